@@ -1,0 +1,42 @@
+# Project-wide compiler, linker and cache settings.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+if(NOT CMAKE_BUILD_TYPE AND NOT CMAKE_CONFIGURATION_TYPES)
+  set(CMAKE_BUILD_TYPE RelWithDebInfo CACHE STRING "Build type" FORCE)
+endif()
+
+# Keep debug info small: full info makes links slow and the cache large.
+string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
+
+add_compile_options(-Wall -Wextra)
+
+# Failed assertions go to our handler, in release builds too.
+add_compile_definitions(BOOST_ENABLE_ASSERT_HANDLER BOOST_FILESYSTEM_NO_DEPRECATED)
+
+find_program(VANTORA_CCACHE ccache)
+if(VANTORA_CCACHE)
+  # Precompiled headers need these sloppiness settings to be cacheable.
+  set(_ccache_launcher ${CMAKE_COMMAND} -E env
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+      ${VANTORA_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${_ccache_launcher})
+  set(CMAKE_C_COMPILER_LAUNCHER ${_ccache_launcher})
+endif()
+
+find_program(VANTORA_MOLD mold)
+if(VANTORA_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+# Adds the sources of `dir` (recursively) to `target`. New files are picked up
+# at the next build without editing CMake files.
+function(vantora_glob_sources target dir)
+  file(GLOB_RECURSE _sources CONFIGURE_DEPENDS
+       ${dir}/*.cpp ${dir}/*.hpp ${dir}/*.h)
+  target_sources(${target} PRIVATE ${_sources})
+endfunction()
