@@ -1,0 +1,1 @@
+// Placeholder unit of an SDK part whose folders have no sources yet.
