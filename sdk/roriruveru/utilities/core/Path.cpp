@@ -1,0 +1,192 @@
+#include "Path.hpp"
+
+#include "Exception.hpp"
+
+#include <boost/filesystem/operations.hpp>
+
+#include <cstdlib>
+#include <vector>
+
+#ifdef _WIN32
+#  ifndef NOMINMAX
+#    define NOMINMAX
+#  endif
+#  include <windows.h>
+#endif
+
+namespace vantora {
+
+namespace {
+
+#ifdef _WIN32
+  std::wstring wideFromUtf8(const std::string& text) {
+    if (text.empty()) {
+      return {};
+    }
+    const int size = MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
+    std::wstring result(static_cast<std::size_t>(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size);
+    return result;
+  }
+
+  std::string utf8FromWide(const std::wstring& text) {
+    if (text.empty()) {
+      return {};
+    }
+    const int size =
+      WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), result.data(), size, nullptr,
+                        nullptr);
+    return result;
+  }
+#endif
+
+  // Lexical normal form without the "." that Boost leaves for a trailing separator.
+  path normalForm(const path& p) {
+    path result;
+    for (const auto& element : p.lexically_normal()) {
+      if (element != ".") {
+        result /= element;
+      }
+    }
+    return result;
+  }
+
+}  // namespace
+
+path toPath(const std::string& utf8) {
+#ifdef _WIN32
+  return path(wideFromUtf8(utf8));
+#else
+  return path(utf8);
+#endif
+}
+
+std::string toString(const path& p) {
+#ifdef _WIN32
+  return utf8FromWide(p.generic_wstring());
+#else
+  return p.generic_string();
+#endif
+}
+
+path completeAndNormalize(const path& p) {
+  if (p.empty()) {
+    return {};
+  }
+  return normalForm(boost::filesystem::absolute(p));
+}
+
+path findInSystemPath(const path& p) {
+  if (p.empty()) {
+    return {};
+  }
+  boost::system::error_code ec;
+  if (p.has_parent_path()) {
+    return boost::filesystem::exists(p, ec) ? p : path();
+  }
+  const char* variable = std::getenv("PATH");
+  if (!variable) {
+    return {};
+  }
+#ifdef _WIN32
+  const char separator = ';';
+#else
+  const char separator = ':';
+#endif
+  const std::string searchPath(variable);
+  std::size_t begin = 0;
+  while (begin <= searchPath.size()) {
+    std::size_t end = searchPath.find(separator, begin);
+    if (end == std::string::npos) {
+      end = searchPath.size();
+    }
+    // An empty entry would mean the current directory; it is not searched.
+    const std::string directory = searchPath.substr(begin, end - begin);
+    if (!directory.empty()) {
+      const path candidate = toPath(directory) / p;
+      const auto status = boost::filesystem::status(candidate, ec);
+      if (boost::filesystem::exists(status) && !boost::filesystem::is_directory(status)) {
+        return candidate;
+      }
+    }
+    begin = end + 1;
+  }
+  return {};
+}
+
+bool pathBeginsWith(const path& shorter, const path& longer) {
+  if (shorter.empty() || longer.empty()) {
+    return false;
+  }
+  const path head = normalForm(shorter);
+  const path whole = normalForm(longer);
+  auto w = whole.begin();
+  for (auto h = head.begin(); h != head.end(); ++h, ++w) {
+    if (w == whole.end() || *h != *w) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool isNetworkPath(const path& p) {
+#ifdef _WIN32
+  const std::wstring text = p.wstring();
+  auto isSeparator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
+  if (text.size() > 2 && isSeparator(text[0]) && isSeparator(text[1]) && !isSeparator(text[2])) {
+    return true;
+  }
+  path complete = p.has_root_name() ? p : boost::filesystem::absolute(p);
+  const std::wstring root = complete.root_name().wstring();
+  if (root.size() == 2 && root[1] == L':') {
+    return GetDriveTypeW((root + L"\\").c_str()) == DRIVE_REMOTE;
+  }
+  return false;
+#else
+  // Exactly two leading slashes name a network share; three or more are the root.
+  const std::string text = p.string();
+  return text.size() > 2 && text[0] == '/' && text[1] == '/' && text[2] != '/';
+#endif
+}
+
+bool isNetworkPathAvailable(const path& p) {
+  if (!isNetworkPath(p)) {
+    return false;
+  }
+  boost::system::error_code ec;
+  return boost::filesystem::exists(p, ec);
+}
+
+std::string getFileExtension(const path& p) {
+  const std::string name = toString(p.filename());
+  const auto dot = name.rfind('.');
+  if (dot == std::string::npos || dot == 0 || name == "..") {
+    return {};
+  }
+  return name.substr(dot + 1);
+}
+
+path setFileExtension(const path& p, const std::string& extension, bool replaceOnlyIfEmpty,
+                      bool requireExtension) {
+  const std::string name = toString(p.filename());
+  if (name.empty() || name == "." || name == ".." || name == "/") {
+    throw Exception("Cannot set a file extension on '" + toString(p) + "', which has no file name");
+  }
+  const std::string wanted = (!extension.empty() && extension.front() == '.') ? extension.substr(1) : extension;
+  if (wanted.empty() && requireExtension) {
+    throw Exception("An extension is required for '" + toString(p) + "'");
+  }
+  if (replaceOnlyIfEmpty && !getFileExtension(p).empty()) {
+    return p;
+  }
+  std::string stem = name;
+  if (const auto dot = name.rfind('.'); dot != std::string::npos && dot != 0) {
+    stem = name.substr(0, dot);
+  }
+  const std::string newName = wanted.empty() ? stem : stem + "." + wanted;
+  return p.parent_path() / toPath(newName);
+}
+
+}  // namespace vantora
