@@ -42,13 +42,16 @@ namespace {
   }
 #endif
 
-  // Lexical normal form without the "." that Boost leaves for a trailing separator.
+  // Lexical normal form without the "." that Boost leaves for a trailing
+  // separator, and without ".." right after the root, which is the root itself.
   path normalForm(const path& p) {
+    const path root = p.root_path();
     path result;
     for (const auto& element : p.lexically_normal()) {
-      if (element != ".") {
-        result /= element;
+      if (element == "." || (element == ".." && !root.empty() && result == root)) {
+        continue;
       }
+      result /= element;
     }
     return result;
   }

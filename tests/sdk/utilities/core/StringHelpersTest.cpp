@@ -1,0 +1,59 @@
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vantora;
+
+TEST(StringHelpersTest, comparesIgnoringAsciiCase) {
+  EXPECT_TRUE(istringEqual("Vantora Type", "VANTORA TYPE"));
+  EXPECT_TRUE(istringEqual("", ""));
+  EXPECT_FALSE(istringEqual("Temperature", "Temperatures"));
+  EXPECT_FALSE(istringEqual("a b", "ab"));
+  // Only ASCII letters fold: é and É stay different.
+  EXPECT_FALSE(istringEqual("\xc3\xa9", "\xc3\x89"));
+  EXPECT_TRUE(istringEqual("caf\xc3\xa9", "CAF\xc3\xa9"));
+}
+
+TEST(StringHelpersTest, ordersIgnoringAsciiCase) {
+  EXPECT_TRUE(istringLess("apple", "Banana"));
+  EXPECT_FALSE(istringLess("Banana", "apple"));
+  EXPECT_FALSE(istringLess("Zone", "zone"));
+  EXPECT_FALSE(istringLess("zone", "Zone"));
+  EXPECT_TRUE(istringLess("Zone", "zone 2"));
+  EXPECT_TRUE(istringLess("", "a"));
+  // Letters sort before bytes above 0x7f.
+  EXPECT_TRUE(istringLess("z", "\xc3\xa9"));
+}
+
+TEST(StringHelpersTest, recognisesWellFormedUtf8) {
+  struct Case
+  {
+    std::string text;
+    bool valid;
+  };
+  const std::vector<Case> cases{
+    {"", true},
+    {"plain ASCII", true},
+    {"caf\xc3\xa9", true},
+    {"\xe2\x82\xac", true},          // euro sign
+    {"\xf0\x9f\x98\x80", true},      // U+1F600
+    {"\xf4\x8f\xbf\xbf", true},      // U+10FFFF
+    {std::string("a\0b", 3), true},  // NUL is a character
+    {"\x80", false},                 // stray continuation byte
+    {"\xc3", false},                 // truncated
+    {"\xe2\x82", false},             // truncated
+    {"\xc0\xaf", false},             // overlong '/'
+    {"\xe0\x80\xaf", false},         // overlong
+    {"\xed\xa0\x80", false},         // surrogate U+D800
+    {"\xf4\x90\x80\x80", false},     // above U+10FFFF
+    {"\xf8\x88\x80\x80\x80", false}, // five-byte form
+    {"\xff", false},
+    {"caf\xe9", false},              // Latin-1
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isUtf8(c.text), c.valid) << testing::PrintToString(c.text);
+  }
+}

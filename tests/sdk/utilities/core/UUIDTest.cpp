@@ -1,0 +1,141 @@
+#include <roriruveru/utilities/core/UUID.hpp>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+using namespace vantora;
+
+namespace {
+
+const std::string sampleText = "{0f8fad5b-d9cb-469f-a165-70867728950e}";
+
+std::string randomBytes(std::size_t count, unsigned seed) {
+  std::mt19937 engine(seed);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    text += static_cast<char>(byte(engine));
+  }
+  return text;
+}
+
+}  // namespace
+
+TEST(UUIDTest, defaultIsNullAndPrintsAsZeros) {
+  UUID uuid;
+  EXPECT_TRUE(uuid.isNull());
+  EXPECT_EQ(toString(uuid), "{00000000-0000-0000-0000-000000000000}");
+  EXPECT_TRUE(toUUID(toString(uuid)).isNull());
+}
+
+TEST(UUIDTest, readsTheAcceptedForms) {
+  const std::vector<std::string> forms{
+    sampleText,
+    "0f8fad5b-d9cb-469f-a165-70867728950e",
+    "{0F8FAD5B-D9CB-469F-A165-70867728950E}",
+    "0F8FAD5B-d9cb-469F-A165-70867728950e",
+  };
+  for (const auto& text : forms) {
+    const UUID uuid = toUUID(text);
+    EXPECT_FALSE(uuid.isNull()) << text;
+    EXPECT_EQ(toString(uuid), sampleText) << text;
+  }
+}
+
+TEST(UUIDTest, anyOtherTextGivesTheNullUUIDWithoutThrowing) {
+  std::vector<std::string> texts{
+    "",
+    "{",
+    "}",
+    "{}",
+    "garbage",
+    "SHW",
+    "{0f8fad5b-d9cb-469f-a165-70867728950e",
+    "0f8fad5b-d9cb-469f-a165-70867728950e}",
+    "(0f8fad5b-d9cb-469f-a165-70867728950e)",
+    " {0f8fad5b-d9cb-469f-a165-70867728950e}",
+    "{0f8fad5b-d9cb-469f-a165-70867728950e} ",
+    "0f8fad5bd9cb469fa16570867728950e",
+    "0f8fad5b-d9cb-469f-a165-70867728950",
+    "0f8fad5b-d9cb-469f-a165-70867728950e0",
+    "0f8fad5b_d9cb-469f-a165-70867728950e",
+    "0f8fad5b-d9cb-469f-a165-70867728950g",
+    "0f8fad5-bd9cb-469f-a165-70867728950e",
+    "{0f8fad5b-d9cb-469f-a165-70867728950e}{",
+    std::string("0f8fad5b-d9cb-469f-a165-7086772895\0e", 36),
+    "+f8fad5b-d9cb-469f-a165-70867728950e",
+    "\xc3\xa9" "f8fad5b-d9cb-469f-a165-70867728950e",
+  };
+  for (unsigned seed = 0; seed < 50; ++seed) {
+    texts.push_back(randomBytes(36, seed));
+    texts.push_back("{" + randomBytes(36, seed + 1000) + "}");
+  }
+  for (const auto& text : texts) {
+    UUID uuid;
+    EXPECT_NO_THROW(uuid = toUUID(text)) << text;
+    EXPECT_TRUE(uuid.isNull()) << text;
+  }
+}
+
+TEST(UUIDTest, roundTripsThroughText) {
+  for (int i = 0; i < 100; ++i) {
+    const UUID uuid = createUUID();
+    const std::string text = toString(uuid);
+    EXPECT_EQ(toUUID(text), uuid);
+    std::ostringstream stream;
+    stream << uuid;
+    EXPECT_EQ(stream.str(), text);
+  }
+}
+
+TEST(UUIDTest, createsDistinctVersion4UUIDsFromManyThreads) {
+  constexpr int threadCount = 8;
+  constexpr int perThread = 2000;
+  std::mutex mutex;
+  std::set<UUID> all;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < threadCount; ++t) {
+    threads.emplace_back([&] {
+      std::vector<UUID> mine;
+      for (int n = 0; n < perThread; ++n) {
+        mine.push_back(createUUID());
+      }
+      std::lock_guard lock(mutex);
+      all.insert(mine.begin(), mine.end());
+    });
+  }
+  for (auto& thread : threads) {
+    thread.join();
+  }
+  EXPECT_EQ(all.size(), static_cast<std::size_t>(threadCount * perThread));
+  for (const auto& uuid : all) {
+    const std::string text = toString(uuid);
+    ASSERT_EQ(text[15], '4') << text;
+    ASSERT_NE(std::string("89ab").find(text[20]), std::string::npos) << text;
+  }
+}
+
+TEST(UUIDTest, comparesAndKeysUnorderedMaps) {
+  const UUID a = toUUID("{00000000-0000-0000-0000-000000000001}");
+  const UUID b = toUUID("{00000000-0000-0000-0000-000000000002}");
+  EXPECT_TRUE(a < b);
+  EXPECT_FALSE(b < a);
+  EXPECT_TRUE(a != b);
+  EXPECT_TRUE(UUID() < a);
+
+  std::unordered_map<Handle, std::string> names;
+  names[a] = "a";
+  names[b] = "b";
+  names[toUUID("00000000-0000-0000-0000-000000000001")] = "a again";
+  EXPECT_EQ(names.size(), 2u);
+  EXPECT_EQ(names.at(a), "a again");
+  EXPECT_EQ(std::hash<UUID>{}(a), std::hash<UUID>{}(toUUID(toString(a))));
+}
