@@ -55,7 +55,6 @@ class LogSink
 {
  public:
   explicit LogSink(std::shared_ptr<detail::LogSink_Impl> impl);
-  virtual ~LogSink() = default;
 
   // A sink passes records whose level is at least this one. Starts at Warn.
   LogLevel logLevel() const;

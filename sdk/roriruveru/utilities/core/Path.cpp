@@ -12,6 +12,8 @@
 #    define NOMINMAX
 #  endif
 #  include <windows.h>
+
+#  include <cwchar>
 #endif
 
 namespace vantora {
@@ -135,13 +137,24 @@ bool pathBeginsWith(const path& shorter, const path& longer) {
 }
 
 bool isNetworkPath(const path& p) {
+  if (p.empty()) {
+    return false;
+  }
 #ifdef _WIN32
-  const std::wstring text = p.wstring();
+  std::wstring text = p.wstring();
   auto isSeparator = [](wchar_t c) { return c == L'\\' || c == L'/'; };
-  if (text.size() > 2 && isSeparator(text[0]) && isSeparator(text[1]) && !isSeparator(text[2])) {
+  // Long-path and device prefixes: "\\?\UNC\server\share" is a share,
+  // "\\?\C:\..." is whatever its drive is.
+  if (text.size() >= 4 && isSeparator(text[0]) && isSeparator(text[1]) && (text[2] == L'?' || text[2] == L'.')
+      && isSeparator(text[3])) {
+    text = text.substr(4);
+    if (text.size() > 4 && _wcsnicmp(text.c_str(), L"UNC", 3) == 0 && isSeparator(text[3])) {
+      return true;
+    }
+  } else if (text.size() > 2 && isSeparator(text[0]) && isSeparator(text[1]) && !isSeparator(text[2])) {
     return true;
   }
-  path complete = p.has_root_name() ? p : boost::filesystem::absolute(p);
+  const path complete = path(text).has_root_name() ? path(text) : boost::filesystem::absolute(path(text));
   const std::wstring root = complete.root_name().wstring();
   if (root.size() == 2 && root[1] == L':') {
     return GetDriveTypeW((root + L"\\").c_str()) == DRIVE_REMOTE;
