@@ -1,0 +1,638 @@
+#include <roriruveru/utilities/idf/VtmFormat.hpp>
+
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <array>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <istream>
+#include <limits>
+
+namespace vantora {
+
+namespace {
+
+  std::size_t lineOfOffset(std::string_view text, std::size_t offset) {
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+      if (text[i] == '\n') {
+        ++line;
+      }
+    }
+    return line;
+  }
+
+  // What a byte means to the scanner; most bytes are Plain.
+  enum CharClass : unsigned char
+  {
+    Plain,
+    Space,  // blank or tab
+    LineEnd,
+    Comma,
+    Semicolon,
+    Comment,
+    Escape,
+    Control
+  };
+
+  constexpr std::array<CharClass, 256> makeCharClasses() {
+    std::array<CharClass, 256> classes{};
+    for (int c = 0; c < 0x20; ++c) {
+      classes[c] = Control;
+    }
+    classes[' '] = Space;
+    classes['\t'] = Space;
+    classes['\n'] = LineEnd;
+    classes['\r'] = LineEnd;
+    classes[','] = Comma;
+    classes[';'] = Semicolon;
+    classes['!'] = Comment;
+    classes['\\'] = Escape;
+    return classes;
+  }
+
+  constexpr std::array<CharClass, 256> charClasses = makeCharClasses();
+
+  CharClass classOf(char c) {
+    return charClasses[static_cast<unsigned char>(c)];
+  }
+
+  bool isTypeNameChar(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ':' || c == '_'
+           || c == '-' || c == '.';
+  }
+
+  std::string quoted(std::string_view value) {
+    constexpr std::size_t shown = 40;
+    if (value.size() > shown) {
+      return "'" + std::string(value.substr(0, shown)) + "...'";
+    }
+    return "'" + std::string(value) + "'";
+  }
+
+  class Parser
+  {
+   public:
+    Parser(std::string_view text, const VtmLimits& limits)
+      : m_pos(text.data()), m_end(text.data() + text.size()), m_limits(limits) {
+      // A byte-order mark from an editor is tolerated.
+      if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        m_pos += 3;
+      }
+    }
+
+    // Reads objects until the end of the text or until `maxObjects` are read.
+    bool parse(std::vector<VtmObject>& objects, std::size_t maxObjects) {
+      while (objects.size() < maxObjects) {
+        if (!skipBlanksAndComments()) {
+          return !m_failed;
+        }
+        VtmObject object;
+        if (!parseObject(object)) {
+          return false;
+        }
+        objects.push_back(std::move(object));
+      }
+      return true;
+    }
+
+    const std::string& error() const { return m_error; }
+    std::size_t errorLine() const { return m_errorLine; }
+
+   private:
+    bool fail(std::size_t line, std::string message) {
+      if (!m_failed) {
+        m_failed = true;
+        m_errorLine = line;
+        m_error = "line " + std::to_string(line) + ": " + std::move(message);
+      }
+      return false;
+    }
+
+    bool failControl(char c) {
+      char hex[8];
+      std::snprintf(hex, sizeof(hex), "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+      return fail(m_line, std::string("control character ") + hex + " in the text");
+    }
+
+    // Skips blanks, line ends and comments; false at the end of the text or on
+    // a stray control character.
+    bool skipBlanksAndComments() {
+      while (m_pos < m_end) {
+        switch (classOf(*m_pos)) {
+          case Space:
+            ++m_pos;
+            break;
+          case LineEnd:
+            if (*m_pos == '\n') {
+              ++m_line;
+            }
+            ++m_pos;
+            break;
+          case Comment:
+            skipComment();
+            break;
+          case Control:
+            failControl(*m_pos);
+            return false;
+          default:
+            return true;
+        }
+      }
+      return false;
+    }
+
+    void skipComment() {
+      const void* lineEnd = std::memchr(m_pos, '\n', static_cast<std::size_t>(m_end - m_pos));
+      m_pos = lineEnd ? static_cast<const char*>(lineEnd) : m_end;
+    }
+
+    bool parseObject(VtmObject& object) {
+      const std::size_t startLine = m_line;
+      const char* nameBegin = m_pos;
+      while (m_pos < m_end && isTypeNameChar(*m_pos)) {
+        ++m_pos;
+      }
+      if (m_pos == nameBegin) {
+        return fail(m_line, "expected an object type name, found " + describeHere());
+      }
+      const auto nameLength = static_cast<std::size_t>(m_pos - nameBegin);
+      if (nameLength > m_limits.maxTypeNameLength) {
+        return fail(m_line, "object type name is longer than " + std::to_string(m_limits.maxTypeNameLength)
+                              + " characters");
+      }
+      object.type.assign(nameBegin, nameLength);
+      object.line = startLine;
+      while (m_pos < m_end && classOf(*m_pos) == Space) {
+        ++m_pos;
+      }
+      if (m_pos == m_end) {
+        return failTruncated(object);
+      }
+      if (*m_pos == ';') {
+        ++m_pos;
+        return true;
+      }
+      if (*m_pos != ',') {
+        return fail(m_line, "object type " + quoted(object.type) + " must be followed by ',' or ';', found "
+                              + describeHere());
+      }
+      ++m_pos;
+
+      std::string value;
+      while (true) {
+        if (!skipBlanksAndComments()) {
+          return m_failed ? false : failTruncated(object);
+        }
+        if (object.fields.size() >= m_limits.maxFieldsPerObject) {
+          return fail(m_line, object.type + " has more than " + std::to_string(m_limits.maxFieldsPerObject)
+                                + " fields");
+        }
+        const std::size_t valueLine = m_line;
+        if (!parseValue(object, value)) {
+          return false;
+        }
+        object.fields.push_back(std::move(value));
+        if (!skipBlanksAndComments()) {
+          return m_failed ? false : failTruncated(object);
+        }
+        if (*m_pos == ',') {
+          ++m_pos;
+          continue;
+        }
+        if (*m_pos == ';') {
+          ++m_pos;
+          return true;
+        }
+        return fail(valueLine, "field " + std::to_string(object.fields.size()) + " of " + object.type + " ("
+                                 + quoted(object.fields.back()) + ") is not followed by ',' or ';'");
+      }
+    }
+
+    // Reads one value up to its separator, comment or line end; blanks around
+    // it are dropped unless escaped.
+    bool parseValue(const VtmObject& object, std::string& value) {
+      value.clear();
+      const char* begin = m_pos;
+      const char* keptEnd = m_pos;  // end of the last byte that is not a trailing blank
+      while (m_pos < m_end) {
+        const CharClass cls = classOf(*m_pos);
+        if (cls == Plain) {
+          ++m_pos;
+          keptEnd = m_pos;
+        } else if (cls == Space) {
+          ++m_pos;
+        } else if (cls == Escape) {
+          return parseEscapedValue(object, value, begin);
+        } else if (cls == Control) {
+          return failControl(*m_pos);
+        } else {
+          break;
+        }
+      }
+      const auto length = static_cast<std::size_t>(keptEnd - begin);
+      if (length > m_limits.maxFieldLength) {
+        return failLong(object);
+      }
+      value.assign(begin, length);
+      return true;
+    }
+
+    // The slow path, once a backslash shows up.
+    bool parseEscapedValue(const VtmObject& object, std::string& value, const char* begin) {
+      value.assign(begin, static_cast<std::size_t>(m_pos - begin));
+      std::size_t keptLength = value.find_last_not_of(" \t");
+      keptLength = keptLength == std::string::npos ? 0 : keptLength + 1;
+      while (m_pos < m_end) {
+        const char c = *m_pos;
+        const CharClass cls = classOf(c);
+        if (cls == Plain || cls == Space) {
+          value.push_back(c);
+          ++m_pos;
+          if (cls == Plain) {
+            keptLength = value.size();
+          }
+        } else if (cls == Escape) {
+          if (!appendEscape(object, value)) {
+            return false;
+          }
+          keptLength = value.size();
+        } else if (cls == Control) {
+          return failControl(c);
+        } else {
+          break;
+        }
+        if (value.size() > m_limits.maxFieldLength + 16) {
+          return failLong(object);
+        }
+      }
+      value.resize(keptLength);
+      if (value.size() > m_limits.maxFieldLength) {
+        return failLong(object);
+      }
+      return true;
+    }
+
+    bool appendEscape(const VtmObject& object, std::string& value) {
+      ++m_pos;  // the backslash
+      if (m_pos == m_end) {
+        return failTruncated(object);
+      }
+      const char c = *m_pos++;
+      switch (c) {
+        case '\\':
+        case ',':
+        case ';':
+        case '!':
+          value.push_back(c);
+          return true;
+        case 'n':
+          value.push_back('\n');
+          return true;
+        case 'r':
+          value.push_back('\r');
+          return true;
+        case 't':
+          value.push_back('\t');
+          return true;
+        case 's':
+          value.push_back(' ');
+          return true;
+        case 'x': {
+          unsigned code = 0;
+          for (int i = 0; i < 2; ++i) {
+            if (m_pos == m_end) {
+              return failTruncated(object);
+            }
+            const char h = *m_pos++;
+            int digit = -1;
+            if (h >= '0' && h <= '9') {
+              digit = h - '0';
+            } else if (h >= 'A' && h <= 'F') {
+              digit = h - 'A' + 10;
+            } else if (h >= 'a' && h <= 'f') {
+              digit = h - 'a' + 10;
+            }
+            if (digit < 0) {
+              return fail(m_line, "escape '\\x' must be followed by two hexadecimal digits");
+            }
+            code = code * 16 + digit;
+          }
+          value.push_back(static_cast<char>(code));
+          return true;
+        }
+        default:
+          if (classOf(c) == LineEnd || classOf(c) == Control) {
+            return fail(m_line, "a backslash must be followed by the character it escapes");
+          }
+          return fail(m_line, std::string("unknown escape '\\") + c + "'");
+      }
+    }
+
+    bool failTruncated(const VtmObject& object) {
+      return fail(m_line, "the text ends inside " + object.type + " (which starts on line "
+                            + std::to_string(object.line) + "): missing ';' (truncated file?)");
+    }
+
+    bool failLong(const VtmObject& object) {
+      return fail(m_line, "field " + std::to_string(object.fields.size() + 1) + " of " + object.type
+                            + " is longer than " + std::to_string(m_limits.maxFieldLength) + " bytes");
+    }
+
+    std::string describeHere() const {
+      if (m_pos == m_end) {
+        return "the end of the text";
+      }
+      const char c = *m_pos;
+      if (classOf(c) == LineEnd) {
+        return "the end of the line";
+      }
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        return "a non-ASCII character";
+      }
+      return std::string("'") + c + "'";
+    }
+
+    const char* m_pos;
+    const char* m_end;
+    const VtmLimits& m_limits;
+    std::size_t m_line = 1;
+    bool m_failed = false;
+    std::string m_error;
+    std::size_t m_errorLine = 0;
+  };
+
+}  // namespace
+
+VtmReader::VtmReader(VtmLimits limits) : m_limits(limits) {}
+
+void VtmReader::fail(std::size_t line, const std::string& message) {
+  m_errorLine = line;
+  m_error = line > 0 ? "line " + std::to_string(line) + ": " + message : message;
+}
+
+bool VtmReader::checkEncoding(std::string_view text) {
+  if (text.size() > m_limits.maxFileSize) {
+    fail(0, "the text is " + std::to_string(text.size()) + " bytes, more than the limit of "
+              + std::to_string(m_limits.maxFileSize));
+    return false;
+  }
+  if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
+    const auto offset = static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
+    fail(lineOfOffset(text, offset), "binary data (a NUL byte): this is not a model file");
+    return false;
+  }
+  if (isUtf8(text)) {
+    return true;
+  }
+  // Find the first line that does not decode, for the message.
+  std::size_t line = 1;
+  std::size_t begin = 0;
+  while (begin <= text.size()) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string_view::npos) {
+      end = text.size();
+    }
+    if (!isUtf8(text.substr(begin, end - begin))) {
+      break;
+    }
+    ++line;
+    begin = end + 1;
+  }
+  fail(line, "the text is not valid UTF-8");
+  return false;
+}
+
+std::optional<std::vector<VtmObject>> VtmReader::readText(std::string_view text) {
+  m_error.clear();
+  m_errorLine = 0;
+  if (!checkEncoding(text)) {
+    return std::nullopt;
+  }
+  std::vector<VtmObject> objects;
+  Parser parser(text, m_limits);
+  if (!parser.parse(objects, std::numeric_limits<std::size_t>::max())) {
+    m_error = parser.error();
+    m_errorLine = parser.errorLine();
+    return std::nullopt;
+  }
+  return objects;
+}
+
+std::optional<std::string> VtmReader::loadFile(const path& filePath) {
+  boost::system::error_code ec;
+  const auto status = boost::filesystem::status(filePath, ec);
+  if (ec || !boost::filesystem::exists(status)) {
+    fail(0, "no file at " + toString(filePath));
+    return std::nullopt;
+  }
+  if (boost::filesystem::is_directory(status)) {
+    fail(0, toString(filePath) + " is a folder, not a model file");
+    return std::nullopt;
+  }
+  const auto size = boost::filesystem::file_size(filePath, ec);
+  if (!ec && size > m_limits.maxFileSize) {
+    fail(0, toString(filePath) + " is " + std::to_string(size) + " bytes, more than the limit of "
+              + std::to_string(m_limits.maxFileSize));
+    return std::nullopt;
+  }
+  std::ifstream stream(filePath.string(), std::ios::binary);
+  if (!stream) {
+    fail(0, "cannot open " + toString(filePath));
+    return std::nullopt;
+  }
+  auto text = loadStream(stream);
+  if (!text && m_error.empty()) {
+    fail(0, "cannot read " + toString(filePath));
+  }
+  return text;
+}
+
+std::optional<std::string> VtmReader::loadStream(std::istream& stream) {
+  std::string text;
+  constexpr std::size_t chunk = std::size_t{1} << 20;
+  while (stream) {
+    const std::size_t used = text.size();
+    if (used > m_limits.maxFileSize) {
+      fail(0, "the text is more than the limit of " + std::to_string(m_limits.maxFileSize) + " bytes");
+      return std::nullopt;
+    }
+    text.resize(used + chunk);
+    stream.read(text.data() + used, static_cast<std::streamsize>(chunk));
+    text.resize(used + static_cast<std::size_t>(stream.gcount()));
+  }
+  if (stream.bad()) {
+    fail(0, "reading the text failed");
+    return std::nullopt;
+  }
+  return text;
+}
+
+std::optional<std::vector<VtmObject>> VtmReader::readFile(const path& filePath) {
+  m_error.clear();
+  m_errorLine = 0;
+  auto text = loadFile(filePath);
+  if (!text) {
+    return std::nullopt;
+  }
+  return readText(*text);
+}
+
+std::optional<std::vector<VtmObject>> VtmReader::readStream(std::istream& stream) {
+  m_error.clear();
+  m_errorLine = 0;
+  auto text = loadStream(stream);
+  if (!text) {
+    return std::nullopt;
+  }
+  return readText(*text);
+}
+
+std::optional<std::string> VtmReader::readVersionText(std::string_view text) {
+  m_error.clear();
+  m_errorLine = 0;
+  if (!checkEncoding(text)) {
+    return std::nullopt;
+  }
+  std::vector<VtmObject> objects;
+  Parser parser(text, m_limits);
+  if (!parser.parse(objects, 1)) {
+    m_error = parser.error();
+    m_errorLine = parser.errorLine();
+    return std::nullopt;
+  }
+  if (objects.empty()) {
+    fail(0, "the text holds no objects; a model file starts with " + std::string(versionObjectType));
+    return std::nullopt;
+  }
+  const VtmObject& first = objects.front();
+  if (first.type != versionObjectType) {
+    fail(first.line, "the first object is " + first.type + "; a model file starts with "
+                       + std::string(versionObjectType));
+    return std::nullopt;
+  }
+  if (first.fields.size() <= versionFieldIndex || first.fields[versionFieldIndex].empty()) {
+    std::string message(versionObjectType);
+    message += " names no version";
+    fail(first.line, message);
+    return std::nullopt;
+  }
+  return first.fields[versionFieldIndex];
+}
+
+VtmWriter::VtmWriter(FieldNamer namer) : m_namer(std::move(namer)) {}
+
+void VtmWriter::appendEscaped(std::string& out, std::string_view value) {
+  bool plain = true;
+  bool ascii = true;
+  for (const char c : value) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x80) {
+      ascii = false;
+    } else if (classOf(c) != Plain && c != ' ') {
+      plain = false;
+    } else if (u == 0x7F) {
+      plain = false;
+    }
+  }
+  const bool blankEnds = !value.empty() && (value.front() == ' ' || value.back() == ' ');
+  const bool utf8 = ascii || isUtf8(value);
+  if (plain && utf8 && !blankEnds) {
+    out.append(value);
+    return;
+  }
+  constexpr char hexDigits[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const char c = value[i];
+    const auto u = static_cast<unsigned char>(c);
+    switch (c) {
+      case '\\':
+      case ',':
+      case ';':
+      case '!':
+        out.push_back('\\');
+        out.push_back(c);
+        continue;
+      case '\n':
+        out.append("\\n");
+        continue;
+      case '\r':
+        out.append("\\r");
+        continue;
+      case '\t':
+        out.append("\\t");
+        continue;
+      case ' ':
+        if (i == 0 || i + 1 == value.size()) {
+          out.append("\\s");
+        } else {
+          out.push_back(' ');
+        }
+        continue;
+      default:
+        break;
+    }
+    if (u < 0x20 || u == 0x7F || (u >= 0x80 && !utf8)) {
+      out.append("\\x");
+      out.push_back(hexDigits[u >> 4]);
+      out.push_back(hexDigits[u & 0x0F]);
+    } else {
+      out.push_back(c);
+    }
+  }
+}
+
+void VtmWriter::appendObject(std::string& out, std::string_view type, const std::vector<std::string>& fields) const {
+  constexpr std::size_t commentColumn = 41;
+  out.append(type);
+  if (fields.empty()) {
+    out.append(";\n\n");
+    return;
+  }
+  out.append(",\n");
+  std::string name;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const std::size_t lineStart = out.size();
+    out.append("  ");
+    appendEscaped(out, fields[i]);
+    out.push_back(i + 1 == fields.size() ? ';' : ',');
+    name.clear();
+    if (m_namer) {
+      m_namer(type, i, name);
+    }
+    if (!name.empty()) {
+      const std::size_t used = out.size() - lineStart;
+      out.append(used < commentColumn - 1 ? commentColumn - used : 1, ' ');
+      out.append("!- ");
+      for (const char c : name) {
+        // A comment ends at the line end, so a name must not hold one.
+        out.push_back(classOf(c) == LineEnd || classOf(c) == Control ? ' ' : c);
+      }
+    }
+    out.push_back('\n');
+  }
+  out.push_back('\n');
+}
+
+std::string VtmWriter::toText(const std::vector<VtmObject>& objects) const {
+  std::string out;
+  for (const auto& object : objects) {
+    appendObject(out, object.type, object.fields);
+  }
+  return out;
+}
+
+std::optional<std::string> VtmReader::readVersionFromFile(const path& filePath) {
+  m_error.clear();
+  m_errorLine = 0;
+  auto text = loadFile(filePath);
+  if (!text) {
+    return std::nullopt;
+  }
+  return readVersionText(*text);
+}
+
+}  // namespace vantora

@@ -1,0 +1,101 @@
+#ifndef RORIRUVERU_UTILITIES_IDF_VTMFORMAT_HPP
+#define RORIRUVERU_UTILITIES_IDF_VTMFORMAT_HPP
+
+// The text of a model file (.vtm): VtmReader turns it into plain records, one
+// per object, without any schema (the version translator and the object store
+// decide what the records mean); VtmWriter writes records back in a stable
+// layout. Every refusal of the reader names what was wrong and on which line.
+
+#include <roriruveru/utilities/core/Path.hpp>
+
+#include <cstddef>
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantora {
+
+// One object block: its type name, its field values (unescaped, the handle
+// first for model objects) and the line on which the block starts.
+struct VtmObject
+{
+  std::string type;
+  std::vector<std::string> fields;
+  std::size_t line = 0;
+};
+
+// Bounds that keep a hostile or broken file from eating the machine.
+struct VtmLimits
+{
+  std::size_t maxFileSize = std::size_t{512} * 1024 * 1024;
+  std::size_t maxFieldLength = std::size_t{1024} * 1024;
+  std::size_t maxFieldsPerObject = 100000;
+  std::size_t maxTypeNameLength = 100;
+};
+
+class VtmReader
+{
+ public:
+  explicit VtmReader(VtmLimits limits = VtmLimits());
+
+  // Empty on failure; error() then says what and where.
+  std::optional<std::vector<VtmObject>> readText(std::string_view text);
+  std::optional<std::vector<VtmObject>> readFile(const path& filePath);
+  std::optional<std::vector<VtmObject>> readStream(std::istream& stream);
+
+  // Reads only the first object, which must be the version object, and
+  // answers its version text; empty (with error()) when there is none.
+  std::optional<std::string> readVersionText(std::string_view text);
+  std::optional<std::string> readVersionFromFile(const path& filePath);
+
+  // "line N: ..." for errors found in the text; line 0 for whole-file ones.
+  const std::string& error() const { return m_error; }
+  std::size_t errorLine() const { return m_errorLine; }
+
+  const VtmLimits& limits() const { return m_limits; }
+
+  // The type of the object that must open every model file and the index of
+  // its version field (after the handle).
+  static constexpr std::string_view versionObjectType = "VT:Version";
+  static constexpr std::size_t versionFieldIndex = 1;
+
+ private:
+  std::optional<std::string> loadFile(const path& filePath);
+  std::optional<std::string> loadStream(std::istream& stream);
+  bool checkEncoding(std::string_view text);
+  void fail(std::size_t line, const std::string& message);
+
+  VtmLimits m_limits;
+  std::string m_error;
+  std::size_t m_errorLine = 0;
+};
+
+// Writes objects as blocks: the type line, then one field per line with a
+// "!- name" comment, ";" after the last field and a blank line after the block.
+// Values are escaped so that the reader gives back exactly the same bytes.
+class VtmWriter
+{
+ public:
+  // Puts the name of field `index` of a `type` object into `name` (which holds
+  // the previous name); an empty name writes no comment.
+  using FieldNamer = std::function<void(std::string_view type, std::size_t index, std::string& name)>;
+
+  explicit VtmWriter(FieldNamer namer = FieldNamer());
+
+  void appendObject(std::string& out, std::string_view type, const std::vector<std::string>& fields) const;
+  std::string toText(const std::vector<VtmObject>& objects) const;
+
+  // Backslash escapes for ',', ';', '!', '\\', control characters, blanks at
+  // either end and, in text that is not UTF-8, every byte above 7F.
+  static void appendEscaped(std::string& out, std::string_view value);
+
+ private:
+  FieldNamer m_namer;
+};
+
+}  // namespace vantora
+
+#endif  // RORIRUVERU_UTILITIES_IDF_VTMFORMAT_HPP

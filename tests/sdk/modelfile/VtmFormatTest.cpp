@@ -1,0 +1,195 @@
+#include <roriruveru/utilities/idf/VtmFormat.hpp>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace vantora;
+
+namespace {
+
+void fieldName(std::string_view type, std::size_t index, std::string& name) {
+  name = std::string(type) + " field " + std::to_string(index);
+}
+
+}  // namespace
+
+TEST(VtmFormat, readsBlocksCommentsEmptyFieldsAndLineNumbers) {
+  const std::string text =
+    "! a model\r\n"
+    "VT:Version,\r\n"
+    "  {a},            !- Handle\r\n"
+    "  1.5.0;          !- Version Identifier\r\n"
+    "\r\n"
+    "VT:Space,  {b}, Space 1 ,,\n"
+    "  ! a comment between fields\n"
+    "  last   value  ;\n"
+    "VT:Empty;\n"
+    "VT:OneEmpty,;\n";
+  VtmReader reader;
+  auto objects = reader.readText(text);
+  ASSERT_TRUE(objects) << reader.error();
+  ASSERT_EQ(4u, objects->size());
+  EXPECT_EQ("VT:Version", (*objects)[0].type);
+  EXPECT_EQ(std::vector<std::string>({"{a}", "1.5.0"}), (*objects)[0].fields);
+  EXPECT_EQ(2u, (*objects)[0].line);
+  EXPECT_EQ(std::vector<std::string>({"{b}", "Space 1", "", "last   value"}), (*objects)[1].fields);
+  EXPECT_EQ(6u, (*objects)[1].line);
+  EXPECT_TRUE((*objects)[2].fields.empty());
+  EXPECT_EQ(9u, (*objects)[2].line);
+  EXPECT_EQ(std::vector<std::string>({""}), (*objects)[3].fields);
+}
+
+TEST(VtmFormat, writerGivesBackEveryValueExactly) {
+  const std::vector<std::string> values = {
+    "",          "plain",       "a,b",         "a;b",          "wow!",           "back\\slash",
+    "line\nend", "cr\rlf",      "tab\there",   " leading",     "trailing ",      " ",
+    "  both  ",  "in  side",    "\x01\x1f\x7f", "\xc3\xbc ber", "\xe2\x82\xac 5", "\xff\xfe broken \xc3",
+    "\\x41",     "{handle}",    "!- comment",  "\\s",
+  };
+  VtmObject object{"VT:Test", values, 0};
+  const std::string text = VtmWriter(fieldName).toText({object, object});
+  VtmReader reader;
+  auto objects = reader.readText(text);
+  ASSERT_TRUE(objects) << reader.error() << "\n" << text;
+  ASSERT_EQ(2u, objects->size());
+  for (const auto& read : *objects) {
+    EXPECT_EQ("VT:Test", read.type);
+    ASSERT_EQ(values.size(), read.fields.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      EXPECT_EQ(values[i], read.fields[i]) << "value " << i;
+    }
+  }
+}
+
+TEST(VtmFormat, writerLayoutIsStable) {
+  std::string text;
+  VtmWriter(fieldName).appendObject(text, "VT:Space", {"{h}", "A long enough name that passes the comment column", ""});
+  VtmWriter().appendObject(text, "VT:Bare", {});
+  const std::string expected =
+    "VT:Space,\n"
+    "  {h},                                   !- VT:Space field 0\n"
+    "  A long enough name that passes the comment column, !- VT:Space field 1\n"
+    "  ;                                      !- VT:Space field 2\n"
+    "\n"
+    "VT:Bare;\n"
+    "\n";
+  EXPECT_EQ(expected, text);
+}
+
+TEST(VtmFormat, refusesBrokenTextNamingTheLine) {
+  struct Case
+  {
+    std::string text;
+    std::size_t line;
+    std::string words;
+  };
+  const std::vector<Case> cases = {
+    {"VT:Version,\n  {h},\n  1.5.0", 3, "missing ';'"},
+    {"VT:Version,\n  {h},\n", 3, "ends inside VT:Version (which starts on line 1)"},
+    {"VT:Space,\n  a\n  b;", 2, "field 1 of VT:Space ('a') is not followed by ',' or ';'"},
+    {"VT:Space,\n  a;\n\n  {b};", 4, "expected an object type name, found '{'"},
+    {std::string("VT:Space,a;\nVT:Space\0,;", 23), 2, "binary data"},
+    {"VT:Space,\n  a,\n  \xc3\x28;", 3, "not valid UTF-8"},
+    {"VT:Space,\n  \xed\xa0\x80;", 2, "not valid UTF-8"},
+    {"VT:Space,\n  a\\q;", 2, "unknown escape '\\q'"},
+    {"VT:Space,\n  a\\", 2, "ends inside"},
+    {"VT:Space,\n  a\\\nb;", 2, "backslash must be followed"},
+    {"VT:Space,\n  \\xZZ;", 2, "two hexadecimal digits"},
+    {"VT:Space,\n  a\x01;", 2, "control character 0x01"},
+    {"\x02", 1, "control character 0x02"},
+    {",a;", 1, "expected an object type name, found ','"},
+    {"VT:Space x;", 1, "must be followed by ',' or ';', found 'x'"},
+    {"VT:Space", 1, "ends inside VT:Space"},
+    {"\xc3\xa9t\xc3\xa9,a;", 1, "expected an object type name, found a non-ASCII character"},
+  };
+  for (const auto& c : cases) {
+    VtmReader reader;
+    EXPECT_FALSE(reader.readText(c.text)) << c.text;
+    EXPECT_EQ(c.line, reader.errorLine()) << c.text << " -> " << reader.error();
+    EXPECT_NE(std::string::npos, reader.error().find(c.words)) << c.text << " -> " << reader.error();
+    EXPECT_EQ(0u, reader.error().rfind("line " + std::to_string(c.line) + ": ", 0)) << reader.error();
+  }
+}
+
+TEST(VtmFormat, enforcesItsLimits) {
+  VtmLimits limits;
+  limits.maxFileSize = 200;
+  limits.maxFieldLength = 10;
+  limits.maxFieldsPerObject = 3;
+  limits.maxTypeNameLength = 8;
+  struct Case
+  {
+    std::string text;
+    std::string words;
+  };
+  const std::vector<Case> cases = {
+    {"VT:A,\n  0123456789A;", "field 1 of VT:A is longer than 10 bytes"},
+    {"VT:A,\n  x,\n  0123456789\\,;", "field 2 of VT:A is longer than 10 bytes"},
+    {"VT:A,1,2,3,4;", "VT:A has more than 3 fields"},
+    {"VT:ABCDEFGH;", "longer than 8 characters"},
+    {std::string(201, ' '), "more than the limit of 200"},
+  };
+  for (const auto& c : cases) {
+    VtmReader reader(limits);
+    EXPECT_FALSE(reader.readText(c.text)) << c.text;
+    EXPECT_NE(std::string::npos, reader.error().find(c.words)) << c.text << " -> " << reader.error();
+  }
+  VtmReader reader(limits);
+  EXPECT_TRUE(reader.readText("VT:A,0123456789,1,2;")) << reader.error();
+}
+
+TEST(VtmFormat, readsTheVersionOfTheFirstObjectOnly) {
+  VtmReader reader;
+  auto version = reader.readVersionText("\xEF\xBB\xBFVT:Version,{h},1.4.0;\nVT:Space,unfinished");
+  ASSERT_TRUE(version) << reader.error();
+  EXPECT_EQ("1.4.0", *version);
+
+  const std::vector<std::pair<std::string, std::string>> refused = {
+    {"", "holds no objects"},
+    {"! only a comment\n", "holds no objects"},
+    {"\nVT:Space,{h};\nVT:Version,{h},1.5.0;", "line 2: the first object is VT:Space"},
+    {"VT:Version,{h};", "line 1: VT:Version names no version"},
+    {"VT:Version,{h},;", "names no version"},
+  };
+  for (const auto& [text, words] : refused) {
+    EXPECT_FALSE(reader.readVersionText(text)) << text;
+    EXPECT_NE(std::string::npos, reader.error().find(words)) << text << " -> " << reader.error();
+  }
+}
+
+TEST(VtmFormat, readsFilesAndStreamsAndRefusesWhatIsNoFile) {
+  const auto dir = boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("vtm-%%%%-%%%%");
+  boost::filesystem::create_directories(dir);
+  const auto file = dir / "m.vtm";
+  {
+    std::ofstream out(file.string(), std::ios::binary);
+    out << "VT:Version,{h},1.5.0;\n";
+  }
+  VtmReader reader;
+  auto objects = reader.readFile(file);
+  ASSERT_TRUE(objects) << reader.error();
+  EXPECT_EQ(1u, objects->size());
+  EXPECT_EQ("1.5.0", reader.readVersionFromFile(file).value_or(""));
+
+  std::istringstream stream("VT:Version,{h},1.5.0;");
+  EXPECT_TRUE(reader.readStream(stream));
+
+  EXPECT_FALSE(reader.readFile(dir / "missing.vtm"));
+  EXPECT_NE(std::string::npos, reader.error().find("no file at"));
+  EXPECT_FALSE(reader.readFile(dir));
+  EXPECT_NE(std::string::npos, reader.error().find("is a folder"));
+
+  VtmLimits small;
+  small.maxFileSize = 8;
+  VtmReader smallReader(small);
+  EXPECT_FALSE(smallReader.readFile(file));
+  EXPECT_NE(std::string::npos, smallReader.error().find("more than the limit of 8"));
+  std::istringstream big(std::string(100, 'x'));
+  EXPECT_FALSE(smallReader.readStream(big));
+  boost::filesystem::remove_all(dir);
+}
