@@ -47,13 +47,20 @@ class Signal<void(Args...)> final : public detail::SignalBase
   Signal& operator=(const Signal&) = delete;
 
   ~Signal() {
-    for (Emission* emission = m_emissions; emission != nullptr; emission = emission->outer) {
-      emission->signalDestroyed = true;
-    }
     for (auto& slot : m_slots) {
       if (slot.thunk != nullptr && slot.observer != nullptr) {
         slot.observer->removeRecord(this);
       }
+    }
+    Emission* outermost = nullptr;
+    for (Emission* emission = m_emissions; emission != nullptr; emission = emission->outer) {
+      emission->signalDestroyed = true;
+      outermost = emission;
+    }
+    // A slot that destroyed the signal may still be running: its callable
+    // lives on until the outermost emission has returned.
+    if (outermost != nullptr) {
+      outermost->orphanedSlots = std::move(m_slots);
     }
   }
 
@@ -70,10 +77,15 @@ class Signal<void(Args...)> final : public detail::SignalBase
     if constexpr (std::is_base_of_v<Observer, std::remove_cv_t<T>>) {
       observer = const_cast<Observer*>(static_cast<const Observer*>(instance));
     }
-    if (observer != nullptr) {
-      observer->addRecord(this);
-    }
     m_slots.push_back(Slot{receiver, &callMember<MemFn, T>, key, observer, nullptr, 0});
+    if (observer != nullptr) {
+      try {
+        observer->addRecord(this);
+      } catch (...) {
+        m_slots.pop_back();
+        throw;
+      }
+    }
     ++m_liveCount;
   }
 
@@ -172,6 +184,7 @@ class Signal<void(Args...)> final : public detail::SignalBase
     Signal& signal;
     Emission* outer;
     bool signalDestroyed = false;
+    std::vector<Slot> orphanedSlots;
   };
 
   template <auto MemFn, typename T>

@@ -323,6 +323,19 @@ TEST(NanoSignalEmission, slotMayDestroyTheSignal) {
   EXPECT_EQ(log, (Log{"a:1"}));
 }
 
+TEST(NanoSignalEmission, callableMayDestroyTheSignalAndUseItsCaptures) {
+  auto signal = std::make_unique<IntSignal>();
+  std::vector<std::string> seen;
+  const std::string captured = "captured text";
+  signal->connect([&, captured](int) {
+    signal.reset();
+    seen.push_back(captured);
+  });
+  signal->connect([&](int) { seen.push_back("later slot"); });
+  signal->fire(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"captured text"}));
+}
+
 TEST(NanoSignalEmission, slotMayDestroyTheSignalDuringANestedEmission) {
   Log log;
   Receiver a(log, "a");
