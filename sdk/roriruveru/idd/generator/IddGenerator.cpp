@@ -1,0 +1,274 @@
+// Build-time tool: reads the schema files and writes the object-type and
+// field enumerations and the embedded schema text. Runs on the build host, so
+// it uses nothing but the standard library and the schema parser.
+//
+// Usage: vantora_idd_generator <output root> <file.idd>...
+// Files are rewritten only when their content changes, so an unchanged schema
+// rebuilds nothing.
+
+#include <roriruveru/utilities/idd/IddParser.hpp>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using vantora::detail::IddObjectData;
+
+namespace {
+
+struct SourceFile
+{
+  std::string fileName;
+  std::string text;
+};
+
+// Values of the object types that no schema file defines.
+struct SpecialType
+{
+  const char* name;
+  int value;
+};
+constexpr SpecialType specialTypes[] = {{"Catchall", 0}, {"UserCustom", 1}, {"CommentOnly", 2}};
+
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    throw std::runtime_error("cannot read " + path.string());
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeIfChanged(const fs::path& path, const std::string& content) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) {
+    if (readFile(path) == content) {
+      return;
+    }
+  }
+  fs::create_directories(path.parent_path());
+  const fs::path temporary = path.string() + ".tmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out << content;
+    if (!out) {
+      throw std::runtime_error("cannot write " + temporary.string());
+    }
+  }
+  fs::rename(temporary, path);
+}
+
+std::string quoted(const std::string& text) {
+  std::string result = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') {
+      result.push_back('\\');
+    }
+    result.push_back(c);
+  }
+  result.push_back('"');
+  return result;
+}
+
+std::string upperIdentifier(const std::string& text) {
+  std::string result;
+  for (const char c : text) {
+    result.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+  }
+  return result;
+}
+
+const char* generatedNote = "// Generated from sdk/roriruveru/idd/*.idd by vantora_idd_generator; do not edit.\n";
+
+std::string objectTypeHeader(const std::vector<IddObjectData>& objects) {
+  std::vector<std::pair<int, std::string>> rows;
+  for (const auto& special : specialTypes) {
+    rows.emplace_back(special.value, std::string("  X(") + special.name + ", " + std::to_string(special.value) + ", \"\")");
+  }
+  for (const auto& object : objects) {
+    rows.emplace_back(object.typeValue, "  X(" + vantora::detail::typeEnumeratorName(object.name) + ", "
+                                          + std::to_string(object.typeValue) + ", " + quoted(object.name) + ")");
+  }
+  std::sort(rows.begin(), rows.end());
+
+  std::ostringstream out;
+  out << "#ifndef RORIRUVERU_UTILITIES_IDD_IDDENUMS_HPP\n#define RORIRUVERU_UTILITIES_IDD_IDDENUMS_HPP\n\n"
+      << generatedNote
+      << "// IddObjectType: every object type of the schema, valued by its fixed integer.\n"
+         "// valueName() is the enumerator (\"VT_Space\"), valueDescription() the schema\n"
+         "// name (\"VT:Space\"). Catchall (0) is the default and stands for \"any type\".\n\n"
+         "#include <roriruveru/utilities/core/Enum.hpp>\n#include <roriruveru/utilities/idd/IddFieldType.hpp>\n\n"
+         "#include <cstddef>\n#include <functional>\n\nnamespace vantora {\n\n"
+         "#define VANTORA_IDD_OBJECT_TYPE_ROWS(X) \\\n";
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    out << rows[i].second << (i + 1 < rows.size() ? " \\\n" : "\n");
+  }
+  // VANTORA_ENUM spelled out, plus the default constructor that queued
+  // signals and containers need.
+  out << "\nclass IddObjectType : public ::vantora::EnumBase<IddObjectType>\n{\n public:\n"
+         "  enum domain : int\n  {\n    VANTORA_IDD_OBJECT_TYPE_ROWS(VANTORA_ENUM_DOMAIN_ROW)\n  };\n"
+         "  using ::vantora::EnumBase<IddObjectType>::EnumBase;\n"
+         "  IddObjectType() : ::vantora::EnumBase<IddObjectType>(0) {}\n"
+         "  IddObjectType(domain value) : ::vantora::EnumBase<IddObjectType>(static_cast<int>(value)) {}\n"
+         "  domain value() const { return static_cast<domain>(m_value); }\n"
+         "  static std::string enumName() { return \"IddObjectType\"; }\n"
+         "  static const ::vantora::EnumEntry* entries() {\n"
+         "    static constexpr ::vantora::EnumEntry table[] = {\n"
+         "      VANTORA_IDD_OBJECT_TYPE_ROWS(VANTORA_ENUM_ENTRY_ROW){0, nullptr, nullptr}};\n"
+         "    return table;\n  }\n};\n"
+         "inline const bool IddObjectType_tablesRegistered = IddObjectType::registerTables();\n\n"
+         "}  // namespace vantora\n\n"
+         "template <>\nstruct std::hash<vantora::IddObjectType>\n{\n"
+         "  std::size_t operator()(const vantora::IddObjectType& type) const noexcept {\n"
+         "    return std::hash<int>()(static_cast<int>(type.value()));\n  }\n};\n\n"
+         "#endif  // RORIRUVERU_UTILITIES_IDD_IDDENUMS_HPP\n";
+  return out.str();
+}
+
+void appendFieldEnum(std::ostringstream& out, const std::string& className, const IddObjectData& object,
+                     std::size_t first, std::size_t last) {
+  const std::string macro = "VANTORA_" + upperIdentifier(className) + "_ROWS";
+  out << "#define " << macro << "(X) \\\n";
+  for (std::size_t i = first; i < last; ++i) {
+    const auto& field = object.fields[i];
+    out << "  X(" << vantora::detail::compressedFieldName(field.name) << ", " << (i - first) << ", "
+        << quoted(field.name) << ")" << (i + 1 < last ? " \\\n" : "\n");
+  }
+  out << "VANTORA_ENUM(" << className << ", " << macro << ")\n\n";
+}
+
+std::string fieldEnumHeader(const IddObjectData& object, const std::string& enumerator) {
+  const std::string guard = "RORIRUVERU_UTILITIES_IDD_" + upperIdentifier(enumerator) + "_FIELDENUMS_HPP";
+  std::ostringstream out;
+  out << "#ifndef " << guard << "\n#define " << guard << "\n\n"
+      << generatedNote << "// Field indices of " << object.name << ".\n\n"
+      << "#include <roriruveru/utilities/core/Enum.hpp>\n\nnamespace vantora {\n\n";
+  appendFieldEnum(out, enumerator + "Fields", object, 0, object.numNonextensibleFields);
+  if (object.extensibleGroupSize > 0) {
+    appendFieldEnum(out, enumerator + "ExtensibleFields", object, object.numNonextensibleFields, object.fields.size());
+  }
+  out << "}  // namespace vantora\n\n#endif  // " << guard << "\n";
+  return out.str();
+}
+
+std::string allFieldEnumsHeader(const std::vector<IddObjectData>& objects) {
+  std::ostringstream out;
+  out << "#ifndef RORIRUVERU_UTILITIES_IDD_IDDFIELDENUMS_HPP\n#define RORIRUVERU_UTILITIES_IDD_IDDFIELDENUMS_HPP\n\n"
+      << generatedNote
+      << "// Every field enumeration at once; a source that needs one type includes\n"
+         "// that type's header (<roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>).\n\n";
+  for (const auto& object : objects) {
+    out << "#include <roriruveru/utilities/idd/" << vantora::detail::typeEnumeratorName(object.name)
+        << "_FieldEnums.hpp>\n";
+  }
+  out << "\n#endif  // RORIRUVERU_UTILITIES_IDD_IDDFIELDENUMS_HPP\n";
+  return out.str();
+}
+
+// Raw literals stay well below the per-literal limits of every compiler.
+std::vector<std::string> chunksOf(const std::string& text) {
+  constexpr std::size_t chunkSize = 8000;
+  std::vector<std::string> chunks;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = std::min(text.size(), pos + chunkSize);
+    if (end < text.size()) {
+      const std::size_t newline = text.rfind('\n', end);
+      if (newline != std::string::npos && newline > pos) {
+        end = newline + 1;
+      }
+    }
+    chunks.push_back(text.substr(pos, end - pos));
+    pos = end;
+  }
+  return chunks;
+}
+
+std::string embeddedSource(const std::vector<SourceFile>& sources) {
+  std::ostringstream out;
+  out << generatedNote << "#include <roriruveru/utilities/idd/IddEmbedded.hpp>\n\n#include <iterator>\n#include <string_view>\n\n"
+      << "namespace vantora::detail {\n\nnamespace {\n\n";
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    const auto& source = sources[i];
+    if (source.text.find(")vtidd\"") != std::string::npos) {
+      throw std::runtime_error(source.fileName + " contains the text delimiter )vtidd\"");
+    }
+    out << "  constexpr std::string_view file" << i << "[] = {\n";
+    for (const auto& chunk : chunksOf(source.text)) {
+      out << "    R\"vtidd(" << chunk << ")vtidd\",\n";
+    }
+    out << "  };\n\n";
+  }
+  out << "  struct Entry\n  {\n    std::string_view name;\n    const std::string_view* chunks;\n    std::size_t count;\n  };\n\n"
+      << "  constexpr Entry entries[] = {\n";
+  for (std::size_t i = 0; i < sources.size(); ++i) {
+    out << "    {" << quoted(sources[i].fileName) << ", file" << i << ", std::size(file" << i << ")},\n";
+  }
+  out << "  };\n\n}  // namespace\n\nstd::vector<EmbeddedIddSource> embeddedIddSources() {\n"
+      << "  std::vector<EmbeddedIddSource> sources(std::size(entries));\n"
+      << "  for (std::size_t i = 0; i < sources.size(); ++i) {\n"
+      << "    sources[i].fileName = std::string(entries[i].name);\n"
+      << "    for (std::size_t c = 0; c < entries[i].count; ++c) {\n"
+      << "      sources[i].text.append(entries[i].chunks[c]);\n    }\n  }\n"
+      << "  return sources;\n}\n\n}  // namespace vantora::detail\n";
+  return out.str();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 3) {
+    std::cerr << "usage: vantora_idd_generator <output root> <file.idd>...\n";
+    return 2;
+  }
+  try {
+    const fs::path root = fs::path(argv[1]) / "roriruveru" / "utilities" / "idd";
+    std::vector<std::string> inputs(argv + 2, argv + argc);
+    std::sort(inputs.begin(), inputs.end());
+
+    std::vector<SourceFile> sources;
+    std::vector<IddObjectData> objects;
+    for (const auto& input : inputs) {
+      SourceFile source{fs::path(input).filename().string(), readFile(input)};
+      auto parsed = vantora::detail::parseIddText(source.text, input);
+      objects.insert(objects.end(), std::make_move_iterator(parsed.begin()), std::make_move_iterator(parsed.end()));
+      sources.push_back(std::move(source));
+    }
+    // Each file parses alone; clashes between files are caught here.
+    std::map<int, std::string> byValue;
+    std::map<std::string, std::string> byEnumerator;
+    for (const auto& special : specialTypes) {
+      byValue[special.value] = special.name;
+      byEnumerator[upperIdentifier(special.name)] = special.name;
+    }
+    for (const auto& object : objects) {
+      if (!byValue.emplace(object.typeValue, object.name).second) {
+        throw std::runtime_error(object.name + " reuses the value " + std::to_string(object.typeValue) + " of "
+                                 + byValue[object.typeValue]);
+      }
+      const std::string enumerator = upperIdentifier(vantora::detail::typeEnumeratorName(object.name));
+      if (!byEnumerator.emplace(enumerator, object.name).second) {
+        throw std::runtime_error(object.name + " and " + byEnumerator[enumerator] + " make the same enumerator");
+      }
+    }
+
+    writeIfChanged(root / "IddEnums.hpp", objectTypeHeader(objects));
+    for (const auto& object : objects) {
+      const std::string enumerator = vantora::detail::typeEnumeratorName(object.name);
+      writeIfChanged(root / (enumerator + "_FieldEnums.hpp"), fieldEnumHeader(object, enumerator));
+    }
+    writeIfChanged(root / "IddFieldEnums.hpp", allFieldEnumsHeader(objects));
+    writeIfChanged(root / "IddEmbedded.cpp", embeddedSource(sources));
+  } catch (const std::exception& e) {
+    std::cerr << "vantora_idd_generator: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,89 @@
+#ifndef RORIRUVERU_UTILITIES_IDD_IDDPARSER_HPP
+#define RORIRUVERU_UTILITIES_IDD_IDDPARSER_HPP
+
+// Reads schema text (IDD syntax) into plain data. Shared by the build-time
+// generator, which checks the schema and writes the enumerations, and by the
+// runtime dictionary, which reads the embedded text once. Uses nothing but the
+// standard library and the field-type table, so the generator can compile it.
+//
+// Syntax, line based; "!" starts a comment:
+//   \group Name                     sets the group of the following objects
+//   \file-type EnergyPlus           dictionary of the following objects
+//   VT:Space,                       object header; every object has at least one field
+//     \id 944                       object properties until the first field
+//     \memo, \unique-object, \required-object, \min-fields N, \max-fields N, \extensible:N
+//   A1, \field Handle               field: A or N, number, "," or ";" (last field)
+//     \type, \units, \ip-units, \default, \minimum, \minimum>, \maximum, \maximum<,
+//     \autosizable, \autocalculatable, \key, \object-list, \external-list,
+//     \reference, \required-field, \retaincase, \note, \begin-extensible,
+//     \units-based-on-field
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantora::detail {
+
+struct IddFieldData
+{
+  std::string name;
+  std::string fieldId;  // "A1", "N3": the field's place in the source text
+  int type = 0;         // an IddFieldType value
+  std::string units;    // SI units, empty when the field has none
+  std::string ipUnits;  // display units in the IP system, empty when none
+  std::optional<std::string> defaultValue;
+  std::optional<double> minimum;
+  bool minimumExclusive = false;
+  std::optional<double> maximum;
+  bool maximumExclusive = false;
+  bool autosizable = false;
+  bool autocalculatable = false;
+  bool required = false;
+  bool retainCase = false;
+  bool beginExtensible = false;
+  bool unitsBasedOnOtherField = false;
+  std::vector<std::string> keys;
+  std::vector<std::string> objectLists;
+  std::vector<std::string> externalLists;
+  std::vector<std::string> references;
+  std::string note;
+};
+
+struct IddObjectData
+{
+  std::string name;
+  int typeValue = -1;
+  std::string group;
+  std::string fileType;  // "Vantora" unless a \file-type line said otherwise
+  std::string memo;
+  bool unique = false;
+  bool required = false;
+  unsigned minFields = 0;
+  std::optional<unsigned> maxFields;  // empty: extensible without a limit
+  // All fields in order: the non-extensible ones, then one extensible group.
+  std::vector<IddFieldData> fields;
+  unsigned numNonextensibleFields = 0;
+  unsigned extensibleGroupSize = 0;  // 0 when the object is not extensible
+};
+
+// Thrown with "<source>:<line>: <what>" for text that breaks the syntax or
+// the consistency rules (duplicate fields, extensible size mismatch, ...).
+class IddParseError : public std::runtime_error
+{
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<IddObjectData> parseIddText(std::string_view text, const std::string& sourceName);
+
+// "Vertex X-coordinate" -> "VertexXcoordinate": the enumerator name of a field.
+std::string compressedFieldName(std::string_view fieldName);
+
+// "VT:Space" -> "VT_Space": the enumerator name of an object type.
+std::string typeEnumeratorName(std::string_view objectName);
+
+}  // namespace vantora::detail
+
+#endif  // RORIRUVERU_UTILITIES_IDD_IDDPARSER_HPP
