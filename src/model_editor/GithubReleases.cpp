@@ -1,0 +1,204 @@
+#include "GithubReleases.hpp"
+
+#include "Conversions.hpp"
+
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/VersionString.hpp>
+
+#include <QSettings>
+#include <QUrl>
+
+#include <cpprest/http_client.h>
+#include <json/json.h>
+
+#include <algorithm>
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+namespace modeleditor {
+
+using vantora::logFree;
+
+namespace {
+
+  struct SettingEntry
+  {
+    const char* key;
+    QVariant defaultValue;
+  };
+
+  // The release service's addresses: only the paths below them are fixed.
+  const SettingEntry kApiBaseUrl{"updateCheck/apiBaseUrl", QStringLiteral("https://api.github.com/")};
+  const SettingEntry kWebBaseUrl{"updateCheck/webBaseUrl", QStringLiteral("https://github.com/")};
+  const SettingEntry kRequestTimeout{"updateCheck/requestTimeoutSeconds", 30};
+
+  const char* kChannel = "GithubReleases";
+
+  QVariant readSetting(const SettingEntry& entry) {
+    return QSettings().value(QString::fromLatin1(entry.key), entry.defaultValue);
+  }
+
+  std::string baseUrl(const SettingEntry& entry) {
+    std::string url = vantora::toString(readSetting(entry).toString());
+    if (url.empty() || url.back() != '/') {
+      url += '/';
+    }
+    return url;
+  }
+
+  // Names from the caller become single path elements, whatever they hold.
+  std::string pathElement(const std::string& name) {
+    return QUrl::toPercentEncoding(vantora::toQString(name)).toStdString();
+  }
+
+  std::string runningVersionText() {
+    return VANTORA_APPLICATION_VERSION;
+  }
+
+}  // namespace
+
+GithubRelease::GithubRelease(std::string tagName, bool preRelease, int downloadCount, std::string url)
+  : m_tagName(std::move(tagName)), m_preRelease(preRelease), m_downloadCount(downloadCount), m_url(std::move(url)) {}
+
+struct GithubReleases::Request
+{
+  pplx::cancellation_token_source cancellation;
+  pplx::task<void> task;
+};
+
+GithubReleases::GithubReleases(const std::string& orgName, const std::string& repoName)
+  : m_orgName(orgName), m_repoName(repoName), m_request(std::make_unique<Request>()) {
+  const std::string url = baseUrl(kApiBaseUrl) + "repos/" + pathElement(orgName) + "/" + pathElement(repoName) + "/releases";
+
+  web::http::client::http_client_config config;
+  config.set_timeout(std::chrono::seconds(std::max(1, readSetting(kRequestTimeout).toInt())));
+
+  try {
+    web::http::client::http_client client(utility::conversions::to_string_t(url), config);
+    m_request->task =
+      client.request(web::http::methods::GET, m_request->cancellation.get_token())
+        .then([](const web::http::http_response& response) {
+          if (response.status_code() >= 400) {
+            throw std::runtime_error("HTTP status " + std::to_string(response.status_code()));
+          }
+          return response.extract_utf8string();
+        })
+        .then([this](const std::string& body) { processReply(body); })
+        // Takes up every failure of the chain, so none is left unobserved.
+        .then([url](const pplx::task<void>& previous) {
+          try {
+            previous.get();
+          } catch (const std::exception& e) {
+            logFree(vantora::Error, kChannel, "GithubReleases request to '" + url + "' failed: " + e.what());
+          } catch (...) {
+            logFree(vantora::Error, kChannel, "GithubReleases request to '" + url + "' failed");
+          }
+        });
+  } catch (const std::exception& e) {
+    // A malformed address from the settings: no request, nothing to wait for.
+    logFree(vantora::Error, kChannel, "GithubReleases cannot request '" + url + "': " + e.what());
+    m_request.reset();
+  }
+}
+
+GithubReleases::~GithubReleases() {
+  if (m_request) {
+    m_request->cancellation.cancel();
+    try {
+      m_request->task.wait();
+    } catch (...) {
+      // The chain's last step logs every failure; nothing is left to report.
+    }
+  }
+}
+
+bool GithubReleases::finished() const {
+  return m_request && m_request->task.is_done();
+}
+
+bool GithubReleases::waitForFinished(int msec) {
+  const int rounds = msec / 20;
+  if (!m_request) {
+    return false;
+  }
+  for (int i = 0;; ++i) {
+    if (m_request->task.is_done()) {
+      return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (i > rounds) {
+      break;
+    }
+  }
+  logFree(vantora::Warn, kChannel, "waitForFinished timeout");
+  return false;
+}
+
+void GithubReleases::processReply(const std::string& body) {
+  Json::CharReaderBuilder builder;
+  Json::Value root;
+  std::string errors;
+  std::istringstream stream(body);
+  if (!Json::parseFromStream(builder, stream, &root, &errors)) {
+    logFree(vantora::Error, kChannel, "GithubReleases reply: '" + body + "' cannot be processed, " + errors);
+    return;
+  }
+  if (!root.isArray()) {
+    logFree(vantora::Error, kChannel, "GithubReleases reply: '" + body + "' is not a list of releases");
+    return;
+  }
+  // A malformed entry throws out of here; the releases read before it stay.
+  for (const Json::Value& element : root) {
+    const Json::Value& tag = element["tag_name"];
+    const Json::Value& preRelease = element["prerelease"];
+    const Json::Value& url = element["url"];
+    unsigned int downloads = 0;
+    for (const Json::Value& asset : element.get("assets", Json::Value(Json::arrayValue))) {
+      const Json::Value& count = asset["download_count"];
+      if (count.isNumeric()) {
+        downloads += count.asUInt();
+      }
+    }
+    GithubRelease release(tag.isString() ? tag.asString() : std::string(), preRelease.isBool() ? preRelease.asBool() : true,
+                          static_cast<int>(downloads), url.isString() ? url.asString() : std::string());
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_releases.push_back(std::move(release));
+  }
+}
+
+std::vector<GithubRelease> GithubReleases::releases() const {
+  const std::lock_guard<std::mutex> lock(m_mutex);
+  return m_releases;
+}
+
+bool GithubReleases::newerReleaseAvailable(bool includePrereleases) const {
+  try {
+    const vantora::VersionString running(runningVersionText());
+    for (const GithubRelease& release : releases()) {
+      if (release.preRelease() && !includePrereleases) {
+        continue;
+      }
+      std::string tag = release.tagName();
+      if (!tag.empty() && tag.front() == 'v') {
+        tag.erase(0, 1);
+      }
+      try {
+        if (vantora::VersionString(tag) > running) {
+          return true;
+        }
+      } catch (const std::exception&) {
+        // Not a version: this release cannot be newer.
+      }
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return false;
+}
+
+std::string GithubReleases::releasesUrl() const {
+  return baseUrl(kWebBaseUrl) + pathElement(m_orgName) + "/" + pathElement(m_repoName) + "/releases";
+}
+
+}  // namespace modeleditor
