@@ -49,6 +49,10 @@ inline Json::Value parseJson(const std::string& text) {
   return value;
 }
 
+inline std::string createUUIDText() {
+  return filetypes::newUid();
+}
+
 inline void writeText(const path& file, const std::string& text) {
   boost::filesystem::create_directories(file.parent_path());
   std::ofstream out(file.string(), std::ios::binary);
