@@ -1,0 +1,269 @@
+#include <model_editor/AccessPolicyStore.hpp>
+
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/idd/IddFile.hpp>
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using vantora::IddObjectType;
+using vantora::model::AccessPolicy;
+using vantora::model::AccessPolicyStore;
+
+namespace {
+
+class AccessPolicyStoreTest : public ::testing::Test
+{
+ protected:
+  void SetUp() override {
+    AccessPolicyStore::instance().clear();
+    m_log.setLogLevel(vantora::Debug);
+    m_log.setChannelRegex("AccessParser|model\\.AccessPolicyStore|BOOST_ASSERT");
+  }
+
+  void TearDown() override {
+    AccessPolicyStore::instance().clear();
+  }
+
+  static AccessPolicy* policy(IddObjectType type) {
+    return AccessPolicyStore::instance().getPolicy(type);
+  }
+
+  // The IDD index of a field of a type, by name.
+  static unsigned index(IddObjectType type, const std::string& field) {
+    const auto object = vantora::IddFactory::instance().getObject(type);
+    EXPECT_TRUE(object);
+    const auto i = object->getFieldIndex(field);
+    EXPECT_TRUE(i) << field;
+    return i.value_or(0);
+  }
+
+  int count(vantora::LogLevel level, const std::string& channel, const std::string& text) const {
+    int n = 0;
+    for (const auto& message : m_log.logMessages()) {
+      if (message.logLevel() == level && message.logChannel() == channel
+          && message.logMessage().find(text) != std::string::npos) {
+        ++n;
+      }
+    }
+    return n;
+  }
+
+  int assertionRecords() const {
+    return count(vantora::Fatal, "BOOST_ASSERT", "Assertion false failed");
+  }
+
+  vantora::StringStreamLogSink m_log;
+};
+
+}  // namespace
+
+TEST_F(AccessPolicyStoreTest, readsElementsAndAttributesInAnyLetterCase) {
+  ASSERT_TRUE(AccessPolicyStore::loadFile(R"(<?xml version="1.0"?>
+    <root>
+      <!-- a comment --> some text
+      <policy iddobjecttype="VT_Surface" Other="x">
+        <Rule iddfield="surface type" ACCESS="Hidden"/>
+        <RULE IDDFIELD="Construction Name" access="locked"/>
+        <unknown IddField="Name" Access="HIDDEN"/>
+      </policy>
+      <POLICY IddObjectType="VT_Space"/>
+    </root>)"));
+
+  AccessPolicy* surface = policy(IddObjectType::VT_Surface);
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->getAccess(index(IddObjectType::VT_Surface, "Surface Type")), AccessPolicy::HIDDEN);
+  EXPECT_EQ(surface->getAccess(index(IddObjectType::VT_Surface, "Construction Name")), AccessPolicy::LOCKED);
+  EXPECT_EQ(surface->getAccess(index(IddObjectType::VT_Surface, "Name")), AccessPolicy::FREE);
+
+  // A policy without rules still exists and leaves every field free.
+  AccessPolicy* space = policy(IddObjectType::VT_Space);
+  ASSERT_NE(space, nullptr);
+  for (unsigned i = 0; i < 10; ++i) {
+    EXPECT_EQ(space->getAccess(i), AccessPolicy::FREE);
+  }
+  EXPECT_EQ(policy(IddObjectType::VT_ThermalZone), nullptr);
+  EXPECT_EQ(assertionRecords(), 0);
+}
+
+TEST_F(AccessPolicyStoreTest, accessTextMapsToALevelIgnoringCase) {
+  struct Case
+  {
+    const char* access;
+    AccessPolicy::ACCESS_LEVEL level;
+  };
+  const Case cases[] = {
+    {"HIDDEN", AccessPolicy::HIDDEN}, {"Hidden", AccessPolicy::HIDDEN}, {"hidden", AccessPolicy::HIDDEN},
+    {"LOCKED", AccessPolicy::LOCKED}, {"lOcKeD", AccessPolicy::LOCKED}, {"FREE", AccessPolicy::FREE},
+    {"x", AccessPolicy::FREE},        {"hidden ", AccessPolicy::FREE},
+  };
+  const unsigned surfaceType = index(IddObjectType::VT_Surface, "Surface Type");
+  for (const Case& c : cases) {
+    AccessPolicyStore::instance().clear();
+    const QByteArray xml = QByteArray(R"(<ROOT><POLICY IddObjectType="VT_Surface"><rule IddField="Surface Type" Access=")")
+                           + c.access + R"("/></POLICY></ROOT>)";
+    ASSERT_TRUE(AccessPolicyStore::loadFile(xml)) << c.access;
+    EXPECT_EQ(policy(IddObjectType::VT_Surface)->getAccess(surfaceType), c.level) << c.access;
+  }
+}
+
+TEST_F(AccessPolicyStoreTest, skipsIncompleteRulesAndKeepsTheFollowingOnes) {
+  ASSERT_TRUE(AccessPolicyStore::loadFile(R"(<ROOT><POLICY IddObjectType="VT_Surface">
+      <rule IddField="Surface Type" Access=""/>
+      <rule Access="HIDDEN"/>
+      <rule IddField="No Such Field" Access="HIDDEN"/>
+      <rule IddField="Sun Exposure" Access="HIDDEN"/>
+      <rule IddField="Wind Exposure" Access="HIDDEN"/>
+      <rule IddField="Wind Exposure" Access="LOCKED"/>
+    </POLICY></ROOT>)"));
+  AccessPolicy* surface = policy(IddObjectType::VT_Surface);
+  ASSERT_NE(surface, nullptr);
+  EXPECT_EQ(surface->getAccess(index(IddObjectType::VT_Surface, "Surface Type")), AccessPolicy::FREE);
+  EXPECT_EQ(surface->getAccess(index(IddObjectType::VT_Surface, "Sun Exposure")), AccessPolicy::HIDDEN);
+  // The later rule for the same field wins.
+  EXPECT_EQ(surface->getAccess(index(IddObjectType::VT_Surface, "Wind Exposure")), AccessPolicy::LOCKED);
+  EXPECT_EQ(count(vantora::Debug, "AccessParser", "Parse error in <rule> need both IddField and Access attribute\n"), 2);
+  EXPECT_EQ(assertionRecords(), 0);
+}
+
+TEST_F(AccessPolicyStoreTest, aRuleForAnExtensibleFieldHoldsInEveryGroup) {
+  ASSERT_TRUE(AccessPolicyStore::loadFile(
+    R"(<ROOT><POLICY IddObjectType="VT_Surface"><rule IddField="Vertex Y-coordinate" Access="HIDDEN"/></POLICY></ROOT>)"));
+  const auto surfaceIdd = vantora::IddFactory::instance().getObject(IddObjectType::VT_Surface);
+  ASSERT_TRUE(surfaceIdd);
+  const unsigned first = surfaceIdd->numFields();
+  const unsigned groupSize = static_cast<unsigned>(surfaceIdd->extensibleGroup().size());
+  ASSERT_EQ(groupSize, 3u);
+
+  AccessPolicy* surface = policy(IddObjectType::VT_Surface);
+  for (unsigned group = 0; group < 4; ++group) {
+    EXPECT_EQ(surface->getAccess(first + group * groupSize), AccessPolicy::FREE) << group;
+    EXPECT_EQ(surface->getAccess(first + group * groupSize + 1), AccessPolicy::HIDDEN) << group;
+    EXPECT_EQ(surface->getAccess(first + group * groupSize + 2), AccessPolicy::FREE) << group;
+  }
+}
+
+TEST_F(AccessPolicyStoreTest, setAccessOverwritesAndTellsWhetherAnEntryExisted) {
+  ASSERT_TRUE(AccessPolicyStore::loadFile(R"(<ROOT><POLICY IddObjectType="VT_Surface"/></ROOT>)"));
+  AccessPolicy* surface = policy(IddObjectType::VT_Surface);
+  EXPECT_FALSE(surface->setAccess(2, AccessPolicy::HIDDEN));
+  EXPECT_EQ(surface->getAccess(2), AccessPolicy::HIDDEN);
+  EXPECT_TRUE(surface->setAccess(2, AccessPolicy::FREE));
+  EXPECT_EQ(surface->getAccess(2), AccessPolicy::FREE);
+  // The change is seen by the next reader of the store.
+  EXPECT_FALSE(policy(IddObjectType::VT_Surface)->setAccess(3, AccessPolicy::LOCKED));
+  EXPECT_EQ(AccessPolicyStore::instance().getPolicy(IddObjectType::VT_Surface)->getAccess(3), AccessPolicy::LOCKED);
+}
+
+TEST_F(AccessPolicyStoreTest, anUnknownTypeStopsTheLoadAndKeepsWhatCameBefore) {
+  ASSERT_FALSE(AccessPolicyStore::loadFile(R"(<ROOT>
+      <POLICY IddObjectType="VT_Surface"><rule IddField="Surface Type" Access="HIDDEN"/></POLICY>
+      <POLICY IddObjectType="VT_Space"/>
+      <POLICY IddObjectType="VT:ThermalZone"/>
+      <POLICY IddObjectType="vt_buildingstory"/>
+      <POLICY IddObjectType="VT_NoSuchType"/>
+      <POLICY IddObjectType="VT_SpaceType"/>
+    </ROOT>)"));
+  EXPECT_NE(policy(IddObjectType::VT_Surface), nullptr);
+  EXPECT_NE(policy(IddObjectType::VT_Space), nullptr);
+  EXPECT_NE(policy(IddObjectType::VT_ThermalZone), nullptr);
+  EXPECT_NE(policy(IddObjectType::VT_BuildingStory), nullptr);
+  EXPECT_EQ(policy(IddObjectType::VT_SpaceType), nullptr);
+  EXPECT_EQ(policy(IddObjectType::VT_Surface)->getAccess(index(IddObjectType::VT_Surface, "Surface Type")),
+            AccessPolicy::HIDDEN);
+  EXPECT_EQ(count(vantora::Debug, "AccessParser", "IddObjectType failed conversion:VT_NoSuchType\n"), 1);
+  EXPECT_EQ(count(vantora::Debug, "model.AccessPolicyStore", "xml parse error in AccessPolicyStore::loadFile\n"), 1);
+  EXPECT_EQ(assertionRecords(), 1);
+}
+
+TEST_F(AccessPolicyStoreTest, brokenDocumentsAreRefusedAndLoggedWithoutHarm) {
+  struct Case
+  {
+    const char* name;
+    const char* xml;
+    const char* parserMessage;  // empty: none of the handler's own
+  };
+  const Case cases[] = {
+    {"nestedPolicy", R"(<R><POLICY IddObjectType="VT_Space"><POLICY IddObjectType="VT_Surface"/></POLICY></R>)",
+     "parse error, new policy started before old one ended\n"},
+    {"ruleOutsidePolicy", R"(<R><rule IddField="Name" Access="LOCKED"/></R>)",
+     "parse error, rule started before a policy is started"},
+    {"policyWithoutType", R"(<R><POLICY Type="VT_Space"/></R>)", ""},
+    {"emptyType", R"(<R><POLICY IddObjectType=""/></R>)", "IddObjectType failed conversion:\n"},
+    {"unclosed", R"(<R><POLICY IddObjectType="VT_Space">)", "Error line:"},
+    {"mismatchedTags", R"(<R><POLICY IddObjectType="VT_Space"></rule></R>)", "Error line:"},
+    {"notXml", "VT_Space: hidden", "Error line:"},
+    {"empty", "", "Error line:"},
+    {"twoRoots", R"(<R/><R/>)", "Error line:"},
+  };
+  for (const Case& c : cases) {
+    AccessPolicyStore::instance().clear();
+    m_log.resetStringStream();
+    EXPECT_FALSE(AccessPolicyStore::loadFile(c.xml)) << c.name;
+    EXPECT_EQ(count(vantora::Debug, "model.AccessPolicyStore", "xml parse error in AccessPolicyStore::loadFile\n"), 1)
+      << c.name;
+    EXPECT_EQ(assertionRecords(), 1) << c.name;
+    if (*c.parserMessage) {
+      EXPECT_EQ(count(vantora::Debug, "AccessParser", c.parserMessage), 1) << c.name << ": " << m_log.string();
+    }
+  }
+  // The policy opened before a fault stays with what was read.
+  AccessPolicyStore::instance().clear();
+  EXPECT_FALSE(AccessPolicyStore::loadFile(
+    R"(<R><POLICY IddObjectType="VT_Surface"><rule IddField="Surface Type" Access="LOCKED"/><rule></R>)"));
+  ASSERT_NE(policy(IddObjectType::VT_Surface), nullptr);
+  EXPECT_EQ(policy(IddObjectType::VT_Surface)->getAccess(index(IddObjectType::VT_Surface, "Surface Type")),
+            AccessPolicy::LOCKED);
+}
+
+TEST_F(AccessPolicyStoreTest, aRepeatedTypeWarnsAndTheLaterPolicyWins) {
+  ASSERT_TRUE(AccessPolicyStore::loadFile(R"(<ROOT>
+      <POLICY IddObjectType="VT_Surface"><rule IddField="Surface Type" Access="HIDDEN"/></POLICY>
+      <POLICY IddObjectType="VT:Surface"><rule IddField="Sun Exposure" Access="LOCKED"/></POLICY>
+    </ROOT>)"));
+  AccessPolicy* surface = policy(IddObjectType::VT_Surface);
+  EXPECT_EQ(surface->getAccess(index(IddObjectType::VT_Surface, "Surface Type")), AccessPolicy::FREE);
+  EXPECT_EQ(surface->getAccess(index(IddObjectType::VT_Surface, "Sun Exposure")), AccessPolicy::LOCKED);
+  EXPECT_EQ(count(vantora::Warn, "AccessParser",
+                  "2 entries of same type found in policy xml. Later entries will obscure previous entires:VT:Surface\n"),
+            1);
+  EXPECT_EQ(assertionRecords(), 1);
+}
+
+TEST_F(AccessPolicyStoreTest, aTypeWithoutSchemaSkipsItsRulesAndTreatsEveryIndexAsPlain) {
+  ASSERT_TRUE(AccessPolicyStore::loadFile(
+    R"(<ROOT><POLICY IddObjectType="CommentOnly"><rule IddField="Name" Access="LOCKED"/></POLICY></ROOT>)"));
+  EXPECT_EQ(count(vantora::Debug, "AccessParser", "IddObject not found in factory!!!\n"), 1);
+  AccessPolicy* comment = policy(IddObjectType::CommentOnly);
+  ASSERT_NE(comment, nullptr);
+  EXPECT_FALSE(comment->setAccess(1000, AccessPolicy::HIDDEN));
+  EXPECT_EQ(comment->getAccess(1000), AccessPolicy::HIDDEN);
+  EXPECT_EQ(comment->getAccess(1), AccessPolicy::FREE);
+  // Each call records one assertion per unset size.
+  EXPECT_EQ(assertionRecords(), 6);
+}
+
+TEST_F(AccessPolicyStoreTest, theShippedPolicyLoadsCleanlyAndTwiceWarnsOncePerType) {
+  QFile file(":/library/VantoraPolicy.xml");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray xml = file.readAll();
+  const int policies = static_cast<int>(xml.count("<POLICY "));
+  ASSERT_GT(policies, 0);
+
+  ASSERT_TRUE(AccessPolicyStore::loadFile(xml)) << m_log.string();
+  EXPECT_EQ(count(vantora::Warn, "AccessParser", "2 entries of same type"), 0);
+  EXPECT_EQ(assertionRecords(), 0) << m_log.string();
+  EXPECT_EQ(count(vantora::Debug, "AccessParser", "IddObject not found"), 0) << m_log.string();
+  EXPECT_NE(policy(IddObjectType::VT_AirLoopHVAC_SupplyPlenum), nullptr);
+
+  ASSERT_TRUE(AccessPolicyStore::loadFile(xml));
+  EXPECT_EQ(count(vantora::Warn, "AccessParser", "2 entries of same type"), policies);
+
+  AccessPolicyStore::instance().clear();
+  m_log.resetStringStream();
+  ASSERT_TRUE(AccessPolicyStore::loadFile(xml));
+  EXPECT_EQ(count(vantora::Warn, "AccessParser", "2 entries of same type"), 0);
+}
