@@ -20,6 +20,8 @@ namespace {
       result.dimensions[i] = a.dimensions[i] + sign * b.dimensions[i];
     }
     result.factor = sign > 0 ? a.factor * b.factor : a.factor / b.factor;
+    result.usesSiSymbols = a.usesSiSymbols || b.usesSiSymbols;
+    result.usesIpSymbols = a.usesIpSymbols || b.usesIpSymbols;
     return result;
   }
 
@@ -32,6 +34,8 @@ namespace {
       result.dimensions[i] = base.dimensions[i] * exponent;
     }
     result.factor = std::pow(base.factor, exponent);
+    result.usesSiSymbols = base.usesSiSymbols;
+    result.usesIpSymbols = base.usesIpSymbols;
     return result;
   }
 
@@ -165,6 +169,9 @@ namespace {
       result.dimensions = row.dimensions;
       result.factor = row.factor * scale;
       result.offset = keepOffset ? row.offset : 0.0;
+      const UnitSymbolSystem system = unitSymbolSystem(row.symbol);
+      result.usesSiSymbols = system == UnitSymbolSystem::SI;
+      result.usesIpSymbols = system == UnitSymbolSystem::IP;
       return result;
     }
 
@@ -280,8 +287,15 @@ std::optional<double> convert(double value, const std::string& fromUnits, const 
   if (fromUnits == toUnits) {
     return value;
   }
-  const double si = value * from->factor + from->offset;
-  return (si - to->offset) / to->factor;
+  return convert(value, *from, *to);
+}
+
+std::optional<double> convert(double value, const UnitDescription& from, const UnitDescription& to) {
+  if (from.dimensions != to.dimensions) {
+    return std::nullopt;
+  }
+  const double si = value * from.factor + from.offset;
+  return (si - to.offset) / to.factor;
 }
 
 }  // namespace vantora

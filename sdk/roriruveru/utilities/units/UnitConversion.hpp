@@ -19,6 +19,9 @@ struct UnitDescription
   UnitDimensions dimensions{};
   double factor = 1.0;  // SI per unit
   double offset = 0.0;  // only a lone absolute temperature such as "C" or "F" has one
+  // Whether any symbol of the string is of the SI or of the IP system only.
+  bool usesSiSymbols = false;
+  bool usesIpSymbols = false;
 };
 
 // Empty when the string is not a unit string made of known symbols.
@@ -26,6 +29,9 @@ std::optional<UnitDescription> describeUnits(const std::string& units);
 
 // Empty when either string is unknown or the two measure different things.
 std::optional<double> convert(double value, const std::string& fromUnits, const std::string& toUnits);
+
+// Empty when the two descriptions measure different things.
+std::optional<double> convert(double value, const UnitDescription& from, const UnitDescription& to);
 
 }  // namespace vantora
 

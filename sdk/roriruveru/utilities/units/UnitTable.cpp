@@ -88,6 +88,15 @@ namespace {
   };
   // clang-format on
 
+  constexpr std::string_view kIpSymbols[] = {
+    "ft", "in", "mi", "miles", "gal", "lb", "lb_m", "F", "R", "deltaF", "Btu", "kBtu", "therm", "ton",
+    "psi", "inHg", "inH_{2}O", "inH2O", "cfm", "fc",
+  };
+
+  constexpr std::string_view kSharedSymbols[] = {
+    "%", "s", "min", "h", "hr", "day", "people", "person", "rad", "deg",
+  };
+
 }  // namespace
 
 std::optional<UnitSymbol> findUnitSymbol(std::string_view symbol) {
@@ -97,6 +106,16 @@ std::optional<UnitSymbol> findUnitSymbol(std::string_view symbol) {
     return std::nullopt;
   }
   return *it;
+}
+
+UnitSymbolSystem unitSymbolSystem(std::string_view symbol) {
+  if (std::find(std::begin(kIpSymbols), std::end(kIpSymbols), symbol) != std::end(kIpSymbols)) {
+    return UnitSymbolSystem::IP;
+  }
+  if (std::find(std::begin(kSharedSymbols), std::end(kSharedSymbols), symbol) != std::end(kSharedSymbols)) {
+    return UnitSymbolSystem::Both;
+  }
+  return UnitSymbolSystem::SI;
 }
 
 std::optional<double> findUnitPrefix(std::string_view prefix) {

@@ -26,6 +26,17 @@ struct UnitSymbol
 
 std::optional<UnitSymbol> findUnitSymbol(std::string_view symbol);
 
+// Which system of units a symbol belongs to. Time, angle, percent and people
+// are used alike in both.
+enum class UnitSymbolSystem
+{
+  Both,
+  SI,
+  IP
+};
+
+UnitSymbolSystem unitSymbolSystem(std::string_view symbol);
+
 // The factor of a metric prefix ("k" is 1000), or empty for any other text.
 std::optional<double> findUnitPrefix(std::string_view prefix);
 
