@@ -1,0 +1,146 @@
+#include "MeasureManagerServer.hpp"
+
+#include <boost/asio/ip/address.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = boost::asio::ip::tcp;
+
+namespace vantora::cli {
+
+namespace {
+
+  // A client that says nothing for this long is let go, so idle connections cannot pile up.
+  constexpr std::chrono::seconds kIdleTimeout{120};
+  constexpr std::size_t kMaxBodySize = 1u << 20;
+
+  class Session : public std::enable_shared_from_this<Session>
+  {
+   public:
+    Session(tcp::socket socket, MeasureManagerHandlers& handlers) : m_stream(std::move(socket)), m_handlers(handlers) {}
+
+    void start() { read(); }
+
+   private:
+    void read() {
+      m_parser.emplace();
+      m_parser->body_limit(kMaxBodySize);
+      m_stream.expires_after(kIdleTimeout);
+      http::async_read(m_stream, m_buffer, *m_parser,
+                       [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRead(ec); });
+    }
+
+    void onRead(beast::error_code ec) {
+      if (ec == http::error::end_of_stream) {
+        close();
+        return;
+      }
+      if (ec == http::error::body_limit) {
+        reply(HttpReply{413, "text/plain; charset=utf-8", "the request body is too large", {}}, false);
+        return;
+      }
+      if (ec) {
+        return;
+      }
+      const auto& request = m_parser->get();
+      const HttpReply answer =
+        m_handlers.handle(std::string(request.method_string()), std::string(request.target()), request.body());
+      reply(answer, request.keep_alive());
+    }
+
+    void reply(const HttpReply& answer, bool keepAlive) {
+      auto response = std::make_shared<http::response<http::string_body>>();
+      response->version(11);
+      response->result(static_cast<unsigned>(answer.status));
+      response->set(http::field::content_type, answer.contentType);
+      if (!answer.allow.empty()) {
+        response->set(http::field::allow, answer.allow);
+      }
+      response->keep_alive(keepAlive);
+      response->body() = answer.body;
+      response->prepare_payload();
+      http::async_write(m_stream, *response,
+                        [self = shared_from_this(), response, keepAlive](beast::error_code ec, std::size_t) {
+                          if (ec) {
+                            return;
+                          }
+                          if (keepAlive) {
+                            self->read();
+                          } else {
+                            self->close();
+                          }
+                        });
+    }
+
+    void close() {
+      beast::error_code ignored;
+      m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+    }
+
+    beast::tcp_stream m_stream;
+    beast::flat_buffer m_buffer;
+    std::optional<http::request_parser<http::string_body>> m_parser;
+    MeasureManagerHandlers& m_handlers;
+  };
+
+}  // namespace
+
+MeasureManagerServer::MeasureManagerServer(MeasureManagerHandlers& handlers) : m_handlers(handlers), m_acceptor(m_io) {}
+
+bool MeasureManagerServer::listen(unsigned short port, std::string& error) {
+  const tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
+  beast::error_code ec;
+  m_acceptor.open(endpoint.protocol(), ec);
+  if (!ec) {
+    // Lets a restarted server take its port back while old connections linger.
+    m_acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+  }
+  if (!ec) {
+    m_acceptor.bind(endpoint, ec);
+  }
+  if (!ec) {
+    m_acceptor.listen(boost::asio::socket_base::max_listen_connections, ec);
+  }
+  if (ec) {
+    error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + ec.message();
+    beast::error_code ignored;
+    m_acceptor.close(ignored);
+    return false;
+  }
+  accept();
+  return true;
+}
+
+unsigned short MeasureManagerServer::port() const {
+  beast::error_code ec;
+  const auto endpoint = m_acceptor.local_endpoint(ec);
+  return ec ? 0 : endpoint.port();
+}
+
+void MeasureManagerServer::accept() {
+  m_acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
+    if (ec == boost::asio::error::operation_aborted) {
+      return;
+    }
+    if (!ec) {
+      std::make_shared<Session>(std::move(socket), m_handlers)->start();
+    }
+    accept();
+  });
+}
+
+void MeasureManagerServer::run() {
+  m_io.run();
+}
+
+void MeasureManagerServer::stop() {
+  m_io.stop();
+}
+
+}  // namespace vantora::cli
