@@ -1,0 +1,39 @@
+#ifndef MODEL_EDITOR_IGWIDGETS_HPP
+#define MODEL_EDITOR_IGWIDGETS_HPP
+
+// The inspector's choice box and the container of its rows. Both are owned by
+// their Qt parents.
+
+#include <QComboBox>
+#include <QWidget>
+
+#pragma push_macro("signals")
+#undef signals
+#include <roriruveru/nano/Observer.hpp>
+#pragma pop_macro("signals")
+
+// A choice box the mouse wheel never changes: the wheel scrolls the inspector.
+class IGComboBox : public QComboBox
+{
+  Q_OBJECT
+
+ public:
+  using QComboBox::QComboBox;
+
+ protected:
+  bool event(QEvent* e) override;
+};
+
+// Holds every row of one inspected object.
+class IGWidget : public QWidget, public Nano::Observer
+{
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+
+  // 200 pixels wide, as high as the rows need.
+  QSize sizeHint() const override;
+};
+
+#endif  // MODEL_EDITOR_IGWIDGETS_HPP
