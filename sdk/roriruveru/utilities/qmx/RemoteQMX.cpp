@@ -17,6 +17,15 @@
 
 namespace fs = boost::filesystem;
 
+// The library's protocol, relative to the base address:
+//   GET  /status                                   200 while the library serves
+//   GET  /search?kind=components|measures&tid=&page=&q=
+//        -> {"total_results", "page_size", "results": [search result]}
+//   GET  /components/<uid>[?version_id=], /measures/<uid>[?version_id=]
+//        -> {"uid", "version_id", "files": [{"path", "content" (base64)}]}
+//   POST /measures/updates  {"measures": [{"uid", "version_id", "version_modified"}]}
+//        -> {"results": [search result of each newer version]}
+
 namespace vantora {
 
 namespace {
