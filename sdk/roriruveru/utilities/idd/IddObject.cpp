@@ -49,6 +49,7 @@ namespace detail {
     : data(std::move(objectData)), type(objectType), fileType(objectFileType) {
     for (unsigned i = 0; i < data.fields.size(); ++i) {
       fieldIndexByUpperName.emplace(upperCopy(data.fields[i].name), i);
+      isPointerDefinition.push_back(data.fields[i].type == IddFieldType::ObjectListType ? 1 : 0);
       if (!nameFieldIndex && i < data.numNonextensibleFields && data.fields[i].name == "Name"
           && data.fields[i].type == IddFieldType::AlphaType) {
         nameFieldIndex = i;
@@ -255,17 +256,8 @@ std::vector<IddField> IddObject::extensibleGroup() const {
 }
 
 const detail::IddFieldData* IddObject::fieldData(unsigned index) const {
-  const auto& data = m_impl->data;
-  if (data.maxFields && index >= *data.maxFields) {
-    return nullptr;
-  }
-  if (index < data.numNonextensibleFields) {
-    return &data.fields[index];
-  }
-  if (data.extensibleGroupSize == 0) {
-    return nullptr;
-  }
-  return &data.fields[data.numNonextensibleFields + (index - data.numNonextensibleFields) % data.extensibleGroupSize];
+  const int definition = m_impl->definitionIndex(index);
+  return definition < 0 ? nullptr : &m_impl->data.fields[static_cast<unsigned>(definition)];
 }
 
 std::optional<IddField> IddObject::getField(unsigned index) const {

@@ -31,6 +31,27 @@ namespace detail {
     IddFileType fileType;
     std::optional<unsigned> nameFieldIndex;
     std::unordered_map<std::string, unsigned> fieldIndexByUpperName;
+    // By definition index: whether the field points at other objects.
+    std::vector<char> isPointerDefinition;
+
+    // Definition index of an object's field index; -1 past the last field.
+    int definitionIndex(unsigned index) const {
+      if (data.maxFields && index >= *data.maxFields) {
+        return -1;
+      }
+      if (index < data.numNonextensibleFields) {
+        return static_cast<int>(index);
+      }
+      if (data.extensibleGroupSize == 0) {
+        return -1;
+      }
+      return static_cast<int>(data.numNonextensibleFields
+                              + (index - data.numNonextensibleFields) % data.extensibleGroupSize);
+    }
+    bool isPointerField(unsigned index) const {
+      const int definition = definitionIndex(index);
+      return definition >= 0 && isPointerDefinition[static_cast<unsigned>(definition)] != 0;
+    }
   };
 
 }  // namespace detail

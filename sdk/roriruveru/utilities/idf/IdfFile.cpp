@@ -1,0 +1,134 @@
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/idd/IddFile.hpp>
+
+#include <boost/filesystem/fstream.hpp>
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+namespace vantora {
+
+namespace {
+
+  constexpr const char* channel = "vantora.IdfFile";
+
+  std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) {
+      return std::string();
+    }
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+  }
+
+}  // namespace
+
+IdfFile::IdfFile(IddFileType fileType) : m_fileType(fileType) {}
+
+std::vector<IdfObject> IdfFile::getObjectsByType(IddObjectType type) const {
+  std::vector<IdfObject> result;
+  for (const auto& object : m_objects) {
+    if (object.iddObjectType() == type) {
+      result.push_back(object);
+    }
+  }
+  return result;
+}
+
+bool IdfFile::addObject(const IdfObject& object) {
+  if (!IddFileAndFactoryWrapper(m_fileType).isInFile(object.iddObjectType())) {
+    return false;
+  }
+  m_objects.push_back(object);
+  return true;
+}
+
+std::optional<IdfFile> IdfFile::load(const path& filePath, IddFileType fileType) {
+  boost::filesystem::ifstream input(filePath, std::ios::binary);
+  if (!input) {
+    logFree(LogLevel::Error, channel, "Cannot read " + toString(filePath));
+    return std::nullopt;
+  }
+  return load(input, fileType);
+}
+
+std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType) {
+  const IddFileAndFactoryWrapper dictionary(fileType);
+  IdfFile file(fileType);
+  std::vector<std::string> tokens;
+  std::string token;
+  std::string line;
+  std::size_t lineNumber = 0;
+  std::size_t objectLine = 0;
+
+  auto finishObject = [&]() {
+    const std::string type = tokens.empty() ? std::string() : tokens.front();
+    const auto iddObject = dictionary.getObject(type);
+    if (!iddObject) {
+      logFree(LogLevel::Warn, channel,
+              "Line " + std::to_string(objectLine) + ": skipped the object of unknown type '" + type + "'");
+      tokens.clear();
+      return;
+    }
+    IdfObject object(*iddObject);
+    const unsigned offset = iddObject->hasHandleField() ? 1 : 0;
+    for (std::size_t i = 1; i < tokens.size(); ++i) {
+      const unsigned index = static_cast<unsigned>(i - 1 + offset);
+      if (!tokens[i].empty() && !object.setString(index, tokens[i])) {
+        logFree(LogLevel::Warn, channel,
+                "Line " + std::to_string(objectLine) + ": " + type + " refuses '" + tokens[i] + "' in field "
+                  + std::to_string(index));
+      }
+    }
+    file.m_objects.push_back(object);
+    tokens.clear();
+  };
+
+  while (std::getline(input, line)) {
+    ++lineNumber;
+    if (const auto bang = line.find('!'); bang != std::string::npos) {
+      line.erase(bang);
+    }
+    for (const char c : line) {
+      if (c == ',' || c == ';') {
+        if (tokens.empty()) {
+          objectLine = lineNumber;
+        }
+        tokens.push_back(trimmed(token));
+        token.clear();
+        if (c == ';') {
+          finishObject();
+        }
+      } else {
+        token.push_back(c);
+      }
+    }
+    token.push_back('\n');
+  }
+  if (!trimmed(token).empty() || !tokens.empty()) {
+    logFree(LogLevel::Warn, channel, "The text ends inside an object; the object is skipped");
+  }
+  return file;
+}
+
+void IdfFile::print(std::ostream& output) const {
+  for (const auto& object : m_objects) {
+    const auto iddObject = object.iddObject();
+    const unsigned first = iddObject.hasHandleField() ? 1 : 0;
+    output << iddObject.name() << (object.numFields() > first ? "," : ";") << "\n";
+    for (unsigned i = first; i < object.numFields(); ++i) {
+      const bool last = i + 1 == object.numFields();
+      output << "  " << object.getString(i).value_or("") << (last ? ";" : ",");
+      if (const auto comment = object.fieldComment(i, true)) {
+        output << "  " << *comment;
+      }
+      output << "\n";
+    }
+    output << "\n";
+  }
+}
+
+}  // namespace vantora

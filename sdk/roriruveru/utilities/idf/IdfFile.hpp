@@ -1,0 +1,44 @@
+#ifndef RORIRUVERU_UTILITIES_IDF_IDFFILE_HPP
+#define RORIRUVERU_UTILITIES_IDF_IDFFILE_HPP
+
+// An input file as a list of free objects of one dictionary, read from and
+// written as IDF text ("Type, field, field; ! comment"). Pointer fields hold
+// the names of their targets; a Workspace made from the file resolves them.
+
+#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/utilities/idd/IddFieldType.hpp>
+#include <roriruveru/utilities/idf/IdfObject.hpp>
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantora {
+
+class IdfFile
+{
+ public:
+  explicit IdfFile(IddFileType fileType = IddFileType::Vantora);
+
+  IddFileType iddFileType() const { return m_fileType; }
+  const std::vector<IdfObject>& objects() const { return m_objects; }
+  std::vector<IdfObject> getObjectsByType(IddObjectType type) const;
+  // Refuses an object whose type the file's dictionary does not hold.
+  bool addObject(const IdfObject& object);
+
+  // Empty when the file cannot be read. Objects of unknown types are skipped
+  // and logged; so are values their fields refuse.
+  static std::optional<IdfFile> load(const path& filePath, IddFileType fileType);
+  static std::optional<IdfFile> load(std::istream& input, IddFileType fileType);
+
+  void print(std::ostream& output) const;
+
+ private:
+  IddFileType m_fileType;
+  std::vector<IdfObject> m_objects;
+};
+
+}  // namespace vantora
+
+#endif  // RORIRUVERU_UTILITIES_IDF_IDFFILE_HPP

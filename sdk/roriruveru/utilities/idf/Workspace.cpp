@@ -1,0 +1,124 @@
+#include <roriruveru/utilities/idf/Workspace.hpp>
+
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+
+namespace vantora {
+
+Workspace::Workspace(StrictnessLevel level, IddFileType fileType)
+  : m_impl(std::make_shared<detail::Workspace_Impl>(level, fileType)) {}
+
+Workspace::Workspace(const IdfFile& idfFile, StrictnessLevel level)
+  : m_impl(std::make_shared<detail::Workspace_Impl>(level, idfFile.iddFileType())) {
+  addObjects(idfFile.objects());
+}
+
+Workspace::Workspace(std::shared_ptr<detail::Workspace_Impl> impl) : m_impl(std::move(impl)) {}
+
+std::vector<WorkspaceObject> Workspace::wrap(const std::vector<detail::ImplPtr>& impls) const {
+  std::vector<WorkspaceObject> result;
+  result.reserve(impls.size());
+  for (const auto& impl : impls) {
+    result.push_back(WorkspaceObject(impl));
+  }
+  return result;
+}
+
+StrictnessLevel Workspace::strictnessLevel() const {
+  return m_impl->strictnessLevel();
+}
+
+IddFileType Workspace::iddFileType() const {
+  return m_impl->iddFileType();
+}
+
+std::optional<WorkspaceObject> Workspace::getObject(const Handle& handle) const {
+  if (auto object = m_impl->getObject(handle)) {
+    return WorkspaceObject(object);
+  }
+  return std::nullopt;
+}
+
+std::vector<WorkspaceObject> Workspace::objects() const {
+  return wrap(m_impl->objects());
+}
+
+std::size_t Workspace::numObjects() const {
+  return m_impl->numObjects();
+}
+
+std::vector<WorkspaceObject> Workspace::getObjectsByType(IddObjectType type) const {
+  return wrap(m_impl->getObjectsByType(type));
+}
+
+std::size_t Workspace::numObjectsOfType(IddObjectType type) const {
+  return m_impl->numObjectsOfType(type);
+}
+
+std::vector<WorkspaceObject> Workspace::getObjectsByName(const std::string& name, bool exactMatch) const {
+  return wrap(m_impl->getObjectsByName(name, exactMatch));
+}
+
+std::optional<WorkspaceObject> Workspace::getObjectByTypeAndName(IddObjectType type, const std::string& name) const {
+  for (const auto& object : m_impl->getObjectsByName(name)) {
+    if (object->iddObjectType() == type) {
+      return WorkspaceObject(object);
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<WorkspaceObject> Workspace::getObjectsByReference(const std::string& referenceName) const {
+  return wrap(m_impl->getObjectsByReference(referenceName));
+}
+
+std::optional<WorkspaceObject> Workspace::addObject(const IdfObject& idfObject) {
+  auto added = addObjects({idfObject});
+  if (added.empty()) {
+    return std::nullopt;
+  }
+  return added.front();
+}
+
+std::vector<WorkspaceObject> Workspace::addObjects(const std::vector<IdfObject>& idfObjects) {
+  std::vector<detail::ImplPtr> impls;
+  impls.reserve(idfObjects.size());
+  for (const auto& object : idfObjects) {
+    impls.push_back(object.getImpl());
+  }
+  return wrap(m_impl->addObjects(impls));
+}
+
+std::vector<WorkspaceObject> Workspace::insertObjects(const std::vector<WorkspaceObject>& objects) {
+  std::vector<detail::ImplPtr> impls;
+  impls.reserve(objects.size());
+  for (const auto& object : objects) {
+    impls.push_back(object.getImpl());
+  }
+  return wrap(m_impl->insertCopies(impls));
+}
+
+std::vector<WorkspaceObject> Workspace::addObjectsFromRecords(const std::vector<WorkspaceObjectRecord>& records,
+                                                              std::string* error) {
+  return wrap(m_impl->addRecords(std::vector<WorkspaceObjectRecord>(records), error));
+}
+
+std::vector<WorkspaceObject> Workspace::addObjectsFromRecords(std::vector<WorkspaceObjectRecord>&& records,
+                                                              std::string* error) {
+  return wrap(m_impl->addRecords(std::move(records), error));
+}
+
+std::vector<IdfObject> Workspace::removeObjects(const std::vector<Handle>& handles) {
+  std::vector<detail::ImplPtr> impls;
+  for (const auto& handle : handles) {
+    if (auto object = m_impl->getObject(handle)) {
+      impls.push_back(object);
+    }
+  }
+  std::vector<IdfObject> result;
+  for (auto& removed : m_impl->removeObjects(impls)) {
+    result.push_back(WorkspaceObject(std::move(removed)));
+  }
+  return result;
+}
+
+}  // namespace vantora

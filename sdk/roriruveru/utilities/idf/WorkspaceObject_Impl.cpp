@@ -1,0 +1,446 @@
+#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+
+#include <roriruveru/utilities/idf/FieldValue.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantora::detail {
+
+namespace {
+
+  unsigned initialFieldCount(const IddObject& iddObject) {
+    return std::max(iddObject.numFields(), iddObject.minFields());
+  }
+
+}  // namespace
+
+WorkspaceObject_Impl::WorkspaceObject_Impl(const IddObject& iddObject)
+  : m_handle(createUUID()), m_iddObject(iddObject), m_fields(initialFieldCount(iddObject)) {
+  if (m_iddObject.hasHandleField()) {
+    m_fields[0] = toString(m_handle);
+  }
+}
+
+WorkspaceObject_Impl::WorkspaceObject_Impl(const IddObject& iddObject, std::vector<std::string> fields,
+                                           const Handle& handle)
+  : m_handle(handle), m_iddObject(iddObject), m_fields(std::move(fields)) {
+  if (m_iddObject.hasHandleField()) {
+    if (m_fields.empty()) {
+      m_fields.emplace_back();
+    }
+    m_fields[0] = toString(m_handle);
+  }
+}
+
+unsigned WorkspaceObject_Impl::numNonextensibleFields() const {
+  return std::min(numFields(), m_iddObject.numFields());
+}
+
+std::optional<IddField> WorkspaceObject_Impl::fieldAt(unsigned index) const {
+  return m_iddObject.getField(index);
+}
+
+bool WorkspaceObject_Impl::isPointerField(unsigned index) const {
+  return m_iddObject.impl().isPointerField(index);
+}
+
+Handle WorkspaceObject_Impl::targetHandle(unsigned index) const {
+  if (index >= m_fields.size() || m_fields[index].empty() || !m_workspace || !isPointerField(index)) {
+    return Handle();
+  }
+  return toUUID(m_fields[index]);
+}
+
+std::shared_ptr<WorkspaceObject_Impl> WorkspaceObject_Impl::getTarget(unsigned index) const {
+  const Handle target = targetHandle(index);
+  if (target.isNull()) {
+    return nullptr;
+  }
+  return m_workspace->getObject(target);
+}
+
+std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sources() const {
+  std::vector<WorkspaceObject_Impl*> raw;
+  raw.reserve(m_sources.size());
+  for (const auto& entry : m_sources) {
+    raw.push_back(entry.first);
+  }
+  std::sort(raw.begin(), raw.end(), [](auto* a, auto* b) { return a->m_order < b->m_order; });
+  std::vector<std::shared_ptr<WorkspaceObject_Impl>> result;
+  result.reserve(raw.size());
+  for (auto* source : raw) {
+    result.push_back(source->shared_from_this());
+  }
+  return result;
+}
+
+std::optional<std::string> WorkspaceObject_Impl::getString(unsigned index, bool returnDefault,
+                                                           bool returnUninitializedEmpty) const {
+  if (index >= m_fields.size()) {
+    if (returnDefault) {
+      if (const auto field = fieldAt(index); field && field->defaultValue()) {
+        return field->defaultValue();
+      }
+    }
+    return returnUninitializedEmpty ? std::optional<std::string>(std::string()) : std::nullopt;
+  }
+  const std::string& stored = m_fields[index];
+  if (stored.empty()) {
+    if (returnDefault) {
+      if (const auto field = fieldAt(index); field && field->defaultValue()) {
+        return field->defaultValue();
+      }
+    }
+    return stored;
+  }
+  if (m_workspace && isPointerField(index)) {
+    const auto target = getTarget(index);
+    return target ? target->name().value_or(std::string()) : std::string();
+  }
+  return stored;
+}
+
+std::optional<double> WorkspaceObject_Impl::getDouble(unsigned index, bool returnDefault) const {
+  const auto text = getString(index, returnDefault);
+  if (!text || text->empty()) {
+    return std::nullopt;
+  }
+  return parseDouble(*text);
+}
+
+std::optional<int> WorkspaceObject_Impl::getInt(unsigned index, bool returnDefault) const {
+  const auto text = getString(index, returnDefault);
+  if (!text || text->empty()) {
+    return std::nullopt;
+  }
+  return parseInt(*text);
+}
+
+bool WorkspaceObject_Impl::isEmpty(unsigned index) const {
+  return index >= m_fields.size() || m_fields[index].empty();
+}
+
+std::optional<std::string> WorkspaceObject_Impl::pointerTextFor(unsigned index, std::string_view value) const {
+  const auto field = fieldAt(index);
+  const auto target = m_workspace->resolvePointer(*field, value);
+  if (!target) {
+    return std::nullopt;
+  }
+  return target->isNull() ? std::string() : toString(*target);
+}
+
+std::optional<std::string> WorkspaceObject_Impl::storedValueFor(unsigned index, std::string_view value) const {
+  const auto field = fieldAt(index);
+  if (!field || field->isHandleField()) {
+    return std::nullopt;
+  }
+  if (m_workspace && field->type() == IddFieldType(IddFieldType::ObjectListType)) {
+    // Even a loose store refuses pointers to nothing.
+    return pointerTextFor(index, value);
+  }
+  const StrictnessLevel level = m_workspace ? m_workspace->strictnessLevel() : StrictnessLevel(StrictnessLevel::Draft);
+  if (level == StrictnessLevel(StrictnessLevel::None)) {
+    return std::string(value);
+  }
+  if (value.empty() && field->isRequired() && level == StrictnessLevel(StrictnessLevel::Final)) {
+    return std::nullopt;
+  }
+  return normalizedFieldValue(*field, value);
+}
+
+void WorkspaceObject_Impl::growTo(unsigned count, Edit& edit) {
+  if (count > m_fields.size()) {
+    m_fields.resize(count);
+    edit.data = true;
+  }
+}
+
+void WorkspaceObject_Impl::storeField(unsigned index, std::string value, Edit& edit) {
+  std::string& stored = m_fields[index];
+  if (stored == value) {
+    return;
+  }
+  if (m_workspace && isPointerField(index)) {
+    const Handle oldTarget = stored.empty() ? Handle() : toUUID(stored);
+    const Handle newTarget = value.empty() ? Handle() : toUUID(value);
+    if (!oldTarget.isNull()) {
+      if (auto old = m_workspace->getObject(oldTarget)) {
+        m_workspace->dropSource(old.get(), this);
+      }
+    }
+    stored = std::move(value);
+    if (!newTarget.isNull()) {
+      if (auto target = m_workspace->getObject(newTarget)) {
+        m_workspace->addSource(target.get(), this);
+      }
+    }
+    edit.relations.emplace_back(static_cast<int>(index), newTarget, oldTarget);
+    return;
+  }
+  stored = std::move(value);
+  edit.data = true;
+}
+
+void WorkspaceObject_Impl::emit(const Edit& edit) {
+  if (edit.relations.empty() && !edit.data && !edit.name) {
+    return;
+  }
+  // A slot may drop the last outside handle to this object.
+  const auto self = shared_from_this();
+  for (const auto& [index, newTarget, oldTarget] : edit.relations) {
+    onRelationshipChange.fire(index, newTarget, oldTarget);
+  }
+  if (edit.name) {
+    onNameChange.fire();
+  }
+  if (edit.data || edit.name) {
+    onDataChange.fire();
+  }
+  onChange.fire();
+}
+
+bool WorkspaceObject_Impl::setString(unsigned index, std::string_view value) {
+  if (!initialized()) {
+    return false;
+  }
+  if (const auto nameIndex = m_iddObject.nameFieldIndex(); nameIndex && *nameIndex == index) {
+    return setName(value).has_value();
+  }
+  auto stored = storedValueFor(index, value);
+  if (!stored) {
+    return false;
+  }
+  Edit edit;
+  if (index >= m_fields.size()) {
+    const unsigned nonextensible = m_iddObject.numFields();
+    unsigned count = index + 1;
+    if (index >= nonextensible && m_iddObject.isExtensible()) {
+      const unsigned groupSize = static_cast<unsigned>(m_iddObject.extensibleGroup().size());
+      count = nonextensible + ((index - nonextensible) / groupSize + 1) * groupSize;
+    }
+    growTo(count, edit);
+  }
+  storeField(index, std::move(*stored), edit);
+  emit(edit);
+  return true;
+}
+
+bool WorkspaceObject_Impl::setDouble(unsigned index, double value) {
+  const auto field = fieldAt(index);
+  if (!field) {
+    return false;
+  }
+  const auto type = field->type().value();
+  if (type != IddFieldType::RealType && type != IddFieldType::IntegerType) {
+    return false;
+  }
+  if (!std::isfinite(value)) {
+    return false;
+  }
+  return setString(index, formatDouble(value));
+}
+
+bool WorkspaceObject_Impl::setInt(unsigned index, int value) {
+  const auto field = fieldAt(index);
+  if (!field) {
+    return false;
+  }
+  const auto type = field->type().value();
+  if (type != IddFieldType::RealType && type != IddFieldType::IntegerType) {
+    return false;
+  }
+  return setString(index, std::to_string(value));
+}
+
+bool WorkspaceObject_Impl::setPointer(unsigned index, const Handle& target) {
+  if (!m_workspace || !isPointerField(index)) {
+    return false;
+  }
+  if (target.isNull()) {
+    return setString(index, "");
+  }
+  // Only an object of this store; a handle text would also match a name.
+  if (!m_workspace->getObject(target)) {
+    return false;
+  }
+  return setString(index, toString(target));
+}
+
+std::optional<std::string> WorkspaceObject_Impl::name(bool returnDefault) const {
+  const auto nameIndex = m_iddObject.nameFieldIndex();
+  if (!nameIndex) {
+    return std::nullopt;
+  }
+  return getString(*nameIndex, returnDefault, true);
+}
+
+std::optional<std::string> WorkspaceObject_Impl::setName(std::string_view newName) {
+  const auto nameIndex = m_iddObject.nameFieldIndex();
+  if (!initialized() || !nameIndex) {
+    return std::nullopt;
+  }
+  const bool strict = !m_workspace || m_workspace->strictnessLevel() != StrictnessLevel(StrictnessLevel::None);
+  if (newName.empty() && strict && fieldAt(*nameIndex)->isRequired()) {
+    return std::nullopt;
+  }
+  std::string finalName(newName);
+  if (*nameIndex < m_fields.size() && m_fields[*nameIndex] == finalName) {
+    return finalName;
+  }
+  if (m_workspace && strict && !finalName.empty() && m_workspace->isNameTaken(finalName, *this)) {
+    finalName = m_workspace->uniqueName(finalName, *this, false);
+  }
+  Edit edit;
+  growTo(*nameIndex + 1, edit);
+  std::string oldName = std::move(m_fields[*nameIndex]);
+  m_fields[*nameIndex] = finalName;
+  if (oldName != finalName) {
+    if (m_workspace) {
+      m_workspace->indexName(this, oldName, finalName);
+    }
+    edit.name = true;
+  }
+  emit(edit);
+  return finalName;
+}
+
+unsigned WorkspaceObject_Impl::numExtensibleGroups() const {
+  if (!m_iddObject.isExtensible() || m_fields.size() <= m_iddObject.numFields()) {
+    return 0;
+  }
+  return static_cast<unsigned>((m_fields.size() - m_iddObject.numFields()) / m_iddObject.extensibleGroup().size());
+}
+
+bool WorkspaceObject_Impl::insertExtensibleGroup(unsigned groupIndex, const std::vector<std::string>& values) {
+  if (!initialized() || !m_iddObject.isExtensible()) {
+    return false;
+  }
+  const unsigned groupSize = static_cast<unsigned>(m_iddObject.extensibleGroup().size());
+  const unsigned nonextensible = m_iddObject.numFields();
+  const unsigned groups = numExtensibleGroups();
+  if (values.size() > groupSize || groupIndex > groups) {
+    return false;
+  }
+  const unsigned newCount = nonextensible + (groups + 1) * groupSize;
+  if (const auto maximum = m_iddObject.maxFields(); maximum && newCount > *maximum) {
+    return false;
+  }
+  const unsigned first = nonextensible + groupIndex * groupSize;
+  std::vector<std::string> stored(groupSize);
+  for (unsigned i = 0; i < values.size(); ++i) {
+    auto value = storedValueFor(first + i, values[i]);
+    if (!value) {
+      return false;
+    }
+    stored[i] = std::move(*value);
+  }
+  Edit edit;
+  growTo(nonextensible, edit);
+  m_fields.insert(m_fields.begin() + first, stored.begin(), stored.end());
+  edit.data = true;
+  if (m_workspace) {
+    for (unsigned i = 0; i < groupSize; ++i) {
+      if (!stored[i].empty() && isPointerField(first + i)) {
+        const Handle target = toUUID(stored[i]);
+        if (auto object = m_workspace->getObject(target)) {
+          m_workspace->addSource(object.get(), this);
+        }
+        edit.relations.emplace_back(static_cast<int>(first + i), target, Handle());
+      }
+    }
+  }
+  emit(edit);
+  return true;
+}
+
+std::optional<std::vector<std::string>> WorkspaceObject_Impl::eraseExtensibleGroup(unsigned groupIndex) {
+  if (!initialized() || groupIndex >= numExtensibleGroups()) {
+    return std::nullopt;
+  }
+  const unsigned groupSize = static_cast<unsigned>(m_iddObject.extensibleGroup().size());
+  if (m_fields.size() - groupSize < m_iddObject.minFields()) {
+    return std::nullopt;
+  }
+  const unsigned first = m_iddObject.numFields() + groupIndex * groupSize;
+  std::vector<std::string> values;
+  Edit edit;
+  for (unsigned i = 0; i < groupSize; ++i) {
+    values.push_back(getString(first + i).value_or(std::string()));
+    if (m_workspace && !m_fields[first + i].empty() && isPointerField(first + i)) {
+      const Handle old = toUUID(m_fields[first + i]);
+      if (auto object = m_workspace->getObject(old)) {
+        m_workspace->dropSource(object.get(), this);
+      }
+      edit.relations.emplace_back(static_cast<int>(first + i), Handle(), old);
+    }
+  }
+  m_fields.erase(m_fields.begin() + first, m_fields.begin() + first + groupSize);
+  edit.data = true;
+  emit(edit);
+  return values;
+}
+
+void WorkspaceObject_Impl::clearExtensibleGroups() {
+  if (!initialized() || numExtensibleGroups() == 0) {
+    return;
+  }
+  Edit edit;
+  const unsigned nonextensible = m_iddObject.numFields();
+  for (unsigned i = nonextensible; i < m_fields.size(); ++i) {
+    if (m_workspace && !m_fields[i].empty() && isPointerField(i)) {
+      const Handle old = toUUID(m_fields[i]);
+      if (auto object = m_workspace->getObject(old)) {
+        m_workspace->dropSource(object.get(), this);
+      }
+      edit.relations.emplace_back(static_cast<int>(i), Handle(), old);
+    }
+  }
+  m_fields.resize(std::max<std::size_t>(nonextensible, m_iddObject.minFields()));
+  edit.data = true;
+  emit(edit);
+}
+
+void WorkspaceObject_Impl::setComment(std::string_view comment) {
+  if (m_comment == comment) {
+    return;
+  }
+  m_comment = std::string(comment);
+  const auto self = shared_from_this();
+  onChange.fire();
+}
+
+std::optional<std::string> WorkspaceObject_Impl::fieldComment(unsigned index, bool returnDefault) const {
+  if (auto it = m_fieldComments.find(index); it != m_fieldComments.end()) {
+    return it->second;
+  }
+  if (!returnDefault) {
+    return std::nullopt;
+  }
+  const auto field = fieldAt(index);
+  if (!field) {
+    return std::nullopt;
+  }
+  std::string text = "!- " + field->name();
+  if (const auto units = field->unitsText()) {
+    text += " {" + *units + "}";
+  }
+  return text;
+}
+
+bool WorkspaceObject_Impl::setFieldComment(unsigned index, std::string_view comment) {
+  if (index >= m_fields.size()) {
+    return false;
+  }
+  auto& stored = m_fieldComments[index];
+  if (stored == comment) {
+    return true;
+  }
+  stored = std::string(comment);
+  const auto self = shared_from_this();
+  onChange.fire();
+  return true;
+}
+
+}  // namespace vantora::detail

@@ -1,0 +1,637 @@
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+
+namespace vantora::detail {
+
+namespace {
+
+  std::string upperCopy(std::string_view text) {
+    std::string result(text);
+    for (char& c : result) {
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return result;
+  }
+
+  bool isNumberedName(std::string_view candidate, std::string_view base) {
+    if (candidate.size() < base.size() + 2 || candidate[base.size()] != ' ') {
+      return false;
+    }
+    for (std::size_t i = base.size() + 1; i < candidate.size(); ++i) {
+      if (!std::isdigit(static_cast<unsigned char>(candidate[i]))) {
+        return false;
+      }
+    }
+    return upperCopy(candidate.substr(0, base.size())) == upperCopy(base);
+  }
+
+  std::vector<unsigned> pointerFieldIndices(const WorkspaceObject_Impl& object) {
+    std::vector<unsigned> result;
+    const auto& definition = object.iddObject().impl();
+    const auto& fields = object.storedFields();
+    for (unsigned i = 0; i < fields.size(); ++i) {
+      if (!fields[i].empty() && definition.isPointerField(i)) {
+        result.push_back(i);
+      }
+    }
+    return result;
+  }
+
+  constexpr const char* channel = "vantora.Workspace";
+
+}  // namespace
+
+Workspace_Impl::Workspace_Impl(StrictnessLevel level, IddFileType fileType)
+  : m_strictness(level), m_fileType(fileType), m_dictionary(fileType) {}
+
+Workspace_Impl::~Workspace_Impl() {
+  // Handles may outlive the store; they then stand for nothing.
+  for (auto& [handle, object] : m_byHandle) {
+    object->m_workspace = nullptr;
+    object->m_handle = Handle();
+    object->m_sources.clear();
+  }
+}
+
+ImplPtr Workspace_Impl::getObject(const Handle& handle) const {
+  auto it = m_byHandle.find(handle);
+  return it == m_byHandle.end() ? nullptr : it->second;
+}
+
+std::vector<ImplPtr> Workspace_Impl::objects() const {
+  std::vector<ImplPtr> result;
+  result.reserve(m_byHandle.size());
+  for (auto* object : m_ordered.items) {
+    if (object) {
+      result.push_back(object->shared_from_this());
+    }
+  }
+  return result;
+}
+
+std::vector<ImplPtr> Workspace_Impl::getObjectsByType(IddObjectType type) const {
+  std::vector<ImplPtr> result;
+  auto it = m_byType.find(type.value());
+  if (it == m_byType.end()) {
+    return result;
+  }
+  result.reserve(it->second.items.size() - it->second.holes);
+  for (auto* object : it->second.items) {
+    if (object) {
+      result.push_back(object->shared_from_this());
+    }
+  }
+  return result;
+}
+
+std::size_t Workspace_Impl::numObjectsOfType(IddObjectType type) const {
+  auto it = m_byType.find(type.value());
+  return it == m_byType.end() ? 0 : it->second.items.size() - it->second.holes;
+}
+
+std::vector<ImplPtr> Workspace_Impl::getObjectsByName(std::string_view name, bool exactMatch) const {
+  std::vector<WorkspaceObject_Impl*> found;
+  const auto [first, last] = m_byUpperName.equal_range(upperCopy(name));
+  for (auto it = first; it != last; ++it) {
+    found.push_back(it->second);
+  }
+  if (!exactMatch) {
+    // Numbered names are not indexed by their base, so this one look-up scans.
+    const std::string upperName = upperCopy(name);
+    for (const auto& [key, object] : m_byUpperName) {
+      if (isNumberedName(key, upperName)) {
+        found.push_back(object);
+      }
+    }
+  }
+  std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->order() < b->order(); });
+  std::vector<ImplPtr> result;
+  for (auto* object : found) {
+    result.push_back(object->shared_from_this());
+  }
+  return result;
+}
+
+std::vector<ImplPtr> Workspace_Impl::getObjectsByReference(const std::string& referenceName) const {
+  auto it = m_typesByReference.find(referenceName);
+  if (it == m_typesByReference.end()) {
+    std::vector<IddObjectType> types;
+    for (const auto& iddObject : m_dictionary.objects()) {
+      const auto& references = iddObject.references();
+      if (std::find(references.begin(), references.end(), referenceName) != references.end()) {
+        types.push_back(iddObject.type());
+      }
+    }
+    it = m_typesByReference.emplace(referenceName, std::move(types)).first;
+  }
+  std::vector<ImplPtr> result;
+  for (const auto& type : it->second) {
+    auto objects = getObjectsByType(type);
+    result.insert(result.end(), objects.begin(), objects.end());
+  }
+  std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a->order() < b->order(); });
+  return result;
+}
+
+// ---------------------------------------------------------------- indices
+
+void Workspace_Impl::insert(const ImplPtr& object) {
+  object->m_workspace = this;
+  object->m_lastWorkspace = weak_from_this();
+  object->m_order = m_nextOrder++;
+  object->m_orderSlot = m_ordered.items.size();
+  m_ordered.items.push_back(object.get());
+  Slots& typeSlots = m_byType[object->iddObjectType().value()];
+  object->m_typeSlot = typeSlots.items.size();
+  typeSlots.items.push_back(object.get());
+  m_byHandle.emplace(object->handle(), object);
+  if (const auto name = object->name(); name && !name->empty()) {
+    indexName(object.get(), std::string(), *name);
+  }
+}
+
+void Workspace_Impl::indexName(WorkspaceObject_Impl* object, const std::string& oldName, const std::string& newName) {
+  if (!oldName.empty()) {
+    const auto [first, last] = m_byUpperName.equal_range(upperCopy(oldName));
+    for (auto it = first; it != last; ++it) {
+      if (it->second == object) {
+        m_byUpperName.erase(it);
+        break;
+      }
+    }
+  }
+  if (!newName.empty()) {
+    m_byUpperName.emplace(upperCopy(newName), object);
+  }
+}
+
+void Workspace_Impl::addSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
+  auto& sources = target->m_sources;
+  auto it = std::find_if(sources.begin(), sources.end(), [source](const auto& entry) { return entry.first == source; });
+  if (it == sources.end()) {
+    sources.emplace_back(source, 1u);
+  } else {
+    ++it->second;
+  }
+}
+
+void Workspace_Impl::dropSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
+  auto& sources = target->m_sources;
+  auto it = std::find_if(sources.begin(), sources.end(), [source](const auto& entry) { return entry.first == source; });
+  if (it != sources.end() && --it->second == 0) {
+    *it = sources.back();
+    sources.pop_back();
+  }
+}
+
+void Workspace_Impl::compact(Slots& slots, bool typeSlots) {
+  std::erase(slots.items, nullptr);
+  slots.holes = 0;
+  for (std::size_t i = 0; i < slots.items.size(); ++i) {
+    (typeSlots ? slots.items[i]->m_typeSlot : slots.items[i]->m_orderSlot) = i;
+  }
+}
+
+void Workspace_Impl::fireAdded(const std::vector<ImplPtr>& objects) {
+  for (const auto& object : objects) {
+    if (!object->initialized() || object->m_workspace != this) {
+      continue;  // a slot removed it again
+    }
+    const IddObjectType type = object->iddObjectType();
+    const Handle handle = object->handle();
+    if (!addWorkspaceObjectPtr.isEmpty()) {
+      addWorkspaceObjectPtr.fire(object, type, handle);
+    }
+    if (!addWorkspaceObject.isEmpty()) {
+      addWorkspaceObject.fire(WorkspaceObject(object), type, handle);
+    }
+  }
+}
+
+// ---------------------------------------------------------------- names
+
+bool Workspace_Impl::referencesShared(const IddObject& a, const IddObject& b) const {
+  const auto& ra = a.references();
+  if (ra.empty()) {
+    return false;
+  }
+  if (a == b) {
+    return true;
+  }
+  for (const auto& reference : b.references()) {
+    if (std::find(ra.begin(), ra.end(), reference) != ra.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Workspace_Impl::defaultBaseName(const IddObject& iddObject) {
+  std::string_view text = iddObject.name();
+  if (text.rfind("VT:", 0) == 0) {
+    text.remove_prefix(3);
+  }
+  std::string result;
+  auto isUpper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
+  auto isLower = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ':' || c == '_') {
+      result.push_back(' ');
+      continue;
+    }
+    // Words start at "aB" and at the last capital of "ABc" ("HVACLoop" -> "HVAC Loop").
+    const bool wordStart = i > 0 && isUpper(c)
+                           && (isLower(text[i - 1]) || (isUpper(text[i - 1]) && i + 1 < text.size() && isLower(text[i + 1])));
+    if (wordStart && !result.empty() && result.back() != ' ') {
+      result.push_back(' ');
+    }
+    result.push_back(c);
+  }
+  return result;
+}
+
+bool Workspace_Impl::isNameTaken(std::string_view name, const WorkspaceObject_Impl& object) const {
+  const auto [first, last] = m_byUpperName.equal_range(upperCopy(name));
+  for (auto it = first; it != last; ++it) {
+    if (it->second != &object && referencesShared(object.iddObject(), it->second->iddObject())) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Workspace_Impl::uniqueName(const std::string& base, const WorkspaceObject_Impl& object, bool alwaysNumber) {
+  if (!alwaysNumber && !isNameTaken(base, object)) {
+    return base;
+  }
+  // The counter is only a hint where to start; it keeps making many names
+  // with one base linear instead of quadratic.
+  unsigned& next = m_nameCounters[upperCopy(base)];
+  unsigned number = std::max(next, 1u);
+  std::string candidate = base + " " + std::to_string(number);
+  while (isNameTaken(candidate, object)) {
+    candidate = base + " " + std::to_string(++number);
+  }
+  next = number + 1;
+  return candidate;
+}
+
+// ---------------------------------------------------------------- pointers
+
+bool Workspace_Impl::acceptsTarget(const IddField& field, const WorkspaceObject_Impl& target) const {
+  if (!target.initialized() || target.m_workspace != this) {
+    return false;
+  }
+  const auto& references = target.iddObject().references();
+  for (const auto& list : field.objectLists()) {
+    if (list == "AllObjects" || std::find(references.begin(), references.end(), list) != references.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<Handle> Workspace_Impl::resolvePointer(const IddField& field, std::string_view text) const {
+  if (text.empty()) {
+    return Handle();
+  }
+  const Handle handle = toUUID(std::string(text));
+  if (!handle.isNull()) {
+    const auto target = getObject(handle);
+    if (target && acceptsTarget(field, *target)) {
+      return handle;
+    }
+    return std::nullopt;
+  }
+  const WorkspaceObject_Impl* best = nullptr;
+  const auto [first, last] = m_byUpperName.equal_range(upperCopy(text));
+  for (auto it = first; it != last; ++it) {
+    const auto* candidate = it->second;
+    if (acceptsTarget(field, *candidate) && (!best || candidate->order() < best->order())) {
+      best = candidate;
+    }
+  }
+  return best ? std::optional<Handle>(best->handle()) : std::nullopt;
+}
+
+// ---------------------------------------------------------------- adding
+
+ImplPtr Workspace_Impl::createObject(IddObjectType type, const std::string& baseName) {
+  const auto iddObject = m_dictionary.getObject(type);
+  if (!iddObject) {
+    return nullptr;
+  }
+  auto object = std::make_shared<WorkspaceObject_Impl>(*iddObject);
+  if (const auto nameIndex = iddObject->nameFieldIndex()) {
+    object->m_fields[*nameIndex] = uniqueName(baseName, *object, true);
+  }
+  insert(object);
+  fireAdded({object});
+  return object;
+}
+
+std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& freeObjects) {
+  for (const auto& original : freeObjects) {
+    if (!original || !m_dictionary.isInFile(original->iddObjectType())) {
+      return {};
+    }
+  }
+  std::vector<ImplPtr> added;
+  std::unordered_map<Handle, Handle> newHandles;
+  std::unordered_map<std::string, std::vector<WorkspaceObject_Impl*>> setByUpperName;
+  for (const auto& original : freeObjects) {
+    auto copy = std::make_shared<WorkspaceObject_Impl>(original->iddObject(), original->storedFields(), createUUID());
+    copy->m_comment = original->m_comment;
+    copy->m_fieldComments = original->m_fieldComments;
+    newHandles.emplace(original->handle(), copy->handle());
+    if (const auto name = copy->name(); name && !name->empty()) {
+      setByUpperName[upperCopy(*name)].push_back(copy.get());
+    }
+    added.push_back(copy);
+  }
+
+  // Pointers resolve against the set first, by the names the file gave.
+  auto setMember = [&](const IddField& field, const std::string& text) -> WorkspaceObject_Impl* {
+    auto it = setByUpperName.find(upperCopy(text));
+    if (it == setByUpperName.end()) {
+      return nullptr;
+    }
+    for (auto* candidate : it->second) {
+      const auto& references = candidate->iddObject().references();
+      for (const auto& list : field.objectLists()) {
+        if (list == "AllObjects" || std::find(references.begin(), references.end(), list) != references.end()) {
+          return candidate;
+        }
+      }
+    }
+    return nullptr;
+  };
+  for (const auto& object : added) {
+    for (const unsigned index : pointerFieldIndices(*object)) {
+      std::string& text = object->m_fields[index];
+      const IddField field = *object->iddObject().getField(index);
+      const Handle asHandle = toUUID(text);
+      if (auto it = newHandles.find(asHandle); !asHandle.isNull() && it != newHandles.end()) {
+        text = toString(it->second);
+        continue;
+      }
+      if (auto* member = asHandle.isNull() ? setMember(field, text) : nullptr) {
+        text = toString(member->handle());
+        continue;
+      }
+      const auto target = resolvePointer(field, text);
+      if (!target || target->isNull()) {
+        logFree(LogLevel::Warn, channel,
+                "Field " + std::to_string(index) + " of " + object->iddObject().name() + " '"
+                  + object->name().value_or("") + "' names no object it may point to: '" + text + "'");
+        text.clear();
+        continue;
+      }
+      text = toString(*target);
+    }
+  }
+
+  for (const auto& object : added) {
+    if (const auto nameIndex = object->iddObject().nameFieldIndex();
+        nameIndex && m_strictness != StrictnessLevel(StrictnessLevel::None)) {
+      std::string& name = object->m_fields[*nameIndex];
+      if (name.empty() && object->iddObject().getField(*nameIndex)->isRequired()) {
+        name = uniqueName(defaultBaseName(object->iddObject()), *object, true);
+      } else if (!name.empty() && isNameTaken(name, *object)) {
+        name = uniqueName(name, *object, false);
+      }
+    }
+    insert(object);
+  }
+  for (const auto& object : added) {
+    for (const unsigned index : pointerFieldIndices(*object)) {
+      if (auto target = getObject(toUUID(object->m_fields[index]))) {
+        addSource(target.get(), object.get());
+      }
+    }
+  }
+  fireAdded(added);
+  return added;
+}
+
+std::vector<ImplPtr> Workspace_Impl::insertCopies(const std::vector<ImplPtr>& originals) {
+  std::vector<ImplPtr> copies;
+  for (const auto& original : originals) {
+    if (!original || !m_dictionary.isInFile(original->iddObjectType())) {
+      return {};
+    }
+  }
+  std::unordered_map<Handle, Handle> newHandles;
+  for (const auto& original : originals) {
+    auto copy = std::make_shared<WorkspaceObject_Impl>(original->iddObject(), original->storedFields(), createUUID());
+    copy->m_comment = original->m_comment;
+    copy->m_fieldComments = original->m_fieldComments;
+    newHandles.emplace(original->handle(), copy->handle());
+    copies.push_back(copy);
+  }
+  for (const auto& copy : copies) {
+    // Copies take their names before they join, so that they never clash.
+    if (const auto nameIndex = copy->iddObject().nameFieldIndex()) {
+      std::string& name = copy->m_fields[*nameIndex];
+      if (!name.empty() && m_strictness != StrictnessLevel(StrictnessLevel::None) && isNameTaken(name, *copy)) {
+        name = uniqueName(name, *copy, false);
+      }
+    }
+    insert(copy);
+  }
+  for (const auto& copy : copies) {
+    for (const unsigned index : pointerFieldIndices(*copy)) {
+      std::string& text = copy->m_fields[index];
+      const Handle old = toUUID(text);
+      Handle target;
+      if (auto it = newHandles.find(old); it != newHandles.end()) {
+        target = it->second;
+      } else if (getObject(old)) {
+        target = old;
+      }
+      auto object = target.isNull() ? nullptr : getObject(target);
+      if (!object || !acceptsTarget(*copy->iddObject().getField(index), *object)) {
+        text.clear();
+        continue;
+      }
+      text = toString(target);
+      addSource(object.get(), copy.get());
+    }
+  }
+  fireAdded(copies);
+  return copies;
+}
+
+std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecord>&& records, std::string* error) {
+  auto fail = [&](std::size_t i, const std::string& message) {
+    if (error) {
+      *error = "object " + std::to_string(i + 1) + ": " + message;
+    }
+    return std::vector<ImplPtr>();
+  };
+  std::vector<IddObject> types;
+  std::vector<Handle> handles;
+  types.reserve(records.size());
+  handles.reserve(records.size());
+  std::unordered_set<Handle> seen;
+  seen.reserve(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto& record = records[i];
+    auto iddObject = m_dictionary.getObject(record.type);
+    if (!iddObject) {
+      return fail(i, "the type " + record.type.valueDescription() + " is not in the dictionary");
+    }
+    if (const auto maximum = iddObject->maxFields(); maximum && record.fields.size() > *maximum) {
+      return fail(i, iddObject->name() + " has at most " + std::to_string(*maximum) + " fields");
+    }
+    Handle handle;
+    if (iddObject->hasHandleField()) {
+      handle = record.fields.empty() ? Handle() : toUUID(record.fields[0]);
+      if (handle.isNull()) {
+        return fail(i, "no valid handle");
+      }
+      if (m_byHandle.count(handle) != 0 || !seen.insert(handle).second) {
+        return fail(i, "the handle " + record.fields[0] + " is used twice");
+      }
+    } else {
+      handle = createUUID();
+    }
+    types.push_back(std::move(*iddObject));
+    handles.push_back(handle);
+  }
+
+  std::vector<ImplPtr> added;
+  added.reserve(records.size());
+  m_byHandle.reserve(m_byHandle.size() + records.size());
+  m_ordered.items.reserve(m_ordered.items.size() + records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    auto object = std::make_shared<WorkspaceObject_Impl>(types[i], std::move(records[i].fields), handles[i]);
+    insert(object);
+    added.push_back(std::move(object));
+  }
+  for (const auto& object : added) {
+    for (const unsigned index : pointerFieldIndices(*object)) {
+      std::string& text = object->m_fields[index];
+      auto target = getObject(toUUID(text));
+      if (!target) {
+        logFree(LogLevel::Warn, channel,
+                "Field " + std::to_string(index) + " of " + object->iddObject().name() + " " + toString(object->handle())
+                  + " points to a missing object " + text + "; the field is emptied");
+        text.clear();
+        continue;
+      }
+      addSource(target.get(), object.get());
+    }
+  }
+  fireAdded(added);
+  return added;
+}
+
+// ---------------------------------------------------------------- removal
+
+std::vector<ImplPtr> Workspace_Impl::removalSet(const ImplPtr& object) const {
+  return {object};
+}
+
+std::vector<ImplPtr> Workspace_Impl::removeObject(const ImplPtr& object) {
+  return removeObjects({object});
+}
+
+std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& objects) {
+  std::vector<ImplPtr> removed;
+  std::unordered_set<WorkspaceObject_Impl*> inSet;
+  for (const auto& object : objects) {
+    if (!object || object->m_workspace != this || inSet.count(object.get()) != 0) {
+      continue;
+    }
+    for (auto& member : removalSet(object)) {
+      if (member && member->m_workspace == this && inSet.insert(member.get()).second) {
+        removed.push_back(std::move(member));
+      }
+    }
+  }
+
+  // Everyone hears of the removal while the objects still read their fields.
+  for (const auto& object : removed) {
+    const Handle handle = object->handle();
+    const IddObjectType type = object->iddObjectType();
+    object->onRemoveFromWorkspace.fire(handle);
+    if (!removeWorkspaceObjectPtr.isEmpty()) {
+      removeWorkspaceObjectPtr.fire(object, type, handle);
+    }
+    if (!removeWorkspaceObject.isEmpty()) {
+      removeWorkspaceObject.fire(WorkspaceObject(object), type, handle);
+    }
+  }
+
+  std::vector<std::pair<WorkspaceObject_Impl*, std::vector<unsigned>>> survivorsToClear;
+  for (const auto& object : removed) {
+    if (object->m_workspace != this) {
+      continue;  // a slot removed it already
+    }
+    for (const unsigned index : pointerFieldIndices(*object)) {
+      if (auto target = getObject(toUUID(object->m_fields[index]))) {
+        dropSource(target.get(), object.get());
+      }
+    }
+    for (const auto& [source, count] : object->m_sources) {
+      if (inSet.count(source) == 0) {
+        survivorsToClear.emplace_back(source, std::vector<unsigned>());
+      }
+    }
+    object->m_sources.clear();
+
+    m_ordered.items[object->m_orderSlot] = nullptr;
+    ++m_ordered.holes;
+    Slots& typeSlots = m_byType[object->iddObjectType().value()];
+    typeSlots.items[object->m_typeSlot] = nullptr;
+    ++typeSlots.holes;
+    if (typeSlots.holes * 2 > typeSlots.items.size()) {
+      compact(typeSlots, true);
+    }
+    if (const auto name = object->name(); name && !name->empty()) {
+      indexName(object.get(), *name, std::string());
+    }
+  }
+  if (m_ordered.holes * 2 > m_ordered.items.size()) {
+    compact(m_ordered, false);
+  }
+
+  // Survivors forget the removed objects; each hears one relationship change
+  // per emptied field.
+  std::unordered_set<WorkspaceObject_Impl*> cleared;
+  for (auto& [source, unused] : survivorsToClear) {
+    if (!cleared.insert(source).second || source->m_workspace != this) {
+      continue;
+    }
+    WorkspaceObject_Impl::Edit edit;
+    for (const unsigned index : pointerFieldIndices(*source)) {
+      const Handle target = toUUID(source->m_fields[index]);
+      auto it = m_byHandle.find(target);
+      if (it != m_byHandle.end() && inSet.count(it->second.get()) != 0) {
+        source->m_fields[index].clear();
+        edit.relations.emplace_back(static_cast<int>(index), Handle(), target);
+      }
+    }
+    source->emit(edit);
+  }
+
+  for (const auto& object : removed) {
+    if (object->m_workspace != this) {
+      continue;
+    }
+    m_byHandle.erase(object->handle());
+    object->m_workspace = nullptr;
+    object->m_handle = Handle();
+  }
+  return removed;
+}
+
+}  // namespace vantora::detail

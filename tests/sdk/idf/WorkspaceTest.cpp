@@ -1,0 +1,168 @@
+#include "StoreFixture.hpp"
+
+#include <roriruveru/utilities/idd/IddFieldEnums.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+
+#include <sstream>
+
+using namespace vantora;
+using vantora::test::addNew;
+
+namespace {
+
+std::vector<std::string> spaceRecord(const Handle& handle, const std::string& name, const std::string& zone) {
+  std::vector<std::string> fields(VT_SpaceFields::ThermalZoneName + 1);
+  fields[0] = toString(handle);
+  fields[VT_SpaceFields::Name] = name;
+  fields[VT_SpaceFields::ThermalZoneName] = zone;
+  return fields;
+}
+
+std::vector<std::string> zoneRecord(const Handle& handle, const std::string& name) {
+  return {toString(handle), name};
+}
+
+}  // namespace
+
+TEST(WorkspaceTest, loadsRecordsWithForwardPointersAndKeepsTheirHandles) {
+  Workspace workspace;
+  const Handle zoneHandle = createUUID();
+  const Handle spaceHandle = createUUID();
+  int added = 0;
+  workspace.getImpl()->addWorkspaceObjectPtr.connect(
+    [&](std::shared_ptr<detail::WorkspaceObject_Impl>, IddObjectType, UUID) { ++added; });
+
+  std::string error;
+  const auto objects = workspace.addObjectsFromRecords(
+    {{IddObjectType::VT_Space, spaceRecord(spaceHandle, "Office", toString(zoneHandle))},
+     {IddObjectType::VT_ThermalZone, zoneRecord(zoneHandle, "Zone A")}},
+    &error);
+  ASSERT_EQ(objects.size(), 2u) << error;
+  EXPECT_EQ(added, 2);
+  EXPECT_EQ(objects[0].handle(), spaceHandle);
+  EXPECT_EQ(objects[0].getTarget(VT_SpaceFields::ThermalZoneName)->handle(), zoneHandle);
+  EXPECT_EQ(objects[1].sources(), std::vector<WorkspaceObject>{objects[0]});
+  EXPECT_EQ(workspace.getObjectsByName("office").size(), 1u);
+}
+
+TEST(WorkspaceTest, refusesBrokenRecordsWhole) {
+  const Handle handle = createUUID();
+  const std::vector<std::pair<std::string, std::vector<WorkspaceObjectRecord>>> cases = {
+    {"no handle", {{IddObjectType::VT_ThermalZone, {"", "Zone"}}}},
+    {"bad handle", {{IddObjectType::VT_ThermalZone, {"zone", "Zone"}}}},
+    {"handle twice",
+     {{IddObjectType::VT_ThermalZone, zoneRecord(handle, "A")}, {IddObjectType::VT_ThermalZone, zoneRecord(handle, "B")}}},
+    {"too many fields", {{IddObjectType::VT_Version, {toString(createUUID()), "1.5.0", "", "extra"}}}},
+    {"type of another dictionary", {{IddObjectType(25), {"Winter"}}}},
+  };
+  for (const auto& [what, records] : cases) {
+    Workspace workspace;
+    std::string error;
+    EXPECT_TRUE(workspace.addObjectsFromRecords(records, &error).empty()) << what;
+    EXPECT_FALSE(error.empty()) << what;
+    EXPECT_EQ(workspace.numObjects(), 0u) << what;
+  }
+}
+
+TEST(WorkspaceTest, emptiesPointersToMissingRecords) {
+  Workspace workspace;
+  const auto objects = workspace.addObjectsFromRecords(
+    {{IddObjectType::VT_Space, spaceRecord(createUUID(), "Office", toString(createUUID()))}});
+  ASSERT_EQ(objects.size(), 1u);
+  EXPECT_TRUE(objects[0].isEmpty(VT_SpaceFields::ThermalZoneName));
+}
+
+TEST(WorkspaceTest, addsFreeObjectsResolvingNamesWithinTheSet) {
+  Workspace workspace;
+  auto existing = addNew(workspace, IddObjectType::VT_ThermalZone);
+  existing.setName("Zone A");
+
+  IdfObject zone(IddObjectType::VT_ThermalZone);
+  zone.setName("Zone A");
+  IdfObject space(IddObjectType::VT_Space);
+  space.setName("Office");
+  ASSERT_TRUE(space.setString(VT_SpaceFields::ThermalZoneName, "Zone A"));
+
+  const auto added = workspace.addObjects({space, zone});
+  ASSERT_EQ(added.size(), 2u);
+  // The new zone clashes with the old one and is renumbered; the space still
+  // points at the zone of its own set.
+  EXPECT_EQ(added[1].nameString(), "Zone A 1");
+  EXPECT_EQ(added[0].getTarget(VT_SpaceFields::ThermalZoneName), added[1]);
+  EXPECT_NE(added[0].handle(), space.handle());
+
+  IdfObject unnamed(IddObjectType::VT_Space);
+  EXPECT_EQ(workspace.addObject(unnamed)->nameString(), "Space 1");
+}
+
+TEST(WorkspaceTest, insertedCopiesFollowEachOther) {
+  Workspace source;
+  auto zone = addNew(source, IddObjectType::VT_ThermalZone);
+  auto story = addNew(source, IddObjectType::VT_BuildingStory);
+  auto space = addNew(source, IddObjectType::VT_Space);
+  space.setPointer(VT_SpaceFields::ThermalZoneName, zone.handle());
+  space.setPointer(VT_SpaceFields::BuildingStoryName, story.handle());
+
+  Workspace target;
+  addNew(target, IddObjectType::VT_Space);  // takes "Space 1"
+  const auto copies = target.insertObjects({space, zone});
+  ASSERT_EQ(copies.size(), 2u);
+  EXPECT_EQ(copies[0].nameString(), "Space 1 1");
+  EXPECT_EQ(copies[0].getTarget(VT_SpaceFields::ThermalZoneName), copies[1]);
+  // The story was not copied and is not in the target store.
+  EXPECT_TRUE(copies[0].isEmpty(VT_SpaceFields::BuildingStoryName));
+
+  // Copies into the same store keep pointers to objects outside the set.
+  const auto sameStore = source.insertObjects({space});
+  ASSERT_EQ(sameStore.size(), 1u);
+  EXPECT_EQ(sameStore[0].getTarget(VT_SpaceFields::BuildingStoryName), story);
+  EXPECT_EQ(story.numSources(), 2u);
+}
+
+TEST(WorkspaceTest, looseStoreTakesAnyValueButResolvesPointers) {
+  Workspace workspace(StrictnessLevel::None, IddFileType::Vantora);
+  auto space = addNew(workspace, IddObjectType::VT_Space);
+  EXPECT_TRUE(space.setString(VT_SpaceFields::XOrigin, "north"));
+  EXPECT_FALSE(space.setString(VT_SpaceFields::ThermalZoneName, "nowhere"));
+  auto twin = addNew(workspace, IddObjectType::VT_Space);
+  EXPECT_EQ(twin.setName(space.nameString()), space.nameString());
+}
+
+TEST(WorkspaceTest, findsObjectsByReference) {
+  Workspace workspace;
+  auto material = addNew(workspace, IddObjectType::VT_Material);
+  auto glazing = addNew(workspace, IddObjectType::VT_WindowMaterial_Glazing);
+  addNew(workspace, IddObjectType::VT_Construction);
+  EXPECT_EQ(workspace.getObjectsByReference("MaterialNames"), (std::vector<WorkspaceObject>{material, glazing}));
+  EXPECT_EQ(workspace.getObjectByTypeAndName(IddObjectType::VT_Material, material.nameString()), material);
+  EXPECT_FALSE(workspace.getObjectByTypeAndName(IddObjectType::VT_Construction, material.nameString()));
+}
+
+TEST(WorkspaceTest, readsIdfTextIntoAStore) {
+  std::istringstream text(R"(
+! a comment line
+VT:ThermalZone,
+  Zone A,      !- Name
+  2;           !- Multiplier
+
+VT:Space,
+  Office,                  !- Name
+  , , , 0, 0, 0, 0, ,
+  Zone A;                  !- Thermal Zone Name
+
+VT:Unknown, x;
+)");
+  const auto file = IdfFile::load(text, IddFileType::Vantora);
+  ASSERT_TRUE(file);
+  ASSERT_EQ(file->objects().size(), 2u);
+  EXPECT_EQ(file->objects()[0].getInt(VT_ThermalZoneFields::Multiplier), 2);
+
+  Workspace workspace(*file);
+  auto spaces = workspace.getObjectsByType(IddObjectType::VT_Space);
+  ASSERT_EQ(spaces.size(), 1u);
+  EXPECT_EQ(spaces[0].getString(VT_SpaceFields::ThermalZoneName), "Zone A");
+
+  std::ostringstream printed;
+  file->print(printed);
+  EXPECT_NE(printed.str().find("VT:Space,\n  Office,  !- Name\n"), std::string::npos);
+}
