@@ -259,6 +259,32 @@ TEST_F(AccessPolicyStoreTest, theShippedPolicyLoadsCleanlyAndTwiceWarnsOncePerTy
   EXPECT_EQ(count(vantora::Debug, "AccessParser", "IddObject not found"), 0) << m_log.string();
   EXPECT_NE(policy(IddObjectType::VT_AirLoopHVAC_SupplyPlenum), nullptr);
 
+  // Connections are hidden, resources locked, and every extensible layer too.
+  struct Expected
+  {
+    IddObjectType type;
+    const char* field;
+    AccessPolicy::ACCESS_LEVEL level;
+  };
+  const Expected expectations[] = {
+    {IddObjectType::VT_Fan_ConstantVolume, "Handle", AccessPolicy::HIDDEN},
+    {IddObjectType::VT_Fan_ConstantVolume, "Name", AccessPolicy::FREE},
+    {IddObjectType::VT_ThermalZone, "Zone Air Node Name", AccessPolicy::HIDDEN},
+    {IddObjectType::VT_ThermalZone, "Zone Conditioning Equipment List Name", AccessPolicy::HIDDEN},
+    {IddObjectType::VT_ThermalZone, "Multiplier", AccessPolicy::FREE},
+    {IddObjectType::VT_Material, "Thickness", AccessPolicy::LOCKED},
+    {IddObjectType::VT_Space, "Thermal Zone Name", AccessPolicy::HIDDEN},
+    {IddObjectType::VT_People_Definition, "Name", AccessPolicy::LOCKED},
+  };
+  for (const Expected& e : expectations) {
+    ASSERT_NE(policy(e.type), nullptr) << e.field;
+    EXPECT_EQ(policy(e.type)->getAccess(index(e.type, e.field)), e.level) << e.field;
+  }
+  const unsigned firstLayer = index(IddObjectType::VT_Construction, "Layer");
+  for (unsigned layer = 0; layer < 5; ++layer) {
+    EXPECT_EQ(policy(IddObjectType::VT_Construction)->getAccess(firstLayer + layer), AccessPolicy::LOCKED) << layer;
+  }
+
   ASSERT_TRUE(AccessPolicyStore::loadFile(xml));
   EXPECT_EQ(count(vantora::Warn, "AccessParser", "2 entries of same type"), policies);
 
