@@ -41,11 +41,11 @@ class Observer
   // could run while its members are being destroyed calls this first in its
   // own destructor.
   void disconnectAllSignals() noexcept {
-    std::vector<detail::SignalBase*> signals;
-    signals.swap(m_signals);
-    std::sort(signals.begin(), signals.end());
-    signals.erase(std::unique(signals.begin(), signals.end()), signals.end());
-    for (auto* signal : signals) {
+    std::vector<detail::SignalBase*> connected;
+    connected.swap(m_signals);
+    std::sort(connected.begin(), connected.end());
+    connected.erase(std::unique(connected.begin(), connected.end()), connected.end());
+    for (auto* signal : connected) {
       signal->dropObserver(this);
     }
   }
