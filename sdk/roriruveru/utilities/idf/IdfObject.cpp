@@ -168,6 +168,10 @@ void IdfObject::clearExtensibleGroups() {
   m_impl->clearExtensibleGroups();
 }
 
+bool IdfObject::setExtensibleGroups(const std::vector<std::vector<std::string>>& groups) {
+  return m_impl->setExtensibleGroups(groups);
+}
+
 std::string IdfObject::comment() const {
   return m_impl->comment();
 }

@@ -85,6 +85,8 @@ class IdfObject
   std::vector<std::string> popExtensibleGroup();
   std::vector<std::string> eraseExtensibleGroup(unsigned groupIndex);
   void clearExtensibleGroups();
+  // Replaces every group at once, with one notification; all-or-nothing.
+  bool setExtensibleGroups(const std::vector<std::vector<std::string>>& groups);
 
   std::string comment() const;
   void setComment(const std::string& comment);

@@ -5,6 +5,7 @@
 // fields can name other objects of the store (stored by handle) and others can
 // point at it. Removal goes through the store's rules.
 
+#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
 #include <roriruveru/utilities/idf/IdfObject.hpp>
 
 #include <string_view>

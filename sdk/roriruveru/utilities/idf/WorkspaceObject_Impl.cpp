@@ -187,6 +187,30 @@ void WorkspaceObject_Impl::emit(const Edit& edit) {
   if (edit.relations.empty() && !edit.data && !edit.name) {
     return;
   }
+  if (m_batchDepth > 0) {
+    m_pending.data = m_pending.data || edit.data;
+    m_pending.name = m_pending.name || edit.name;
+    m_pending.relations.insert(m_pending.relations.end(), edit.relations.begin(), edit.relations.end());
+    return;
+  }
+  fire(edit);
+}
+
+WorkspaceObject_Impl::EditBatch::EditBatch(WorkspaceObject_Impl& object) : m_object(object.shared_from_this()) {
+  ++m_object->m_batchDepth;
+}
+
+WorkspaceObject_Impl::EditBatch::~EditBatch() {
+  if (--m_object->m_batchDepth == 0) {
+    Edit pending = std::move(m_object->m_pending);
+    m_object->m_pending = Edit();
+    if (!pending.relations.empty() || pending.data || pending.name) {
+      m_object->fire(pending);
+    }
+  }
+}
+
+void WorkspaceObject_Impl::fire(const Edit& edit) {
   // A slot may drop the last outside handle to this object.
   const auto self = shared_from_this();
   for (const auto& [index, newTarget, oldTarget] : edit.relations) {
@@ -380,6 +404,65 @@ std::optional<std::vector<std::string>> WorkspaceObject_Impl::eraseExtensibleGro
   edit.data = true;
   emit(edit);
   return values;
+}
+
+bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std::string>>& groups) {
+  if (!initialized() || !m_iddObject.isExtensible()) {
+    return false;
+  }
+  const unsigned groupSize = static_cast<unsigned>(m_iddObject.extensibleGroup().size());
+  const unsigned nonextensible = m_iddObject.numFields();
+  const unsigned newCount = nonextensible + static_cast<unsigned>(groups.size()) * groupSize;
+  if (const auto maximum = m_iddObject.maxFields(); maximum && newCount > *maximum) {
+    return false;
+  }
+  if (newCount < m_iddObject.minFields()) {
+    return false;
+  }
+  std::vector<std::string> stored;
+  stored.reserve(groups.size() * groupSize);
+  for (unsigned g = 0; g < groups.size(); ++g) {
+    if (groups[g].size() > groupSize) {
+      return false;
+    }
+    for (unsigned i = 0; i < groupSize; ++i) {
+      const std::string value = i < groups[g].size() ? groups[g][i] : std::string();
+      auto text = storedValueFor(nonextensible + g * groupSize + i, value);
+      if (!text) {
+        return false;
+      }
+      stored.push_back(std::move(*text));
+    }
+  }
+  Edit edit;
+  growTo(nonextensible, edit);
+  if (m_fields.size() == newCount && std::equal(stored.begin(), stored.end(), m_fields.begin() + nonextensible)) {
+    emit(edit);
+    return true;
+  }
+  for (unsigned i = nonextensible; i < m_fields.size(); ++i) {
+    if (m_workspace && !m_fields[i].empty() && isPointerField(i)) {
+      const Handle old = toUUID(m_fields[i]);
+      if (auto object = m_workspace->getObject(old)) {
+        m_workspace->dropSource(object.get(), this);
+      }
+      edit.relations.emplace_back(static_cast<int>(i), Handle(), old);
+    }
+  }
+  m_fields.resize(nonextensible);
+  m_fields.insert(m_fields.end(), stored.begin(), stored.end());
+  for (unsigned i = nonextensible; i < m_fields.size(); ++i) {
+    if (m_workspace && !m_fields[i].empty() && isPointerField(i)) {
+      const Handle target = toUUID(m_fields[i]);
+      if (auto object = m_workspace->getObject(target)) {
+        m_workspace->addSource(object.get(), this);
+      }
+      edit.relations.emplace_back(static_cast<int>(i), target, Handle());
+    }
+  }
+  edit.data = true;
+  emit(edit);
+  return true;
 }
 
 void WorkspaceObject_Impl::clearExtensibleGroups() {

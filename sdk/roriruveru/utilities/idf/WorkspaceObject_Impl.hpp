@@ -103,6 +103,25 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   std::optional<std::string> fieldComment(unsigned index, bool returnDefault = false) const;
   bool setFieldComment(unsigned index, std::string_view comment);
 
+  // Replaces every extensible group at once (one notification); refused
+  // whole when a value, a group size or the field limit is wrong.
+  bool setExtensibleGroups(const std::vector<std::vector<std::string>>& groups);
+
+  // While a batch is open, edits of this object collect their notifications;
+  // the outermost batch fires them once when it ends. Typed classes use it for
+  // edits that touch several fields.
+  class EditBatch
+  {
+   public:
+    explicit EditBatch(WorkspaceObject_Impl& object);
+    ~EditBatch();
+    EditBatch(const EditBatch&) = delete;
+    EditBatch& operator=(const EditBatch&) = delete;
+
+   private:
+    std::shared_ptr<WorkspaceObject_Impl> m_object;
+  };
+
   // Insertion stamp; gives sources and listings a stable order.
   std::uint64_t order() const { return m_order; }
 
@@ -124,6 +143,7 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   void storeField(unsigned index, std::string value, Edit& edit);
   void growTo(unsigned count, Edit& edit);
   void emit(const Edit& edit);
+  void fire(const Edit& edit);
   Handle targetHandle(unsigned index) const;
 
   Handle m_handle;
@@ -135,6 +155,8 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   Workspace_Impl* m_workspace = nullptr;
   std::weak_ptr<Workspace_Impl> m_lastWorkspace;
   std::uint64_t m_order = 0;
+  int m_batchDepth = 0;
+  Edit m_pending;
   std::size_t m_orderSlot = 0;
   std::size_t m_typeSlot = 0;
   // Objects pointing here, each with its number of pointer fields to here.

@@ -1,0 +1,100 @@
+#ifndef RORIRUVERU_MODEL_MODELOBJECT_HPP
+#define RORIRUVERU_MODEL_MODELOBJECT_HPP
+
+// ModelObject: a workspace object of a model. Adds the model-wide operations
+// that the type registry drives: parent and children, clone (with children,
+// and with the resources it uses when cloned into another model), removal
+// with what leaves along, and components.
+
+#include <roriruveru/model/ModelObjectClass.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <optional>
+#include <vector>
+
+namespace vantora::model {
+
+class Model;
+class ParentObject;
+class Component;
+
+class ModelObject : public WorkspaceObject
+{
+ public:
+  static bool matchesImpl(const vantora::detail::WorkspaceObject_Impl& impl) {
+    return detail::isModelObjectImpl(impl);
+  }
+  static std::vector<IddObjectType> concreteIddObjectTypes() { return detail::allModelTypes(); }
+
+  // The model the object is or was in; throws vantora::Exception when it no
+  // longer exists.
+  Model model() const;
+
+  // A copy in the object's own model, with copies of its children; pointers
+  // to other objects stay.
+  ModelObject clone() const;
+  // A copy in `model`. Into another model, the resources it uses (schedules,
+  // constructions, ...) are copied along; pointers to anything else are
+  // emptied. Names that are taken get a number.
+  ModelObject clone(const Model& model) const;
+
+  std::optional<ParentObject> parent() const;
+  // False when the type has no parent or `newParent` cannot be its parent.
+  bool setParent(const ParentObject& newParent);
+
+  // A new component (a small model) holding a copy of this object, its
+  // children and the resources they use, this object first.
+  Component createComponent() const;
+
+  template <typename T>
+  std::optional<T> getModelObjectTarget(unsigned index) const {
+    if (auto target = getTarget(index)) {
+      return target->template optionalCast<T>();
+    }
+    return std::nullopt;
+  }
+
+  // Objects pointing here that are Ts, optionally of one type only.
+  template <typename T>
+  std::vector<T> getModelObjectSources(IddObjectType type = IddObjectType()) const {
+    std::vector<T> result;
+    for (const auto& source : sources()) {
+      if (type != IddObjectType() && source.iddObjectType() != type) {
+        continue;
+      }
+      if (auto typed = source.template optionalCast<T>()) {
+        result.push_back(std::move(*typed));
+      }
+    }
+    return result;
+  }
+
+ protected:
+  friend class vantora::IdfObject;
+  friend class Model;
+  // Adds a new object of `type` to `model`, named after its type.
+  ModelObject(IddObjectType type, const Model& model);
+  explicit ModelObject(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl);
+  // The field's text, or none when it is empty.
+  std::optional<std::string> optionalString(unsigned index) const {
+    auto text = getString(index);
+    if (!text || text->empty()) {
+      return std::nullopt;
+    }
+    return text;
+  }
+  // Yes/No choices read as a flag, the schema default when empty.
+  bool yesNo(unsigned index) const;
+  bool setYesNo(unsigned index, bool value);
+
+  // The schema's keys of a choice field, for the valid-values functions.
+  static std::vector<std::string> fieldKeys(IddObjectType type, unsigned index);
+  // For typed classes that hold an implementation and want its handle.
+  static ModelObject fromImpl(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl) {
+    return ModelObject(std::move(impl));
+  }
+};
+
+}  // namespace vantora::model
+
+#endif  // RORIRUVERU_MODEL_MODELOBJECT_HPP

@@ -1,0 +1,270 @@
+#include <roriruveru/model/ModelTypeRegistry.hpp>
+
+#include <roriruveru/utilities/idd/IddFieldEnums.hpp>
+#include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+
+#include <algorithm>
+#include <initializer_list>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace vantora::model::detail {
+
+namespace {
+
+  using C = ModelClass;
+  using T = IddObjectType;
+
+  ModelTypeRule rule(IddObjectType::domain type, std::initializer_list<ModelClass> classes, int parentField = -1,
+                     std::vector<int> dependentFields = {}) {
+    ModelTypeRule result{IddObjectType(type), ModelClasses(), parentField, std::move(dependentFields)};
+    for (const auto modelClass : classes) {
+      result.classes.set(static_cast<std::size_t>(modelClass));
+    }
+    return result;
+  }
+
+  // clang-format off
+  std::vector<ModelTypeRule> buildRules() {
+    std::vector<ModelTypeRule> rules = {
+      // Geometry
+      rule(T::VT_Building, {C::ParentObject}),
+      rule(T::VT_Facility, {C::ParentObject}),
+      rule(T::VT_Space, {C::ParentObject}),
+      rule(T::VT_SpaceType, {C::ResourceObject, C::ParentObject}),
+      rule(T::VT_ThermalZone, {C::ParentObject, C::HVACComponent}),
+      rule(T::VT_Surface, {C::ParentObject, C::PlanarSurface}, VT_SurfaceFields::SpaceName),
+      rule(T::VT_SubSurface, {C::ParentObject, C::PlanarSurface}, VT_SubSurfaceFields::SurfaceName),
+      rule(T::VT_ShadingSurfaceGroup, {C::ParentObject}, VT_ShadingSurfaceGroupFields::SpaceName),
+      rule(T::VT_ShadingSurface, {C::PlanarSurface}, VT_ShadingSurfaceFields::ShadingSurfaceGroupName),
+      rule(T::VT_InteriorPartitionSurfaceGroup, {C::ParentObject}, VT_InteriorPartitionSurfaceGroupFields::SpaceName),
+      rule(T::VT_InteriorPartitionSurface, {C::PlanarSurface},
+           VT_InteriorPartitionSurfaceFields::InteriorPartitionSurfaceGroupName),
+      rule(T::VT_ShadingControl, {C::ResourceObject}),
+      rule(T::VT_WindowProperty_FrameAndDivider, {C::ResourceObject}),
+      rule(T::VT_RenderingColor, {C::ResourceObject}),
+      rule(T::VT_SizingPeriod_DesignDay, {C::SizingPeriod}),
+      // Constructions and materials
+      rule(T::VT_DefaultConstructionSet, {C::ResourceObject}),
+      rule(T::VT_DefaultSurfaceConstructions, {C::ResourceObject}),
+      rule(T::VT_DefaultSubSurfaceConstructions, {C::ResourceObject}),
+      rule(T::VT_Construction, {C::ResourceObject, C::ParentObject, C::ConstructionBase, C::LayeredConstruction}),
+      rule(T::VT_Construction_InternalSource, {C::ResourceObject, C::ParentObject, C::ConstructionBase, C::LayeredConstruction}),
+      rule(T::VT_Construction_CfactorUndergroundWall, {C::ResourceObject, C::ParentObject, C::ConstructionBase}),
+      rule(T::VT_Construction_FfactorGroundFloor, {C::ResourceObject, C::ParentObject, C::ConstructionBase}),
+      rule(T::VT_Construction_AirBoundary, {C::ResourceObject, C::ParentObject, C::ConstructionBase}),
+      rule(T::VT_Construction_WindowDataFile, {C::ResourceObject, C::ParentObject, C::ConstructionBase}),
+      rule(T::VT_StandardsInformation_Construction, {}, VT_StandardsInformation_ConstructionFields::ConstructionName),
+      rule(T::VT_StandardsInformation_Material, {}, VT_StandardsInformation_MaterialFields::MaterialName),
+      // Schedules
+      rule(T::VT_DefaultScheduleSet, {C::ResourceObject}),
+      rule(T::VT_ScheduleTypeLimits, {C::ResourceObject}),
+      rule(T::VT_Schedule_Day, {C::ResourceObject, C::ScheduleBase}),
+      rule(T::VT_Schedule_Week, {C::ResourceObject}),
+      rule(T::VT_Schedule_Rule, {C::ParentObject}),
+      // Loads
+      rule(T::VT_DesignSpecification_OutdoorAir, {C::ResourceObject}),
+      rule(T::VT_Exterior_Lights, {C::ExteriorLoadInstance}, -1, {VT_Exterior_LightsFields::ExteriorLightsDefinitionName}),
+      rule(T::VT_Exterior_FuelEquipment, {C::ExteriorLoadInstance}),
+      rule(T::VT_Exterior_WaterEquipment, {C::ExteriorLoadInstance}),
+      rule(T::VT_SpaceInfiltration_DesignFlowRate, {C::SpaceItem, C::SpaceLoad}),
+      rule(T::VT_SpaceInfiltration_EffectiveLeakageArea, {C::SpaceItem, C::SpaceLoad}),
+      rule(T::VT_ThermostatSetpoint_DualSetpoint, {C::ResourceObject}),
+      rule(T::VT_ZoneControl_Humidistat, {}),
+      // HVAC
+      rule(T::VT_AirLoopHVAC, {C::ParentObject, C::HVACComponent, C::Loop}),
+      rule(T::VT_PlantLoop, {C::ParentObject, C::HVACComponent, C::Loop}),
+      rule(T::VT_Node, {C::HVACComponent, C::StraightComponent}),
+    };
+    for (const auto type : {T::VT_Material, T::VT_Material_AirGap, T::VT_Material_InfraredTransparent,
+                            T::VT_Material_NoMass, T::VT_Material_RoofVegetation}) {
+      rules.push_back(rule(type, {C::ResourceObject, C::ParentObject, C::Material, C::OpaqueMaterial}));
+    }
+    for (const auto type : {T::VT_WindowMaterial_Blind, T::VT_WindowMaterial_DaylightRedirectionDevice,
+                            T::VT_WindowMaterial_Gas, T::VT_WindowMaterial_GasMixture, T::VT_WindowMaterial_Glazing,
+                            T::VT_WindowMaterial_GlazingGroup_Thermochromic,
+                            T::VT_WindowMaterial_Glazing_RefractionExtinctionMethod, T::VT_WindowMaterial_Screen,
+                            T::VT_WindowMaterial_Shade, T::VT_WindowMaterial_SimpleGlazingSystem}) {
+      rules.push_back(rule(type, {C::ResourceObject, C::ParentObject, C::Material, C::FenestrationMaterial}));
+    }
+    for (const auto type : {T::VT_Schedule_Compact, T::VT_Schedule_Year, T::VT_Schedule_Ruleset, T::VT_Schedule_Constant,
+                            T::VT_Schedule_FixedInterval, T::VT_Schedule_VariableInterval}) {
+      rules.push_back(rule(type, {C::ResourceObject, C::ParentObject, C::ScheduleBase, C::Schedule}));
+    }
+    for (const auto type : {T::VT_InternalMass_Definition, T::VT_People_Definition, T::VT_Lights_Definition,
+                            T::VT_Luminaire_Definition, T::VT_ElectricEquipment_Definition, T::VT_GasEquipment_Definition,
+                            T::VT_HotWaterEquipment_Definition, T::VT_SteamEquipment_Definition,
+                            T::VT_OtherEquipment_Definition, T::VT_WaterUse_Equipment_Definition}) {
+      rules.push_back(rule(type, {C::ResourceObject, C::SpaceLoadDefinition}));
+    }
+    for (const auto type : {T::VT_Exterior_Lights_Definition, T::VT_Exterior_FuelEquipment_Definition,
+                            T::VT_Exterior_WaterEquipment_Definition}) {
+      rules.push_back(rule(type, {C::ResourceObject, C::ExteriorLoadDefinition}));
+    }
+    for (const auto type : {T::VT_InternalMass, T::VT_People, T::VT_Lights, T::VT_Luminaire, T::VT_ElectricEquipment,
+                            T::VT_GasEquipment, T::VT_HotWaterEquipment, T::VT_SteamEquipment, T::VT_OtherEquipment}) {
+      rules.push_back(rule(type, {C::SpaceItem, C::SpaceLoad, C::SpaceLoadInstance}));
+    }
+    for (const auto type : {T::VT_Curve_Biquadratic, T::VT_Curve_Cubic, T::VT_Curve_Exponent, T::VT_Curve_Quadratic,
+                            T::VT_Table_MultiVariableLookup}) {
+      rules.push_back(rule(type, {C::ResourceObject, C::Curve}));
+    }
+    // The HVAC groups of the schema: components, setpoint and availability managers.
+    for (const auto& iddObject : IddFactory::instance().getFile(IddFileType::Vantora).objects()) {
+      const std::string& group = iddObject.group();
+      const bool listed = std::any_of(rules.begin(), rules.end(), [&](const auto& r) { return r.type == iddObject.type(); });
+      if (listed) {
+        continue;
+      }
+      if (group == "Setpoint managers") {
+        rules.push_back(rule(iddObject.type().value(), {C::SetpointManager}));
+      } else if (group == "Availability managers") {
+        rules.push_back(rule(iddObject.type().value(), {C::ResourceObject, C::AvailabilityManager}));
+      } else if (group == "Zone equipment" && iddObject.type() != IddObjectType(T::VT_ZoneHVAC_EquipmentList)) {
+        rules.push_back(rule(iddObject.type().value(), {C::ParentObject, C::HVACComponent, C::ZoneHVACComponent}));
+      } else if (group == "Air terminals" || group == "Plant equipment" || group == "Coils"
+                 || group == "Air-side components" || group == "Unitary systems") {
+        rules.push_back(rule(iddObject.type().value(), {C::ParentObject, C::HVACComponent}));
+      }
+    }
+    return rules;
+  }
+  // clang-format on
+
+  struct Registry
+  {
+    Registry() {
+      for (auto& r : buildRules()) {
+        // Resources and planar surfaces are parent objects too, as their classes are.
+        if (r.classes.test(static_cast<std::size_t>(ModelClass::ResourceObject))
+            || r.classes.test(static_cast<std::size_t>(ModelClass::PlanarSurface))) {
+          r.classes.set(static_cast<std::size_t>(ModelClass::ParentObject));
+        }
+        byType.emplace(r.type.value(), std::move(r));
+      }
+    }
+    std::unordered_map<int, ModelTypeRule> byType;
+    ModelTypeRule plain;
+  };
+
+  const Registry& registry() {
+    static const Registry instance;
+    return instance;
+  }
+
+  unsigned toIndex(int field) {
+    return static_cast<unsigned>(field);
+  }
+
+  bool isChildOf(const vantora::detail::WorkspaceObject_Impl& candidate, const vantora::detail::WorkspaceObject_Impl& parent) {
+    const auto& r = modelTypeRule(candidate.iddObjectType());
+    if (r.parentField < 0) {
+      return false;
+    }
+    const auto target = candidate.getTarget(toIndex(r.parentField));
+    return target.get() == &parent;
+  }
+
+  bool isDependentOf(const vantora::detail::WorkspaceObject_Impl& candidate,
+                     const vantora::detail::WorkspaceObject_Impl& target) {
+    for (const int field : modelTypeRule(candidate.iddObjectType()).dependentFields) {
+      if (candidate.getTarget(toIndex(field)).get() == &target) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+}  // namespace
+
+const ModelTypeRule& modelTypeRule(IddObjectType type) {
+  const auto& reg = registry();
+  auto it = reg.byType.find(type.value());
+  return it == reg.byType.end() ? reg.plain : it->second;
+}
+
+bool isA(IddObjectType type, ModelClass modelClass) {
+  return modelTypeRule(type).classes.test(static_cast<std::size_t>(modelClass));
+}
+
+bool isModelObjectImpl(const vantora::detail::WorkspaceObject_Impl& impl) {
+  return impl.iddObject().fileType() == IddFileType(IddFileType::Vantora);
+}
+
+std::vector<IddObjectType> concreteTypes(ModelClass modelClass) {
+  std::vector<IddObjectType> result;
+  for (const auto& iddObject : IddFactory::instance().getFile(IddFileType::Vantora).objects()) {
+    if (isA(iddObject.type(), modelClass)) {
+      result.push_back(iddObject.type());
+    }
+  }
+  return result;
+}
+
+std::vector<IddObjectType> allModelTypes() {
+  std::vector<IddObjectType> result;
+  for (const auto& iddObject : IddFactory::instance().getFile(IddFileType::Vantora).objects()) {
+    result.push_back(iddObject.type());
+  }
+  return result;
+}
+
+ImplPtr parentOf(const vantora::detail::WorkspaceObject_Impl& impl) {
+  const auto& r = modelTypeRule(impl.iddObjectType());
+  if (r.parentField < 0) {
+    return nullptr;
+  }
+  return impl.getTarget(toIndex(r.parentField));
+}
+
+std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& impl) {
+  std::vector<ImplPtr> result;
+  for (auto& source : impl.sources()) {
+    if (isChildOf(*source, impl)) {
+      result.push_back(std::move(source));
+    }
+  }
+  return result;
+}
+
+std::vector<ImplPtr> removalSetOf(const ImplPtr& impl) {
+  std::vector<ImplPtr> result{impl};
+  std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> seen{impl.get()};
+  for (std::size_t i = 0; i < result.size(); ++i) {
+    const auto current = result[i];
+    for (auto& source : current->sources()) {
+      if (seen.count(source.get()) == 0 && (isChildOf(*source, *current) || isDependentOf(*source, *current))) {
+        seen.insert(source.get());
+        result.push_back(std::move(source));
+      }
+    }
+  }
+  return result;
+}
+
+std::vector<ImplPtr> cloneSetOf(const ImplPtr& impl) {
+  std::vector<ImplPtr> result{impl};
+  for (std::size_t i = 0; i < result.size(); ++i) {
+    for (auto& child : childrenOf(*result[i])) {
+      result.push_back(std::move(child));
+    }
+  }
+  return result;
+}
+
+unsigned directUseCountOf(const vantora::detail::WorkspaceObject_Impl& impl, bool excludeChildren) {
+  unsigned count = 0;
+  for (const auto& source : impl.sources()) {
+    if (source->iddObjectType() == IddObjectType(IddObjectType::VT_ComponentData)) {
+      continue;
+    }
+    if (excludeChildren && isChildOf(*source, impl)) {
+      continue;
+    }
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace vantora::model::detail

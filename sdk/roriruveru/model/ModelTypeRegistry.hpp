@@ -1,0 +1,85 @@
+#ifndef RORIRUVERU_MODEL_MODELTYPEREGISTRY_HPP
+#define RORIRUVERU_MODEL_MODELTYPEREGISTRY_HPP
+
+// Behaviour by type, in one table: which abstract classes each concrete type
+// belongs to (what casts test), which pointer field names its parent, and
+// which pointer fields make it leave together with their target. Children,
+// removal sets, clone sets and resource use counts all follow from the table;
+// a type without a row is a plain model object. Adding a type means adding a
+// row in ModelTypeRegistry.cpp.
+
+#include <roriruveru/utilities/idd/IddEnums.hpp>
+
+#include <bitset>
+#include <memory>
+#include <vector>
+
+namespace vantora::detail {
+class WorkspaceObject_Impl;
+}
+
+namespace vantora::model::detail {
+
+// Abstract classes of the model's class tree.
+enum class ModelClass : unsigned
+{
+  ParentObject,
+  ResourceObject,
+  PlanarSurface,
+  ConstructionBase,
+  LayeredConstruction,
+  Material,
+  OpaqueMaterial,
+  FenestrationMaterial,
+  ScheduleBase,
+  Schedule,
+  SpaceItem,
+  SpaceLoad,
+  SpaceLoadInstance,
+  SpaceLoadDefinition,
+  ExteriorLoadDefinition,
+  ExteriorLoadInstance,
+  HVACComponent,
+  StraightComponent,
+  ZoneHVACComponent,
+  Loop,
+  Curve,
+  SetpointManager,
+  AvailabilityManager,
+  SizingPeriod,
+  Count
+};
+
+using ModelClasses = std::bitset<static_cast<std::size_t>(ModelClass::Count)>;
+using ImplPtr = std::shared_ptr<vantora::detail::WorkspaceObject_Impl>;
+
+struct ModelTypeRule
+{
+  IddObjectType type;
+  ModelClasses classes;
+  int parentField = -1;
+  // The object is removed when the object in one of these fields is.
+  std::vector<int> dependentFields;
+};
+
+// The rule of a type; a default rule (no classes, no parent) when it has none.
+const ModelTypeRule& modelTypeRule(IddObjectType type);
+bool isA(IddObjectType type, ModelClass modelClass);
+bool isModelObjectImpl(const vantora::detail::WorkspaceObject_Impl& impl);
+// Every concrete type of the class, in schema order.
+std::vector<IddObjectType> concreteTypes(ModelClass modelClass);
+// Every type of the model's dictionary.
+std::vector<IddObjectType> allModelTypes();
+
+ImplPtr parentOf(const vantora::detail::WorkspaceObject_Impl& impl);
+std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& impl);
+// The object, its children and dependents, recursively, parents before children.
+std::vector<ImplPtr> removalSetOf(const ImplPtr& impl);
+// The object and its children, recursively.
+std::vector<ImplPtr> cloneSetOf(const ImplPtr& impl);
+// Objects using this one, not counting component data and, when asked, its children.
+unsigned directUseCountOf(const vantora::detail::WorkspaceObject_Impl& impl, bool excludeChildren);
+
+}  // namespace vantora::model::detail
+
+#endif  // RORIRUVERU_MODEL_MODELTYPEREGISTRY_HPP
