@@ -1,0 +1,22 @@
+#ifndef RORIRUVERU_MODEL_DEFAULTSCHEDULESET_HPP
+#define RORIRUVERU_MODEL_DEFAULTSCHEDULESET_HPP
+
+// Default schedules of the loads of a building, story, space type or space.
+// Its fields are read through the generic field API until it gets its own
+// getters and setters.
+
+#include <roriruveru/model/ResourceObject.hpp>
+
+namespace vantora::model {
+
+class DefaultScheduleSet : public ResourceObject
+{
+  VANTORA_MODEL_CONCRETE_CLASS(DefaultScheduleSet, ResourceObject, VT_DefaultScheduleSet)
+
+ public:
+  explicit DefaultScheduleSet(const Model& model);
+};
+
+}  // namespace vantora::model
+
+#endif  // RORIRUVERU_MODEL_DEFAULTSCHEDULESET_HPP
