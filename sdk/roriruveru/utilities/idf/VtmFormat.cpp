@@ -585,7 +585,9 @@ void VtmWriter::appendEscaped(std::string& out, std::string_view value) {
   }
 }
 
-void VtmWriter::appendObject(std::string& out, std::string_view type, const std::vector<std::string>& fields) const {
+void VtmWriter::appendObject(std::string& out, std::string_view type, const std::vector<std::string>& fields,
+                             const FieldNamer& namer) const {
+  const FieldNamer& fieldNamer = namer ? namer : m_namer;
   constexpr std::size_t commentColumn = 41;
   out.append(type);
   if (fields.empty()) {
@@ -600,8 +602,8 @@ void VtmWriter::appendObject(std::string& out, std::string_view type, const std:
     appendEscaped(out, fields[i]);
     out.push_back(i + 1 == fields.size() ? ';' : ',');
     name.clear();
-    if (m_namer) {
-      m_namer(type, i, name);
+    if (fieldNamer) {
+      fieldNamer(type, i, name);
     }
     if (!name.empty()) {
       const std::size_t used = out.size() - lineStart;

@@ -85,7 +85,10 @@ class VtmWriter
 
   explicit VtmWriter(FieldNamer namer = FieldNamer());
 
-  void appendObject(std::string& out, std::string_view type, const std::vector<std::string>& fields) const;
+  // `namer`, when given, names the fields of this object instead of the
+  // writer's own namer.
+  void appendObject(std::string& out, std::string_view type, const std::vector<std::string>& fields,
+                    const FieldNamer& namer = FieldNamer()) const;
   std::string toText(const std::vector<VtmObject>& objects) const;
 
   // Backslash escapes for ',', ';', '!', '\\', control characters, blanks at

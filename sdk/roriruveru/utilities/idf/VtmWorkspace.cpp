@@ -1,0 +1,228 @@
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+
+#include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/utilities/idf/VtmFormat.hpp>
+#include <roriruveru/utilities/idf/Workspace.hpp>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <unordered_map>
+
+#ifndef _WIN32
+#  include <fcntl.h>
+#  include <unistd.h>
+#endif
+
+namespace fs = boost::filesystem;
+
+namespace vantora {
+
+namespace {
+
+  // What the writer needs of one type, looked up once per save.
+  struct TypeLayout
+  {
+    std::size_t rank = 0;
+    std::optional<unsigned> nameField;
+    std::vector<std::string> fieldNames;  // non-extensible fields
+    std::vector<std::string> groupNames;  // one extensible group
+  };
+
+  std::string commentName(const IddField& field) {
+    std::string name = field.name();
+    if (auto units = field.unitsText(); units && !units->empty()) {
+      name += " {" + *units + "}";
+    }
+    return name;
+  }
+
+  // Position of every type in the schema files, the version object first.
+  const std::unordered_map<int, std::size_t>& schemaRanks() {
+    static const std::unordered_map<int, std::size_t> ranks = [] {
+      std::unordered_map<int, std::size_t> result;
+      const auto& objects = IddFactory::instance().getFile(IddFileType::Vantora).objects();
+      std::size_t rank = 1;
+      for (const auto& object : objects) {
+        const bool isVersion = object.name() == VtmReader::versionObjectType;
+        result.emplace(object.type().value(), isVersion ? 0 : rank++);
+      }
+      return result;
+    }();
+    return ranks;
+  }
+
+  TypeLayout makeLayout(const IddObject& iddObject) {
+    TypeLayout layout;
+    const auto& ranks = schemaRanks();
+    auto rank = ranks.find(iddObject.type().value());
+    // Types outside the schema files (a custom dictionary) follow, by name.
+    layout.rank = rank != ranks.end() ? rank->second : ranks.size() + 1;
+    layout.nameField = iddObject.nameFieldIndex();
+    for (const auto& field : iddObject.nonextensibleFields()) {
+      layout.fieldNames.push_back(commentName(field));
+    }
+    for (const auto& field : iddObject.extensibleGroup()) {
+      layout.groupNames.push_back(commentName(field));
+    }
+    return layout;
+  }
+
+  struct Entry
+  {
+    const TypeLayout* layout;
+    const std::string* typeName;
+    const std::string* name;
+    Handle handle;
+    const detail::WorkspaceObject_Impl* object;
+  };
+
+  bool writeWhole(const path& file, std::string_view text, std::string& error) {
+#ifndef _WIN32
+    // POSIX, so that the data reach the disk before the rename makes them the file.
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      error = "cannot create " + toString(file);
+      return false;
+    }
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+      const ssize_t written = ::write(fd, data, left);
+      if (written < 0) {
+        if (errno == EINTR) {
+          continue;
+        }
+        error = "cannot write " + toString(file);
+        ::close(fd);
+        return false;
+      }
+      data += written;
+      left -= static_cast<std::size_t>(written);
+    }
+    if (::fsync(fd) != 0) {
+      error = "cannot write " + toString(file);
+      ::close(fd);
+      return false;
+    }
+    if (::close(fd) != 0) {
+      error = "cannot write " + toString(file);
+      return false;
+    }
+    return true;
+#else
+    std::ofstream stream(file.wstring(), std::ios::binary | std::ios::trunc);
+    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+    stream.close();
+    if (!stream) {
+      error = "cannot write " + toString(file);
+      return false;
+    }
+    return true;
+#endif
+  }
+
+}  // namespace
+
+std::string toVtmText(const Workspace& workspace) {
+  const auto objects = workspace.getImpl()->objects();
+  std::unordered_map<int, TypeLayout> layouts;
+  std::vector<Entry> entries;
+  entries.reserve(objects.size());
+  std::size_t fieldCount = 0;
+  static const std::string noName;
+  for (const auto& object : objects) {
+    const IddObject& iddObject = object->iddObject();
+    auto layout = layouts.find(iddObject.type().value());
+    if (layout == layouts.end()) {
+      layout = layouts.emplace(iddObject.type().value(), makeLayout(iddObject)).first;
+    }
+    const auto& fields = object->storedFields();
+    const auto nameField = layout->second.nameField;
+    const std::string* name = nameField && *nameField < fields.size() ? &fields[*nameField] : &noName;
+    entries.push_back({&layout->second, &iddObject.name(), name, object->handle(), object.get()});
+    fieldCount += fields.size();
+  }
+  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    if (a.layout->rank != b.layout->rank) {
+      return a.layout->rank < b.layout->rank;
+    }
+    if (*a.typeName != *b.typeName) {
+      return *a.typeName < *b.typeName;
+    }
+    if (*a.name != *b.name) {
+      return *a.name < *b.name;
+    }
+    return a.handle < b.handle;
+  });
+
+  const VtmWriter writer;
+  std::string text;
+  // Roughly what a field line takes, comment included, to spare regrowth.
+  text.reserve(fieldCount * 48 + entries.size() * 24);
+  for (const auto& entry : entries) {
+    const TypeLayout& layout = *entry.layout;
+    const auto namer = [&layout](std::string_view, std::size_t index, std::string& name) {
+      if (index < layout.fieldNames.size()) {
+        name = layout.fieldNames[index];
+      } else if (!layout.groupNames.empty()) {
+        const std::size_t inGroups = index - layout.fieldNames.size();
+        name = layout.groupNames[inGroups % layout.groupNames.size()];
+        name += " ";
+        name += std::to_string(inGroups / layout.groupNames.size() + 1);
+      }
+    };
+    writer.appendObject(text, *entry.typeName, entry.object->storedFields(), namer);
+  }
+  return text;
+}
+
+bool writeTextFileAtomically(const path& filePath, std::string_view text, std::string* error) {
+  std::string reason;
+  const auto report = [&](const std::string& message) {
+    if (error) {
+      *error = message;
+    }
+    return false;
+  };
+  if (filePath.empty() || !filePath.has_filename() || filePath.filename_is_dot() || filePath.filename_is_dot_dot()) {
+    return report("'" + toString(filePath) + "' names no file");
+  }
+  boost::system::error_code ec;
+  if (fs::is_directory(filePath, ec)) {
+    return report(toString(filePath) + " is a folder");
+  }
+  const path folder = filePath.has_parent_path() ? filePath.parent_path() : path(".");
+  path temporary;
+  for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
+    boost::system::error_code nameError;
+    path candidate = folder / fs::unique_path("." + filePath.filename().string() + ".saving-%%%%-%%%%-%%%%", nameError);
+    boost::system::error_code statusError;
+    if (!nameError && !fs::exists(fs::symlink_status(candidate, statusError))) {
+      temporary = candidate;
+    }
+  }
+  if (temporary.empty()) {
+    return report("cannot find a free temporary name in " + toString(folder));
+  }
+  if (!writeWhole(temporary, text, reason)) {
+    fs::remove(temporary, ec);
+    return report(reason);
+  }
+  // A replaced file keeps who may read it.
+  const auto oldStatus = fs::status(filePath, ec);
+  if (!ec && fs::is_regular_file(oldStatus)) {
+    fs::permissions(temporary, oldStatus.permissions(), ec);
+  }
+  fs::rename(temporary, filePath, ec);
+  if (ec) {
+    const std::string message = "cannot replace " + toString(filePath) + ": " + ec.message();
+    fs::remove(temporary, ec);
+    return report(message);
+  }
+  return true;
+}
+
+}  // namespace vantora

@@ -1,0 +1,29 @@
+#ifndef RORIRUVERU_UTILITIES_IDF_VTMWORKSPACE_HPP
+#define RORIRUVERU_UTILITIES_IDF_VTMWORKSPACE_HPP
+
+// A whole workspace (or model) as model file text, in a stable order so that
+// saving an unchanged model gives the same bytes and a changed one diffs
+// cleanly: the version object first, then types in schema order, objects of
+// a type by name and then by handle. Also the atomic file write that every
+// save of a model file goes through.
+
+#include <roriruveru/utilities/core/Path.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace vantora {
+
+class Workspace;
+
+std::string toVtmText(const Workspace& workspace);
+
+// Writes `text` to a new file beside `filePath` and renames it over
+// `filePath`, so that readers see the old file or the whole new one, never a
+// part. False, with the reason in `error` when given, on any failure; the old
+// file is then untouched and no temporary file is left.
+bool writeTextFileAtomically(const path& filePath, std::string_view text, std::string* error = nullptr);
+
+}  // namespace vantora
+
+#endif  // RORIRUVERU_UTILITIES_IDF_VTMWORKSPACE_HPP
