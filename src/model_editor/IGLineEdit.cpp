@@ -2,7 +2,9 @@
 
 #include <boost/assert.hpp>
 
+#include <QFocusEvent>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QRegularExpressionValidator>
 
 #include <algorithm>
@@ -105,4 +107,22 @@ void IGLineEdit::hardsizeClicked(bool checked) {
     out = QString::number(m_default, 'g', 14);
   }
   takeValue(out);
+}
+
+void IGLineEdit::keyPressEvent(QKeyEvent* event) {
+  const bool finishing = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool unfinished = finishing && !hasAcceptableInput();
+  QLineEdit::keyPressEvent(event);
+  if (unfinished) {
+    editDone();
+  }
+}
+
+void IGLineEdit::focusOutEvent(QFocusEvent* event) {
+  const bool unfinished = isModified() && !hasAcceptableInput();
+  QLineEdit::focusOutEvent(event);
+  if (unfinished && isEnabled()) {
+    setModified(false);
+    editDone();
+  }
 }

@@ -36,6 +36,13 @@ class IGLineEdit : public QLineEdit
   // Fires with the normalised text after the editor shows it.
   void newValue(const QString& text);
 
+ protected:
+  // Qt ends an edit only on input its validator fully accepts; a number
+  // outside the bounds ("0" where 1 is the least) must still be clamped and
+  // written rather than left on screen unwritten.
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
  private:
   void takeValue(const QString& text);
 

@@ -7,10 +7,7 @@
 #include <QComboBox>
 #include <QWidget>
 
-#pragma push_macro("signals")
-#undef signals
 #include <roriruveru/nano/Observer.hpp>
-#pragma pop_macro("signals")
 
 // A choice box the mouse wheel never changes: the wheel scrolls the inspector.
 class IGComboBox : public QComboBox
