@@ -140,6 +140,14 @@ std::optional<std::string> IddField::unitsText(bool returnIP) const {
   return props.units;
 }
 
+std::optional<Unit> IddField::getUnits(bool returnIP) const {
+  const auto text = unitsText(returnIP);
+  if (!text) {
+    return std::nullopt;
+  }
+  return createUnit(*text);
+}
+
 bool IddField::unitsBasedOnOtherField() const {
   return properties().unitsBasedOnOtherField;
 }

@@ -9,6 +9,7 @@
 #include <roriruveru/utilities/idd/IddEnums.hpp>
 #include <roriruveru/utilities/idd/IddFieldType.hpp>
 #include <roriruveru/utilities/idd/IddParser.hpp>
+#include <roriruveru/utilities/units/Unit.hpp>
 
 #include <memory>
 #include <optional>
@@ -94,6 +95,8 @@ class IddField
   // Units in the SI or the IP system, as text ("m^3/s"); empty when the field
   // has none. The IP text falls back to the SI one.
   std::optional<std::string> unitsText(bool returnIP = false) const;
+  // The units as a Unit; empty when the field has none or they do not parse.
+  std::optional<Unit> getUnits(bool returnIP = false) const;
   bool unitsBasedOnOtherField() const;
 
   std::optional<std::string> defaultValue() const;

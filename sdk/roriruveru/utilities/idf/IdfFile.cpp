@@ -1,6 +1,7 @@
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
 #include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 
 #include <boost/filesystem/fstream.hpp>
@@ -112,6 +113,20 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType) 
     logFree(LogLevel::Warn, channel, "The text ends inside an object; the object is skipped");
   }
   return file;
+}
+
+bool IdfFile::isValid(StrictnessLevel level) const {
+  return validityReport(level).isValid();
+}
+
+ValidityReport IdfFile::validityReport(StrictnessLevel level) const {
+  ValidityReport report(level);
+  std::vector<std::shared_ptr<detail::WorkspaceObject_Impl>> objects;
+  for (const auto& object : m_objects) {
+    objects.push_back(object.getImpl());
+  }
+  detail::checkCollection(objects, IddFileAndFactoryWrapper(m_fileType).objects(), level, nullptr, report);
+  return report;
 }
 
 void IdfFile::print(std::ostream& output) const {

@@ -34,6 +34,9 @@ class IdfFile
 
   void print(std::ostream& output) const;
 
+  bool isValid(StrictnessLevel level) const;
+  ValidityReport validityReport(StrictnessLevel level) const;
+
  private:
   IddFileType m_fileType;
   std::vector<IdfObject> m_objects;

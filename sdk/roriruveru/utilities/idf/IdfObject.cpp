@@ -5,6 +5,7 @@
 #include <roriruveru/utilities/idf/FieldValue.hpp>
 #include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 namespace vantora {
 
@@ -115,6 +116,50 @@ bool IdfObject::isAutosized(unsigned index) const {
 bool IdfObject::isAutocalculated(unsigned index) const {
   const auto text = m_impl->getString(index, true);
   return text && detail::isAutocalculateText(*text);
+}
+
+std::optional<Quantity> IdfObject::getQuantity(unsigned index, bool returnDefault, bool returnIP) const {
+  const auto field = m_impl->iddObject().getField(index);
+  const auto value = m_impl->getDouble(index, returnDefault);
+  if (!field || !value) {
+    return std::nullopt;
+  }
+  const auto siUnits = field->getUnits(false);
+  if (!siUnits) {
+    return std::nullopt;
+  }
+  const Quantity si(*value, *siUnits);
+  if (!returnIP) {
+    return si;
+  }
+  const auto ipUnits = field->getUnits(true);
+  if (!ipUnits) {
+    return std::nullopt;
+  }
+  return convert(si, *ipUnits);
+}
+
+bool IdfObject::setQuantity(unsigned index, const Quantity& quantity) {
+  const auto field = m_impl->iddObject().getField(index);
+  if (!field) {
+    return false;
+  }
+  const auto siUnits = field->getUnits(false);
+  if (!siUnits) {
+    return false;
+  }
+  const auto si = convert(quantity, *siUnits);
+  return si && m_impl->setDouble(index, si->value());
+}
+
+bool IdfObject::isValid(StrictnessLevel level) const {
+  return validityReport(level).isValid();
+}
+
+ValidityReport IdfObject::validityReport(StrictnessLevel level) const {
+  ValidityReport report(level);
+  detail::checkObject(*m_impl, level, m_impl->workspace(), report);
+  return report;
 }
 
 std::vector<std::string> IdfObject::storedFields() const {

@@ -9,6 +9,8 @@
 
 #include <roriruveru/utilities/core/UUID.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/idf/ValidityReport.hpp>
+#include <roriruveru/utilities/units/Quantity.hpp>
 
 #include <memory>
 #include <optional>
@@ -68,6 +70,15 @@ class IdfObject
   bool setAutocalculate(unsigned index);
   bool isAutosized(unsigned index) const;
   bool isAutocalculated(unsigned index) const;
+
+  // The number in the field's SI units, or converted to its IP units; empty
+  // for an empty, automatic or unitless field, or units that do not convert.
+  std::optional<Quantity> getQuantity(unsigned index, bool returnDefault = false, bool returnIP = false) const;
+  // Converts to the field's SI units first; false when they do not convert.
+  bool setQuantity(unsigned index, const Quantity& quantity);
+
+  bool isValid(StrictnessLevel level) const;
+  ValidityReport validityReport(StrictnessLevel level) const;
 
   // Stored texts, handle first; pointer fields of workspace objects hold
   // handle texts. This is what a model file writes.

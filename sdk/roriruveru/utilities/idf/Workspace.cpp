@@ -107,6 +107,16 @@ std::vector<WorkspaceObject> Workspace::addObjectsFromRecords(std::vector<Worksp
   return wrap(m_impl->addRecords(std::move(records), error));
 }
 
+bool Workspace::isValid(StrictnessLevel level) const {
+  return validityReport(level).isValid();
+}
+
+ValidityReport Workspace::validityReport(StrictnessLevel level) const {
+  ValidityReport report(level);
+  detail::checkCollection(m_impl->objects(), m_impl->dictionary().objects(), level, m_impl.get(), report);
+  return report;
+}
+
 std::vector<IdfObject> Workspace::removeObjects(const std::vector<Handle>& handles) {
   std::vector<detail::ImplPtr> impls;
   for (const auto& handle : handles) {

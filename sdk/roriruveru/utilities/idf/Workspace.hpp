@@ -65,6 +65,9 @@ class Workspace
   // removed object.
   std::vector<IdfObject> removeObjects(const std::vector<Handle>& handles);
 
+  bool isValid(StrictnessLevel level) const;
+  ValidityReport validityReport(StrictnessLevel level) const;
+
   template <typename T = detail::Workspace_Impl>
   std::shared_ptr<T> getImpl() const {
     return std::static_pointer_cast<T>(m_impl);
