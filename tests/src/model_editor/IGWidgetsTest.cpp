@@ -108,6 +108,25 @@ TEST(IGLineEdit, integerValuesAreClampedIntoTheValidatorsRange) {
   EXPECT_EQ(finish(edit, ""), "10");
 }
 
+TEST(IGLineEdit, returnFinishesEvenWhatTheValidatorCallsUnfinished) {
+  IGLineEdit edit("", nullptr, nullptr);
+  edit.setValidator(new QIntValidator(1, 10, &edit));
+  QObject::connect(&edit, &QLineEdit::editingFinished, &edit, &IGLineEdit::editDone);
+  QSignalSpy spy(&edit, &IGLineEdit::newValue);
+  QTest::keyClicks(&edit, "0");
+  EXPECT_FALSE(edit.hasAcceptableInput());
+  QTest::keyClick(&edit, Qt::Key_Return);
+  ASSERT_EQ(spy.size(), 1);
+  EXPECT_EQ(spy.takeFirst().at(0).toString(), "1");
+  EXPECT_EQ(edit.text(), "1");
+  // Acceptable input is finished by Qt itself, once.
+  edit.clear();
+  QTest::keyClicks(&edit, "7");
+  QTest::keyClick(&edit, Qt::Key_Enter);
+  ASSERT_EQ(spy.size(), 1);
+  EXPECT_EQ(spy.takeFirst().at(0).toString(), "7");
+}
+
 TEST(IGLineEdit, theValidatorRefusesLettersWhileTyping) {
   RealEdit real(0.0, 100.0, 3.0);
   real.edit.show();
