@@ -6,7 +6,7 @@
 #include <roriruveru/utilities/core/VersionString.hpp>
 
 #include <QSettings>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,10 +16,13 @@ using modeleditor::GithubReleases;
 
 namespace {
 
-// Settings of this suite go to Qt's test location, never the user's own.
+// Settings go to a folder of this process only: never the user's own, and
+// never shared with tests running in parallel.
+QTemporaryDir s_settingsDir;
 const bool s_testSettings = [] {
-  QStandardPaths::setTestModeEnabled(true);
-  return true;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, s_settingsDir.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, s_settingsDir.path());
+  return s_settingsDir.isValid();
 }();
 
 // The running version with its minor number moved by `delta`.
