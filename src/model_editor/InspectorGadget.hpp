@@ -10,7 +10,6 @@
 
 #include <model_editor/AccessPolicyStore.hpp>
 
-#include <roriruveru/model/ModelObject.hpp>
 #include <roriruveru/nano/Observer.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 
@@ -115,7 +114,8 @@ class InspectorGadget : public QWidget, public Nano::Observer
   bool m_recursive = false;
   int m_unitSystem = 1;
   bool m_rebuildPending = false;
-  std::map<vantora::model::ModelObject, InspectorGadget*> m_childGadgets;
+  // Keyed by the child object.
+  std::map<vantora::WorkspaceObject, InspectorGadget*> m_childGadgets;
 };
 
 #endif  // MODEL_EDITOR_INSPECTORGADGET_HPP
