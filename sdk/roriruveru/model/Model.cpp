@@ -15,7 +15,7 @@ Model::Model() : Workspace(std::make_shared<detail::Model_Impl>()) {
 
 Model::Model(std::shared_ptr<detail::Model_Impl> impl) : Workspace(std::move(impl)) {}
 
-ModelObject Model::addUniqueObject(IddObjectType type) {
+ModelObject Model::addUniqueObject(IddObjectType type) const {
   return ModelObject(type, *this);
 }
 

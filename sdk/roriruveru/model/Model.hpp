@@ -27,8 +27,9 @@ class Model : public Workspace
   Model();
 
   // The model's object of a type that holds at most one, added when missing.
+  // A const model handle may add it: the handle stays, the model changes.
   template <typename T>
-  T getUniqueModelObject() {
+  T getUniqueModelObject() const {
     if (auto existing = getOptionalUniqueModelObject<T>()) {
       return *existing;
     }
@@ -116,7 +117,7 @@ class Model : public Workspace
   explicit Model(std::shared_ptr<detail::Model_Impl> impl);
 
  private:
-  ModelObject addUniqueObject(IddObjectType type);
+  ModelObject addUniqueObject(IddObjectType type) const;
 };
 
 // A small model with one building story, thermal zone, space type and two

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 using namespace vantora;
@@ -86,6 +87,13 @@ TEST_F(SpaceFixture, handlesCompareAsTheObjectTheyStandFor) {
   EXPECT_EQ(objects.size(), 3u);
   EXPECT_EQ(ModelObject(space), space.cast<ModelObject>());
   EXPECT_NE(ModelObject(space), ModelObject(zone));
+
+  // Removal must not reorder a set that still holds the removed object.
+  std::set<ModelObject> held{space, zone, wall, window, spaceType};
+  zone.remove();
+  EXPECT_EQ(held.count(zone), 1u);
+  EXPECT_EQ(held.count(space), 1u);
+  EXPECT_TRUE(std::is_sorted(held.begin(), held.end()));
 }
 
 TEST_F(SpaceFixture, parentsAndChildrenFollowTheirPointers) {

@@ -234,15 +234,9 @@ bool IdfObject::setFieldComment(unsigned index, const std::string& comment) {
 }
 
 bool operator<(const IdfObject& a, const IdfObject& b) {
-  const Handle& ha = a.m_impl->handle();
-  const Handle& hb = b.m_impl->handle();
-  if (ha.isNull() || hb.isNull()) {
-    if (ha.isNull() != hb.isNull()) {
-      return ha.isNull();
-    }
-    return std::less<const void*>()(a.m_impl.get(), b.m_impl.get());
-  }
-  return ha < hb;
+  // The address never changes while a handle exists, so sets stay ordered
+  // even when an object they hold is removed.
+  return std::less<const void*>()(a.m_impl.get(), b.m_impl.get());
 }
 
 }  // namespace vantora

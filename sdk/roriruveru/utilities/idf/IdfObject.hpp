@@ -132,7 +132,7 @@ class IdfObject
   // Same object.
   friend bool operator==(const IdfObject& a, const IdfObject& b) { return a.m_impl == b.m_impl; }
   friend bool operator!=(const IdfObject& a, const IdfObject& b) { return a.m_impl != b.m_impl; }
-  // An order for sets and maps: by handle, removed objects by address.
+  // An order for sets and maps, stable for the object's whole life.
   friend bool operator<(const IdfObject& a, const IdfObject& b);
 
   static bool matchesImpl(const detail::WorkspaceObject_Impl& /*impl*/) { return true; }
