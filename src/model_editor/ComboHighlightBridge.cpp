@@ -4,10 +4,10 @@ ComboHighlightBridge::ComboHighlightBridge(QObject* parent) : QObject(parent) {}
 
 void ComboHighlightBridge::highlighted(const QString& text) {
   m_source = sender();
-  Q_EMIT highlightEmitted(text);
+  emit highlightEmitted(text);
 }
 
 void ComboHighlightBridge::activated(const QString& text) {
   m_source = sender();
-  Q_EMIT activatedEmitted(text);
+  emit activatedEmitted(text);
 }

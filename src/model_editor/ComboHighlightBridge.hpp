@@ -18,11 +18,11 @@ class ComboHighlightBridge : public QObject
   // The box that sent the last relayed signal; null before the first.
   QObject* source() const { return m_source; }
 
- public Q_SLOTS:
+ public slots:
   void highlighted(const QString& text);
   void activated(const QString& text);
 
- Q_SIGNALS:
+ signals:
   // Fire after source() names the sending box.
   void highlightEmitted(const QString& text);
   void activatedEmitted(const QString& text);

@@ -88,7 +88,7 @@ bool IGLineEdit::checkValue(QString& out) {
 void IGLineEdit::takeValue(const QString& text) {
   setText(text);
   setToolTip(text);
-  Q_EMIT newValue(text);
+  emit newValue(text);
 }
 
 void IGLineEdit::editDone() {

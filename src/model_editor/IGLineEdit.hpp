@@ -26,13 +26,13 @@ class IGLineEdit : public QLineEdit
   // The text as it would be written, into `out`; false when it cannot be.
   bool checkValue(QString& out);
 
- public Q_SLOTS:
+ public slots:
   void editDone();
   // The hard-size button was clicked: the editor's value, or its default when
   // it holds none, becomes the field's value.
   void hardsizeClicked(bool checked);
 
- Q_SIGNALS:
+ signals:
   // Fires with the normalised text after the editor shows it.
   void newValue(const QString& text);
 

@@ -696,9 +696,9 @@ void InspectorGadget::IGvalueChanged(const QString& text) {
   if (written) {
     if (m_hasName && m_nameIndex && static_cast<unsigned>(index) == *m_nameIndex) {
       // The object may have numbered a name that was taken.
-      Q_EMIT nameChanged(toQString(m_workspaceObj->nameString()));
+      emit nameChanged(toQString(m_workspaceObj->nameString()));
     }
-    Q_EMIT dirty();
+    emit dirty();
     if (m_workspaceObj->numFields() > fieldsBefore) {
       onWorkspaceObjectChanged();
     }
@@ -733,7 +733,7 @@ void InspectorGadget::IGcommentChanged(const QString& text) {
     m_workspaceObj->setFieldComment(static_cast<unsigned>(index), toString(text));
   }
   connectSignalsAndSlots();
-  Q_EMIT dirty();
+  emit dirty();
   if (m_workspaceObj->numFields() > fieldsBefore) {
     onWorkspaceObjectChanged();
   }
@@ -782,7 +782,7 @@ void InspectorGadget::addExtensible() {
   connectSignalsAndSlots();
   auto* source = qobject_cast<QPushButton*>(sender());
   BOOST_ASSERT(source);
-  Q_EMIT dirty();
+  emit dirty();
   rebuild(false);
 }
 
@@ -795,7 +795,7 @@ void InspectorGadget::removeExtensible() {
   connectSignalsAndSlots();
   auto* source = qobject_cast<QPushButton*>(sender());
   BOOST_ASSERT(source);
-  Q_EMIT dirty();
+  emit dirty();
   rebuild(false);
 }
 

@@ -44,7 +44,7 @@ class InspectorGadget : public QWidget, public Nano::Observer
   // 1 shows IP units, 0 SI units; the rows and children are built again.
   void setUnitSystem(int unitSystem);
 
- public Q_SLOTS:
+ public slots:
   void toggleUnits(bool displayIP);
   void rebuild(bool recursive);
   // A non-recursive clear keeps the child inspectors for the next layout.
@@ -64,7 +64,7 @@ class InspectorGadget : public QWidget, public Nano::Observer
   void onTimeout();
   void onWorkspaceObjectRemoved(const vantora::Handle& handle);
 
- Q_SIGNALS:
+ signals:
   // Fires after the name field was written; `name` is the name stored.
   void nameChanged(const QString& name);
   // The embedding view's unit switch; connected to toggleUnits.

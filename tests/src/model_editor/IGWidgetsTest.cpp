@@ -215,9 +215,9 @@ TEST(ComboHighlightBridge, relaysAndRemembersTheSpeakingBox) {
   QSignalSpy highlights(&bridge, &ComboHighlightBridge::highlightEmitted);
   QSignalSpy activations(&bridge, &ComboHighlightBridge::activatedEmitted);
   EXPECT_EQ(bridge.source(), nullptr);
-  Q_EMIT first.textHighlighted("Fan");
+  emit first.textHighlighted("Fan");
   EXPECT_EQ(bridge.source(), &first);
-  Q_EMIT second.textActivated("Coil");
+  emit second.textActivated("Coil");
   EXPECT_EQ(bridge.source(), &second);
   ASSERT_EQ(highlights.size(), 1);
   EXPECT_EQ(highlights[0][0].toString(), "Fan");

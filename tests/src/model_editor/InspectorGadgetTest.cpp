@@ -508,7 +508,7 @@ TEST_F(InspectorGadgetTest, childrenGetTheirOwnInspectorsRebuiltWithTheUnits) {
   settle();
   ASSERT_EQ(children().size(), 1);
   EXPECT_EQ(children()[0], child.data());
-  Q_EMIT gadget.toggleUnitsClicked(false);
+  emit gadget.toggleUnitsClicked(false);
   settle();
   EXPECT_TRUE(child.isNull());
   ASSERT_EQ(children().size(), 1);

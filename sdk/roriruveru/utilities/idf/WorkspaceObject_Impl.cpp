@@ -183,7 +183,7 @@ void WorkspaceObject_Impl::storeField(unsigned index, std::string value, Edit& e
   edit.data = true;
 }
 
-void WorkspaceObject_Impl::emit(const Edit& edit) {
+void WorkspaceObject_Impl::notifyEdit(const Edit& edit) {
   if (edit.relations.empty() && !edit.data && !edit.name) {
     return;
   }
@@ -247,7 +247,7 @@ bool WorkspaceObject_Impl::setString(unsigned index, std::string_view value) {
     growTo(count, edit);
   }
   storeField(index, std::move(*stored), edit);
-  emit(edit);
+  notifyEdit(edit);
   return true;
 }
 
@@ -326,7 +326,7 @@ std::optional<std::string> WorkspaceObject_Impl::setName(std::string_view newNam
     }
     edit.name = true;
   }
-  emit(edit);
+  notifyEdit(edit);
   return finalName;
 }
 
@@ -375,7 +375,7 @@ bool WorkspaceObject_Impl::insertExtensibleGroup(unsigned groupIndex, const std:
       }
     }
   }
-  emit(edit);
+  notifyEdit(edit);
   return true;
 }
 
@@ -402,7 +402,7 @@ std::optional<std::vector<std::string>> WorkspaceObject_Impl::eraseExtensibleGro
   }
   m_fields.erase(m_fields.begin() + first, m_fields.begin() + first + groupSize);
   edit.data = true;
-  emit(edit);
+  notifyEdit(edit);
   return values;
 }
 
@@ -437,7 +437,7 @@ bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std
   Edit edit;
   growTo(nonextensible, edit);
   if (m_fields.size() == newCount && std::equal(stored.begin(), stored.end(), m_fields.begin() + nonextensible)) {
-    emit(edit);
+    notifyEdit(edit);
     return true;
   }
   for (unsigned i = nonextensible; i < m_fields.size(); ++i) {
@@ -461,7 +461,7 @@ bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std
     }
   }
   edit.data = true;
-  emit(edit);
+  notifyEdit(edit);
   return true;
 }
 
@@ -482,7 +482,7 @@ void WorkspaceObject_Impl::clearExtensibleGroups() {
   }
   m_fields.resize(std::max<std::size_t>(nonextensible, m_iddObject.minFields()));
   edit.data = true;
-  emit(edit);
+  notifyEdit(edit);
 }
 
 void WorkspaceObject_Impl::setComment(std::string_view comment) {

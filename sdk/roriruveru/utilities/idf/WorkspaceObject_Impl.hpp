@@ -142,7 +142,7 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   std::optional<std::string> pointerTextFor(unsigned index, std::string_view value) const;
   void storeField(unsigned index, std::string value, Edit& edit);
   void growTo(unsigned count, Edit& edit);
-  void emit(const Edit& edit);
+  void notifyEdit(const Edit& edit);
   void fire(const Edit& edit);
   Handle targetHandle(unsigned index) const;
 

@@ -620,7 +620,7 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
         edit.relations.emplace_back(static_cast<int>(index), Handle(), target);
       }
     }
-    source->emit(edit);
+    source->notifyEdit(edit);
   }
 
   for (const auto& object : removed) {
