@@ -1,12 +1,14 @@
 // Feeds arbitrary bytes to the model file reader. Whatever it accepts must
 // survive a write and a second read unchanged; whatever it refuses must come
-// with a message.
+// with a message; reading in small pieces must agree with reading whole.
 
 #include <roriruveru/utilities/idf/VtmFormat.hpp>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <sstream>
+#include <string>
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -20,11 +22,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   (void)reader.readVersionText(text);
   auto objects = reader.readText(text);
+
+  vantora::VtmLimits pieces = limits;
+  pieces.readChunkSize = size > 0 ? 1 + data[0] % 13 : 1;
+  vantora::VtmReader chunked(pieces);
+  std::istringstream stream{std::string(text)};
+  auto chunkedObjects = chunked.readStream(stream);
+  if (objects.has_value() != chunkedObjects.has_value()) {
+    std::abort();
+  }
   if (!objects) {
-    if (reader.error().empty()) {
+    if (reader.error().empty() || chunked.error().empty()) {
       std::abort();
     }
     return 0;
+  }
+  if (chunkedObjects->size() != objects->size()) {
+    std::abort();
+  }
+  for (std::size_t i = 0; i < objects->size(); ++i) {
+    if ((*chunkedObjects)[i].fields != (*objects)[i].fields || (*chunkedObjects)[i].line != (*objects)[i].line) {
+      std::abort();
+    }
   }
   const std::string written = vantora::VtmWriter().toText(*objects);
   vantora::VtmReader again;

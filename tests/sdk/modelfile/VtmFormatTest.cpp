@@ -193,3 +193,39 @@ TEST(VtmFormat, readsFilesAndStreamsAndRefusesWhatIsNoFile) {
   EXPECT_FALSE(smallReader.readStream(big));
   boost::filesystem::remove_all(dir);
 }
+
+TEST(VtmFormat, readingInPiecesGivesWhatReadingWholeGives) {
+  const std::vector<std::string> texts = {
+    "\xEF\xBB\xBFVT:Version,{h},1.5.0;\n",
+    "VT:Version,\r\n  {a},  !- Handle\r\n  1.5.0;\r\n\r\nVT:Space,{b},Caf\xc3\xa9 \\, 1\\s,,\n  ! comment\n  last;\nVT:Empty;",
+    "VT:Space,\n  a\n  b;",
+    "VT:Space,\n  a,\n  \xc3\x28;",
+    std::string("VT:A,1;\nVT:B\0,;", 15),
+    "VT:Space,\n  a\\q;",
+    "VT:Version,\n  {h},\n  1.5.0",
+    "VT:A,1;\n! no line end at the end",
+    "VT:A,\n" + std::string(300, 'x') + ";\n",
+  };
+  for (const auto& text : texts) {
+    VtmReader whole;
+    const auto expected = whole.readText(text);
+    for (const std::size_t chunk : {1, 2, 3, 7, 64}) {
+      VtmLimits limits;
+      limits.readChunkSize = chunk;
+      VtmReader pieces(limits);
+      std::istringstream stream(text);
+      const auto read = pieces.readStream(stream);
+      ASSERT_EQ(expected.has_value(), read.has_value()) << text << " in pieces of " << chunk << ": " << pieces.error();
+      if (expected) {
+        ASSERT_EQ(expected->size(), read->size());
+        for (std::size_t i = 0; i < read->size(); ++i) {
+          EXPECT_EQ((*expected)[i].type, (*read)[i].type);
+          EXPECT_EQ((*expected)[i].fields, (*read)[i].fields);
+          EXPECT_EQ((*expected)[i].line, (*read)[i].line);
+        }
+      } else {
+        EXPECT_EQ(whole.error(), pieces.error()) << "in pieces of " << chunk;
+      }
+    }
+  }
+}

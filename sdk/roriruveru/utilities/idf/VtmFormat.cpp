@@ -4,26 +4,24 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <istream>
 #include <limits>
+#include <memory>
+
+#ifndef _WIN32
+#  include <fcntl.h>
+#  include <unistd.h>
+#endif
 
 namespace vantora {
 
 namespace {
-
-  std::size_t lineOfOffset(std::string_view text, std::size_t offset) {
-    std::size_t line = 1;
-    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-      if (text[i] == '\n') {
-        ++line;
-      }
-    }
-    return line;
-  }
 
   // What a byte means to the scanner; most bytes are Plain.
   enum CharClass : unsigned char
@@ -76,33 +74,60 @@ namespace {
   class Parser
   {
    public:
-    Parser(std::string_view text, const VtmLimits& limits)
-      : m_pos(text.data()), m_end(text.data() + text.size()), m_limits(limits) {
-      // A byte-order mark from an editor is tolerated.
-      if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-        m_pos += 3;
-      }
-    }
+    enum class Status
+    {
+      Done,      // the end of the text, or as many objects as asked for
+      NeedMore,  // stopped before an object that goes on past the range
+      Failed
+    };
 
-    // Reads objects until the end of the text or until `maxObjects` are read.
-    bool parse(std::vector<VtmObject>& objects, std::size_t maxObjects) {
+    explicit Parser(const VtmLimits& limits) : m_limits(limits) {}
+
+    // Parses [begin, end), which starts where the last call stopped. Unless
+    // `final`, the range must end just after a line end; an object that goes
+    // on past it is left for the next call, which starts at committed().
+    Status parse(const char* begin, const char* end, bool final, std::vector<VtmObject>& objects,
+                 std::size_t maxObjects) {
+      m_pos = begin;
+      m_end = end;
+      m_final = final;
+      m_needMore = false;
+      commit();
       while (objects.size() < maxObjects) {
         if (!skipBlanksAndComments()) {
-          return !m_failed;
+          if (m_failed) {
+            return Status::Failed;
+          }
+          commit();
+          return m_final ? Status::Done : Status::NeedMore;
         }
         VtmObject object;
         if (!parseObject(object)) {
-          return false;
+          if (m_needMore) {
+            m_pos = m_committed;
+            m_line = m_committedLine;
+            return Status::NeedMore;
+          }
+          return Status::Failed;
         }
         objects.push_back(std::move(object));
+        commit();
       }
-      return true;
+      return Status::Done;
     }
+
+    const char* committed() const { return m_committed; }
+    std::size_t committedLine() const { return m_committedLine; }
 
     const std::string& error() const { return m_error; }
     std::size_t errorLine() const { return m_errorLine; }
 
    private:
+    void commit() {
+      m_committed = m_pos;
+      m_committedLine = m_line;
+    }
+
     bool fail(std::size_t line, std::string message) {
       if (!m_failed) {
         m_failed = true;
@@ -146,8 +171,10 @@ namespace {
     }
 
     void skipComment() {
-      const void* lineEnd = std::memchr(m_pos, '\n', static_cast<std::size_t>(m_end - m_pos));
-      m_pos = lineEnd ? static_cast<const char*>(lineEnd) : m_end;
+      // Comments are short; a plain loop beats a library search here.
+      while (m_pos < m_end && *m_pos != '\n') {
+        ++m_pos;
+      }
     }
 
     bool parseObject(VtmObject& object) {
@@ -181,6 +208,10 @@ namespace {
                               + describeHere());
       }
       ++m_pos;
+      // Saved files keep objects of one type together; spare the regrowth.
+      if (object.type == m_lastType) {
+        object.fields.reserve(m_lastFieldCount);
+      }
 
       std::string value;
       while (true) {
@@ -205,6 +236,8 @@ namespace {
         }
         if (*m_pos == ';') {
           ++m_pos;
+          m_lastType = object.type;
+          m_lastFieldCount = object.fields.size();
           return true;
         }
         return fail(valueLine, "field " + std::to_string(object.fields.size()) + " of " + object.type + " ("
@@ -333,6 +366,10 @@ namespace {
     }
 
     bool failTruncated(const VtmObject& object) {
+      if (!m_final) {
+        m_needMore = true;
+        return false;
+      }
       return fail(m_line, "the text ends inside " + object.type + " (which starts on line "
                             + std::to_string(object.line) + "): missing ';' (truncated file?)");
     }
@@ -356,14 +393,76 @@ namespace {
       return std::string("'") + c + "'";
     }
 
-    const char* m_pos;
-    const char* m_end;
     const VtmLimits& m_limits;
+    const char* m_pos = nullptr;
+    const char* m_end = nullptr;
+    bool m_final = true;
+    bool m_needMore = false;
+    const char* m_committed = nullptr;
+    std::size_t m_committedLine = 1;
     std::size_t m_line = 1;
+    std::string m_lastType;
+    std::size_t m_lastFieldCount = 0;
     bool m_failed = false;
     std::string m_error;
     std::size_t m_errorLine = 0;
   };
+
+}  // namespace
+
+namespace detail {
+
+  // Where the reader takes its text from, a piece at a time.
+  class VtmChunkSource
+  {
+   public:
+    virtual ~VtmChunkSource() = default;
+    // Up to `size` bytes into `data`; `got` is 0 at the end. False when
+    // reading failed.
+    virtual bool read(char* data, std::size_t size, std::size_t& got) = 0;
+  };
+
+}  // namespace detail
+
+namespace {
+
+  class StreamSource : public detail::VtmChunkSource
+  {
+   public:
+    explicit StreamSource(std::istream& stream) : m_stream(stream) {}
+    bool read(char* data, std::size_t size, std::size_t& got) override {
+      m_stream.read(data, static_cast<std::streamsize>(size));
+      got = static_cast<std::size_t>(m_stream.gcount());
+      return !m_stream.bad();
+    }
+
+   private:
+    std::istream& m_stream;
+  };
+
+#ifndef _WIN32
+  class FileSource : public detail::VtmChunkSource
+  {
+   public:
+    explicit FileSource(int fd) : m_fd(fd) {}
+    ~FileSource() override { ::close(m_fd); }
+    bool read(char* data, std::size_t size, std::size_t& got) override {
+      while (true) {
+        const ssize_t count = ::read(m_fd, data, size);
+        if (count < 0 && errno == EINTR) {
+          continue;
+        }
+        got = count > 0 ? static_cast<std::size_t>(count) : 0;
+        return count >= 0;
+      }
+    }
+
+   private:
+    int m_fd;
+  };
+#endif
+
+  constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
 
 }  // namespace
 
@@ -374,47 +473,49 @@ void VtmReader::fail(std::size_t line, const std::string& message) {
   m_error = line > 0 ? "line " + std::to_string(line) + ": " + message : message;
 }
 
-bool VtmReader::checkEncoding(std::string_view text) {
-  if (text.size() > m_limits.maxFileSize) {
-    fail(0, "the text is " + std::to_string(text.size()) + " bytes, more than the limit of "
-              + std::to_string(m_limits.maxFileSize));
-    return false;
-  }
+bool VtmReader::checkEncoding(std::string_view text, std::size_t firstLine) {
+  const auto lineAt = [&](std::size_t offset) {
+    return firstLine + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
+  };
   if (const void* nul = std::memchr(text.data(), '\0', text.size())) {
-    const auto offset = static_cast<std::size_t>(static_cast<const char*>(nul) - text.data());
-    fail(lineOfOffset(text, offset), "binary data (a NUL byte): this is not a model file");
+    fail(lineAt(static_cast<std::size_t>(static_cast<const char*>(nul) - text.data())),
+         "binary data (a NUL byte): this is not a model file");
     return false;
   }
   if (isUtf8(text)) {
     return true;
   }
   // Find the first line that does not decode, for the message.
-  std::size_t line = 1;
   std::size_t begin = 0;
-  while (begin <= text.size()) {
+  while (begin < text.size()) {
     std::size_t end = text.find('\n', begin);
-    if (end == std::string_view::npos) {
-      end = text.size();
-    }
+    end = end == std::string_view::npos ? text.size() : end;
     if (!isUtf8(text.substr(begin, end - begin))) {
       break;
     }
-    ++line;
     begin = end + 1;
   }
-  fail(line, "the text is not valid UTF-8");
+  fail(lineAt(begin), "the text is not valid UTF-8");
   return false;
 }
 
-std::optional<std::vector<VtmObject>> VtmReader::readText(std::string_view text) {
+std::optional<std::vector<VtmObject>> VtmReader::parseText(std::string_view text, std::size_t maxObjects) {
   m_error.clear();
   m_errorLine = 0;
-  if (!checkEncoding(text)) {
+  if (text.size() > m_limits.maxFileSize) {
+    fail(0, "the text is " + std::to_string(text.size()) + " bytes, more than the limit of "
+              + std::to_string(m_limits.maxFileSize));
     return std::nullopt;
   }
+  if (!checkEncoding(text, 1)) {
+    return std::nullopt;
+  }
+  if (text.substr(0, byteOrderMark.size()) == byteOrderMark) {
+    text.remove_prefix(byteOrderMark.size());
+  }
   std::vector<VtmObject> objects;
-  Parser parser(text, m_limits);
-  if (!parser.parse(objects, std::numeric_limits<std::size_t>::max())) {
+  Parser parser(m_limits);
+  if (parser.parse(text.data(), text.data() + text.size(), true, objects, maxObjects) != Parser::Status::Done) {
     m_error = parser.error();
     m_errorLine = parser.errorLine();
     return std::nullopt;
@@ -422,7 +523,100 @@ std::optional<std::vector<VtmObject>> VtmReader::readText(std::string_view text)
   return objects;
 }
 
-std::optional<std::string> VtmReader::loadFile(const path& filePath) {
+std::optional<std::vector<VtmObject>> VtmReader::parseChunks(detail::VtmChunkSource& source,
+                                                             std::size_t maxObjects) {
+  m_error.clear();
+  m_errorLine = 0;
+  std::vector<VtmObject> objects;
+  Parser parser(m_limits);
+  std::size_t capacity = std::max<std::size_t>(m_limits.readChunkSize, 1);
+  std::unique_ptr<char[]> buffer(new char[capacity]);
+  // [begin, end) holds text not parsed yet; [begin, checked) has passed the
+  // encoding checks and ends just after a line end (or at the very end).
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::size_t checked = 0;
+  std::size_t total = 0;
+  bool atEnd = false;
+  bool atStart = true;
+  while (true) {
+    if (!atEnd) {
+      if (begin > 0) {
+        std::memmove(buffer.get(), buffer.get() + begin, end - begin);
+        end -= begin;
+        checked -= begin;
+        begin = 0;
+      }
+      if (end == capacity) {
+        // One line or object longer than the buffer.
+        std::unique_ptr<char[]> larger(new char[capacity * 2]);
+        std::memcpy(larger.get(), buffer.get(), end);
+        buffer = std::move(larger);
+        capacity *= 2;
+      }
+      std::size_t got = 0;
+      if (!source.read(buffer.get() + end, capacity - end, got)) {
+        fail(0, "reading the text failed");
+        return std::nullopt;
+      }
+      atEnd = got == 0;
+      end += got;
+      total += got;
+      if (total > m_limits.maxFileSize) {
+        fail(0, "the text is more than the limit of " + std::to_string(m_limits.maxFileSize) + " bytes");
+        return std::nullopt;
+      }
+    }
+    std::size_t checkEnd = end;
+    if (!atEnd) {
+      const char* last = nullptr;
+      for (const char* p = buffer.get() + end; p > buffer.get() + checked;) {
+        if (*--p == '\n') {
+          last = p;
+          break;
+        }
+      }
+      checkEnd = last ? static_cast<std::size_t>(last - buffer.get()) + 1 : checked;
+    }
+    if (checkEnd == checked && !atEnd) {
+      continue;  // no new complete line to parse
+    }
+    if (checkEnd > checked) {
+      const std::string_view before(buffer.get() + begin, checked - begin);
+      const std::size_t firstLine =
+        parser.committedLine() + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
+      if (!checkEncoding(std::string_view(buffer.get() + checked, checkEnd - checked), firstLine)) {
+        return std::nullopt;
+      }
+      checked = checkEnd;
+    }
+    if (atStart && (atEnd || checked >= byteOrderMark.size())) {
+      atStart = false;
+      if (std::string_view(buffer.get(), checked).substr(0, byteOrderMark.size()) == byteOrderMark) {
+        begin = byteOrderMark.size();
+      }
+    }
+    if (atStart) {
+      continue;
+    }
+    const char* from = buffer.get() + begin;
+    switch (parser.parse(from, buffer.get() + checked, atEnd, objects, maxObjects)) {
+      case Parser::Status::Done:
+        return objects;
+      case Parser::Status::Failed:
+        m_error = parser.error();
+        m_errorLine = parser.errorLine();
+        return std::nullopt;
+      case Parser::Status::NeedMore:
+        begin = static_cast<std::size_t>(parser.committed() - buffer.get());
+        break;
+    }
+  }
+}
+
+std::optional<std::vector<VtmObject>> VtmReader::parseFile(const path& filePath, std::size_t maxObjects) {
+  m_error.clear();
+  m_errorLine = 0;
   boost::system::error_code ec;
   const auto status = boost::filesystem::status(filePath, ec);
   if (ec || !boost::filesystem::exists(status)) {
@@ -433,82 +627,57 @@ std::optional<std::string> VtmReader::loadFile(const path& filePath) {
     fail(0, toString(filePath) + " is a folder, not a model file");
     return std::nullopt;
   }
-  const auto size = boost::filesystem::file_size(filePath, ec);
-  if (!ec && size > m_limits.maxFileSize) {
-    fail(0, toString(filePath) + " is " + std::to_string(size) + " bytes, more than the limit of "
-              + std::to_string(m_limits.maxFileSize));
+  if (boost::filesystem::is_regular_file(status)) {
+    const auto size = boost::filesystem::file_size(filePath, ec);
+    if (!ec && size > m_limits.maxFileSize) {
+      fail(0, toString(filePath) + " is " + std::to_string(size) + " bytes, more than the limit of "
+                + std::to_string(m_limits.maxFileSize));
+      return std::nullopt;
+    }
+  }
+  std::optional<std::vector<VtmObject>> objects;
+#ifndef _WIN32
+  const int fd = ::open(filePath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    fail(0, "cannot open " + toString(filePath));
     return std::nullopt;
   }
-  std::ifstream stream(filePath.string(), std::ios::binary);
+  FileSource source(fd);
+  objects = parseChunks(source, maxObjects);
+#else
+  std::ifstream stream(filePath.wstring(), std::ios::binary);
   if (!stream) {
     fail(0, "cannot open " + toString(filePath));
     return std::nullopt;
   }
-  auto text = loadStream(stream);
-  if (!text && m_error.empty()) {
-    fail(0, "cannot read " + toString(filePath));
-  }
-  return text;
+  StreamSource source(stream);
+  objects = parseChunks(source, maxObjects);
+#endif
+  return objects;
 }
 
-std::optional<std::string> VtmReader::loadStream(std::istream& stream) {
-  std::string text;
-  constexpr std::size_t chunk = std::size_t{1} << 20;
-  while (stream) {
-    const std::size_t used = text.size();
-    if (used > m_limits.maxFileSize) {
-      fail(0, "the text is more than the limit of " + std::to_string(m_limits.maxFileSize) + " bytes");
-      return std::nullopt;
-    }
-    text.resize(used + chunk);
-    stream.read(text.data() + used, static_cast<std::streamsize>(chunk));
-    text.resize(used + static_cast<std::size_t>(stream.gcount()));
-  }
-  if (stream.bad()) {
-    fail(0, "reading the text failed");
-    return std::nullopt;
-  }
-  return text;
+std::optional<std::vector<VtmObject>> VtmReader::readText(std::string_view text) {
+  return parseText(text, std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<std::vector<VtmObject>> VtmReader::readFile(const path& filePath) {
-  m_error.clear();
-  m_errorLine = 0;
-  auto text = loadFile(filePath);
-  if (!text) {
-    return std::nullopt;
-  }
-  return readText(*text);
+  return parseFile(filePath, std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<std::vector<VtmObject>> VtmReader::readStream(std::istream& stream) {
-  m_error.clear();
-  m_errorLine = 0;
-  auto text = loadStream(stream);
-  if (!text) {
-    return std::nullopt;
-  }
-  return readText(*text);
+  StreamSource source(stream);
+  return parseChunks(source, std::numeric_limits<std::size_t>::max());
 }
 
-std::optional<std::string> VtmReader::readVersionText(std::string_view text) {
-  m_error.clear();
-  m_errorLine = 0;
-  if (!checkEncoding(text)) {
+std::optional<std::string> VtmReader::versionOf(const std::optional<std::vector<VtmObject>>& objects) {
+  if (!objects) {
     return std::nullopt;
   }
-  std::vector<VtmObject> objects;
-  Parser parser(text, m_limits);
-  if (!parser.parse(objects, 1)) {
-    m_error = parser.error();
-    m_errorLine = parser.errorLine();
-    return std::nullopt;
-  }
-  if (objects.empty()) {
+  if (objects->empty()) {
     fail(0, "the text holds no objects; a model file starts with " + std::string(versionObjectType));
     return std::nullopt;
   }
-  const VtmObject& first = objects.front();
+  const VtmObject& first = objects->front();
   if (first.type != versionObjectType) {
     fail(first.line, "the first object is " + first.type + "; a model file starts with "
                        + std::string(versionObjectType));
@@ -521,6 +690,14 @@ std::optional<std::string> VtmReader::readVersionText(std::string_view text) {
     return std::nullopt;
   }
   return first.fields[versionFieldIndex];
+}
+
+std::optional<std::string> VtmReader::readVersionText(std::string_view text) {
+  return versionOf(parseText(text, 1));
+}
+
+std::optional<std::string> VtmReader::readVersionFromFile(const path& filePath) {
+  return versionOf(parseFile(filePath, 1));
 }
 
 VtmWriter::VtmWriter(FieldNamer namer) : m_namer(std::move(namer)) {}
@@ -625,16 +802,6 @@ std::string VtmWriter::toText(const std::vector<VtmObject>& objects) const {
     appendObject(out, object.type, object.fields);
   }
   return out;
-}
-
-std::optional<std::string> VtmReader::readVersionFromFile(const path& filePath) {
-  m_error.clear();
-  m_errorLine = 0;
-  auto text = loadFile(filePath);
-  if (!text) {
-    return std::nullopt;
-  }
-  return readVersionText(*text);
 }
 
 }  // namespace vantora

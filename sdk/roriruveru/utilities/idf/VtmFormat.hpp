@@ -34,7 +34,14 @@ struct VtmLimits
   std::size_t maxFieldLength = std::size_t{1024} * 1024;
   std::size_t maxFieldsPerObject = 100000;
   std::size_t maxTypeNameLength = 100;
+  // Files and streams are read this much at a time (more for a longer line),
+  // so that a large file never sits in memory whole.
+  std::size_t readChunkSize = std::size_t{4} * 1024 * 1024;
 };
+
+namespace detail {
+  class VtmChunkSource;
+}
 
 class VtmReader
 {
@@ -63,9 +70,11 @@ class VtmReader
   static constexpr std::size_t versionFieldIndex = 1;
 
  private:
-  std::optional<std::string> loadFile(const path& filePath);
-  std::optional<std::string> loadStream(std::istream& stream);
-  bool checkEncoding(std::string_view text);
+  std::optional<std::vector<VtmObject>> parseText(std::string_view text, std::size_t maxObjects);
+  std::optional<std::vector<VtmObject>> parseChunks(detail::VtmChunkSource& source, std::size_t maxObjects);
+  std::optional<std::vector<VtmObject>> parseFile(const path& filePath, std::size_t maxObjects);
+  std::optional<std::string> versionOf(const std::optional<std::vector<VtmObject>>& objects);
+  bool checkEncoding(std::string_view text, std::size_t firstLine);
   void fail(std::size_t line, const std::string& message);
 
   VtmLimits m_limits;

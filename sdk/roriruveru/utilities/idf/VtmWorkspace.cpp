@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <unordered_map>
 
 #ifndef _WIN32
@@ -79,150 +81,215 @@ namespace {
     const detail::WorkspaceObject_Impl* object;
   };
 
-  bool writeWhole(const path& file, std::string_view text, std::string& error) {
+  // A new file written in pieces; POSIX, so that the data can reach the disk
+  // before a rename makes them the file.
+  class OutputFile
+  {
+   public:
+    bool create(const path& file, std::string& error) {
+      m_path = file;
 #ifndef _WIN32
-    // POSIX, so that the data reach the disk before the rename makes them the file.
-    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-      error = "cannot create " + toString(file);
-      return false;
-    }
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-      const ssize_t written = ::write(fd, data, left);
-      if (written < 0) {
-        if (errno == EINTR) {
-          continue;
-        }
-        error = "cannot write " + toString(file);
-        ::close(fd);
+      m_fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (m_fd < 0) {
+        error = "cannot create " + toString(file);
         return false;
       }
-      data += written;
-      left -= static_cast<std::size_t>(written);
-    }
-    if (::fsync(fd) != 0) {
-      error = "cannot write " + toString(file);
-      ::close(fd);
-      return false;
-    }
-    if (::close(fd) != 0) {
-      error = "cannot write " + toString(file);
-      return false;
-    }
-    return true;
 #else
-    std::ofstream stream(file.wstring(), std::ios::binary | std::ios::trunc);
-    stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-    stream.close();
-    if (!stream) {
-      error = "cannot write " + toString(file);
+      m_stream.open(file.wstring(), std::ios::binary | std::ios::trunc);
+      if (!m_stream) {
+        error = "cannot create " + toString(file);
+        return false;
+      }
+#endif
+      return true;
+    }
+
+    bool write(std::string_view text) {
+#ifndef _WIN32
+      while (!text.empty()) {
+        const ssize_t written = ::write(m_fd, text.data(), text.size());
+        if (written < 0) {
+          if (errno == EINTR) {
+            continue;
+          }
+          return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+      }
+      return true;
+#else
+      m_stream.write(text.data(), static_cast<std::streamsize>(text.size()));
+      return static_cast<bool>(m_stream);
+#endif
+    }
+
+    // Flushes to the disk and closes; false when anything failed.
+    bool finish() {
+#ifndef _WIN32
+      const bool synced = ::fsync(m_fd) == 0;
+      const bool closed = ::close(m_fd) == 0;
+      m_fd = -1;
+      return synced && closed;
+#else
+      m_stream.close();
+      return static_cast<bool>(m_stream);
+#endif
+    }
+
+    ~OutputFile() {
+#ifndef _WIN32
+      if (m_fd >= 0) {
+        ::close(m_fd);
+      }
+#endif
+    }
+
+   private:
+    path m_path;
+#ifndef _WIN32
+    int m_fd = -1;
+#else
+    std::ofstream m_stream;
+#endif
+  };
+
+  // Appends the workspace's text to `buffer`, handing it to `flush` each time
+  // it passes `chunk` bytes; stops early when `flush` answers false.
+  bool writeVtm(const Workspace& workspace, std::string& buffer, std::size_t chunk,
+                const std::function<bool(std::string&)>& flush) {
+    const auto objects = workspace.getImpl()->objects();
+    std::unordered_map<int, TypeLayout> layouts;
+    std::vector<Entry> entries;
+    entries.reserve(objects.size());
+    static const std::string noName;
+    for (const auto& object : objects) {
+      const IddObject& iddObject = object->iddObject();
+      auto layout = layouts.find(iddObject.type().value());
+      if (layout == layouts.end()) {
+        layout = layouts.emplace(iddObject.type().value(), makeLayout(iddObject)).first;
+      }
+      const auto& fields = object->storedFields();
+      const auto nameField = layout->second.nameField;
+      const std::string* name = nameField && *nameField < fields.size() ? &fields[*nameField] : &noName;
+      entries.push_back({&layout->second, &iddObject.name(), name, object->handle(), object.get()});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+      if (a.layout->rank != b.layout->rank) {
+        return a.layout->rank < b.layout->rank;
+      }
+      if (*a.typeName != *b.typeName) {
+        return *a.typeName < *b.typeName;
+      }
+      if (*a.name != *b.name) {
+        return *a.name < *b.name;
+      }
+      return a.handle < b.handle;
+    });
+
+    const VtmWriter writer;
+    for (const auto& entry : entries) {
+      const TypeLayout& layout = *entry.layout;
+      const auto namer = [&layout](std::string_view, std::size_t index, std::string& name) {
+        if (index < layout.fieldNames.size()) {
+          name = layout.fieldNames[index];
+        } else if (!layout.groupNames.empty()) {
+          const std::size_t inGroups = index - layout.fieldNames.size();
+          name = layout.groupNames[inGroups % layout.groupNames.size()];
+          name += " ";
+          name += std::to_string(inGroups / layout.groupNames.size() + 1);
+        }
+      };
+      writer.appendObject(buffer, *entry.typeName, entry.object->storedFields(), namer);
+      if (buffer.size() >= chunk && !flush(buffer)) {
+        return false;
+      }
+    }
+    return flush(buffer);
+  }
+
+  bool writeAtomically(const path& filePath, const std::function<bool(OutputFile&)>& produce, std::string* error) {
+    const auto report = [&](const std::string& message) {
+      if (error) {
+        *error = message;
+      }
       return false;
+    };
+    if (filePath.empty() || !filePath.has_filename() || filePath.filename_is_dot()
+        || filePath.filename_is_dot_dot()) {
+      return report("'" + toString(filePath) + "' names no file");
+    }
+    boost::system::error_code ec;
+    if (fs::is_directory(filePath, ec)) {
+      return report(toString(filePath) + " is a folder");
+    }
+    const path folder = filePath.has_parent_path() ? filePath.parent_path() : path(".");
+    path temporary;
+    for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
+      boost::system::error_code nameError;
+      path candidate =
+        folder / fs::unique_path("." + filePath.filename().string() + ".saving-%%%%-%%%%-%%%%", nameError);
+      boost::system::error_code statusError;
+      if (!nameError && !fs::exists(fs::symlink_status(candidate, statusError))) {
+        temporary = candidate;
+      }
+    }
+    if (temporary.empty()) {
+      return report("cannot find a free temporary name in " + toString(folder));
+    }
+    std::string reason;
+    {
+      OutputFile file;
+      if (!file.create(temporary, reason)) {
+        return report(reason);
+      }
+      const bool written = produce(file);
+      if (!file.finish() || !written) {
+        fs::remove(temporary, ec);
+        return report("cannot write " + toString(temporary));
+      }
+    }
+    // A replaced file keeps who may read it.
+    const auto oldStatus = fs::status(filePath, ec);
+    if (!ec && fs::is_regular_file(oldStatus)) {
+      fs::permissions(temporary, oldStatus.permissions(), ec);
+    }
+    fs::rename(temporary, filePath, ec);
+    if (ec) {
+      const std::string message = "cannot replace " + toString(filePath) + ": " + ec.message();
+      fs::remove(temporary, ec);
+      return report(message);
     }
     return true;
-#endif
   }
 
 }  // namespace
 
 std::string toVtmText(const Workspace& workspace) {
-  const auto objects = workspace.getImpl()->objects();
-  std::unordered_map<int, TypeLayout> layouts;
-  std::vector<Entry> entries;
-  entries.reserve(objects.size());
-  std::size_t fieldCount = 0;
-  static const std::string noName;
-  for (const auto& object : objects) {
-    const IddObject& iddObject = object->iddObject();
-    auto layout = layouts.find(iddObject.type().value());
-    if (layout == layouts.end()) {
-      layout = layouts.emplace(iddObject.type().value(), makeLayout(iddObject)).first;
-    }
-    const auto& fields = object->storedFields();
-    const auto nameField = layout->second.nameField;
-    const std::string* name = nameField && *nameField < fields.size() ? &fields[*nameField] : &noName;
-    entries.push_back({&layout->second, &iddObject.name(), name, object->handle(), object.get()});
-    fieldCount += fields.size();
-  }
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    if (a.layout->rank != b.layout->rank) {
-      return a.layout->rank < b.layout->rank;
-    }
-    if (*a.typeName != *b.typeName) {
-      return *a.typeName < *b.typeName;
-    }
-    if (*a.name != *b.name) {
-      return *a.name < *b.name;
-    }
-    return a.handle < b.handle;
-  });
-
-  const VtmWriter writer;
   std::string text;
-  // Roughly what a field line takes, comment included, to spare regrowth.
-  text.reserve(fieldCount * 48 + entries.size() * 24);
-  for (const auto& entry : entries) {
-    const TypeLayout& layout = *entry.layout;
-    const auto namer = [&layout](std::string_view, std::size_t index, std::string& name) {
-      if (index < layout.fieldNames.size()) {
-        name = layout.fieldNames[index];
-      } else if (!layout.groupNames.empty()) {
-        const std::size_t inGroups = index - layout.fieldNames.size();
-        name = layout.groupNames[inGroups % layout.groupNames.size()];
-        name += " ";
-        name += std::to_string(inGroups / layout.groupNames.size() + 1);
-      }
-    };
-    writer.appendObject(text, *entry.typeName, entry.object->storedFields(), namer);
-  }
+  writeVtm(workspace, text, std::numeric_limits<std::size_t>::max(), [](std::string&) { return true; });
   return text;
 }
 
+bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* error) {
+  // Written in pieces: a whole large model as one string costs more memory
+  // (and, on some systems, more time faulting it in) than the write itself.
+  constexpr std::size_t chunk = std::size_t{1} << 22;
+  return writeAtomically(
+    filePath,
+    [&](OutputFile& file) {
+      std::string buffer;
+      buffer.reserve(chunk + (std::size_t{1} << 16));
+      return writeVtm(workspace, buffer, chunk, [&file](std::string& text) {
+        const bool written = file.write(text);
+        text.clear();
+        return written;
+      });
+    },
+    error);
+}
+
 bool writeTextFileAtomically(const path& filePath, std::string_view text, std::string* error) {
-  std::string reason;
-  const auto report = [&](const std::string& message) {
-    if (error) {
-      *error = message;
-    }
-    return false;
-  };
-  if (filePath.empty() || !filePath.has_filename() || filePath.filename_is_dot() || filePath.filename_is_dot_dot()) {
-    return report("'" + toString(filePath) + "' names no file");
-  }
-  boost::system::error_code ec;
-  if (fs::is_directory(filePath, ec)) {
-    return report(toString(filePath) + " is a folder");
-  }
-  const path folder = filePath.has_parent_path() ? filePath.parent_path() : path(".");
-  path temporary;
-  for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
-    boost::system::error_code nameError;
-    path candidate = folder / fs::unique_path("." + filePath.filename().string() + ".saving-%%%%-%%%%-%%%%", nameError);
-    boost::system::error_code statusError;
-    if (!nameError && !fs::exists(fs::symlink_status(candidate, statusError))) {
-      temporary = candidate;
-    }
-  }
-  if (temporary.empty()) {
-    return report("cannot find a free temporary name in " + toString(folder));
-  }
-  if (!writeWhole(temporary, text, reason)) {
-    fs::remove(temporary, ec);
-    return report(reason);
-  }
-  // A replaced file keeps who may read it.
-  const auto oldStatus = fs::status(filePath, ec);
-  if (!ec && fs::is_regular_file(oldStatus)) {
-    fs::permissions(temporary, oldStatus.permissions(), ec);
-  }
-  fs::rename(temporary, filePath, ec);
-  if (ec) {
-    const std::string message = "cannot replace " + toString(filePath) + ": " + ec.message();
-    fs::remove(temporary, ec);
-    return report(message);
-  }
-  return true;
+  return writeAtomically(filePath, [text](OutputFile& file) { return file.write(text); }, error);
 }
 
 }  // namespace vantora

@@ -1,0 +1,164 @@
+#include "LargeModel.hpp"
+
+#include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/utilities/idf/FieldValue.hpp>
+
+#include <stdexcept>
+
+namespace vantora::bench {
+
+namespace {
+
+  // Fills records of one type by field name.
+  class RecordMaker
+  {
+   public:
+    explicit RecordMaker(IddObjectType type) : m_type(type) {
+      auto iddObject = IddFactory::instance().getObject(type);
+      if (!iddObject) {
+        throw std::runtime_error("no schema for a benchmark type");
+      }
+      m_iddObject = *iddObject;
+    }
+
+    WorkspaceObjectRecord make(const Handle& handle) const {
+      WorkspaceObjectRecord record{m_type, std::vector<std::string>(m_iddObject.numFields())};
+      record.fields[0] = toString(handle);
+      return record;
+    }
+
+    void set(WorkspaceObjectRecord& record, const std::string& fieldName, std::string value) const {
+      auto index = m_iddObject.getFieldIndex(fieldName);
+      if (!index) {
+        throw std::runtime_error("no field " + fieldName + " in " + m_iddObject.name());
+      }
+      if (*index >= record.fields.size()) {
+        record.fields.resize(*index + 1);
+      }
+      record.fields[*index] = std::move(value);
+    }
+
+    bool has(const std::string& fieldName) const { return m_iddObject.getFieldIndex(fieldName).has_value(); }
+
+   private:
+    IddObjectType m_type;
+    IddObject m_iddObject;
+  };
+
+  std::string number(double value) {
+    return vantora::detail::formatDouble(value);
+  }
+
+}  // namespace
+
+void addNamedObjects(model::Model& model, IddObjectType type, const std::string& prefix, std::size_t count) {
+  RecordMaker maker(type);
+  std::vector<WorkspaceObjectRecord> records;
+  records.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    auto record = maker.make(createUUID());
+    maker.set(record, "Name", prefix + " " + std::to_string(i + 1));
+    records.push_back(std::move(record));
+  }
+  model.addObjectsFromRecords(records);
+}
+
+model::Model makeLargeModel(const LargeModelSize& size) {
+  model::Model model;
+  std::vector<WorkspaceObjectRecord> records;
+
+  const RecordMaker spaceTypeMaker(IddObjectType::VT_SpaceType);
+  std::vector<std::string> spaceTypes;
+  for (std::size_t i = 0; i < size.spaceTypes; ++i) {
+    const Handle handle = createUUID();
+    auto record = spaceTypeMaker.make(handle);
+    spaceTypeMaker.set(record, "Name", "Space Type " + std::to_string(i + 1));
+    spaceTypeMaker.set(record, "Standards Template", "90.1-2019");
+    spaceTypeMaker.set(record, "Standards Space Type", i % 2 ? "OpenOffice" : "Corridor");
+    records.push_back(std::move(record));
+    spaceTypes.push_back(toString(handle));
+  }
+
+  // One definition and one instance of each load kind per space type.
+  const std::pair<IddObjectType, IddObjectType> loads[] = {
+    {IddObjectType::VT_People_Definition, IddObjectType::VT_People},
+    {IddObjectType::VT_Lights_Definition, IddObjectType::VT_Lights},
+    {IddObjectType::VT_ElectricEquipment_Definition, IddObjectType::VT_ElectricEquipment},
+  };
+  for (const auto& [definitionType, instanceType] : loads) {
+    const RecordMaker definitionMaker(definitionType);
+    const RecordMaker instanceMaker(instanceType);
+    const std::string kind = IddObjectType(definitionType).valueDescription();
+    for (std::size_t i = 0; i < size.spaceTypes; ++i) {
+      const Handle definition = createUUID();
+      auto record = definitionMaker.make(definition);
+      definitionMaker.set(record, "Name", kind + " " + std::to_string(i + 1));
+      records.push_back(std::move(record));
+      auto instance = instanceMaker.make(createUUID());
+      instanceMaker.set(instance, "Name", kind + " Instance " + std::to_string(i + 1));
+      if (instanceMaker.has("Definition Name")) {
+        instanceMaker.set(instance, "Definition Name", toString(definition));
+      }
+      if (instanceMaker.has("Space or SpaceType Name")) {
+        instanceMaker.set(instance, "Space or SpaceType Name", spaceTypes[i]);
+      }
+      records.push_back(std::move(instance));
+    }
+  }
+
+  const RecordMaker storyMaker(IddObjectType::VT_BuildingStory);
+  const std::size_t storyCount = 20;
+  std::vector<std::string> stories;
+  for (std::size_t i = 0; i < storyCount; ++i) {
+    const Handle handle = createUUID();
+    auto record = storyMaker.make(handle);
+    storyMaker.set(record, "Name", "Story " + std::to_string(i + 1));
+    storyMaker.set(record, "Nominal Z Coordinate", number(3.5 * static_cast<double>(i)));
+    records.push_back(std::move(record));
+    stories.push_back(toString(handle));
+  }
+
+  const RecordMaker spaceMaker(IddObjectType::VT_Space);
+  const RecordMaker surfaceMaker(IddObjectType::VT_Surface);
+  const std::size_t spacesPerStory = (size.spaces + storyCount - 1) / storyCount;
+  for (std::size_t i = 0; i < size.spaces; ++i) {
+    const Handle space = createUUID();
+    const std::size_t story = i / spacesPerStory;
+    const double x = 10.0 * static_cast<double>(i % 50);
+    const double y = 10.0 * static_cast<double>((i / 50) % 100);
+    const double z = 3.5 * static_cast<double>(story);
+    auto record = spaceMaker.make(space);
+    spaceMaker.set(record, "Name", "Space " + std::to_string(i + 1));
+    spaceMaker.set(record, "Space Type Name", spaceTypes[i % spaceTypes.size()]);
+    spaceMaker.set(record, "X Origin", number(x));
+    spaceMaker.set(record, "Y Origin", number(y));
+    spaceMaker.set(record, "Z Origin", number(z));
+    spaceMaker.set(record, "Building Story Name", stories[story]);
+    records.push_back(std::move(record));
+
+    for (std::size_t s = 0; s < size.surfacesPerSpace; ++s) {
+      auto surface = surfaceMaker.make(createUUID());
+      const char* type = s == 0 ? "Floor" : (s == 1 ? "RoofCeiling" : "Wall");
+      surfaceMaker.set(surface, "Name", "Space " + std::to_string(i + 1) + " Surface " + std::to_string(s + 1));
+      surfaceMaker.set(surface, "Surface Type", type);
+      surfaceMaker.set(surface, "Space Name", toString(space));
+      surfaceMaker.set(surface, "Outside Boundary Condition", s == 0 ? "Ground" : "Outdoors");
+      // Four vertices of a 10 m square, offset per surface so no two agree.
+      const double offset = 0.001 * static_cast<double>(s);
+      const double corners[4][3] = {{0, 0, 0}, {0, 10, 0}, {10, 10, offset}, {10, 0, offset}};
+      for (const auto& corner : corners) {
+        surface.fields.push_back(number(corner[0] + offset));
+        surface.fields.push_back(number(corner[1]));
+        surface.fields.push_back(number(corner[2] + 3.0 * static_cast<double>(s % 2)));
+      }
+      records.push_back(std::move(surface));
+    }
+  }
+  std::string error;
+  if (model.addObjectsFromRecords(records, &error).size() != records.size()) {
+    throw std::runtime_error("the generated model was refused: " + error);
+  }
+  return model;
+}
+
+}  // namespace vantora::bench

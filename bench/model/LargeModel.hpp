@@ -1,0 +1,29 @@
+#ifndef VANTORA_BENCH_MODEL_LARGEMODEL_HPP
+#define VANTORA_BENCH_MODEL_LARGEMODEL_HPP
+
+// Builds big models for the benchmarks straight from the schema, so the
+// generator keeps working as object types gain fields.
+
+#include <roriruveru/model/Model.hpp>
+
+#include <cstddef>
+
+namespace vantora::bench {
+
+struct LargeModelSize
+{
+  std::size_t spaces = 10000;
+  std::size_t surfacesPerSpace = 6;
+  std::size_t spaceTypes = 2000;
+};
+
+// Spaces on stories, each a box of surfaces with four vertices, pointing at
+// space types that carry people, lights and equipment.
+model::Model makeLargeModel(const LargeModelSize& size = LargeModelSize());
+
+// `count` objects of `type`, named "<prefix> <i>", added to `model`.
+void addNamedObjects(model::Model& model, IddObjectType type, const std::string& prefix, std::size_t count);
+
+}  // namespace vantora::bench
+
+#endif  // VANTORA_BENCH_MODEL_LARGEMODEL_HPP

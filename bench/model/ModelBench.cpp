@@ -1,0 +1,204 @@
+// Model file and object store benchmarks. The large model (10,000 spaces,
+// 60,000 surfaces with vertices, 2,000 space types with loads) is generated
+// once per run into a temporary folder. The peak memory of a load (getrusage
+// of a child) is taken in a fresh process, this program started again with
+// --load-only, so that the generator's and the benchmarks' memory do not count.
+
+#include "LargeModel.hpp"
+
+#include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <benchmark/benchmark.h>
+#include <boost/filesystem.hpp>
+
+#include <cstring>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+using namespace vantora;
+namespace fs = boost::filesystem;
+
+namespace {
+
+// Runs this program again with `arguments`; answers the peak resident memory
+// of that run in bytes, or -1 when it failed. The run starts from a fresh
+// image, but Linux counts the spawning process's memory at the time of the
+// start into the peak, so this is called while this process is still small.
+double runSelf(const std::vector<std::string>& arguments) {
+  std::string self = fs::read_symlink("/proc/self/exe").string();
+  std::vector<std::string> words = {self};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (auto& word : words) {
+    argv.push_back(word.data());
+  }
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    return -1.0;
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return -1.0;
+  }
+  return static_cast<double>(usage.ru_maxrss) * 1024.0;  // kilobytes on Linux
+}
+
+// The large model's file, written by a child process so that generating it
+// leaves this process small; the model itself is loaded on first use.
+struct LargeModelFile
+{
+  path dir;
+  path file;
+  double peakLoadMemory = -1.0;
+  std::optional<model::Model> loaded;
+
+  LargeModelFile() {
+    dir = fs::temp_directory_path() / fs::unique_path("vantora-bench-%%%%-%%%%");
+    fs::create_directories(dir);
+    file = dir / "large.vtm";
+    if (runSelf({"--write-model", file.string()}) < 0.0) {
+      throw std::runtime_error("cannot write the benchmark model");
+    }
+    peakLoadMemory = runSelf({"--load-only", file.string()});
+  }
+  ~LargeModelFile() {
+    boost::system::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  model::Model& model() {
+    if (!loaded) {
+      vtversion::VersionTranslator translator;
+      auto model = translator.loadModel(file);
+      if (!model) {
+        throw std::runtime_error("cannot load the benchmark model");
+      }
+      loaded = *model;
+    }
+    return *loaded;
+  }
+};
+
+LargeModelFile& largeModelFile() {
+  static LargeModelFile file;
+  return file;
+}
+
+void BM_LoadModelFile(benchmark::State& state) {
+  LargeModelFile& large = largeModelFile();
+  std::size_t objects = 0;
+  for (auto _ : state) {
+    vtversion::VersionTranslator translator;
+    auto model = translator.loadModel(large.file);
+    if (!model) {
+      state.SkipWithError("the model did not load");
+      return;
+    }
+    objects = model->numObjects();
+    state.PauseTiming();  // freeing the model is not part of loading it
+    model.reset();
+    state.ResumeTiming();
+  }
+  const double fileSize = static_cast<double>(fs::file_size(large.file));
+  state.counters["file_MB"] = fileSize / 1e6;
+  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["peak_RSS_MB"] = large.peakLoadMemory / 1e6;
+  state.counters["peak_per_file_size"] = large.peakLoadMemory / fileSize;
+}
+BENCHMARK(BM_LoadModelFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SaveModelFile(benchmark::State& state) {
+  LargeModelFile& large = largeModelFile();
+  model::Model& model = large.model();
+  const path tempDir = model::initializeModel(model);
+  const path target = large.dir / "saved.vtm";
+  for (auto _ : state) {
+    if (!model::saveModel(model, target, tempDir)) {
+      state.SkipWithError("the model did not save");
+      break;
+    }
+  }
+  model::removeModelTempDir(tempDir);
+}
+BENCHMARK(BM_SaveModelFile)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+struct ChangeCounter : Nano::Observer
+{
+  std::size_t changes = 0;
+  void onChange() { ++changes; }
+};
+
+void BM_SetFieldWithTenObservers(benchmark::State& state) {
+  model::Model model;
+  bench::addNamedObjects(model, IddObjectType::VT_Space, "Space", 1);
+  auto space = model.getObjectsByType(IddObjectType::VT_Space).front();
+  auto impl = space.getImpl<detail::WorkspaceObject_Impl>();
+  std::vector<std::unique_ptr<ChangeCounter>> observers;
+  for (int i = 0; i < 10; ++i) {
+    observers.push_back(std::make_unique<ChangeCounter>());
+    impl->onChange.connect<&ChangeCounter::onChange>(observers.back().get());
+  }
+  const unsigned xOrigin = *impl->iddObject().getFieldIndex("X Origin");
+  double value = 0.0;
+  for (auto _ : state) {
+    value += 1.0;
+    benchmark::DoNotOptimize(space.setDouble(xOrigin, value));
+  }
+  if (observers.front()->changes != static_cast<std::size_t>(state.iterations())) {
+    state.SkipWithError("not every change reached the observers");
+  }
+}
+BENCHMARK(BM_SetFieldWithTenObservers);
+
+// The same 100 thermal zones in a small and in a large model: the time
+// should follow the 100, not the size of the model.
+void BM_GetObjectsByType(benchmark::State& state) {
+  model::Model model;
+  bench::addNamedObjects(model, IddObjectType::VT_ThermalZone, "Zone", 100);
+  bench::addNamedObjects(model, IddObjectType::VT_Space, "Space", static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    auto zones = model.getObjectsByType(IddObjectType::VT_ThermalZone);
+    benchmark::DoNotOptimize(zones.data());
+  }
+  state.counters["model_objects"] = static_cast<double>(model.numObjects());
+}
+BENCHMARK(BM_GetObjectsByType)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Helpers for the peak-memory measurement and for profiling by hand.
+  if (argc == 3 && std::strcmp(argv[1], "--load-only") == 0) {
+    vtversion::VersionTranslator translator;
+    return translator.loadModel(path(argv[2])) ? 0 : 1;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--write-model") == 0) {
+    return writeTextFileAtomically(path(argv[2]), toVtmText(bench::makeLargeModel())) ? 0 : 1;
+  }
+  if (argc == 3 && std::strcmp(argv[1], "--save-only") == 0) {
+    vtversion::VersionTranslator translator;
+    auto model = translator.loadModel(path(argv[2]));
+    return model && writeTextFileAtomically(path(argv[2]), toVtmText(*model)) ? 0 : 1;
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,183 @@
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#ifndef _WIN32
+#  include <unistd.h>
+#endif
+
+using namespace vantora;
+namespace fs = boost::filesystem;
+
+namespace {
+
+std::string readFile(const path& file) {
+  std::ifstream stream(file.string(), std::ios::binary);
+  std::ostringstream text;
+  text << stream.rdbuf();
+  return text.str();
+}
+
+void writeFile(const path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream stream(file.string(), std::ios::binary);
+  stream << text;
+}
+
+// Every entry below `folder`, relative, sorted: the layout a test can compare.
+std::vector<std::string> listing(const path& folder) {
+  std::vector<std::string> entries;
+  for (fs::recursive_directory_iterator it(folder), end; it != end; ++it) {
+    entries.push_back(fs::relative(it->path(), folder).generic_string());
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+class ModelFilesTest : public ::testing::Test
+{
+ protected:
+  void SetUp() override {
+    m_dir = fs::temp_directory_path() / fs::unique_path("vantora-modelfiles-%%%%-%%%%");
+    fs::create_directories(m_dir);
+  }
+  void TearDown() override {
+    for (const auto& tempDir : m_tempDirs) {
+      model::removeModelTempDir(tempDir);
+    }
+    fs::permissions(m_dir, fs::perms::owner_all);
+    fs::remove_all(m_dir);
+  }
+
+  path initialize(const model::Model& model, const path& savePath = path()) {
+    const path tempDir = savePath.empty() ? model::initializeModel(model) : model::initializeModel(model, savePath);
+    m_tempDirs.push_back(tempDir);
+    return tempDir;
+  }
+
+  path m_dir;
+  std::vector<path> m_tempDirs;
+};
+
+}  // namespace
+
+TEST(ModelFiles, companionFolderIsTheFileWithoutItsExtension) {
+  EXPECT_EQ("vtm", modelFileExtension());
+  const std::vector<std::pair<std::string, std::string>> cases = {
+    {"/a/plant.vtm", "/a/plant"},
+    {"/a/b.c/plant.vtm", "/a/b.c/plant"},
+    {"/a/plant.tar.vtm", "/a/plant.tar"},
+    {"relative/plant.osm", "relative/plant"},
+    {"/a/plant", "/a/plant_files"},
+    {"/a/plant.", "/a/plant._files"},
+    {"", ""},
+  };
+  for (const auto& [file, folder] : cases) {
+    EXPECT_EQ(folder, getCompanionFolder(toPath(file)).generic_string()) << file;
+  }
+}
+
+TEST_F(ModelFilesTest, initializeModelMakesAFreshPrivateFolderWithTheFixedLayout) {
+  model::Model model;
+  const path first = initialize(model);
+  const path second = initialize(model);
+  EXPECT_NE(first, second);
+  const std::vector<std::string> expected = {"resources",         "resources/files",       "resources/reports",
+                                             "resources/run",     "resources/workflow.vtw"};
+  EXPECT_EQ(expected, listing(first));
+  EXPECT_EQ(fs::perms::owner_all, fs::status(first).permissions() & fs::perms::all_all);
+
+  model::removeModelTempDir(first);
+  EXPECT_FALSE(fs::exists(first));
+  EXPECT_TRUE(fs::exists(second));
+  model::removeModelTempDir(path());  // no folder: nothing happens
+}
+
+TEST_F(ModelFilesTest, initializeModelCopiesTheCompanionFolderIn) {
+  const path savePath = m_dir / "office.vtm";
+  writeFile(m_dir / "office" / "files" / "site.epw", "weather");
+  writeFile(m_dir / "office" / "run" / "1-run" / "eplusout.sql", "sql");
+  writeFile(m_dir / "office" / "reports" / "report.html", "<html/>");
+  const path tempDir = initialize(model::Model(), savePath);
+  EXPECT_EQ("weather", readFile(tempDir / "resources" / "files" / "site.epw"));
+  EXPECT_EQ("sql", readFile(tempDir / "resources" / "run" / "1-run" / "eplusout.sql"));
+  EXPECT_EQ("<html/>", readFile(tempDir / "resources" / "reports" / "report.html"));
+}
+
+TEST_F(ModelFilesTest, saveModelWritesTheFileAndMirrorsResourcesIntoTheCompanionFolder) {
+  model::Model model = model::exampleModel();
+  const path savePath = m_dir / "office.vtm";
+  const path tempDir = initialize(model, savePath);
+  writeFile(m_dir / "office" / "stale.txt", "not in the model folder, so not in the save");
+  writeFile(tempDir / "resources" / "files" / "site.epw", "weather");
+  writeFile(tempDir / "resources" / "run" / "eplusout.sql", "sql");
+  writeFile(tempDir / "temp_measure_manager.vtm", "not saved with the model");
+
+  ASSERT_TRUE(model::saveModel(model, savePath, tempDir));
+  EXPECT_EQ(toVtmText(model), readFile(savePath));
+  EXPECT_EQ(listing(tempDir / "resources"), listing(m_dir / "office"));
+  EXPECT_EQ("weather", readFile(m_dir / "office" / "files" / "site.epw"));
+  EXPECT_FALSE(fs::exists(m_dir / "office" / "stale.txt"));
+  EXPECT_EQ(2, std::distance(fs::directory_iterator(m_dir), fs::directory_iterator())) << "no temporary files are left";
+
+  vtversion::VersionTranslator translator;
+  auto loaded = translator.loadModel(savePath);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(model.numObjects(), loaded->numObjects());
+
+  // Saving without a temporary folder writes the file and keeps the companion.
+  ASSERT_TRUE(model::saveModel(model, savePath, path()));
+  EXPECT_TRUE(fs::exists(m_dir / "office" / "files" / "site.epw"));
+}
+
+TEST_F(ModelFilesTest, failedSaveLeavesTheOldFileWhole) {
+  model::Model model = model::exampleModel();
+  const path savePath = m_dir / "office.vtm";
+  writeFile(savePath, "the old file");
+  writeFile(m_dir / "office" / "files" / "old.epw", "old weather");
+  const path tempDir = initialize(model);
+
+  // A folder where the file should be, a missing folder, a file where the
+  // companion folder should be.
+  fs::create_directories(m_dir / "folder.vtm");
+  writeFile(m_dir / "blocked", "a file of the user's");
+  EXPECT_FALSE(model::saveModel(model, m_dir / "folder.vtm", tempDir));
+  EXPECT_FALSE(model::saveModel(model, m_dir / "missing" / "office.vtm", tempDir));
+  EXPECT_FALSE(model::saveModel(model, m_dir / "blocked.vtm", tempDir));
+  EXPECT_FALSE(model::saveModel(model, path(), tempDir));
+  EXPECT_EQ("a file of the user's", readFile(m_dir / "blocked"));
+  EXPECT_FALSE(fs::exists(m_dir / "blocked.vtm"));
+
+#ifndef _WIN32
+  if (::geteuid() != 0) {  // root writes into read-only folders anyway
+    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exe);
+    EXPECT_FALSE(model::saveModel(model, savePath, tempDir));
+    fs::permissions(m_dir, fs::perms::owner_all);
+  }
+#endif
+  EXPECT_EQ("the old file", readFile(savePath));
+  EXPECT_EQ("old weather", readFile(m_dir / "office" / "files" / "old.epw"));
+  EXPECT_EQ((std::vector<std::string>{"blocked", "folder.vtm", "office", "office.vtm", "office/files",
+                                      "office/files/old.epw"}),
+            listing(m_dir))
+    << "no temporary files are left";
+}
+
+TEST_F(ModelFilesTest, atomicWriteReplacesAFileAndKeepsItsPermissions) {
+  const path file = m_dir / "plain.txt";
+  writeFile(file, "old");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  std::string error;
+  ASSERT_TRUE(writeTextFileAtomically(file, "new", &error)) << error;
+  EXPECT_EQ("new", readFile(file));
+  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write, fs::status(file).permissions() & fs::perms::all_all);
+  EXPECT_FALSE(writeTextFileAtomically(m_dir, "x", &error));
+  EXPECT_NE(std::string::npos, error.find("is a folder"));
+}

@@ -1,0 +1,95 @@
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+using namespace vantora;
+
+namespace {
+
+boost::optional<model::Model> reload(const std::string& text) {
+  vtversion::VersionTranslator translator;
+  std::istringstream stream(text);
+  auto model = translator.loadModel(stream);
+  for (const auto& error : translator.errors()) {
+    ADD_FAILURE() << error.logMessage();
+  }
+  return model;
+}
+
+// Handle -> (type, stored fields) of every object.
+std::map<Handle, std::pair<std::string, std::vector<std::string>>> contents(const Workspace& workspace) {
+  std::map<Handle, std::pair<std::string, std::vector<std::string>>> result;
+  for (const auto& object : workspace.getImpl()->objects()) {
+    result[object->handle()] = {object->iddObject().name(), object->storedFields()};
+  }
+  return result;
+}
+
+std::vector<std::string> lines(const std::string& text) {
+  std::vector<std::string> result;
+  std::istringstream stream(text);
+  for (std::string line; std::getline(stream, line);) {
+    result.push_back(line);
+  }
+  return result;
+}
+
+}  // namespace
+
+TEST(VtmRoundTrip, savedModelLoadsBackWithEveryHandleAndField) {
+  model::Model model = model::exampleModel();
+  auto spaces = model.getObjectsByType(IddObjectType::VT_Space);
+  ASSERT_FALSE(spaces.empty());
+  // Text that needs every escape of the format.
+  ASSERT_TRUE(spaces[0].setName(" Caf\xc3\xa9, 2; \"best\"! back\\slash\nsecond line "));
+
+  const std::string text = toVtmText(model);
+  auto loaded = reload(text);
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(contents(model), contents(*loaded));
+  EXPECT_EQ(text, toVtmText(*loaded)) << "a loaded model saves to the same bytes";
+  EXPECT_EQ(0u, text.rfind("VT:Version,", 0)) << "the version object comes first";
+}
+
+TEST(VtmRoundTrip, outputDoesNotDependOnTheOrderObjectsWereMadeIn) {
+  const std::string text = toVtmText(model::exampleModel());
+  auto loaded = reload(text);
+  ASSERT_TRUE(loaded);
+  // Reverse the blocks, keeping the version object first.
+  std::vector<std::string> blocks;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find("\n\n", start);
+    end = end == std::string::npos ? text.size() : end + 2;
+    blocks.push_back(text.substr(start, end - start));
+    start = end;
+  }
+  std::string shuffled = blocks.front();
+  for (auto it = blocks.rbegin(); it + 1 != blocks.rend(); ++it) {
+    shuffled += *it;
+  }
+  auto reordered = reload(shuffled);
+  ASSERT_TRUE(reordered);
+  EXPECT_EQ(text, toVtmText(*reordered));
+}
+
+TEST(VtmRoundTrip, changingOneFieldChangesOneLine) {
+  model::Model model = model::exampleModel();
+  const auto before = lines(toVtmText(model));
+  auto stories = model.getObjectsByType(IddObjectType::VT_BuildingStory);
+  ASSERT_FALSE(stories.empty());
+  ASSERT_TRUE(stories[0].setDouble(2, 12.5));
+  const auto after = lines(toVtmText(model));
+  ASSERT_EQ(before.size(), after.size());
+  std::size_t changed = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    changed += before[i] != after[i] ? 1 : 0;
+  }
+  EXPECT_EQ(1u, changed);
+}

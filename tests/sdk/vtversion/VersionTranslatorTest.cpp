@@ -1,0 +1,172 @@
+#include <roriruveru/vtversion/ProgressBar.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/vtversion/VersionUpdate.hpp>
+
+#include <roriruveru/model/Component.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace vantora;
+using vantora::vtversion::VersionTranslator;
+
+namespace {
+
+const path dataDir = path(VANTORA_TEST_DATA_DIR) / "models";
+
+std::string joinedMessages(const std::vector<LogMessage>& messages) {
+  std::string text;
+  for (const auto& message : messages) {
+    text += message.logMessage() + "\n";
+  }
+  return text;
+}
+
+std::string fileText(const std::string& version, const std::string& body) {
+  return "VT:Version,\n  {00000000-0000-4000-8000-000000000001},\n  " + version + ";\n" + body;
+}
+
+std::vector<std::string> fieldsOf(const WorkspaceObject& object) {
+  return object.getImpl<detail::WorkspaceObject_Impl>()->storedFields();
+}
+
+boost::optional<model::Model> loadText(VersionTranslator& translator, const std::string& text) {
+  std::istringstream stream(text);
+  return translator.loadModel(stream);
+}
+
+}  // namespace
+
+TEST(VersionTranslator, carriesAnOlderFileForwardToTheCurrentVersion) {
+  VersionTranslator translator;
+  auto model = translator.loadModel(dataDir / "version_1_4_0.vtm");
+  ASSERT_TRUE(model) << joinedMessages(translator.errors());
+  EXPECT_EQ(VersionString("1.4.0"), translator.originalVersion());
+  EXPECT_TRUE(translator.errors().empty());
+
+  auto version = model->getObjectsByType(IddObjectType::VT_Version);
+  ASSERT_EQ(1u, version.size());
+  EXPECT_EQ(toUUID("{0b7e4b0e-1c7f-4b53-9a0a-6d1f6f0e0001}"), version[0].handle());
+  EXPECT_EQ(vtversion::currentVersion().str(), fieldsOf(version[0])[1]);
+
+  auto stories = model->getObjectsByType(IddObjectType::VT_BuildingStory);
+  ASSERT_EQ(1u, stories.size());
+  EXPECT_EQ("Ground Floor", stories[0].name().value_or(""));
+
+  auto mass = model->getObjectsByType(IddObjectType::VT_InternalMass_Definition);
+  ASSERT_EQ(1u, mass.size());
+  EXPECT_EQ("SurfaceArea/Area", fieldsOf(mass[0])[3]);
+
+  auto space = model->getObject(toUUID("{0b7e4b0e-1c7f-4b53-9a0a-6d1f6f0e0004}"));
+  ASSERT_TRUE(space);
+  EXPECT_EQ(toString(stories[0].handle()), fieldsOf(*space)[9]) << "pointers survive the renamed type";
+
+  auto surfaces = model->getObjectsByType(IddObjectType::VT_Surface);
+  ASSERT_EQ(1u, surfaces.size());
+  EXPECT_EQ(11u + 12u, fieldsOf(surfaces[0]).size());
+}
+
+TEST(VersionTranslator, refusesNewerFileVersionOnlyWhenAsked) {
+  const std::string text = fileText("9.1.0",
+                                    "VT:Space,{00000000-0000-4000-8000-000000000002},Lobby;\n"
+                                    "VT:Hologram,{00000000-0000-4000-8000-000000000003},Future;\n"
+                                    "VT:BuildingStory,{00000000-0000-4000-8000-000000000004},S,0,3,,,,3,extra;\n");
+  VersionTranslator strict;
+  strict.setAllowNewerVersions(false);
+  EXPECT_FALSE(loadText(strict, text));
+  EXPECT_EQ(VersionString("9.1.0"), strict.originalVersion());
+  ASSERT_EQ(1u, strict.errors().size());
+  EXPECT_NE(std::string::npos, strict.errors()[0].logMessage().find("9.1.0, newer than"));
+
+  VersionTranslator lenient;
+  EXPECT_TRUE(lenient.allowNewerVersions()) << "newer files are accepted unless refused";
+  auto model = loadText(lenient, text);
+  ASSERT_TRUE(model) << joinedMessages(lenient.errors());
+  EXPECT_EQ(1u, model->getObjectsByType(IddObjectType::VT_Space).size());
+  EXPECT_EQ(1u, model->getObjectsByType(IddObjectType::VT_BuildingStory).size());
+  const std::string warnings = joinedMessages(lenient.warnings());
+  EXPECT_NE(std::string::npos, warnings.find("newer than this version"));
+  EXPECT_NE(std::string::npos, warnings.find("line 5: unknown object type 'VT:Hologram'; the object is dropped"));
+  EXPECT_NE(std::string::npos, warnings.find("line 6: VT:BuildingStory has 9 fields, more than its 8"));
+}
+
+TEST(VersionTranslator, refusesBrokenFilesSayingWhatAndWhere) {
+  const std::string space = "VT:Space,\n  {00000000-0000-4000-8000-000000000002},\n  Lobby";
+  struct Case
+  {
+    std::string text;
+    std::string words;
+  };
+  const std::vector<Case> cases = {
+    {fileText("1.5.0", space), "line 6: the text ends inside VT:Space (which starts on line 4)"},
+    {std::string("VT:Version,{h},1.5.0;\0\x01", 23), "binary data"},
+    {fileText("1.5.0", "VT:Space,{00000000-0000-4000-8000-000000000002},Caf\xe9;"), "line 4: the text is not valid UTF-8"},
+    {"", "holds no objects"},
+    {"\nVT:Space,{00000000-0000-4000-8000-000000000002},Lobby;\n", "line 2: the first object is VT:Space"},
+    {fileText("one.five", ""), "line 1: 'one.five' is not a version"},
+    {fileText("1.2.0", ""), "1.2.0 is older than 1.4.0"},
+    {fileText("1.5.0", space + ";\nVT:Bogus,{00000000-0000-4000-8000-000000000003};"), "line 7: unknown object type 'VT:Bogus'"},
+    {fileText("1.5.0", "VT:Space,not-a-handle,Lobby;"), "line 4: VT:Space has no valid handle ('not-a-handle')"},
+    {fileText("1.5.0", space + ";\n" + space + " 2;"), "line 7: the handle {00000000-0000-4000-8000-000000000002} is used again (first on line 4)"},
+    {fileText("1.5.0", "VT:Version,{00000000-0000-4000-8000-000000000009},1.5.0;"), "line 4: a second VT:Version (the first is on line 1)"},
+    {fileText("1.5.0", space + ",,,,north;"), "line 4: VT:Space 'Direction of Relative North' (field 6) cannot hold 'north'"},
+    {fileText("1.5.0", space + ",,,,,,,,,,Maybe;"), "'Part of Total Floor Area' (field 12) cannot hold 'Maybe'"},
+    {fileText("1.5.0", space + ",Office;"), "'Space Type Name' (field 3) must hold the handle of an object, not 'Office'"},
+    {fileText("1.5.0", "VT:BuildingStory,{00000000-0000-4000-8000-000000000002},S,0,3,,,,3,extra;"),
+     "line 4: VT:BuildingStory has 9 fields, more than its 8"},
+  };
+  for (const auto& c : cases) {
+    VersionTranslator translator;
+    EXPECT_FALSE(loadText(translator, c.text)) << c.text;
+    ASSERT_FALSE(translator.errors().empty()) << c.text;
+    const std::string errors = joinedMessages(translator.errors());
+    EXPECT_NE(std::string::npos, errors.find(c.words)) << c.text << "\n -> " << errors;
+  }
+}
+
+TEST(VersionTranslator, emptiesPointersToObjectsThatAreNotInTheFile) {
+  VersionTranslator translator;
+  auto model = loadText(translator, fileText("1.5.0",
+                                              "VT:Space,{00000000-0000-4000-8000-000000000002},Lobby,"
+                                              "{00000000-0000-4000-8000-0000000000ff};"));
+  ASSERT_TRUE(model) << joinedMessages(translator.errors());
+  EXPECT_NE(std::string::npos, joinedMessages(translator.warnings()).find("line 4: VT:Space 'Space Type Name'"));
+  auto space = model->getObjectsByType(IddObjectType::VT_Space);
+  ASSERT_EQ(1u, space.size());
+  EXPECT_EQ("", fieldsOf(space[0])[2]);
+}
+
+TEST(VersionTranslator, refusesWhatIsNoModelFile) {
+  const auto dir = boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("vt-%%%%-%%%%");
+  boost::filesystem::create_directories(dir);
+  VersionTranslator translator;
+  EXPECT_FALSE(translator.loadModel(dir / "missing.vtm"));
+  EXPECT_NE(std::string::npos, joinedMessages(translator.errors()).find("no file at"));
+  EXPECT_FALSE(translator.loadModel(dir));
+  EXPECT_NE(std::string::npos, joinedMessages(translator.errors()).find("is a folder"));
+  EXPECT_EQ(VersionString("0.0.0"), translator.originalVersion());
+  boost::filesystem::remove_all(dir);
+}
+
+TEST(VersionTranslator, drivesTheProgressBarToTheEnd) {
+  struct Bar : ProgressBar
+  {
+    std::vector<double> seen;
+    void onPercentageChanged(double percentage) override { seen.push_back(percentage); }
+  } bar;
+  VersionTranslator translator;
+  ASSERT_TRUE(translator.loadModel(dataDir / "version_1_4_0.vtm", &bar));
+  ASSERT_FALSE(bar.seen.empty());
+  EXPECT_EQ(100.0, bar.seen.back());
+  EXPECT_TRUE(std::is_sorted(bar.seen.begin(), bar.seen.end()));
+}
+
+TEST(VersionTranslator, loadsAComponentOnlyFromAFileThatHoldsOne) {
+  VersionTranslator translator;
+  EXPECT_FALSE(translator.loadComponent(dataDir / "version_1_4_0.vtm"));
+  EXPECT_NE(std::string::npos, joinedMessages(translator.errors()).find("no component"));
+}
