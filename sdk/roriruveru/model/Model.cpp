@@ -29,6 +29,18 @@ std::vector<ModelObject> Model::modelObjects() const {
   return result;
 }
 
+WorkflowJSON Model::workflowJSON() const {
+  return getImpl<detail::Model_Impl>()->workflowJSON();
+}
+
+void Model::setWorkflowJSON(const WorkflowJSON& workflow) {
+  getImpl<detail::Model_Impl>()->setWorkflowJSON(workflow);
+}
+
+Nano::Signal<void()>& Model::onWorkflowChange() const {
+  return getImpl<detail::Model_Impl>()->onWorkflowChange;
+}
+
 std::optional<ComponentData> Model::insertComponent(const Component& component) {
   const ComponentData source = component.componentData();
   for (const auto& existing : getConcreteModelObjects<ComponentData>()) {

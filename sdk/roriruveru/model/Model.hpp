@@ -6,6 +6,8 @@
 // holds its version object. Typed queries return typed handles.
 
 #include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/nano/Signal.hpp>
+#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/utilities/idf/Workspace.hpp>
 
 #include <optional>
@@ -99,6 +101,14 @@ class Model : public Workspace
   }
 
   std::vector<ModelObject> modelObjects() const;
+
+  // A handle onto the model's one workflow: changes made through it are the
+  // model's. A new model starts with an empty workflow without a file.
+  WorkflowJSON workflowJSON() const;
+  // Makes `workflow` (the handle itself, not a copy) the model's workflow.
+  void setWorkflowJSON(const WorkflowJSON& workflow);
+  // Fires after a change of the model's workflow, and after it is replaced.
+  Nano::Signal<void()>& onWorkflowChange() const;
 
   // Copies the component's objects in (new handles, internal pointers kept)
   // and records them in a new component data, the primary object first.

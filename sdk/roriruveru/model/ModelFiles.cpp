@@ -176,8 +176,22 @@ namespace model {
           throw Exception("cannot create " + toString(resources / dir) + ": " + ec.message());
         }
       }
-      const path workflowPath = resources / workflowFileName;
-      if (!fs::exists(workflowPath, ec) && !WorkflowJSON().saveAs(workflowPath)) {
+      return tempDir;
+    }
+
+    // A workflow saved with the model becomes the model's; otherwise the
+    // model's own workflow is written there, so that it lives in the folder.
+    path settleWorkflow(const Model& model, const path& tempDir) {
+      const path workflowPath = tempDir / resourcesDirName / workflowFileName;
+      boost::system::error_code ec;
+      if (fs::exists(workflowPath, ec)) {
+        if (auto saved = WorkflowJSON::load(workflowPath)) {
+          Model(model).setWorkflowJSON(*saved);
+          return tempDir;
+        }
+        logError("the saved workflow " + toString(workflowPath) + " cannot be read; the model's workflow replaces it");
+      }
+      if (!model.workflowJSON().saveAs(workflowPath)) {
         removeModelTempDir(tempDir);
         throw Exception("cannot write " + toString(workflowPath));
       }
@@ -187,13 +201,11 @@ namespace model {
   }  // namespace
 
   path initializeModel(const Model& model) {
-    (void)model;
-    return makeModelTempDir(path());
+    return settleWorkflow(model, makeModelTempDir(path()));
   }
 
   path initializeModel(const Model& model, const path& savePath) {
-    (void)model;
-    return makeModelTempDir(getCompanionFolder(savePath));
+    return settleWorkflow(model, makeModelTempDir(getCompanionFolder(savePath)));
   }
 
   bool saveModel(const Model& model, const path& modelPath, const path& tempDir) {
@@ -222,6 +234,11 @@ namespace model {
     // The companion copy, which can fail slowly, is made before the old file
     // is touched; the model file itself is replaced in one rename.
     const path resources = tempDir.empty() ? path() : tempDir / resourcesDirName;
+    const WorkflowJSON workflow = model.workflowJSON();
+    if (const auto workflowPath = workflow.vtwPath();
+        workflowPath && !resources.empty() && pathBeginsWith(resources, *workflowPath) && !workflow.save()) {
+      return fail("cannot write the workflow " + toString(*workflowPath));
+    }
     path staged;
     if (!resources.empty() && fs::is_directory(resources, ec)) {
       staged = freshSibling(companion, "saving");

@@ -4,7 +4,28 @@
 
 namespace vantora::model::detail {
 
-Model_Impl::Model_Impl() : Workspace_Impl(StrictnessLevel::Draft, IddFileType::Vantora) {}
+Model_Impl::Model_Impl() : Workspace_Impl(StrictnessLevel::Draft, IddFileType::Vantora) {
+  relayWorkflowChanges();
+}
+
+Model_Impl::~Model_Impl() {
+  // The workflow may outlive the model through other handles.
+  m_workflowJSON.onChange().disconnect(m_workflowConnection);
+}
+
+void Model_Impl::setWorkflowJSON(const WorkflowJSON& workflow) {
+  if (workflow == m_workflowJSON) {
+    return;
+  }
+  m_workflowJSON.onChange().disconnect(m_workflowConnection);
+  m_workflowJSON = workflow;
+  relayWorkflowChanges();
+  onWorkflowChange.fire();
+}
+
+void Model_Impl::relayWorkflowChanges() {
+  m_workflowConnection = m_workflowJSON.onChange().connect([this] { onWorkflowChange.fire(); });
+}
 
 std::vector<vantora::detail::ImplPtr> Model_Impl::removalSet(const vantora::detail::ImplPtr& object) const {
   return removalSetOf(object);

@@ -4,7 +4,10 @@
 // The store of a model: a Draft workspace of the model's dictionary whose
 // removals follow the type registry (an object leaves with its children and
 // dependents). Its four signals are the workspace's added and removed ones.
+// It also holds the model's workflow and relays the workflow's changes.
 
+#include <roriruveru/nano/Signal.hpp>
+#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 namespace vantora::model::detail {
@@ -13,9 +16,24 @@ class Model_Impl : public vantora::detail::Workspace_Impl
 {
  public:
   Model_Impl();
+  ~Model_Impl() override;
+
+  const WorkflowJSON& workflowJSON() const { return m_workflowJSON; }
+  // Makes `workflow` the model's workflow and fires onWorkflowChange, unless
+  // it already is.
+  void setWorkflowJSON(const WorkflowJSON& workflow);
+
+  // Fires after the model's workflow changed or was replaced.
+  Nano::Signal<void()> onWorkflowChange;
 
  protected:
   std::vector<vantora::detail::ImplPtr> removalSet(const vantora::detail::ImplPtr& object) const override;
+
+ private:
+  void relayWorkflowChanges();
+
+  WorkflowJSON m_workflowJSON;
+  Nano::ConnectionId m_workflowConnection = 0;
 };
 
 }  // namespace vantora::model::detail

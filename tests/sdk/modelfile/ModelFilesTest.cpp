@@ -181,3 +181,36 @@ TEST_F(ModelFilesTest, atomicWriteReplacesAFileAndKeepsItsPermissions) {
   EXPECT_FALSE(writeTextFileAtomically(m_dir, "x", &error));
   EXPECT_NE(std::string::npos, error.find("is a folder"));
 }
+
+TEST_F(ModelFilesTest, theModelsWorkflowLivesInTheModelFolderAndIsSavedWithTheModel) {
+  model::Model model;
+  const path tempDir = initialize(model);
+  const auto workflowPath = model.workflowJSON().vtwPath();
+  ASSERT_TRUE(workflowPath);
+  EXPECT_TRUE(fs::equivalent(tempDir / "resources" / "workflow.vtw", *workflowPath));
+
+  ASSERT_TRUE(model.workflowJSON().setSeedFile(toPath("../office.vtm")));
+  const path savePath = m_dir / "office.vtm";
+  ASSERT_TRUE(model::saveModel(model, savePath, tempDir));
+
+  const auto saved = WorkflowJSON::load(m_dir / "office" / "workflow.vtw");
+  ASSERT_TRUE(saved);
+  ASSERT_TRUE(saved->seedFile());
+  EXPECT_EQ("../office.vtm", saved->seedFile()->generic_string());
+
+  // Opening the saved model again brings its workflow back.
+  model::Model reopened;
+  const path reopenedDir = initialize(reopened, savePath);
+  ASSERT_TRUE(reopened.workflowJSON().seedFile());
+  EXPECT_EQ("../office.vtm", reopened.workflowJSON().seedFile()->generic_string());
+  EXPECT_TRUE(fs::equivalent(reopenedDir / "resources" / "workflow.vtw", *reopened.workflowJSON().vtwPath()));
+}
+
+TEST_F(ModelFilesTest, anUnreadableSavedWorkflowIsReplacedByTheModels) {
+  const path savePath = m_dir / "office.vtm";
+  writeFile(m_dir / "office" / "workflow.vtw", "{ not json");
+  model::Model model;
+  const path tempDir = initialize(model, savePath);
+  EXPECT_TRUE(WorkflowJSON::load(tempDir / "resources" / "workflow.vtw"));
+  EXPECT_TRUE(model.workflowJSON().vtwPath());
+}
