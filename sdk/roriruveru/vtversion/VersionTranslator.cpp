@@ -176,7 +176,7 @@ namespace {
         if (!field) {
           continue;
         }
-        if (field->type() == IddFieldType(IddFieldType::ObjectListType)) {
+        if (field->type().value() == IddFieldType::ObjectListType) {
           if (!checkPointer(object, iddObject, index, value)) {
             return false;
           }
@@ -339,7 +339,7 @@ boost::optional<model::Model> VersionTranslator::loadObjects(std::vector<VtmObje
     return boost::none;
   }
   if (lenient) {
-    objects.front().fields[VtmReader::versionFieldIndex] = current.str();
+    stampCurrentVersion(objects);
   }
   advance(progressBar, 50);
 

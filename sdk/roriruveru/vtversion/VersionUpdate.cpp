@@ -65,20 +65,24 @@ bool updateToCurrentVersion(std::vector<VtmObject>& objects, const VersionString
       }
     }
   }
+  stampCurrentVersion(objects);
+  return true;
+}
+
+void stampCurrentVersion(std::vector<VtmObject>& objects) {
   for (auto& object : objects) {
     if (object.type == VtmReader::versionObjectType) {
       if (object.fields.size() <= VtmReader::versionFieldIndex) {
         object.fields.resize(VtmReader::versionFieldIndex + 1);
       }
       object.fields[VtmReader::versionFieldIndex] = currentVersion().str();
-      // The pre-release of an older build says nothing about the result.
+      // The pre-release of the build that wrote the file says nothing about the model.
       if (object.fields.size() > VtmReader::versionFieldIndex + 1) {
         object.fields[VtmReader::versionFieldIndex + 1].clear();
       }
-      break;
+      return;
     }
   }
-  return true;
 }
 
 }  // namespace vantora::vtversion

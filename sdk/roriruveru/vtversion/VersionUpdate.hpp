@@ -32,6 +32,10 @@ struct UpdateReport
 // step refuses it; `objects` may then be half updated.
 bool updateToCurrentVersion(std::vector<VtmObject>& objects, const VersionString& fileVersion, UpdateReport& report);
 
+// Makes the version object say the current version, with no pre-release:
+// what a loaded model is, whatever file it came from.
+void stampCurrentVersion(std::vector<VtmObject>& objects);
+
 }  // namespace vantora::vtversion
 
 #endif  // RORIRUVERU_VTVERSION_VERSIONUPDATE_HPP

@@ -3,6 +3,7 @@
 #include <roriruveru/vtversion/VersionUpdate.hpp>
 
 #include <roriruveru/model/Component.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 
 #include <boost/filesystem.hpp>
@@ -169,4 +170,25 @@ TEST(VersionTranslator, loadsAComponentOnlyFromAFileThatHoldsOne) {
   VersionTranslator translator;
   EXPECT_FALSE(translator.loadComponent(dataDir / "version_1_4_0.vtm"));
   EXPECT_NE(std::string::npos, joinedMessages(translator.errors()).find("no component"));
+}
+
+// Inputs the fuzzers found faults with: each must load and round-trip, or be
+// refused with a reason.
+TEST(VersionTranslator, fuzzFindingsLoadAndRoundTripOrAreRefused) {
+  std::size_t files = 0;
+  for (const auto& entry : boost::filesystem::directory_iterator(dataDir / "fuzz")) {
+    ++files;
+    VersionTranslator translator;
+    auto model = translator.loadModel(entry.path());
+    if (!model) {
+      EXPECT_FALSE(translator.errors().empty()) << entry.path();
+      continue;
+    }
+    std::istringstream saved(toVtmText(*model));
+    VersionTranslator again;
+    auto reloaded = again.loadModel(saved);
+    ASSERT_TRUE(reloaded) << entry.path() << "\n" << joinedMessages(again.errors());
+    EXPECT_EQ(toVtmText(*model), toVtmText(*reloaded)) << entry.path();
+  }
+  EXPECT_GT(files, 0u);
 }
