@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#  include <sys/stat.h>
+#endif
+
 using namespace vantora;
 
 namespace {
@@ -183,6 +187,12 @@ TEST(VtmFormat, readsFilesAndStreamsAndRefusesWhatIsNoFile) {
   EXPECT_NE(std::string::npos, reader.error().find("no file at"));
   EXPECT_FALSE(reader.readFile(dir));
   EXPECT_NE(std::string::npos, reader.error().find("is a folder"));
+#ifndef _WIN32
+  // A pipe nobody writes to must not block the reader.
+  ASSERT_EQ(0, ::mkfifo((dir / "pipe.vtm").c_str(), 0600));
+  EXPECT_FALSE(reader.readFile(dir / "pipe.vtm"));
+  EXPECT_NE(std::string::npos, reader.error().find("is not a regular file"));
+#endif
 
   VtmLimits small;
   small.maxFileSize = 8;

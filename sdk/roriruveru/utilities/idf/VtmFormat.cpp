@@ -627,13 +627,16 @@ std::optional<std::vector<VtmObject>> VtmReader::parseFile(const path& filePath,
     fail(0, toString(filePath) + " is a folder, not a model file");
     return std::nullopt;
   }
-  if (boost::filesystem::is_regular_file(status)) {
-    const auto size = boost::filesystem::file_size(filePath, ec);
-    if (!ec && size > m_limits.maxFileSize) {
-      fail(0, toString(filePath) + " is " + std::to_string(size) + " bytes, more than the limit of "
-                + std::to_string(m_limits.maxFileSize));
-      return std::nullopt;
-    }
+  if (!boost::filesystem::is_regular_file(status)) {
+    // A pipe or a device could block the reader or never end.
+    fail(0, toString(filePath) + " is not a regular file");
+    return std::nullopt;
+  }
+  const auto size = boost::filesystem::file_size(filePath, ec);
+  if (!ec && size > m_limits.maxFileSize) {
+    fail(0, toString(filePath) + " is " + std::to_string(size) + " bytes, more than the limit of "
+              + std::to_string(m_limits.maxFileSize));
+    return std::nullopt;
   }
   std::optional<std::vector<VtmObject>> objects;
 #ifndef _WIN32
