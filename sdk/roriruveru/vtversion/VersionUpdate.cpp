@@ -31,7 +31,7 @@ namespace {
     }
   }
 
-  // In version order; the last step's version is the current one.
+  // In version order; none is newer than the SDK.
   const std::vector<Step>& steps() {
     static const std::vector<Step> table = {
       {VersionString("1.5.0"), updateTo_1_5_0},
@@ -42,7 +42,7 @@ namespace {
 }  // namespace
 
 const VersionString& currentVersion() {
-  return steps().back().to;
+  return sdkVersion();
 }
 
 const VersionString& oldestSupportedVersion() {

@@ -1,3 +1,4 @@
+#include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/vtversion/VersionUpdate.hpp>
 
 #include <gtest/gtest.h>
@@ -49,4 +50,12 @@ TEST(VersionUpdate, refusesFilesOlderThanTheFirstStep) {
   EXPECT_FALSE(updateToCurrentVersion(objects, VersionString("1.3.9"), report));
   ASSERT_EQ(1u, report.errors.size());
   EXPECT_NE(std::string::npos, report.errors[0].find("1.3.9 is older than 1.4.0"));
+}
+
+TEST(VersionUpdate, theSchemaAndTheStepsAgreeWithTheSdkVersion) {
+  EXPECT_EQ(sdkVersion(), currentVersion());
+  const auto versionField = IddFactory::instance().getObject(IddObjectType::VT_Version)->getField(1);
+  ASSERT_TRUE(versionField);
+  ASSERT_TRUE(versionField->defaultValue());
+  EXPECT_EQ(sdkVersion(), VersionString(*versionField->defaultValue())) << "a new model is written in this version";
 }

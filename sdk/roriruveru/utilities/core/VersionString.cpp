@@ -119,4 +119,9 @@ int VersionString::compare(const VersionString& other) const {
   return comparePreRelease(m_preRelease, other.m_preRelease);
 }
 
+const VersionString& sdkVersion() {
+  static const VersionString version(VANTORA_SDK_VERSION);
+  return version;
+}
+
 }  // namespace vantora

@@ -51,6 +51,10 @@ class VersionString
   std::string m_buildMetadata;
 };
 
+// The version of this SDK: the version model files are written in and that
+// new measures name.
+const VersionString& sdkVersion();
+
 }  // namespace vantora
 
 #endif  // RORIRUVERU_UTILITIES_CORE_VERSIONSTRING_HPP

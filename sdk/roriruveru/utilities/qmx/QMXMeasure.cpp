@@ -2,6 +2,7 @@
 
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/core/VersionString.hpp>
 #include <roriruveru/utilities/filetypes/FileHelpers.hpp>
 
 #include <boost/crc.hpp>
@@ -468,8 +469,8 @@ QMXMeasure::QMXMeasure(const std::string& displayName, const std::string& classN
     throw Exception("Cannot write the measure script in '" + toString(directory) + "'");
   }
   QMXFileReference script(directory, scriptName, "script");
-  script.setSoftwareProgram(kSoftwareProgram, VANTORA_SDK_VERSION);
-  script.setCompatibleVersions(VersionString(VANTORA_SDK_VERSION), boost::none);
+  script.setSoftwareProgram(kSoftwareProgram, sdkVersion().str());
+  script.setCompatibleVersions(sdkVersion(), boost::none);
   script.updateChecksum();
   m_files.push_back(script);
   if (!save()) {
@@ -815,7 +816,7 @@ bool QMXMeasure::checkForUpdatesFiles() {
   for (auto& [name, file] : onDisk) {
     file.updateChecksum();
     if (file.usageType() == "script") {
-      file.setSoftwareProgram(kSoftwareProgram, VANTORA_SDK_VERSION);
+      file.setSoftwareProgram(kSoftwareProgram, sdkVersion().str());
     }
     updated.push_back(file);
     changed = true;
