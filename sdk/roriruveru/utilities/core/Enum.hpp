@@ -69,11 +69,13 @@ class EnumBase
     return valueName();
   }
 
-  bool operator==(const Enum& other) const {
-    return m_value == static_cast<const EnumBase&>(other).m_value;
+  // Hidden friends over two Enums, so that C++20's reversed candidates cannot
+  // make a comparison ambiguous; domain values convert to Enum.
+  friend bool operator==(const Enum& a, const Enum& b) {
+    return static_cast<const EnumBase&>(a).m_value == static_cast<const EnumBase&>(b).m_value;
   }
-  bool operator<(const Enum& other) const {
-    return m_value < static_cast<const EnumBase&>(other).m_value;
+  friend bool operator<(const Enum& a, const Enum& b) {
+    return static_cast<const EnumBase&>(a).m_value < static_cast<const EnumBase&>(b).m_value;
   }
 
   static const ValueMap& valueNameMap() {
