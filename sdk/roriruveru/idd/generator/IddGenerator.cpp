@@ -6,6 +6,7 @@
 // Files are rewritten only when their content changes, so an unchanged schema
 // rebuilds nothing.
 
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddParser.hpp>
 
 #include <algorithm>
@@ -77,14 +78,6 @@ std::string quoted(const std::string& text) {
   return result;
 }
 
-std::string upperIdentifier(const std::string& text) {
-  std::string result;
-  for (const char c : text) {
-    result.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-  }
-  return result;
-}
-
 const char* generatedNote = "// Generated from sdk/roriruveru/idd/*.idd by vantora_idd_generator; do not edit.\n";
 
 std::string objectTypeHeader(const std::vector<IddObjectData>& objects) {
@@ -134,7 +127,7 @@ std::string objectTypeHeader(const std::vector<IddObjectData>& objects) {
 
 void appendFieldEnum(std::ostringstream& out, const std::string& className, const IddObjectData& object,
                      std::size_t first, std::size_t last) {
-  const std::string macro = "VANTORA_" + upperIdentifier(className) + "_ROWS";
+  const std::string macro = "VANTORA_" + vantora::asciiUpper(className) + "_ROWS";
   out << "#define " << macro << "(X) \\\n";
   for (std::size_t i = first; i < last; ++i) {
     const auto& field = object.fields[i];
@@ -145,7 +138,7 @@ void appendFieldEnum(std::ostringstream& out, const std::string& className, cons
 }
 
 std::string fieldEnumHeader(const IddObjectData& object, const std::string& enumerator) {
-  const std::string guard = "RORIRUVERU_UTILITIES_IDD_" + upperIdentifier(enumerator) + "_FIELDENUMS_HPP";
+  const std::string guard = "RORIRUVERU_UTILITIES_IDD_" + vantora::asciiUpper(enumerator) + "_FIELDENUMS_HPP";
   std::ostringstream out;
   out << "#ifndef " << guard << "\n#define " << guard << "\n\n"
       << generatedNote << "// Field indices of " << object.name << ".\n\n"
@@ -246,14 +239,14 @@ int main(int argc, char* argv[]) {
     std::map<std::string, std::string> byEnumerator;
     for (const auto& special : specialTypes) {
       byValue[special.value] = special.name;
-      byEnumerator[upperIdentifier(special.name)] = special.name;
+      byEnumerator[vantora::asciiUpper(special.name)] = special.name;
     }
     for (const auto& object : objects) {
       if (!byValue.emplace(object.typeValue, object.name).second) {
         throw std::runtime_error(object.name + " reuses the value " + std::to_string(object.typeValue) + " of "
                                  + byValue[object.typeValue]);
       }
-      const std::string enumerator = upperIdentifier(vantora::detail::typeEnumeratorName(object.name));
+      const std::string enumerator = vantora::asciiUpper(vantora::detail::typeEnumeratorName(object.name));
       if (!byEnumerator.emplace(enumerator, object.name).second) {
         throw std::runtime_error(object.name + " and " + byEnumerator[enumerator] + " make the same enumerator");
       }

@@ -4,11 +4,15 @@
 // Small text helpers shared across the SDK. Case folding is ASCII only, so
 // results never depend on the process locale.
 
+#include <string>
 #include <string_view>
 
 namespace vantora {
 
 bool istringEqual(std::string_view a, std::string_view b);
+
+// A copy with a-z made A-Z, the key of case-blind look-ups.
+std::string asciiUpper(std::string_view text);
 
 // Lexicographic order of the ASCII-lower-cased texts.
 bool istringLess(std::string_view a, std::string_view b);

@@ -1,6 +1,7 @@
 #include <roriruveru/utilities/idd/IddFile.hpp>
 
 #include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddEmbedded.hpp>
 
 #include <cctype>
@@ -8,14 +9,6 @@
 namespace vantora {
 
 namespace {
-
-  std::string upperCopy(const std::string& text) {
-    std::string result(text);
-    for (char& c : result) {
-      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return result;
-  }
 
   IddFileType fileTypeOf(const std::string& text) {
     try {
@@ -53,7 +46,7 @@ std::optional<IddFile> IddFile::loadText(std::string_view text, const std::strin
 }
 
 void IddFile::add(const IddObject& object) {
-  m_byUpperName.emplace(upperCopy(object.name()), m_objects.size());
+  m_byUpperName.emplace(asciiUpper(object.name()), m_objects.size());
   if (object.type() != IddObjectType(IddObjectType::UserCustom)) {
     m_byType.emplace(object.type().value(), m_objects.size());
   }
@@ -61,7 +54,7 @@ void IddFile::add(const IddObject& object) {
 }
 
 std::optional<IddObject> IddFile::getObject(const std::string& objectName) const {
-  auto it = m_byUpperName.find(upperCopy(objectName));
+  auto it = m_byUpperName.find(asciiUpper(objectName));
   if (it == m_byUpperName.end()) {
     return std::nullopt;
   }

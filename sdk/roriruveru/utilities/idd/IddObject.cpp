@@ -1,31 +1,13 @@
 #include <roriruveru/utilities/idd/IddObject.hpp>
 
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+
 #include <cctype>
 #include <charconv>
 
 namespace vantora {
 
 namespace {
-
-  std::string upperCopy(const std::string& text) {
-    std::string result(text);
-    for (char& c : result) {
-      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return result;
-  }
-
-  bool equalIgnoringCase(const std::string& a, const std::string& b) {
-    if (a.size() != b.size()) {
-      return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) {
-        return false;
-      }
-    }
-    return true;
-  }
 
   std::shared_ptr<const detail::IddObject_Impl> catchallImpl() {
     static const auto impl = [] {
@@ -48,7 +30,7 @@ namespace detail {
   IddObject_Impl::IddObject_Impl(IddObjectData objectData, IddObjectType objectType, IddFileType objectFileType)
     : data(std::move(objectData)), type(objectType), fileType(objectFileType) {
     for (unsigned i = 0; i < data.fields.size(); ++i) {
-      fieldIndexByUpperName.emplace(upperCopy(data.fields[i].name), i);
+      fieldIndexByUpperName.emplace(asciiUpper(data.fields[i].name), i);
       isPointerDefinition.push_back(data.fields[i].type == IddFieldType::ObjectListType ? 1 : 0);
       if (!nameFieldIndex && i < data.numNonextensibleFields && data.fields[i].name == "Name"
           && data.fields[i].type == IddFieldType::AlphaType) {
@@ -90,7 +72,7 @@ std::vector<IddKey> IddField::keys() const {
 
 std::optional<IddKey> IddField::getKey(const std::string& text) const {
   for (const auto& key : properties().keys) {
-    if (equalIgnoringCase(key, text)) {
+    if (istringEqual(key, text)) {
       return IddKey(key);
     }
   }
@@ -277,7 +259,7 @@ std::optional<IddField> IddObject::getField(unsigned index) const {
 }
 
 std::optional<IddField> IddObject::getField(const std::string& fieldName) const {
-  auto it = m_impl->fieldIndexByUpperName.find(upperCopy(fieldName));
+  auto it = m_impl->fieldIndexByUpperName.find(asciiUpper(fieldName));
   if (it == m_impl->fieldIndexByUpperName.end()) {
     return std::nullopt;
   }
@@ -285,7 +267,7 @@ std::optional<IddField> IddObject::getField(const std::string& fieldName) const 
 }
 
 std::optional<unsigned> IddObject::getFieldIndex(const std::string& fieldName) const {
-  auto it = m_impl->fieldIndexByUpperName.find(upperCopy(fieldName));
+  auto it = m_impl->fieldIndexByUpperName.find(asciiUpper(fieldName));
   if (it == m_impl->fieldIndexByUpperName.end()) {
     return std::nullopt;
   }

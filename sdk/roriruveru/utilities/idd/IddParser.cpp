@@ -1,5 +1,6 @@
 #include <roriruveru/utilities/idd/IddParser.hpp>
 
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddFieldType.hpp>
 
 #include <cctype>
@@ -18,14 +19,6 @@ namespace {
       text.remove_suffix(1);
     }
     return text;
-  }
-
-  std::string upper(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return result;
   }
 
   class Parser
@@ -110,7 +103,7 @@ namespace {
       if (name.empty() || name.find_first_of(",; \t\\") != std::string::npos) {
         fail("bad object name '" + name + "'");
       }
-      if (!m_names.insert(upper(name)).second) {
+      if (!m_names.insert(asciiUpper(name)).second) {
         fail("object " + name + " is defined twice");
       }
       m_object = IddObjectData();
@@ -305,7 +298,7 @@ namespace {
           extensibleStart = i;
           compressed.clear();  // the group's enumeration is separate
         }
-        if (!compressed.insert(upper(enumerator)).second) {
+        if (!compressed.insert(asciiUpper(enumerator)).second) {
           fail("field name '" + field.name + "' repeats in " + object.name);
         }
         if (!field.keys.empty() && field.type != IddFieldType::ChoiceType) {

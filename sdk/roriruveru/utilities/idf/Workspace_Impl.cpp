@@ -1,6 +1,7 @@
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 #include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
@@ -11,14 +12,6 @@ namespace vantora::detail {
 
 namespace {
 
-  std::string upperCopy(std::string_view text) {
-    std::string result(text);
-    for (char& c : result) {
-      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    }
-    return result;
-  }
-
   bool isNumberedName(std::string_view candidate, std::string_view base) {
     if (candidate.size() < base.size() + 2 || candidate[base.size()] != ' ') {
       return false;
@@ -28,7 +21,7 @@ namespace {
         return false;
       }
     }
-    return upperCopy(candidate.substr(0, base.size())) == upperCopy(base);
+    return asciiUpper(candidate.substr(0, base.size())) == asciiUpper(base);
   }
 
   std::vector<unsigned> pointerFieldIndices(const WorkspaceObject_Impl& object) {
@@ -97,13 +90,13 @@ std::size_t Workspace_Impl::numObjectsOfType(IddObjectType type) const {
 
 std::vector<ImplPtr> Workspace_Impl::getObjectsByName(std::string_view name, bool exactMatch) const {
   std::vector<WorkspaceObject_Impl*> found;
-  const auto [first, last] = m_byUpperName.equal_range(upperCopy(name));
+  const auto [first, last] = m_byUpperName.equal_range(asciiUpper(name));
   for (auto it = first; it != last; ++it) {
     found.push_back(it->second);
   }
   if (!exactMatch) {
     // Numbered names are not indexed by their base, so this one look-up scans.
-    const std::string upperName = upperCopy(name);
+    const std::string upperName = asciiUpper(name);
     for (const auto& [key, object] : m_byUpperName) {
       if (isNumberedName(key, upperName)) {
         found.push_back(object);
@@ -158,7 +151,7 @@ void Workspace_Impl::insert(const ImplPtr& object) {
 
 void Workspace_Impl::indexName(WorkspaceObject_Impl* object, const std::string& oldName, const std::string& newName) {
   if (!oldName.empty()) {
-    const auto [first, last] = m_byUpperName.equal_range(upperCopy(oldName));
+    const auto [first, last] = m_byUpperName.equal_range(asciiUpper(oldName));
     for (auto it = first; it != last; ++it) {
       if (it->second == object) {
         m_byUpperName.erase(it);
@@ -167,7 +160,7 @@ void Workspace_Impl::indexName(WorkspaceObject_Impl* object, const std::string& 
     }
   }
   if (!newName.empty()) {
-    m_byUpperName.emplace(upperCopy(newName), object);
+    m_byUpperName.emplace(asciiUpper(newName), object);
   }
 }
 
@@ -258,7 +251,7 @@ std::string Workspace_Impl::defaultBaseName(const IddObject& iddObject) {
 }
 
 bool Workspace_Impl::isNameTaken(std::string_view name, const WorkspaceObject_Impl& object) const {
-  const auto [first, last] = m_byUpperName.equal_range(upperCopy(name));
+  const auto [first, last] = m_byUpperName.equal_range(asciiUpper(name));
   for (auto it = first; it != last; ++it) {
     if (it->second != &object && referencesShared(object.iddObject(), it->second->iddObject())) {
       return true;
@@ -273,7 +266,7 @@ std::string Workspace_Impl::uniqueName(const std::string& base, const WorkspaceO
   }
   // The counter is only a hint where to start; it keeps making many names
   // with one base linear instead of quadratic.
-  unsigned& next = m_nameCounters[upperCopy(base)];
+  unsigned& next = m_nameCounters[asciiUpper(base)];
   unsigned number = std::max(next, 1u);
   std::string candidate = base + " " + std::to_string(number);
   while (isNameTaken(candidate, object)) {
@@ -311,7 +304,7 @@ std::optional<Handle> Workspace_Impl::resolvePointer(const IddField& field, std:
     return std::nullopt;
   }
   const WorkspaceObject_Impl* best = nullptr;
-  const auto [first, last] = m_byUpperName.equal_range(upperCopy(text));
+  const auto [first, last] = m_byUpperName.equal_range(asciiUpper(text));
   for (auto it = first; it != last; ++it) {
     const auto* candidate = it->second;
     if (acceptsTarget(field, *candidate) && (!best || candidate->order() < best->order())) {
@@ -352,14 +345,14 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& free
     copy->m_fieldComments = original->m_fieldComments;
     newHandles.emplace(original->handle(), copy->handle());
     if (const auto name = copy->name(); name && !name->empty()) {
-      setByUpperName[upperCopy(*name)].push_back(copy.get());
+      setByUpperName[asciiUpper(*name)].push_back(copy.get());
     }
     added.push_back(copy);
   }
 
   // Pointers resolve against the set first, by the names the file gave.
   auto setMember = [&](const IddField& field, const std::string& text) -> WorkspaceObject_Impl* {
-    auto it = setByUpperName.find(upperCopy(text));
+    auto it = setByUpperName.find(asciiUpper(text));
     if (it == setByUpperName.end()) {
       return nullptr;
     }

@@ -15,6 +15,9 @@ TEST(StringHelpersTest, comparesIgnoringAsciiCase) {
   // Only ASCII letters fold: é and É stay different.
   EXPECT_FALSE(istringEqual("\xc3\xa9", "\xc3\x89"));
   EXPECT_TRUE(istringEqual("caf\xc3\xa9", "CAF\xc3\xa9"));
+  // The upper-cased key agrees with the comparison, bytes above ASCII untouched.
+  EXPECT_EQ(asciiUpper("vt:Space z9_\xc3\xa9"), "VT:SPACE Z9_\xc3\xa9");
+  EXPECT_EQ(asciiUpper(""), "");
 }
 
 TEST(StringHelpersTest, ordersIgnoringAsciiCase) {
