@@ -26,6 +26,18 @@ namespace {
     return true;
   }
 
+  using StandardBox = QMessageBox::StandardButton (*)(QWidget*, const QString&, const QString&,
+                                                       QMessageBox::StandardButtons, QMessageBox::StandardButton);
+
+  QMessageBox::StandardButton showStandardBox(StandardBox box, QWidget* parent, const QString& title,
+                                              const QString& text, QMessageBox::StandardButtons buttons,
+                                              QMessageBox::StandardButton defaultButton) {
+    if (refuseHeadless(title)) {
+      return QMessageBox::NoButton;
+    }
+    return box(parent, title, text, buttons, defaultButton);
+  }
+
 }  // namespace
 
 DialogService::~DialogService() {
@@ -46,37 +58,25 @@ void DialogService::install(DialogService* service) {
 QMessageBox::StandardButton DialogService::question(QWidget* parent, const QString& title, const QString& text,
                                                     QMessageBox::StandardButtons buttons,
                                                     QMessageBox::StandardButton defaultButton) {
-  if (refuseHeadless(title)) {
-    return QMessageBox::NoButton;
-  }
-  return QMessageBox::question(parent, title, text, buttons, defaultButton);
+  return showStandardBox(&QMessageBox::question, parent, title, text, buttons, defaultButton);
 }
 
 QMessageBox::StandardButton DialogService::information(QWidget* parent, const QString& title, const QString& text,
                                                        QMessageBox::StandardButtons buttons,
                                                        QMessageBox::StandardButton defaultButton) {
-  if (refuseHeadless(title)) {
-    return QMessageBox::NoButton;
-  }
-  return QMessageBox::information(parent, title, text, buttons, defaultButton);
+  return showStandardBox(&QMessageBox::information, parent, title, text, buttons, defaultButton);
 }
 
 QMessageBox::StandardButton DialogService::warning(QWidget* parent, const QString& title, const QString& text,
                                                    QMessageBox::StandardButtons buttons,
                                                    QMessageBox::StandardButton defaultButton) {
-  if (refuseHeadless(title)) {
-    return QMessageBox::NoButton;
-  }
-  return QMessageBox::warning(parent, title, text, buttons, defaultButton);
+  return showStandardBox(&QMessageBox::warning, parent, title, text, buttons, defaultButton);
 }
 
 QMessageBox::StandardButton DialogService::critical(QWidget* parent, const QString& title, const QString& text,
                                                     QMessageBox::StandardButtons buttons,
                                                     QMessageBox::StandardButton defaultButton) {
-  if (refuseHeadless(title)) {
-    return QMessageBox::NoButton;
-  }
-  return QMessageBox::critical(parent, title, text, buttons, defaultButton);
+  return showStandardBox(&QMessageBox::critical, parent, title, text, buttons, defaultButton);
 }
 
 int DialogService::exec(QMessageBox& box) {
