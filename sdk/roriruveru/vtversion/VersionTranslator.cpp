@@ -3,7 +3,7 @@
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/FieldValue.hpp>
 #include <roriruveru/utilities/idf/VtmFormat.hpp>
-#include <roriruveru/vtversion/ProgressBar.hpp>
+#include <roriruveru/utilities/core/ProgressBar.hpp>
 #include <roriruveru/vtversion/VersionUpdate.hpp>
 
 #include <istream>

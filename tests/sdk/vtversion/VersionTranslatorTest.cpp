@@ -1,4 +1,4 @@
-#include <roriruveru/vtversion/ProgressBar.hpp>
+#include <roriruveru/utilities/core/ProgressBar.hpp>
 #include <roriruveru/vtversion/VersionTranslator.hpp>
 #include <roriruveru/vtversion/VersionUpdate.hpp>
 

@@ -1,5 +1,5 @@
-#ifndef RORIRUVERU_VTVERSION_PROGRESSBAR_HPP
-#define RORIRUVERU_VTVERSION_PROGRESSBAR_HPP
+#ifndef RORIRUVERU_UTILITIES_CORE_PROGRESSBAR_HPP
+#define RORIRUVERU_UTILITIES_CORE_PROGRESSBAR_HPP
 
 // How long SDK operations (loading a model, updating measures) report their
 // progress. The SDK only drives the bar; a user interface derives from it and
@@ -55,4 +55,4 @@ class ProgressBar
 
 }  // namespace vantora
 
-#endif  // RORIRUVERU_VTVERSION_PROGRESSBAR_HPP
+#endif  // RORIRUVERU_UTILITIES_CORE_PROGRESSBAR_HPP
