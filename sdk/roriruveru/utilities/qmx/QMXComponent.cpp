@@ -1,6 +1,6 @@
 #include <roriruveru/utilities/qmx/QMXComponent.hpp>
 
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/utilities/qmx/QMXFolderXml.hpp>
 
 #include <boost/filesystem.hpp>
 
@@ -13,61 +13,26 @@ QMXComponent::QMXComponent(const path& directory) : m_directory(directory) {
 }
 
 void QMXComponent::read() {
-  const std::string folder = toString(m_directory);
-  auto fail = [&](const std::string& reason) {
-    if (!m_error) {
-      m_error = reason;
+  QMXFolderXml xml(m_directory, "component");
+  const pugi::xml_node root = xml.root();
+  if (root) {
+    m_uid = root.child_value("uid");
+    m_versionId = root.child_value("version_id");
+    if (uuid().isNull() || versionUUID().isNull()) {
+      xml.fail(xml.where() + " has no valid <uid> and <version_id>");
     }
-  };
-  boost::system::error_code ec;
-  if (!fs::is_directory(m_directory, ec)) {
-    fail("Cannot find the component folder '" + folder + "'");
-    return;
-  }
-  auto text = filetypes::readFile(m_directory / "component.xml");
-  if (!text) {
-    fail("Cannot find component.xml in '" + folder + "'");
-    return;
-  }
-  pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
-  if (!parsed) {
-    fail("Cannot read component.xml in '" + folder + "': " + parsed.description());
-    return;
-  }
-  const pugi::xml_node root = doc.child("component");
-  if (!root) {
-    fail("component.xml in '" + folder + "' holds no <component> element");
-    return;
-  }
-  m_uid = root.child_value("uid");
-  m_versionId = root.child_value("version_id");
-  if (uuid().isNull() || versionUUID().isNull()) {
-    fail("component.xml in '" + folder + "' has no valid <uid> and <version_id>");
-  }
-  if (root.child("version_modified")) {
-    m_versionModified = root.child_value("version_modified");
-  }
-  m_name = root.child_value("name");
-  m_description = root.child_value("description");
-  for (const auto& element : root.child("attributes").children("attribute")) {
-    if (auto attribute = Attribute::fromXml(element)) {
-      m_attributes.push_back(*attribute);
-    } else {
-      fail("component.xml in '" + folder + "' has an invalid attribute '" + element.child_value("name") + "'");
+    if (root.child("version_modified")) {
+      m_versionModified = root.child_value("version_modified");
     }
-  }
-  for (const auto& element : root.child("tags").children("tag")) {
-    m_tags.emplace_back(element.child_value());
-  }
-  for (const auto& element : root.child("files").children("file")) {
-    std::string reason;
-    if (auto file = QMXFileReference::fromXml(element, m_directory, reason)) {
-      m_files.push_back(*file);
-    } else {
-      fail("component.xml in '" + folder + "': " + reason);
+    m_name = root.child_value("name");
+    m_description = root.child_value("description");
+    xml.readAttributes(m_attributes);
+    for (const auto& element : root.child("tags").children("tag")) {
+      m_tags.emplace_back(element.child_value());
     }
+    xml.readFiles(m_files);
   }
+  m_error = xml.error();
 }
 
 boost::optional<QMXComponent> QMXComponent::load(const path& directory) {

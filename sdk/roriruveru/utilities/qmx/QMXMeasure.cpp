@@ -4,6 +4,7 @@
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/core/VersionString.hpp>
 #include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/utilities/qmx/QMXFolderXml.hpp>
 
 #include <boost/crc.hpp>
 #include <boost/filesystem.hpp>
@@ -479,101 +480,60 @@ QMXMeasure::QMXMeasure(const std::string& displayName, const std::string& classN
 }
 
 void QMXMeasure::read() {
-  const std::string folder = toString(m_directory);
-  auto fail = [&](const std::string& reason) {
-    if (!m_error) {
-      m_error = reason;
+  QMXFolderXml xml(m_directory, "measure");
+  const pugi::xml_node root = xml.root();
+  if (root) {
+    m_uid = root.child_value("uid");
+    m_versionId = root.child_value("version_id");
+    if (toUUID(m_uid).isNull()) {
+      xml.fail(xml.where() + " has no valid <uid>");
     }
-  };
-  boost::system::error_code ec;
-  if (!fs::is_directory(m_directory, ec)) {
-    fail("Cannot find the measure folder '" + folder + "'");
-    return;
-  }
-  const fs::path xmlPath = m_directory / kMeasureXml;
-  if (!fs::is_regular_file(xmlPath, ec)) {
-    fail("Cannot find measure.xml in '" + folder + "'");
-    return;
-  }
-  auto text = filetypes::readFile(xmlPath);
-  if (!text) {
-    fail("Cannot read measure.xml in '" + folder + "'");
-    return;
-  }
-  pugi::xml_document doc;
-  const pugi::xml_parse_result parsed = doc.load_buffer(text->data(), text->size());
-  if (!parsed) {
-    fail("Cannot read measure.xml in '" + folder + "': " + parsed.description() + " at offset "
-         + std::to_string(parsed.offset));
-    return;
-  }
-  const pugi::xml_node root = doc.child("measure");
-  if (!root) {
-    fail("measure.xml in '" + folder + "' holds no <measure> element");
-    return;
-  }
-  m_uid = root.child_value("uid");
-  m_versionId = root.child_value("version_id");
-  if (toUUID(m_uid).isNull()) {
-    fail("measure.xml in '" + folder + "' has no valid <uid>");
-  }
-  if (toUUID(m_versionId).isNull()) {
-    fail("measure.xml in '" + folder + "' has no valid <version_id>");
-  }
-  if (root.child("version_modified")) {
-    m_versionModified = root.child_value("version_modified");
-  }
-  m_name = root.child_value("name");
-  m_displayName = root.child_value("display_name");
-  m_className = root.child_value("class_name");
-  m_description = root.child_value("description");
-  m_modelerDescription = root.child_value("modeler_description");
-  m_taxonomyTag = root.child_value("taxonomy_tag");
-  if (m_name.empty()) {
-    fail("measure.xml in '" + folder + "' has no <name>");
-  }
-  if (m_className.empty()) {
-    fail("measure.xml in '" + folder + "' has no <class_name>");
-  }
-  try {
-    m_measureType = MeasureType(std::string(root.child_value("measure_type")));
-  } catch (const std::runtime_error&) {
-    fail("measure.xml in '" + folder + "' has an unknown measure type '" + root.child_value("measure_type") + "'");
-  }
-  if (root.child("language")) {
+    if (toUUID(m_versionId).isNull()) {
+      xml.fail(xml.where() + " has no valid <version_id>");
+    }
+    if (root.child("version_modified")) {
+      m_versionModified = root.child_value("version_modified");
+    }
+    m_name = root.child_value("name");
+    m_displayName = root.child_value("display_name");
+    m_className = root.child_value("class_name");
+    m_description = root.child_value("description");
+    m_modelerDescription = root.child_value("modeler_description");
+    m_taxonomyTag = root.child_value("taxonomy_tag");
+    if (m_name.empty()) {
+      xml.fail(xml.where() + " has no <name>");
+    }
+    if (m_className.empty()) {
+      xml.fail(xml.where() + " has no <class_name>");
+    }
     try {
-      m_language = MeasureLanguage(std::string(root.child_value("language")));
+      m_measureType = MeasureType(std::string(root.child_value("measure_type")));
     } catch (const std::runtime_error&) {
-      fail("measure.xml in '" + folder + "' has an unknown language '" + root.child_value("language") + "'");
+      xml.fail(xml.where() + " has an unknown measure type '" + root.child_value("measure_type") + "'");
     }
-  }
-  std::set<std::string> argumentNames;
-  for (const auto& element : root.child("arguments").children("argument")) {
-    std::string reason;
-    if (auto argument = QMXMeasureArgument::fromXml(element, reason)) {
-      if (!argumentNames.insert(argument->name()).second) {
-        fail("measure.xml in '" + folder + "' declares the argument '" + argument->name() + "' twice");
+    if (root.child("language")) {
+      try {
+        m_language = MeasureLanguage(std::string(root.child_value("language")));
+      } catch (const std::runtime_error&) {
+        xml.fail(xml.where() + " has an unknown language '" + root.child_value("language") + "'");
       }
-      m_arguments.push_back(*argument);
-    } else {
-      fail("measure.xml in '" + folder + "': " + reason);
     }
-  }
-  for (const auto& element : root.child("attributes").children("attribute")) {
-    if (auto attribute = Attribute::fromXml(element)) {
-      m_attributes.push_back(*attribute);
-    } else {
-      fail("measure.xml in '" + folder + "' has an invalid attribute '" + element.child_value("name") + "'");
+    std::set<std::string> argumentNames;
+    for (const auto& element : root.child("arguments").children("argument")) {
+      std::string reason;
+      if (auto argument = QMXMeasureArgument::fromXml(element, reason)) {
+        if (!argumentNames.insert(argument->name()).second) {
+          xml.fail(xml.where() + " declares the argument '" + argument->name() + "' twice");
+        }
+        m_arguments.push_back(*argument);
+      } else {
+        xml.fail(xml.where() + ": " + reason);
+      }
     }
+    xml.readAttributes(m_attributes);
+    xml.readFiles(m_files);
   }
-  for (const auto& element : root.child("files").children("file")) {
-    std::string reason;
-    if (auto file = QMXFileReference::fromXml(element, m_directory, reason)) {
-      m_files.push_back(*file);
-    } else {
-      fail("measure.xml in '" + folder + "': " + reason);
-    }
-  }
+  m_error = xml.error();
 }
 
 boost::optional<QMXMeasure> QMXMeasure::load(const path& directory) {
