@@ -72,6 +72,17 @@ TEST(WorkspaceTest, emptiesPointersToMissingRecords) {
   EXPECT_TRUE(objects[0].isEmpty(VT_SpaceFields::ThermalZoneName));
 }
 
+TEST(WorkspaceTest, emptiesPointersToObjectsOfAKindTheFieldDoesNotTake) {
+  Workspace workspace;
+  const Handle otherSpace = createUUID();
+  const auto objects = workspace.addObjectsFromRecords(
+    {{IddObjectType::VT_Space, spaceRecord(createUUID(), "Office", toString(otherSpace))},
+     {IddObjectType::VT_Space, spaceRecord(otherSpace, "Store", "")}});
+  ASSERT_EQ(objects.size(), 2u);
+  EXPECT_TRUE(objects[0].isEmpty(VT_SpaceFields::ThermalZoneName)) << "a space is no thermal zone";
+  EXPECT_TRUE(objects[1].sources().empty());
+}
+
 TEST(WorkspaceTest, addsFreeObjectsResolvingNamesWithinTheSet) {
   Workspace workspace;
   auto existing = addNew(workspace, IddObjectType::VT_ThermalZone);

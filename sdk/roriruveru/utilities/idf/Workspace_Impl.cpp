@@ -513,10 +513,16 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
     for (const unsigned index : pointerFieldIndices(*object)) {
       std::string& text = object->m_fields[index];
       auto target = getObject(toUUID(text));
-      if (!target) {
+      // A file may point a field at an object of a kind it does not take; that
+      // link is as broken as a missing one.
+      const char* fault = !target ? " points to a missing object "
+                          : !acceptsTarget(*object->iddObject().getField(index), *target)
+                            ? " points to an object it does not take, "
+                            : nullptr;
+      if (fault) {
         logFree(LogLevel::Warn, channel,
                 "Field " + std::to_string(index) + " of " + object->iddObject().name() + " " + toString(object->handle())
-                  + " points to a missing object " + text + "; the field is emptied");
+                  + fault + text + "; the field is emptied");
         text.clear();
         continue;
       }
