@@ -224,6 +224,9 @@ TEST_F(WorkspaceObjectTest, removalIsAnnouncedWhileTheObjectStillReads) {
   // A removed object refuses every edit.
   EXPECT_FALSE(zone.setString(VT_ThermalZoneFields::Multiplier, "2"));
   EXPECT_FALSE(zone.setName("Gone"));
+  const std::string comment = zone.comment();
+  zone.setComment("! gone");
+  EXPECT_EQ(zone.comment(), comment);
   EXPECT_TRUE(zone.remove().empty());
   impl->removeWorkspaceObjectPtr.disconnect(removedId);
 }

@@ -486,7 +486,7 @@ void WorkspaceObject_Impl::clearExtensibleGroups() {
 }
 
 void WorkspaceObject_Impl::setComment(std::string_view comment) {
-  if (m_comment == comment) {
+  if (!initialized() || m_comment == comment) {
     return;
   }
   m_comment = std::string(comment);
