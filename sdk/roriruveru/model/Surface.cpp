@@ -89,7 +89,8 @@ bool Surface::setAdjacentSurface(Surface& other) {
   if (space && space == other.space()) {
     return false;
   }
-  if (adjacentSurface() == other) {
+  // A file may hold a one-sided link; only a mutual one is already done.
+  if (adjacentSurface() == other && other.adjacentSurface() == *this) {
     return true;
   }
   Batch batch(*getImpl());

@@ -8,6 +8,7 @@
 #include <roriruveru/model/Surface.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/utilities/idd/IddFieldEnums.hpp>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,24 @@ TEST(GeometryTest, adjacentSurfacesPointAtEachOther) {
   Model other;
   Surface foreign(southWall, other);
   EXPECT_FALSE(a.setAdjacentSurface(foreign));
+}
+
+TEST(GeometryTest, settingAnAdjacencyMendsAOneSidedLink) {
+  Model model;
+  Space left(model);
+  Space right(model);
+  Surface a(southWall, model);
+  Surface b({{4, 0, 3}, {4, 0, 0}, {0, 0, 0}, {0, 0, 3}}, model);
+  a.setSpace(left);
+  b.setSpace(right);
+  // As a model file may hold it: a points at b, b at nothing.
+  ASSERT_TRUE(a.setPointer(VT_SurfaceFields::OutsideBoundaryConditionObject, b.handle()));
+  ASSERT_FALSE(b.adjacentSurface());
+
+  EXPECT_TRUE(a.setAdjacentSurface(b));
+  EXPECT_EQ(a.adjacentSurface(), b);
+  EXPECT_EQ(b.adjacentSurface(), a);
+  EXPECT_EQ(b.outsideBoundaryCondition(), "Surface");
 }
 
 TEST(GeometryTest, subSurfacesTakeTheirBoundaryFromTheirSurface) {
