@@ -155,7 +155,13 @@ HttpReply MeasureManagerHandlers::handle(const std::string& method, const std::s
     Json::CharReaderBuilder builder;
     std::string errors;
     std::istringstream stream(body);
-    if (!Json::parseFromStream(builder, stream, &request, &errors)) {
+    bool parsed = false;
+    try {
+      parsed = Json::parseFromStream(builder, stream, &request, &errors);
+    } catch (const Json::Exception&) {
+      // The reader throws rather than fails on too deep nesting; that must not end the server.
+    }
+    if (!parsed) {
       return errorReply(400, "the request body is not JSON");
     }
     if (!request.isObject()) {

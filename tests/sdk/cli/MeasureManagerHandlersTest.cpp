@@ -179,6 +179,7 @@ TEST_F(MeasureManagerHandlersTest, badInputGetsAOneLineReasonAndServingGoesOn) {
     {"/update_measures", "{\"measure_dir\": " + quoted(m_dir / "missing") + "}", "missing"},
     {"/update_measures", "{\"measure_dir\": " + quoted(m_dir / "broken") + "}", "measure.xml"},
     {"/qmx_measures", "{", "not JSON"},
+    {"/reset", std::string(5000, '['), "not JSON"},
   };
   for (const auto& c : cases) {
     const HttpReply reply = post(c.target, c.body);
