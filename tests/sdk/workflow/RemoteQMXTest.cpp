@@ -223,6 +223,15 @@ TEST_F(RemoteQMXTest, packagesThatLeaveTheirFolderOrNameAnotherItemAreRefused) {
   EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "cache"), fs::directory_iterator()), 2);
 }
 
+TEST_F(RemoteQMXTest, tooDeeplyNestedRepliesAreRefusedNotThrown) {
+  const QMXMeasure local = test::makeMeasure(m_dir / "local", "Local");
+  ASSERT_TRUE(m_library.installMeasure(local.directory()));
+  m_updatesReply = std::string(5000, '[');
+  RemoteQMX remote(m_library);
+  EXPECT_EQ(remote.checkForMeasureUpdates(), 0u);
+  EXPECT_TRUE(remote.measuresWithUpdates().empty());
+}
+
 TEST_F(RemoteQMXTest, updateCheckCountsOnlyNewerVersionsOfLocalMeasures) {
   const QMXMeasure local = test::makeMeasure(m_dir / "local", "Local");
   ASSERT_TRUE(m_library.installMeasure(local.directory()));

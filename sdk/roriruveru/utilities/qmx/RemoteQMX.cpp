@@ -61,7 +61,12 @@ namespace {
     Json::Value value;
     std::string errors;
     std::istringstream stream(text);
-    if (!Json::parseFromStream(builder, stream, &value, &errors)) {
+    try {
+      if (!Json::parseFromStream(builder, stream, &value, &errors)) {
+        return boost::none;
+      }
+    } catch (const Json::Exception&) {
+      // Too deep nesting throws; on a download thread that would end the program.
       return boost::none;
     }
     return value;
