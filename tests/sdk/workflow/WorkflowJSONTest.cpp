@@ -87,6 +87,7 @@ TEST_F(WorkflowJSONTest, loadRefusesFilesThatAreNotWorkflows) {
   const std::vector<std::string> texts = {
     "",
     "not json",
+    std::string(5000, '['),
     "[1, 2]",
     R"({"steps": {}})",
     R"({"steps": [{"name": "no folder"}]})",

@@ -113,7 +113,12 @@ namespace {
     Json::Value root;
     std::string errors;
     std::istringstream stream(text);
-    if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject()) {
+    try {
+      if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject()) {
+        return nullptr;
+      }
+    } catch (const Json::Exception&) {
+      // Too deep nesting throws instead of failing.
       return nullptr;
     }
     auto impl = std::make_shared<detail::WorkflowJSON_Impl>();
