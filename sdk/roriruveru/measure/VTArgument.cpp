@@ -1,6 +1,7 @@
 #include <roriruveru/measure/VTArgument.hpp>
 
 #include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 
 #include <algorithm>
 #include <charconv>
@@ -51,12 +52,11 @@ namespace {
   }
 
   std::optional<bool> parseBool(const std::string& text) {
-    std::string value = trimmed(text);
-    std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (value == "true" || value == "1") {
+    const std::string value = trimmed(text);
+    if (istringEqual(value, "true") || value == "1") {
       return true;
     }
-    if (value == "false" || value == "0") {
+    if (istringEqual(value, "false") || value == "0") {
       return false;
     }
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include <roriruveru/utilities/qmx/HttpClient.hpp>
 
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -84,13 +86,11 @@ HttpUrl HttpClient::parseUrl(const std::string& url) {
 }
 
 bool HttpClient::isLoopbackHost(const std::string& host) {
-  std::string lower = host;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  if (lower == "localhost" || lower == "::1") {
+  if (istringEqual(host, "localhost")) {
     return true;
   }
   boost::system::error_code ec;
-  const auto address = asio::ip::make_address(lower, ec);
+  const auto address = asio::ip::make_address(host, ec);
   return !ec && address.is_loopback();
 }
 

@@ -50,17 +50,11 @@ namespace {
     return terms;
   }
 
-  std::string lowerCase(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-  }
-
   boost::optional<bool> parseBool(const std::string& text) {
-    const std::string lower = lowerCase(text);
-    if (lower == "true") {
+    if (istringEqual(text, "true")) {
       return true;
     }
-    if (lower == "false") {
+    if (istringEqual(text, "false")) {
       return false;
     }
     return boost::none;
