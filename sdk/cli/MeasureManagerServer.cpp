@@ -49,8 +49,13 @@ namespace {
         return;
       }
       const auto& request = m_parser->get();
-      const HttpReply answer =
-        m_handlers.handle(std::string(request.method_string()), std::string(request.target()), request.body());
+      HttpReply answer;
+      try {
+        answer = m_handlers.handle(std::string(request.method_string()), std::string(request.target()), request.body());
+      } catch (const std::exception& e) {
+        // One failing request must not stop the server the application relies on.
+        answer = HttpReply{500, "text/plain; charset=utf-8", std::string("internal error: ") + e.what(), {}};
+      }
       reply(answer, request.keep_alive());
     }
 

@@ -542,7 +542,9 @@ std::vector<QMXMeasure> QMXMeasure::getMeasuresInDir(const path& directory) {
   std::vector<fs::path> folders;
   boost::system::error_code ec;
   for (fs::directory_iterator it(directory, ec), end; !ec && it != end; it.increment(ec)) {
-    if (fs::is_directory(it->status())) {
+    // An entry whose status cannot be read is skipped, not thrown about.
+    boost::system::error_code statusError;
+    if (fs::is_directory(it->status(statusError))) {
       folders.push_back(it->path());
     }
   }
