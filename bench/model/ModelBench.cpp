@@ -6,6 +6,7 @@
 
 #include "LargeModel.hpp"
 
+#include <roriruveru/utilities/core/AtomicFile.hpp>
 #include <roriruveru/model/ModelFiles.hpp>
 #include <roriruveru/nano/Observer.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
@@ -187,12 +188,12 @@ int main(int argc, char** argv) {
     return translator.loadModel(path(argv[2])) ? 0 : 1;
   }
   if (argc == 3 && std::strcmp(argv[1], "--write-model") == 0) {
-    return writeTextFileAtomically(path(argv[2]), toVtmText(bench::makeLargeModel())) ? 0 : 1;
+    return writeFileAtomically(path(argv[2]), toVtmText(bench::makeLargeModel())) ? 0 : 1;
   }
   if (argc == 3 && std::strcmp(argv[1], "--save-only") == 0) {
     vtversion::VersionTranslator translator;
     auto model = translator.loadModel(path(argv[2]));
-    return model && writeTextFileAtomically(path(argv[2]), toVtmText(*model)) ? 0 : 1;
+    return model && writeFileAtomically(path(argv[2]), toVtmText(*model)) ? 0 : 1;
   }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {

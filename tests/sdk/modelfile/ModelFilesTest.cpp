@@ -1,3 +1,4 @@
+#include <roriruveru/utilities/core/AtomicFile.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/ModelFiles.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
@@ -175,10 +176,10 @@ TEST_F(ModelFilesTest, atomicWriteReplacesAFileAndKeepsItsPermissions) {
   writeFile(file, "old");
   fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
   std::string error;
-  ASSERT_TRUE(writeTextFileAtomically(file, "new", &error)) << error;
+  ASSERT_TRUE(writeFileAtomically(file, "new", &error)) << error;
   EXPECT_EQ("new", readFile(file));
   EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write, fs::status(file).permissions() & fs::perms::all_all);
-  EXPECT_FALSE(writeTextFileAtomically(m_dir, "x", &error));
+  EXPECT_FALSE(writeFileAtomically(m_dir, "x", &error));
   EXPECT_NE(std::string::npos, error.find("is a folder"));
 }
 

@@ -13,30 +13,6 @@ namespace fs = boost::filesystem;
 
 namespace vantora::filetypes {
 
-bool writeFileAtomically(const path& file, const std::string& contents) {
-  boost::system::error_code ec;
-  const path temporary = file.parent_path() / (".~" + file.filename().string() + "." + newUid());
-  {
-    std::ofstream out(temporary.string(), std::ios::binary | std::ios::trunc);
-    if (!out) {
-      return false;
-    }
-    out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      fs::remove(temporary, ec);
-      return false;
-    }
-  }
-  fs::rename(temporary, file, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    return false;
-  }
-  return true;
-}
-
 boost::optional<std::string> readFile(const path& file) {
   boost::system::error_code ec;
   if (!fs::is_regular_file(file, ec)) {

@@ -2,9 +2,10 @@
 #define RORIRUVERU_UTILITIES_FILETYPES_FILEHELPERS_HPP
 
 // File-system steps shared by the workflow, measure and library classes.
-// Writes never leave half a file, and copies never follow links out of the
-// folder being copied.
+// Copies never follow links out of the folder being copied. Files are
+// written with writeFileAtomically, which the header brings along.
 
+#include <roriruveru/utilities/core/AtomicFile.hpp>
 #include <roriruveru/utilities/core/Path.hpp>
 
 #include <boost/optional.hpp>
@@ -12,9 +13,6 @@
 #include <string>
 
 namespace vantora::filetypes {
-
-// Writes into a temporary file beside `file`, then renames it over `file`.
-bool writeFileAtomically(const path& file, const std::string& contents);
 
 boost::optional<std::string> readFile(const path& file);
 

@@ -258,14 +258,14 @@ bool WorkflowJSON::save() const {
   if (!m_impl->vtwPath) {
     return false;
   }
-  return filetypes::writeFileAtomically(*m_impl->vtwPath, string());
+  return writeFileAtomically(*m_impl->vtwPath, string());
 }
 
 bool WorkflowJSON::saveAs(const path& vtwPath) {
   const path target = completeAndNormalize(vtwPath);
   boost::system::error_code ec;
   fs::create_directories(target.parent_path(), ec);
-  if (!filetypes::writeFileAtomically(target, string())) {
+  if (!writeFileAtomically(target, string())) {
     return false;
   }
   m_impl->vtwPath = target;

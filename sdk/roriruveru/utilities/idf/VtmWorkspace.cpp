@@ -1,5 +1,7 @@
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 
+#include <roriruveru/utilities/core/AtomicFile.hpp>
+
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/VtmFormat.hpp>
 #include <roriruveru/utilities/idf/Workspace.hpp>
@@ -7,16 +9,10 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <algorithm>
-#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <limits>
 #include <unordered_map>
-
-#ifndef _WIN32
-#  include <fcntl.h>
-#  include <unistd.h>
-#endif
 
 namespace fs = boost::filesystem;
 
@@ -81,78 +77,6 @@ namespace {
     const detail::WorkspaceObject_Impl* object;
   };
 
-  // A new file written in pieces; POSIX, so that the data can reach the disk
-  // before a rename makes them the file.
-  class OutputFile
-  {
-   public:
-    bool create(const path& file, std::string& error) {
-      m_path = file;
-#ifndef _WIN32
-      m_fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (m_fd < 0) {
-        error = "cannot create " + toString(file);
-        return false;
-      }
-#else
-      m_stream.open(file.wstring(), std::ios::binary | std::ios::trunc);
-      if (!m_stream) {
-        error = "cannot create " + toString(file);
-        return false;
-      }
-#endif
-      return true;
-    }
-
-    bool write(std::string_view text) {
-#ifndef _WIN32
-      while (!text.empty()) {
-        const ssize_t written = ::write(m_fd, text.data(), text.size());
-        if (written < 0) {
-          if (errno == EINTR) {
-            continue;
-          }
-          return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-      }
-      return true;
-#else
-      m_stream.write(text.data(), static_cast<std::streamsize>(text.size()));
-      return static_cast<bool>(m_stream);
-#endif
-    }
-
-    // Flushes to the disk and closes; false when anything failed.
-    bool finish() {
-#ifndef _WIN32
-      const bool synced = ::fsync(m_fd) == 0;
-      const bool closed = ::close(m_fd) == 0;
-      m_fd = -1;
-      return synced && closed;
-#else
-      m_stream.close();
-      return static_cast<bool>(m_stream);
-#endif
-    }
-
-    ~OutputFile() {
-#ifndef _WIN32
-      if (m_fd >= 0) {
-        ::close(m_fd);
-      }
-#endif
-    }
-
-   private:
-    path m_path;
-#ifndef _WIN32
-    int m_fd = -1;
-#else
-    std::ofstream m_stream;
-#endif
-  };
-
   // Appends the workspace's text to `buffer`, handing it to `flush` each time
   // it passes `chunk` bytes; stops early when `flush` answers false.
   bool writeVtm(const Workspace& workspace, std::string& buffer, std::size_t chunk,
@@ -207,61 +131,6 @@ namespace {
     return flush(buffer);
   }
 
-  bool writeAtomically(const path& filePath, const std::function<bool(OutputFile&)>& produce, std::string* error) {
-    const auto report = [&](const std::string& message) {
-      if (error) {
-        *error = message;
-      }
-      return false;
-    };
-    if (filePath.empty() || !filePath.has_filename() || filePath.filename_is_dot()
-        || filePath.filename_is_dot_dot()) {
-      return report("'" + toString(filePath) + "' names no file");
-    }
-    boost::system::error_code ec;
-    if (fs::is_directory(filePath, ec)) {
-      return report(toString(filePath) + " is a folder");
-    }
-    const path folder = filePath.has_parent_path() ? filePath.parent_path() : path(".");
-    path temporary;
-    for (int attempt = 0; attempt < 100 && temporary.empty(); ++attempt) {
-      boost::system::error_code nameError;
-      path candidate =
-        folder / fs::unique_path("." + filePath.filename().string() + ".saving-%%%%-%%%%-%%%%", nameError);
-      boost::system::error_code statusError;
-      if (!nameError && !fs::exists(fs::symlink_status(candidate, statusError))) {
-        temporary = candidate;
-      }
-    }
-    if (temporary.empty()) {
-      return report("cannot find a free temporary name in " + toString(folder));
-    }
-    std::string reason;
-    {
-      OutputFile file;
-      if (!file.create(temporary, reason)) {
-        return report(reason);
-      }
-      const bool written = produce(file);
-      if (!file.finish() || !written) {
-        fs::remove(temporary, ec);
-        return report("cannot write " + toString(temporary));
-      }
-    }
-    // A replaced file keeps who may read it.
-    const auto oldStatus = fs::status(filePath, ec);
-    if (!ec && fs::is_regular_file(oldStatus)) {
-      fs::permissions(temporary, oldStatus.permissions(), ec);
-    }
-    fs::rename(temporary, filePath, ec);
-    if (ec) {
-      const std::string message = "cannot replace " + toString(filePath) + ": " + ec.message();
-      fs::remove(temporary, ec);
-      return report(message);
-    }
-    return true;
-  }
-
 }  // namespace
 
 std::string toVtmText(const Workspace& workspace) {
@@ -274,9 +143,9 @@ bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* 
   // Written in pieces: a whole large model as one string costs more memory
   // (and, on some systems, more time faulting it in) than the write itself.
   constexpr std::size_t chunk = std::size_t{1} << 22;
-  return writeAtomically(
+  return writeFileAtomically(
     filePath,
-    [&](OutputFile& file) {
+    [&](AtomicOutput& file) {
       std::string buffer;
       buffer.reserve(chunk + (std::size_t{1} << 16));
       return writeVtm(workspace, buffer, chunk, [&file](std::string& text) {
@@ -286,10 +155,6 @@ bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* 
       });
     },
     error);
-}
-
-bool writeTextFileAtomically(const path& filePath, std::string_view text, std::string* error) {
-  return writeAtomically(filePath, [text](OutputFile& file) { return file.write(text); }, error);
 }
 
 }  // namespace vantora

@@ -18,15 +18,9 @@ class Workspace;
 
 std::string toVtmText(const Workspace& workspace);
 
-// Writes the text of toVtmText to `filePath` as writeTextFileAtomically does,
+// Writes the text of toVtmText to `filePath` as writeFileAtomically does,
 // without holding the whole text in memory.
 bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* error = nullptr);
-
-// Writes `text` to a new file beside `filePath` and renames it over
-// `filePath`, so that readers see the old file or the whole new one, never a
-// part. False, with the reason in `error` when given, on any failure; the old
-// file is then untouched and no temporary file is left.
-bool writeTextFileAtomically(const path& filePath, std::string_view text, std::string* error = nullptr);
 
 }  // namespace vantora
 

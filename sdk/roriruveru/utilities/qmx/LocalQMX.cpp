@@ -169,7 +169,7 @@ void LocalQMX::seed(const path& shippedLibraryDir) {
     for (const auto& entry : seeded) {
       text += entry + "\n";
     }
-    filetypes::writeFileAtomically(seededList, text);
+    writeFileAtomically(seededList, text);
   }
 }
 

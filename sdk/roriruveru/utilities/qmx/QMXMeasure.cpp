@@ -458,7 +458,7 @@ QMXMeasure::QMXMeasure(const std::string& displayName, const std::string& classN
     throw Exception("Cannot create the measure folder '" + toString(directory) + "'");
   }
   const std::string scriptName = language == MeasureLanguage::Python ? "measure.py" : "measure.rb";
-  if (!filetypes::writeFileAtomically(directory / scriptName,
+  if (!writeFileAtomically(directory / scriptName,
                                       scriptSkeleton(language, measureType, className, displayName, description,
                                                      modelerDescription))) {
     throw Exception("Cannot write the measure script in '" + toString(directory) + "'");
@@ -682,7 +682,7 @@ bool QMXMeasure::save() const {
   }
   std::ostringstream text;
   doc.save(text, "  ", pugi::format_default, pugi::encoding_utf8);
-  return filetypes::writeFileAtomically(m_directory / kMeasureXml, text.str());
+  return writeFileAtomically(m_directory / kMeasureXml, text.str());
 }
 
 path QMXMeasure::scriptPath() const {
@@ -706,7 +706,7 @@ bool QMXMeasure::updateMeasureScript(const MeasureType& oldType, const MeasureTy
   auto text = filetypes::readFile(script);
   if (!text) {
     // A measure without a script gets a fresh skeleton.
-    return filetypes::writeFileAtomically(
+    return writeFileAtomically(
       script, scriptSkeleton(newLanguage, newType, newClassName, displayName, description, modelerDescription));
   }
   std::string updated = replaceWord(*text, oldClassName, newClassName);
@@ -715,7 +715,7 @@ bool QMXMeasure::updateMeasureScript(const MeasureType& oldType, const MeasureTy
   } else {
     updated = replaceWord(updated, baseClassFor(oldType), baseClassFor(newType));
   }
-  return filetypes::writeFileAtomically(script, updated);
+  return writeFileAtomically(script, updated);
 }
 
 bool QMXMeasure::updateMeasureTests(const std::string& oldClassName, const std::string& newClassName) {
@@ -735,7 +735,7 @@ bool QMXMeasure::updateMeasureTests(const std::string& oldClassName, const std::
       continue;
     }
     const std::string updated = replaceWord(*text, oldClassName, newClassName);
-    if (updated != *text && !filetypes::writeFileAtomically(it->path(), updated)) {
+    if (updated != *text && !writeFileAtomically(it->path(), updated)) {
       ok = false;
     }
   }

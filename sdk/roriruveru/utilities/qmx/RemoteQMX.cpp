@@ -149,7 +149,7 @@ namespace {
         fs::create_directories(target.parent_path(), ec);
       }
       if (!content || !fs::is_directory(target.parent_path(), ec) || fs::exists(fs::symlink_status(target, ec))
-          || !filetypes::writeFileAtomically(target, *content)) {
+          || !writeFileAtomically(target, *content)) {
         filetypes::removeFolder(staging);
         return boost::none;
       }
