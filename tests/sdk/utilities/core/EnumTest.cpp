@@ -88,7 +88,7 @@ TEST(EnumTest, laterRowsWinTextAndValueClashes) {
   EXPECT_THROW(DuplicateEnum(std::string("Old Text")), std::runtime_error);
 }
 
-TEST(EnumTest, tablesAreBuiltBeforeMainAndShareAcrossThreads) {
+TEST(EnumTest, tablesAreBuiltOnceAndSharedAcrossThreads) {
   const auto* before = &SampleEnum::textLookupMap();
   std::vector<std::future<int>> results;
   for (int i = 0; i < 8; ++i) {
