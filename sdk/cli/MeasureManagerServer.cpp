@@ -1,16 +1,21 @@
 #include "MeasureManagerServer.hpp"
 
-#include <boost/asio/ip/address.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
+#include <roriruveru/utilities/http/HttpMessage.hpp>
 
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/address.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
+
+#include <array>
 #include <chrono>
 #include <memory>
-#include <optional>
 
-namespace beast = boost::beast;
-namespace http = beast::http;
-using tcp = boost::asio::ip::tcp;
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using boost::system::error_code;
+using vantora::detail::HttpMessageReader;
 
 namespace vantora::cli {
 
@@ -23,55 +28,79 @@ namespace {
   class Session : public std::enable_shared_from_this<Session>
   {
    public:
-    Session(tcp::socket socket, MeasureManagerHandlers& handlers) : m_stream(std::move(socket)), m_handlers(handlers) {}
+    Session(tcp::socket socket, MeasureManagerHandlers& handlers)
+      : m_socket(std::move(socket)), m_idle(m_socket.get_executor()), m_handlers(handlers) {}
 
     void start() { read(); }
 
    private:
+    // A new request begins with whatever followed the last one.
     void read() {
-      m_parser.emplace();
-      m_parser->body_limit(kMaxBodySize);
-      m_stream.expires_after(kIdleTimeout);
-      http::async_read(m_stream, m_buffer, *m_parser,
-                       [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRead(ec); });
+      auto next = std::make_unique<HttpMessageReader>(HttpMessageReader::Kind::Request, kMaxBodySize);
+      if (m_request) {
+        next->read(m_request->takeRemainder());
+      }
+      m_request = std::move(next);
+      onProgress();
     }
 
-    void onRead(beast::error_code ec) {
-      if (ec == http::error::end_of_stream) {
+    void readMore() {
+      m_idle.expires_after(kIdleTimeout);
+      m_idle.async_wait([weak = weak_from_this()](const error_code& ec) {
+        if (auto self = weak.lock(); self && !ec) {
+          error_code ignored;
+          self->m_socket.close(ignored);
+        }
+      });
+      m_socket.async_read_some(asio::buffer(m_buffer), [self = shared_from_this()](const error_code& ec, std::size_t n) {
+        self->onRead(ec, n);
+      });
+    }
+
+    void onRead(const error_code& ec, std::size_t count) {
+      m_idle.cancel();
+      if (ec == asio::error::eof && !m_request->started()) {
         close();
-        return;
-      }
-      if (ec == http::error::body_limit) {
-        reply(HttpReply{413, "text/plain; charset=utf-8", "the request body is too large", {}}, false);
         return;
       }
       if (ec) {
         return;
       }
-      const auto& request = m_parser->get();
+      m_request->read({m_buffer.data(), count});
+      onProgress();
+    }
+
+    void onProgress() {
+      switch (m_request->state()) {
+        case HttpMessageReader::State::NeedMore:
+          readMore();
+          return;
+        case HttpMessageReader::State::Failed:
+          if (m_request->bodyTooLarge()) {
+            reply(HttpReply{413, "text/plain; charset=utf-8", "the request body is too large", {}}, false);
+          }
+          return;
+        case HttpMessageReader::State::Complete:
+          break;
+      }
       HttpReply answer;
       try {
-        answer = m_handlers.handle(std::string(request.method_string()), std::string(request.target()), request.body());
+        answer = m_handlers.handle(m_request->method(), m_request->target(), m_request->body());
       } catch (const std::exception& e) {
         // One failing request must not stop the server the application relies on.
         answer = HttpReply{500, "text/plain; charset=utf-8", std::string("internal error: ") + e.what(), {}};
       }
-      reply(answer, request.keep_alive());
+      reply(answer, m_request->keepAlive());
     }
 
     void reply(const HttpReply& answer, bool keepAlive) {
-      auto response = std::make_shared<http::response<http::string_body>>();
-      response->version(11);
-      response->result(static_cast<unsigned>(answer.status));
-      response->set(http::field::content_type, answer.contentType);
+      detail::HttpHeaders headers = {{"Content-Type", answer.contentType}};
       if (!answer.allow.empty()) {
-        response->set(http::field::allow, answer.allow);
+        headers.emplace_back("Allow", answer.allow);
       }
-      response->keep_alive(keepAlive);
-      response->body() = answer.body;
-      response->prepare_payload();
-      http::async_write(m_stream, *response,
-                        [self = shared_from_this(), response, keepAlive](beast::error_code ec, std::size_t) {
+      auto text = std::make_shared<std::string>(detail::httpReplyText(answer.status, headers, answer.body, keepAlive));
+      asio::async_write(m_socket, asio::buffer(*text),
+                        [self = shared_from_this(), text, keepAlive](const error_code& ec, std::size_t) {
                           if (ec) {
                             return;
                           }
@@ -84,68 +113,83 @@ namespace {
     }
 
     void close() {
-      beast::error_code ignored;
-      m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+      error_code ignored;
+      m_socket.shutdown(tcp::socket::shutdown_send, ignored);
     }
 
-    beast::tcp_stream m_stream;
-    beast::flat_buffer m_buffer;
-    std::optional<http::request_parser<http::string_body>> m_parser;
+    tcp::socket m_socket;
+    asio::steady_timer m_idle;
+    std::array<char, 16384> m_buffer;
+    std::unique_ptr<HttpMessageReader> m_request;
     MeasureManagerHandlers& m_handlers;
   };
 
 }  // namespace
 
-MeasureManagerServer::MeasureManagerServer(MeasureManagerHandlers& handlers) : m_handlers(handlers), m_acceptor(m_io) {}
+class MeasureManagerServer::Impl
+{
+ public:
+  explicit Impl(MeasureManagerHandlers& handlers) : m_handlers(handlers), m_acceptor(m_io) {}
+
+  void accept() {
+    m_acceptor.async_accept([this](error_code ec, tcp::socket socket) {
+      if (ec == boost::asio::error::operation_aborted) {
+        return;
+      }
+      if (!ec) {
+        std::make_shared<Session>(std::move(socket), m_handlers)->start();
+      }
+      accept();
+    });
+  }
+
+  MeasureManagerHandlers& m_handlers;
+  boost::asio::io_context m_io;
+  tcp::acceptor m_acceptor;
+};
+
+MeasureManagerServer::MeasureManagerServer(MeasureManagerHandlers& handlers)
+  : m_impl(std::make_unique<Impl>(handlers)) {}
+
+MeasureManagerServer::~MeasureManagerServer() = default;
 
 bool MeasureManagerServer::listen(unsigned short port, std::string& error) {
+  auto& acceptor = m_impl->m_acceptor;
   const tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
-  beast::error_code ec;
-  m_acceptor.open(endpoint.protocol(), ec);
+  error_code ec;
+  acceptor.open(endpoint.protocol(), ec);
   if (!ec) {
     // Lets a restarted server take its port back while old connections linger.
-    m_acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+    acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
   }
   if (!ec) {
-    m_acceptor.bind(endpoint, ec);
+    acceptor.bind(endpoint, ec);
   }
   if (!ec) {
-    m_acceptor.listen(boost::asio::socket_base::max_listen_connections, ec);
+    acceptor.listen(boost::asio::socket_base::max_listen_connections, ec);
   }
   if (ec) {
     error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + ec.message();
-    beast::error_code ignored;
-    m_acceptor.close(ignored);
+    error_code ignored;
+    acceptor.close(ignored);
     return false;
   }
-  accept();
+  m_impl->accept();
   return true;
 }
 
 unsigned short MeasureManagerServer::port() const {
-  beast::error_code ec;
-  const auto endpoint = m_acceptor.local_endpoint(ec);
+  error_code ec;
+  const auto endpoint = m_impl->m_acceptor.local_endpoint(ec);
   return ec ? 0 : endpoint.port();
 }
 
-void MeasureManagerServer::accept() {
-  m_acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
-    if (ec == boost::asio::error::operation_aborted) {
-      return;
-    }
-    if (!ec) {
-      std::make_shared<Session>(std::move(socket), m_handlers)->start();
-    }
-    accept();
-  });
-}
-
 void MeasureManagerServer::run() {
-  m_io.run();
+  m_impl->m_io.run();
 }
 
 void MeasureManagerServer::stop() {
-  m_io.stop();
+  m_impl->m_io.stop();
 }
 
 }  // namespace vantora::cli

@@ -7,9 +7,7 @@
 
 #include "MeasureManagerHandlers.hpp"
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-
+#include <memory>
 #include <string>
 
 namespace vantora::cli {
@@ -19,6 +17,9 @@ class MeasureManagerServer
  public:
   // `handlers` must outlive the server.
   explicit MeasureManagerServer(MeasureManagerHandlers& handlers);
+  ~MeasureManagerServer();
+  MeasureManagerServer(const MeasureManagerServer&) = delete;
+  MeasureManagerServer& operator=(const MeasureManagerServer&) = delete;
 
   // Binds the port (0: one the system picks); false, with `error` set, when it cannot be had.
   bool listen(unsigned short port, std::string& error);
@@ -30,11 +31,9 @@ class MeasureManagerServer
   void stop();
 
  private:
-  void accept();
-
-  MeasureManagerHandlers& m_handlers;
-  boost::asio::io_context m_io;
-  boost::asio::ip::tcp::acceptor m_acceptor;
+  // The sockets, behind this, keep Asio out of every file that includes us.
+  class Impl;
+  std::unique_ptr<Impl> m_impl;
 };
 
 }  // namespace vantora::cli

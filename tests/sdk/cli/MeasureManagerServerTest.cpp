@@ -47,9 +47,7 @@ TEST_F(MeasureManagerServerTest, answersOverHttpWithTheHandlersReplies) {
 }
 
 TEST_F(MeasureManagerServerTest, anIdleConnectionDoesNotHoldUpOthers) {
-  boost::asio::io_context io;
-  boost::asio::ip::tcp::socket idle(io);
-  idle.connect({boost::asio::ip::make_address("127.0.0.1"), m_server.port()});
+  const test::IdleConnection idle(m_server.port());
   EXPECT_EQ(test::sendRequest(m_server.port(), "GET", "/", "", std::chrono::seconds(5)).status, 200);
 }
 

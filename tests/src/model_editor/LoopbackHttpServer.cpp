@@ -1,0 +1,93 @@
+#include "LoopbackHttpServer.hpp"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <atomic>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class LoopbackHttpServer::Impl
+{
+ public:
+  explicit Impl(Reply reply) : m_reply(std::move(reply)) {
+    std::promise<quint16> listening;
+    auto port = listening.get_future();
+    m_thread = std::thread([this, promise = std::move(listening)]() mutable { serve(promise); });
+    m_port = port.get();
+  }
+
+  ~Impl() {
+    m_stop = true;
+    m_thread.join();
+  }
+
+  quint16 port() const { return m_port; }
+
+  QStringList requestLines() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requestLines;
+  }
+
+ private:
+  void serve(std::promise<quint16>& listening) {
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    listening.set_value(server.serverPort());
+    std::vector<std::unique_ptr<QTcpSocket>> open;
+    while (!m_stop) {
+      if (!server.waitForNewConnection(20)) {
+        continue;
+      }
+      std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
+      QByteArray request;
+      while (!m_stop && !request.contains("\r\n\r\n")) {
+        if (socket->waitForReadyRead(20)) {
+          request += socket->readAll();
+        } else if (socket->state() != QAbstractSocket::ConnectedState) {
+          break;
+        }
+      }
+      {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_requestLines << QString::fromLatin1(request.left(request.indexOf("\r\n")));
+      }
+      if (m_reply.hang) {
+        open.push_back(std::move(socket));
+        continue;
+      }
+      QByteArray response = "HTTP/1.1 " + QByteArray::number(m_reply.status) + " Status\r\n";
+      response += "Content-Type: " + m_reply.contentType + "\r\n";
+      response += "Content-Length: " + QByteArray::number(m_reply.body.size()) + "\r\n";
+      response += "Connection: close\r\n\r\n" + m_reply.body;
+      socket->write(response);
+      socket->waitForBytesWritten(2000);
+      socket->disconnectFromHost();
+      if (socket->state() != QAbstractSocket::UnconnectedState) {
+        socket->waitForDisconnected(2000);
+      }
+    }
+  }
+
+  Reply m_reply;
+  std::thread m_thread;
+  quint16 m_port = 0;
+  std::atomic<bool> m_stop{false};
+  mutable std::mutex m_mutex;
+  QStringList m_requestLines;
+};
+
+LoopbackHttpServer::LoopbackHttpServer(Reply reply) : m_impl(std::make_unique<Impl>(std::move(reply))) {}
+
+LoopbackHttpServer::~LoopbackHttpServer() = default;
+
+quint16 LoopbackHttpServer::port() const {
+  return m_impl->port();
+}
+
+QStringList LoopbackHttpServer::requestLines() const {
+  return m_impl->requestLines();
+}
