@@ -1,5 +1,6 @@
 #include <roriruveru/utilities/qmx/HttpClient.hpp>
 
+#include <roriruveru/utilities/core/Regex.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/http/HttpConnection.hpp>
 #include <roriruveru/utilities/http/HttpMessage.hpp>
@@ -7,7 +8,6 @@
 #include <boost/asio/ip/address.hpp>
 
 #include <cctype>
-#include <regex>
 
 namespace vantora::detail {
 
@@ -18,19 +18,20 @@ namespace {
 }  // namespace
 
 HttpUrl HttpClient::parseUrl(const std::string& url) {
-  static const std::regex pattern(R"(^(https?)://(\[[0-9A-Fa-f:.]+\]|[A-Za-z0-9.\-]+)(?::([0-9]{1,5}))?(/[^#\s]*)?$)");
-  std::smatch match;
+  static const Regex pattern(R"(^(https?)://(\[[0-9A-Fa-f:.]+\]|[A-Za-z0-9.\-]+)(?::([0-9]{1,5}))?(/[^#\s]*)?$)");
+  const auto match = pattern.match(url);
   HttpUrl result;
-  if (!std::regex_match(url, match, pattern)) {
+  if (!match) {
     return result;
   }
-  result.secure = match[1] == "https";
-  result.host = match[2];
+  const RegexGroups& groups = *match;
+  result.secure = groups[1] == "https";
+  result.host = *groups[2];
   if (result.host.front() == '[') {
     result.host = result.host.substr(1, result.host.size() - 2);
   }
-  result.port = match[3].matched ? match[3].str() : (result.secure ? "443" : "80");
-  result.target = match[4].matched ? match[4].str() : "/";
+  result.port = groups[3].value_or(result.secure ? "443" : "80");
+  result.target = groups[4].value_or("/");
   return result;
 }
 
