@@ -146,15 +146,10 @@ std::unique_ptr<Button> buttonIn(ButtonState state, const char* objectName, cons
   return button;
 }
 
-}  // namespace
-
-TEST_F(StyleSheet, parsesWithoutAWarning) {
-  EXPECT_FALSE(styleSheetText().isEmpty());
-
-  // The sheet is parsed when the first widget is polished: build one of
-  // every kind it styles and draw it.
-  QWidget sample;
-  auto* layout = new QVBoxLayout(&sample);
+// One widget of every kind the sheet styles, named as the views name them.
+std::unique_ptr<QWidget> sampleWidget() {
+  auto sample = std::make_unique<QWidget>();
+  auto* layout = new QVBoxLayout(sample.get());
   auto* h1 = new QLabel("Heading one");
   h1->setObjectName("H1");
   auto* h2 = new QLabel("Heading two");
@@ -222,15 +217,41 @@ TEST_F(StyleSheet, parsesWithoutAWarning) {
     layout->addWidget(pane);
   }
 
+  return sample;
+}
+
+// Applies `sheet` afresh and draws the sample with it; Qt parses a sheet when
+// the first widget is polished and reports what it cannot parse as warnings.
+QStringList warningsWhileStyling(const QString& sheet, QImage* image) {
+  const QString installed = qApp->styleSheet();
+  qApp->setStyleSheet(QString());
   capturedWarnings().clear();
   const QtMessageHandler previous = qInstallMessageHandler(captureWarnings);
-  const QImage image = grabbed(sample);
+  qApp->setStyleSheet(sheet);
+  auto sample = sampleWidget();
+  *image = grabbed(*sample);
   qInstallMessageHandler(previous);
-  EXPECT_TRUE(capturedWarnings().isEmpty()) << capturedWarnings().join("\n").toStdString();
+  qApp->setStyleSheet(installed);
+  return capturedWarnings();
+}
+
+}  // namespace
+
+TEST_F(StyleSheet, parsesWithoutAWarning) {
+  ASSERT_FALSE(styleSheetText().isEmpty());
+  QImage image;
+  const QStringList warnings = warningsWhileStyling(styleSheetText(), &image);
+  EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
   EXPECT_FALSE(image.isNull());
   if (const QString folder = qEnvironmentVariable("VANTORA_SAVE_GRABS"); !folder.isEmpty()) {
     image.save(QDir(folder).filePath("roriruveru-sample.png"));
   }
+}
+
+// The check above is only worth something if a broken sheet does warn.
+TEST_F(StyleSheet, aSheetWithAnUnclosedRuleWarns) {
+  QImage image;
+  EXPECT_FALSE(warningsWhileStyling(styleSheetText() + "\nQLabel#Broken { color: red;", &image).isEmpty());
 }
 
 TEST_F(StyleSheet, namesOnlyImagesThatExistWithTheirDoubleSizeVariant) {
