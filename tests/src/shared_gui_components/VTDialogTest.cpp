@@ -3,6 +3,7 @@
 #include <shared_gui_components/WaitDialog.hpp>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -92,6 +93,30 @@ TEST(VTDialog, buildsItsFrame) {
 
   dialog.setSizeHint(QSize(300, 200));
   EXPECT_EQ(dialog.sizeHint(), QSize(300, 200));
+}
+
+TEST(VTDialog, paintsABlueHeaderOverTheGreyBackground) {
+  VTDialog dialog;
+  dialog.resize(800, 500);
+  dialog.show();
+  const QImage image = dialog.grab().toImage();
+  // Gradient down to row 48, then the style sheet's #E6E6E6.
+  const QColor top = image.pixelColor(700, 10);
+  const QColor bottom = image.pixelColor(700, 48);
+  EXPECT_GT(top.blue(), top.red() + 40);
+  EXPECT_GT(bottom.blue(), bottom.red() + 60);
+  EXPECT_GT(top.lightness(), bottom.lightness());
+  EXPECT_EQ(image.pixelColor(700, 49), QColor(0xE6, 0xE6, 0xE6));
+  EXPECT_EQ(image.pixelColor(400, 300), QColor(0xE6, 0xE6, 0xE6));
+
+  // The title is drawn in white from x 55 on.
+  bool white = false;
+  for (int x = 55; x < 400 && !white; ++x) {
+    for (int y = 5; y < 45 && !white; ++y) {
+      white = image.pixelColor(x, y) == Qt::white;
+    }
+  }
+  EXPECT_TRUE(white);
 }
 
 TEST(VTDialog, staysAWindowOfItsOwn) {
