@@ -2,6 +2,8 @@
 
 #include "Conversions.hpp"
 
+#include <utilities/ApplicationPaths.hpp>
+
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/core/VersionString.hpp>
 
@@ -50,10 +52,6 @@ namespace {
   // Names from the caller become single path elements, whatever they hold.
   std::string pathElement(const std::string& name) {
     return QUrl::toPercentEncoding(vantora::toQString(name)).toStdString();
-  }
-
-  std::string runningVersionText() {
-    return VANTORA_APPLICATION_VERSION;
   }
 
 }  // namespace
@@ -174,7 +172,7 @@ std::vector<GithubRelease> GithubReleases::releases() const {
 
 bool GithubReleases::newerReleaseAvailable(bool includePrereleases) const {
   try {
-    const vantora::VersionString running(runningVersionText());
+    const vantora::VersionString running(vantora::applicationVersionString());
     for (const GithubRelease& release : releases()) {
       if (release.preRelease() && !includePrereleases) {
         continue;

@@ -1,4 +1,4 @@
-#include "LoopbackHttpServer.hpp"
+#include "common/LoopbackHttpServer.hpp"
 
 #include <model_editor/GithubReleases.hpp>
 

@@ -3,7 +3,8 @@
 
 // A one-reply HTTP server on 127.0.0.1 for client tests. It runs on its own
 // thread, so a client that blocks the GUI thread while it waits still gets
-// its answer. With `hang` it accepts connections and never answers.
+// its answer. With `hang` it accepts connections and never answers. Paths
+// listed in `routes` get their own reply.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -14,6 +15,7 @@
 
 #include <atomic>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -30,7 +32,8 @@ class LoopbackHttpServer
     bool hang = false;
   };
 
-  explicit LoopbackHttpServer(Reply reply) : m_reply(std::move(reply)) {
+  explicit LoopbackHttpServer(Reply reply, std::map<QByteArray, Reply> routes = {})
+    : m_reply(std::move(reply)), m_routes(std::move(routes)) {
     std::promise<quint16> listening;
     auto port = listening.get_future();
     m_thread = std::thread([this, promise = std::move(listening)]() mutable { serve(promise); });
@@ -73,14 +76,16 @@ class LoopbackHttpServer
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_requestLines << QString::fromLatin1(request.left(request.indexOf("\r\n")));
       }
-      if (m_reply.hang) {
+      const auto route = m_routes.find(request.left(request.indexOf("\r\n")).split(' ').value(1));
+      const Reply& reply = route == m_routes.end() ? m_reply : route->second;
+      if (reply.hang) {
         open.push_back(std::move(socket));
         continue;
       }
-      QByteArray response = "HTTP/1.1 " + QByteArray::number(m_reply.status) + " Status\r\n";
-      response += "Content-Type: " + m_reply.contentType + "\r\n";
-      response += "Content-Length: " + QByteArray::number(m_reply.body.size()) + "\r\n";
-      response += "Connection: close\r\n\r\n" + m_reply.body;
+      QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
+      response += "Content-Type: " + reply.contentType + "\r\n";
+      response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+      response += "Connection: close\r\n\r\n" + reply.body;
       socket->write(response);
       socket->waitForBytesWritten(2000);
       socket->disconnectFromHost();
@@ -91,6 +96,7 @@ class LoopbackHttpServer
   }
 
   Reply m_reply;
+  std::map<QByteArray, Reply> m_routes;
   std::thread m_thread;
   quint16 m_port = 0;
   std::atomic<bool> m_stop{false};
