@@ -1,6 +1,7 @@
 #include "VTDialog.hpp"
 
-#include <QFontDatabase>
+#include "SharedGuiComponentsResources.hpp"
+
 #include <QHBoxLayout>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -15,24 +16,10 @@ namespace vantora {
 namespace {
 
   constexpr int kHeaderHeight = 50;
-  constexpr const char* kHeaderFontFile = ":/fonts/Muli-Regular.ttf";
 
   // Halves away from zero, as for the header's 50-pixel bound.
   QPoint rounded(const QPointF& point) {
     return {static_cast<int>(std::lround(point.x())), static_cast<int>(std::lround(point.y()))};
-  }
-
-  // The family that the application's dialog font registers, registered on
-  // first need; empty while the font is not in the resources. Checked at each
-  // use, since a rebuilt application object starts without its fonts.
-  QString headerFontFamily() {
-    static QString family;
-    if (!family.isEmpty() && QFontDatabase::hasFamily(family)) {
-      return family;
-    }
-    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kHeaderFontFile));
-    family = id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
-    return family;
   }
 
 }  // namespace
@@ -142,7 +129,7 @@ void VTDialog::paintEvent(QPaintEvent* /*event*/) {
 
   painter.setPen(Qt::white);
   QFont font = painter.font();
-  const QString family = headerFontFamily();
+  const QString family = applicationFontFamily();
   if (!family.isEmpty()) {
     font = QFont(family);
   }
