@@ -4,6 +4,7 @@
 
 #include <utilities/ApplicationPaths.hpp>
 
+#include <roriruveru/utilities/core/Json.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/core/VersionString.hpp>
 
@@ -134,14 +135,13 @@ bool GithubReleases::waitForFinished(int msec) {
 }
 
 void GithubReleases::processReply(const std::string& body) {
-  Json::CharReaderBuilder builder;
-  Json::Value root;
   std::string errors;
-  std::istringstream stream(body);
-  if (!Json::parseFromStream(builder, stream, &root, &errors)) {
+  const auto parsed = vantora::parseJson(body, &errors);
+  if (!parsed) {
     logFree(vantora::Error, kChannel, "GithubReleases reply: '" + body + "' cannot be processed, " + errors);
     return;
   }
+  const Json::Value& root = *parsed;
   if (!root.isArray()) {
     logFree(vantora::Error, kChannel, "GithubReleases reply: '" + body + "' is not a list of releases");
     return;

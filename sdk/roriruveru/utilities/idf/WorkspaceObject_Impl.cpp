@@ -513,7 +513,7 @@ std::optional<std::string> WorkspaceObject_Impl::fieldComment(unsigned index, bo
 }
 
 bool WorkspaceObject_Impl::setFieldComment(unsigned index, std::string_view comment) {
-  if (index >= m_fields.size()) {
+  if (!initialized() || index >= m_fields.size()) {
     return false;
   }
   auto& stored = m_fieldComments[index];
