@@ -3,14 +3,19 @@
 
 // The application as measure, library and workflow code sees it: the current
 // document's window, model and temporary folder, the measure manager, the
-// measure edit panel, and the measure actions. The application object
-// implements it; holders keep a BaseApp* that they do not own.
+// measure edit panel, the measure actions, and what item ids stand for. The
+// application object implements it and declares it with
+// Q_INTERFACES(vantora::BaseApp), so that code below the application finds it
+// through BaseApp::instance(); holders keep a BaseApp* that they do not own.
 
 #include <roriruveru/utilities/core/Path.hpp>
 
+#include <QObject>
 #include <QSharedPointer>
 
 #include <boost/optional/optional_fwd.hpp>
+
+#include <memory>
 
 class QWidget;
 
@@ -21,12 +26,17 @@ namespace model {
 }
 
 class EditController;
+class ItemResolver;
 class MeasureManager;
 
 class BaseApp
 {
  public:
   virtual ~BaseApp() = default;
+
+  // The running application's BaseApp part; null when the application object
+  // does not implement it.
+  static BaseApp* instance();
 
   // The current document's main window; null without a document.
   virtual QWidget* mainWidget() = 0;
@@ -54,8 +64,15 @@ class BaseApp
 
   // A handle onto the current document's model; empty without a document.
   virtual boost::optional<model::Model> currentModel() = 0;
+
+  // The current document, as the answerer of item ids; null without a
+  // document. Holding the pointer keeps the document alive.
+  virtual std::shared_ptr<ItemResolver> currentItemResolver() = 0;
 };
 
 }  // namespace vantora
+
+// The cast by name "BaseApp" reaches the interface from a QObject*.
+Q_DECLARE_INTERFACE(vantora::BaseApp, "BaseApp")
 
 #endif  // SHARED_GUI_COMPONENTS_BASEAPP_HPP

@@ -1,15 +1,19 @@
 #ifndef TESTS_SRC_SHARED_GUI_COMPONENTS_FAKEBASEAPP_HPP
 #define TESTS_SRC_SHARED_GUI_COMPONENTS_FAKEBASEAPP_HPP
 
-// An application interface for tests: it answers with the model it is
-// given, owns a measure manager over itself, and counts the measure actions.
+// An application interface for tests: it answers with the model and the item
+// resolver it is given, owns a measure manager over itself, and counts the
+// measure actions.
 
 #include <shared_gui_components/BaseApp.hpp>
+#include <shared_gui_components/ItemResolver.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
 
 #include <roriruveru/model/Model.hpp>
 
 #include <boost/optional.hpp>
+
+#include <memory>
 
 namespace vantora::test {
 
@@ -30,9 +34,11 @@ class FakeBaseApp : public BaseApp
   QSharedPointer<EditController> measuresEditController() override { return {}; }
   boost::optional<path> tempDir() override { return modelTempDir; }
   boost::optional<model::Model> currentModel() override { return model; }
+  std::shared_ptr<ItemResolver> currentItemResolver() override { return resolver; }
 
   boost::optional<model::Model> model;
   boost::optional<path> modelTempDir;
+  std::shared_ptr<ItemResolver> resolver;
   int actions = 0;
 
  private:
