@@ -21,8 +21,15 @@ namespace {
     return table;
   }
 
-  void tellNotAvailable(const QString& title, const QString& text, QWidget* parent) {
-    DialogService::instance().information(parent, title, text, QMessageBox::Ok);
+  // True when `wired`; otherwise tells the user that the format's command is still to come.
+  bool tellUnlessWired(bool wired, const ModelFormatRow& row, const char* title, const char* text, QWidget* parent) {
+    if (wired) {
+      return true;
+    }
+    DialogService::instance().information(
+      parent, QCoreApplication::translate("vantora::VTDocument", title),
+      QCoreApplication::translate("vantora::VTDocument", text).arg(QString::fromLatin1(row.name)), QMessageBox::Ok);
+    return false;
   }
 
 }  // namespace
@@ -33,26 +40,16 @@ const ModelFormatRow& modelFormatRow(ModelFormat format) {
 
 bool checkImportAvailable(ModelFormat format, QWidget* parent) {
   const ModelFormatRow& row = modelFormatRow(format);
-  if (row.importModel) {
-    return true;
-  }
-  tellNotAvailable(QCoreApplication::translate("vantora::VTDocument", "Import Not Available"),
-                   QCoreApplication::translate("vantora::VTDocument", "%1 import is not available yet.")
-                     .arg(QString::fromLatin1(row.name)),
-                   parent);
-  return false;
+  return tellUnlessWired(static_cast<bool>(row.importModel), row,
+                         QT_TRANSLATE_NOOP("vantora::VTDocument", "Import Not Available"),
+                         QT_TRANSLATE_NOOP("vantora::VTDocument", "%1 import is not available yet."), parent);
 }
 
 bool checkExportAvailable(ModelFormat format, QWidget* parent) {
   const ModelFormatRow& row = modelFormatRow(format);
-  if (row.exportModel) {
-    return true;
-  }
-  tellNotAvailable(QCoreApplication::translate("vantora::VTDocument", "Export Not Available"),
-                   QCoreApplication::translate("vantora::VTDocument", "%1 export is not available yet.")
-                     .arg(QString::fromLatin1(row.name)),
-                   parent);
-  return false;
+  return tellUnlessWired(static_cast<bool>(row.exportModel), row,
+                         QT_TRANSLATE_NOOP("vantora::VTDocument", "Export Not Available"),
+                         QT_TRANSLATE_NOOP("vantora::VTDocument", "%1 export is not available yet."), parent);
 }
 
 }  // namespace vantora

@@ -98,9 +98,9 @@ MeasureManager& VTAppBase::measureManager() {
   return *m_measureManager;
 }
 
-// The measure operations below reach views and dialogs that join later (the
-// right column, the measure library, Apply Measure Now); until then they
-// act as they do without a document.
+// The measure operations below reach the measure library's operations of
+// the measure manager, the right column and Apply Measure Now, none of which
+// exists yet; until they do, these act as they do without a document.
 void VTAppBase::refreshSelectedMeasureState() {}
 
 void VTAppBase::addMeasure() {}

@@ -33,6 +33,7 @@
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <boost/assert.hpp>
@@ -209,6 +210,7 @@ VTDocument::~VTDocument() {
 
 void VTDocument::setModel(const model::Model& model, bool modified, bool /*saveCurrentTabs*/) {
   m_installingModel = true;
+  const auto installed = qScopeGuard([this] { m_installingModel = false; });
   const bool wasVisible = m_mainWindow->isVisible();
   m_mainWindow->hide();
 
@@ -254,7 +256,6 @@ void VTDocument::setModel(const model::Model& model, bool modified, bool /*saveC
     m_mainWindow->show();
   }
   QTimer::singleShot(0, this, &VTDocument::showStartTabAndStartSubTab);
-  m_installingModel = false;
 }
 
 bool VTDocument::modified() const {

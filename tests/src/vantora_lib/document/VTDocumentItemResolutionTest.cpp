@@ -5,6 +5,8 @@
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/VTItem.hpp>
+#include <shared_gui_components/VTItemType.hpp>
 #include <shared_gui_components/VTItemId.hpp>
 
 #include <roriruveru/model/Component.hpp>
@@ -17,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -178,4 +181,19 @@ TEST(ExtendedLengthPathTest, prefixesOnlyLongAbsolutePathsWithARoot) {
     EXPECT_EQ(result == "\\\\?\\" + text, prefixed) << text.size();
     EXPECT_EQ(result == text, !prefixed) << text.size();
   }
+}
+
+TEST_F(VTDocumentItemResolutionTest, listEntriesAreMadeForWhatTheCurrentDocumentKnows) {
+  const model::Space space(m_model);
+  const std::unique_ptr<VTItem> modelEntry(VTItem::createItem(itemIdFromModelObject(space, false), VTItemType::ListItem));
+  ASSERT_NE(qobject_cast<ModelObjectItem*>(modelEntry.get()), nullptr);
+  EXPECT_EQ(qobject_cast<ModelObjectItem*>(modelEntry.get())->modelObject().handle(), space.handle());
+
+  const std::unique_ptr<VTItem> cacheEntry(
+    VTItem::createItem(VTItemId(kShippedComponentUid, qmxSourceId, false, ""), VTItemType::LibraryItem));
+  EXPECT_NE(cacheEntry, nullptr);
+
+  const model::Model elsewhere;
+  const model::Space stranger(elsewhere);
+  EXPECT_EQ(VTItem::createItem(itemIdFromModelObject(stranger, false), VTItemType::ListItem), nullptr);
 }
