@@ -37,6 +37,7 @@ VTAppBase::VTAppBase(int& argc, char** argv, const QSharedPointer<MeasureManager
   qRegisterMetaType<vantora::UUID>("vantora::UUID");
   qRegisterMetaType<std::shared_ptr<vantora::detail::WorkspaceObject_Impl>>(
     "std::shared_ptr<vantora::detail::WorkspaceObject_Impl>");
+  qRegisterMetaType<vantora::path>("vantora::path");
 
   const path measuresDir = userMeasuresDir();
   if (isNetworkPath(measuresDir) && !isNetworkPathAvailable(measuresDir)) {

@@ -17,6 +17,7 @@
 
 #include <boost/optional.hpp>
 
+#include <QMetaType>
 #include <QString>
 
 #include <memory>
@@ -178,5 +179,8 @@ class VTDocument
 path extendedLengthPath(const path& componentPath);
 
 }  // namespace vantora
+
+// modelSaving may be received queued.
+Q_DECLARE_METATYPE(vantora::path)
 
 #endif  // VANTORA_LIB_DOCUMENT_VTDOCUMENT_HPP
