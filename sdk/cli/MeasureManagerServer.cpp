@@ -8,8 +8,12 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <functional>
+#include <iostream>
 #include <memory>
 
 namespace asio = boost::asio;
@@ -21,15 +25,21 @@ namespace vantora::cli {
 
 namespace {
 
-  // A client that says nothing for this long is let go, so idle connections cannot pile up.
-  constexpr std::chrono::seconds kIdleTimeout{120};
   constexpr std::size_t kMaxBodySize = 1u << 20;
 
   class Session : public std::enable_shared_from_this<Session>
   {
    public:
-    Session(tcp::socket socket, MeasureManagerHandlers& handlers)
-      : m_socket(std::move(socket)), m_idle(m_socket.get_executor()), m_handlers(handlers) {}
+    Session(tcp::socket socket, MeasureManagerHandlers& handlers, std::chrono::milliseconds idleTimeout,
+            std::function<void()> onEnd)
+      : m_socket(std::move(socket)),
+        m_idle(m_socket.get_executor()),
+        m_handlers(handlers),
+        m_idleTimeout(idleTimeout),
+        m_onEnd(std::move(onEnd)) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() { m_onEnd(); }
 
     void start() { read(); }
 
@@ -45,7 +55,7 @@ namespace {
     }
 
     void readMore() {
-      m_idle.expires_after(kIdleTimeout);
+      m_idle.expires_after(m_idleTimeout);
       m_idle.async_wait([weak = weak_from_this()](const error_code& ec) {
         if (auto self = weak.lock(); self && !ec) {
           error_code ignored;
@@ -122,6 +132,8 @@ namespace {
     std::array<char, 16384> m_buffer;
     std::unique_ptr<HttpMessageReader> m_request;
     MeasureManagerHandlers& m_handlers;
+    std::chrono::milliseconds m_idleTimeout;
+    std::function<void()> m_onEnd;
   };
 
 }  // namespace
@@ -129,33 +141,89 @@ namespace {
 class MeasureManagerServer::Impl
 {
  public:
-  explicit Impl(MeasureManagerHandlers& handlers) : m_handlers(handlers), m_acceptor(m_io) {}
+  Impl(MeasureManagerHandlers& handlers, ServerLimits limits)
+    : m_handlers(handlers), m_limits(limits), m_acceptor(m_io), m_backoffTimer(m_io) {}
+
+  ~Impl() {
+    // Sessions still queued end with the io context; they must not accept again.
+    m_closing = true;
+  }
 
   void accept() {
+    if (m_sessions >= m_limits.maxSessions) {
+      // Resumed when a session ends; until then clients wait in the queue.
+      m_accepting = false;
+      return;
+    }
+    m_accepting = true;
     m_acceptor.async_accept([this](error_code ec, tcp::socket socket) {
-      if (ec == boost::asio::error::operation_aborted) {
+      if (ec == asio::error::operation_aborted) {
+        m_accepting = false;
         return;
       }
-      if (!ec) {
-        std::make_shared<Session>(std::move(socket), m_handlers)->start();
+      if (ec) {
+        onAcceptFailed(ec);
+        return;
       }
+      m_backoff = std::chrono::milliseconds(0);
+      ++m_sessions;
+      std::make_shared<Session>(std::move(socket), m_handlers, m_limits.idleTimeout, [this] { onSessionEnded(); })
+        ->start();
       accept();
     });
   }
 
+  void onAcceptFailed(const error_code& error) {
+    // Out of descriptors, say: the pending connection stays ready, so trying
+    // again at once would spin on the same failure.
+    ++m_acceptFailures;
+    m_backoff =
+      m_backoff.count() == 0 ? m_limits.firstAcceptBackoff : std::min(m_backoff * 2, m_limits.maxAcceptBackoff);
+    if (m_backoff == m_limits.firstAcceptBackoff) {
+      std::cerr << "Measure manager cannot accept a connection (" << error.message() << "); waiting "
+                << m_backoff.count() << " ms" << std::endl;
+    }
+    m_backoffTimer.expires_after(m_backoff);
+    m_backoffTimer.async_wait([this](const error_code& ec) {
+      if (ec == asio::error::operation_aborted) {
+        m_accepting = false;
+        return;
+      }
+      ++m_acceptBackoffs;
+      accept();
+    });
+  }
+
+  void onSessionEnded() {
+    --m_sessions;
+    if (!m_closing && !m_accepting && m_acceptor.is_open()) {
+      accept();
+    }
+  }
+
+  // Declared first, so that sessions ending while the members go find them.
+  bool m_closing = false;
+  std::atomic<std::size_t> m_sessions{0};
+  std::atomic<std::size_t> m_acceptFailures{0};
+  std::atomic<std::size_t> m_acceptBackoffs{0};
+
   MeasureManagerHandlers& m_handlers;
-  boost::asio::io_context m_io;
+  ServerLimits m_limits;
+  bool m_accepting = false;
+  std::chrono::milliseconds m_backoff{0};
+  asio::io_context m_io;
   tcp::acceptor m_acceptor;
+  asio::steady_timer m_backoffTimer;
 };
 
-MeasureManagerServer::MeasureManagerServer(MeasureManagerHandlers& handlers)
-  : m_impl(std::make_unique<Impl>(handlers)) {}
+MeasureManagerServer::MeasureManagerServer(MeasureManagerHandlers& handlers, ServerLimits limits)
+  : m_impl(std::make_unique<Impl>(handlers, limits)) {}
 
 MeasureManagerServer::~MeasureManagerServer() = default;
 
 bool MeasureManagerServer::listen(unsigned short port, std::string& error) {
   auto& acceptor = m_impl->m_acceptor;
-  const tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
+  const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
   error_code ec;
   acceptor.open(endpoint.protocol(), ec);
   if (!ec) {
@@ -166,7 +234,7 @@ bool MeasureManagerServer::listen(unsigned short port, std::string& error) {
     acceptor.bind(endpoint, ec);
   }
   if (!ec) {
-    acceptor.listen(boost::asio::socket_base::max_listen_connections, ec);
+    acceptor.listen(asio::socket_base::max_listen_connections, ec);
   }
   if (ec) {
     error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + ec.message();
@@ -190,6 +258,18 @@ void MeasureManagerServer::run() {
 
 void MeasureManagerServer::stop() {
   m_impl->m_io.stop();
+}
+
+std::size_t MeasureManagerServer::openSessions() const {
+  return m_impl->m_sessions;
+}
+
+std::size_t MeasureManagerServer::acceptFailures() const {
+  return m_impl->m_acceptFailures;
+}
+
+std::size_t MeasureManagerServer::acceptBackoffs() const {
+  return m_impl->m_acceptBackoffs;
 }
 
 }  // namespace vantora::cli

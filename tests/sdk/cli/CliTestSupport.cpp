@@ -54,11 +54,34 @@ struct IdleConnection::Socket
   boost::asio::ip::tcp::socket socket{io};
 };
 
+IdleConnection::IdleConnection() : m_socket(std::make_unique<Socket>()) {
+  m_socket->socket.open(boost::asio::ip::tcp::v4());
+}
+
 IdleConnection::IdleConnection(unsigned short port) : m_socket(std::make_unique<Socket>()) {
   m_socket->socket.connect({boost::asio::ip::make_address("127.0.0.1"), port});
 }
 
 IdleConnection::~IdleConnection() = default;
+
+bool IdleConnection::connect(unsigned short port, std::string& error) {
+  boost::system::error_code ec;
+  m_socket->socket.connect({boost::asio::ip::make_address("127.0.0.1"), port}, ec);
+  error = ec ? ec.message() : std::string();
+  return !ec;
+}
+
+bool IdleConnection::closedByServer() {
+  char byte = 0;
+  boost::system::error_code ec;
+  m_socket->socket.read_some(boost::asio::buffer(&byte, 1), ec);
+  return static_cast<bool>(ec);
+}
+
+void IdleConnection::close() {
+  boost::system::error_code ignored;
+  m_socket->socket.close(ignored);
+}
 
 struct HeldLoopbackPort::Acceptor
 {

@@ -24,14 +24,22 @@ struct RawReply
 RawReply sendRequest(unsigned short port, const std::string& method, const std::string& target,
                      const std::string& body = {}, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
-// A connection to 127.0.0.1:`port` that stays open and says nothing until it goes.
+// A connection to 127.0.0.1 that stays open and says nothing until it goes.
 class IdleConnection
 {
  public:
+  // Takes its descriptor now and connects later (connect).
+  IdleConnection();
   explicit IdleConnection(unsigned short port);
   IdleConnection(const IdleConnection&) = delete;
   IdleConnection& operator=(const IdleConnection&) = delete;
   ~IdleConnection();
+
+  // False, with `error` set, when the connection cannot be made.
+  bool connect(unsigned short port, std::string& error);
+  // Blocks until the server sends a byte (false) or closes its end (true).
+  bool closedByServer();
+  void close();
 
  private:
   struct Socket;

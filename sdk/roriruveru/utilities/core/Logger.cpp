@@ -261,4 +261,9 @@ void logFree(LogLevel level, const std::string& channel, const std::string& mess
   LoggerSingleton::instance().logMessage(LogMessage(level, channel, message));
 }
 
+void logFatalAndThrow(const std::string& channel, const std::string& message, const char* file, int line) {
+  logFree(Fatal, channel, message);
+  throw Exception(std::string(file) + ":" + std::to_string(line) + " : " + message);
+}
+
 }  // namespace vantora

@@ -3,6 +3,7 @@
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddFieldType.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <set>
@@ -205,8 +206,26 @@ namespace {
         if (object.extensibleGroupSize == 0) {
           fail("extensible group of size 0");
         }
+      } else if (key == "model-class") {
+        modelClasses(value);
       } else {
         fail("unknown object property \\" + key);
+      }
+    }
+
+    // "\model-class ParentObject HVACComponent": the abstract classes of the
+    // model that the type belongs to, by name; the model checks the names.
+    void modelClasses(const std::string& value) {
+      std::size_t pos = 0;
+      while (pos < value.size()) {
+        const std::size_t end = std::min(value.find_first_of(" \t", pos), value.size());
+        if (end > pos) {
+          m_object->modelClasses.push_back(value.substr(pos, end - pos));
+        }
+        pos = end + 1;
+      }
+      if (m_object->modelClasses.empty()) {
+        fail("\\model-class needs a class name");
       }
     }
 

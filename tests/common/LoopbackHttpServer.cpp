@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <future>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,7 +14,7 @@
 class LoopbackHttpServer::Impl
 {
  public:
-  explicit Impl(Reply reply) : m_reply(std::move(reply)) {
+  Impl(Reply reply, std::map<QByteArray, Reply> routes) : m_reply(std::move(reply)), m_routes(std::move(routes)) {
     std::promise<quint16> listening;
     auto port = listening.get_future();
     m_thread = std::thread([this, promise = std::move(listening)]() mutable { serve(promise); });
@@ -30,6 +31,11 @@ class LoopbackHttpServer::Impl
   QStringList requestLines() const {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_requestLines;
+  }
+
+  QList<QByteArray> requestBodies() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requestBodies;
   }
 
  private:
@@ -51,18 +57,36 @@ class LoopbackHttpServer::Impl
           break;
         }
       }
+      // The body, as long as the headers say.
+      const qsizetype headerEnd = request.indexOf("\r\n\r\n");
+      qsizetype bodyLength = 0;
+      for (const QByteArray& header : request.left(headerEnd).split('\n')) {
+        if (header.toLower().startsWith("content-length:")) {
+          bodyLength = header.mid(header.indexOf(':') + 1).trimmed().toLongLong();
+        }
+      }
+      while (!m_stop && headerEnd >= 0 && request.size() < headerEnd + 4 + bodyLength) {
+        if (socket->waitForReadyRead(20)) {
+          request += socket->readAll();
+        } else if (socket->state() != QAbstractSocket::ConnectedState) {
+          break;
+        }
+      }
       {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_requestLines << QString::fromLatin1(request.left(request.indexOf("\r\n")));
+        m_requestBodies << (headerEnd >= 0 ? request.mid(headerEnd + 4) : QByteArray());
       }
-      if (m_reply.hang) {
+      const auto route = m_routes.find(request.left(request.indexOf("\r\n")).split(' ').value(1));
+      const Reply& reply = route == m_routes.end() ? m_reply : route->second;
+      if (reply.hang) {
         open.push_back(std::move(socket));
         continue;
       }
-      QByteArray response = "HTTP/1.1 " + QByteArray::number(m_reply.status) + " Status\r\n";
-      response += "Content-Type: " + m_reply.contentType + "\r\n";
-      response += "Content-Length: " + QByteArray::number(m_reply.body.size()) + "\r\n";
-      response += "Connection: close\r\n\r\n" + m_reply.body;
+      QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
+      response += "Content-Type: " + reply.contentType + "\r\n";
+      response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+      response += "Connection: close\r\n\r\n" + reply.body;
       socket->write(response);
       socket->waitForBytesWritten(2000);
       socket->disconnectFromHost();
@@ -73,14 +97,17 @@ class LoopbackHttpServer::Impl
   }
 
   Reply m_reply;
+  std::map<QByteArray, Reply> m_routes;
   std::thread m_thread;
   quint16 m_port = 0;
   std::atomic<bool> m_stop{false};
   mutable std::mutex m_mutex;
   QStringList m_requestLines;
+  QList<QByteArray> m_requestBodies;
 };
 
-LoopbackHttpServer::LoopbackHttpServer(Reply reply) : m_impl(std::make_unique<Impl>(std::move(reply))) {}
+LoopbackHttpServer::LoopbackHttpServer(Reply reply, std::map<QByteArray, Reply> routes)
+  : m_impl(std::make_unique<Impl>(std::move(reply), std::move(routes))) {}
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;
 
@@ -90,4 +117,8 @@ quint16 LoopbackHttpServer::port() const {
 
 QStringList LoopbackHttpServer::requestLines() const {
   return m_impl->requestLines();
+}
+
+QList<QByteArray> LoopbackHttpServer::requestBodies() const {
+  return m_impl->requestBodies();
 }

@@ -1,14 +1,18 @@
-#ifndef TESTS_SRC_MODEL_EDITOR_LOOPBACKHTTPSERVER_HPP
-#define TESTS_SRC_MODEL_EDITOR_LOOPBACKHTTPSERVER_HPP
+#ifndef TESTS_COMMON_LOOPBACKHTTPSERVER_HPP
+#define TESTS_COMMON_LOOPBACKHTTPSERVER_HPP
 
 // A one-reply HTTP server on 127.0.0.1 for client tests. It runs on its own
 // thread, so a client that blocks the GUI thread while it waits still gets
-// its answer. With `hang` it accepts connections and never answers.
+// its answer. With `hang` it accepts connections and never answers. Paths
+// listed in `routes` get their own reply. It keeps each request's first line
+// and body.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 class LoopbackHttpServer
@@ -22,7 +26,7 @@ class LoopbackHttpServer
     bool hang = false;
   };
 
-  explicit LoopbackHttpServer(Reply reply);
+  explicit LoopbackHttpServer(Reply reply, std::map<QByteArray, Reply> routes = {});
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
   ~LoopbackHttpServer();
@@ -31,6 +35,7 @@ class LoopbackHttpServer
   QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port()); }
 
   QStringList requestLines() const;
+  QList<QByteArray> requestBodies() const;
 
  private:
   // The serving thread and its sockets, behind this, keep QtNetwork out of the tests.
@@ -38,4 +43,4 @@ class LoopbackHttpServer
   std::unique_ptr<Impl> m_impl;
 };
 
-#endif  // TESTS_SRC_MODEL_EDITOR_LOOPBACKHTTPSERVER_HPP
+#endif  // TESTS_COMMON_LOOPBACKHTTPSERVER_HPP
