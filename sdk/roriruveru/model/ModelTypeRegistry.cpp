@@ -5,6 +5,7 @@
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 #include <initializer_list>
 #include <unordered_map>
 #include <unordered_set>
@@ -15,6 +16,18 @@ namespace {
 
   using C = ModelClass;
   using T = IddObjectType;
+
+  // The index of a field, looked up by name when the registry is built, so a
+  // misspelt name stops the program at once.
+  int fieldNamed(IddObjectType::domain type, const char* name) {
+    const auto iddObject = IddFactory::instance().getObject(IddObjectType(type));
+    const auto index = iddObject ? iddObject->getFieldIndex(name) : std::nullopt;
+    if (!index) {
+      throw std::logic_error(std::string("The schema has no field '") + name + "' in "
+                             + IddObjectType(type).valueName());
+    }
+    return static_cast<int>(*index);
+  }
 
   ModelTypeRule rule(IddObjectType::domain type, std::initializer_list<ModelClass> classes, int parentField = -1,
                      std::vector<int> dependentFields = {}) {
@@ -68,8 +81,11 @@ namespace {
       rule(T::VT_Exterior_Lights, {C::ExteriorLoadInstance}, -1, {VT_Exterior_LightsFields::ExteriorLightsDefinitionName}),
       rule(T::VT_Exterior_FuelEquipment, {C::ExteriorLoadInstance}),
       rule(T::VT_Exterior_WaterEquipment, {C::ExteriorLoadInstance}),
-      rule(T::VT_SpaceInfiltration_DesignFlowRate, {C::SpaceItem, C::SpaceLoad}),
-      rule(T::VT_SpaceInfiltration_EffectiveLeakageArea, {C::SpaceItem, C::SpaceLoad}),
+      rule(T::VT_SpaceInfiltration_DesignFlowRate, {C::SpaceItem, C::SpaceLoad},
+           fieldNamed(T::VT_SpaceInfiltration_DesignFlowRate, "Space or SpaceType Name")),
+      rule(T::VT_SpaceInfiltration_EffectiveLeakageArea, {C::SpaceItem, C::SpaceLoad},
+           fieldNamed(T::VT_SpaceInfiltration_EffectiveLeakageArea, "Space or SpaceType Name")),
+      rule(T::VT_DaylightingDevice_Shelf, {}, fieldNamed(T::VT_DaylightingDevice_Shelf, "Window Name")),
       rule(T::VT_ThermostatSetpoint_DualSetpoint, {C::ResourceObject}),
       rule(T::VT_ZoneControl_Humidistat, {}),
       // HVAC
@@ -102,9 +118,11 @@ namespace {
                             T::VT_Exterior_WaterEquipment_Definition}) {
       rules.push_back(rule(type, {C::ResourceObject, C::ExteriorLoadDefinition}));
     }
+    // A load belongs to its space or space type and leaves with its definition.
     for (const auto type : {T::VT_InternalMass, T::VT_People, T::VT_Lights, T::VT_Luminaire, T::VT_ElectricEquipment,
                             T::VT_GasEquipment, T::VT_HotWaterEquipment, T::VT_SteamEquipment, T::VT_OtherEquipment}) {
-      rules.push_back(rule(type, {C::SpaceItem, C::SpaceLoad, C::SpaceLoadInstance}));
+      rules.push_back(rule(type, {C::SpaceItem, C::SpaceLoad, C::SpaceLoadInstance},
+                           fieldNamed(type, "Space or SpaceType Name"), {fieldNamed(type, "Definition Name")}));
     }
     for (const auto type : {T::VT_Curve_Biquadratic, T::VT_Curve_Cubic, T::VT_Curve_Exponent, T::VT_Curve_Quadratic,
                             T::VT_Table_MultiVariableLookup}) {
@@ -228,6 +246,24 @@ std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& imp
   return result;
 }
 
+std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& impl, IddObjectType type) {
+  const int parentField = modelTypeRule(type).parentField;
+  if (parentField < 0) {
+    return {};
+  }
+  // A child stores its parent's handle text in its parent field.
+  const std::string parentText = toString(impl.handle());
+  auto result = impl.sourcesOfType(type);
+  result.erase(std::remove_if(result.begin(), result.end(),
+                              [&](const ImplPtr& source) {
+                                const auto& fields = source->storedFields();
+                                return static_cast<std::size_t>(parentField) >= fields.size()
+                                       || fields[static_cast<std::size_t>(parentField)] != parentText;
+                              }),
+               result.end());
+  return result;
+}
+
 std::vector<ImplPtr> removalSetOf(const ImplPtr& impl) {
   std::vector<ImplPtr> result{impl};
   std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> seen{impl.get()};
@@ -265,6 +301,71 @@ unsigned directUseCountOf(const vantora::detail::WorkspaceObject_Impl& impl, boo
     ++count;
   }
   return count;
+}
+
+namespace {
+
+  enum class LayerKind
+  {
+    Window,
+    Opaque,
+    Other
+  };
+
+  LayerKind layerKind(const vantora::detail::WorkspaceObject_Impl& material) {
+    if (isA(material.iddObjectType(), ModelClass::FenestrationMaterial)) {
+      return LayerKind::Window;
+    }
+    return isA(material.iddObjectType(), ModelClass::OpaqueMaterial) ? LayerKind::Opaque : LayerKind::Other;
+  }
+
+  bool isLayerField(const vantora::detail::WorkspaceObject_Impl& object, unsigned index) {
+    return isA(object.iddObjectType(), ModelClass::LayeredConstruction) && index >= object.iddObject().numFields();
+  }
+
+}  // namespace
+
+bool acceptsPointer(const vantora::detail::WorkspaceObject_Impl& source, unsigned index,
+                    const vantora::detail::WorkspaceObject_Impl& target) {
+  if (!isLayerField(source, index)) {
+    return true;
+  }
+  const LayerKind kind = layerKind(target);
+  for (unsigned other = source.iddObject().numFields(); other < source.numFields(); ++other) {
+    if (other == index) {
+      continue;
+    }
+    if (const auto layer = source.getTarget(other); layer && layerKind(*layer) != kind) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void prepareRemoval(const std::vector<ImplPtr>& removed) {
+  std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> leaving;
+  for (const auto& object : removed) {
+    leaving.insert(object.get());
+  }
+  for (const auto& material : removed) {
+    if (!isA(material->iddObjectType(), ModelClass::Material)) {
+      continue;
+    }
+    const std::string handleText = toString(material->handle());
+    for (const auto& construction : material->sources()) {
+      if (leaving.count(construction.get()) != 0
+          || !isA(construction->iddObjectType(), ModelClass::LayeredConstruction)) {
+        continue;
+      }
+      const unsigned first = construction->iddObject().numFields();
+      // Last first, so the indices of the layers still to check stay put.
+      for (unsigned group = construction->numExtensibleGroups(); group-- > 0;) {
+        if (construction->storedFields()[first + group] == handleText) {
+          construction->eraseExtensibleGroup(group);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace vantora::model::detail

@@ -31,4 +31,13 @@ std::vector<vantora::detail::ImplPtr> Model_Impl::removalSet(const vantora::deta
   return removalSetOf(object);
 }
 
+bool Model_Impl::acceptsPointer(const vantora::detail::WorkspaceObject_Impl& source, unsigned index,
+                                const vantora::detail::WorkspaceObject_Impl& target) const {
+  return detail::acceptsPointer(source, index, target);
+}
+
+void Model_Impl::prepareRemoval(const std::vector<vantora::detail::ImplPtr>& removed) {
+  detail::prepareRemoval(removed);
+}
+
 }  // namespace vantora::model::detail

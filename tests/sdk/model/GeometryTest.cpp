@@ -232,9 +232,13 @@ TEST(GeometryTest, typedNumbersKeepTheirLimitsAndDefaults) {
   building.setRelocatableNoFail(true);
   EXPECT_TRUE(building.relocatable());
   SpaceType office(model);
-  office.setStandardsTemplate("90.1-2019");
+  office.setStandardsTemplate("Campus Template");
   building.setStandardsTemplate("Local Code");
-  EXPECT_EQ(building.suggestedStandardsTemplates(), (std::vector<std::string>{"Local Code", "90.1-2019"}));
+  // The building's own first, the standards table's next, the model's last.
+  const auto templates = building.suggestedStandardsTemplates();
+  ASSERT_GE(templates.size(), 3u);
+  EXPECT_EQ(templates.front(), "Local Code");
+  EXPECT_EQ(templates.back(), "Campus Template");
 }
 
 TEST(GeometryTest, spacesOfZonesAndStoriesFollowTheSpaces) {

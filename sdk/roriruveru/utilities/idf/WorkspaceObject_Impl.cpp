@@ -76,6 +76,22 @@ std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sources
   return result;
 }
 
+std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sourcesOfType(IddObjectType type) const {
+  std::vector<WorkspaceObject_Impl*> raw;
+  for (const auto& entry : m_sources) {
+    if (entry.first->iddObjectType() == type) {
+      raw.push_back(entry.first);
+    }
+  }
+  std::sort(raw.begin(), raw.end(), [](auto* a, auto* b) { return a->m_order < b->m_order; });
+  std::vector<std::shared_ptr<WorkspaceObject_Impl>> result;
+  result.reserve(raw.size());
+  for (auto* source : raw) {
+    result.push_back(source->shared_from_this());
+  }
+  return result;
+}
+
 std::optional<std::string> WorkspaceObject_Impl::getString(unsigned index, bool returnDefault,
                                                            bool returnUninitializedEmpty) const {
   if (index >= m_fields.size()) {
@@ -128,7 +144,14 @@ std::optional<std::string> WorkspaceObject_Impl::pointerTextFor(unsigned index, 
   if (!target) {
     return std::nullopt;
   }
-  return target->isNull() ? std::string() : toString(*target);
+  if (target->isNull()) {
+    return std::string();
+  }
+  const auto object = m_workspace->getObject(*target);
+  if (!object || !m_workspace->acceptsPointer(*this, index, *object)) {
+    return std::nullopt;
+  }
+  return toString(*target);
 }
 
 std::optional<std::string> WorkspaceObject_Impl::storedValueFor(unsigned index, std::string_view value) const {

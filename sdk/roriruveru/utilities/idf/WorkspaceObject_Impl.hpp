@@ -84,6 +84,8 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   std::shared_ptr<WorkspaceObject_Impl> getTarget(unsigned index) const;
   // Objects with a pointer to this one, in the order they joined the workspace.
   std::vector<std::shared_ptr<WorkspaceObject_Impl>> sources() const;
+  // The same, of one type only.
+  std::vector<std::shared_ptr<WorkspaceObject_Impl>> sourcesOfType(IddObjectType type) const;
   std::size_t numSources() const { return m_sources.size(); }
 
   std::optional<std::string> name(bool returnDefault = false) const;

@@ -278,6 +278,13 @@ std::string Workspace_Impl::uniqueName(const std::string& base, const WorkspaceO
 
 // ---------------------------------------------------------------- pointers
 
+bool Workspace_Impl::acceptsPointer(const WorkspaceObject_Impl& /*source*/, unsigned /*index*/,
+                                    const WorkspaceObject_Impl& /*target*/) const {
+  return true;
+}
+
+void Workspace_Impl::prepareRemoval(const std::vector<ImplPtr>& /*removed*/) {}
+
 bool Workspace_Impl::acceptsTarget(const IddField& field, const WorkspaceObject_Impl& target) const {
   if (!target.initialized() || target.m_workspace != this) {
     return false;
@@ -556,6 +563,8 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
       }
     }
   }
+
+  prepareRemoval(removed);
 
   // Everyone hears of the removal while the objects still read their fields.
   for (const auto& object : removed) {

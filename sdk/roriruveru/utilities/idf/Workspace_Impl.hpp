@@ -102,6 +102,13 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
  protected:
   // What leaves the store with `object`; the default is the object alone.
   virtual std::vector<ImplPtr> removalSet(const ImplPtr& object) const;
+  // Whether a pointer field of `source` may name `target`, beyond the schema's
+  // object lists; asked on every edit of a pointer. The default says yes.
+  virtual bool acceptsPointer(const WorkspaceObject_Impl& source, unsigned index,
+                              const WorkspaceObject_Impl& target) const;
+  // Called once the objects that leave are known, before anyone hears of it,
+  // so that the store's rules can mend the objects that stay.
+  virtual void prepareRemoval(const std::vector<ImplPtr>& removed);
 
  private:
   friend class WorkspaceObject_Impl;
