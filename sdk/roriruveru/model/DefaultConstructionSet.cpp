@@ -38,14 +38,14 @@ namespace {
     }
     using Getter = Found (DefaultSubSurfaceConstructions::*)() const;
     static const std::pair<const char*, Getter> byType[] = {
-        {"FixedWindow", &DefaultSubSurfaceConstructions::fixedWindowConstruction},
-        {"OperableWindow", &DefaultSubSurfaceConstructions::operableWindowConstruction},
-        {"Door", &DefaultSubSurfaceConstructions::doorConstruction},
-        {"GlassDoor", &DefaultSubSurfaceConstructions::glassDoorConstruction},
-        {"OverheadDoor", &DefaultSubSurfaceConstructions::overheadDoorConstruction},
-        {"Skylight", &DefaultSubSurfaceConstructions::skylightConstruction},
-        {"TubularDaylightDome", &DefaultSubSurfaceConstructions::tubularDaylightDomeConstruction},
-        {"TubularDaylightDiffuser", &DefaultSubSurfaceConstructions::tubularDaylightDiffuserConstruction},
+      {"FixedWindow", &DefaultSubSurfaceConstructions::fixedWindowConstruction},
+      {"OperableWindow", &DefaultSubSurfaceConstructions::operableWindowConstruction},
+      {"Door", &DefaultSubSurfaceConstructions::doorConstruction},
+      {"GlassDoor", &DefaultSubSurfaceConstructions::glassDoorConstruction},
+      {"OverheadDoor", &DefaultSubSurfaceConstructions::overheadDoorConstruction},
+      {"Skylight", &DefaultSubSurfaceConstructions::skylightConstruction},
+      {"TubularDaylightDome", &DefaultSubSurfaceConstructions::tubularDaylightDomeConstruction},
+      {"TubularDaylightDiffuser", &DefaultSubSurfaceConstructions::tubularDaylightDiffuserConstruction},
     };
     for (const auto& [name, getter] : byType) {
       if (istringEqual(type, name)) {
@@ -81,8 +81,8 @@ std::optional<ConstructionBase> DefaultConstructionSet::getDefaultConstruction(c
   if (auto opening = surface.optionalCast<SubSurface>()) {
     const bool interior = istringEqual(opening->outsideBoundaryCondition(), "Surface");
     return fromSubSurfaceSet(
-        interior ? defaultInteriorSubSurfaceConstructions() : defaultExteriorSubSurfaceConstructions(),
-        opening->subSurfaceType());
+      interior ? defaultInteriorSubSurfaceConstructions() : defaultExteriorSubSurfaceConstructions(),
+      opening->subSurfaceType());
   }
   if (surface.optionalCast<InteriorPartitionSurface>()) {
     return interiorPartitionConstruction();

@@ -3,6 +3,7 @@
 #include <roriruveru/utilities/idd/IddFieldEnums.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 #include <algorithm>
 #include <stdexcept>
@@ -251,8 +252,11 @@ std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& imp
   if (parentField < 0) {
     return {};
   }
-  // A child stores its parent's handle text in its parent field.
-  const std::string parentText = toString(impl.handle());
+  // A child stores its parent's handle text in its parent field, the text
+  // that the parent holds in its own handle field.
+  const bool ownsHandleText = impl.iddObject().hasHandleField() && impl.numFields() > 0;
+  const std::string madeText = ownsHandleText ? std::string() : toString(impl.handle());
+  const std::string& parentText = ownsHandleText ? impl.storedFields()[0] : madeText;
   auto result = impl.sourcesOfType(type);
   result.erase(std::remove_if(result.begin(), result.end(),
                               [&](const ImplPtr& source) {
@@ -319,25 +323,31 @@ namespace {
     return isA(material.iddObjectType(), ModelClass::OpaqueMaterial) ? LayerKind::Opaque : LayerKind::Other;
   }
 
-  bool isLayerField(const vantora::detail::WorkspaceObject_Impl& object, unsigned index) {
-    return isA(object.iddObjectType(), ModelClass::LayeredConstruction) && index >= object.iddObject().numFields();
-  }
-
 }  // namespace
 
-bool acceptsPointer(const vantora::detail::WorkspaceObject_Impl& source, unsigned index,
-                    const vantora::detail::WorkspaceObject_Impl& target) {
-  if (!isLayerField(source, index)) {
+bool acceptsEdit(const vantora::detail::WorkspaceObject_Impl& object, unsigned first, unsigned erased,
+                 const std::vector<std::string>& inserted) {
+  const unsigned firstLayer = object.iddObject().numFields();
+  if (first < firstLayer || !isA(object.iddObjectType(), ModelClass::LayeredConstruction) || !object.workspace()) {
     return true;
   }
-  const LayerKind kind = layerKind(target);
-  for (unsigned other = source.iddObject().numFields(); other < source.numFields(); ++other) {
-    if (other == index) {
+  // The layers as they would be after the edit.
+  std::vector<std::string> layers(object.storedFields().begin() + std::min<std::size_t>(firstLayer, object.numFields()),
+                                  object.storedFields().end());
+  const std::size_t at = std::min<std::size_t>(first - firstLayer, layers.size());
+  layers.erase(layers.begin() + at, layers.begin() + std::min<std::size_t>(at + erased, layers.size()));
+  layers.insert(layers.begin() + at, inserted.begin(), inserted.end());
+  std::optional<LayerKind> kind;
+  for (const auto& text : layers) {
+    const auto material = text.empty() ? nullptr : object.workspace()->getObject(toUUID(text));
+    if (!material) {
       continue;
     }
-    if (const auto layer = source.getTarget(other); layer && layerKind(*layer) != kind) {
+    const LayerKind layer = layerKind(*material);
+    if (kind && *kind != layer) {
       return false;
     }
+    kind = layer;
   }
   return true;
 }

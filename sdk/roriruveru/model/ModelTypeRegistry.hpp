@@ -82,11 +82,11 @@ std::vector<ImplPtr> cloneSetOf(const ImplPtr& impl);
 // Objects using this one, not counting component data and, when asked, its children.
 unsigned directUseCountOf(const vantora::detail::WorkspaceObject_Impl& impl, bool excludeChildren);
 
-// Whether field `index` of `source` may point at `target` by the model's
-// rules: the layers of a layered construction are all window materials or all
-// opaque ones.
-bool acceptsPointer(const vantora::detail::WorkspaceObject_Impl& source, unsigned index,
-                    const vantora::detail::WorkspaceObject_Impl& target);
+// Whether `object` may take an edit (from field `first`, `erased` fields give
+// way to `inserted`) by the model's rules: the layers of a layered
+// construction are all window materials or all opaque ones.
+bool acceptsEdit(const vantora::detail::WorkspaceObject_Impl& object, unsigned first, unsigned erased,
+                 const std::vector<std::string>& inserted);
 // Mends what stays when `removed` leave the model: constructions lose the
 // layers of removed materials instead of keeping empty ones.
 void prepareRemoval(const std::vector<ImplPtr>& removed);

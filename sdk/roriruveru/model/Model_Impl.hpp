@@ -29,8 +29,8 @@ class Model_Impl : public vantora::detail::Workspace_Impl
 
  protected:
   std::vector<vantora::detail::ImplPtr> removalSet(const vantora::detail::ImplPtr& object) const override;
-  bool acceptsPointer(const vantora::detail::WorkspaceObject_Impl& source, unsigned index,
-                      const vantora::detail::WorkspaceObject_Impl& target) const override;
+  bool acceptsEdit(const vantora::detail::WorkspaceObject_Impl& object, unsigned first, unsigned erased,
+                   const std::vector<std::string>& inserted) const override;
   void prepareRemoval(const std::vector<vantora::detail::ImplPtr>& removed) override;
 
  private:

@@ -11,7 +11,7 @@ std::vector<ModelObject> ParentObject::children() const {
 }
 
 std::vector<std::shared_ptr<vantora::detail::WorkspaceObject_Impl>> ParentObject::childImplsOfType(
-    IddObjectType type) const {
+  IddObjectType type) const {
   return detail::childrenOf(*m_impl, type);
 }
 

@@ -21,8 +21,9 @@ class ParentObject : public ModelObject
   // Direct children of exactly T's type, in the order they joined the model.
   template <typename T>
   std::vector<T> childrenOfType() const {
+    static const IddObjectType type = T::iddObjectType();
     std::vector<T> result;
-    for (auto& child : childImplsOfType(T::iddObjectType())) {
+    for (auto& child : childImplsOfType(type)) {
       result.push_back(fromImpl(std::move(child)).template cast<T>());
     }
     return result;

@@ -7,8 +7,8 @@ Screen::Screen(const Model& model, double diffuseSolarReflectance, double diffus
   : FenestrationMaterial(iddObjectType(), model) {
   vantora::detail::WorkspaceObject_Impl::EditBatch batch(*getImpl());
   requireStartingValues(
-      setDiffuseSolarReflectance(diffuseSolarReflectance) && setDiffuseVisibleReflectance(diffuseVisibleReflectance)
-      && setScreenMaterialSpacing(screenMaterialSpacing) && setScreenMaterialDiameter(screenMaterialDiameter));
+    setDiffuseSolarReflectance(diffuseSolarReflectance) && setDiffuseVisibleReflectance(diffuseVisibleReflectance)
+    && setScreenMaterialSpacing(screenMaterialSpacing) && setScreenMaterialDiameter(screenMaterialDiameter));
 }
 
 }  // namespace vantora::model

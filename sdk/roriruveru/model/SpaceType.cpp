@@ -41,9 +41,9 @@ std::vector<std::string> SpaceType::suggestedStandardsSpaceTypes() const {
   const auto buildingType = standardsBuildingType();
   const auto& table = detail::StandardsTable::instance();
   return detail::suggestionList(
-      standardsSpaceType(),
-      {table.spaceTypes(standardsTemplate.value_or(std::string()), buildingType.value_or(std::string())),
-       detail::usedStandardsSpaceTypes(model(), standardsTemplate, buildingType)});
+    standardsSpaceType(),
+    {table.spaceTypes(standardsTemplate.value_or(std::string()), buildingType.value_or(std::string())),
+     detail::usedStandardsSpaceTypes(model(), standardsTemplate, buildingType)});
 }
 
 std::vector<Space> SpaceType::spaces() const {

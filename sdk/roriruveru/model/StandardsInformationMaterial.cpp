@@ -2,7 +2,7 @@
 
 #include <roriruveru/model/Material.hpp>
 #include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/StandardsTable.hpp>
+#include <roriruveru/model/StandardsSuggestions.hpp>
 
 namespace vantora::model {
 
@@ -15,13 +15,8 @@ namespace {
   // model's tags that pass `keep`.
   template <typename Keep>
   detail::Texts suggestions(const Tags& tags, Field field, const detail::Texts& table, Keep keep) {
-    detail::Texts used;
-    for (const auto& other : tags.model().getConcreteModelObjects<Tags>()) {
-      if (auto value = (other.*field)(); value && keep(other)) {
-        used.push_back(std::move(*value));
-      }
-    }
-    return detail::suggestionList((tags.*field)(), {table, used});
+    return detail::suggestionList(
+      (tags.*field)(), {table, detail::usedValues(tags.model().getConcreteModelObjects<Tags>(), field, keep)});
   }
 
   detail::Texts suggestions(const Tags& tags, Field field, const detail::Texts& table) {

@@ -22,7 +22,7 @@ namespace {
     }
     for (const auto& spaceType : model.getConcreteModelObjects<SpaceType>()) {
       result.push_back(
-          Tags{spaceType.standardsTemplate(), spaceType.standardsBuildingType(), spaceType.standardsSpaceType()});
+        Tags{spaceType.standardsTemplate(), spaceType.standardsBuildingType(), spaceType.standardsSpaceType()});
     }
     return result;
   }

@@ -1,10 +1,12 @@
 #ifndef RORIRUVERU_MODEL_STANDARDSSUGGESTIONS_HPP
 #define RORIRUVERU_MODEL_STANDARDSSUGGESTIONS_HPP
 
-// The standards values that the building and the space types of a model use,
-// for the suggestion lists of both. Internal to the model classes.
+// The standards values that a model's objects use, for the suggestion lists
+// of the standards tags. Internal to the model classes.
 
 #include <roriruveru/model/StandardsTable.hpp>
+
+#include <vector>
 
 namespace vantora::model {
 class Model;
@@ -19,6 +21,18 @@ Texts usedStandardsTemplates(const Model& model);
 Texts usedStandardsBuildingTypes(const Model& model, const std::optional<std::string>& standardsTemplate);
 Texts usedStandardsSpaceTypes(const Model& model, const std::optional<std::string>& standardsTemplate,
                               const std::optional<std::string>& buildingType);
+
+// The values of a text field over the objects that pass `keep`, in order.
+template <typename T, typename Keep>
+Texts usedValues(const std::vector<T>& objects, std::optional<std::string> (T::*field)() const, Keep keep) {
+  Texts result;
+  for (const auto& object : objects) {
+    if (auto value = (object.*field)(); value && keep(object)) {
+      result.push_back(std::move(*value));
+    }
+  }
+  return result;
+}
 
 }  // namespace vantora::model::detail
 

@@ -88,7 +88,7 @@ StandardsTable::StandardsTable(std::string_view jsonText) {
     for (const auto& item : list) {
       const auto& composite = member(item, "composite");
       result.push_back(
-          Named{text(item, nameKey), texts(member(item, valuesKey)), composite.isBool() && composite.asBool()});
+        Named{text(item, nameKey), texts(member(item, valuesKey)), composite.isBool() && composite.asBool()});
     }
     return result;
   };

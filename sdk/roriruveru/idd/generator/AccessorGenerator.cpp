@@ -251,7 +251,7 @@ namespace {
 
     void addValuesFunction(const IddFieldData& field, unsigned index) {
       const std::string name =
-          field.valuesFunction.empty() ? stemOf(field, Kind::Choice) + "Values" : field.valuesFunction;
+        field.valuesFunction.empty() ? stemOf(field, Kind::Choice) + "Values" : field.valuesFunction;
       add(field, name, "std::vector<std::string> " + name + "()",
           "return fieldKeys(iddObjectType(), " + std::to_string(index) + ");", true);
     }
@@ -296,7 +296,7 @@ namespace {
             if (hasValue) {
               add(field, stem, "double " + stem + "() const",
                   "return getDouble(" + i + ", true).value_or("
-                      + (fallback.empty() ? "0.0" : numberLiteral(fallback, where(field))) + ");");
+                    + (fallback.empty() ? "0.0" : numberLiteral(fallback, where(field))) + ");");
             } else {
               add(field, stem, "std::optional<double> " + stem + "() const", "return getDouble(" + i + ", true);");
             }
@@ -305,7 +305,7 @@ namespace {
             if (hasValue) {
               add(field, stem, "int " + stem + "() const",
                   "return getInt(" + i + ", true).value_or("
-                      + (fallback.empty() ? "0" : numberLiteral(fallback, where(field))) + ");");
+                    + (fallback.empty() ? "0" : numberLiteral(fallback, where(field))) + ");");
             } else {
               add(field, stem, "std::optional<int> " + stem + "() const", "return getInt(" + i + ", true);");
             }
@@ -357,7 +357,7 @@ namespace {
         if (!omits(field, "set")) {
           add(field, "set" + cap, "bool set" + cap + "(double value)",
               "return storeDesignLevel(" + i + ", value, " + std::to_string(method) + ", "
-                  + cppString(field.designLevelKey) + ", {" + list + "});");
+                + cppString(field.designLevelKey) + ", {" + list + "});");
         }
       } else if (settable && !omits(field, "set")) {
         switch (kind) {

@@ -189,9 +189,8 @@ namespace {
 
     std::string identifier(const std::string& key, const std::string& value) const {
       const bool valid = !value.empty() && (std::isalpha(static_cast<unsigned char>(value[0])) || value[0] == '_')
-                         && std::all_of(value.begin(), value.end(), [](char c) {
-                              return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-                            });
+                         && std::all_of(value.begin(), value.end(),
+                                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
       if (!valid) {
         fail("\\" + key + " needs an identifier, found '" + value + "'");
       }

@@ -65,7 +65,7 @@ std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sources
   std::vector<WorkspaceObject_Impl*> raw;
   raw.reserve(m_sources.size());
   for (const auto& entry : m_sources) {
-    raw.push_back(entry.first);
+    raw.push_back(entry.object);
   }
   std::sort(raw.begin(), raw.end(), [](auto* a, auto* b) { return a->m_order < b->m_order; });
   std::vector<std::shared_ptr<WorkspaceObject_Impl>> result;
@@ -79,8 +79,8 @@ std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sources
 std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sourcesOfType(IddObjectType type) const {
   std::vector<WorkspaceObject_Impl*> raw;
   for (const auto& entry : m_sources) {
-    if (entry.first->iddObjectType() == type) {
-      raw.push_back(entry.first);
+    if (entry.type == type.value()) {
+      raw.push_back(entry.object);
     }
   }
   std::sort(raw.begin(), raw.end(), [](auto* a, auto* b) { return a->m_order < b->m_order; });
@@ -144,14 +144,7 @@ std::optional<std::string> WorkspaceObject_Impl::pointerTextFor(unsigned index, 
   if (!target) {
     return std::nullopt;
   }
-  if (target->isNull()) {
-    return std::string();
-  }
-  const auto object = m_workspace->getObject(*target);
-  if (!object || !m_workspace->acceptsPointer(*this, index, *object)) {
-    return std::nullopt;
-  }
-  return toString(*target);
+  return target->isNull() ? std::string() : toString(*target);
 }
 
 std::optional<std::string> WorkspaceObject_Impl::storedValueFor(unsigned index, std::string_view value) const {
@@ -256,7 +249,7 @@ bool WorkspaceObject_Impl::setString(unsigned index, std::string_view value) {
     return setName(value).has_value();
   }
   auto stored = storedValueFor(index, value);
-  if (!stored) {
+  if (!stored || (m_workspace && !m_workspace->acceptsEdit(*this, index, index < m_fields.size() ? 1 : 0, {*stored}))) {
     return false;
   }
   Edit edit;
@@ -383,6 +376,9 @@ bool WorkspaceObject_Impl::insertExtensibleGroup(unsigned groupIndex, const std:
     }
     stored[i] = std::move(*value);
   }
+  if (m_workspace && !m_workspace->acceptsEdit(*this, first, 0, stored)) {
+    return false;
+  }
   Edit edit;
   growTo(nonextensible, edit);
   m_fields.insert(m_fields.begin() + first, stored.begin(), stored.end());
@@ -456,6 +452,11 @@ bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std
       }
       stored.push_back(std::move(*text));
     }
+  }
+  const unsigned replaced =
+    m_fields.size() > nonextensible ? static_cast<unsigned>(m_fields.size()) - nonextensible : 0;
+  if (m_workspace && !m_workspace->acceptsEdit(*this, nonextensible, replaced, stored)) {
+    return false;
   }
   Edit edit;
   growTo(nonextensible, edit);

@@ -161,9 +161,16 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   Edit m_pending;
   std::size_t m_orderSlot = 0;
   std::size_t m_typeSlot = 0;
-  // Objects pointing here, each with its number of pointer fields to here.
-  // Usually a handful, so a plain vector beats a hash table.
-  std::vector<std::pair<WorkspaceObject_Impl*, unsigned>> m_sources;
+  // Objects pointing here, each with its number of pointer fields to here and
+  // its type, so that the sources of one type are found without visiting the
+  // others. Usually a handful, so a plain vector beats a hash table.
+  struct Source
+  {
+    WorkspaceObject_Impl* object;
+    unsigned count;
+    int type;
+  };
+  std::vector<Source> m_sources;
 };
 
 }  // namespace vantora::detail
