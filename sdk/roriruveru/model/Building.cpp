@@ -7,16 +7,11 @@
 namespace vantora::model {
 
 std::vector<std::string> Building::suggestedStandardsTemplates() const {
-  const auto& table = detail::StandardsTable::instance();
-  return detail::suggestionList(standardsTemplate(), {table.templates(), detail::usedStandardsTemplates(model())});
+  return detail::suggestedStandardsTemplates(model(), standardsTemplate());
 }
 
 std::vector<std::string> Building::suggestedStandardsBuildingTypes() const {
-  const auto standardsTemplate = this->standardsTemplate();
-  const auto& table = detail::StandardsTable::instance();
-  return detail::suggestionList(standardsBuildingType(),
-                                {table.buildingTypes(standardsTemplate.value_or(std::string())),
-                                 detail::usedStandardsBuildingTypes(model(), standardsTemplate)});
+  return detail::suggestedStandardsBuildingTypes(model(), standardsTemplate(), standardsBuildingType());
 }
 
 std::vector<Space> Building::spaces() const {

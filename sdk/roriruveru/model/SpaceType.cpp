@@ -24,26 +24,16 @@ std::optional<std::string> SpaceType::setNameProtected(const std::string& newNam
 }
 
 std::vector<std::string> SpaceType::suggestedStandardsTemplates() const {
-  const auto& table = detail::StandardsTable::instance();
-  return detail::suggestionList(standardsTemplate(), {table.templates(), detail::usedStandardsTemplates(model())});
+  return detail::suggestedStandardsTemplates(model(), standardsTemplate());
 }
 
 std::vector<std::string> SpaceType::suggestedStandardsBuildingTypes() const {
-  const auto standardsTemplate = this->standardsTemplate();
-  const auto& table = detail::StandardsTable::instance();
-  return detail::suggestionList(standardsBuildingType(),
-                                {table.buildingTypes(standardsTemplate.value_or(std::string())),
-                                 detail::usedStandardsBuildingTypes(model(), standardsTemplate)});
+  return detail::suggestedStandardsBuildingTypes(model(), standardsTemplate(), standardsBuildingType());
 }
 
 std::vector<std::string> SpaceType::suggestedStandardsSpaceTypes() const {
-  const auto standardsTemplate = this->standardsTemplate();
-  const auto buildingType = standardsBuildingType();
-  const auto& table = detail::StandardsTable::instance();
-  return detail::suggestionList(
-    standardsSpaceType(),
-    {table.spaceTypes(standardsTemplate.value_or(std::string()), buildingType.value_or(std::string())),
-     detail::usedStandardsSpaceTypes(model(), standardsTemplate, buildingType)});
+  return detail::suggestedStandardsSpaceTypes(model(), standardsTemplate(), standardsBuildingType(),
+                                              standardsSpaceType());
 }
 
 std::vector<Space> SpaceType::spaces() const {

@@ -40,22 +40,29 @@ namespace {
         values.push_back(*(tags.*value));
       }
     }
-    return suggestionList(std::nullopt, {values});
+    return values;
   }
 
 }  // namespace
 
-Texts usedStandardsTemplates(const Model& model) {
-  return collect(model, std::nullopt, std::nullopt, &Tags::standardsTemplate);
+Texts suggestedStandardsTemplates(const Model& model, const std::optional<std::string>& current) {
+  return suggestionList(current, {StandardsTable::instance().templates(),
+                                  collect(model, std::nullopt, std::nullopt, &Tags::standardsTemplate)});
 }
 
-Texts usedStandardsBuildingTypes(const Model& model, const std::optional<std::string>& standardsTemplate) {
-  return collect(model, standardsTemplate, std::nullopt, &Tags::buildingType);
+Texts suggestedStandardsBuildingTypes(const Model& model, const std::optional<std::string>& standardsTemplate,
+                                      const std::optional<std::string>& current) {
+  return suggestionList(current, {StandardsTable::instance().buildingTypes(standardsTemplate.value_or(std::string())),
+                                  collect(model, standardsTemplate, std::nullopt, &Tags::buildingType)});
 }
 
-Texts usedStandardsSpaceTypes(const Model& model, const std::optional<std::string>& standardsTemplate,
-                              const std::optional<std::string>& buildingType) {
-  return collect(model, standardsTemplate, buildingType, &Tags::spaceType);
+Texts suggestedStandardsSpaceTypes(const Model& model, const std::optional<std::string>& standardsTemplate,
+                                   const std::optional<std::string>& buildingType,
+                                   const std::optional<std::string>& current) {
+  const auto& table = StandardsTable::instance();
+  return suggestionList(
+    current, {table.spaceTypes(standardsTemplate.value_or(std::string()), buildingType.value_or(std::string())),
+              collect(model, standardsTemplate, buildingType, &Tags::spaceType)});
 }
 
 }  // namespace vantora::model::detail

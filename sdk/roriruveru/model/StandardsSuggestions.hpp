@@ -14,13 +14,17 @@ class Model;
 
 namespace vantora::model::detail {
 
-// Each value once, the building's first, then the space types' in model
-// order. Building types count only from objects of the template, and space
-// types only from those of the template and building type, when given.
-Texts usedStandardsTemplates(const Model& model);
-Texts usedStandardsBuildingTypes(const Model& model, const std::optional<std::string>& standardsTemplate);
-Texts usedStandardsSpaceTypes(const Model& model, const std::optional<std::string>& standardsTemplate,
-                              const std::optional<std::string>& buildingType);
+// The suggestion lists of the building's and the space types' tags: the
+// current value first, then the standards table's values (building types of
+// the template, space types of the template and building type), then those
+// that the model's building and space types use (of the same template and
+// building type, when given), without repeats.
+Texts suggestedStandardsTemplates(const Model& model, const std::optional<std::string>& current);
+Texts suggestedStandardsBuildingTypes(const Model& model, const std::optional<std::string>& standardsTemplate,
+                                      const std::optional<std::string>& current);
+Texts suggestedStandardsSpaceTypes(const Model& model, const std::optional<std::string>& standardsTemplate,
+                                   const std::optional<std::string>& buildingType,
+                                   const std::optional<std::string>& current);
 
 // The values of a text field over the objects that pass `keep`, in order.
 template <typename T, typename Keep>

@@ -40,9 +40,10 @@
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/idd/VT_DefaultSurfaceConstructions_FieldEnums.hpp>
 
+#include "ModelTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -55,23 +56,7 @@ namespace {
 
 using V = PlanarSurface::Vertex;
 
-// Counts what one edit of an object announces.
-struct Announcements
-{
-  explicit Announcements(const WorkspaceObject& object) : impl(object.getImpl()) {
-    change = impl->onChange.connect([this] { ++changes; });
-    relation = impl->onRelationshipChange.connect([this](int index, Handle, Handle) { indices.push_back(index); });
-  }
-  ~Announcements() {
-    impl->onChange.disconnect(change);
-    impl->onRelationshipChange.disconnect(relation);
-  }
-  std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl;
-  Nano::ConnectionId change = 0;
-  Nano::ConnectionId relation = 0;
-  int changes = 0;
-  std::vector<int> indices;
-};
+using test::Announcements;
 
 class LayerFixture : public ::testing::Test
 {
@@ -328,13 +313,7 @@ INSTANTIATE_TEST_SUITE_P(
         return o.airExchangeMethod() == "None" && o.simpleMixingAirChangesPerHour() == 0.5
                && ConstructionAirBoundary::airExchangeMethodValues().size() == 2;
       })),
-  [](const auto& info) {
-    std::string name = info.param.what;
-    for (char& c : name) {
-      c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
-  });
+  [](const auto& info) { return test::caseName(info.param.what); });
 
 TEST(ConstructionsTest, materialNumbersRefuseWhatIsNoFiniteNumberWithoutAChange) {
   Model model;

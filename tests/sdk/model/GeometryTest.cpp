@@ -10,6 +10,8 @@
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/idd/IddFieldEnums.hpp>
 
+#include "ModelTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,13 +28,7 @@ constexpr double pi = 3.14159265358979323846;
 
 const std::vector<V> southWall = {{0, 0, 3}, {0, 0, 0}, {4, 0, 0}, {4, 0, 3}};
 
-int changesDuring(const WorkspaceObject& object, const std::function<void()>& edit) {
-  int changes = 0;
-  const auto id = object.getImpl()->onChange.connect([&] { ++changes; });
-  edit();
-  object.getImpl()->onChange.disconnect(id);
-  return changes;
-}
+using test::changesDuring;
 
 }  // namespace
 

@@ -27,9 +27,10 @@
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 #include <roriruveru/vtversion/VersionTranslator.hpp>
 
+#include "ModelTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -45,13 +46,7 @@ Schedule makeSchedule(Model& model) {
   return model.addObject(IdfObject(IddObjectType::VT_Schedule_Constant))->cast<Schedule>();
 }
 
-int changesDuring(const WorkspaceObject& object, const std::function<void()>& edit) {
-  int changes = 0;
-  const auto id = object.getImpl()->onChange.connect([&] { ++changes; });
-  edit();
-  object.getImpl()->onChange.disconnect(id);
-  return changes;
-}
+using test::changesDuring;
 
 template <typename InstanceT, typename DefinitionT>
 struct LoadKind
@@ -362,13 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
     equipmentCase<HotWaterEquipmentDefinition>("hot water equipment"),
     equipmentCase<SteamEquipmentDefinition>("steam equipment"),
     equipmentCase<OtherEquipmentDefinition>("other equipment")),
-  [](const auto& info) {
-    std::string name = info.param.what;
-    for (char& c : name) {
-      c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    }
-    return name;
-  });
+  [](const auto& info) { return test::caseName(info.param.what); });
 
 TEST(LoadsTest, numberSettersRefuseWhatIsNoNumberOrOutOfLimitsWithoutAChange) {
   Model model;

@@ -1,4 +1,5 @@
 #include "AccessorGenerator.hpp"
+#include "GeneratedText.hpp"
 
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddFieldType.hpp>
@@ -17,8 +18,6 @@ namespace {
 
   using vantora::detail::IddFieldData;
   using vantora::detail::IddObjectData;
-
-  const char* generatedNote = "// Generated from sdk/roriruveru/idd/*.idd by vantora_idd_generator; do not edit.\n";
 
   enum class Kind
   {
@@ -51,18 +50,6 @@ namespace {
       text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
     }
     return text;
-  }
-
-  std::string cppString(const std::string& text) {
-    std::string result = "\"";
-    for (const char c : text) {
-      if (c == '"' || c == '\\') {
-        result.push_back('\\');
-      }
-      result.push_back(c);
-    }
-    result.push_back('"');
-    return result;
   }
 
   std::string numberLiteral(const std::string& text, const std::string& where) {
@@ -357,7 +344,7 @@ namespace {
         if (!omits(field, "set")) {
           add(field, "set" + cap, "bool set" + cap + "(double value)",
               "return storeDesignLevel(" + i + ", value, " + std::to_string(method) + ", "
-                + cppString(field.designLevelKey) + ", {" + list + "});");
+                + quoted(field.designLevelKey) + ", {" + list + "});");
         }
       } else if (settable && !omits(field, "set")) {
         switch (kind) {

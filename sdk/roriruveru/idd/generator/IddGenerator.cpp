@@ -8,6 +8,7 @@
 // rebuilds nothing.
 
 #include "AccessorGenerator.hpp"
+#include "GeneratedText.hpp"
 
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddParser.hpp>
@@ -69,19 +70,8 @@ void writeIfChanged(const fs::path& path, const std::string& content) {
   fs::rename(temporary, path);
 }
 
-std::string quoted(const std::string& text) {
-  std::string result = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      result.push_back('\\');
-    }
-    result.push_back(c);
-  }
-  result.push_back('"');
-  return result;
-}
-
-const char* generatedNote = "// Generated from sdk/roriruveru/idd/*.idd by vantora_idd_generator; do not edit.\n";
+using vantora::generator::generatedNote;
+using vantora::generator::quoted;
 
 std::string objectTypeHeader(const std::vector<IddObjectData>& objects) {
   std::vector<std::pair<int, std::string>> rows;

@@ -61,25 +61,11 @@ std::shared_ptr<WorkspaceObject_Impl> WorkspaceObject_Impl::getTarget(unsigned i
   return m_workspace->getObject(target);
 }
 
-std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sources() const {
-  std::vector<WorkspaceObject_Impl*> raw;
-  raw.reserve(m_sources.size());
-  for (const auto& entry : m_sources) {
-    raw.push_back(entry.object);
-  }
-  std::sort(raw.begin(), raw.end(), [](auto* a, auto* b) { return a->m_order < b->m_order; });
-  std::vector<std::shared_ptr<WorkspaceObject_Impl>> result;
-  result.reserve(raw.size());
-  for (auto* source : raw) {
-    result.push_back(source->shared_from_this());
-  }
-  return result;
-}
-
-std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sourcesOfType(IddObjectType type) const {
+template <typename Keep>
+std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sourcesWhere(Keep keep) const {
   std::vector<WorkspaceObject_Impl*> raw;
   for (const auto& entry : m_sources) {
-    if (entry.type == type.value()) {
+    if (keep(entry)) {
       raw.push_back(entry.object);
     }
   }
@@ -90,6 +76,14 @@ std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sources
     result.push_back(source->shared_from_this());
   }
   return result;
+}
+
+std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sources() const {
+  return sourcesWhere([](const Source&) { return true; });
+}
+
+std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sourcesOfType(IddObjectType type) const {
+  return sourcesWhere([type = static_cast<int>(type.value())](const Source& source) { return source.type == type; });
 }
 
 std::optional<std::string> WorkspaceObject_Impl::getString(unsigned index, bool returnDefault,

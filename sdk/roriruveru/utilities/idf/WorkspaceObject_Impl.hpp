@@ -171,6 +171,9 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
     int type;
   };
   std::vector<Source> m_sources;
+  // The sources that pass `keep`, in the order they joined the workspace.
+  template <typename Keep>
+  std::vector<std::shared_ptr<WorkspaceObject_Impl>> sourcesWhere(Keep keep) const;
 };
 
 }  // namespace vantora::detail
