@@ -63,18 +63,13 @@ std::shared_ptr<WorkspaceObject_Impl> WorkspaceObject_Impl::getTarget(unsigned i
 
 template <typename Keep>
 std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sourcesWhere(Keep keep) const {
-  std::vector<WorkspaceObject_Impl*> raw;
+  std::vector<std::shared_ptr<WorkspaceObject_Impl>> result;
   for (const auto& entry : m_sources) {
     if (keep(entry)) {
-      raw.push_back(entry.object);
+      result.push_back(entry.object->shared_from_this());
     }
   }
-  std::sort(raw.begin(), raw.end(), [](auto* a, auto* b) { return a->m_order < b->m_order; });
-  std::vector<std::shared_ptr<WorkspaceObject_Impl>> result;
-  result.reserve(raw.size());
-  for (auto* source : raw) {
-    result.push_back(source->shared_from_this());
-  }
+  std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a->m_order < b->m_order; });
   return result;
 }
 
