@@ -368,9 +368,10 @@ void prepareRemoval(const std::vector<ImplPtr>& removed) {
         continue;
       }
       const unsigned first = construction->iddObject().numFields();
+      const auto groupSize = static_cast<unsigned>(construction->iddObject().extensibleGroup().size());
       // Last first, so the indices of the layers still to check stay put.
       for (unsigned group = construction->numExtensibleGroups(); group-- > 0;) {
-        if (construction->storedFields()[first + group] == handleText) {
+        if (construction->storedFields()[first + group * groupSize] == handleText) {
           construction->eraseExtensibleGroup(group);
         }
       }

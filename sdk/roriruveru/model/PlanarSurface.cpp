@@ -70,6 +70,9 @@ std::optional<ConstructionBase> PlanarSurface::construction() const {
   if (auto own = getModelObjectTarget<ConstructionBase>(*index)) {
     return own;
   }
+  if (!initialized()) {
+    return std::nullopt;
+  }
   // The sets that apply, nearest first; a set without a construction for
   // this kind of surface passes the question on.
   std::vector<std::optional<DefaultConstructionSet>> sets;
