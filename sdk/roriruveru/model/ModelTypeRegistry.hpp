@@ -12,6 +12,8 @@
 
 #include <bitset>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vantora::detail {
@@ -61,6 +63,10 @@ struct ModelTypeRule
   // The object is removed when the object in one of these fields is.
   std::vector<int> dependentFields;
 };
+
+// The class of that name in the schema's "\model-class" lines; empty for a
+// name the model does not know.
+std::optional<ModelClass> modelClassNamed(const std::string& name);
 
 // The rule of a type; a default rule (no classes, no parent) when it has none.
 const ModelTypeRule& modelTypeRule(IddObjectType type);
