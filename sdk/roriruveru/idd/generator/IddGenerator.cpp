@@ -1,11 +1,14 @@
 // Build-time tool: reads the schema files and writes the object-type and
-// field enumerations (a header per type, their tables in one source) and the
-// embedded schema text. Runs on the build host, so
-// it uses nothing but the standard library and the schema parser.
+// field enumerations (a header per type, their tables in one source), the
+// embedded schema text and the typed classes' plain accessors. Runs on the
+// build host, so it uses nothing but the standard library and the schema parser.
 //
 // Usage: vantora_idd_generator <output root> <file.idd>...
 // Files are rewritten only when their content changes, so an unchanged schema
 // rebuilds nothing.
+
+#include "AccessorGenerator.hpp"
+#include "GeneratedText.hpp"
 
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddParser.hpp>
@@ -67,19 +70,8 @@ void writeIfChanged(const fs::path& path, const std::string& content) {
   fs::rename(temporary, path);
 }
 
-std::string quoted(const std::string& text) {
-  std::string result = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      result.push_back('\\');
-    }
-    result.push_back(c);
-  }
-  result.push_back('"');
-  return result;
-}
-
-const char* generatedNote = "// Generated from sdk/roriruveru/idd/*.idd by vantora_idd_generator; do not edit.\n";
+using vantora::generator::generatedNote;
+using vantora::generator::quoted;
 
 // One enumeration: its enumerators, and the rows its tables are built from.
 struct EnumRows
@@ -308,6 +300,12 @@ int main(int argc, char* argv[]) {
     }
     writeIfChanged(root / "IddEnums.cpp", enumTablesSource(objects));
     writeIfChanged(root / "IddEmbedded.cpp", embeddedSource(sources));
+    for (const auto& files :
+         {vantora::generator::accessorFiles(objects), vantora::generator::enumAliasFiles(objects)}) {
+      for (const auto& file : files) {
+        writeIfChanged(fs::path(argv[1]) / file.relativePath, file.content);
+      }
+    }
   } catch (const std::exception& e) {
     std::cerr << "vantora_idd_generator: " << e.what() << "\n";
     return 1;
