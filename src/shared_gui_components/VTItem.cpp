@@ -173,7 +173,8 @@ void VTItem::setRemoveButtonVisible(bool visible) {
 }
 
 bool VTItem::isRemoveButtonVisible() const {
-  return m_removeButton->isVisible();
+  // What was set, also while the entry itself is not shown.
+  return !m_removeButton->isHidden();
 }
 
 void VTItem::setFullSizePixmap(bool fullSizePixmap) {

@@ -1,0 +1,104 @@
+#ifndef SHARED_GUI_COMPONENTS_NUMBEREDITOR_HPP
+#define SHARED_GUI_COMPONENTS_NUMBEREDITOR_HPP
+
+// What the integer, unsigned and double edits do, written once over the
+// QLineEdit that each of them is: binding and unbinding, writing a finished
+// edit, following the object, locking, mouse focus and the "style" property
+// (locked, focused, automatic, defaulted). The edits differ only in the
+// number type and in the few rules of Kind. Each edit owns one, which holds
+// no Qt connections of its own.
+
+#include "NumberField.hpp"
+
+#include <QString>
+
+#include <functional>
+
+class QFocusEvent;
+class QLineEdit;
+class QValidator;
+
+namespace vantora {
+
+template <typename T>
+class NumberEditor
+{
+ public:
+  using Field = NumberField<T>;
+  using Extras = typename Field::Extras;
+
+  struct Kind
+  {
+    const char* channel;
+    // Locking disables the edit (else it only becomes read-only).
+    bool lockDisables;
+    // Locking also ends click focus and gives up the focus.
+    bool lockEndsFocus;
+    // The autosize/autocalculate conflict is judged by which functions are
+    // given (else by what both queries answer).
+    bool conflictByPresence;
+    // An automatic field without a value shows "autosize" or "autocalculate".
+    bool namesAutomaticState;
+  };
+
+  // `validator` (kept, not owned) judges typed text; `inFocus` emits the
+  // edit's signal; `onChange` and `onRemove` are the edit's slots for the
+  // object's signals.
+  NumberEditor(QLineEdit* edit, const QValidator* validator, Kind kind, std::function<void(bool, bool)> inFocus,
+               std::function<void()> onChange, std::function<void(const Handle&)> onRemove);
+
+  // Each writes what the user typed for the previous binding, ends it, checks
+  // the conflict (then unbinds and throws vantora::Exception) and binds.
+  void bind(const model::ModelExtensibleGroup& group, typename Field::OptionalGetter get,
+            std::optional<typename Field::Setter> set, Extras extras);
+  void bind(const model::ModelObject& object, typename Field::OptionalGetter get,
+            std::optional<typename Field::Setter> set, Extras extras);
+  void bind(const model::ModelObject& object, typename Field::OptionalGetter get, typename Field::VoidSetter set,
+            Extras extras);
+  void bind(const model::ModelObject& object, typename Field::Getter get, std::optional<typename Field::Setter> set,
+            Extras extras);
+  void bind(const model::ModelObject& object, typename Field::Getter get, typename Field::VoidSetter set,
+            Extras extras);
+
+  // Writes a pending edit, then ends the binding and locks; the text stays.
+  void unbind();
+  // Ends the binding without writing: the object or the group is gone.
+  void endBinding();
+
+  void enableClickFocus() { m_hasClickFocus = true; }
+  bool locked() const { return m_locked; }
+  void setLocked(bool locked);
+
+  void onEditingFinished();
+  // Unbinds when the bound group has gone, else shows the value.
+  void onModelObjectChange();
+  void focusIn(const QFocusEvent* event);
+  void focusOut(const QFocusEvent* event);
+  void refreshTextAndLabel();
+
+ private:
+  template <typename Target, typename Getter, typename Setter>
+  void bindField(const Target& target, Getter get, Setter set, Extras extras);
+  void commitEdit();
+  void updateStyle();
+
+  QLineEdit* m_edit;
+  const QValidator* m_validator;
+  Kind m_kind;
+  std::function<void(bool, bool)> m_inFocus;
+  Field m_field;
+  bool m_hasClickFocus = false;
+  bool m_focused = false;
+  bool m_locked = false;
+  // What the last refresh wrote; never a value's text at first, so that the
+  // first refresh always writes.
+  QString m_text = QStringLiteral("UNINITIALIZED");
+};
+
+extern template class NumberEditor<int>;
+extern template class NumberEditor<unsigned>;
+extern template class NumberEditor<double>;
+
+}  // namespace vantora
+
+#endif  // SHARED_GUI_COMPONENTS_NUMBEREDITOR_HPP
