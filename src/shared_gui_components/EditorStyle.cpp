@@ -11,10 +11,10 @@ namespace {
 
   const char* const styleProperty = "style";
 
-  // "{ color:black; background:white;   } ": the values padded so that the
+  // " { color:black; background:white;   } ": the values padded so that the
   // rules line up.
   QString colourRule(const QString& colour, const QString& background) {
-    return QStringLiteral("{ color:%1background:%2} ")
+    return QStringLiteral(" { color:%1background:%2} ")
         .arg(QString(colour + QLatin1Char(';')).leftJustified(7),
              QString(background + QLatin1Char(';')).leftJustified(9));
   }
@@ -48,7 +48,7 @@ QString styleSheetByState(const QString& selector, int bits, const std::function
   QString sheet;
   for (int value = 0; value < (1 << bits); ++value) {
     const QString state = QString::number(value, 2).rightJustified(bits, QLatin1Char('0'));
-    sheet += selector + QStringLiteral("[style=\"") + state + QStringLiteral("\"] ") + rule(state);
+    sheet += selector + QStringLiteral("[style=\"") + state + QStringLiteral("\"]") + rule(state);
   }
   return sheet;
 }

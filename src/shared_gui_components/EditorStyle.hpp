@@ -28,7 +28,8 @@ void setStyleProperty(QWidget* widget, const QString& value);
 bool isClickFocusChange(const QFocusEvent* event, bool hasClickFocus);
 
 // One rule per value of a `bits`-character "style" property, from all zeros
-// up: `selector[style="…"] ` followed by what `rule` gives for that value.
+// up: `selector[style="…"]` followed by what `rule` gives for that value
+// (" { … } " for the widget itself, "::indicator { … } " for a part of it).
 QString styleSheetByState(const QString& selector, int bits, const std::function<QString(const QString&)>& rule);
 
 // The background of an editor that may be locked and focused: white, the

@@ -25,7 +25,7 @@ namespace {
 
   QString pushCheckBoxStyleSheet() {
     return styleSheetByState(QStringLiteral("QPushButton"), 3, [](const QString& state) {
-      return QStringLiteral("{ border:none; background:%1; } ")
+      return QStringLiteral(" { border:none; background:%1; } ")
           .arg(editorBackground(state[0] == QLatin1Char('1'),
                                 state[1] == QLatin1Char('1') && state[0] != QLatin1Char('1')));
     });

@@ -24,7 +24,7 @@ namespace {
       const bool editable = s[1] == QLatin1Char('1');
       const bool focused = s[2] == QLatin1Char('1');
       const QString background = (locked || editable) ? editorBackground(locked, focused) : QStringLiteral("#e6e6e6");
-      return QStringLiteral("{ color:%1; background:%2; } ")
+      return QStringLiteral(" { color:%1; background:%2; } ")
           .arg(s[3] == QLatin1Char('1') ? QStringLiteral("green") : QStringLiteral("black"), background);
     });
   }

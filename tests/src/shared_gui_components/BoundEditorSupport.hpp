@@ -50,6 +50,24 @@ inline QString styleOf(const QWidget* widget) {
   return widget->property("style").toString();
 }
 
+// Counts the events of one type that reach the watched object.
+class EventCounter : public QObject
+{
+ public:
+  EventCounter(QObject* parent, QEvent::Type type, int& count) : QObject(parent), m_type(type), m_count(count) {}
+
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == m_type) {
+      ++m_count;
+    }
+    return false;
+  }
+
+ private:
+  QEvent::Type m_type;
+  int& m_count;
+};
+
 // Records of one channel (a regular expression) from its construction on.
 class LogCapture
 {
