@@ -36,8 +36,12 @@ void setStyleProperty(QWidget* widget, const QString& value) {
     return;
   }
   widget->setProperty(styleProperty, value);
-  widget->style()->unpolish(widget);
-  widget->style()->polish(widget);
+  // A widget not polished yet takes the value at its first polish; polishing
+  // it now would cost a style sheet evaluation per editor of a grid page.
+  if (widget->testAttribute(Qt::WA_WState_Polished)) {
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+  }
 }
 
 bool isClickFocusChange(const QFocusEvent* event, bool hasClickFocus) {

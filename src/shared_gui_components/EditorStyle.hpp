@@ -21,7 +21,8 @@ namespace vantora {
 QString styleBits(std::initializer_list<bool> states);
 
 // Writes the property only when it is unset or differs (compared with case),
-// then applies the style sheet again; otherwise does nothing.
+// then applies the style sheet again (a widget not yet polished gets it at
+// its first polish); otherwise does nothing.
 void setStyleProperty(QWidget* widget, const QString& value);
 
 // A focus change that restyles the editor and is announced with inFocus.

@@ -46,8 +46,10 @@ void QuantityLineEdit::focusOutEvent(QFocusEvent* event) {
 VTQuantityEdit2::VTQuantityEdit2(const std::string& modelUnits, const std::string& siUnits, const std::string& ipUnits,
                                  bool isIP, QWidget* parent)
   : QWidget(parent),
-    m_lineEdit(new QuantityLineEdit()),
-    m_units(new QLabel()),
+    // Made as children at once: taking a parentless widget into the layout
+    // costs more than the rest of the edit.
+    m_lineEdit(new QuantityLineEdit(this)),
+    m_units(new QLabel(this)),
     m_text(QStringLiteral("UNINITIALIZED")),
     m_isIP(isIP),
     m_modelUnits(modelUnits),
@@ -220,8 +222,13 @@ void VTQuantityEdit2::refreshTextAndLabel() {
     showFieldState();
   }
   const QSignalBlocker blocker(m_units);
-  m_units->setTextFormat(Qt::RichText);
-  m_units->setText(toQString(formatUnitString(units, DocumentFormat::XHTML)));
+  const QString label = toQString(formatUnitString(units, DocumentFormat::XHTML));
+  // Units without markup look the same as plain text, which a label lays out
+  // without building a text document: most of the cost of binding a grid of
+  // quantity cells.
+  const bool markup = label.contains(QLatin1Char('<')) || label.contains(QLatin1Char('&'));
+  m_units->setTextFormat(markup ? Qt::RichText : Qt::PlainText);
+  m_units->setText(label);
 }
 
 }  // namespace vantora

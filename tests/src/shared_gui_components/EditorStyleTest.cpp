@@ -42,4 +42,22 @@ TEST(EditorStyle, propertyIsWrittenOnlyWhenItChanges) {
   EXPECT_EQ(changes, 1);
 }
 
+// A widget shown takes a new state's look at once; one not polished yet (a
+// grid page still being built) takes the state it holds at its first polish.
+TEST(EditorStyle, aPolishedEditorIsRestyledAtOnceAnUnpolishedOneAtItsFirstPolish) {
+  QLineEdit edit;
+  edit.setStyleSheet(lineEditStyleSheet());
+  setStyleProperty(&edit, "010");
+  setStyleProperty(&edit, "100");
+  EXPECT_FALSE(edit.testAttribute(Qt::WA_WState_Polished));
+  edit.ensurePolished();
+  EXPECT_EQ(edit.palette().color(QPalette::Base), QColor("#e6e6e6"));
+
+  setStyleProperty(&edit, "010");
+  EXPECT_EQ(edit.palette().color(QPalette::Base), QColor("#ffc627"));
+  setStyleProperty(&edit, "001");
+  EXPECT_EQ(edit.palette().color(QPalette::Base), QColor("white"));
+  EXPECT_EQ(edit.palette().color(QPalette::Text), QColor("green"));
+}
+
 }  // namespace
