@@ -18,52 +18,7 @@ NumberEditor<T>::NumberEditor(QLineEdit* edit, const QValidator* validator, Kind
     m_field(kind.channel, std::move(onChange), std::move(onRemove), [this] { refreshTextAndLabel(); }) {}
 
 template <typename T>
-void NumberEditor<T>::bind(const model::ModelExtensibleGroup& group, typename Field::OptionalGetter get,
-                           std::optional<typename Field::Setter> set, Extras extras) {
-  bindField(group, std::move(get), std::move(set), std::move(extras));
-}
-
-template <typename T>
-void NumberEditor<T>::bind(const model::ModelObject& object, typename Field::OptionalGetter get,
-                           std::optional<typename Field::Setter> set, Extras extras) {
-  bindField(object, std::move(get), std::move(set), std::move(extras));
-}
-
-template <typename T>
-void NumberEditor<T>::bind(const model::ModelObject& object, typename Field::OptionalGetter get,
-                           typename Field::VoidSetter set, Extras extras) {
-  bindField(object, std::move(get), std::move(set), std::move(extras));
-}
-
-template <typename T>
-void NumberEditor<T>::bind(const model::ModelObject& object, typename Field::Getter get,
-                           std::optional<typename Field::Setter> set, Extras extras) {
-  bindField(object, std::move(get), std::move(set), std::move(extras));
-}
-
-template <typename T>
-void NumberEditor<T>::bind(const model::ModelObject& object, typename Field::Getter get, typename Field::VoidSetter set,
-                           Extras extras) {
-  bindField(object, std::move(get), std::move(set), std::move(extras));
-}
-
-template <typename T>
-template <typename Target, typename Getter, typename Setter>
-void NumberEditor<T>::bindField(const Target& target, Getter get, Setter set, Extras extras) {
-  const bool conflict = m_kind.conflictByPresence ? Field::conflictsByPresence(extras)
-                                                  : Field::conflictsByResults(extras, m_field.binding());
-  if (conflict) {
-    unbind();
-    m_field.refuseConflict(__FILE__, __LINE__);
-  }
-  if (m_field.isBound() && hasPendingEdit(m_edit, m_text)) {
-    commitEdit();
-  }
-  m_field.setFunctions(std::move(get), std::move(set), std::move(extras));
-  m_field.binding().bind(target);
-  if (!m_field.isBound()) {
-    return;  // an empty group
-  }
+void NumberEditor<T>::completeBind() {
   m_edit->setEnabled(true);
   if (m_locked) {
     setLocked(false);

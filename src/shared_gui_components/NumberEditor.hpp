@@ -47,18 +47,27 @@ class NumberEditor
   NumberEditor(QLineEdit* edit, const QValidator* validator, Kind kind, std::function<void(bool, bool)> inFocus,
                std::function<void()> onChange, std::function<void(const Handle&)> onRemove);
 
-  // Each writes what the user typed for the previous binding, ends it, checks
-  // the conflict (then unbinds and throws vantora::Exception) and binds.
-  void bind(const model::ModelExtensibleGroup& group, typename Field::OptionalGetter get,
-            std::optional<typename Field::Setter> set, Extras extras);
-  void bind(const model::ModelObject& object, typename Field::OptionalGetter get,
-            std::optional<typename Field::Setter> set, Extras extras);
-  void bind(const model::ModelObject& object, typename Field::OptionalGetter get, typename Field::VoidSetter set,
-            Extras extras);
-  void bind(const model::ModelObject& object, typename Field::Getter get, std::optional<typename Field::Setter> set,
-            Extras extras);
-  void bind(const model::ModelObject& object, typename Field::Getter get, typename Field::VoidSetter set,
-            Extras extras);
+  // Binds an object or an extensible group with a getter and a setter of
+  // the field's kinds. Writes what the user typed for the previous binding,
+  // ends it, checks the conflict (then unbinds and throws vantora::Exception)
+  // and binds.
+  template <typename Target, typename Getter, typename Setter>
+  void bind(const Target& target, Getter get, Setter set, Extras extras) {
+    const bool conflict = m_kind.conflictByPresence ? Field::conflictsByPresence(extras)
+                                                    : Field::conflictsByResults(extras, m_field.binding());
+    if (conflict) {
+      unbind();
+      m_field.refuseConflict(__FILE__, __LINE__);
+    }
+    if (m_field.isBound() && hasPendingEdit(m_edit, m_text)) {
+      commitEdit();
+    }
+    m_field.setFunctions(std::move(get), std::move(set), std::move(extras));
+    m_field.binding().bind(target);
+    if (m_field.isBound()) {  // not for an empty group
+      completeBind();
+    }
+  }
 
   // Writes a pending edit, then ends the binding and locks; the text stays.
   void unbind();
@@ -77,8 +86,7 @@ class NumberEditor
   void refreshTextAndLabel();
 
  private:
-  template <typename Target, typename Getter, typename Setter>
-  void bindField(const Target& target, Getter get, Setter set, Extras extras);
+  void completeBind();
   void commitEdit();
   void updateStyle();
 

@@ -172,38 +172,6 @@ void NumberField<T>::refuseConflict(const char* file, int line) const {
 }
 
 template <typename T>
-void NumberField<T>::setFunctions(Getter get, std::optional<Setter> set, Extras extras) {
-  release();
-  m_get = std::move(get);
-  m_set = std::move(set);
-  m_extras = std::move(extras);
-}
-
-template <typename T>
-void NumberField<T>::setFunctions(Getter get, VoidSetter set, Extras extras) {
-  release();
-  m_get = std::move(get);
-  m_setVoidReturn = std::move(set);
-  m_extras = std::move(extras);
-}
-
-template <typename T>
-void NumberField<T>::setFunctions(OptionalGetter get, std::optional<Setter> set, Extras extras) {
-  release();
-  m_getOptional = std::move(get);
-  m_set = std::move(set);
-  m_extras = std::move(extras);
-}
-
-template <typename T>
-void NumberField<T>::setFunctions(OptionalGetter get, VoidSetter set, Extras extras) {
-  release();
-  m_getOptional = std::move(get);
-  m_setVoidReturn = std::move(set);
-  m_extras = std::move(extras);
-}
-
-template <typename T>
 void NumberField<T>::release() {
   m_binding.unbind();
   m_get.reset();

@@ -116,10 +116,13 @@ class NumberField
   [[noreturn]] void refuseConflict(const char* file, int line) const;
 
   // Replaces every function; the other getter and setter kinds are emptied.
-  void setFunctions(Getter get, std::optional<Setter> set, Extras extras);
-  void setFunctions(Getter get, VoidSetter set, Extras extras);
-  void setFunctions(OptionalGetter get, std::optional<Setter> set, Extras extras);
-  void setFunctions(OptionalGetter get, VoidSetter set, Extras extras);
+  template <typename G, typename S>
+  void setFunctions(G get, S set, Extras extras) {
+    release();
+    store(std::move(get));
+    store(std::move(set));
+    m_extras = std::move(extras);
+  }
 
   // Ends the binding and drops every function; notation and digits stay.
   void release();
@@ -145,6 +148,10 @@ class NumberField
   void finishEdit(const QString& text, const QValidator& validator, const ToModel* toModel = nullptr);
 
  private:
+  void store(Getter get) { m_get = std::move(get); }
+  void store(OptionalGetter get) { m_getOptional = std::move(get); }
+  void store(std::optional<Setter> set) { m_set = std::move(set); }
+  void store(VoidSetter set) { m_setVoidReturn = std::move(set); }
   bool ask(const std::optional<Query>& query) const;
   void runAction(const std::optional<Action>& action);
 

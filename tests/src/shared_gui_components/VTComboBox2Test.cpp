@@ -213,6 +213,32 @@ TEST_F(ComboBoxTest, anEditableBoxWritesEveryKeystrokeOnceAndKeepsWhatIsTyped) {
   EXPECT_EQ(writes, 4);
 }
 
+// The values are model objects, shown by name: the space's thermal zone.
+TEST(ComboBoxOfObjects, choosesAmongModelObjectsByTheirNames) {
+  using Zone = model::ThermalZone;
+  model::Model model;
+  model::Space space(model);
+  Zone east(model);
+  Zone west(model);
+  ASSERT_TRUE(east.setName("East"));
+  ASSERT_TRUE(west.setName("West"));
+  VTComboBox2 box;
+  box.bind<Zone>(space, std::function<std::string(Zone)>([](const Zone& zone) { return zone.nameString(); }),
+                 std::function<std::vector<Zone>()>([model] { return model.getConcreteModelObjects<Zone>(); }),
+                 std::function<std::optional<Zone>()>([space] { return space.thermalZone(); }),
+                 std::function<bool(Zone)>([space](Zone zone) mutable { return space.setThermalZone(zone); }),
+                 Reset([space]() mutable { space.resetThermalZone(); }));
+  ASSERT_EQ(box.count(), 3);
+  EXPECT_EQ(box.currentIndex(), 0);
+
+  box.setCurrentIndex(box.findText(QStringLiteral("West")));
+  ASSERT_TRUE(space.thermalZone());
+  EXPECT_EQ(*space.thermalZone(), west);
+
+  box.setCurrentIndex(0);
+  EXPECT_FALSE(space.thermalZone());
+}
+
 TEST(ObjectListDataSource, announcesAddedObjectsAtTheirBoxIndex) {
   for (bool allowEmpty : {true, false}) {
     model::Model model;

@@ -6,9 +6,11 @@
 #include <shared_gui_components/VTCheckBox3.hpp>
 #include <shared_gui_components/VTComboBox2.hpp>
 #include <shared_gui_components/VTDoubleEdit2.hpp>
+#include <shared_gui_components/VTIntegerEdit2.hpp>
 #include <shared_gui_components/VTLineEdit2.hpp>
 #include <shared_gui_components/VTQuantityEdit2.hpp>
 #include <shared_gui_components/VTSwitch2.hpp>
+#include <shared_gui_components/VTUnsignedEdit2.hpp>
 #include <vantora_lib/ApplicationResources.hpp>
 
 #include <roriruveru/model/Model.hpp>
@@ -266,6 +268,23 @@ TEST_F(EditorLook, comboBoxIsGreyUnlessItTakesTyping) {
   }
 }
 
+TEST_F(EditorLook, comboBoxShowsTheChosenValueGreenWhileDefaulted) {
+  for (bool defaulted : {false, true}) {
+    VTComboBox2 box;
+    box.setFixedWidth(160);
+    box.bindRequired<std::string>(
+      m_zone, std::function<std::string(std::string)>([](std::string value) { return value; }),
+      std::function<std::vector<std::string>()>([] { return std::vector<std::string>{"Simple", "TARP"}; }),
+      std::function<std::string()>([] { return std::string("TARP"); }),
+      std::function<bool(std::string)>([](std::string) { return true; }), std::nullopt,
+      std::function<bool()>([defaulted] { return defaulted; }));
+    const QImage image = render(box, defaulted ? "combo_chosen_defaulted" : "combo_chosen");
+    EXPECT_EQ(box.currentText(), "TARP");
+    const QRgb background = image.pixel(image.width() - 40, image.height() / 2);
+    EXPECT_EQ(classify(inkOf(image, background)), defaulted ? Ink::Green : Ink::Black);
+  }
+}
+
 struct CheckState
 {
   const char* name;
@@ -320,6 +339,49 @@ TEST_F(EditorLook, switchShowsOnAndOffPictures) {
   trueFalse.makeTrueFalse();
   bindTo(trueFalse, true);
   EXPECT_NE(render(trueFalse, "switch_true"), onImage);
+}
+
+// The grey toggle button is blue while on; the flat check button shows the
+// focus colour; the load name shows its type's icon; the select-all box of
+// a grid header shows some rows selected.
+TEST_F(EditorLook, buttonsAndTheLoadNameShowTheirStates) {
+  model::ThermalZone zone = m_zone;
+  const auto name = std::function<std::string()>([zone] { return zone.nameString(); });
+  const auto noSetter = std::optional<std::function<bool(std::string)>>();
+
+  for (bool checked : {false, true}) {
+    VTGreyCheckBox2 button;
+    button.setText(QStringLiteral("Weekends"));
+    button.bind(m_zone, std::function<bool()>([checked] { return checked; }), std::nullopt);
+    const QImage image = render(button, checked ? "grey_button_checked" : "grey_button");
+    const QRgb middle = image.pixel(4, image.height() / 2);
+    EXPECT_EQ(qBlue(middle) > qRed(middle) + 40, checked) << std::hex << middle;
+  }
+
+  VTLoadNamePixmapLineEdit loadName;
+  loadName.setFixedWidth(200);
+  loadName.bind(m_zone, name, noSetter, std::nullopt, std::nullopt);
+  const QImage loadImage = render(loadName, "load_name");
+  EXPECT_NE(loadImage.copy(0, 0, 24, 24).pixel(12, 12), loadImage.pixel(0, 0));
+
+  VTIntegerEdit2 integer;
+  integer.bind(m_zone, std::function<int()>([] { return 3; }), std::optional<std::function<bool(int)>>(),
+               std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+  render(integer, "integer_plain");
+  EXPECT_EQ(integer.text(), "3");
+
+  VTUnsignedEdit2 count;
+  count.bind(m_zone, std::function<std::optional<unsigned>()>([] { return std::optional<unsigned>(); }),
+             std::optional<std::function<bool(unsigned)>>([](unsigned) { return true; }), std::nullopt,
+             std::function<void()>([] {}), std::nullopt, std::nullopt, std::function<bool()>([] { return true; }),
+             std::nullopt);
+  render(count, "unsigned_autosized");
+  EXPECT_EQ(count.text(), "autosize");
+
+  VTSelectAllCheckBox selectAll;
+  selectAll.onGridRowSelectionChanged(3, 10);
+  render(selectAll, "select_all_some");
+  EXPECT_EQ(selectAll.checkState(), Qt::PartiallyChecked);
 }
 
 }  // namespace
