@@ -378,6 +378,12 @@ TEST_F(EditorLook, buttonsAndTheLoadNameShowTheirStates) {
   render(count, "unsigned_autosized");
   EXPECT_EQ(count.text(), "autosize");
 
+  VTCheckBox2 flat;
+  flat.setFixedSize(24, 24);
+  flat.bind(m_zone, std::function<bool()>([] { return true; }), std::nullopt, std::nullopt, std::nullopt);
+  const QImage flatImage = render(flat, "flat_check_button");
+  EXPECT_TRUE(sameColour(flatImage.pixel(2, flatImage.height() / 2), qRgb(255, 255, 255)));
+
   VTSelectAllCheckBox selectAll;
   selectAll.onGridRowSelectionChanged(3, 10);
   render(selectAll, "select_all_some");
