@@ -56,64 +56,52 @@ VTLineEdit2::VTLineEdit2(QWidget* parent)
 
 VTLineEdit2::~VTLineEdit2() = default;
 
-void VTLineEdit2::bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-                       std::optional<std::function<void(std::string)>> set, OptionalReset reset,
-                       OptionalIsDefaulted isDefaulted) {
+template <typename Get, typename Set>
+void VTLineEdit2::bindFunctions(const model::ModelObject& modelObject, std::optional<Get> VTLineEdit2::*getter, Get get,
+                                std::optional<Set> VTLineEdit2::*setter, std::optional<Set> set, OptionalReset reset,
+                                OptionalIsDefaulted isDefaulted) {
   prepareBind();
-  m_get = std::move(get);
-  m_setVoidReturn = std::move(set);
+  this->*getter = std::move(get);
+  this->*setter = std::move(set);
   m_reset = std::move(reset);
   m_isDefaulted = std::move(isDefaulted);
   m_binding.bind(modelObject);
   completeBind();
+}
+
+void VTLineEdit2::bind(const model::ModelObject& modelObject, std::function<std::string()> get,
+                       std::optional<std::function<void(std::string)>> set, OptionalReset reset,
+                       OptionalIsDefaulted isDefaulted) {
+  bindFunctions(modelObject, &VTLineEdit2::m_get, std::move(get), &VTLineEdit2::m_setVoidReturn, std::move(set),
+                std::move(reset), std::move(isDefaulted));
 }
 
 void VTLineEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>(bool)> get,
                        std::optional<std::function<std::optional<std::string>(const std::string&)>> set,
                        OptionalReset reset, OptionalIsDefaulted isDefaulted) {
-  prepareBind();
-  m_getOptionalBoolArg = std::move(get);
-  m_setOptionalStringReturn = std::move(set);
-  m_reset = std::move(reset);
-  m_isDefaulted = std::move(isDefaulted);
-  m_binding.bind(modelObject);
-  completeBind();
+  bindFunctions(modelObject, &VTLineEdit2::m_getOptionalBoolArg, std::move(get),
+                &VTLineEdit2::m_setOptionalStringReturn, std::move(set), std::move(reset), std::move(isDefaulted));
 }
 
 void VTLineEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
                        std::optional<std::function<std::optional<std::string>(const std::string&)>> set,
                        OptionalReset reset, OptionalIsDefaulted isDefaulted) {
-  prepareBind();
-  m_getOptional = std::move(get);
-  m_setOptionalStringReturn = std::move(set);
-  m_reset = std::move(reset);
-  m_isDefaulted = std::move(isDefaulted);
-  m_binding.bind(modelObject);
-  completeBind();
+  bindFunctions(modelObject, &VTLineEdit2::m_getOptional, std::move(get), &VTLineEdit2::m_setOptionalStringReturn,
+                std::move(set), std::move(reset), std::move(isDefaulted));
 }
 
 void VTLineEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
                        std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
                        OptionalIsDefaulted isDefaulted) {
-  prepareBind();
-  m_getOptional = std::move(get);
-  m_set = std::move(set);
-  m_reset = std::move(reset);
-  m_isDefaulted = std::move(isDefaulted);
-  m_binding.bind(modelObject);
-  completeBind();
+  bindFunctions(modelObject, &VTLineEdit2::m_getOptional, std::move(get), &VTLineEdit2::m_set, std::move(set),
+                std::move(reset), std::move(isDefaulted));
 }
 
 void VTLineEdit2::bind(const model::ModelObject& modelObject, std::function<std::string()> get,
                        std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
                        OptionalIsDefaulted isDefaulted) {
-  prepareBind();
-  m_get = std::move(get);
-  m_set = std::move(set);
-  m_reset = std::move(reset);
-  m_isDefaulted = std::move(isDefaulted);
-  m_binding.bind(modelObject);
-  completeBind();
+  bindFunctions(modelObject, &VTLineEdit2::m_get, std::move(get), &VTLineEdit2::m_set, std::move(set),
+                std::move(reset), std::move(isDefaulted));
 }
 
 void VTLineEdit2::prepareBind() {

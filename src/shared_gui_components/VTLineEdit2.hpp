@@ -146,6 +146,12 @@ class VTLineEdit2
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // What every bind does: the getter and the setter into the members of
+  // their kinds, then the common end.
+  template <typename Get, typename Set>
+  void bindFunctions(const model::ModelObject& modelObject, std::optional<Get> VTLineEdit2::*getter, Get get,
+                     std::optional<Set> VTLineEdit2::*setter, std::optional<Set> set, OptionalReset reset,
+                     OptionalIsDefaulted isDefaulted);
   // Ends a previous binding (writing a pending edit) before a new one.
   void prepareBind();
   // Drops the object, the functions and the item; the text stays.
