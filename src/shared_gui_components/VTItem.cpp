@@ -1,6 +1,6 @@
 #include "VTItem.hpp"
 
-#include "BaseApp.hpp"
+#include "ItemLookups.hpp"
 #include "ItemResolver.hpp"
 #include "MeasureBadge.hpp"
 #include "ModelObjectItem.hpp"
@@ -34,12 +34,6 @@ namespace vantora {
 
 namespace {
 
-  // What the current document says the entry is; null without a document.
-  std::shared_ptr<ItemResolver> currentResolver() {
-    BaseApp* app = BaseApp::instance();
-    return app ? app->currentItemResolver() : nullptr;
-  }
-
   const QColor outlineColor(128, 128, 128);
   const QColor fillColor(206, 206, 206);
 
@@ -59,7 +53,7 @@ VTItem* VTItem::createItem(const VTItemId& itemId, VTItemType type) {
     }
     return nullptr;
   }
-  if (auto resolver = currentResolver()) {
+  if (auto resolver = ItemLookups::currentResolver()) {
     if (auto modelObject = resolver->findModelObject(itemId)) {
       return new ModelObjectItem(*modelObject, itemId.isDefaulted(), type);
     }
@@ -84,7 +78,7 @@ void VTItem::createLayout() {
   iconColumn->addWidget(m_measureBadge);
   mainHLayout->addLayout(iconColumn);
 
-  if (auto resolver = currentResolver()) {
+  if (auto resolver = ItemLookups::currentResolver()) {
     if (auto type = resolver->getIddObjectType(m_itemId)) {
       const ObjectIconTable* icons = ObjectIconTable::instance();
       setLabelPixmap(m_iconLabel, *icons->miniIcon(*type));
