@@ -1,6 +1,11 @@
 // Shared main of the GUI test programs: one application on the offscreen
-// platform, so widget tests run without a display.
+// platform, so widget tests run without a display, and a settings store of
+// the program's own: never the user's, and never shared with test programs
+// running in parallel.
 #include "GuiTestMain.hpp"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +29,10 @@ bool setApplicationMaker(ApplicationMaker maker) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Before the application: its constructor may read settings already.
+  const QTemporaryDir settingsDir;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
   const auto maker = vantora::test::applicationMaker();
   std::unique_ptr<QApplication> app = maker ? maker(argc, argv) : std::make_unique<QApplication>(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);

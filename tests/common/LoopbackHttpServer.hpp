@@ -4,7 +4,8 @@
 // A one-reply HTTP server on 127.0.0.1 for client tests. It runs on its own
 // thread, so a client that blocks the GUI thread while it waits still gets
 // its answer. With `hang` it accepts connections and never answers. Paths
-// listed in `routes` get their own reply.
+// listed in `routes` get their own reply. It keeps each request's first line
+// and body.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -53,6 +54,11 @@ class LoopbackHttpServer
     return m_requestLines;
   }
 
+  QList<QByteArray> requestBodies() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requestBodies;
+  }
+
  private:
   void serve(std::promise<quint16>& listening) {
     QTcpServer server;
@@ -72,9 +78,25 @@ class LoopbackHttpServer
           break;
         }
       }
+      // The body, as long as the headers say.
+      const qsizetype headerEnd = request.indexOf("\r\n\r\n");
+      qsizetype bodyLength = 0;
+      for (const QByteArray& header : request.left(headerEnd).split('\n')) {
+        if (header.toLower().startsWith("content-length:")) {
+          bodyLength = header.mid(header.indexOf(':') + 1).trimmed().toLongLong();
+        }
+      }
+      while (!m_stop && headerEnd >= 0 && request.size() < headerEnd + 4 + bodyLength) {
+        if (socket->waitForReadyRead(20)) {
+          request += socket->readAll();
+        } else if (socket->state() != QAbstractSocket::ConnectedState) {
+          break;
+        }
+      }
       {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_requestLines << QString::fromLatin1(request.left(request.indexOf("\r\n")));
+        m_requestBodies << (headerEnd >= 0 ? request.mid(headerEnd + 4) : QByteArray());
       }
       const auto route = m_routes.find(request.left(request.indexOf("\r\n")).split(' ').value(1));
       const Reply& reply = route == m_routes.end() ? m_reply : route->second;
@@ -102,6 +124,7 @@ class LoopbackHttpServer
   std::atomic<bool> m_stop{false};
   mutable std::mutex m_mutex;
   QStringList m_requestLines;
+  QList<QByteArray> m_requestBodies;
 };
 
 #endif  // TESTS_SRC_MODEL_EDITOR_LOOPBACKHTTPSERVER_HPP

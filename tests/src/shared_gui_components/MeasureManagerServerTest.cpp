@@ -1,6 +1,7 @@
 // The measure manager against the real measure-manager server of this build.
 
 #include "FakeBaseApp.hpp"
+#include "common/MeasureServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>
@@ -12,9 +13,7 @@
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/utilities/qmx/LocalQMX.hpp>
 
-#include <QProcess>
 #include <QSettings>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -28,40 +27,6 @@ using namespace vantora;
 namespace fs = boost::filesystem;
 
 namespace {
-
-// `vantora measure -s PORT` on a port that was free a moment ago, with its
-// local library in `libraryDir`; killed when the object goes.
-class MeasureServer
-{
- public:
-  explicit MeasureServer(const path& libraryDir) {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    m_port = probe.serverPort();
-    probe.close();
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("VANTORA_LOCAL_LIBRARY", toQString(libraryDir));
-    m_process.setProcessEnvironment(environment);
-    m_process.setProgram(toQString(getCLIPath()));
-    m_process.setArguments({"measure", "-s", QString::number(m_port)});
-    m_process.start();
-  }
-  ~MeasureServer() { kill(); }
-
-  bool started() { return m_process.waitForStarted(); }
-  void kill() {
-    if (m_process.state() != QProcess::NotRunning) {
-      m_process.kill();
-      m_process.waitForFinished();
-    }
-  }
-  QUrl url() const { return QUrl(QString("http://127.0.0.1:%1").arg(m_port)); }
-
- private:
-  quint16 m_port = 0;
-  QProcess m_process;
-};
 
 std::vector<std::string> namesOf(const std::vector<measure::VTArgument>& arguments) {
   std::vector<std::string> names;
@@ -82,7 +47,7 @@ class MeasureManagerServerTest : public ::testing::Test
   void TearDown() override { QSettings().remove("measureManager"); }
 
   void startServer() {
-    m_server = std::make_unique<MeasureServer>(m_dir / "library");
+    m_server = std::make_unique<test::MeasureServer>(m_dir / "library");
     ASSERT_TRUE(m_server->started());
     manager().setUrl(m_server->url());
   }
@@ -91,7 +56,7 @@ class MeasureManagerServerTest : public ::testing::Test
 
   test::ScratchDir m_dir;
   test::FakeBaseApp m_app;
-  std::unique_ptr<MeasureServer> m_server;
+  std::unique_ptr<test::MeasureServer> m_server;
 };
 
 }  // namespace

@@ -210,6 +210,15 @@ WorkspaceObject_Impl::EditBatch::~EditBatch() {
   }
 }
 
+void WorkspaceObject_Impl::fireChange() {
+  // The store hears of the change too, even when a slot removed the object.
+  const std::shared_ptr<Workspace_Impl> store = m_workspace != nullptr ? m_lastWorkspace.lock() : nullptr;
+  onChange.fire();
+  if (store && !store->onChange.isEmpty()) {
+    store->onChange.fire();
+  }
+}
+
 void WorkspaceObject_Impl::fire(const Edit& edit) {
   // A slot may drop the last outside handle to this object.
   const auto self = shared_from_this();
@@ -222,7 +231,7 @@ void WorkspaceObject_Impl::fire(const Edit& edit) {
   if (edit.data || edit.name) {
     onDataChange.fire();
   }
-  onChange.fire();
+  fireChange();
 }
 
 bool WorkspaceObject_Impl::setString(unsigned index, std::string_view value) {
@@ -491,7 +500,7 @@ void WorkspaceObject_Impl::setComment(std::string_view comment) {
   }
   m_comment = std::string(comment);
   const auto self = shared_from_this();
-  onChange.fire();
+  fireChange();
 }
 
 std::optional<std::string> WorkspaceObject_Impl::fieldComment(unsigned index, bool returnDefault) const {
@@ -522,7 +531,7 @@ bool WorkspaceObject_Impl::setFieldComment(unsigned index, std::string_view comm
   }
   stored = std::string(comment);
   const auto self = shared_from_this();
-  onChange.fire();
+  fireChange();
   return true;
 }
 

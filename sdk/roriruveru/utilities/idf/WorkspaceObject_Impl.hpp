@@ -146,6 +146,8 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   void growTo(unsigned count, Edit& edit);
   void notifyEdit(const Edit& edit);
   void fire(const Edit& edit);
+  // onChange, then the store's onChange.
+  void fireChange();
   Handle targetHandle(unsigned index) const;
 
   Handle m_handle;

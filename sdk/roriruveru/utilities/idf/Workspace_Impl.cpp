@@ -205,6 +205,9 @@ void Workspace_Impl::fireAdded(const std::vector<ImplPtr>& objects) {
       addWorkspaceObject.fire(WorkspaceObject(object), type, handle);
     }
   }
+  if (!objects.empty() && !onChange.isEmpty()) {
+    onChange.fire();
+  }
 }
 
 // ---------------------------------------------------------------- names
@@ -639,6 +642,9 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
     m_byHandle.erase(object->handle());
     object->m_workspace = nullptr;
     object->m_handle = Handle();
+  }
+  if (!removed.empty() && !onChange.isEmpty()) {
+    onChange.fire();
   }
   return removed;
 }

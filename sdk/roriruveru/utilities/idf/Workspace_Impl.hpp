@@ -54,6 +54,9 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   Nano::Signal<void(std::shared_ptr<WorkspaceObject_Impl>, IddObjectType, UUID)> removeWorkspaceObjectPtr;
   Nano::Signal<void(const WorkspaceObject&, const IddObjectType&, const UUID&)> addWorkspaceObject;
   Nano::Signal<void(const WorkspaceObject&, const IddObjectType&, const UUID&)> removeWorkspaceObject;
+  // Fires after anything in the store changed: an object's edit (after the
+  // object's own onChange), and once after each addition or removal of objects.
+  Nano::Signal<void()> onChange;
 
   StrictnessLevel strictnessLevel() const { return m_strictness; }
   void setStrictnessLevel(StrictnessLevel level) { m_strictness = level; }
