@@ -6,12 +6,12 @@
 
 namespace vantora {
 
-QVBoxLayout* createEntriesColumn(QWidget* owner, bool addScrollArea) {
-  auto* outerVLayout = new QVBoxLayout();
+EntriesColumn::EntriesColumn(QWidget* owner, bool addScrollArea)
+  : m_holderLayout(new QVBoxLayout()), m_entriesLayout(makeEntriesLayout()) {
+  auto* outerVLayout = m_holderLayout;
   outerVLayout->setContentsMargins(0, 0, 0, 0);
   owner->setLayout(outerVLayout);
 
-  auto* entries = new QWidget();
   if (addScrollArea) {
     auto* scrollArea = new QScrollArea();
     scrollArea->setFrameStyle(QFrame::NoFrame);
@@ -19,16 +19,34 @@ QVBoxLayout* createEntriesColumn(QWidget* owner, bool addScrollArea) {
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scrollArea->setWidgetResizable(true);
     outerVLayout->addWidget(scrollArea);
-    scrollArea->setWidget(entries);
-  } else {
-    outerVLayout->addWidget(entries);
+    // The scroll area would delete its widget at once when given another, so
+    // the entries sit in a holder that stays.
+    auto* holder = new QWidget();
+    m_holderLayout = new QVBoxLayout(holder);
+    m_holderLayout->setContentsMargins(0, 0, 0, 0);
+    scrollArea->setWidget(holder);
   }
+  m_holderLayout->addWidget(m_entriesLayout->parentWidget());
+}
 
-  auto* entriesVLayout = new QVBoxLayout();
+QVBoxLayout* EntriesColumn::makeEntriesLayout() {
+  auto* entries = new QWidget();
+  auto* entriesVLayout = new QVBoxLayout(entries);
   entriesVLayout->setContentsMargins(0, 0, 0, 0);
   entriesVLayout->setSpacing(0);
-  entries->setLayout(entriesVLayout);
   return entriesVLayout;
+}
+
+void EntriesColumn::replaceEntries(QVBoxLayout* entriesLayout) {
+  QWidget* fresh = entriesLayout->parentWidget();
+  QWidget* old = m_entriesLayout->parentWidget();
+  delete m_holderLayout->replaceWidget(old, fresh);
+  // Shown now rather than on a later turn, so the list is whole at once.
+  fresh->setVisible(true);
+  m_entriesLayout = entriesLayout;
+  // Left where it is, since a move would restyle every entry in it.
+  old->hide();
+  old->deleteLater();
 }
 
 }  // namespace vantora

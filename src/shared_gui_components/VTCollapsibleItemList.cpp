@@ -195,9 +195,10 @@ void VTCollapsibleItem::paintEvent(QPaintEvent* /*event*/) {
 
 // -- VTCollapsibleItemList ---------------------------------------------------
 
-VTCollapsibleItemList::VTCollapsibleItemList(bool addScrollArea, QWidget* parent) : VTItemSelector(parent) {
+VTCollapsibleItemList::VTCollapsibleItemList(bool addScrollArea, QWidget* parent)
+  : VTItemSelector(parent), m_entriesColumn(this, addScrollArea) {
   setObjectName(QStringLiteral("GrayWidget"));
-  m_vLayout = createEntriesColumn(this, addScrollArea);
+  m_vLayout = m_entriesColumn.entriesLayout();
   m_vLayout->addStretch(10);
 }
 

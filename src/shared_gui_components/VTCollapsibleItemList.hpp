@@ -6,6 +6,7 @@
 // The list keeps one selected section and, across all sections, at most one
 // selected entry. Sections are added on top and live as long as the list.
 
+#include "EntriesColumn.hpp"
 #include "VTItemList.hpp"
 #include "VTItemSelector.hpp"
 #include "VTItemType.hpp"
@@ -136,6 +137,7 @@ class VTCollapsibleItemList : public VTItemSelector
   void onItemSelected(vantora::VTItem* item);
 
  private:
+  EntriesColumn m_entriesColumn;
   QVBoxLayout* m_vLayout = nullptr;
   VTCollapsibleItem* m_selectedCollapsibleItem = nullptr;
   bool m_itemsDraggable = false;

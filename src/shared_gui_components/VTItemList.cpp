@@ -15,7 +15,7 @@
 namespace vantora {
 
 VTItemList::VTItemList(VTVectorController* vectorController, bool addScrollArea, QWidget* parent)
-  : VTItemSelector(parent), m_vectorController(vectorController) {
+  : VTItemSelector(parent), m_vectorController(vectorController), m_entriesColumn(this, addScrollArea) {
   BOOST_ASSERT(m_vectorController);
   BOOST_ASSERT(!m_vectorController->parent());
   m_vectorController->setParent(this);
@@ -23,7 +23,7 @@ VTItemList::VTItemList(VTVectorController* vectorController, bool addScrollArea,
   setObjectName(QStringLiteral("GrayWidget"));
   setStyleSheet(QStringLiteral("QWidget#GrayWidget { background: #E6E6E6; border-bottom: 1px solid black;}"));
 
-  m_vLayout = createEntriesColumn(this, addScrollArea);
+  m_vLayout = m_entriesColumn.entriesLayout();
   m_vLayout->addStretch(0);
 
   connect(this, &VTItemList::itemsRequested, m_vectorController, &VTVectorController::reportItems);
@@ -176,36 +176,22 @@ void VTItemList::setItemIds(const std::vector<VTItemId>& itemIds) {
 }
 
 bool VTItemList::rebuild(const std::vector<VTItemId>& itemIds) {
-  // Entries shown one by one each lay out the whole column again; with the
-  // column hidden they are laid out once, when it shows again.
-  QWidget* entries = m_vLayout->parentWidget();
-  const bool entriesShown = entries->isVisible();
-  if (entriesShown) {
-    entries->hide();
+  // The entry whose click or drop led here may still be running its handler:
+  // it only goes, with the rest of the old column, once control is back in
+  // the event loop, and tells us nothing more meanwhile.
+  for (VTItem* item : items()) {
+    disconnect(item, nullptr, this, nullptr);
   }
-
-  // The entry whose click or drop led here may still be running its
-  // handler, so old entries only leave the layout now and go later.
-  while (QLayoutItem* child = m_vLayout->takeAt(0)) {
-    if (QWidget* widget = child->widget()) {
-      widget->hide();
-      disconnect(widget, nullptr, this, nullptr);
-      widget->deleteLater();
-    }
-    delete child;
-  }
+  // Filled off screen, the new column is laid out and shown once.
+  m_vLayout = EntriesColumn::makeEntriesLayout();
   m_vLayout->addStretch(0);
   m_selectedItem = nullptr;
-
   for (const VTItemId& itemId : itemIds) {
     if (VTItem* item = VTItem::createItem(itemId, VTItemType::ListItem)) {
       addItem(item, false);
     }
   }
-
-  if (entriesShown) {
-    entries->show();
-  }
+  m_entriesColumn.replaceEntries(m_vLayout);
 
   QPointer<VTItemList> self(this);
   if (VTItem* item = firstItem()) {

@@ -5,10 +5,12 @@
 // at most one selected entry. The list owns its controller (as a Qt child)
 // and asks it for its ids once the event loop runs; every report rebuilds the
 // list whole, each new entry going on top, so the last id is the top entry,
-// which is then selected. Old entries are hidden and deleted later, so a
-// report may come from inside the handler of the entry that caused it; a
-// report that comes while the list rebuilds waits until that rebuild is done.
+// which is then selected. A rebuild fills a new column off screen; the old
+// entries are hidden and deleted later, so a report may come from inside the
+// handler of the entry that caused it. A report that comes while the list
+// rebuilds waits until that rebuild is done.
 
+#include "EntriesColumn.hpp"
 #include "VTItemSelector.hpp"
 #include "VTItemType.hpp"
 
@@ -77,6 +79,7 @@ class VTItemList : public VTItemSelector
   void scheduleRefresh();
 
   VTVectorController* m_vectorController;
+  EntriesColumn m_entriesColumn;
   QVBoxLayout* m_vLayout = nullptr;
   QPointer<VTItem> m_selectedItem;
   bool m_itemsDraggable = false;

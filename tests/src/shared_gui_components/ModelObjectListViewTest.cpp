@@ -8,10 +8,14 @@
 #include <roriruveru/model/SpaceType.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -72,6 +76,28 @@ TEST_F(ModelObjectListViewTest, listsTheTypesObjectsByNameSmallestOnTopAndSelect
   for (const VTItem* item : view->items()) {
     EXPECT_NE(qobject_cast<const ModelObjectItem*>(item), nullptr);
   }
+}
+
+TEST_F(ModelObjectListViewTest, onlyEntriesThatCameIntoViewBuildTheirWidgets) {
+  for (int i = 0; i < 200; ++i) {
+    addSpaceType("Space type " + std::to_string(1000 + i));
+  }
+  auto view = spaceTypeList();
+  view->resize(300, 400);
+  view->show();
+  test::settle();
+  const auto items = view->items();
+  ASSERT_EQ(items.size(), 200u);
+  const auto built = [](const VTItem* item) { return item->findChild<QLabel*>() != nullptr; };
+  EXPECT_TRUE(built(items.front()));
+  EXPECT_FALSE(built(items.back()));
+  EXPECT_LT(std::count_if(items.begin(), items.end(), built), 20);
+
+  // Scrolled to the end, the last entries fill in as well.
+  auto* bar = view->findChild<QScrollArea*>()->verticalScrollBar();
+  bar->setValue(bar->maximum());
+  test::settle();
+  EXPECT_TRUE(built(items.back()));
 }
 
 TEST_F(ModelObjectListViewTest, libraryComponentsOfTheTypeComeAfterTheObjects) {

@@ -125,6 +125,7 @@ TEST_F(VTItemListTest, fillsOnceTheEventLoopRunsLastIdOnTopAndSelectsIt) {
 
 TEST_F(VTItemListTest, everyReportRebuildsEveryEntryAndSelectsTheTop) {
   auto list = listOf({"A", "B", "C"});
+  list->show();
   list->selectItem(list->items().back());
   ASSERT_EQ(textOf(list->selectedItem()), "A");
   std::vector<QPointer<VTItem>> before;
@@ -142,7 +143,7 @@ TEST_F(VTItemListTest, everyReportRebuildsEveryEntryAndSelectsTheTop) {
   const std::vector<VTItem*> after = list->items();
   for (const auto& old : before) {
     ASSERT_TRUE(old);
-    EXPECT_TRUE(old->isHidden());
+    EXPECT_FALSE(old->isVisible());
     EXPECT_EQ(std::count(after.begin(), after.end(), old.data()), 0);
   }
   test::settle();
@@ -239,15 +240,19 @@ TEST_F(VTItemListTest, selectingByIdFindsTheEntryOrChangesNothing) {
 
 TEST_F(VTItemListTest, settingsApplyToPresentAndLaterEntries) {
   auto list = listOf({"A", "B"});
+  // On screen, so that the entries build their buttons as a modeller sees them.
+  list->resize(300, 400);
+  list->show();
+  test::settle();
   list->setItemsRemoveable(true);
   list->setItemsDraggable(true);
   list->setItemsType(VTItemType::LibraryItem);
   const auto check = [&](const char* when) {
     SCOPED_TRACE(when);
+    test::settle();
     ASSERT_FALSE(list->items().empty());
     for (const VTItem* item : list->items()) {
-      // Shown as far as the entry is concerned; the list itself is not on screen.
-      EXPECT_FALSE(item->findChild<QPushButton*>()->isHidden());
+      EXPECT_TRUE(item->isRemoveButtonVisible());
       EXPECT_TRUE(item->draggable());
       EXPECT_EQ(item->itemType(), VTItemType(VTItemType::LibraryItem));
     }
@@ -258,7 +263,7 @@ TEST_F(VTItemListTest, settingsApplyToPresentAndLaterEntries) {
 
   list->setItemsRemoveable(false);
   for (const VTItem* item : list->items()) {
-    EXPECT_TRUE(item->findChild<QPushButton*>()->isHidden());
+    EXPECT_FALSE(item->isRemoveButtonVisible());
   }
 }
 
@@ -277,6 +282,9 @@ TEST_F(VTItemListTest, addedEntriesGoOnTopAndRelayTheirRequests) {
   EXPECT_EQ(added->itemType(), VTItemType(VTItemType::ListItem));
   EXPECT_TRUE(list->isAncestorOf(added));
 
+  list->show();
+  test::settle();
+  ASSERT_TRUE(added->isRemoveButtonVisible());
   QTest::mouseClick(added->findChild<QPushButton*>(), Qt::LeftButton);
   ASSERT_EQ(removeClicked.count(), 1);
   EXPECT_EQ(removeClicked.at(0).at(0).value<VTItem*>(), added);
@@ -343,14 +351,16 @@ INSTANTIATE_TEST_SUITE_P(VTItemList, VTItemListDrops,
 
 TEST_F(VTItemListTest, aReportFromInsideTheClickedEntrysHandlerLeavesItAlive) {
   auto list = listOf({"A", "B", "C"});
+  list->show();
   VTItem* clickedEntry = list->items().back();
+  ASSERT_TRUE(clickedEntry->isVisible());
   QPointer<VTItem> guard(clickedEntry);
   bool aliveAfterReport = false;
   // The sub-tab acts on the selection and the controller reports at once.
   QObject::connect(list.get(), &VTItemSelector::itemSelected, list.get(), [&](VTItem* item) {
     if (item == clickedEntry) {
       controller->report(idsOf({"B", "C"}));
-      aliveAfterReport = guard && guard->isHidden();
+      aliveAfterReport = guard && !guard->isVisible();
     }
   });
   QTest::mouseClick(clickedEntry, Qt::LeftButton);
