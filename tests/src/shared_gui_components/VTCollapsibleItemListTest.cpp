@@ -338,9 +338,19 @@ TEST_F(TypeListTest, rendersHeadersAndEntriesInTheirColours) {
   ASSERT_TRUE(top->selected());
   EXPECT_GT(pixelIn(top, 100, 1).blue(), pixelIn(top, 100, 1).red());
 
-  auto plain = std::make_unique<ModelObjectListView>(IddObjectType::VT_SpaceType, model, true, false);
+  // A library pane's list: the cached component below the objects carries
+  // its badge, and removeable entries show their remove button.
+  addComponent("1a1b1c1d-0000-4000-8000-00000000000b", "Cached office", IddObjectType::VT_SpaceType);
+  auto plain = std::make_unique<ModelObjectListView>(IddObjectType::VT_SpaceType, model, true, true);
+  plain->setItemsRemoveable(true);
   plain->resize(260, 300);
   plain->show();
   test::settle();
-  EXPECT_TRUE(plain->grab().save(folder + QStringLiteral("/ModelObjectListView.png")));
+  const QImage listPicture = plain->grab().toImage();
+  EXPECT_TRUE(listPicture.save(folder + QStringLiteral("/ModelObjectListView.png")));
+  ASSERT_EQ(plain->items().size(), 4u);
+  for (const VTItem* item : plain->items()) {
+    EXPECT_TRUE(item->isRemoveButtonVisible());
+  }
+  EXPECT_EQ(toString(plain->items().back()->text()), "Cached office");
 }
