@@ -6,7 +6,8 @@
 #
 # SDK        the model SDK parts and the command-line tool: standard, Boost
 # SDK_TESTS  the SDK list and GoogleTest
-# GUI        the Qt libraries: the Qt classes nearly every GUI source uses
+# GUI        the Qt libraries: the Qt classes nearly every GUI source uses, and
+#            the SDK's path type that most of them reach
 # GUI_TESTS  the GUI list and GoogleTest
 #
 # Only what most sources of a layer include belongs here: loading a large
@@ -21,7 +22,8 @@ set(VANTORA_PCH_SDK_HEADERS
 set(VANTORA_PCH_GUI_HEADERS
   <algorithm> <functional> <map> <memory> <optional> <set> <string> <vector>
   <QApplication> <QBoxLayout> <QByteArray> <QLabel> <QLineEdit> <QList> <QObject> <QPointer>
-  <QPushButton> <QString> <QStringList> <QTimer> <QVariant> <QWidget>)
+  <QPushButton> <QString> <QStringList> <QTimer> <QVariant> <QWidget>
+  <boost/filesystem/path.hpp>)
 
 # Qt Test's headers cannot be shared: they test macros that Qt sets per test
 # program (QT_TESTCASE_BUILDDIR).
@@ -36,7 +38,8 @@ function(_vantora_precompiled_header_owner kind out_var)
     add_library(${owner} OBJECT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/precompiled_header_owner.cpp)
     if(kind MATCHES "^GUI")
       find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets)
-      target_link_libraries(${owner} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets)
+      # Most GUI sources reach the SDK's paths; every GUI target links Boost.
+      target_link_libraries(${owner} PRIVATE Qt6::Core Qt6::Gui Qt6::Widgets Boost::filesystem)
       set(headers ${VANTORA_PCH_GUI_HEADERS})
     else()
       target_link_libraries(${owner} PRIVATE Boost::filesystem)
