@@ -57,8 +57,15 @@ bool isUsable(VantoraApp& app) {
          && document->mainWindow()->currentTabView() != nullptr;
 }
 
-// Seconds from the start of runProgram to a usable window and a settled queue.
-double timeToUsableWindow(const std::vector<std::string>& arguments) {
+struct Startup
+{
+  double seconds = 0.0;
+  // Spaces of the model the window shows.
+  std::size_t spaces = 0;
+};
+
+// From the start of runProgram to a usable window and a settled queue.
+Startup timeToUsableWindow(const std::vector<std::string>& arguments) {
   std::vector<char*> argv;
   std::string program = "VantoraApp";
   argv.push_back(program.data());
@@ -69,13 +76,13 @@ double timeToUsableWindow(const std::vector<std::string>& arguments) {
   argv.push_back(nullptr);
 
   QElapsedTimer clock;
-  double seconds = 0.0;
+  Startup startup;
   ProgramOptions options;
   options.relaunchMode = RelaunchMode::SameProcess;
   options.onApplicationBuilt = [&](VantoraApp& app) {
     auto* poll = new QTimer(&app);
     poll->setInterval(1);
-    QObject::connect(poll, &QTimer::timeout, &app, [&app, poll, &clock, &seconds] {
+    QObject::connect(poll, &QTimer::timeout, &app, [&app, poll, &clock, &startup] {
       if (!isUsable(app)) {
         return;
       }
@@ -86,29 +93,33 @@ double timeToUsableWindow(const std::vector<std::string>& arguments) {
           break;
         }
       }
-      seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+      startup.seconds = static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+      startup.spaces = app.currentDocument()->model().numObjectsOfType(IddObjectType::VT_Space);
       QCoreApplication::exit(0);
     });
     poll->start();
   };
   clock.start();
   runProgram(static_cast<int>(argv.size()) - 1, argv.data(), options);
-  return seconds;
+  return startup;
 }
 
 void BM_StartupNewModel(benchmark::State& state) {
   for (auto _ : state) {
-    state.SetIterationTime(timeToUsableWindow({}));
+    state.SetIterationTime(timeToUsableWindow({}).seconds);
   }
 }
 BENCHMARK(BM_StartupNewModel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_StartupLargeModel(benchmark::State& state) {
   const QString file = largeModelFile();
+  std::size_t spaces = 0;
   for (auto _ : state) {
-    state.SetIterationTime(timeToUsableWindow({file.toStdString()}));
+    const Startup startup = timeToUsableWindow({file.toStdString()});
+    state.SetIterationTime(startup.seconds);
+    spaces = startup.spaces;
   }
-  state.counters["spaces"] = 10000;
+  state.counters["spaces"] = static_cast<double>(spaces);
 }
 BENCHMARK(BM_StartupLargeModel)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -53,12 +53,13 @@ namespace {
   {
    public:
     Arguments(int argc, char** argv) : m_original(argv, argv + argc) {}
-    int& argc() {
+    // The whole command line again, for the next application object.
+    void renew() {
       m_argv = m_original;
       m_argv.push_back(nullptr);
       m_argc = static_cast<int>(m_original.size());
-      return m_argc;
     }
+    int& argc() { return m_argc; }
     char** argv() { return m_argv.data(); }
     // Everything after the program, for a new process.
     QStringList forRelaunch() const {
@@ -226,6 +227,7 @@ int runProgram(int argc, char** argv, const ProgramOptions& options) {
     QCoreApplication::setApplicationName(QString::fromLatin1(VantoraApp::kApplicationName));
 
     std::optional<VantoraApp> app;
+    arguments.renew();
     app.emplace(arguments.argc(), arguments.argv());
     ApplicationSingleton::instance().setApplication(&*app);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());

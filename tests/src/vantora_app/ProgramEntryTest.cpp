@@ -220,6 +220,22 @@ TEST_F(ProgramEntry, aPassThatEndsNormallyReturnsTheEventLoopsResultAndClearsThe
   EXPECT_EQ(nullptr, QCoreApplication::instance());
 }
 
+TEST_F(ProgramEntry, eachPassOpensTheModelOfTheCommandLine) {
+  const QString model = writeModel("plant.vtm", 1);
+  const QByteArray argument = model.toLocal8Bit();
+  dialogs().clickButton("Unhandled Exception", "Relaunch");
+  QStringList opened;
+  run(actWhenReady([&](VantoraApp& app, int pass) {
+        opened << app.currentDocument()->savePath();
+        if (pass == 1) {
+          throw std::runtime_error("again");
+        }
+        QCoreApplication::exit(0);
+      }),
+      {"VantoraApp", argument.constData()});
+  EXPECT_EQ((QStringList{model, model}), opened);
+}
+
 TEST_F(ProgramEntry, anEscapedExceptionIsShownAndCloseEndsTheProgramWithZero) {
   dialogs().clickButton("Unhandled Exception", QMessageBox::Close);
   const int result = run(actWhenReady([](VantoraApp&, int) { throw std::runtime_error("the <b>plant</b> broke"); }));
