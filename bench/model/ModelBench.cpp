@@ -1,13 +1,28 @@
-// Model file and object store benchmarks. The large model (10,000 spaces,
-// 60,000 surfaces with vertices, 2,000 space types with loads) is generated
-// once per run into a temporary folder. The peak memory of a load (getrusage
-// of a child) is taken in a fresh process, this program started again with
-// --load-only, so that the generator's and the benchmarks' memory do not count.
+// Model file, object store and load list benchmarks. The large model (10,000
+// spaces, 60,000 surfaces with vertices, 2,000 space types with loads) is
+// generated once per run into a temporary folder. The peak memory of a load
+// (getrusage of a child) is taken in a fresh process, this program started
+// again with --load-only, so that the generator's and the benchmarks' memory
+// do not count.
 
 #include "LargeModel.hpp"
 
-#include <roriruveru/utilities/core/AtomicFile.hpp>
+#include <roriruveru/model/ElectricEquipment.hpp>
+#include <roriruveru/model/GasEquipment.hpp>
+#include <roriruveru/model/HotWaterEquipment.hpp>
+#include <roriruveru/model/InternalMass.hpp>
+#include <roriruveru/model/Lights.hpp>
+#include <roriruveru/model/Luminaire.hpp>
 #include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/model/OtherEquipment.hpp>
+#include <roriruveru/model/People.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
+#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/SteamEquipment.hpp>
+#include <roriruveru/utilities/core/AtomicFile.hpp>
 #include <roriruveru/nano/Observer.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
@@ -21,6 +36,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 #include <spawn.h>
@@ -195,6 +211,53 @@ void BM_SetFieldWithTenObservers(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SetFieldWithTenObservers);
+
+// What the loads grid of the Spaces tab reads of a space or space type: its
+// eleven load lists, and the definition of every load that has one.
+template <typename Holder>
+std::size_t readLoads(const Holder& holder) {
+  std::size_t count = 0;
+  auto visit = [&count](const auto& loads) {
+    for (const auto& load : loads) {
+      if constexpr (std::is_base_of_v<model::SpaceLoadInstance, std::decay_t<decltype(load)>>) {
+        benchmark::DoNotOptimize(load.definition());
+      }
+      ++count;
+    }
+  };
+  visit(holder.internalMass());
+  visit(holder.people());
+  visit(holder.lights());
+  visit(holder.luminaires());
+  visit(holder.electricEquipment());
+  visit(holder.gasEquipment());
+  visit(holder.hotWaterEquipment());
+  visit(holder.steamEquipment());
+  visit(holder.otherEquipment());
+  visit(holder.spaceInfiltrationDesignFlowRates());
+  visit(holder.spaceInfiltrationEffectiveLeakageAreas());
+  return count;
+}
+
+// Every space of the large model with its own loads and its space type's.
+void BM_ReadLoadListsOfAllSpaces(benchmark::State& state) {
+  model::Model& model = largeModelFile().model();
+  const auto spaces = model.getConcreteModelObjects<model::Space>();
+  std::size_t loads = 0;
+  for (auto _ : state) {
+    loads = 0;
+    for (const auto& space : spaces) {
+      loads += readLoads(space);
+      if (const auto spaceType = space.spaceType()) {
+        loads += readLoads(*spaceType);
+      }
+    }
+    benchmark::DoNotOptimize(loads);
+  }
+  state.counters["spaces"] = static_cast<double>(spaces.size());
+  state.counters["loads_read"] = static_cast<double>(loads);
+}
+BENCHMARK(BM_ReadLoadListsOfAllSpaces)->Unit(benchmark::kMillisecond);
 
 // The same 100 thermal zones in a small and in a large model: the time
 // should follow the 100, not the size of the model.

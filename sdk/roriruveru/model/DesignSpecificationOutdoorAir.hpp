@@ -1,17 +1,17 @@
 #ifndef RORIRUVERU_MODEL_DESIGNSPECIFICATIONOUTDOORAIR_HPP
 #define RORIRUVERU_MODEL_DESIGNSPECIFICATIONOUTDOORAIR_HPP
 
-// Outdoor air requirements of spaces and space types.
-// Its fields are read through the generic field API until it gets its own
-// getters and setters.
+// The outdoor air that a space or the spaces of a space type need.
 
 #include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/generated/DesignSpecificationOutdoorAirAccessors.hpp>
 
 namespace vantora::model {
 
 class DesignSpecificationOutdoorAir : public ResourceObject
 {
   VANTORA_MODEL_CONCRETE_CLASS(DesignSpecificationOutdoorAir, ResourceObject, VT_DesignSpecification_OutdoorAir)
+  VANTORA_GENERATED_ACCESSORS(DesignSpecificationOutdoorAir)
 
  public:
   explicit DesignSpecificationOutdoorAir(const Model& model);

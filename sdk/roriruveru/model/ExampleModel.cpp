@@ -1,8 +1,23 @@
 #include <roriruveru/model/Building.hpp>
 #include <roriruveru/model/BuildingStory.hpp>
+#include <roriruveru/model/Construction.hpp>
+#include <roriruveru/model/DefaultConstructionSet.hpp>
+#include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
+#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/ElectricEquipment.hpp>
+#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/Gas.hpp>
+#include <roriruveru/model/Lights.hpp>
+#include <roriruveru/model/LightsDefinition.hpp>
+#include <roriruveru/model/MasslessOpaqueMaterial.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/People.hpp>
+#include <roriruveru/model/PeopleDefinition.hpp>
 #include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
 #include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/StandardGlazing.hpp>
+#include <roriruveru/model/StandardOpaqueMaterial.hpp>
 #include <roriruveru/model/SubSurface.hpp>
 #include <roriruveru/model/Surface.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
@@ -29,6 +44,57 @@ namespace {
       Surface surface(face, model);
       surface.setSpace(space);
     }
+  }
+
+  Construction layered(const Model& model, const std::string& name, const std::vector<Material>& layers) {
+    Construction construction(model);
+    construction.setName(name);
+    for (const auto& layer : layers) {
+      construction.insertLayer(construction.numLayers(), layer);
+    }
+    return construction;
+  }
+
+  // A construction set for the building, and the loads of an office.
+  void addConstructionsAndLoads(const Model& model, Building building, const SpaceType& spaceType, const Space& space) {
+    StandardOpaqueMaterial concrete(model, "MediumRough", 0.2, 1.7, 2300, 900);
+    concrete.setName("Concrete 200mm");
+    MasslessOpaqueMaterial insulation(model, "Smooth", 3.5);
+    insulation.setName("Insulation R3.5");
+    StandardGlazing glass(model, "SpectralAverage", 0.006);
+    glass.setName("Clear 6mm");
+    glass.setSolarTransmittanceatNormalIncidence(0.77);
+    glass.setVisibleTransmittanceatNormalIncidence(0.88);
+    Gas air(model, "Air", 0.013);
+
+    DefaultSurfaceConstructions exterior(model);
+    exterior.setWallConstruction(layered(model, "Exterior Wall", {concrete, insulation}));
+    exterior.setRoofCeilingConstruction(layered(model, "Roof", {insulation, concrete}));
+    DefaultSurfaceConstructions ground(model);
+    ground.setFloorConstruction(layered(model, "Slab", {concrete}));
+    DefaultSubSurfaceConstructions openings(model);
+    openings.setFixedWindowConstruction(layered(model, "Double Glazing", {glass, air, glass}));
+    DefaultConstructionSet set(model);
+    set.setDefaultExteriorSurfaceConstructions(exterior);
+    set.setDefaultGroundContactSurfaceConstructions(ground);
+    set.setDefaultExteriorSubSurfaceConstructions(openings);
+    building.setDefaultConstructionSet(set);
+
+    PeopleDefinition occupants(model);
+    occupants.setPeopleperSpaceFloorArea(0.05);
+    People people(occupants);
+    people.setSpaceType(spaceType);
+    LightsDefinition lighting(model);
+    lighting.setWattsperSpaceFloorArea(8.0);
+    Lights lights(lighting);
+    lights.setSpaceType(spaceType);
+    ElectricEquipmentDefinition plugs(model);
+    plugs.setDesignLevel(500.0);
+    ElectricEquipment equipment(plugs);
+    equipment.setSpace(space);
+    SpaceInfiltrationDesignFlowRate infiltration(model);
+    infiltration.setAirChangesperHour(0.3);
+    infiltration.setSpaceType(spaceType);
   }
 
 }  // namespace
@@ -60,6 +126,7 @@ Model exampleModel() {
 
   SubSurface window({{2, 0, 2}, {2, 0, 1}, {8, 0, 1}, {8, 0, 2}}, model);
   window.setSurface(spaces[0].surfaces()[0]);
+  addConstructionsAndLoads(model, building, spaceType, spaces[0]);
   return model;
 }
 

@@ -131,7 +131,9 @@ class Model : public Workspace
 };
 
 // A small model with one building story, thermal zone, space type and two
-// spaces of four walls, a floor and a roof each, a window in one wall.
+// spaces of four walls, a floor and a roof each, a window in one wall, a
+// construction set of layered constructions for the building, and office
+// loads on the space type and one space.
 Model exampleModel();
 
 }  // namespace vantora::model

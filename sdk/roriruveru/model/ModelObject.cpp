@@ -99,7 +99,7 @@ bool ModelObject::setParent(const ParentObject& newParent) {
   if (rule.parentField < 0) {
     return false;
   }
-  return setPointer(static_cast<unsigned>(rule.parentField), newParent.handle());
+  return setPointerTo(static_cast<unsigned>(rule.parentField), newParent);
 }
 
 bool ModelObject::yesNo(unsigned index) const {
@@ -108,6 +108,32 @@ bool ModelObject::yesNo(unsigned index) const {
 
 bool ModelObject::setYesNo(unsigned index, bool value) {
   return setString(index, value ? "Yes" : "No");
+}
+
+bool ModelObject::setPointerTo(unsigned index, const ModelObject& target) {
+  const Handle handle = target.handle();
+  return !handle.isNull() && setPointer(index, handle);
+}
+
+void ModelObject::requireStartingValues(bool accepted) {
+  if (!accepted) {
+    const std::string type = iddObjectType().valueDescription();
+    remove();
+    throw Exception("A new " + type + " was refused its starting values");
+  }
+}
+
+bool ModelObject::storeDesignLevel(unsigned valueIndex, double value, unsigned methodIndex, const std::string& method,
+                                   std::initializer_list<unsigned> otherIndices) {
+  vantora::detail::WorkspaceObject_Impl::EditBatch batch(*m_impl);
+  if (!setDouble(valueIndex, value)) {
+    return false;
+  }
+  setString(methodIndex, method);
+  for (const unsigned other : otherIndices) {
+    resetField(other);
+  }
+  return true;
 }
 
 std::vector<std::string> ModelObject::fieldKeys(IddObjectType type, unsigned index) {

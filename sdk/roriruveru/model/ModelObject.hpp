@@ -9,6 +9,7 @@
 #include <roriruveru/model/ModelObjectClass.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -86,6 +87,19 @@ class ModelObject : public WorkspaceObject
   // Yes/No choices read as a flag, the schema default when empty.
   bool yesNo(unsigned index) const;
   bool setYesNo(unsigned index, bool value);
+  // Points the field at `target`. False, with nothing changed, for a removed
+  // target, one of another model or one of a kind the field does not take;
+  // a removed target never empties the field.
+  bool setPointerTo(unsigned index, const ModelObject& target);
+  // A load's level given one way (per person, per area, ...): stores the
+  // value, names the way in the method field and empties the other ways, as
+  // one edit. False, with nothing changed, for a value the field refuses.
+  bool storeDesignLevel(unsigned valueIndex, double value, unsigned methodIndex, const std::string& method,
+                        std::initializer_list<unsigned> otherIndices);
+
+  // For constructors that take starting values: when one was refused, the
+  // new object leaves the model again and this throws vantora::Exception.
+  void requireStartingValues(bool accepted);
 
   // The schema's keys of a choice field, for the valid-values functions.
   static std::vector<std::string> fieldKeys(IddObjectType type, unsigned index);

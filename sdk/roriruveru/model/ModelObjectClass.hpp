@@ -7,10 +7,16 @@
 //
 //   class Space : public ParentObject {
 //     VANTORA_MODEL_CONCRETE_CLASS(Space, ParentObject, VT_Space)
+//     VANTORA_GENERATED_ACCESSORS(Space)
 //    public:
 //     explicit Space(const Model& model);
 //     ...
 //   };
+//
+// VANTORA_GENERATED_ACCESSORS declares the plain accessors that the schema
+// generator writes for a type with \cpp-class (get, set, reset, is-defaulted,
+// autosize, key lists, typed pointers); include the class's generated header
+// <roriruveru/model/generated/SpaceAccessors.hpp> first. It leaves access public.
 
 #include <roriruveru/model/ModelTypeRegistry.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
@@ -49,5 +55,7 @@
   Class(::vantora::IddObjectType type, const Model& model) : Base(type, model) {}                             \
                                                                                                               \
  private:
+
+#define VANTORA_GENERATED_ACCESSORS(Class) VANTORA_GENERATED_ACCESSORS_##Class
 
 #endif  // RORIRUVERU_MODEL_MODELOBJECTCLASS_HPP

@@ -4,8 +4,10 @@
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 #include <algorithm>
+#include <stdexcept>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -18,6 +20,18 @@ namespace {
 
   using C = ModelClass;
   using T = IddObjectType;
+
+  // The index of a field, looked up by name when the registry is built, so a
+  // misspelt name stops the program at once.
+  int fieldNamed(IddObjectType::domain type, const char* name) {
+    const auto iddObject = IddFactory::instance().getObject(IddObjectType(type));
+    const auto index = iddObject ? iddObject->getFieldIndex(name) : std::nullopt;
+    if (!index) {
+      throw std::logic_error(std::string("The schema has no field '") + name + "' in "
+                             + IddObjectType(type).valueName());
+    }
+    return static_cast<int>(*index);
+  }
 
   ModelTypeRule rule(IddObjectType::domain type, std::initializer_list<ModelClass> classes, int parentField = -1,
                      std::vector<int> dependentFields = {}) {
@@ -113,8 +127,11 @@ namespace {
       rule(T::VT_Exterior_Lights, {C::ExteriorLoadInstance}, -1, {VT_Exterior_LightsFields::ExteriorLightsDefinitionName}),
       rule(T::VT_Exterior_FuelEquipment, {C::ExteriorLoadInstance}),
       rule(T::VT_Exterior_WaterEquipment, {C::ExteriorLoadInstance}),
-      rule(T::VT_SpaceInfiltration_DesignFlowRate, {C::SpaceItem, C::SpaceLoad}),
-      rule(T::VT_SpaceInfiltration_EffectiveLeakageArea, {C::SpaceItem, C::SpaceLoad}),
+      rule(T::VT_SpaceInfiltration_DesignFlowRate, {C::SpaceItem, C::SpaceLoad},
+           fieldNamed(T::VT_SpaceInfiltration_DesignFlowRate, "Space or SpaceType Name")),
+      rule(T::VT_SpaceInfiltration_EffectiveLeakageArea, {C::SpaceItem, C::SpaceLoad},
+           fieldNamed(T::VT_SpaceInfiltration_EffectiveLeakageArea, "Space or SpaceType Name")),
+      rule(T::VT_DaylightingDevice_Shelf, {}, fieldNamed(T::VT_DaylightingDevice_Shelf, "Window Name")),
       rule(T::VT_ThermostatSetpoint_DualSetpoint, {C::ResourceObject}),
       rule(T::VT_ZoneControl_Humidistat, {}),
       // HVAC
@@ -147,9 +164,11 @@ namespace {
                             T::VT_Exterior_WaterEquipment_Definition}) {
       rules.push_back(rule(type, {C::ResourceObject, C::ExteriorLoadDefinition}));
     }
+    // A load belongs to its space or space type and leaves with its definition.
     for (const auto type : {T::VT_InternalMass, T::VT_People, T::VT_Lights, T::VT_Luminaire, T::VT_ElectricEquipment,
                             T::VT_GasEquipment, T::VT_HotWaterEquipment, T::VT_SteamEquipment, T::VT_OtherEquipment}) {
-      rules.push_back(rule(type, {C::SpaceItem, C::SpaceLoad, C::SpaceLoadInstance}));
+      rules.push_back(rule(type, {C::SpaceItem, C::SpaceLoad, C::SpaceLoadInstance},
+                           fieldNamed(type, "Space or SpaceType Name"), {fieldNamed(type, "Definition Name")}));
     }
     for (const auto type : {T::VT_Curve_Biquadratic, T::VT_Curve_Cubic, T::VT_Curve_Exponent, T::VT_Curve_Quadratic,
                             T::VT_Table_MultiVariableLookup}) {
@@ -256,6 +275,27 @@ std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& imp
   return result;
 }
 
+std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& impl, IddObjectType type) {
+  const int parentField = modelTypeRule(type).parentField;
+  if (parentField < 0) {
+    return {};
+  }
+  // A child stores its parent's handle text in its parent field, the text
+  // that the parent holds in its own handle field.
+  const bool ownsHandleText = impl.iddObject().hasHandleField() && impl.numFields() > 0;
+  const std::string madeText = ownsHandleText ? std::string() : toString(impl.handle());
+  const std::string& parentText = ownsHandleText ? impl.storedFields()[0] : madeText;
+  auto result = impl.sourcesOfType(type);
+  result.erase(std::remove_if(result.begin(), result.end(),
+                              [&](const ImplPtr& source) {
+                                const auto& fields = source->storedFields();
+                                return static_cast<std::size_t>(parentField) >= fields.size()
+                                       || fields[static_cast<std::size_t>(parentField)] != parentText;
+                              }),
+               result.end());
+  return result;
+}
+
 std::vector<ImplPtr> removalSetOf(const ImplPtr& impl) {
   std::vector<ImplPtr> result{impl};
   std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> seen{impl.get()};
@@ -293,6 +333,78 @@ unsigned directUseCountOf(const vantora::detail::WorkspaceObject_Impl& impl, boo
     ++count;
   }
   return count;
+}
+
+namespace {
+
+  enum class LayerKind
+  {
+    Window,
+    Opaque,
+    Other
+  };
+
+  LayerKind layerKind(const vantora::detail::WorkspaceObject_Impl& material) {
+    if (isA(material.iddObjectType(), ModelClass::FenestrationMaterial)) {
+      return LayerKind::Window;
+    }
+    return isA(material.iddObjectType(), ModelClass::OpaqueMaterial) ? LayerKind::Opaque : LayerKind::Other;
+  }
+
+}  // namespace
+
+bool acceptsEdit(const vantora::detail::WorkspaceObject_Impl& object, unsigned first, unsigned erased,
+                 const std::vector<std::string>& inserted) {
+  const unsigned firstLayer = object.iddObject().numFields();
+  if (first < firstLayer || !isA(object.iddObjectType(), ModelClass::LayeredConstruction) || !object.workspace()) {
+    return true;
+  }
+  // The layers as they would be after the edit.
+  std::vector<std::string> layers(object.storedFields().begin() + std::min<std::size_t>(firstLayer, object.numFields()),
+                                  object.storedFields().end());
+  const std::size_t at = std::min<std::size_t>(first - firstLayer, layers.size());
+  layers.erase(layers.begin() + at, layers.begin() + std::min<std::size_t>(at + erased, layers.size()));
+  layers.insert(layers.begin() + at, inserted.begin(), inserted.end());
+  std::optional<LayerKind> kind;
+  for (const auto& text : layers) {
+    const auto material = text.empty() ? nullptr : object.workspace()->getObject(toUUID(text));
+    if (!material) {
+      continue;
+    }
+    const LayerKind layer = layerKind(*material);
+    if (kind && *kind != layer) {
+      return false;
+    }
+    kind = layer;
+  }
+  return true;
+}
+
+void prepareRemoval(const std::vector<ImplPtr>& removed) {
+  std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> leaving;
+  for (const auto& object : removed) {
+    leaving.insert(object.get());
+  }
+  for (const auto& material : removed) {
+    if (!isA(material->iddObjectType(), ModelClass::Material)) {
+      continue;
+    }
+    const std::string handleText = toString(material->handle());
+    for (const auto& construction : material->sources()) {
+      if (leaving.count(construction.get()) != 0
+          || !isA(construction->iddObjectType(), ModelClass::LayeredConstruction)) {
+        continue;
+      }
+      const unsigned first = construction->iddObject().numFields();
+      const auto groupSize = static_cast<unsigned>(construction->iddObject().extensibleGroup().size());
+      // Last first, so the indices of the layers still to check stay put.
+      for (unsigned group = construction->numExtensibleGroups(); group-- > 0;) {
+        if (construction->storedFields()[first + group * groupSize] == handleText) {
+          construction->eraseExtensibleGroup(group);
+        }
+      }
+    }
+  }
 }
 
 }  // namespace vantora::model::detail

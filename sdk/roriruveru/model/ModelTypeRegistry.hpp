@@ -79,12 +79,23 @@ std::vector<IddObjectType> allModelTypes();
 
 ImplPtr parentOf(const vantora::detail::WorkspaceObject_Impl& impl);
 std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& impl);
+// Children of one type only; cheaper, as it looks at that type's sources alone.
+std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& impl, IddObjectType type);
 // The object, its children and dependents, recursively, parents before children.
 std::vector<ImplPtr> removalSetOf(const ImplPtr& impl);
 // The object and its children, recursively.
 std::vector<ImplPtr> cloneSetOf(const ImplPtr& impl);
 // Objects using this one, not counting component data and, when asked, its children.
 unsigned directUseCountOf(const vantora::detail::WorkspaceObject_Impl& impl, bool excludeChildren);
+
+// Whether `object` may take an edit (from field `first`, `erased` fields give
+// way to `inserted`) by the model's rules: the layers of a layered
+// construction are all window materials or all opaque ones.
+bool acceptsEdit(const vantora::detail::WorkspaceObject_Impl& object, unsigned first, unsigned erased,
+                 const std::vector<std::string>& inserted);
+// Mends what stays when `removed` leave the model: constructions lose the
+// layers of removed materials instead of keeping empty ones.
+void prepareRemoval(const std::vector<ImplPtr>& removed);
 
 }  // namespace vantora::model::detail
 

@@ -31,4 +31,13 @@ std::vector<vantora::detail::ImplPtr> Model_Impl::removalSet(const vantora::deta
   return removalSetOf(object);
 }
 
+bool Model_Impl::acceptsEdit(const vantora::detail::WorkspaceObject_Impl& object, unsigned first, unsigned erased,
+                             const std::vector<std::string>& inserted) const {
+  return detail::acceptsEdit(object, first, erased, inserted);
+}
+
+void Model_Impl::prepareRemoval(const std::vector<vantora::detail::ImplPtr>& removed) {
+  detail::prepareRemoval(removed);
+}
+
 }  // namespace vantora::model::detail

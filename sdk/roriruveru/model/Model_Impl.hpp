@@ -2,8 +2,9 @@
 #define RORIRUVERU_MODEL_MODEL_IMPL_HPP
 
 // The store of a model: a Draft workspace of the model's dictionary whose
-// removals follow the type registry (an object leaves with its children and
-// dependents). Its four signals are the workspace's added and removed ones.
+// removals and pointer rules follow the type registry (an object leaves with
+// its children and dependents; layers keep to one kind). Its four signals are
+// the workspace's added and removed ones.
 // It also holds the model's workflow and relays the workflow's changes.
 
 #include <roriruveru/nano/Signal.hpp>
@@ -28,6 +29,9 @@ class Model_Impl : public vantora::detail::Workspace_Impl
 
  protected:
   std::vector<vantora::detail::ImplPtr> removalSet(const vantora::detail::ImplPtr& object) const override;
+  bool acceptsEdit(const vantora::detail::WorkspaceObject_Impl& object, unsigned first, unsigned erased,
+                   const std::vector<std::string>& inserted) const override;
+  void prepareRemoval(const std::vector<vantora::detail::ImplPtr>& removed) override;
 
  private:
   void relayWorkflowChanges();

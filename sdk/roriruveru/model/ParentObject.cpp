@@ -10,6 +10,11 @@ std::vector<ModelObject> ParentObject::children() const {
   return result;
 }
 
+std::vector<std::shared_ptr<vantora::detail::WorkspaceObject_Impl>> ParentObject::childImplsOfType(
+  IddObjectType type) const {
+  return detail::childrenOf(*m_impl, type);
+}
+
 std::vector<ModelObject> ParentObject::allChildren() const {
   std::vector<ModelObject> result;
   auto all = detail::cloneSetOf(m_impl);

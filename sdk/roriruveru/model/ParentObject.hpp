@@ -17,6 +17,20 @@ class ParentObject : public ModelObject
   std::vector<ModelObject> children() const;
   // Children, their children and so on, parents first.
   std::vector<ModelObject> allChildren() const;
+
+  // Direct children of exactly T's type, in the order they joined the model.
+  template <typename T>
+  std::vector<T> childrenOfType() const {
+    static const IddObjectType type = T::iddObjectType();
+    std::vector<T> result;
+    for (auto& child : childImplsOfType(type)) {
+      result.push_back(fromImpl(std::move(child)).template cast<T>());
+    }
+    return result;
+  }
+
+ private:
+  std::vector<std::shared_ptr<vantora::detail::WorkspaceObject_Impl>> childImplsOfType(IddObjectType type) const;
 };
 
 }  // namespace vantora::model

@@ -1,7 +1,13 @@
 #include <roriruveru/model/PlanarSurface.hpp>
 
+#include <roriruveru/model/Building.hpp>
+#include <roriruveru/model/BuildingStory.hpp>
 #include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/DefaultConstructionSet.hpp>
+#include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/idf/FieldValue.hpp>
 
 #include <algorithm>
@@ -57,15 +63,50 @@ bool PlanarSurface::setVertices(const std::vector<Vertex>& vertices) {
 }
 
 std::optional<ConstructionBase> PlanarSurface::construction() const {
-  if (const auto index = iddObject().getFieldIndex("Construction Name")) {
-    return getModelObjectTarget<ConstructionBase>(*index);
+  const auto index = iddObject().getFieldIndex("Construction Name");
+  if (!index) {
+    return std::nullopt;
+  }
+  if (auto own = getModelObjectTarget<ConstructionBase>(*index)) {
+    return own;
+  }
+  if (!initialized()) {
+    return std::nullopt;
+  }
+  // The sets that apply, nearest first; a set without a construction for
+  // this kind of surface passes the question on.
+  std::vector<std::optional<DefaultConstructionSet>> sets;
+  const auto space = this->space();
+  if (space) {
+    sets.push_back(space->defaultConstructionSet());
+    if (auto spaceType = space->spaceType()) {
+      sets.push_back(spaceType->defaultConstructionSet());
+    }
+    if (auto story = space->buildingStory()) {
+      sets.push_back(story->defaultConstructionSet());
+    }
+  }
+  if (auto building = model().getOptionalUniqueModelObject<Building>()) {
+    sets.push_back(building->defaultConstructionSet());
+    if (!space) {
+      if (auto spaceType = building->spaceType()) {
+        sets.push_back(spaceType->defaultConstructionSet());
+      }
+    }
+  }
+  for (const auto& set : sets) {
+    if (set) {
+      if (auto found = set->getDefaultConstruction(*this)) {
+        return found;
+      }
+    }
   }
   return std::nullopt;
 }
 
 bool PlanarSurface::setConstruction(const ConstructionBase& construction) {
   const auto index = iddObject().getFieldIndex("Construction Name");
-  return index && setPointer(*index, construction.handle());
+  return index && setPointerTo(*index, construction);
 }
 
 void PlanarSurface::resetConstruction() {
@@ -119,6 +160,14 @@ double PlanarSurface::azimuth() const {
 
 double PlanarSurface::grossArea() const {
   return 0.5 * length(areaVector(vertices()));
+}
+
+void PlanarSurface::requireVertices(const std::vector<Vertex>& vertices) {
+  if (!setVertices(vertices)) {
+    const std::string type = iddObjectType().valueDescription();
+    remove();
+    throw Exception("A " + type + " needs at least three finite vertices");
+  }
 }
 
 }  // namespace vantora::model

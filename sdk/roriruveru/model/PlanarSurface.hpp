@@ -30,7 +30,11 @@ class PlanarSurface : public ParentObject
   // At least three finite vertices; all-or-nothing, one notification.
   bool setVertices(const std::vector<Vertex>& vertices);
 
+  // Its own construction, else the default of the first construction set of
+  // its space, space type, story or building that has one for the surface's
+  // kind (its type and boundary, or its group's shading type).
   std::optional<ConstructionBase> construction() const;
+  // False for a construction of another model or a removed one.
   bool setConstruction(const ConstructionBase& construction);
   void resetConstruction();
   // True while the surface names no construction of its own.
@@ -46,6 +50,11 @@ class PlanarSurface : public ParentObject
   // Angle of the normal from north (+y) clockwise towards east (+x), radians.
   double azimuth() const;
   double grossArea() const;
+
+ protected:
+  // For constructors: when the vertices are refused the new surface leaves the
+  // model again and this throws vantora::Exception.
+  void requireVertices(const std::vector<Vertex>& vertices);
 };
 
 }  // namespace vantora::model

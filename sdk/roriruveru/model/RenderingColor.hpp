@@ -2,16 +2,17 @@
 #define RORIRUVERU_MODEL_RENDERINGCOLOR_HPP
 
 // A display colour that stories, space types, zones and constructions share.
-// Its fields are read through the generic field API until it gets its own
-// getters and setters.
+// A new colour takes the next of a fixed palette, so neighbours differ.
 
 #include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/generated/RenderingColorAccessors.hpp>
 
 namespace vantora::model {
 
 class RenderingColor : public ResourceObject
 {
   VANTORA_MODEL_CONCRETE_CLASS(RenderingColor, ResourceObject, VT_RenderingColor)
+  VANTORA_GENERATED_ACCESSORS(RenderingColor)
 
  public:
   explicit RenderingColor(const Model& model);

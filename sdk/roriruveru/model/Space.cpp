@@ -1,14 +1,21 @@
 #include <roriruveru/model/Space.hpp>
 
 #include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultScheduleSet.hpp>
 #include <roriruveru/model/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/ElectricEquipment.hpp>
+#include <roriruveru/model/GasEquipment.hpp>
+#include <roriruveru/model/HotWaterEquipment.hpp>
+#include <roriruveru/model/InternalMass.hpp>
+#include <roriruveru/model/Lights.hpp>
+#include <roriruveru/model/Luminaire.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/OtherEquipment.hpp>
+#include <roriruveru/model/People.hpp>
+#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
 #include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/SteamEquipment.hpp>
 #include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
 
 namespace vantora::model {
@@ -29,146 +36,6 @@ std::optional<SpaceType> Space::spaceType() const {
   return std::nullopt;
 }
 
-bool Space::setSpaceType(const SpaceType& spaceType) {
-  return setPointer(F::SpaceTypeName, spaceType.handle());
-}
-
-void Space::resetSpaceType() {
-  resetField(F::SpaceTypeName);
-}
-
-bool Space::isSpaceTypeDefaulted() const {
-  return isEmpty(F::SpaceTypeName);
-}
-
-std::optional<DefaultConstructionSet> Space::defaultConstructionSet() const {
-  return getModelObjectTarget<DefaultConstructionSet>(F::DefaultConstructionSetName);
-}
-
-bool Space::setDefaultConstructionSet(const DefaultConstructionSet& set) {
-  return setPointer(F::DefaultConstructionSetName, set.handle());
-}
-
-void Space::resetDefaultConstructionSet() {
-  resetField(F::DefaultConstructionSetName);
-}
-
-std::optional<DefaultScheduleSet> Space::defaultScheduleSet() const {
-  return getModelObjectTarget<DefaultScheduleSet>(F::DefaultScheduleSetName);
-}
-
-bool Space::setDefaultScheduleSet(const DefaultScheduleSet& set) {
-  return setPointer(F::DefaultScheduleSetName, set.handle());
-}
-
-void Space::resetDefaultScheduleSet() {
-  resetField(F::DefaultScheduleSetName);
-}
-
-double Space::directionofRelativeNorth() const {
-  return getDouble(F::DirectionofRelativeNorth, true).value_or(0.0);
-}
-
-bool Space::setDirectionofRelativeNorth(double degrees) {
-  return setDouble(F::DirectionofRelativeNorth, degrees);
-}
-
-void Space::resetDirectionofRelativeNorth() {
-  resetField(F::DirectionofRelativeNorth);
-}
-
-bool Space::isDirectionofRelativeNorthDefaulted() const {
-  return isEmpty(F::DirectionofRelativeNorth);
-}
-
-double Space::xOrigin() const {
-  return getDouble(F::XOrigin, true).value_or(0.0);
-}
-
-bool Space::setXOrigin(double x) {
-  return setDouble(F::XOrigin, x);
-}
-
-void Space::resetXOrigin() {
-  resetField(F::XOrigin);
-}
-
-bool Space::isXOriginDefaulted() const {
-  return isEmpty(F::XOrigin);
-}
-
-double Space::yOrigin() const {
-  return getDouble(F::YOrigin, true).value_or(0.0);
-}
-
-bool Space::setYOrigin(double y) {
-  return setDouble(F::YOrigin, y);
-}
-
-void Space::resetYOrigin() {
-  resetField(F::YOrigin);
-}
-
-bool Space::isYOriginDefaulted() const {
-  return isEmpty(F::YOrigin);
-}
-
-double Space::zOrigin() const {
-  return getDouble(F::ZOrigin, true).value_or(0.0);
-}
-
-bool Space::setZOrigin(double z) {
-  return setDouble(F::ZOrigin, z);
-}
-
-void Space::resetZOrigin() {
-  resetField(F::ZOrigin);
-}
-
-bool Space::isZOriginDefaulted() const {
-  return isEmpty(F::ZOrigin);
-}
-
-std::optional<BuildingStory> Space::buildingStory() const {
-  return getModelObjectTarget<BuildingStory>(F::BuildingStoryName);
-}
-
-bool Space::setBuildingStory(const BuildingStory& story) {
-  return setPointer(F::BuildingStoryName, story.handle());
-}
-
-void Space::resetBuildingStory() {
-  resetField(F::BuildingStoryName);
-}
-
-std::optional<ThermalZone> Space::thermalZone() const {
-  return getModelObjectTarget<ThermalZone>(F::ThermalZoneName);
-}
-
-bool Space::setThermalZone(ThermalZone& zone) {
-  return setPointer(F::ThermalZoneName, zone.handle());
-}
-
-void Space::resetThermalZone() {
-  resetField(F::ThermalZoneName);
-}
-
-bool Space::partofTotalFloorArea() const {
-  return yesNo(F::PartofTotalFloorArea);
-}
-
-bool Space::setPartofTotalFloorArea(bool partof) {
-  return setYesNo(F::PartofTotalFloorArea, partof);
-}
-
-void Space::resetPartofTotalFloorArea() {
-  resetField(F::PartofTotalFloorArea);
-}
-
-bool Space::isPartofTotalFloorAreaDefaulted() const {
-  return isEmpty(F::PartofTotalFloorArea);
-}
-
 std::optional<DesignSpecificationOutdoorAir> Space::designSpecificationOutdoorAir() const {
   if (auto own = getModelObjectTarget<DesignSpecificationOutdoorAir>(F::DesignSpecificationOutdoorAirObjectName)) {
     return own;
@@ -179,26 +46,52 @@ std::optional<DesignSpecificationOutdoorAir> Space::designSpecificationOutdoorAi
   return std::nullopt;
 }
 
-bool Space::setDesignSpecificationOutdoorAir(const DesignSpecificationOutdoorAir& outdoorAir) {
-  return setPointer(F::DesignSpecificationOutdoorAirObjectName, outdoorAir.handle());
-}
-
-void Space::resetDesignSpecificationOutdoorAir() {
-  resetField(F::DesignSpecificationOutdoorAirObjectName);
-}
-
-bool Space::isDesignSpecificationOutdoorAirDefaulted() const {
-  return isEmpty(F::DesignSpecificationOutdoorAirObjectName);
-}
-
 std::vector<Surface> Space::surfaces() const {
-  std::vector<Surface> result;
-  for (auto& child : children()) {
-    if (auto surface = child.optionalCast<Surface>()) {
-      result.push_back(std::move(*surface));
-    }
-  }
-  return result;
+  return childrenOfType<Surface>();
+}
+
+std::vector<InternalMass> Space::internalMass() const {
+  return childrenOfType<InternalMass>();
+}
+
+std::vector<People> Space::people() const {
+  return childrenOfType<People>();
+}
+
+std::vector<Lights> Space::lights() const {
+  return childrenOfType<Lights>();
+}
+
+std::vector<Luminaire> Space::luminaires() const {
+  return childrenOfType<Luminaire>();
+}
+
+std::vector<ElectricEquipment> Space::electricEquipment() const {
+  return childrenOfType<ElectricEquipment>();
+}
+
+std::vector<GasEquipment> Space::gasEquipment() const {
+  return childrenOfType<GasEquipment>();
+}
+
+std::vector<HotWaterEquipment> Space::hotWaterEquipment() const {
+  return childrenOfType<HotWaterEquipment>();
+}
+
+std::vector<SteamEquipment> Space::steamEquipment() const {
+  return childrenOfType<SteamEquipment>();
+}
+
+std::vector<OtherEquipment> Space::otherEquipment() const {
+  return childrenOfType<OtherEquipment>();
+}
+
+std::vector<SpaceInfiltrationDesignFlowRate> Space::spaceInfiltrationDesignFlowRates() const {
+  return childrenOfType<SpaceInfiltrationDesignFlowRate>();
+}
+
+std::vector<SpaceInfiltrationEffectiveLeakageArea> Space::spaceInfiltrationEffectiveLeakageAreas() const {
+  return childrenOfType<SpaceInfiltrationEffectiveLeakageArea>();
 }
 
 }  // namespace vantora::model

@@ -2,77 +2,55 @@
 #define RORIRUVERU_MODEL_SPACE_HPP
 
 // A space: a region enclosed by its surfaces, placed on a story and in a
-// thermal zone. Removing it removes its surfaces and their sub-surfaces.
-// Without a space type of its own it uses the building's ("defaulted").
+// thermal zone. Removing it removes its surfaces, their sub-surfaces and its
+// loads. Without a space type of its own it uses the building's ("defaulted").
 
 #include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/generated/SpaceAccessors.hpp>
 
 namespace vantora::model {
 
-class BuildingStory;
-class DefaultConstructionSet;
-class DefaultScheduleSet;
-class DesignSpecificationOutdoorAir;
-class SpaceType;
+class ElectricEquipment;
+class GasEquipment;
+class HotWaterEquipment;
+class InternalMass;
+class Lights;
+class Luminaire;
+class OtherEquipment;
+class People;
+class SpaceInfiltrationDesignFlowRate;
+class SpaceInfiltrationEffectiveLeakageArea;
+class SteamEquipment;
 class Surface;
-class ThermalZone;
 
 class Space : public ParentObject
 {
   VANTORA_MODEL_CONCRETE_CLASS(Space, ParentObject, VT_Space)
+  VANTORA_GENERATED_ACCESSORS(Space)
 
  public:
   explicit Space(const Model& model);
 
+  // Its own, else the building's.
   std::optional<SpaceType> spaceType() const;
-  bool setSpaceType(const SpaceType& spaceType);
-  void resetSpaceType();
-  bool isSpaceTypeDefaulted() const;
-
-  std::optional<DefaultConstructionSet> defaultConstructionSet() const;
-  bool setDefaultConstructionSet(const DefaultConstructionSet& set);
-  void resetDefaultConstructionSet();
-  std::optional<DefaultScheduleSet> defaultScheduleSet() const;
-  bool setDefaultScheduleSet(const DefaultScheduleSet& set);
-  void resetDefaultScheduleSet();
-
-  double directionofRelativeNorth() const;
-  bool setDirectionofRelativeNorth(double degrees);
-  void resetDirectionofRelativeNorth();
-  bool isDirectionofRelativeNorthDefaulted() const;
-  double xOrigin() const;
-  bool setXOrigin(double x);
-  void resetXOrigin();
-  bool isXOriginDefaulted() const;
-  double yOrigin() const;
-  bool setYOrigin(double y);
-  void resetYOrigin();
-  bool isYOriginDefaulted() const;
-  double zOrigin() const;
-  bool setZOrigin(double z);
-  void resetZOrigin();
-  bool isZOriginDefaulted() const;
-
-  std::optional<BuildingStory> buildingStory() const;
-  bool setBuildingStory(const BuildingStory& story);
-  void resetBuildingStory();
-
-  std::optional<ThermalZone> thermalZone() const;
-  bool setThermalZone(ThermalZone& zone);
-  void resetThermalZone();
-
-  bool partofTotalFloorArea() const;
-  bool setPartofTotalFloorArea(bool partof);
-  void resetPartofTotalFloorArea();
-  bool isPartofTotalFloorAreaDefaulted() const;
-
   // Its own, else its space type's.
   std::optional<DesignSpecificationOutdoorAir> designSpecificationOutdoorAir() const;
-  bool setDesignSpecificationOutdoorAir(const DesignSpecificationOutdoorAir& outdoorAir);
-  void resetDesignSpecificationOutdoorAir();
-  bool isDesignSpecificationOutdoorAirDefaulted() const;
 
   std::vector<Surface> surfaces() const;
+
+  // The loads the space holds itself (not those of its space type), each
+  // kind in the order the loads joined the model.
+  std::vector<InternalMass> internalMass() const;
+  std::vector<People> people() const;
+  std::vector<Lights> lights() const;
+  std::vector<Luminaire> luminaires() const;
+  std::vector<ElectricEquipment> electricEquipment() const;
+  std::vector<GasEquipment> gasEquipment() const;
+  std::vector<HotWaterEquipment> hotWaterEquipment() const;
+  std::vector<SteamEquipment> steamEquipment() const;
+  std::vector<OtherEquipment> otherEquipment() const;
+  std::vector<SpaceInfiltrationDesignFlowRate> spaceInfiltrationDesignFlowRates() const;
+  std::vector<SpaceInfiltrationEffectiveLeakageArea> spaceInfiltrationEffectiveLeakageAreas() const;
 };
 
 }  // namespace vantora::model

@@ -1,103 +1,39 @@
 #include <roriruveru/model/SpaceType.hpp>
 
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultScheduleSet.hpp>
-#include <roriruveru/model/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/ElectricEquipment.hpp>
+#include <roriruveru/model/GasEquipment.hpp>
+#include <roriruveru/model/HotWaterEquipment.hpp>
+#include <roriruveru/model/InternalMass.hpp>
+#include <roriruveru/model/Lights.hpp>
+#include <roriruveru/model/Luminaire.hpp>
 #include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RenderingColor.hpp>
+#include <roriruveru/model/OtherEquipment.hpp>
+#include <roriruveru/model/People.hpp>
 #include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/idd/VT_SpaceType_FieldEnums.hpp>
+#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
+#include <roriruveru/model/StandardsSuggestions.hpp>
+#include <roriruveru/model/SteamEquipment.hpp>
 
 namespace vantora::model {
 
-namespace {
-  using F = VT_SpaceTypeFields;
-}
-
 SpaceType::SpaceType(const Model& model) : ResourceObject(iddObjectType(), model) {}
 
-std::optional<DefaultConstructionSet> SpaceType::defaultConstructionSet() const {
-  return getModelObjectTarget<DefaultConstructionSet>(F::DefaultConstructionSetName);
+std::optional<std::string> SpaceType::setNameProtected(const std::string& newName) {
+  return setName(newName);
 }
 
-bool SpaceType::setDefaultConstructionSet(const DefaultConstructionSet& set) {
-  return setPointer(F::DefaultConstructionSetName, set.handle());
+std::vector<std::string> SpaceType::suggestedStandardsTemplates() const {
+  return detail::suggestedStandardsTemplates(model(), standardsTemplate());
 }
 
-void SpaceType::resetDefaultConstructionSet() {
-  resetField(F::DefaultConstructionSetName);
+std::vector<std::string> SpaceType::suggestedStandardsBuildingTypes() const {
+  return detail::suggestedStandardsBuildingTypes(model(), standardsTemplate(), standardsBuildingType());
 }
 
-std::optional<DefaultScheduleSet> SpaceType::defaultScheduleSet() const {
-  return getModelObjectTarget<DefaultScheduleSet>(F::DefaultScheduleSetName);
-}
-
-bool SpaceType::setDefaultScheduleSet(const DefaultScheduleSet& set) {
-  return setPointer(F::DefaultScheduleSetName, set.handle());
-}
-
-void SpaceType::resetDefaultScheduleSet() {
-  resetField(F::DefaultScheduleSetName);
-}
-
-std::optional<RenderingColor> SpaceType::renderingColor() const {
-  return getModelObjectTarget<RenderingColor>(F::GroupRenderingName);
-}
-
-bool SpaceType::setRenderingColor(const RenderingColor& color) {
-  return setPointer(F::GroupRenderingName, color.handle());
-}
-
-void SpaceType::resetRenderingColor() {
-  resetField(F::GroupRenderingName);
-}
-
-std::optional<DesignSpecificationOutdoorAir> SpaceType::designSpecificationOutdoorAir() const {
-  return getModelObjectTarget<DesignSpecificationOutdoorAir>(F::DesignSpecificationOutdoorAirObjectName);
-}
-
-bool SpaceType::setDesignSpecificationOutdoorAir(const DesignSpecificationOutdoorAir& outdoorAir) {
-  return setPointer(F::DesignSpecificationOutdoorAirObjectName, outdoorAir.handle());
-}
-
-void SpaceType::resetDesignSpecificationOutdoorAir() {
-  resetField(F::DesignSpecificationOutdoorAirObjectName);
-}
-
-std::optional<std::string> SpaceType::standardsTemplate() const {
-  return optionalString(F::StandardsTemplate);
-}
-
-bool SpaceType::setStandardsTemplate(const std::string& standardsTemplate) {
-  return setString(F::StandardsTemplate, standardsTemplate);
-}
-
-void SpaceType::resetStandardsTemplate() {
-  resetField(F::StandardsTemplate);
-}
-
-std::optional<std::string> SpaceType::standardsBuildingType() const {
-  return optionalString(F::StandardsBuildingType);
-}
-
-bool SpaceType::setStandardsBuildingType(const std::string& buildingType) {
-  return setString(F::StandardsBuildingType, buildingType);
-}
-
-void SpaceType::resetStandardsBuildingType() {
-  resetField(F::StandardsBuildingType);
-}
-
-std::optional<std::string> SpaceType::standardsSpaceType() const {
-  return optionalString(F::StandardsSpaceType);
-}
-
-bool SpaceType::setStandardsSpaceType(const std::string& spaceType) {
-  return setString(F::StandardsSpaceType, spaceType);
-}
-
-void SpaceType::resetStandardsSpaceType() {
-  resetField(F::StandardsSpaceType);
+std::vector<std::string> SpaceType::suggestedStandardsSpaceTypes() const {
+  return detail::suggestedStandardsSpaceTypes(model(), standardsTemplate(), standardsBuildingType(),
+                                              standardsSpaceType());
 }
 
 std::vector<Space> SpaceType::spaces() const {
@@ -108,6 +44,50 @@ std::vector<Space> SpaceType::spaces() const {
     }
   }
   return result;
+}
+
+std::vector<InternalMass> SpaceType::internalMass() const {
+  return childrenOfType<InternalMass>();
+}
+
+std::vector<People> SpaceType::people() const {
+  return childrenOfType<People>();
+}
+
+std::vector<Lights> SpaceType::lights() const {
+  return childrenOfType<Lights>();
+}
+
+std::vector<Luminaire> SpaceType::luminaires() const {
+  return childrenOfType<Luminaire>();
+}
+
+std::vector<ElectricEquipment> SpaceType::electricEquipment() const {
+  return childrenOfType<ElectricEquipment>();
+}
+
+std::vector<GasEquipment> SpaceType::gasEquipment() const {
+  return childrenOfType<GasEquipment>();
+}
+
+std::vector<HotWaterEquipment> SpaceType::hotWaterEquipment() const {
+  return childrenOfType<HotWaterEquipment>();
+}
+
+std::vector<SteamEquipment> SpaceType::steamEquipment() const {
+  return childrenOfType<SteamEquipment>();
+}
+
+std::vector<OtherEquipment> SpaceType::otherEquipment() const {
+  return childrenOfType<OtherEquipment>();
+}
+
+std::vector<SpaceInfiltrationDesignFlowRate> SpaceType::spaceInfiltrationDesignFlowRates() const {
+  return childrenOfType<SpaceInfiltrationDesignFlowRate>();
+}
+
+std::vector<SpaceInfiltrationEffectiveLeakageArea> SpaceType::spaceInfiltrationEffectiveLeakageAreas() const {
+  return childrenOfType<SpaceInfiltrationEffectiveLeakageArea>();
 }
 
 }  // namespace vantora::model

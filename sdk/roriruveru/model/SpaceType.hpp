@@ -3,50 +3,60 @@
 
 // A space type: what spaces of one use share (loads, schedule and
 // construction defaults, standards information). A resource: a purge removes
-// space types that nothing uses.
+// space types that nothing uses. Its loads are its children: they leave with
+// it and are copied with it, into another model with their definitions.
 
 #include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/generated/SpaceTypeAccessors.hpp>
 
 namespace vantora::model {
 
-class DefaultConstructionSet;
-class DefaultScheduleSet;
-class DesignSpecificationOutdoorAir;
-class RenderingColor;
+class ElectricEquipment;
+class GasEquipment;
+class HotWaterEquipment;
+class InternalMass;
+class Lights;
+class Luminaire;
+class OtherEquipment;
+class People;
 class Space;
+class SpaceInfiltrationDesignFlowRate;
+class SpaceInfiltrationEffectiveLeakageArea;
+class SteamEquipment;
 
 class SpaceType : public ResourceObject
 {
   VANTORA_MODEL_CONCRETE_CLASS(SpaceType, ResourceObject, VT_SpaceType)
+  VANTORA_GENERATED_ACCESSORS(SpaceType)
 
  public:
   explicit SpaceType(const Model& model);
 
-  std::optional<DefaultConstructionSet> defaultConstructionSet() const;
-  bool setDefaultConstructionSet(const DefaultConstructionSet& set);
-  void resetDefaultConstructionSet();
-  std::optional<DefaultScheduleSet> defaultScheduleSet() const;
-  bool setDefaultScheduleSet(const DefaultScheduleSet& set);
-  void resetDefaultScheduleSet();
-  std::optional<RenderingColor> renderingColor() const;
-  bool setRenderingColor(const RenderingColor& color);
-  void resetRenderingColor();
-  std::optional<DesignSpecificationOutdoorAir> designSpecificationOutdoorAir() const;
-  bool setDesignSpecificationOutdoorAir(const DesignSpecificationOutdoorAir& outdoorAir);
-  void resetDesignSpecificationOutdoorAir();
+  // The name as setName stores it; the grid renames space types through it.
+  std::optional<std::string> setNameProtected(const std::string& newName);
 
-  std::optional<std::string> standardsTemplate() const;
-  bool setStandardsTemplate(const std::string& standardsTemplate);
-  void resetStandardsTemplate();
-  std::optional<std::string> standardsBuildingType() const;
-  bool setStandardsBuildingType(const std::string& buildingType);
-  void resetStandardsBuildingType();
-  std::optional<std::string> standardsSpaceType() const;
-  bool setStandardsSpaceType(const std::string& spaceType);
-  void resetStandardsSpaceType();
+  // The current value first, then the standards table's values (building
+  // types of the space type's template, space types of its template and
+  // building type), then the values the model's objects use, without repeats.
+  std::vector<std::string> suggestedStandardsTemplates() const;
+  std::vector<std::string> suggestedStandardsBuildingTypes() const;
+  std::vector<std::string> suggestedStandardsSpaceTypes() const;
 
   // Spaces of this type, also those that take it from the building.
   std::vector<Space> spaces() const;
+
+  // Its loads, each kind in the order the loads joined the model.
+  std::vector<InternalMass> internalMass() const;
+  std::vector<People> people() const;
+  std::vector<Lights> lights() const;
+  std::vector<Luminaire> luminaires() const;
+  std::vector<ElectricEquipment> electricEquipment() const;
+  std::vector<GasEquipment> gasEquipment() const;
+  std::vector<HotWaterEquipment> hotWaterEquipment() const;
+  std::vector<SteamEquipment> steamEquipment() const;
+  std::vector<OtherEquipment> otherEquipment() const;
+  std::vector<SpaceInfiltrationDesignFlowRate> spaceInfiltrationDesignFlowRates() const;
+  std::vector<SpaceInfiltrationEffectiveLeakageArea> spaceInfiltrationEffectiveLeakageAreas() const;
 };
 
 }  // namespace vantora::model

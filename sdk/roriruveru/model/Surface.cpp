@@ -3,7 +3,6 @@
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
 
@@ -25,10 +24,7 @@ namespace {
 
 Surface::Surface(const std::vector<Vertex>& vertices, const Model& model) : PlanarSurface(iddObjectType(), model) {
   Batch batch(*getImpl());
-  if (!setVertices(vertices)) {
-    remove();
-    throw Exception("A surface needs at least three finite vertices");
-  }
+  requireVertices(vertices);
   const double z = outwardNormal() ? outwardNormal()->z : 0.0;
   if (z < -0.5) {
     setString(F::SurfaceType, "Floor");
@@ -39,22 +35,6 @@ Surface::Surface(const std::vector<Vertex>& vertices, const Model& model) : Plan
     setString(F::SurfaceType, z > 0.5 ? "RoofCeiling" : "Wall");
     setString(F::OutsideBoundaryCondition, "Outdoors");
   }
-}
-
-std::string Surface::surfaceType() const {
-  return getString(F::SurfaceType, true).value_or(std::string());
-}
-
-bool Surface::setSurfaceType(const std::string& surfaceType) {
-  return !surfaceType.empty() && setString(F::SurfaceType, surfaceType);
-}
-
-std::vector<std::string> Surface::validSurfaceTypeValues() {
-  return fieldKeys(iddObjectType(), F::SurfaceType);
-}
-
-std::string Surface::outsideBoundaryCondition() const {
-  return getString(F::OutsideBoundaryCondition, true).value_or(std::string());
 }
 
 bool Surface::setOutsideBoundaryCondition(const std::string& condition) {
@@ -71,10 +51,6 @@ bool Surface::setOutsideBoundaryCondition(const std::string& condition) {
   }
   resetField(F::OutsideBoundaryConditionObject);
   return setString(F::OutsideBoundaryCondition, condition);
-}
-
-std::vector<std::string> Surface::validOutsideBoundaryConditionValues() {
-  return fieldKeys(iddObjectType(), F::OutsideBoundaryCondition);
 }
 
 std::optional<Surface> Surface::adjacentSurface() const {
@@ -122,74 +98,8 @@ void Surface::resetAdjacentSurface() {
   faceOutdoors(*this);
 }
 
-std::string Surface::sunExposure() const {
-  return getString(F::SunExposure, true).value_or(std::string());
-}
-
-bool Surface::setSunExposure(const std::string& exposure) {
-  return !exposure.empty() && setString(F::SunExposure, exposure);
-}
-
-void Surface::resetSunExposure() {
-  resetField(F::SunExposure);
-}
-
-bool Surface::isSunExposureDefaulted() const {
-  return isEmpty(F::SunExposure);
-}
-
-std::vector<std::string> Surface::validSunExposureValues() {
-  return fieldKeys(iddObjectType(), F::SunExposure);
-}
-
-std::string Surface::windExposure() const {
-  return getString(F::WindExposure, true).value_or(std::string());
-}
-
-bool Surface::setWindExposure(const std::string& exposure) {
-  return !exposure.empty() && setString(F::WindExposure, exposure);
-}
-
-void Surface::resetWindExposure() {
-  resetField(F::WindExposure);
-}
-
-bool Surface::isWindExposureDefaulted() const {
-  return isEmpty(F::WindExposure);
-}
-
-std::vector<std::string> Surface::validWindExposureValues() {
-  return fieldKeys(iddObjectType(), F::WindExposure);
-}
-
-std::optional<double> Surface::viewFactortoGround() const {
-  return getDouble(F::ViewFactortoGround, true);
-}
-
-bool Surface::setViewFactortoGround(double viewFactor) {
-  return setDouble(F::ViewFactortoGround, viewFactor);
-}
-
-void Surface::autocalculateViewFactortoGround() {
-  setAutocalculate(F::ViewFactortoGround);
-}
-
-bool Surface::isViewFactortoGroundAutocalculated() const {
-  return isAutocalculated(F::ViewFactortoGround);
-}
-
-bool Surface::setSpace(const Space& space) {
-  return setPointer(F::SpaceName, space.handle());
-}
-
 std::vector<SubSurface> Surface::subSurfaces() const {
-  std::vector<SubSurface> result;
-  for (auto& child : children()) {
-    if (auto subSurface = child.optionalCast<SubSurface>()) {
-      result.push_back(std::move(*subSurface));
-    }
-  }
-  return result;
+  return childrenOfType<SubSurface>();
 }
 
 }  // namespace vantora::model

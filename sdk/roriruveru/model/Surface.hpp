@@ -5,6 +5,7 @@
 // parent; its sub-surfaces are its children and leave with it.
 
 #include <roriruveru/model/PlanarSurface.hpp>
+#include <roriruveru/model/generated/SurfaceAccessors.hpp>
 
 namespace vantora::model {
 
@@ -13,6 +14,7 @@ class SubSurface;
 class Surface : public PlanarSurface
 {
   VANTORA_MODEL_CONCRETE_CLASS(Surface, PlanarSurface, VT_Surface)
+  VANTORA_GENERATED_ACCESSORS(Surface)
 
  public:
   // The type follows the normal (down: Floor on the Ground, up: RoofCeiling,
@@ -20,15 +22,9 @@ class Surface : public PlanarSurface
   // than three vertices.
   Surface(const std::vector<Vertex>& vertices, const Model& model);
 
-  std::string surfaceType() const;
-  bool setSurfaceType(const std::string& surfaceType);
-  static std::vector<std::string> validSurfaceTypeValues();
-
-  std::string outsideBoundaryCondition() const;
   // Any value but "Surface" also ends an adjacency; "Surface" itself is set
   // through setAdjacentSurface.
   bool setOutsideBoundaryCondition(const std::string& condition);
-  static std::vector<std::string> validOutsideBoundaryConditionValues();
 
   std::optional<Surface> adjacentSurface() const;
   // Makes both surfaces face each other (boundary "Surface", no sun, no wind).
@@ -37,25 +33,6 @@ class Surface : public PlanarSurface
   // Ends the adjacency on both sides; both face Outdoors again.
   void resetAdjacentSurface();
 
-  std::string sunExposure() const;
-  bool setSunExposure(const std::string& exposure);
-  void resetSunExposure();
-  bool isSunExposureDefaulted() const;
-  static std::vector<std::string> validSunExposureValues();
-
-  std::string windExposure() const;
-  bool setWindExposure(const std::string& exposure);
-  void resetWindExposure();
-  bool isWindExposureDefaulted() const;
-  static std::vector<std::string> validWindExposureValues();
-
-  // Empty while autocalculated.
-  std::optional<double> viewFactortoGround() const;
-  bool setViewFactortoGround(double viewFactor);
-  void autocalculateViewFactortoGround();
-  bool isViewFactortoGroundAutocalculated() const;
-
-  bool setSpace(const Space& space);
   std::vector<SubSurface> subSurfaces() const;
 };
 

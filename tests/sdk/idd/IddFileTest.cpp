@@ -125,3 +125,18 @@ TEST(IddFileTest, refusesBrokenText) {
     EXPECT_FALSE(IddFile::loadText(text)) << text;
   }
 }
+
+TEST(IddFileTest, everyUnitOfTheSchemaIsOneTheUnitsKnow) {
+  for (const auto& object : IddFactory::instance().getFile(IddFileType::Vantora).objects()) {
+    auto fields = object.nonextensibleFields();
+    const auto group = object.extensibleGroup();
+    fields.insert(fields.end(), group.begin(), group.end());
+    for (const auto& field : fields) {
+      for (const bool ip : {false, true}) {
+        if (const auto text = field.unitsText(ip); text && !text->empty()) {
+          EXPECT_TRUE(field.getUnits(ip)) << object.name() << " '" << field.name() << "': " << *text;
+        }
+      }
+    }
+  }
+}

@@ -10,6 +10,8 @@
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/idd/IddFieldEnums.hpp>
 
+#include "ModelTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -26,13 +28,7 @@ constexpr double pi = 3.14159265358979323846;
 
 const std::vector<V> southWall = {{0, 0, 3}, {0, 0, 0}, {4, 0, 0}, {4, 0, 3}};
 
-int changesDuring(const WorkspaceObject& object, const std::function<void()>& edit) {
-  int changes = 0;
-  const auto id = object.getImpl()->onChange.connect([&] { ++changes; });
-  edit();
-  object.getImpl()->onChange.disconnect(id);
-  return changes;
-}
+using test::changesDuring;
 
 }  // namespace
 
@@ -232,9 +228,13 @@ TEST(GeometryTest, typedNumbersKeepTheirLimitsAndDefaults) {
   building.setRelocatableNoFail(true);
   EXPECT_TRUE(building.relocatable());
   SpaceType office(model);
-  office.setStandardsTemplate("90.1-2019");
+  office.setStandardsTemplate("Campus Template");
   building.setStandardsTemplate("Local Code");
-  EXPECT_EQ(building.suggestedStandardsTemplates(), (std::vector<std::string>{"Local Code", "90.1-2019"}));
+  // The building's own first, the standards table's next, the model's last.
+  const auto templates = building.suggestedStandardsTemplates();
+  ASSERT_GE(templates.size(), 3u);
+  EXPECT_EQ(templates.front(), "Local Code");
+  EXPECT_EQ(templates.back(), "Campus Template");
 }
 
 TEST(GeometryTest, spacesOfZonesAndStoriesFollowTheSpaces) {

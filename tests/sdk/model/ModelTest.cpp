@@ -1,6 +1,10 @@
 #include <roriruveru/model/Building.hpp>
 #include <roriruveru/model/BuildingStory.hpp>
+#include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/ElectricEquipment.hpp>
+#include <roriruveru/model/Lights.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/People.hpp>
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/SpaceType.hpp>
 #include <roriruveru/model/SubSurface.hpp>
@@ -107,6 +111,19 @@ TEST(ModelTest, exampleModelHoldsAConnectedBuilding) {
   const auto shared = spaces[0].surfaces()[1];
   ASSERT_TRUE(shared.adjacentSurface());
   EXPECT_EQ(shared.adjacentSurface()->space(), spaces[1]);
+
+  // Every surface takes its construction from the building's set.
+  for (const auto& surface : model.getModelObjects<PlanarSurface>()) {
+    EXPECT_TRUE(surface.isConstructionDefaulted());
+  }
+  EXPECT_EQ(spaces[0].surfaces()[0].construction()->nameString(), "Exterior Wall");
+  EXPECT_EQ(spaces[0].surfaces()[4].construction()->nameString(), "Slab");
+  EXPECT_TRUE(model.getConcreteModelObjects<SubSurface>().front().construction()->isFenestration());
+  const auto spaceType = *spaces[1].spaceType();
+  EXPECT_EQ(spaceType.people().size(), 1u);
+  EXPECT_EQ(spaceType.lights().size(), 1u);
+  EXPECT_EQ(spaces[0].electricEquipment().size(), 1u);
+  EXPECT_TRUE(spaces[1].electricEquipment().empty());
 }
 
 TEST(ModelTest, theSchemaPutsTypesInTheModelsClasses) {

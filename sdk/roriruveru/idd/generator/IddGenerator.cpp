@@ -1,10 +1,14 @@
 // Build-time tool: reads the schema files and writes the object-type and
-// field enumerations and the embedded schema text. Runs on the build host, so
-// it uses nothing but the standard library and the schema parser.
+// field enumerations, the embedded schema text and the typed classes' plain
+// accessors. Runs on the build host, so it uses nothing but the standard
+// library and the schema parser.
 //
 // Usage: vantora_idd_generator <output root> <file.idd>...
 // Files are rewritten only when their content changes, so an unchanged schema
 // rebuilds nothing.
+
+#include "AccessorGenerator.hpp"
+#include "GeneratedText.hpp"
 
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddParser.hpp>
@@ -66,19 +70,8 @@ void writeIfChanged(const fs::path& path, const std::string& content) {
   fs::rename(temporary, path);
 }
 
-std::string quoted(const std::string& text) {
-  std::string result = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      result.push_back('\\');
-    }
-    result.push_back(c);
-  }
-  result.push_back('"');
-  return result;
-}
-
-const char* generatedNote = "// Generated from sdk/roriruveru/idd/*.idd by vantora_idd_generator; do not edit.\n";
+using vantora::generator::generatedNote;
+using vantora::generator::quoted;
 
 std::string objectTypeHeader(const std::vector<IddObjectData>& objects) {
   std::vector<std::pair<int, std::string>> rows;
@@ -259,6 +252,12 @@ int main(int argc, char* argv[]) {
     }
     writeIfChanged(root / "IddFieldEnums.hpp", allFieldEnumsHeader(objects));
     writeIfChanged(root / "IddEmbedded.cpp", embeddedSource(sources));
+    for (const auto& files :
+         {vantora::generator::accessorFiles(objects), vantora::generator::enumAliasFiles(objects)}) {
+      for (const auto& file : files) {
+        writeIfChanged(fs::path(argv[1]) / file.relativePath, file.content);
+      }
+    }
   } catch (const std::exception& e) {
     std::cerr << "vantora_idd_generator: " << e.what() << "\n";
     return 1;

@@ -2,7 +2,6 @@
 
 #include <boost/uuid/random_generator.hpp>
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -43,27 +42,26 @@ UUID toUUID(const std::string& text) {
   if (body.size() != 36) {
     return {};
   }
-  boost::uuids::uuid value{};
-  std::size_t byte = 0;
-  bool high = true;
-  for (std::size_t i = 0; i < body.size(); ++i) {
-    const bool dashHere = std::find(dashPositions.begin(), dashPositions.end(), i) != dashPositions.end();
-    if (dashHere) {
-      if (body[i] != '-') {
-        return {};
-      }
-      continue;
-    }
-    const int digit = hexValue(body[i]);
-    if (digit < 0) {
+  for (const std::size_t dash : dashPositions) {
+    if (body[dash] != '-') {
       return {};
     }
-    if (high) {
-      value.data[byte] = static_cast<std::uint8_t>(digit << 4);
-    } else {
-      value.data[byte++] |= static_cast<std::uint8_t>(digit);
+  }
+  // Pointer fields hold handle texts that are parsed on every look-up, so
+  // the bytes are read straight from their places.
+  boost::uuids::uuid value{};
+  std::size_t at = 0;
+  for (std::size_t byte = 0; byte < value.size(); ++byte) {
+    if (at == 8 || at == 13 || at == 18 || at == 23) {
+      ++at;
     }
-    high = !high;
+    const int high = hexValue(body[at]);
+    const int low = hexValue(body[at + 1]);
+    if (high < 0 || low < 0) {
+      return {};
+    }
+    value.data[byte] = static_cast<std::uint8_t>((high << 4) | low);
+    at += 2;
   }
   return UUID(value);
 }

@@ -187,6 +187,44 @@ namespace {
       return result;
     }
 
+    std::string identifier(const std::string& key, const std::string& value) const {
+      const bool valid = !value.empty() && (std::isalpha(static_cast<unsigned char>(value[0])) || value[0] == '_')
+                         && std::all_of(value.begin(), value.end(),
+                                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+      if (!valid) {
+        fail("\\" + key + " needs an identifier, found '" + value + "'");
+      }
+      return value;
+    }
+
+    // The names of a property that lists several, separated by blanks.
+    static std::vector<std::string> words(const std::string& value) {
+      std::vector<std::string> result;
+      std::size_t pos = 0;
+      while (pos < value.size()) {
+        const std::size_t end = std::min(value.find_first_of(" \t", pos), value.size());
+        if (end > pos) {
+          result.push_back(value.substr(pos, end - pos));
+        }
+        pos = end + 1;
+      }
+      return result;
+    }
+
+    std::vector<std::string> accessorRoles(const std::string& value) const {
+      static const std::set<std::string> known = {"all", "get", "set", "reset", "default", "values", "auto"};
+      std::vector<std::string> roles = words(value);
+      for (const auto& role : roles) {
+        if (known.count(role) == 0) {
+          fail("unknown accessor '" + role + "' in \\hand-written");
+        }
+      }
+      if (roles.empty()) {
+        fail("\\hand-written needs the accessors it names");
+      }
+      return roles;
+    }
+
     void objectProperty(const std::string& key, const std::string& value) {
       IddObjectData& object = *m_object;
       if (key == "id") {
@@ -201,6 +239,12 @@ namespace {
         object.minFields = toUnsigned(value);
       } else if (key == "max-fields") {
         object.maxFields = toUnsigned(value);
+      } else if (key == "cpp-class") {
+        object.cppClass = identifier(key, value);
+      } else if (key == "field-enum-alias") {
+        object.fieldEnumAlias = identifier(key, value);
+      } else if (key == "extensible-enum-alias") {
+        object.extensibleEnumAlias = identifier(key, value);
       } else if (key.rfind("extensible:", 0) == 0) {
         object.extensibleGroupSize = toUnsigned(key.substr(11));
         if (object.extensibleGroupSize == 0) {
@@ -216,13 +260,8 @@ namespace {
     // "\model-class ParentObject HVACComponent": the abstract classes of the
     // model that the type belongs to, by name; the model checks the names.
     void modelClasses(const std::string& value) {
-      std::size_t pos = 0;
-      while (pos < value.size()) {
-        const std::size_t end = std::min(value.find_first_of(" \t", pos), value.size());
-        if (end > pos) {
-          m_object->modelClasses.push_back(value.substr(pos, end - pos));
-        }
-        pos = end + 1;
+      for (auto& name : words(value)) {
+        m_object->modelClasses.push_back(std::move(name));
       }
       if (m_object->modelClasses.empty()) {
         fail("\\model-class needs a class name");
@@ -286,6 +325,19 @@ namespace {
         field.beginExtensible = true;
       } else if (key == "units-based-on-field") {
         field.unitsBasedOnOtherField = true;
+      } else if (key == "accessor-name") {
+        field.accessorName = identifier(key, value);
+      } else if (key == "accessor-class") {
+        field.accessorClass = identifier(key, value);
+      } else if (key == "values-function") {
+        field.valuesFunction = identifier(key, value);
+      } else if (key == "hand-written") {
+        field.handWritten = accessorRoles(value);
+      } else if (key == "design-level") {
+        needValue();
+        field.designLevelKey = value;
+      } else if (key == "design-level-method") {
+        field.designLevelMethod = true;
       } else {
         fail("unknown field property \\" + key);
       }

@@ -18,6 +18,20 @@
 //     \autosizable, \autocalculatable, \key, \object-list, \external-list,
 //     \reference, \required-field, \retaincase, \note, \begin-extensible,
 //     \units-based-on-field
+//
+// Annotations for the typed model classes, read only by the generator:
+//   \cpp-class Space                the class that stands for the object; the
+//                                   generator writes its plain accessors
+//   \field-enum-alias BuildingField  another name of the field enumeration
+//   \extensible-enum-alias Name      another name of the extensible one
+//   \accessor-name stem              the accessors' stem when the field name gives another
+//   \accessor-class ConstructionBase the typed class of a pointer field's targets
+//   \values-function validGasTypes   the name of a choice field's static key list
+//   \hand-written get set reset default values auto (or all): accessors the
+//                                   generator leaves to the class, which may have none
+//   \design-level-method            the choice field that says how a load's level is given
+//   \design-level Watts/Area         a level given that way: its setter also sets the
+//                                   method and empties the object's other levels
 
 #include <optional>
 #include <stdexcept>
@@ -50,6 +64,13 @@ struct IddFieldData
   std::vector<std::string> externalLists;
   std::vector<std::string> references;
   std::string note;
+  // Accessor annotations.
+  std::string accessorName;
+  std::string accessorClass;
+  std::string valuesFunction;
+  std::vector<std::string> handWritten;
+  std::string designLevelKey;
+  bool designLevelMethod = false;
 };
 
 struct IddObjectData
@@ -68,6 +89,10 @@ struct IddObjectData
   unsigned numNonextensibleFields = 0;
   unsigned extensibleGroupSize = 0;  // 0 when the object is not extensible
   std::vector<std::string> modelClasses;
+  // Accessor annotations.
+  std::string cppClass;
+  std::string fieldEnumAlias;
+  std::string extensibleEnumAlias;
 };
 
 // Thrown with "<source>:<line>: <what>" for text that breaks the syntax or

@@ -61,19 +61,24 @@ std::shared_ptr<WorkspaceObject_Impl> WorkspaceObject_Impl::getTarget(unsigned i
   return m_workspace->getObject(target);
 }
 
-std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sources() const {
-  std::vector<WorkspaceObject_Impl*> raw;
-  raw.reserve(m_sources.size());
-  for (const auto& entry : m_sources) {
-    raw.push_back(entry.first);
-  }
-  std::sort(raw.begin(), raw.end(), [](auto* a, auto* b) { return a->m_order < b->m_order; });
+template <typename Keep>
+std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sourcesWhere(Keep keep) const {
   std::vector<std::shared_ptr<WorkspaceObject_Impl>> result;
-  result.reserve(raw.size());
-  for (auto* source : raw) {
-    result.push_back(source->shared_from_this());
+  for (const auto& entry : m_sources) {
+    if (keep(entry)) {
+      result.push_back(entry.object->shared_from_this());
+    }
   }
+  std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a->m_order < b->m_order; });
   return result;
+}
+
+std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sources() const {
+  return sourcesWhere([](const Source&) { return true; });
+}
+
+std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sourcesOfType(IddObjectType type) const {
+  return sourcesWhere([type = static_cast<int>(type.value())](const Source& source) { return source.type == type; });
 }
 
 std::optional<std::string> WorkspaceObject_Impl::getString(unsigned index, bool returnDefault,
@@ -242,7 +247,7 @@ bool WorkspaceObject_Impl::setString(unsigned index, std::string_view value) {
     return setName(value).has_value();
   }
   auto stored = storedValueFor(index, value);
-  if (!stored) {
+  if (!stored || (m_workspace && !m_workspace->acceptsEdit(*this, index, index < m_fields.size() ? 1 : 0, {*stored}))) {
     return false;
   }
   Edit edit;
@@ -369,6 +374,9 @@ bool WorkspaceObject_Impl::insertExtensibleGroup(unsigned groupIndex, const std:
     }
     stored[i] = std::move(*value);
   }
+  if (m_workspace && !m_workspace->acceptsEdit(*this, first, 0, stored)) {
+    return false;
+  }
   Edit edit;
   growTo(nonextensible, edit);
   m_fields.insert(m_fields.begin() + first, stored.begin(), stored.end());
@@ -442,6 +450,11 @@ bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std
       }
       stored.push_back(std::move(*text));
     }
+  }
+  const unsigned replaced =
+    m_fields.size() > nonextensible ? static_cast<unsigned>(m_fields.size()) - nonextensible : 0;
+  if (m_workspace && !m_workspace->acceptsEdit(*this, nonextensible, replaced, stored)) {
+    return false;
   }
   Edit edit;
   growTo(nonextensible, edit);

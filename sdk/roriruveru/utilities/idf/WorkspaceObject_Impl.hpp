@@ -84,6 +84,8 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   std::shared_ptr<WorkspaceObject_Impl> getTarget(unsigned index) const;
   // Objects with a pointer to this one, in the order they joined the workspace.
   std::vector<std::shared_ptr<WorkspaceObject_Impl>> sources() const;
+  // The same, of one type only.
+  std::vector<std::shared_ptr<WorkspaceObject_Impl>> sourcesOfType(IddObjectType type) const;
   std::size_t numSources() const { return m_sources.size(); }
 
   std::optional<std::string> name(bool returnDefault = false) const;
@@ -165,9 +167,19 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   Edit m_pending;
   std::size_t m_orderSlot = 0;
   std::size_t m_typeSlot = 0;
-  // Objects pointing here, each with its number of pointer fields to here.
-  // Usually a handful, so a plain vector beats a hash table.
-  std::vector<std::pair<WorkspaceObject_Impl*, unsigned>> m_sources;
+  // Objects pointing here, each with its number of pointer fields to here and
+  // its type, so that the sources of one type are found without visiting the
+  // others. Usually a handful, so a plain vector beats a hash table.
+  struct Source
+  {
+    WorkspaceObject_Impl* object;
+    unsigned count;
+    int type;
+  };
+  std::vector<Source> m_sources;
+  // The sources that pass `keep`, in the order they joined the workspace.
+  template <typename Keep>
+  std::vector<std::shared_ptr<WorkspaceObject_Impl>> sourcesWhere(Keep keep) const;
 };
 
 }  // namespace vantora::detail

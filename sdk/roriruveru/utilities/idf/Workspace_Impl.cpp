@@ -166,18 +166,18 @@ void Workspace_Impl::indexName(WorkspaceObject_Impl* object, const std::string& 
 
 void Workspace_Impl::addSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
   auto& sources = target->m_sources;
-  auto it = std::find_if(sources.begin(), sources.end(), [source](const auto& entry) { return entry.first == source; });
+  auto it = std::find_if(sources.begin(), sources.end(), [source](const auto& entry) { return entry.object == source; });
   if (it == sources.end()) {
-    sources.emplace_back(source, 1u);
+    sources.push_back({source, 1u, source->iddObjectType().value()});
   } else {
-    ++it->second;
+    ++it->count;
   }
 }
 
 void Workspace_Impl::dropSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
   auto& sources = target->m_sources;
-  auto it = std::find_if(sources.begin(), sources.end(), [source](const auto& entry) { return entry.first == source; });
-  if (it != sources.end() && --it->second == 0) {
+  auto it = std::find_if(sources.begin(), sources.end(), [source](const auto& entry) { return entry.object == source; });
+  if (it != sources.end() && --it->count == 0) {
     *it = sources.back();
     sources.pop_back();
   }
@@ -280,6 +280,13 @@ std::string Workspace_Impl::uniqueName(const std::string& base, const WorkspaceO
 }
 
 // ---------------------------------------------------------------- pointers
+
+bool Workspace_Impl::acceptsEdit(const WorkspaceObject_Impl& /*object*/, unsigned /*first*/, unsigned /*erased*/,
+                                 const std::vector<std::string>& /*inserted*/) const {
+  return true;
+}
+
+void Workspace_Impl::prepareRemoval(const std::vector<ImplPtr>& /*removed*/) {}
 
 bool Workspace_Impl::fieldTakesType(const IddField& field, const IddObject& targetType) {
   const auto& references = targetType.references();
@@ -564,6 +571,8 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
     }
   }
 
+  prepareRemoval(removed);
+
   // Everyone hears of the removal while the objects still read their fields.
   // A slot may remove some of them itself; those are announced once, by
   // whichever removal reaches them first.
@@ -593,9 +602,9 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
         dropSource(target.get(), object.get());
       }
     }
-    for (const auto& [source, count] : object->m_sources) {
-      if (inSet.count(source) == 0) {
-        survivorsToClear.emplace_back(source, std::vector<unsigned>());
+    for (const auto& source : object->m_sources) {
+      if (inSet.count(source.object) == 0) {
+        survivorsToClear.emplace_back(source.object, std::vector<unsigned>());
       }
     }
     object->m_sources.clear();

@@ -108,6 +108,15 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
  protected:
   // What leaves the store with `object`; the default is the object alone.
   virtual std::vector<ImplPtr> removalSet(const ImplPtr& object) const;
+  // Whether the store's rules, beyond the schema, let `object` take an edit:
+  // from field `first` on, `erased` fields give way to `inserted` (stored
+  // texts). Asked before every field and group edit is stored; the default
+  // says yes.
+  virtual bool acceptsEdit(const WorkspaceObject_Impl& object, unsigned first, unsigned erased,
+                           const std::vector<std::string>& inserted) const;
+  // Called once the objects that leave are known, before anyone hears of it,
+  // so that the store's rules can mend the objects that stay.
+  virtual void prepareRemoval(const std::vector<ImplPtr>& removed);
 
  private:
   friend class WorkspaceObject_Impl;

@@ -1,0 +1,35 @@
+#ifndef RORIRUVERU_IDD_GENERATOR_ACCESSORGENERATOR_HPP
+#define RORIRUVERU_IDD_GENERATOR_ACCESSORGENERATOR_HPP
+
+// Writes the plain accessors of the typed model classes (get, set, reset,
+// is-defaulted, autosize and autocalculate, choice key lists, typed pointers)
+// from the schema, and the other names of field enumerations. Build-time
+// code of the schema generator only.
+
+#include <roriruveru/utilities/idd/IddParser.hpp>
+
+#include <string>
+#include <vector>
+
+namespace vantora::generator {
+
+struct GeneratedFile
+{
+  std::string relativePath;  // under the output root, e.g. "roriruveru/model/generated/SpaceAccessors.hpp"
+  std::string content;
+};
+
+// Per object with \cpp-class: a header that declares the accessors as the
+// macro VANTORA_GENERATED_ACCESSORS_<Class>, which the class expands in its
+// body, and a source that defines them. Throws std::runtime_error for an
+// annotation the schema cannot honour (a pointer whose class is unclear, two
+// accessors with one name, a name that is no identifier).
+std::vector<GeneratedFile> accessorFiles(const std::vector<vantora::detail::IddObjectData>& objects);
+
+// One header per \field-enum-alias and \extensible-enum-alias, under
+// roriruveru/utilities/idd/<Alias>.hpp.
+std::vector<GeneratedFile> enumAliasFiles(const std::vector<vantora::detail::IddObjectData>& objects);
+
+}  // namespace vantora::generator
+
+#endif  // RORIRUVERU_IDD_GENERATOR_ACCESSORGENERATOR_HPP

@@ -1,0 +1,8 @@
+#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
+
+namespace vantora::model {
+
+InteriorPartitionSurfaceGroup::InteriorPartitionSurfaceGroup(const Model& model)
+  : ParentObject(iddObjectType(), model) {}
+
+}  // namespace vantora::model

@@ -1,0 +1,281 @@
+#include <roriruveru/idd/generator/AccessorGenerator.hpp>
+#include <roriruveru/utilities/idd/BuildingField.hpp>
+#include <roriruveru/utilities/idd/DefaultScheduleSetField.hpp>
+#include <roriruveru/utilities/idd/IddParser.hpp>
+#include <roriruveru/utilities/idd/ShadingSurfaceVertexField.hpp>
+#include <roriruveru/utilities/idd/WindowMaterialBlindField.hpp>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <type_traits>
+#include <string>
+
+using namespace vantora;
+
+namespace {
+
+// A small schema: a holder with one field of every kind, and two targets.
+const char* baseSchema = R"(
+VT:Target,
+       \id 2001
+       \cpp-class Target
+  A1,   \field Handle
+       \type handle
+  A2;   \field Name
+       \type alpha
+       \reference TargetNames
+       \reference AnyNames
+
+VT:Other,
+       \id 2002
+       \cpp-class Other
+  A1,   \field Handle
+       \type handle
+  A2;   \field Name
+       \type alpha
+       \reference AnyNames
+)";
+
+std::string holder(const std::string& fields) {
+  return std::string(baseSchema) + R"(
+VT:Holder,
+       \id 2000
+       \cpp-class Holder
+  A1,   \field Handle
+       \type handle
+  A2,   \field Name
+       \type alpha
+)" + fields;
+}
+
+std::vector<generator::GeneratedFile> generate(const std::string& schema) {
+  return generator::accessorFiles(detail::parseIddText(schema, "test.idd"));
+}
+
+std::string generatedFile(const std::string& schema, const std::string& path) {
+  for (const auto& file : generate(schema)) {
+    if (file.relativePath == path) {
+      return file.content;
+    }
+  }
+  ADD_FAILURE() << "no file " << path;
+  return {};
+}
+
+std::string header(const std::string& fields) {
+  return generatedFile(holder(fields), "roriruveru/model/generated/HolderAccessors.hpp");
+}
+
+std::string source(const std::string& fields) {
+  return generatedFile(holder(fields), "roriruveru/model/generated/HolderAccessors.cpp");
+}
+
+struct DeclarationCase
+{
+  const char* what;
+  const char* field;  // the last field of VT:Holder
+  std::vector<std::string> declared;
+  std::vector<std::string> absent;
+};
+
+class AccessorDeclarations : public ::testing::TestWithParam<DeclarationCase>
+{
+};
+
+}  // namespace
+
+TEST_P(AccessorDeclarations, followTheField) {
+  const auto& c = GetParam();
+  const std::string text = header(c.field);
+  for (const auto& declaration : c.declared) {
+    EXPECT_NE(text.find("  " + declaration + ";"), std::string::npos) << c.what << ": missing " << declaration;
+  }
+  for (const auto& declaration : c.absent) {
+    EXPECT_EQ(text.find(declaration), std::string::npos) << c.what << ": unexpected " << declaration;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Fields, AccessorDeclarations,
+  ::testing::Values(
+    DeclarationCase{"a number with a default is a value",
+                    "  N1;   \\field Fraction Radiant\n       \\type real\n       \\minimum 0\n       \\default 0.3\n",
+                    {"double fractionRadiant() const", "bool setFractionRadiant(double value)",
+                     "void resetFractionRadiant()", "bool isFractionRadiantDefaulted() const"},
+                    {"optional<double> fractionRadiant"}},
+    DeclarationCase{"a number without default or requirement is optional",
+                    "  N1;   \\field Number of People\n       \\type real\n",
+                    {"std::optional<double> numberofPeople() const", "bool setNumberofPeople(double value)"},
+                    {}},
+    DeclarationCase{"a required number has no reset",
+                    "  N1;   \\field Thickness\n       \\type real\n       \\required-field\n",
+                    {"double thickness() const", "bool setThickness(double value)"},
+                    {"resetThickness", "isThicknessDefaulted"}},
+    DeclarationCase{
+      "an autocalculated number is empty while automatic",
+      "  N1;   \\field Volume\n       \\type real\n       \\autocalculatable\n       \\default autocalculate\n",
+      {"std::optional<double> volume() const", "void autocalculateVolume()", "bool isVolumeAutocalculated() const"},
+      {"autosizeVolume"}},
+    DeclarationCase{"an autosized integer",
+                    "  N1;   \\field Count\n       \\type integer\n       \\autosizable\n",
+                    {"std::optional<int> count() const", "bool setCount(int value)", "void autosizeCount()",
+                     "bool isCountAutosized() const"},
+                    {}},
+    DeclarationCase{"a choice lists its keys",
+                    "  A3;   \\field Roughness\n       \\type choice\n       \\key Rough\n       \\key Smooth\n"
+                    "       \\required-field\n",
+                    {"std::string roughness() const", "bool setRoughness(const std::string& value)",
+                     "static std::vector<std::string> roughnessValues()"},
+                    {"resetRoughness"}},
+    DeclarationCase{
+      "a key list may have another name",
+      "  A3;   \\field Gas Type\n       \\type choice\n       \\key Air\n       \\values-function validGasTypes\n",
+      {"std::optional<std::string> gasType() const", "static std::vector<std::string> validGasTypes()"},
+      {"gasTypeValues"}},
+    DeclarationCase{"a Yes/No choice is a flag",
+                    "  A3;   \\field Solar Diffusing\n       \\type choice\n       \\key No\n       \\key Yes\n"
+                    "       \\default No\n",
+                    {"bool solarDiffusing() const", "bool setSolarDiffusing(bool value)",
+                     "void setSolarDiffusingNoFail(bool value)", "void resetSolarDiffusing()"},
+                    {"solarDiffusingValues"}},
+    DeclarationCase{"a pointer takes the class of the objects of its list",
+                    "  A3;   \\field Target Name\n       \\type object-list\n       \\object-list TargetNames\n",
+                    {"std::optional<Target> target() const", "bool setTarget(const Target& target)",
+                     "void resetTarget()", "bool isTargetDefaulted() const"},
+                    {}},
+    DeclarationCase{"a pointer's class and stem may be given",
+                    "  A3;   \\field Any Object\n       \\type object-list\n       \\object-list AnyNames\n"
+                    "       \\accessor-class Base\n       \\accessor-name anything\n",
+                    {"std::optional<Base> anything() const", "bool setAnything(const Base& target)"},
+                    {}},
+    DeclarationCase{"hand-written accessors are left out",
+                    "  A3;   \\field Target Name\n       \\type object-list\n       \\object-list TargetNames\n"
+                    "       \\hand-written get set\n",
+                    {"void resetTarget()"},
+                    {" target() const", " setTarget("}},
+    DeclarationCase{
+      "nodes have no plain accessors", "  A3;   \\field Inlet Node Name\n       \\type node\n", {}, {"inletNode"}},
+    DeclarationCase{"a design level sets its method; the method has no setter",
+                    "  A3,   \\field Method\n       \\type choice\n       \\key PerArea\n       \\key PerPerson\n"
+                    "       \\default PerArea\n       \\design-level-method\n"
+                    "  N1,   \\field Per Area\n       \\type real\n       \\design-level PerArea\n"
+                    "  N2;   \\field Per Person\n       \\type real\n       \\design-level PerPerson\n",
+                    {"std::string method() const", "bool setPerArea(double value)", "bool setPerPerson(double value)",
+                     "static std::vector<std::string> methodValues()"},
+                    {"setMethod", "resetMethod", "resetPerArea"}}));
+
+TEST(AccessorGenerator, theHeaderDeclaresThePointerClassesAndOneMacro) {
+  const std::string text =
+    header("  A3;   \\field Target Name\n       \\type object-list\n       \\object-list TargetNames\n");
+  EXPECT_NE(text.find("namespace vantora::model {\nclass Target;\n}"), std::string::npos) << text;
+  EXPECT_NE(text.find("#define VANTORA_GENERATED_ACCESSORS_Holder \\\n public:"), std::string::npos) << text;
+}
+
+TEST(AccessorGenerator, designLevelSettersNameTheirMethodAndEmptyTheOthers) {
+  const std::string text = source(
+    "  A3,   \\field Method\n       \\type choice\n       \\key PerArea\n       \\key PerPerson\n"
+    "       \\design-level-method\n"
+    "  N1,   \\field Per Area\n       \\type real\n       \\design-level PerArea\n"
+    "  N2;   \\field Per Person\n       \\type real\n       \\design-level PerPerson\n");
+  EXPECT_NE(
+    text.find("bool Holder::setPerArea(double value) {\n  return storeDesignLevel(3, value, 2, \"PerArea\", {4});"),
+    std::string::npos)
+    << text;
+  EXPECT_NE(text.find("return storeDesignLevel(4, value, 2, \"PerPerson\", {3});"), std::string::npos);
+}
+
+TEST(AccessorGenerator, definitionsCallTheGenericFieldApiAtTheFieldsIndex) {
+  const std::string text = source(
+    "  N1,   \\field Width\n       \\type real\n       \\default 0.5\n"
+    "  A3;   \\field Target Name\n       \\type object-list\n       \\object-list TargetNames\n");
+  EXPECT_NE(text.find("#include <roriruveru/model/Holder.hpp>"), std::string::npos);
+  EXPECT_NE(text.find("#include <roriruveru/model/Target.hpp>"), std::string::npos);
+  EXPECT_NE(text.find("double Holder::width() const {\n  return getDouble(2, true).value_or(0.5);"), std::string::npos);
+  EXPECT_NE(text.find("bool Holder::setTarget(const Target& target) {\n  return setPointerTo(3, target);"),
+            std::string::npos);
+}
+
+struct SchemaErrorCase
+{
+  const char* what;
+  const char* fields;
+  const char* message;
+};
+
+class AccessorSchemaErrors : public ::testing::TestWithParam<SchemaErrorCase>
+{
+};
+
+TEST_P(AccessorSchemaErrors, stopTheGenerator) {
+  const auto& c = GetParam();
+  try {
+    generate(holder(c.fields));
+    ADD_FAILURE() << c.what << ": no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Schemas, AccessorSchemaErrors,
+  ::testing::Values(
+    SchemaErrorCase{"objects of two classes behind a pointer",
+                    "  A3;   \\field Any Name\n       \\type object-list\n       \\object-list AnyNames\n",
+                    "several classes"},
+    SchemaErrorCase{"a list no object carries",
+                    "  A3;   \\field Lost Name\n       \\type object-list\n       \\object-list LostNames\n",
+                    "which no object carries"},
+    SchemaErrorCase{"two fields making one accessor",
+                    "  N1,   \\field Width\n       \\type real\n"
+                    "  N2;   \\field Depth\n       \\type real\n       \\accessor-name width\n",
+                    "a second time"},
+    SchemaErrorCase{"an accessor named by a keyword", "  N1;   \\field Default\n       \\type real\n", "a keyword"},
+    SchemaErrorCase{"a design level without a method",
+                    "  N1;   \\field Per Area\n       \\type real\n       \\design-level PerArea\n",
+                    "without \\design-level-method"},
+    SchemaErrorCase{"a design level its method does not list",
+                    "  A3,   \\field Method\n       \\type choice\n       \\key PerArea\n       \\design-level-method\n"
+                    "  N1;   \\field Per Person\n       \\type real\n       \\design-level PerPerson\n",
+                    "which is no key"}));
+
+TEST(AccessorGenerator, annotationsMustBeWellFormed) {
+  EXPECT_THROW(detail::parseIddText(
+                 holder("  N1;   \\field Width\n       \\type real\n       \\hand-written sometimes\n"), "test.idd"),
+               detail::IddParseError);
+  EXPECT_THROW(detail::parseIddText(holder("  N1;   \\field Width\n       \\type real\n       \\accessor-name 2wide\n"),
+                                    "test.idd"),
+               detail::IddParseError);
+}
+
+TEST(AccessorGenerator, enumerationAliasesNameTheTypesEnumerations) {
+  const auto objects = detail::parseIddText(R"(
+VT:Wall,
+       \id 2003
+       \field-enum-alias WallField
+       \extensible-enum-alias WallVertexField
+       \extensible:1
+  A1,   \field Handle
+       \type handle
+  N1;   \field Vertex
+       \type real
+       \begin-extensible
+)",
+                                            "test.idd");
+  const auto files = generator::enumAliasFiles(objects);
+  ASSERT_EQ(files.size(), 2u);
+  EXPECT_EQ(files[0].relativePath, "roriruveru/utilities/idd/WallField.hpp");
+  EXPECT_NE(files[0].content.find("using WallField = VT_WallFields;"), std::string::npos);
+  EXPECT_NE(files[0].content.find("#include <roriruveru/utilities/idd/VT_Wall_FieldEnums.hpp>"), std::string::npos);
+  EXPECT_NE(files[1].content.find("using WallVertexField = VT_WallExtensibleFields;"), std::string::npos);
+}
+
+TEST(AccessorGenerator, theSchemasOtherEnumerationNamesAreTheSameEnumerations) {
+  static_assert(std::is_same_v<BuildingField, VT_BuildingFields>);
+  static_assert(std::is_same_v<ShadingSurfaceVertexField, VT_ShadingSurfaceExtensibleFields>);
+  EXPECT_EQ(BuildingField::StandardsNumberofStories, 8);
+  EXPECT_EQ(BuildingField::NominalFloortoCeilingHeight, 14);
+  EXPECT_EQ(DefaultScheduleSetField::NumberofPeopleScheduleName, 3);
+  EXPECT_EQ(WindowMaterialBlindField::MaximumSlatAngle, 29);
+  EXPECT_EQ(ShadingSurfaceVertexField(2).valueDescription(), "Vertex Z-coordinate");
+}
