@@ -224,6 +224,8 @@ bool VantoraApp::openModelFile(const QString& fileName, bool restoreTabs) {
     return false;
   }
 
+  // Until the version report has been seen.
+  const KeepRunningWithoutWindows keepRunning;
   int startTab = startTabIndexFromEnvironment();
   int startSubTab = 0;
   if (m_vtDocument && restoreTabs) {

@@ -6,6 +6,8 @@
 // library of one small file; scripted dialogs; and the application object
 // built from a command line, with ways to wait for it without fixed sleeps.
 
+#include "common/QueuedCalls.hpp"
+
 #include <vantora_app/VantoraApp.hpp>
 
 #include <vantora_lib/document/VTDocument.hpp>
@@ -32,15 +34,6 @@
 #include <vector>
 
 namespace vantora::test {
-
-// Runs what is queued, and what that queues in turn, without waiting.
-inline void runQueuedCalls(int rounds = 5) {
-  for (int round = 0; round < rounds; ++round) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 // Lets the event loop run until `done` holds, for at most `timeoutMsec`.
 inline bool waitFor(const std::function<bool()>& done, int timeoutMsec = 30000) {

@@ -177,7 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
                                [] {
                                  MeasureServerLaunch::set({[] { return path("/nowhere/vantora"); }, 10000});
                                },
-                               ""}));
+                               ""},
+                    // Not found at all: the start fails inside QProcess::start itself.
+                    BrokenTool{"notFound", [] { MeasureServerLaunch::set({[] { return path(); }, 10000}); }, ""}));
 
 TEST_F(MeasureServerProcess, aServerThatNeverAnswersIsOfferedARetryAndCloseEndsThePass) {
   m_log.setLogLevel(Debug);

@@ -134,6 +134,11 @@ namespace {
     long long pause;  // seconds; 0: none
   };
 
+  std::ostream& operator<<(std::ostream& out, const SleepCase& c) {
+    return out << "debug " << (c.debug != nullptr ? '"' + std::string(c.debug) + '"' : std::string("unset")) << ", sleep \""
+               << c.sleep << '"';
+  }
+
   class SleepAtStart
     : public ProgramEntry
     , public ::testing::WithParamInterface<SleepCase>

@@ -30,6 +30,10 @@ namespace {
     std::optional<long long> value;
   };
 
+  std::ostream& operator<<(std::ostream& out, const IntegerCase& c) {
+    return out << '"' << c.text << '"';
+  }
+
   class CInteger : public ::testing::TestWithParam<IntegerCase>
   {
   };
@@ -39,6 +43,10 @@ namespace {
     const char* value;  // null: not set
     int tab;
   };
+
+  std::ostream& operator<<(std::ostream& out, const TabCase& c) {
+    return out << (c.value != nullptr ? '"' + std::string(c.value) + '"' : std::string("unset"));
+  }
 
   class StartTab : public ::testing::TestWithParam<TabCase>
   {
