@@ -4,6 +4,7 @@
 // SDK to the new value in a bound editor's text. Runs on Qt's offscreen
 // platform under the application's style sheet; the editors are not shown.
 
+#include "BenchmarkMain.hpp"
 #include "LargeModel.hpp"
 
 #include <shared_gui_components/VTDoubleEdit2.hpp>
@@ -22,7 +23,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -179,20 +179,12 @@ BENCHMARK(BM_RenameReachesLineEdit)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  vantora::bench::useOffscreenPlatformByDefault();
   QApplication app(argc, argv);
   registerApplicationResources();
   QFile styleSheet(QStringLiteral(":/roriruveru.qss"));
   if (styleSheet.open(QIODevice::ReadOnly | QIODevice::Text)) {
     app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return vantora::bench::runSelectedBenchmarks(argc, argv);
 }

@@ -41,7 +41,7 @@ using OptionalAction = std::optional<std::function<void()>>;
 using OptionalQuery = std::optional<std::function<bool()>>;
 
 // Which functions a binding gets, and how its setter behaves.
-struct Spec
+struct BoundFunctions
 {
   bool set = true;
   bool reset = false;
@@ -73,7 +73,7 @@ class Harness
 
   virtual QWidget* widget() = 0;
   virtual QLineEdit* line() = 0;
-  virtual void bind(const Spec& spec) = 0;
+  virtual void bind(const BoundFunctions& functions) = 0;
   virtual void unbind() = 0;
   virtual bool locked() = 0;
   virtual void setLocked(bool locked) = 0;
@@ -91,33 +91,33 @@ class Harness
   Calls calls;
 
  protected:
-  // The six optional functions of a spec, recording their calls.
+  // The six optional functions to bind, recording their calls.
   std::tuple<OptionalAction, OptionalAction, OptionalAction, OptionalQuery, OptionalQuery, OptionalQuery> extras(
-      const Spec& spec) {
+      const BoundFunctions& functions) {
     const auto action = [](bool present, int& counter) -> OptionalAction {
       if (!present) {
         return std::nullopt;
       }
       return std::function<void()>([&counter] { ++counter; });
     };
-    const auto query = [&spec](bool present) -> OptionalQuery {
+    const auto query = [&functions](bool present) -> OptionalQuery {
       if (!present) {
         return std::nullopt;
       }
-      const bool answer = spec.queriesAnswer;
+      const bool answer = functions.queriesAnswer;
       return std::function<bool()>([answer] { return answer; });
     };
-    return {action(spec.reset, calls.resets),
-            action(spec.autosize, calls.autosizes),
-            action(spec.autocalculate, calls.autocalculates),
-            query(spec.isDefaulted),
-            query(spec.isAutosized),
-            query(spec.isAutocalculated)};
+    return {action(functions.reset, calls.resets),
+            action(functions.autosize, calls.autosizes),
+            action(functions.autocalculate, calls.autocalculates),
+            query(functions.isDefaulted),
+            query(functions.isAutosized),
+            query(functions.isAutocalculated)};
   }
 
   template <typename T>
-  std::optional<std::function<bool(T)>> setter(const Spec& spec, std::function<bool(T)> write) {
-    if (!spec.set) {
+  std::optional<std::function<bool(T)>> setter(const BoundFunctions& functions, std::function<bool(T)> write) {
+    if (!functions.set) {
       return std::nullopt;
     }
     return std::function<bool(T)>([this, write](T value) {
@@ -137,11 +137,11 @@ class IntegralHarness : public Harness
  public:
   QWidget* widget() override { return &m_edit; }
   QLineEdit* line() override { return &m_edit; }
-  void bind(const Spec& spec) override {
-    auto [reset, autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated] = extras(spec);
+  void bind(const BoundFunctions& functions) override {
+    auto [reset, autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated] = extras(functions);
     model::ThermalZone zone = this->zone;
     m_edit.bind(zone, std::function<std::optional<T>()>([zone] { return static_cast<T>(zone.multiplier()); }),
-                setter<T>(spec, [zone](T value) mutable { return zone.setMultiplier(static_cast<int>(value)); }), reset,
+                setter<T>(functions, [zone](T value) mutable { return zone.setMultiplier(static_cast<int>(value)); }), reset,
                 autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated);
   }
   void unbind() override { m_edit.unbind(); }
@@ -173,11 +173,11 @@ class DoubleHarness : public Harness
  public:
   QWidget* widget() override { return &m_edit; }
   QLineEdit* line() override { return &m_edit; }
-  void bind(const Spec& spec) override {
-    auto [reset, autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated] = extras(spec);
+  void bind(const BoundFunctions& functions) override {
+    auto [reset, autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated] = extras(functions);
     model::ThermalZone zone = this->zone;
     m_edit.bind(zone, std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
-                setter<double>(spec, [zone](double value) mutable { return zone.setCeilingHeight(value); }), reset,
+                setter<double>(functions, [zone](double value) mutable { return zone.setCeilingHeight(value); }), reset,
                 autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated);
   }
   void unbind() override { m_edit.unbind(); }
@@ -198,11 +198,11 @@ class QuantityHarness : public Harness
  public:
   QWidget* widget() override { return &m_edit; }
   QLineEdit* line() override { return m_edit.findChild<QLineEdit*>(); }
-  void bind(const Spec& spec) override {
-    auto [reset, autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated] = extras(spec);
+  void bind(const BoundFunctions& functions) override {
+    auto [reset, autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated] = extras(functions);
     model::ThermalZone zone = this->zone;
     m_edit.bind(false, zone, std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
-                setter<double>(spec, [zone](double value) mutable { return zone.setCeilingHeight(value); }), reset,
+                setter<double>(functions, [zone](double value) mutable { return zone.setCeilingHeight(value); }), reset,
                 autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated);
   }
   void unbind() override { m_edit.unbind(); }
@@ -261,27 +261,27 @@ struct EntryCase
 {
   const char* what;
   const char* typed;
-  Spec spec;
+  BoundFunctions functions;
   Effect effect;
 
   friend std::ostream& operator<<(std::ostream& os, const EntryCase& c) { return os << c.what; }
 };
 
-Spec autosizing() {
-  Spec spec;
-  spec.reset = spec.autosize = spec.isAutosized = true;
-  return spec;
+BoundFunctions autosizing() {
+  BoundFunctions functions;
+  functions.reset = functions.autosize = functions.isAutosized = true;
+  return functions;
 }
 
-Spec autocalculating() {
-  Spec spec;
-  spec.reset = spec.autocalculate = spec.isAutocalculated = true;
-  return spec;
+BoundFunctions autocalculating() {
+  BoundFunctions functions;
+  functions.reset = functions.autocalculate = functions.isAutocalculated = true;
+  return functions;
 }
 
-Spec with(Spec spec, bool Spec::*member, bool value) {
-  spec.*member = value;
-  return spec;
+BoundFunctions with(BoundFunctions functions, bool BoundFunctions::*member, bool value) {
+  functions.*member = value;
+  return functions;
 }
 
 const EntryCase entryCases[] = {
@@ -295,18 +295,18 @@ const EntryCase entryCases[] = {
     {"autocalculate", "autocalculate", autosizing(), Effect::Autosizes},
     {"auto between blanks", " auto ", autosizing(), Effect::Autosizes},
     {"auto on an autocalculated field", "auto", autocalculating(), Effect::Autocalculates},
-    {"auto where the autosize query is bound without its action", "auto", with(autosizing(), &Spec::autosize, false),
+    {"auto where the autosize query is bound without its action", "auto", with(autosizing(), &BoundFunctions::autosize, false),
      Effect::Resets},
     {"auto without action and without reset", "auto",
-     with(with(autosizing(), &Spec::autosize, false), &Spec::reset, false), Effect::ShowsValueAgain},
-    {"auto without any query", "auto", with(with(Spec(), &Spec::reset, true), &Spec::autosize, true),
+     with(with(autosizing(), &BoundFunctions::autosize, false), &BoundFunctions::reset, false), Effect::ShowsValueAgain},
+    {"auto without any query", "auto", with(with(BoundFunctions(), &BoundFunctions::reset, true), &BoundFunctions::autosize, true),
      Effect::ShowsValueAgain},
     {"empty text with reset", "", autosizing(), Effect::Resets},
-    {"empty text without reset", "", Spec(), Effect::ShowsValueAgain},
-    {"a number", "7", Spec(), Effect::Writes},
-    {"a number the setter refuses", "0", Spec(), Effect::ShowsValueAgain},
-    {"a number whose setter throws", "999", Spec(), Effect::ShowsValueAgain},
-    {"a number without setter", "7", with(Spec(), &Spec::set, false), Effect::ShowsValueAgain},
+    {"empty text without reset", "", BoundFunctions(), Effect::ShowsValueAgain},
+    {"a number", "7", BoundFunctions(), Effect::Writes},
+    {"a number the setter refuses", "0", BoundFunctions(), Effect::ShowsValueAgain},
+    {"a number whose setter throws", "999", BoundFunctions(), Effect::ShowsValueAgain},
+    {"a number without setter", "7", with(BoundFunctions(), &BoundFunctions::set, false), Effect::ShowsValueAgain},
 };
 
 class FinishedEdit : public testing::TestWithParam<std::tuple<Kind, EntryCase>>
@@ -316,7 +316,7 @@ TEST_P(FinishedEdit, doesWhatTheTextAsksAndNothingElse) {
   const auto& [kind, entry] = GetParam();
   auto harness = makeHarness(kind);
   harness->setModelValue(3);
-  harness->bind(entry.spec);
+  harness->bind(entry.functions);
   ASSERT_EQ(harness->line()->text(), harness->three());
 
   const int setsBefore = harness->calls.sets;
@@ -361,7 +361,7 @@ TEST_P(NumberEdit, isDisabledAndEmptyUntilBoundAndUnlocksWhenBound) {
   EXPECT_TRUE(styleOf(harness->line()).isEmpty());
 
   harness->setModelValue(3);
-  harness->bind(Spec());
+  harness->bind(BoundFunctions());
   EXPECT_TRUE(harness->widget()->isEnabled());
   EXPECT_FALSE(harness->locked());
   EXPECT_EQ(harness->line()->text(), harness->three());
@@ -371,7 +371,7 @@ TEST_P(NumberEdit, isDisabledAndEmptyUntilBoundAndUnlocksWhenBound) {
 TEST_P(NumberEdit, followsTheModelAtOnceAndLeavesAnUnchangedValueAlone) {
   auto harness = makeHarness(GetParam());
   harness->setModelValue(3);
-  harness->bind(Spec());
+  harness->bind(BoundFunctions());
   harness->setModelValue(4);
   EXPECT_TRUE(harness->line()->text().startsWith(QLatin1Char('4')));
 
@@ -383,7 +383,7 @@ TEST_P(NumberEdit, followsTheModelAtOnceAndLeavesAnUnchangedValueAlone) {
 TEST_P(NumberEdit, unbindsWhenTheObjectIsRemovedAndThenWritesNothing) {
   auto harness = makeHarness(GetParam());
   harness->setModelValue(3);
-  harness->bind(Spec());
+  harness->bind(BoundFunctions());
   harness->zone.remove();
 
   EXPECT_TRUE(harness->locked());
@@ -395,7 +395,7 @@ TEST_P(NumberEdit, unbindsWhenTheObjectIsRemovedAndThenWritesNothing) {
 TEST_P(NumberEdit, unbindWritesWhatTheUserTypedFirst) {
   auto harness = makeHarness(GetParam());
   harness->setModelValue(3);
-  harness->bind(Spec());
+  harness->bind(BoundFunctions());
   typeText(harness->line(), QStringLiteral("5"));
 
   harness->unbind();
@@ -410,14 +410,14 @@ TEST_P(NumberEdit, unbindWritesWhatTheUserTypedFirst) {
 TEST_P(NumberEdit, aNewBindWritesThePendingEditToThePreviousObject) {
   auto first = makeHarness(GetParam());
   first->setModelValue(3);
-  first->bind(Spec());
+  first->bind(BoundFunctions());
   typeText(first->line(), QStringLiteral("5"));
 
   // The same edit moves on to another zone of the same model.
   model::ThermalZone previous = first->zone;
   first->zone = model::ThermalZone(first->model);
   first->setModelValue(2);
-  first->bind(Spec());
+  first->bind(BoundFunctions());
 
   EXPECT_EQ(first->modelValueOf(previous), 5.0);
   EXPECT_TRUE(first->line()->text().startsWith(QLatin1Char('2')));
@@ -433,12 +433,12 @@ TEST_P(NumberEdit, aNewBindWritesThePendingEditToThePreviousObject) {
 TEST_P(NumberEdit, bindsAgainAfterUnbindEditable) {
   auto harness = makeHarness(GetParam());
   harness->setModelValue(3);
-  harness->bind(Spec());
+  harness->bind(BoundFunctions());
   harness->unbind();
   EXPECT_TRUE(harness->locked());
   EXPECT_EQ(styleOf(harness->line()).front(), QLatin1Char('1'));
 
-  harness->bind(Spec());
+  harness->bind(BoundFunctions());
   EXPECT_FALSE(harness->locked());
   EXPECT_EQ(styleOf(harness->line()).front(), QLatin1Char('0'));
   typeAndEnter(harness->line(), QStringLiteral("8"));
@@ -449,7 +449,7 @@ TEST_P(NumberEdit, aThrowingSetterIsLoggedOnTheEditsChannel) {
   auto harness = makeHarness(GetParam());
   LogCapture log(harness->channel());
   harness->setModelValue(3);
-  harness->bind(Spec());
+  harness->bind(BoundFunctions());
   typeAndEnter(harness->line(), QStringLiteral("999"));
   EXPECT_TRUE(log.contains(Error, "the setter failed"));
   EXPECT_EQ(harness->line()->text().toDouble(), 3.0);
@@ -458,7 +458,7 @@ TEST_P(NumberEdit, aThrowingSetterIsLoggedOnTheEditsChannel) {
 TEST_P(NumberEdit, aGetterThatThrowsShowsEmptyText) {
   auto harness = makeHarness(GetParam());
   harness->setModelValue(3);
-  harness->bind(Spec());
+  harness->bind(BoundFunctions());
   // The same field bound through a getter that fails.
   auto* line = harness->line();
   if (auto* edit = qobject_cast<VTDoubleEdit2*>(harness->widget())) {
@@ -482,11 +482,11 @@ TEST_P(NumberEdit, aGetterThatThrowsShowsEmptyText) {
 
 TEST_P(NumberEdit, styleShowsLockedFocusedAutomaticAndDefaulted) {
   auto harness = makeHarness(GetParam());
-  Spec spec;
-  spec.isDefaulted = true;
-  spec.queriesAnswer = true;
+  BoundFunctions functions;
+  functions.isDefaulted = true;
+  functions.queriesAnswer = true;
   harness->setModelValue(3);
-  harness->bind(spec);
+  harness->bind(functions);
   EXPECT_EQ(styleOf(harness->line()), "0001");
 
   harness->enableClickFocus();
@@ -503,7 +503,7 @@ TEST_P(NumberEdit, styleShowsLockedFocusedAutomaticAndDefaulted) {
   EXPECT_EQ(styleOf(harness->line()), "0001");
   EXPECT_EQ(inFocus.last(), (QVariantList{false, false}));
 
-  Spec automatic;
+  BoundFunctions automatic;
   automatic.isAutocalculated = automatic.autocalculate = true;
   automatic.queriesAnswer = true;
   harness->bind(automatic);
@@ -514,7 +514,7 @@ TEST_P(NumberEdit, styleShowsLockedFocusedAutomaticAndDefaulted) {
 TEST_P(NumberEdit, bindingBothAutosizedAndAutocalculatedThrowsAndLeavesNothingBound) {
   auto harness = makeHarness(GetParam());
   LogCapture log(harness->channel());
-  Spec both;
+  BoundFunctions both;
   both.isAutosized = both.isAutocalculated = true;
   both.queriesAnswer = true;
   try {
@@ -529,7 +529,7 @@ TEST_P(NumberEdit, bindingBothAutosizedAndAutocalculatedThrowsAndLeavesNothingBo
 
   // A bound edit that is bound again in conflict ends up unbound.
   harness->setModelValue(3);
-  harness->bind(Spec());
+  harness->bind(BoundFunctions());
   EXPECT_THROW(harness->bind(both), Exception);
   harness->setModelValue(4);
   EXPECT_EQ(harness->line()->text(), harness->three());
@@ -543,7 +543,7 @@ INSTANTIATE_TEST_SUITE_P(NumberEdits, NumberEdit, allKinds, kindName);
 struct ConflictCase
 {
   Kind kind;
-  Spec spec;
+  BoundFunctions functions;
   bool refused;
 };
 
@@ -553,23 +553,23 @@ class AutoConflict : public testing::TestWithParam<ConflictCase>
 TEST_P(AutoConflict, isJudgedAsTheEditKindJudgesIt) {
   auto harness = makeHarness(GetParam().kind);
   if (GetParam().refused) {
-    EXPECT_THROW(harness->bind(GetParam().spec), Exception);
+    EXPECT_THROW(harness->bind(GetParam().functions), Exception);
   } else {
-    EXPECT_NO_THROW(harness->bind(GetParam().spec));
+    EXPECT_NO_THROW(harness->bind(GetParam().functions));
   }
 }
 
-Spec sizedAndCalculated(bool answer) {
-  Spec spec;
-  spec.isAutosized = spec.isAutocalculated = true;
-  spec.queriesAnswer = answer;
-  return spec;
+BoundFunctions sizedAndCalculated(bool answer) {
+  BoundFunctions functions;
+  functions.isAutosized = functions.isAutocalculated = true;
+  functions.queriesAnswer = answer;
+  return functions;
 }
 
-Spec sizedQueryWithCalculateAction() {
-  Spec spec;
-  spec.isAutosized = spec.autocalculate = true;
-  return spec;
+BoundFunctions sizedQueryWithCalculateAction() {
+  BoundFunctions functions;
+  functions.isAutosized = functions.autocalculate = true;
+  return functions;
 }
 
 INSTANTIATE_TEST_SUITE_P(NumberEdits, AutoConflict,
@@ -594,7 +594,7 @@ class OutOfRange : public testing::TestWithParam<RangeCase>
 TEST_P(OutOfRange, writesNothingAndShowsTheValueAgain) {
   auto harness = makeHarness(GetParam().kind);
   harness->setModelValue(3);
-  harness->bind(Spec());
+  harness->bind(BoundFunctions());
   typeAndEnter(harness->line(), QString::fromLatin1(GetParam().typed));
   EXPECT_EQ(harness->calls.sets, 0);
   EXPECT_EQ(harness->line()->text(), harness->three());
@@ -620,8 +620,8 @@ TEST_P(DoubleNotation, valueShowsBackAsItWasTyped) {
   for (Kind kind : {Kind::Double, Kind::Quantity}) {
     auto harness = makeHarness(kind);
     harness->setModelValue(3);
-    Spec spec;
-    harness->bind(spec);
+    BoundFunctions functions;
+    harness->bind(functions);
     // The setter of the harness refuses values below 1; this one takes any.
     model::ThermalZone zone = harness->zone;
     if (auto* edit = qobject_cast<VTDoubleEdit2*>(harness->widget())) {
@@ -647,14 +647,14 @@ INSTANTIATE_TEST_SUITE_P(NumberEdits, DoubleNotation,
 TEST(DoubleEdit, showsAValueNeverTypedWithSixDecimals) {
   DoubleHarness harness;
   harness.setModelValue(0.3);
-  harness.bind(Spec());
+  harness.bind(BoundFunctions());
   EXPECT_EQ(harness.line()->text(), "0.300000");
 }
 
 TEST(IntegerEdit, lockingAFocusedEditGivesUpTheFocus) {
   IntegerHarness harness;
   harness.setModelValue(3);
-  harness.bind(Spec());
+  harness.bind(BoundFunctions());
   harness.enableClickFocus();
   sendFocus(harness.line(), true);
   QSignalSpy inFocus(harness.widget(), SIGNAL(inFocus(bool, bool)));
@@ -674,7 +674,7 @@ TEST(IntegerEdit, lockingAFocusedEditGivesUpTheFocus) {
 TEST(DoubleEdit, lockingAFocusedEditKeepsTheFocus) {
   DoubleHarness harness;
   harness.setModelValue(3);
-  harness.bind(Spec());
+  harness.bind(BoundFunctions());
   harness.enableClickFocus();
   sendFocus(harness.line(), true);
   QSignalSpy inFocus(harness.widget(), SIGNAL(inFocus(bool, bool)));
@@ -689,7 +689,7 @@ TEST(IntegerEdit, validatorCanBeNarrowed) {
   harness.setModelValue(3);
   auto* edit = static_cast<VTIntegerEdit2*>(harness.widget());
   edit->intValidator()->setBottom(5);
-  harness.bind(Spec());
+  harness.bind(BoundFunctions());
   typeAndEnter(harness.line(), QStringLiteral("4"));
   EXPECT_EQ(harness.calls.sets, 0);
   typeAndEnter(harness.line(), QStringLiteral("6"));
@@ -774,7 +774,7 @@ TEST(QuantityEdit, unitsThatDoNotConvertShowNothingAndWriteNothing) {
 TEST(QuantityEdit, unbindLocksTheLineEditButLeavesTheWidgetEnabled) {
   QuantityHarness harness;
   harness.setModelValue(3);
-  harness.bind(Spec());
+  harness.bind(BoundFunctions());
   harness.unbind();
   EXPECT_TRUE(harness.widget()->isEnabled());
   EXPECT_TRUE(harness.line()->isReadOnly());
