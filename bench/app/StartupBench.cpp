@@ -4,7 +4,8 @@
 // model of 10,000 spaces given on the command line. Targets: 1.5 s and 3 s.
 // Settings, home and library cache are folders of the benchmark's own.
 
-#include <LargeModel.hpp>
+#include "BenchmarkMain.hpp"
+#include "LargeModel.hpp"
 
 #include <vantora_app/ProgramEntry.hpp>
 #include <vantora_app/VantoraApp.hpp>
@@ -126,7 +127,7 @@ BENCHMARK(BM_StartupLargeModel)->UseManualTime()->Unit(benchmark::kMillisecond)-
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  bench::useOffscreenPlatformByDefault();
   const QString folder = benchFolder().path();
   qputenv("HOME", folder.toUtf8());
   qputenv("VANTORA_LOCAL_LIBRARY", (folder + "/library").toUtf8());
@@ -144,8 +145,5 @@ int main(int argc, char** argv) {
   settings.endArray();
   settings.sync();
 
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runSelectedBenchmarks(argc, argv);
 }
