@@ -2,7 +2,9 @@
 // (written by tools/librarygen): each loads with newer versions refused, and
 // holds what the Library lists offer.
 
+#include <roriruveru/model/DefaultConstructionSet.hpp>
 #include <roriruveru/model/DefaultScheduleSet.hpp>
+#include <roriruveru/model/DesignSpecificationOutdoorAir.hpp>
 #include <roriruveru/model/Lights.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/People.hpp>

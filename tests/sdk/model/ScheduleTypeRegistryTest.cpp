@@ -282,7 +282,7 @@ INSTANTIATE_TEST_SUITE_P(
                               &DefaultScheduleSet::hoursofOperationSchedule),
     field<DefaultScheduleSet>("schedule set infiltration", [](Model& model) { return DefaultScheduleSet(model); },
                               &DefaultScheduleSet::setInfiltrationSchedule, &DefaultScheduleSet::infiltrationSchedule),
-    field<ShadingSurface>("shading transmittance", [](Model& model) { return ShadingSurface(model); },
+    field<ShadingSurface>("shading transmittance", [](Model& model) { return ShadingSurface({{0, 0, 1}, {0, 0, 0}, {1, 0, 0}}, model); },
                           &ShadingSurface::setTransmittanceSchedule, &ShadingSurface::transmittanceSchedule)),
   [](const auto& info) { return test::caseName(info.param.what); });
 
@@ -318,9 +318,9 @@ TEST(ScheduleInheritance, aLoadWithoutItsOwnScheduleFollowsTheFirstSetThatHasOne
   Space space(model);
   space.setBuildingStory(story);
   space.setSpaceType(spaceType);
-  Lights lights(LightsDefinition(model));
+  Lights lights(LightsDefinition{model});
   lights.setSpace(space);
-  Lights typeLights(LightsDefinition(model));
+  Lights typeLights(LightsDefinition{model});
   typeLights.setSpaceType(spaceType);
 
   EXPECT_FALSE(lights.schedule());
@@ -373,7 +373,7 @@ TEST(ScheduleInheritance, eachRoleFollowsItsOwnField) {
   SpaceType spaceType(model);
   DefaultScheduleSet set(model);
   spaceType.setDefaultScheduleSet(set);
-  People people(PeopleDefinition(model));
+  People people(PeopleDefinition{model});
   people.setSpaceType(spaceType);
   ScheduleRuleset occupancy(model);
   ScheduleRuleset activity(model);

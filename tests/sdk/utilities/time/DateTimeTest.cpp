@@ -36,7 +36,7 @@ TEST_P(TimeNormalisation, partsCarryOver) {
 INSTANTIATE_TEST_SUITE_P(Time, TimeNormalisation,
                          ::testing::Values(TimeCase{Time(0, 0, 0, 86400), 86400, 1, 0, 0, 0, "24:00"},
                                            TimeCase{Time(1, 0, 0, 0), 86400, 1, 0, 0, 0, "24:00"},
-                                           TimeCase{Time(0, 25, 61, 61), 94921, 1, 2, 2, 1, "26:02:01"},
+                                           TimeCase{Time(0, 25, 61, 61), 93721, 1, 2, 2, 1, "26:02:01"},
                                            TimeCase{Time(0, 6, 0, 0), 21600, 0, 6, 0, 0, "06:00"},
                                            TimeCase{Time(0, 0, 0, -90), -90, 0, 0, -1, -30, "-00:01:30"},
                                            TimeCase{Time(2, -1, 0, 0), 169200, 1, 23, 0, 0, "47:00"},
