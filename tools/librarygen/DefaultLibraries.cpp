@@ -8,7 +8,7 @@
 #include <roriruveru/model/DefaultScheduleSet.hpp>
 #include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
 #include <roriruveru/model/DefaultSurfaceConstructions.hpp>
-#include <roriruveru/model/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/OutdoorAirDesign.hpp>
 #include <roriruveru/model/ElectricEquipment.hpp>
 #include <roriruveru/model/ElectricEquipmentDefinition.hpp>
 #include <roriruveru/model/FFactorGroundFloorConstruction.hpp>
