@@ -228,9 +228,20 @@ TEST_F(EditorLook, quantityEditShowsItsUnitsBesideTheValue) {
     edit.bind(isIP, m_zone, std::function<double()>([] { return 12.5; }),
               std::optional<std::function<bool(double)>>(), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
               std::nullopt, std::nullopt);
-    render(edit, isIP ? "quantity_ip" : "quantity_si");
+    const QImage image = render(edit, isIP ? "quantity_ip" : "quantity_si");
     auto* units = edit.findChild<QLabel*>();
     EXPECT_EQ(units->text(), isIP ? "ft<sup>2</sup>" : "m<sup>2</sup>");
+    // The superscript shows whole: no ink touches the label's top or right edge.
+    const QRect box = units->geometry();
+    const QRgb paper = image.pixel(box.left(), box.bottom());
+    int inkOnEdges = 0;
+    for (int x = box.left(); x <= box.right(); ++x) {
+      inkOnEdges += sameColour(image.pixel(x, box.top()), paper, 40) ? 0 : 1;
+    }
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      inkOnEdges += sameColour(image.pixel(box.right(), y), paper, 40) ? 0 : 1;
+    }
+    EXPECT_EQ(inkOnEdges, 0) << (isIP ? "ft2" : "m2");
     EXPECT_EQ(edit.findChild<QLineEdit*>()->text(), isIP ? "134.548880" : "12.500000");
   }
 }
