@@ -3,6 +3,8 @@
 // locked) and the colours that tell the states apart are read back from the
 // picture. With VANTORA_RENDER_DIR set, the pictures are also written there.
 
+#include "src/vantora_lib/ApplicationLook.hpp"
+
 #include <shared_gui_components/VTCheckBox3.hpp>
 #include <shared_gui_components/VTComboBox2.hpp>
 #include <shared_gui_components/VTDoubleEdit2.hpp>
@@ -11,7 +13,6 @@
 #include <shared_gui_components/VTQuantityEdit2.hpp>
 #include <shared_gui_components/VTSwitch2.hpp>
 #include <shared_gui_components/VTUnsignedEdit2.hpp>
-#include <vantora_lib/ApplicationResources.hpp>
 
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Space.hpp>
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -91,14 +91,9 @@ void focusByMouse(QWidget* widget) {
 class EditorLook : public testing::Test
 {
  protected:
-  static void SetUpTestSuite() {
-    registerApplicationResources();
-    QFile file(":/roriruveru.qss");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
-  }
+  static void SetUpTestSuite() { test::putOnApplicationLook(); }
   static void TearDownTestSuite() {
-    qApp->setStyleSheet(QString());
+    test::takeOffApplicationLook();
     saveContactSheet();
   }
 

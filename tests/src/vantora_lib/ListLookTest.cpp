@@ -3,6 +3,7 @@
 // through the application's own notices. With VANTORA_RENDER_DIR set, the
 // pictures are also written there.
 
+#include "src/vantora_lib/ApplicationLook.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
@@ -10,7 +11,6 @@
 #include <shared_gui_components/ModelObjectTypeListView.hpp>
 #include <shared_gui_components/VTCollapsibleItemList.hpp>
 #include <shared_gui_components/VTItem.hpp>
-#include <vantora_lib/ApplicationResources.hpp>
 
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Space.hpp>
@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
 #include <QTest>
 
@@ -38,13 +37,8 @@ namespace {
 class ListLook : public test::DocumentFixture
 {
  protected:
-  static void SetUpTestSuite() {
-    registerApplicationResources();
-    QFile file(":/roriruveru.qss");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
-  }
-  static void TearDownTestSuite() { qApp->setStyleSheet(QString()); }
+  static void SetUpTestSuite() { test::putOnApplicationLook(); }
+  static void TearDownTestSuite() { test::takeOffApplicationLook(); }
 
   void SetUp() override {
     test::DocumentFixture::SetUp();
