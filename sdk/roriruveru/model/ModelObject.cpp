@@ -59,6 +59,10 @@ namespace {
 
 ModelObject::ModelObject(IddObjectType type, const Model& model) : WorkspaceObject(newObjectIn(type, model)) {}
 
+std::shared_ptr<vantora::detail::WorkspaceObject_Impl> ModelObject::newObject(IddObjectType type, const Model& model) {
+  return newObjectIn(type, model);
+}
+
 ModelObject::ModelObject(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl)
   : WorkspaceObject(std::move(impl)) {}
 

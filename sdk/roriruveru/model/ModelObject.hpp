@@ -91,6 +91,12 @@ class ModelObject : public WorkspaceObject
   // target, one of another model or one of a kind the field does not take;
   // a removed target never empties the field.
   bool setPointerTo(unsigned index, const ModelObject& target);
+  // Points a schedule field at `schedule` for the use (className,
+  // scheduleDisplayName) of the schedule type registry. False, with nothing
+  // changed, for a schedule of another model or a removed one, or one whose
+  // limits do not fit the use; a schedule without limits takes the use's.
+  bool setScheduleTo(unsigned index, const ModelObject& schedule, const std::string& className,
+                     const std::string& scheduleDisplayName);
   // A load's level given one way (per person, per area, ...): stores the
   // value, names the way in the method field and empties the other ways, as
   // one edit. False, with nothing changed, for a value the field refuses.
@@ -103,6 +109,9 @@ class ModelObject : public WorkspaceObject
 
   // The schema's keys of a choice field, for the valid-values functions.
   static std::vector<std::string> fieldKeys(IddObjectType type, unsigned index);
+  // A new object of `type` in `model`, named after its type; for typed
+  // classes that build an object of several parts before anyone hears of it.
+  static std::shared_ptr<vantora::detail::WorkspaceObject_Impl> newObject(IddObjectType type, const Model& model);
   // For typed classes that hold an implementation and want its handle.
   static ModelObject fromImpl(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl) {
     return ModelObject(std::move(impl));

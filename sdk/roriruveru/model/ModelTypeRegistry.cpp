@@ -3,6 +3,8 @@
 #include <roriruveru/utilities/idd/VT_Exterior_Lights_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_InteriorPartitionSurface_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_InteriorPartitionSurfaceGroup_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Schedule_Rule_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Schedule_Ruleset_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_ShadingSurface_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_ShadingSurfaceGroup_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_StandardsInformation_Construction_FieldEnums.hpp>
@@ -42,8 +44,9 @@ namespace {
   }
 
   ModelTypeRule rule(IddObjectType::domain type, std::initializer_list<ModelClass> classes, int parentField = -1,
-                     std::vector<int> dependentFields = {}) {
-    ModelTypeRule result{IddObjectType(type), ModelClasses(), parentField, std::move(dependentFields)};
+                     std::vector<int> dependentFields = {}, std::vector<int> ownedFields = {}) {
+    ModelTypeRule result{IddObjectType(type), ModelClasses(), parentField, std::move(dependentFields),
+                         std::move(ownedFields)};
     for (const auto modelClass : classes) {
       result.classes.set(static_cast<std::size_t>(modelClass));
     }
@@ -129,7 +132,9 @@ namespace {
       rule(T::VT_ScheduleTypeLimits, {C::ResourceObject}),
       rule(T::VT_Schedule_Day, {C::ResourceObject, C::ScheduleBase}),
       rule(T::VT_Schedule_Week, {C::ResourceObject}),
-      rule(T::VT_Schedule_Rule, {C::ParentObject}),
+      // A rule belongs to its ruleset and owns its day profile, and leaves with it.
+      rule(T::VT_Schedule_Rule, {C::ParentObject}, VT_Schedule_RuleFields::ScheduleRulesetName,
+           {VT_Schedule_RuleFields::DayScheduleName}, {VT_Schedule_RuleFields::DayScheduleName}),
       // Loads
       rule(T::VT_DesignSpecification_OutdoorAir, {C::ResourceObject}),
       rule(T::VT_Exterior_Lights, {C::ExteriorLoadInstance}, -1, {VT_Exterior_LightsFields::ExteriorLightsDefinitionName}),
@@ -158,10 +163,17 @@ namespace {
                             T::VT_WindowMaterial_Shade, T::VT_WindowMaterial_SimpleGlazingSystem}) {
       rules.push_back(rule(type, {C::ResourceObject, C::ParentObject, C::Material, C::FenestrationMaterial}));
     }
-    for (const auto type : {T::VT_Schedule_Compact, T::VT_Schedule_Year, T::VT_Schedule_Ruleset, T::VT_Schedule_Constant,
+    for (const auto type : {T::VT_Schedule_Compact, T::VT_Schedule_Year, T::VT_Schedule_Constant,
                             T::VT_Schedule_FixedInterval, T::VT_Schedule_VariableInterval}) {
       rules.push_back(rule(type, {C::ResourceObject, C::ParentObject, C::ScheduleBase, C::Schedule}));
     }
+    // A ruleset owns its default and special day profiles.
+    rules.push_back(rule(T::VT_Schedule_Ruleset, {C::ResourceObject, C::ParentObject, C::ScheduleBase, C::Schedule}, -1,
+                         {},
+                         {VT_Schedule_RulesetFields::DefaultDayScheduleName,
+                          VT_Schedule_RulesetFields::SummerDesignDayScheduleName,
+                          VT_Schedule_RulesetFields::WinterDesignDayScheduleName,
+                          VT_Schedule_RulesetFields::HolidayScheduleName}));
     for (const auto type : {T::VT_InternalMass_Definition, T::VT_People_Definition, T::VT_Lights_Definition,
                             T::VT_Luminaire_Definition, T::VT_ElectricEquipment_Definition, T::VT_GasEquipment_Definition,
                             T::VT_HotWaterEquipment_Definition, T::VT_SteamEquipment_Definition,
@@ -212,7 +224,29 @@ namespace {
     return static_cast<unsigned>(field);
   }
 
+  // Whether `owner` holds `object` in one of its owned fields; with
+  // `requiredOnly`, in one the schema requires.
+  bool owns(const vantora::detail::WorkspaceObject_Impl& owner, const vantora::detail::WorkspaceObject_Impl& object,
+            bool requiredOnly = false) {
+    for (const int field : modelTypeRule(owner.iddObjectType()).ownedFields) {
+      if (owner.getTarget(toIndex(field)).get() != &object) {
+        continue;
+      }
+      if (!requiredOnly) {
+        return true;
+      }
+      const auto iddField = owner.iddObject().getField(toIndex(field));
+      if (iddField && iddField->properties().required) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   bool isChildOf(const vantora::detail::WorkspaceObject_Impl& candidate, const vantora::detail::WorkspaceObject_Impl& parent) {
+    if (owns(parent, candidate)) {
+      return true;
+    }
     const auto& r = modelTypeRule(candidate.iddObjectType());
     if (r.parentField < 0) {
       return false;
@@ -267,16 +301,29 @@ std::vector<IddObjectType> allModelTypes() {
 
 ImplPtr parentOf(const vantora::detail::WorkspaceObject_Impl& impl) {
   const auto& r = modelTypeRule(impl.iddObjectType());
-  if (r.parentField < 0) {
-    return nullptr;
+  if (r.parentField >= 0) {
+    return impl.getTarget(toIndex(r.parentField));
   }
-  return impl.getTarget(toIndex(r.parentField));
+  for (auto& source : impl.sources()) {
+    if (owns(*source, impl)) {
+      return source;
+    }
+  }
+  return nullptr;
 }
 
 std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& impl) {
   std::vector<ImplPtr> result;
+  // Owned objects first, in field order, so that copies and removals name
+  // an owner's own parts before its children's.
+  for (const int field : modelTypeRule(impl.iddObjectType()).ownedFields) {
+    auto target = impl.getTarget(toIndex(field));
+    if (target && std::find(result.begin(), result.end(), target) == result.end()) {
+      result.push_back(std::move(target));
+    }
+  }
   for (auto& source : impl.sources()) {
-    if (isChildOf(*source, impl)) {
+    if (std::find(result.begin(), result.end(), source) == result.end() && isChildOf(*source, impl)) {
       result.push_back(std::move(source));
     }
   }
@@ -309,10 +356,23 @@ std::vector<ImplPtr> removalSetOf(const ImplPtr& impl) {
   std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> seen{impl.get()};
   for (std::size_t i = 0; i < result.size(); ++i) {
     const auto current = result[i];
+    for (auto& child : childrenOf(*current)) {
+      if (seen.insert(child.get()).second) {
+        result.push_back(std::move(child));
+      }
+    }
     for (auto& source : current->sources()) {
-      if (seen.count(source.get()) == 0 && (isChildOf(*source, *current) || isDependentOf(*source, *current))) {
+      if (seen.count(source.get()) == 0 && isDependentOf(*source, *current)) {
         seen.insert(source.get());
         result.push_back(std::move(source));
+      }
+    }
+  }
+  // A ruleset's default day cannot leave while the ruleset stays.
+  for (const auto& member : result) {
+    for (const auto& owner : member->sources()) {
+      if (seen.count(owner.get()) == 0 && owns(*owner, *member, true)) {
+        return {};
       }
     }
   }

@@ -62,6 +62,10 @@ struct ModelTypeRule
   int parentField = -1;
   // The object is removed when the object in one of these fields is.
   std::vector<int> dependentFields;
+  // Pointer fields whose targets belong to the object (a ruleset's day
+  // profiles): they are its children, cloned and removed with it. A target
+  // in a required one of these fields cannot leave alone.
+  std::vector<int> ownedFields;
 };
 
 // The class of that name in the schema's "\model-class" lines; empty for a
@@ -81,7 +85,8 @@ ImplPtr parentOf(const vantora::detail::WorkspaceObject_Impl& impl);
 std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& impl);
 // Children of one type only; cheaper, as it looks at that type's sources alone.
 std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& impl, IddObjectType type);
-// The object, its children and dependents, recursively, parents before children.
+// The object, its children and dependents, recursively, parents before
+// children; empty when a member belongs to an object that stays and needs it.
 std::vector<ImplPtr> removalSetOf(const ImplPtr& impl);
 // The object and its children, recursively.
 std::vector<ImplPtr> cloneSetOf(const ImplPtr& impl);

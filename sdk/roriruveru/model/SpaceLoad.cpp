@@ -1,5 +1,11 @@
 #include <roriruveru/model/SpaceLoad.hpp>
 
+#include <roriruveru/model/Building.hpp>
+#include <roriruveru/model/BuildingStory.hpp>
+#include <roriruveru/model/DefaultScheduleSet.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/SpaceType.hpp>
 
 namespace vantora::model {
@@ -13,6 +19,34 @@ std::optional<SpaceType> SpaceLoad::spaceType() const {
 
 bool SpaceLoad::setSpaceType(const SpaceType& spaceType) {
   return setParent(spaceType);
+}
+
+std::optional<Schedule> SpaceLoad::inheritedSchedule(const DefaultScheduleRole& role) const {
+  std::vector<std::optional<DefaultScheduleSet>> sets;
+  if (const auto parent = this->parent()) {
+    if (const auto space = parent->optionalCast<Space>()) {
+      sets.push_back(space->defaultScheduleSet());
+      if (const auto spaceType = space->spaceType()) {
+        sets.push_back(spaceType->defaultScheduleSet());
+      }
+      if (const auto story = space->buildingStory()) {
+        sets.push_back(story->defaultScheduleSet());
+      }
+    } else if (const auto spaceType = parent->optionalCast<SpaceType>()) {
+      sets.push_back(spaceType->defaultScheduleSet());
+    }
+  }
+  if (const auto building = model().getOptionalUniqueModelObject<Building>()) {
+    sets.push_back(building->defaultScheduleSet());
+  }
+  for (const auto& set : sets) {
+    if (set) {
+      if (auto schedule = set->getDefaultSchedule(role)) {
+        return schedule;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace vantora::model

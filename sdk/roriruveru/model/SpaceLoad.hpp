@@ -6,9 +6,11 @@
 // every space of that type.
 
 #include <roriruveru/model/SpaceItem.hpp>
+#include <roriruveru/utilities/data/DefaultScheduleRole.hpp>
 
 namespace vantora::model {
 
+class Schedule;
 class SpaceType;
 
 class SpaceLoad : public SpaceItem
@@ -20,6 +22,13 @@ class SpaceLoad : public SpaceItem
   std::optional<SpaceType> spaceType() const;
   // Moves the load to the space type; false for one of another model or a removed one.
   bool setSpaceType(const SpaceType& spaceType);
+
+ protected:
+  // What a load without a schedule of its own follows: the schedule of the
+  // role in the first default schedule set that has one, looking at the
+  // load's space, its space type, its story and the building (a load of a
+  // space type: the space type, then the building).
+  std::optional<Schedule> inheritedSchedule(const DefaultScheduleRole& role) const;
 };
 
 }  // namespace vantora::model

@@ -1,5 +1,6 @@
 #include <roriruveru/vtversion/VersionTranslator.hpp>
 
+#include <roriruveru/model/LoadedModelChecks.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/FieldValue.hpp>
 #include <roriruveru/utilities/idf/VtmFormat.hpp>
@@ -372,6 +373,9 @@ boost::optional<model::Model> VersionTranslator::loadObjects(std::vector<VtmObje
   if (model.addObjectsFromRecords(std::move(records), &storeError).size() != count) {
     error("The model refused the objects: " + storeError);
     return boost::none;
+  }
+  for (const auto& message : model::detail::mendLoadedModel(model)) {
+    warning(message);
   }
   advance(progressBar, 100);
   return model;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <type_traits>
 #include <string>
@@ -207,14 +208,23 @@ class AccessorSchemaErrors : public ::testing::TestWithParam<SchemaErrorCase>
 {
 };
 
+namespace {
+
+// `run` throws a std::runtime_error that says `message`.
+void expectGeneratorError(const std::function<void()>& run, const std::string& what, const std::string& message) {
+  try {
+    run();
+    ADD_FAILURE() << what << ": no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << what << ": " << e.what();
+  }
+}
+
+}  // namespace
+
 TEST_P(AccessorSchemaErrors, stopTheGenerator) {
   const auto& c = GetParam();
-  try {
-    generate(holder(c.fields));
-    ADD_FAILURE() << c.what << ": no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
-  }
+  expectGeneratorError([&] { generate(holder(c.fields)); }, c.what, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,3 +289,135 @@ TEST(AccessorGenerator, theSchemasOtherEnumerationNamesAreTheSameEnumerations) {
   EXPECT_EQ(WindowMaterialBlindField::MaximumSlatAngle, 29);
   EXPECT_EQ(ShadingSurfaceVertexField(2).valueDescription(), "Vertex Z-coordinate");
 }
+
+// ------------------------------------------------------------ schedule uses
+
+namespace {
+
+const char* scheduleField = "  A3;   \\field Schedule Name\n       \\type object-list\n       \\object-list TargetNames\n";
+
+std::string scheduleTable(const std::string& schema) {
+  return generator::scheduleTypeFile(detail::parseIddText(schema, "test.idd")).content;
+}
+
+}  // namespace
+
+TEST(AccessorGenerator, aScheduleFieldsSetterAsksTheRegistryAndItsGetterMayInherit) {
+  const std::string text = source(std::string(scheduleField)
+                                  + "       \\schedule-type Lighting: Dimensionless 0 1 Continuous\n"
+                                    "       \\schedule-role LightingSchedule\n");
+  EXPECT_NE(text.find("bool Holder::setSchedule(const Target& target) {\n  return setScheduleTo(2, target, \"Holder\", "
+                      "\"Lighting\");"),
+            std::string::npos)
+    << text;
+  EXPECT_NE(text.find("if (auto own = getModelObjectTarget<Target>(2)) {\n    return own;\n  }\n  return "
+                      "inheritedSchedule(DefaultScheduleRole::LightingSchedule);"),
+            std::string::npos)
+    << text;
+  EXPECT_NE(text.find("#include <roriruveru/utilities/data/DefaultScheduleRole.hpp>"), std::string::npos);
+  // Without a role the getter answers the field alone.
+  const std::string plain =
+    source(std::string(scheduleField) + "       \\schedule-type Lighting: Dimensionless 0 1 Continuous\n");
+  EXPECT_NE(plain.find("return getModelObjectTarget<Target>(2);"), std::string::npos);
+  EXPECT_EQ(plain.find("DefaultScheduleRole"), std::string::npos);
+}
+
+TEST(AccessorGenerator, theScheduleTableHasARowPerUseWithLimitsAndBorrowedValues) {
+  const std::string text = scheduleTable(holder(
+    "  A3,   \\field Schedule Name\n       \\type object-list\n       \\object-list TargetNames\n"
+    "       \\schedule-type Lighting: Dimensionless 0 1 Continuous\n"
+    "  A4;   \\field Other Schedule Name\n       \\type object-list\n       \\object-list TargetNames\n"
+    "       \\schedule-type Other Light: as Holder Lighting\n"));
+  EXPECT_NE(text.find("{\"Holder\", \"Lighting\", \"schedule\", 2000, 2, \"Dimensionless\", 0, 1, true},"),
+            std::string::npos)
+    << text;
+  EXPECT_NE(text.find("{\"Holder\", \"Other Light\", \"otherSchedule\", 2000, 3, \"Dimensionless\", 0, 1, true},"),
+            std::string::npos)
+    << text;
+  // An object without a typed class is registered under its type's name.
+  const std::string untyped = scheduleTable(std::string(baseSchema) + R"(
+VT:Exterior:Lamp,
+       \id 2005
+  A1,   \field Handle
+       \type handle
+  A2;   \field Schedule Name
+       \type object-list
+       \object-list TargetNames
+       \schedule-type Lamp: Availability - 1 Discrete
+)");
+  EXPECT_NE(untyped.find("{\"ExteriorLamp\", \"Lamp\", \"schedule\", 2005, 1, \"Availability\", std::nullopt, 1, false}"),
+            std::string::npos)
+    << untyped;
+  // A schema without uses still makes the table.
+  EXPECT_NE(scheduleTable(baseSchema).find("return {};"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  ScheduleUses, AccessorSchemaErrors,
+  ::testing::Values(
+    SchemaErrorCase{"a schedule use on a number",
+                    "  N1;   \\field Level\n       \\type real\n       \\schedule-type Level: Dimensionless 0 1 Continuous\n",
+                    "points at nothing"},
+    SchemaErrorCase{"a role without a use",
+                    "  A3;   \\field Schedule Name\n       \\type object-list\n       \\object-list TargetNames\n"
+                    "       \\schedule-role LightingSchedule\n",
+                    "no \\schedule-type"}));
+
+struct ScheduleTableErrorCase
+{
+  const char* what;
+  const char* annotations;  // of the two schedule fields, joined by '|'
+  const char* message;
+};
+
+class ScheduleTableErrors : public ::testing::TestWithParam<ScheduleTableErrorCase>
+{};
+
+TEST_P(ScheduleTableErrors, stopTheGenerator) {
+  const auto& c = GetParam();
+  const std::string annotations = c.annotations;
+  const auto bar = annotations.find('|');
+  const std::string schema =
+    holder("  A3,   \\field Schedule Name\n       \\type object-list\n       \\object-list TargetNames\n       "
+           + annotations.substr(0, bar) + "\n  A4;   \\field Other Schedule Name\n       \\type object-list\n"
+           + "       \\object-list TargetNames\n       " + annotations.substr(bar + 1) + "\n")
+    + R"(
+VT:ScheduleTypeLimits,
+       \id 2010
+  A1,   \field Handle
+       \type handle
+  A2;   \field Unit Type
+       \type choice
+       \key Dimensionless
+       \key Temperature
+)";
+  expectGeneratorError([&] { scheduleTable(schema); }, c.what, c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Schemas, ScheduleTableErrors,
+  ::testing::Values(
+    ScheduleTableErrorCase{"a use named twice",
+                           "\\schedule-type Lighting: Dimensionless 0 1 Continuous|"
+                           "\\schedule-type lighting: Temperature - - Continuous",
+                           "twice"},
+    ScheduleTableErrorCase{"an unknown unit type",
+                           "\\schedule-type Lighting: Furlongs 0 1 Continuous|"
+                           "\\schedule-type Heat: Temperature - - Continuous",
+                           "unknown unit type"},
+    ScheduleTableErrorCase{"a limit that is no number",
+                           "\\schedule-type Lighting: Dimensionless zero 1 Continuous|"
+                           "\\schedule-type Heat: Temperature - - Continuous",
+                           "no number"},
+    ScheduleTableErrorCase{"no numeric type",
+                           "\\schedule-type Lighting: Dimensionless 0 1|"
+                           "\\schedule-type Heat: Temperature - - Continuous",
+                           "reads 'Name:"},
+    ScheduleTableErrorCase{"no name",
+                           "\\schedule-type Dimensionless 0 1 Continuous|"
+                           "\\schedule-type Heat: Temperature - - Continuous",
+                           "reads 'Name:"},
+    ScheduleTableErrorCase{"an as that names no use",
+                           "\\schedule-type Lighting: Dimensionless 0 1 Continuous|"
+                           "\\schedule-type Heat: as Holder Heating",
+                           "no use with values of its own"}));

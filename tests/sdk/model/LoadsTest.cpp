@@ -15,7 +15,7 @@
 #include <roriruveru/model/OtherEquipmentDefinition.hpp>
 #include <roriruveru/model/People.hpp>
 #include <roriruveru/model/PeopleDefinition.hpp>
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
 #include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
@@ -41,9 +41,8 @@ using namespace vantora::model;
 
 namespace {
 
-// Schedules have no typed class of their own yet; a constant one stands in.
 Schedule makeSchedule(Model& model) {
-  return model.addObject(IdfObject(IddObjectType::VT_Schedule_Constant))->cast<Schedule>();
+  return ScheduleConstant(model);
 }
 
 using test::changesDuring;

@@ -1,7 +1,7 @@
 #include <roriruveru/model/DaylightingDeviceShelf.hpp>
 #include <roriruveru/model/InteriorPartitionSurface.hpp>
 #include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/ScheduleRuleset.hpp>
 #include <roriruveru/model/ShadingControl.hpp>
 #include <roriruveru/model/ShadingSurface.hpp>
 #include <roriruveru/model/Space.hpp>
@@ -69,7 +69,7 @@ TEST_F(WindowFixture, aShadingControlServesTheSubSurfacesAddedToIt) {
   SubSurface foreign({{1, 0, 2}, {1, 0, 1}, {3, 0, 1}, {3, 0, 2}}, elsewhere);
   EXPECT_FALSE(control.addSubSurface(foreign));
 
-  const auto schedule = model.addObject(IdfObject(IddObjectType::VT_Schedule_Ruleset))->cast<Schedule>();
+  const ScheduleRuleset schedule(model);
   EXPECT_TRUE(control.setSchedule(schedule));
   EXPECT_EQ(control.schedule(), schedule);
   other.remove();

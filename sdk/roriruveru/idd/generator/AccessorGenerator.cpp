@@ -8,9 +8,11 @@
 #include <cctype>
 #include <charconv>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
 
 namespace vantora::generator {
 
@@ -103,6 +105,47 @@ namespace {
     return result;
   }
 
+  // The stem of a field's accessors: its given name, else its compressed
+  // field name, without "Name" for a pointer.
+  std::string accessorStem(const IddFieldData& field, bool isPointer) {
+    if (!field.accessorName.empty()) {
+      return field.accessorName;
+    }
+    std::string compressed = vantora::detail::compressedFieldName(field.name);
+    if (isPointer && compressed.size() > 4 && compressed.compare(compressed.size() - 4, 4, "Name") == 0) {
+      compressed.resize(compressed.size() - 4);
+    }
+    return lowerFirst(compressed);
+  }
+
+  // The class name a schedule use is registered under: the typed class, or
+  // the type's name without "VT:" and punctuation ("VT:Exterior:Lights" gives
+  // "ExteriorLights") for a type that has none yet.
+  std::string scheduleClassName(const IddObjectData& object) {
+    if (!object.cppClass.empty()) {
+      return object.cppClass;
+    }
+    std::string_view name = object.name;
+    if (name.rfind("VT:", 0) == 0) {
+      name.remove_prefix(3);
+    }
+    return vantora::detail::compressedFieldName(name);
+  }
+
+  std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+      return {};
+    }
+    const auto last = text.find_last_not_of(" \t");
+    return std::string(text.substr(first, last - first + 1));
+  }
+
+  // The use's name: the text of \schedule-type before its colon.
+  std::string scheduleUseName(const IddFieldData& field) {
+    return trimmed(std::string_view(field.scheduleType).substr(0, field.scheduleType.find(':')));
+  }
+
   class ClassWriter
   {
    public:
@@ -160,6 +203,9 @@ namespace {
         if (name != m_object.cppClass) {
           out << "#include " << modelHeader(name) << "\n";
         }
+      }
+      if (m_usesScheduleRoles) {
+        out << "#include <roriruveru/utilities/data/DefaultScheduleRole.hpp>\n";
       }
       out << "\nnamespace vantora::model {\n\n";
       for (const auto& accessor : m_accessors) {
@@ -235,16 +281,7 @@ namespace {
       return *classes.begin();
     }
 
-    std::string stemOf(const IddFieldData& field, Kind kind) const {
-      if (!field.accessorName.empty()) {
-        return field.accessorName;
-      }
-      std::string compressed = vantora::detail::compressedFieldName(field.name);
-      if (kind == Kind::Pointer && compressed.size() > 4 && compressed.compare(compressed.size() - 4, 4, "Name") == 0) {
-        compressed.resize(compressed.size() - 4);
-      }
-      return lowerFirst(compressed);
-    }
+    std::string stemOf(const IddFieldData& field, Kind kind) const { return accessorStem(field, kind == Kind::Pointer); }
 
     void addValuesFunction(const IddFieldData& field, unsigned index) {
       const std::string name =
@@ -280,6 +317,12 @@ namespace {
 
     void addField(const IddFieldData& field, unsigned index) {
       const Kind kind = kindOf(field);
+      if ((!field.scheduleType.empty() || !field.scheduleRole.empty()) && kind != Kind::Pointer) {
+        throw std::runtime_error(where(field) + " has a schedule annotation but points at nothing");
+      }
+      if (!field.scheduleRole.empty() && field.scheduleType.empty()) {
+        throw std::runtime_error(where(field) + " has a \\schedule-role but no \\schedule-type");
+      }
       const std::string stem = stemOf(field, kind);
       const std::string cap = upperFirst(stem);
       const std::string i = std::to_string(index);
@@ -322,8 +365,16 @@ namespace {
           case Kind::Pointer: {
             const std::string target = pointerClass(field);
             m_pointerClasses.insert(target);
-            add(field, stem, "std::optional<" + target + "> " + stem + "() const",
-                "return getModelObjectTarget<" + target + ">(" + i + ");");
+            if (!field.scheduleRole.empty()) {
+              // An empty field answers the schedule of its role in the sets around the object.
+              m_usesScheduleRoles = true;
+              add(field, stem, "std::optional<" + target + "> " + stem + "() const",
+                  "if (auto own = getModelObjectTarget<" + target + ">(" + i + ")) {\n    return own;\n  }\n  return "
+                    + "inheritedSchedule(DefaultScheduleRole::" + field.scheduleRole + ");");
+            } else {
+              add(field, stem, "std::optional<" + target + "> " + stem + "() const",
+                  "return getModelObjectTarget<" + target + ">(" + i + ");");
+            }
             break;
           }
         }
@@ -380,8 +431,15 @@ namespace {
           case Kind::Pointer: {
             const std::string target = pointerClass(field);
             m_pointerClasses.insert(target);
-            add(field, "set" + cap, "bool set" + cap + "(const " + target + "& target)",
-                "return setPointerTo(" + i + ", target);");
+            if (field.scheduleType.empty()) {
+              add(field, "set" + cap, "bool set" + cap + "(const " + target + "& target)",
+                  "return setPointerTo(" + i + ", target);");
+            } else {
+              // The registry decides which schedules fit the field's use.
+              add(field, "set" + cap, "bool set" + cap + "(const " + target + "& target)",
+                  "return setScheduleTo(" + i + ", target, " + quoted(scheduleClassName(m_object)) + ", "
+                    + quoted(scheduleUseName(field)) + ");");
+            }
             break;
           }
         }
@@ -409,6 +467,7 @@ namespace {
     std::vector<Accessor> m_accessors;
     std::set<std::string> m_names;
     std::set<std::string> m_pointerClasses;
+    bool m_usesScheduleRoles = false;
   };
 
   std::string aliasHeader(const std::string& alias, const std::string& enumerator, const std::string& enumClass) {
@@ -441,6 +500,161 @@ std::vector<GeneratedFile> accessorFiles(const std::vector<IddObjectData>& objec
     files.push_back({base + ".cpp", writer.source()});
   }
   return files;
+}
+
+namespace {
+
+  struct ScheduleUse
+  {
+    std::string className;
+    std::string name;
+    std::string relationship;
+    int objectType = 0;
+    unsigned fieldIndex = 0;
+    std::string unitType;
+    std::optional<double> lower;
+    std::optional<double> upper;
+    bool continuous = true;
+    std::string likeClass;  // "as": the use whose values this one takes
+    std::string likeName;
+  };
+
+  std::vector<std::string> words(std::string_view text) {
+    std::vector<std::string> result;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+      const auto start = text.find_first_not_of(" \t", pos);
+      if (start == std::string_view::npos) {
+        break;
+      }
+      const auto end = std::min(text.find_first_of(" \t", start), text.size());
+      result.emplace_back(text.substr(start, end - start));
+      pos = end;
+    }
+    return result;
+  }
+
+  std::optional<double> limitOf(const std::string& text, const std::string& where) {
+    if (text == "-") {
+      return std::nullopt;
+    }
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) {
+      throw std::runtime_error(where + ": the limit '" + text + "' is no number or '-'");
+    }
+    return value;
+  }
+
+  ScheduleUse readScheduleUse(const IddObjectData& object, const IddFieldData& field, unsigned index) {
+    const std::string where = object.name + " field '" + field.name + "'";
+    const auto colon = field.scheduleType.find(':');
+    ScheduleUse use;
+    use.className = scheduleClassName(object);
+    use.name = scheduleUseName(field);
+    use.objectType = object.typeValue;
+    use.fieldIndex = index;
+    use.relationship = accessorStem(field, true);
+    if (colon == std::string::npos || use.name.empty()) {
+      throw std::runtime_error(where + ": \\schedule-type reads 'Name: UnitType lower upper Continuous|Discrete'");
+    }
+    const auto parts = words(std::string_view(field.scheduleType).substr(colon + 1));
+    if (parts.size() >= 3 && parts[0] == "as") {
+      use.likeClass = parts[1];
+      for (std::size_t i = 2; i < parts.size(); ++i) {
+        use.likeName += (i > 2 ? " " : "") + parts[i];
+      }
+      return use;
+    }
+    if (parts.size() != 4 || (parts[3] != "Continuous" && parts[3] != "Discrete")) {
+      throw std::runtime_error(where + ": \\schedule-type reads 'Name: UnitType lower upper Continuous|Discrete'");
+    }
+    use.unitType = parts[0];
+    use.lower = limitOf(parts[1], where);
+    use.upper = limitOf(parts[2], where);
+    use.continuous = parts[3] == "Continuous";
+    return use;
+  }
+
+  std::string useKey(const std::string& className, const std::string& name) {
+    return asciiUpper(className) + "\n" + asciiUpper(name);
+  }
+
+  std::string limitText(const std::optional<double>& limit) {
+    if (!limit) {
+      return "std::nullopt";
+    }
+    std::ostringstream out;
+    out.precision(17);
+    out << *limit;
+    return out.str();
+  }
+
+}  // namespace
+
+GeneratedFile scheduleTypeFile(const std::vector<IddObjectData>& objects) {
+  std::vector<ScheduleUse> uses;
+  std::set<std::string> unitTypes;
+  for (const auto& object : objects) {
+    if (object.name == "VT:ScheduleTypeLimits") {
+      for (const auto& field : object.fields) {
+        if (field.name == "Unit Type") {
+          unitTypes.insert(field.keys.begin(), field.keys.end());
+        }
+      }
+    }
+    for (unsigned i = 0; i < object.fields.size(); ++i) {
+      if (!object.fields[i].scheduleType.empty()) {
+        uses.push_back(readScheduleUse(object, object.fields[i], i));
+      }
+    }
+  }
+  std::map<std::string, std::size_t> byKey;
+  for (std::size_t i = 0; i < uses.size(); ++i) {
+    if (!byKey.emplace(useKey(uses[i].className, uses[i].name), i).second) {
+      throw std::runtime_error(uses[i].className + " has the schedule use '" + uses[i].name + "' twice");
+    }
+  }
+  for (auto& use : uses) {
+    if (use.likeClass.empty()) {
+      continue;
+    }
+    const auto it = byKey.find(useKey(use.likeClass, use.likeName));
+    if (it == byKey.end() || !uses[it->second].likeClass.empty()) {
+      throw std::runtime_error(use.className + " schedule use '" + use.name + "' is as " + use.likeClass + " '"
+                               + use.likeName + "', which is no use with values of its own");
+    }
+    const ScheduleUse& like = uses[it->second];
+    use.unitType = like.unitType;
+    use.lower = like.lower;
+    use.upper = like.upper;
+    use.continuous = like.continuous;
+  }
+  for (const auto& use : uses) {
+    // A schema without limits objects (a test schema) takes any unit type.
+    if (!unitTypes.empty() && unitTypes.count(use.unitType) == 0) {
+      throw std::runtime_error(use.className + " schedule use '" + use.name + "' has the unknown unit type '"
+                               + use.unitType + "'");
+    }
+  }
+
+  std::ostringstream out;
+  out << generatedNote << "// Every schedule use of the schema, in schema order.\n\n"
+      << "#include <roriruveru/model/ScheduleTypeTable.hpp>\n\n"
+      << "namespace vantora::model::detail {\n\nstd::span<const ScheduleTypeRow> scheduleTypeRows() {\n";
+  if (uses.empty()) {
+    out << "  return {};\n";
+  } else {
+    out << "  static const ScheduleTypeRow rows[] = {\n";
+    for (const auto& use : uses) {
+      out << "    {" << quoted(use.className) << ", " << quoted(use.name) << ", " << quoted(use.relationship) << ", "
+          << use.objectType << ", " << use.fieldIndex << ", " << quoted(use.unitType) << ", " << limitText(use.lower)
+          << ", " << limitText(use.upper) << ", " << (use.continuous ? "true" : "false") << "},\n";
+    }
+    out << "  };\n  return rows;\n";
+  }
+  out << "}\n\n}  // namespace vantora::model::detail\n";
+  return {"roriruveru/model/generated/ScheduleTypeTable.cpp", out.str()};
 }
 
 std::vector<GeneratedFile> enumAliasFiles(const std::vector<IddObjectData>& objects) {

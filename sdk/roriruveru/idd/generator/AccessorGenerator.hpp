@@ -26,6 +26,13 @@ struct GeneratedFile
 // accessors with one name, a name that is no identifier).
 std::vector<GeneratedFile> accessorFiles(const std::vector<vantora::detail::IddObjectData>& objects);
 
+// The schedule type registry's table: one row per \schedule-type of a pointer
+// field (class, use, unit type, limits, numeric type, type and field index),
+// as roriruveru/model/generated/ScheduleTypeTable.cpp. Throws
+// std::runtime_error for a malformed use, one given twice, an unknown unit
+// type or an "as" that names no use.
+GeneratedFile scheduleTypeFile(const std::vector<vantora::detail::IddObjectData>& objects);
+
 // One header per \field-enum-alias and \extensible-enum-alias, under
 // roriruveru/utilities/idd/<Alias>.hpp.
 std::vector<GeneratedFile> enumAliasFiles(const std::vector<vantora::detail::IddObjectData>& objects);

@@ -1,7 +1,8 @@
 // Build-time tool: reads the schema files and writes the object-type and
 // field enumerations (a header per type, their tables in one source), the
-// embedded schema text and the typed classes' plain accessors. Runs on the
-// build host, so it uses nothing but the standard library and the schema parser.
+// embedded schema text, the typed classes' plain accessors and the schedule
+// type registry's table. Runs on the build host, so it uses nothing but the
+// standard library and the schema parser.
 //
 // Usage: vantora_idd_generator <output root> <file.idd>...
 // Files are rewritten only when their content changes, so an unchanged schema
@@ -300,8 +301,8 @@ int main(int argc, char* argv[]) {
     }
     writeIfChanged(root / "IddEnums.cpp", enumTablesSource(objects));
     writeIfChanged(root / "IddEmbedded.cpp", embeddedSource(sources));
-    for (const auto& files :
-         {vantora::generator::accessorFiles(objects), vantora::generator::enumAliasFiles(objects)}) {
+    for (const auto& files : {vantora::generator::accessorFiles(objects), vantora::generator::enumAliasFiles(objects),
+                              std::vector{vantora::generator::scheduleTypeFile(objects)}}) {
       for (const auto& file : files) {
         writeIfChanged(fs::path(argv[1]) / file.relativePath, file.content);
       }

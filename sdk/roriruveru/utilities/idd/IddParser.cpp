@@ -338,6 +338,11 @@ namespace {
         field.designLevelKey = value;
       } else if (key == "design-level-method") {
         field.designLevelMethod = true;
+      } else if (key == "schedule-type") {
+        needValue();
+        field.scheduleType = value;
+      } else if (key == "schedule-role") {
+        field.scheduleRole = identifier(key, value);
       } else {
         fail("unknown field property \\" + key);
       }

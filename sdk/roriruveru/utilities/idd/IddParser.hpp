@@ -32,6 +32,14 @@
 //   \design-level-method            the choice field that says how a load's level is given
 //   \design-level Watts/Area         a level given that way: its setter also sets the
 //                                   method and empties the object's other levels
+//   \schedule-type Lighting: Dimensionless 0 1 Continuous
+//                                   the use a schedule in this pointer field serves: its
+//                                   name, unit type, lower and upper limit ("-" for none)
+//                                   and numeric type; "Name: as Class Other Name" takes
+//                                   another use's values. The schedule type registry is
+//                                   made from these, and the setter refuses what does not fit
+//   \schedule-role LightingSchedule  the schedule set role (DefaultScheduleRole) a load's
+//                                   empty schedule field falls back to
 
 #include <optional>
 #include <stdexcept>
@@ -71,6 +79,8 @@ struct IddFieldData
   std::vector<std::string> handWritten;
   std::string designLevelKey;
   bool designLevelMethod = false;
+  std::string scheduleType;  // the text after \schedule-type, read by the generator
+  std::string scheduleRole;
 };
 
 struct IddObjectData

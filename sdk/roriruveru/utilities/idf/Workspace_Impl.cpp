@@ -191,7 +191,23 @@ void Workspace_Impl::compact(Slots& slots, bool typeSlots) {
   }
 }
 
+Workspace_Impl::AdditionBatch::AdditionBatch(Workspace_Impl& workspace) : m_workspace(workspace.shared_from_this()) {
+  ++m_workspace->m_additionDepth;
+}
+
+Workspace_Impl::AdditionBatch::~AdditionBatch() {
+  if (--m_workspace->m_additionDepth == 0) {
+    const auto held = std::move(m_workspace->m_heldAdditions);
+    m_workspace->m_heldAdditions.clear();
+    m_workspace->fireAdded(held);
+  }
+}
+
 void Workspace_Impl::fireAdded(const std::vector<ImplPtr>& objects) {
+  if (m_additionDepth > 0) {
+    m_heldAdditions.insert(m_heldAdditions.end(), objects.begin(), objects.end());
+    return;
+  }
   for (const auto& object : objects) {
     if (!object->initialized() || object->m_workspace != this) {
       continue;  // a slot removed it again

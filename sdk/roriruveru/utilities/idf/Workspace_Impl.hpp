@@ -93,6 +93,22 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   std::vector<ImplPtr> removeObject(const ImplPtr& object);
   std::vector<ImplPtr> removeObjects(const std::vector<ImplPtr>& objects);
 
+  // While one is open, objects added to the store hold back their added
+  // notifications; the outermost batch fires them, in the order the objects
+  // came, when it ends. An object made of several (a ruleset and its default
+  // day) is thus complete when anyone hears of it.
+  class AdditionBatch
+  {
+   public:
+    explicit AdditionBatch(Workspace_Impl& workspace);
+    ~AdditionBatch();
+    AdditionBatch(const AdditionBatch&) = delete;
+    AdditionBatch& operator=(const AdditionBatch&) = delete;
+
+   private:
+    std::shared_ptr<Workspace_Impl> m_workspace;
+  };
+
   // "VT:ThermalZone" -> "Thermal Zone": the base of the names of new objects.
   static std::string defaultBaseName(const IddObject& iddObject);
 
@@ -140,6 +156,9 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   std::optional<Handle> resolvePointer(const IddField& field, std::string_view text) const;
   bool referencesShared(const IddObject& a, const IddObject& b) const;
   static void compact(Slots& slots, bool typeSlots);
+
+  int m_additionDepth = 0;
+  std::vector<ImplPtr> m_heldAdditions;
 
   StrictnessLevel m_strictness;
   IddFileType m_fileType;

@@ -1,0 +1,25 @@
+#ifndef RORIRUVERU_MODEL_LOADEDMODELCHECKS_HPP
+#define RORIRUVERU_MODEL_LOADEDMODELCHECKS_HPP
+
+// What a model file may hold that the model's own calls never make, put
+// right once the file's objects are in: rules without a ruleset leave, rules
+// and rulesets without their day profile get one holding 0, and day profiles
+// are sorted, keep the first of equal times and end at 24:00.
+
+#include <string>
+#include <vector>
+
+namespace vantora::model {
+
+class Model;
+
+namespace detail {
+
+  // One warning per object put right.
+  std::vector<std::string> mendLoadedModel(const Model& model);
+
+}  // namespace detail
+
+}  // namespace vantora::model
+
+#endif  // RORIRUVERU_MODEL_LOADEDMODELCHECKS_HPP

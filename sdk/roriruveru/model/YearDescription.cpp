@@ -1,0 +1,40 @@
+#include <roriruveru/model/YearDescription.hpp>
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/time/Date.hpp>
+
+namespace vantora::model {
+
+namespace {
+
+  constexpr int firstAssumedYear = 2009;
+
+}  // namespace
+
+int YearDescription::assumedYear() const {
+  if (const auto year = calendarYear()) {
+    return *year;
+  }
+  const DayOfWeek startDay(dayofWeekforStartDay());
+  const bool leap = isLeapYear();
+  // Every kind of year comes round within 28 years.
+  for (int year = firstAssumedYear; year < firstAssumedYear + 28; ++year) {
+    if (Date(MonthOfYear::Jan, 1, year).dayOfWeek() == startDay && vantora::isLeapYear(year) == leap) {
+      return year;
+    }
+  }
+  return firstAssumedYear;
+}
+
+namespace detail {
+
+  int assumedYearOf(const Model& model) {
+    if (const auto description = model.getOptionalUniqueModelObject<YearDescription>()) {
+      return description->assumedYear();
+    }
+    return firstAssumedYear;
+  }
+
+}  // namespace detail
+
+}  // namespace vantora::model

@@ -1,0 +1,358 @@
+#include "DefaultLibraries.hpp"
+
+#include <roriruveru/model/AirGap.hpp>
+#include <roriruveru/model/CFactorUndergroundWallConstruction.hpp>
+#include <roriruveru/model/Construction.hpp>
+#include <roriruveru/model/ConstructionAirBoundary.hpp>
+#include <roriruveru/model/DefaultConstructionSet.hpp>
+#include <roriruveru/model/DefaultScheduleSet.hpp>
+#include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
+#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/OutdoorAirDesign.hpp>
+#include <roriruveru/model/ElectricEquipment.hpp>
+#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/FFactorGroundFloorConstruction.hpp>
+#include <roriruveru/model/Gas.hpp>
+#include <roriruveru/model/GasEquipment.hpp>
+#include <roriruveru/model/GasEquipmentDefinition.hpp>
+#include <roriruveru/model/Lights.hpp>
+#include <roriruveru/model/LightsDefinition.hpp>
+#include <roriruveru/model/MasslessOpaqueMaterial.hpp>
+#include <roriruveru/model/People.hpp>
+#include <roriruveru/model/PeopleDefinition.hpp>
+#include <roriruveru/model/ScheduleDay.hpp>
+#include <roriruveru/model/ScheduleRule.hpp>
+#include <roriruveru/model/ScheduleRuleset.hpp>
+#include <roriruveru/model/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/ScheduleTypeRegistry.hpp>
+#include <roriruveru/model/SimpleGlazing.hpp>
+#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/StandardGlazing.hpp>
+#include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/utilities/core/Exception.hpp>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vantora::librarygen {
+
+using namespace vantora::model;
+
+namespace {
+
+  // (hour, value until that hour), the last at 24.
+  using Profile = std::vector<std::pair<int, double>>;
+
+  void require(bool done, const std::string& what) {
+    if (!done) {
+      throw Exception("The library could not take " + what);
+    }
+  }
+
+  void fill(ScheduleDay day, const Profile& profile) {
+    day.clearValues();
+    for (const auto& [hour, value] : profile) {
+      require(day.addValue(Time(0, hour, 0, 0), value), "a day profile value");
+    }
+  }
+
+  ScheduleTypeLimits limitsFor(const Model& model, const char* className, const char* use) {
+    const auto& registry = ScheduleTypeRegistrySingleton::instance();
+    return registry.getOrCreateScheduleTypeLimits(registry.getScheduleType(className, use), model);
+  }
+
+  struct Week
+  {
+    Profile weekdays;
+    Profile saturday;
+    Profile sundayAndHolidays;  // the default day
+    Profile summerDesignDay;
+    Profile winterDesignDay;
+  };
+
+  ScheduleRuleset ruleset(const Model& model, const std::string& name, const ScheduleTypeLimits& limits,
+                          const Week& week) {
+    ScheduleRuleset result(model);
+    result.setName(name);
+    require(result.setScheduleTypeLimits(limits), name + "'s limits");
+    ScheduleDay defaultDay = result.defaultDaySchedule();
+    defaultDay.setName(name + " Default");
+    fill(defaultDay, week.sundayAndHolidays);
+    const std::pair<const char*, const Profile*> rules[] = {{"Saturday", &week.saturday},
+                                                            {"Weekdays", &week.weekdays}};
+    for (const auto& [label, profile] : rules) {
+      ScheduleRule rule(result);
+      rule.setName(name + " " + label);
+      rule.daySchedule().setName(name + " " + label + " Day");
+      fill(rule.daySchedule(), *profile);
+      if (std::string(label) == "Saturday") {
+        rule.setApplySaturdayNoFail(true);
+      } else {
+        for (auto set : {&ScheduleRule::setApplyMondayNoFail, &ScheduleRule::setApplyTuesdayNoFail,
+                         &ScheduleRule::setApplyWednesdayNoFail, &ScheduleRule::setApplyThursdayNoFail,
+                         &ScheduleRule::setApplyFridayNoFail}) {
+          (rule.*set)(true);
+        }
+      }
+    }
+    ScheduleDay summer(model);
+    fill(summer, week.summerDesignDay);
+    require(result.setSummerDesignDaySchedule(summer), name + "'s summer design day");
+    ScheduleDay winter(model);
+    fill(winter, week.winterDesignDay);
+    require(result.setWinterDesignDaySchedule(winter), name + "'s winter design day");
+    summer.remove();
+    winter.remove();
+    result.summerDesignDaySchedule().setName(name + " Summer Design Day");
+    result.winterDesignDaySchedule().setName(name + " Winter Design Day");
+    return result;
+  }
+
+  ScheduleRuleset constant(const Model& model, const std::string& name, const ScheduleTypeLimits& limits,
+                           double value) {
+    ScheduleRuleset result(model, value);
+    result.setName(name);
+    result.defaultDaySchedule().setName(name + " Default");
+    require(result.setScheduleTypeLimits(limits), name + "'s limits");
+    return result;
+  }
+
+  Construction layered(const Model& model, const std::string& name, const std::vector<Material>& layers) {
+    Construction construction(model);
+    construction.setName(name);
+    for (const auto& layer : layers) {
+      require(construction.insertLayer(construction.numLayers(), layer), name + "'s layers");
+    }
+    return construction;
+  }
+
+  template <typename T>
+  T named(T object, const std::string& name) {
+    object.setName(name);
+    return object;
+  }
+
+  DefaultConstructionSet officeConstructionSet(const Model& model) {
+    const auto stucco = named(StandardOpaqueMaterial(model, "Smooth", 0.0253, 0.6918, 1858, 837), "1IN Stucco");
+    const auto concrete = named(StandardOpaqueMaterial(model, "MediumRough", 0.2033, 1.7296, 2243, 837),
+                                "8IN Concrete HW");
+    const auto gypsum = named(StandardOpaqueMaterial(model, "Smooth", 0.0127, 0.16, 784.9, 830), "1/2IN Gypsum");
+    const auto membrane = named(StandardOpaqueMaterial(model, "VeryRough", 0.0095, 0.16, 1121.29, 1460),
+                                "Roof Membrane");
+    const auto decking = named(StandardOpaqueMaterial(model, "MediumSmooth", 0.0015, 45.006, 7680, 418.4),
+                               "Metal Decking");
+    const auto tile = named(StandardOpaqueMaterial(model, "MediumSmooth", 0.0191, 0.06, 368, 590), "Acoustic Tile");
+    const auto wallInsulation = named(MasslessOpaqueMaterial(model, "Smooth", 2.3), "Wall Insulation R2.3");
+    const auto roofInsulation = named(MasslessOpaqueMaterial(model, "Smooth", 3.5), "Roof Insulation R3.5");
+    const auto carpetPad = named(MasslessOpaqueMaterial(model, "VeryRough", 0.2165), "Carpet Pad");
+    const auto airSpace = named(AirGap(model, 0.15), "Air Space Resistance");
+    auto clear = named(StandardGlazing(model, "SpectralAverage", 0.003), "Clear 3mm");
+    clear.setSolarTransmittanceatNormalIncidence(0.837);
+    clear.setVisibleTransmittanceatNormalIncidence(0.898);
+    const auto air = named(Gas(model, "Air", 0.013), "Air 13mm");
+    const auto simple = named(SimpleGlazing(model, 2.0, 0.4), "U 2.0 SHGC 0.4 Simple Glazing");
+
+    DefaultSurfaceConstructions exterior(model);
+    exterior.setName("Office Exterior Surfaces");
+    exterior.setWallConstruction(layered(model, "Office Exterior Wall", {stucco, concrete, wallInsulation, gypsum}));
+    exterior.setRoofCeilingConstruction(layered(model, "Office Roof", {membrane, roofInsulation, decking}));
+    exterior.setFloorConstruction(layered(model, "Office Exposed Floor", {roofInsulation, concrete, carpetPad}));
+
+    DefaultSurfaceConstructions interior(model);
+    interior.setName("Office Interior Surfaces");
+    interior.setWallConstruction(layered(model, "Office Interior Wall", {gypsum, airSpace, gypsum}));
+    interior.setFloorConstruction(layered(model, "Office Interior Floor", {tile, airSpace, concrete, carpetPad}));
+    interior.setRoofCeilingConstruction(layered(model, "Office Interior Ceiling", {carpetPad, concrete, airSpace, tile}));
+
+    DefaultSurfaceConstructions ground(model);
+    ground.setName("Office Ground Contact Surfaces");
+    ground.setFloorConstruction(named(FFactorGroundFloorConstruction(model, 0.73, 100.0, 40.0), "Office Slab"));
+    ground.setWallConstruction(named(CFactorUndergroundWallConstruction(model, 1.14, 2.5), "Office Basement Wall"));
+
+    DefaultSubSurfaceConstructions windows(model);
+    windows.setName("Office Exterior Openings");
+    const auto window = layered(model, "Office Window", {simple});
+    windows.setFixedWindowConstruction(window);
+    windows.setOperableWindowConstruction(layered(model, "Office Double Glazing", {clear, air, clear}));
+    windows.setSkylightConstruction(window);
+    windows.setDoorConstruction(layered(model, "Office Exterior Door", {decking, wallInsulation, decking}));
+
+    DefaultConstructionSet set(model);
+    set.setName("Office Construction Set");
+    set.setDefaultExteriorSurfaceConstructions(exterior);
+    set.setDefaultInteriorSurfaceConstructions(interior);
+    set.setDefaultGroundContactSurfaceConstructions(ground);
+    set.setDefaultExteriorSubSurfaceConstructions(windows);
+    set.setInteriorPartitionConstruction(named(ConstructionAirBoundary(model), "Office Air Wall"));
+    return set;
+  }
+
+  DefaultScheduleSet officeScheduleSet(const Model& model) {
+    const auto fractional = limitsFor(model, "Lights", "Lighting");
+    const auto onOff = limitsFor(model, "DefaultScheduleSet", "Hours of Operation");
+    const auto activity = limitsFor(model, "People", "Activity Level");
+    const Profile off{{24, 0.0}};
+
+    const auto occupancy =
+      ruleset(model, "Office Occupancy", fractional,
+              {{{6, 0.0}, {7, 0.1}, {8, 0.2}, {12, 0.95}, {13, 0.5}, {17, 0.95}, {18, 0.7}, {20, 0.4}, {22, 0.1},
+                {24, 0.05}},
+               {{6, 0.0}, {8, 0.1}, {14, 0.5}, {17, 0.1}, {24, 0.0}},
+               off,
+               {{24, 1.0}},
+               off});
+    const auto lighting = ruleset(model, "Office Lighting", fractional,
+                                  {{{5, 0.05}, {7, 0.1}, {8, 0.3}, {17, 0.9}, {18, 0.7}, {20, 0.5}, {22, 0.3},
+                                    {23, 0.1}, {24, 0.05}},
+                                   {{6, 0.05}, {8, 0.1}, {14, 0.5}, {17, 0.15}, {24, 0.05}},
+                                   {{24, 0.05}},
+                                   {{24, 1.0}},
+                                   off});
+    const auto equipment = ruleset(model, "Office Equipment", fractional,
+                                   {{{8, 0.4}, {12, 0.9}, {13, 0.8}, {17, 0.9}, {18, 0.8}, {20, 0.6}, {22, 0.5},
+                                     {24, 0.4}},
+                                    {{6, 0.3}, {8, 0.4}, {14, 0.5}, {17, 0.35}, {24, 0.3}},
+                                    {{24, 0.3}},
+                                    {{24, 1.0}},
+                                    off});
+    const auto hotWater = ruleset(model, "Office Hot Water", fractional,
+                                  {{{6, 0.05}, {8, 0.2}, {12, 0.5}, {14, 0.6}, {17, 0.4}, {19, 0.2}, {24, 0.05}},
+                                   {{8, 0.05}, {14, 0.2}, {24, 0.05}},
+                                   {{24, 0.05}},
+                                   {{24, 0.6}},
+                                   {{24, 0.6}}});
+    const auto infiltration = ruleset(model, "Office Infiltration", fractional,
+                                      {{{6, 1.0}, {22, 0.25}, {24, 1.0}},
+                                       {{6, 1.0}, {18, 0.25}, {24, 1.0}},
+                                       {{24, 1.0}},
+                                       {{24, 1.0}},
+                                       {{24, 1.0}}});
+    const auto hours = ruleset(model, "Office Hours of Operation", onOff,
+                               {{{8, 0.0}, {18, 1.0}, {24, 0.0}}, off, off, {{24, 1.0}}, off});
+    const auto activityLevel = constant(model, "Office Activity", activity, 120.0);
+
+    DefaultScheduleSet set(model);
+    set.setName("Office Schedule Set");
+    require(set.setHoursofOperationSchedule(hours), "the hours of operation");
+    require(set.setNumberofPeopleSchedule(occupancy), "the occupancy");
+    require(set.setPeopleActivityLevelSchedule(activityLevel), "the activity level");
+    require(set.setLightingSchedule(lighting), "the lighting");
+    require(set.setElectricEquipmentSchedule(equipment), "the electric equipment");
+    require(set.setGasEquipmentSchedule(equipment), "the gas equipment");
+    require(set.setHotWaterEquipmentSchedule(hotWater), "the hot water");
+    require(set.setInfiltrationSchedule(infiltration), "the infiltration");
+    require(set.setSteamEquipmentSchedule(equipment), "the steam equipment");
+    require(set.setOtherEquipmentSchedule(equipment), "the other equipment");
+    return set;
+  }
+
+  // A load definition of one level per floor area (or the like).
+  template <typename Definition>
+  Definition levelled(const Model& model, const std::string& name, bool (Definition::*setLevel)(double), double level) {
+    Definition definition(model);
+    definition.setName(name);
+    require((definition.*setLevel)(level), name);
+    return definition;
+  }
+
+  template <typename Instance, typename Definition>
+  void addLoad(const SpaceType& spaceType, const std::string& name, const Definition& definition) {
+    Instance load(definition);
+    load.setName(name);
+    require(load.setSpaceType(spaceType), name + "'s space type");
+  }
+
+  struct OfficeSpace
+  {
+    const char* name;
+    const char* standardsSpaceType;
+    double peoplePerArea;
+    double lightingPerArea;
+    double equipmentPerArea;
+  };
+
+}  // namespace
+
+Model officeLibrary() {
+  Model model;
+  const auto schedules = officeScheduleSet(model);
+  const auto constructions = officeConstructionSet(model);
+
+  DesignSpecificationOutdoorAir outdoorAir(model);
+  outdoorAir.setName("Office Outdoor Air");
+  require(outdoorAir.setOutdoorAirMethod("Sum"), "the outdoor air method");
+  require(outdoorAir.setOutdoorAirFlowperPerson(0.0025), "the outdoor air per person");
+  require(outdoorAir.setOutdoorAirFlowperFloorArea(0.0003), "the outdoor air per area");
+
+  const auto breakRoomGas = levelled<GasEquipmentDefinition>(model, "Break Room Gas Equipment",
+                                                             &GasEquipmentDefinition::setWattsperSpaceFloorArea, 20.0);
+
+  const OfficeSpace spaces[] = {
+    {"Office - Open Office", "OpenOffice", 0.0538, 9.69, 10.76},
+    {"Office - Closed Office", "ClosedOffice", 0.0538, 11.84, 10.76},
+    {"Office - Conference", "Conference", 0.5382, 13.24, 4.84},
+    {"Office - Corridor", "Corridor", 0.0, 7.10, 2.15},
+    {"Office - Break Room", "BreakRoom", 0.5382, 9.79, 48.0},
+  };
+  for (const auto& kind : spaces) {
+    SpaceType spaceType(model);
+    spaceType.setName(kind.name);
+    spaceType.setStandardsBuildingType("Office");
+    spaceType.setStandardsSpaceType(kind.standardsSpaceType);
+    spaceType.setDefaultScheduleSet(schedules);
+    spaceType.setDefaultConstructionSet(constructions);
+    spaceType.setDesignSpecificationOutdoorAir(outdoorAir);
+
+    const std::string prefix = kind.name;
+    if (kind.peoplePerArea > 0.0) {
+      addLoad<People>(spaceType, prefix + " People",
+                      levelled<PeopleDefinition>(model, prefix + " People", &PeopleDefinition::setPeopleperSpaceFloorArea,
+                                                 kind.peoplePerArea));
+    }
+    addLoad<Lights>(spaceType, prefix + " Lights",
+                    levelled<LightsDefinition>(model, prefix + " Lights", &LightsDefinition::setWattsperSpaceFloorArea,
+                                               kind.lightingPerArea));
+    addLoad<ElectricEquipment>(spaceType, prefix + " Electric Equipment",
+                               levelled<ElectricEquipmentDefinition>(model, prefix + " Electric Equipment",
+                                                                     &ElectricEquipmentDefinition::setWattsperSpaceFloorArea,
+                                                                     kind.equipmentPerArea));
+    if (std::string(kind.standardsSpaceType) == "BreakRoom") {
+      addLoad<GasEquipment>(spaceType, prefix + " Gas Equipment", breakRoomGas);
+    }
+
+    SpaceInfiltrationDesignFlowRate infiltration(model);
+    infiltration.setName(prefix + " Infiltration");
+    require(infiltration.setFlowperExteriorSurfaceArea(0.000302), prefix + " infiltration");
+    infiltration.setSpaceType(spaceType);
+  }
+  return model;
+}
+
+Model hvacLibrary() {
+  Model model;
+  const auto onOff = limitsFor(model, "DefaultScheduleSet", "Hours of Operation");
+  const auto fractional = limitsFor(model, "Lights", "Lighting");
+  const auto temperature = limitsFor(model, "WaterUseEquipmentDefinition", "Target Temperature");
+
+  constant(model, "Always On Discrete", onOff, 1.0);
+  constant(model, "Always Off Discrete", onOff, 0.0);
+  constant(model, "Always On Continuous", fractional, 1.0);
+  constant(model, "Deck Temperature", temperature, 12.8);
+  constant(model, "Hot Water Loop Temperature", temperature, 67.0);
+  constant(model, "Chilled Water Loop Temperature", temperature, 6.7);
+  constant(model, "Service Hot Water Temperature", temperature, 60.0);
+  const Profile off{{24, 0.0}};
+  ruleset(model, "Office Heating Setpoint", temperature,
+          {{{6, 15.6}, {22, 21.0}, {24, 15.6}}, {{6, 15.6}, {18, 21.0}, {24, 15.6}}, {{24, 15.6}}, {{24, 15.6}},
+           {{24, 21.0}}});
+  ruleset(model, "Office Cooling Setpoint", temperature,
+          {{{6, 26.7}, {22, 24.0}, {24, 26.7}}, {{6, 26.7}, {18, 24.0}, {24, 26.7}}, {{24, 26.7}}, {{24, 24.0}},
+           {{24, 26.7}}});
+  ruleset(model, "Office HVAC Operation", onOff,
+          {{{6, 0.0}, {22, 1.0}, {24, 0.0}}, {{6, 0.0}, {18, 1.0}, {24, 0.0}}, off, {{24, 1.0}}, {{24, 1.0}}});
+  return model;
+}
+
+}  // namespace vantora::librarygen
