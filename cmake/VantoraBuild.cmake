@@ -13,6 +13,15 @@ endif()
 # Keep debug info small: full info makes links slow and the cache large.
 string(REPLACE "-g" "-g1" CMAKE_CXX_FLAGS_RELWITHDEBINFO "${CMAKE_CXX_FLAGS_RELWITHDEBINFO}")
 
+# The CI build type compiles for testing: the optimisation and debug-info
+# levels that make a cold build plus the test run quickest (measured, see
+# README.md here). Assertions are off as in the shipped build, so the tests
+# see the behaviour users get.
+if(NOT CMAKE_CXX_FLAGS_CI)
+  # Enabling the language left an empty entry when CI is the build type.
+  set(CMAKE_CXX_FLAGS_CI "-O0 -g0 -DNDEBUG" CACHE STRING "Flags of the CI build type" FORCE)
+endif()
+
 add_compile_options(-Wall -Wextra)
 
 # Failed assertions go to our handler, in release builds too.
@@ -26,6 +35,11 @@ if(VANTORA_CCACHE)
       ${VANTORA_CCACHE})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_ccache_launcher})
   set(CMAKE_C_COMPILER_LAUNCHER ${_ccache_launcher})
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Clang stamps a precompiled header with its build time, which ccache
+    # would take for a change of every source that uses it.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+  endif()
 endif()
 
 find_program(VANTORA_MOLD mold)
@@ -40,3 +54,5 @@ function(vantora_glob_sources target dir)
        ${dir}/*.cpp ${dir}/*.hpp ${dir}/*.h)
   target_sources(${target} PRIVATE ${_sources})
 endfunction()
+
+include(VantoraPrecompiledHeaders)

@@ -1,19 +1,25 @@
 #include "MeasureManagerServer.hpp"
 
+#include <roriruveru/utilities/http/HttpMessage.hpp>
+
+#include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/address.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/write.hpp>
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <iostream>
 #include <memory>
-#include <optional>
 
-namespace beast = boost::beast;
-namespace http = beast::http;
-using tcp = boost::asio::ip::tcp;
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using boost::system::error_code;
+using vantora::detail::HttpMessageReader;
 
 namespace vantora::cli {
 
@@ -26,7 +32,11 @@ namespace {
    public:
     Session(tcp::socket socket, MeasureManagerHandlers& handlers, std::chrono::milliseconds idleTimeout,
             std::function<void()> onEnd)
-      : m_stream(std::move(socket)), m_handlers(handlers), m_idleTimeout(idleTimeout), m_onEnd(std::move(onEnd)) {}
+      : m_socket(std::move(socket)),
+        m_idle(m_socket.get_executor()),
+        m_handlers(handlers),
+        m_idleTimeout(idleTimeout),
+        m_onEnd(std::move(onEnd)) {}
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
     ~Session() { m_onEnd(); }
@@ -34,50 +44,73 @@ namespace {
     void start() { read(); }
 
    private:
+    // A new request begins with whatever followed the last one.
     void read() {
-      m_parser.emplace();
-      m_parser->body_limit(kMaxBodySize);
-      m_stream.expires_after(m_idleTimeout);
-      http::async_read(m_stream, m_buffer, *m_parser,
-                       [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRead(ec); });
+      auto next = std::make_unique<HttpMessageReader>(HttpMessageReader::Kind::Request, kMaxBodySize);
+      if (m_request) {
+        next->read(m_request->takeRemainder());
+      }
+      m_request = std::move(next);
+      onProgress();
     }
 
-    void onRead(beast::error_code ec) {
-      if (ec == http::error::end_of_stream) {
+    void readMore() {
+      m_idle.expires_after(m_idleTimeout);
+      m_idle.async_wait([weak = weak_from_this()](const error_code& ec) {
+        if (auto self = weak.lock(); self && !ec) {
+          error_code ignored;
+          self->m_socket.close(ignored);
+        }
+      });
+      m_socket.async_read_some(asio::buffer(m_buffer), [self = shared_from_this()](const error_code& ec, std::size_t n) {
+        self->onRead(ec, n);
+      });
+    }
+
+    void onRead(const error_code& ec, std::size_t count) {
+      m_idle.cancel();
+      if (ec == asio::error::eof && !m_request->started()) {
         close();
-        return;
-      }
-      if (ec == http::error::body_limit) {
-        reply(HttpReply{413, "text/plain; charset=utf-8", "the request body is too large", {}}, false);
         return;
       }
       if (ec) {
         return;
       }
-      const auto& request = m_parser->get();
+      m_request->read({m_buffer.data(), count});
+      onProgress();
+    }
+
+    void onProgress() {
+      switch (m_request->state()) {
+        case HttpMessageReader::State::NeedMore:
+          readMore();
+          return;
+        case HttpMessageReader::State::Failed:
+          if (m_request->bodyTooLarge()) {
+            reply(HttpReply{413, "text/plain; charset=utf-8", "the request body is too large", {}}, false);
+          }
+          return;
+        case HttpMessageReader::State::Complete:
+          break;
+      }
       HttpReply answer;
       try {
-        answer = m_handlers.handle(std::string(request.method_string()), std::string(request.target()), request.body());
+        answer = m_handlers.handle(m_request->method(), m_request->target(), m_request->body());
       } catch (const std::exception& e) {
         // One failing request must not stop the server the application relies on.
         answer = HttpReply{500, "text/plain; charset=utf-8", std::string("internal error: ") + e.what(), {}};
       }
-      reply(answer, request.keep_alive());
+      reply(answer, m_request->keepAlive());
     }
 
     void reply(const HttpReply& answer, bool keepAlive) {
-      auto response = std::make_shared<http::response<http::string_body>>();
-      response->version(11);
-      response->result(static_cast<unsigned>(answer.status));
-      response->set(http::field::content_type, answer.contentType);
+      detail::HttpHeaders headers = {{"Content-Type", answer.contentType}};
       if (!answer.allow.empty()) {
-        response->set(http::field::allow, answer.allow);
+        headers.emplace_back("Allow", answer.allow);
       }
-      response->keep_alive(keepAlive);
-      response->body() = answer.body;
-      response->prepare_payload();
-      http::async_write(m_stream, *response,
-                        [self = shared_from_this(), response, keepAlive](beast::error_code ec, std::size_t) {
+      auto text = std::make_shared<std::string>(detail::httpReplyText(answer.status, headers, answer.body, keepAlive));
+      asio::async_write(m_socket, asio::buffer(*text),
+                        [self = shared_from_this(), text, keepAlive](const error_code& ec, std::size_t) {
                           if (ec) {
                             return;
                           }
@@ -90,13 +123,14 @@ namespace {
     }
 
     void close() {
-      beast::error_code ignored;
-      m_stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+      error_code ignored;
+      m_socket.shutdown(tcp::socket::shutdown_send, ignored);
     }
 
-    beast::tcp_stream m_stream;
-    beast::flat_buffer m_buffer;
-    std::optional<http::request_parser<http::string_body>> m_parser;
+    tcp::socket m_socket;
+    asio::steady_timer m_idle;
+    std::array<char, 16384> m_buffer;
+    std::unique_ptr<HttpMessageReader> m_request;
     MeasureManagerHandlers& m_handlers;
     std::chrono::milliseconds m_idleTimeout;
     std::function<void()> m_onEnd;
@@ -104,101 +138,138 @@ namespace {
 
 }  // namespace
 
-MeasureManagerServer::MeasureManagerServer(MeasureManagerHandlers& handlers, ServerLimits limits)
-  : m_handlers(handlers), m_limits(limits), m_acceptor(m_io), m_backoffTimer(m_io) {}
+class MeasureManagerServer::Impl
+{
+ public:
+  Impl(MeasureManagerHandlers& handlers, ServerLimits limits)
+    : m_handlers(handlers), m_limits(limits), m_acceptor(m_io), m_backoffTimer(m_io) {}
 
-MeasureManagerServer::~MeasureManagerServer() {
-  // Sessions still queued end with the io context; they must not accept again.
-  m_closing = true;
-}
+  ~Impl() {
+    // Sessions still queued end with the io context; they must not accept again.
+    m_closing = true;
+  }
+
+  void accept() {
+    if (m_sessions >= m_limits.maxSessions) {
+      // Resumed when a session ends; until then clients wait in the queue.
+      m_accepting = false;
+      return;
+    }
+    m_accepting = true;
+    m_acceptor.async_accept([this](error_code ec, tcp::socket socket) {
+      if (ec == asio::error::operation_aborted) {
+        m_accepting = false;
+        return;
+      }
+      if (ec) {
+        onAcceptFailed(ec);
+        return;
+      }
+      m_backoff = std::chrono::milliseconds(0);
+      ++m_sessions;
+      std::make_shared<Session>(std::move(socket), m_handlers, m_limits.idleTimeout, [this] { onSessionEnded(); })
+        ->start();
+      accept();
+    });
+  }
+
+  void onAcceptFailed(const error_code& error) {
+    // Out of descriptors, say: the pending connection stays ready, so trying
+    // again at once would spin on the same failure.
+    ++m_acceptFailures;
+    m_backoff =
+      m_backoff.count() == 0 ? m_limits.firstAcceptBackoff : std::min(m_backoff * 2, m_limits.maxAcceptBackoff);
+    if (m_backoff == m_limits.firstAcceptBackoff) {
+      std::cerr << "Measure manager cannot accept a connection (" << error.message() << "); waiting "
+                << m_backoff.count() << " ms" << std::endl;
+    }
+    m_backoffTimer.expires_after(m_backoff);
+    m_backoffTimer.async_wait([this](const error_code& ec) {
+      if (ec == asio::error::operation_aborted) {
+        m_accepting = false;
+        return;
+      }
+      ++m_acceptBackoffs;
+      accept();
+    });
+  }
+
+  void onSessionEnded() {
+    --m_sessions;
+    if (!m_closing && !m_accepting && m_acceptor.is_open()) {
+      accept();
+    }
+  }
+
+  // Declared first, so that sessions ending while the members go find them.
+  bool m_closing = false;
+  std::atomic<std::size_t> m_sessions{0};
+  std::atomic<std::size_t> m_acceptFailures{0};
+  std::atomic<std::size_t> m_acceptBackoffs{0};
+
+  MeasureManagerHandlers& m_handlers;
+  ServerLimits m_limits;
+  bool m_accepting = false;
+  std::chrono::milliseconds m_backoff{0};
+  asio::io_context m_io;
+  tcp::acceptor m_acceptor;
+  asio::steady_timer m_backoffTimer;
+};
+
+MeasureManagerServer::MeasureManagerServer(MeasureManagerHandlers& handlers, ServerLimits limits)
+  : m_impl(std::make_unique<Impl>(handlers, limits)) {}
+
+MeasureManagerServer::~MeasureManagerServer() = default;
 
 bool MeasureManagerServer::listen(unsigned short port, std::string& error) {
-  const tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
-  beast::error_code ec;
-  m_acceptor.open(endpoint.protocol(), ec);
+  auto& acceptor = m_impl->m_acceptor;
+  const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
+  error_code ec;
+  acceptor.open(endpoint.protocol(), ec);
   if (!ec) {
     // Lets a restarted server take its port back while old connections linger.
-    m_acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+    acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
   }
   if (!ec) {
-    m_acceptor.bind(endpoint, ec);
+    acceptor.bind(endpoint, ec);
   }
   if (!ec) {
-    m_acceptor.listen(boost::asio::socket_base::max_listen_connections, ec);
+    acceptor.listen(asio::socket_base::max_listen_connections, ec);
   }
   if (ec) {
     error = "cannot listen on 127.0.0.1:" + std::to_string(port) + ": " + ec.message();
-    beast::error_code ignored;
-    m_acceptor.close(ignored);
+    error_code ignored;
+    acceptor.close(ignored);
     return false;
   }
-  accept();
+  m_impl->accept();
   return true;
 }
 
 unsigned short MeasureManagerServer::port() const {
-  beast::error_code ec;
-  const auto endpoint = m_acceptor.local_endpoint(ec);
+  error_code ec;
+  const auto endpoint = m_impl->m_acceptor.local_endpoint(ec);
   return ec ? 0 : endpoint.port();
 }
 
-void MeasureManagerServer::accept() {
-  if (m_sessions >= m_limits.maxSessions) {
-    // Resumed when a session ends; until then clients wait in the queue.
-    m_accepting = false;
-    return;
-  }
-  m_accepting = true;
-  m_acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
-    if (ec == boost::asio::error::operation_aborted) {
-      m_accepting = false;
-      return;
-    }
-    if (ec) {
-      onAcceptFailed(ec);
-      return;
-    }
-    m_backoff = std::chrono::milliseconds(0);
-    ++m_sessions;
-    std::make_shared<Session>(std::move(socket), m_handlers, m_limits.idleTimeout, [this] { onSessionEnded(); })
-      ->start();
-    accept();
-  });
-}
-
-void MeasureManagerServer::onAcceptFailed(const boost::system::error_code& error) {
-  // Out of descriptors, say: the pending connection stays ready, so trying
-  // again at once would spin on the same failure.
-  ++m_acceptFailures;
-  m_backoff = m_backoff.count() == 0 ? m_limits.firstAcceptBackoff : std::min(m_backoff * 2, m_limits.maxAcceptBackoff);
-  if (m_backoff == m_limits.firstAcceptBackoff) {
-    std::cerr << "Measure manager cannot accept a connection (" << error.message() << "); waiting "
-              << m_backoff.count() << " ms" << std::endl;
-  }
-  m_backoffTimer.expires_after(m_backoff);
-  m_backoffTimer.async_wait([this](beast::error_code ec) {
-    if (ec == boost::asio::error::operation_aborted) {
-      m_accepting = false;
-      return;
-    }
-    ++m_acceptBackoffs;
-    accept();
-  });
-}
-
-void MeasureManagerServer::onSessionEnded() {
-  --m_sessions;
-  if (!m_closing && !m_accepting && m_acceptor.is_open()) {
-    accept();
-  }
-}
-
 void MeasureManagerServer::run() {
-  m_io.run();
+  m_impl->m_io.run();
 }
 
 void MeasureManagerServer::stop() {
-  m_io.stop();
+  m_impl->m_io.stop();
+}
+
+std::size_t MeasureManagerServer::openSessions() const {
+  return m_impl->m_sessions;
+}
+
+std::size_t MeasureManagerServer::acceptFailures() const {
+  return m_impl->m_acceptFailures;
+}
+
+std::size_t MeasureManagerServer::acceptBackoffs() const {
+  return m_impl->m_acceptBackoffs;
 }
 
 }  // namespace vantora::cli

@@ -7,13 +7,9 @@
 
 #include "MeasureManagerHandlers.hpp"
 
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/steady_timer.hpp>
-
-#include <atomic>
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace vantora::cli {
@@ -52,28 +48,14 @@ class MeasureManagerServer
 
   // Counts, readable from any thread: connections being served, accepts that
   // failed, and waits after a failed accept that have ended.
-  std::size_t openSessions() const { return m_sessions; }
-  std::size_t acceptFailures() const { return m_acceptFailures; }
-  std::size_t acceptBackoffs() const { return m_acceptBackoffs; }
+  std::size_t openSessions() const;
+  std::size_t acceptFailures() const;
+  std::size_t acceptBackoffs() const;
 
  private:
-  void accept();
-  void onAcceptFailed(const boost::system::error_code& error);
-  void onSessionEnded();
-
-  // Declared first, so that sessions ending while the members go find them.
-  bool m_closing = false;
-  std::atomic<std::size_t> m_sessions{0};
-  std::atomic<std::size_t> m_acceptFailures{0};
-  std::atomic<std::size_t> m_acceptBackoffs{0};
-
-  MeasureManagerHandlers& m_handlers;
-  ServerLimits m_limits;
-  bool m_accepting = false;
-  std::chrono::milliseconds m_backoff{0};
-  boost::asio::io_context m_io;
-  boost::asio::ip::tcp::acceptor m_acceptor;
-  boost::asio::steady_timer m_backoffTimer;
+  // The sockets, behind this, keep Asio out of every file that includes us.
+  class Impl;
+  std::unique_ptr<Impl> m_impl;
 };
 
 }  // namespace vantora::cli

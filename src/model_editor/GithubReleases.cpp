@@ -1,6 +1,7 @@
 #include "GithubReleases.hpp"
 
 #include "Conversions.hpp"
+#include "HttpGetTask.hpp"
 #include "SettingEntry.hpp"
 
 #include <utilities/ApplicationPaths.hpp>
@@ -12,7 +13,6 @@
 #include <QSettings>
 #include <QUrl>
 
-#include <cpprest/http_client.h>
 #include <json/json.h>
 
 #include <algorithm>
@@ -59,38 +59,21 @@ GithubRelease::GithubRelease(std::string tagName, bool preRelease, int downloadC
 
 struct GithubReleases::Request
 {
-  pplx::cancellation_token_source cancellation;
-  pplx::task<void> task;
+  std::unique_ptr<HttpGetTask> get;
 };
 
 GithubReleases::GithubReleases(const std::string& orgName, const std::string& repoName)
   : m_orgName(orgName), m_repoName(repoName), m_request(std::make_unique<Request>()) {
   const std::string url = baseUrl(kApiBaseUrl) + "repos/" + pathElement(orgName) + "/" + pathElement(repoName) + "/releases";
-
-  web::http::client::http_client_config config;
-  config.set_timeout(std::chrono::seconds(std::max(1, readSetting(kRequestTimeout).toInt())));
+  const std::chrono::seconds timeout(std::max(1, readSetting(kRequestTimeout).toInt()));
 
   try {
-    web::http::client::http_client client(utility::conversions::to_string_t(url), config);
-    m_request->task =
-      client.request(web::http::methods::GET, m_request->cancellation.get_token())
-        .then([](const web::http::http_response& response) {
-          if (response.status_code() >= 400) {
-            throw std::runtime_error("HTTP status " + std::to_string(response.status_code()));
-          }
-          return response.extract_utf8string();
-        })
-        .then([this](const std::string& body) { processReply(body); })
-        // Takes up every failure of the chain, so none is left unobserved.
-        .then([url](const pplx::task<void>& previous) {
-          try {
-            previous.get();
-          } catch (const std::exception& e) {
-            logFree(vantora::Error, kChannel, "GithubReleases request to '" + url + "' failed: " + e.what());
-          } catch (...) {
-            logFree(vantora::Error, kChannel, "GithubReleases request to '" + url + "' failed");
-          }
-        });
+    m_request->get = std::make_unique<HttpGetTask>(
+      url, timeout, [this](const std::string& body) { processReply(body); },
+      [url](const std::string& reason) {
+        logFree(vantora::Error, kChannel,
+                "GithubReleases request to '" + url + "' failed" + (reason.empty() ? "" : ": " + reason));
+      });
   } catch (const std::exception& e) {
     // A malformed address from the settings: no request, nothing to wait for.
     logFree(vantora::Error, kChannel, "GithubReleases cannot request '" + url + "': " + e.what());
@@ -99,18 +82,12 @@ GithubReleases::GithubReleases(const std::string& orgName, const std::string& re
 }
 
 GithubReleases::~GithubReleases() {
-  if (m_request) {
-    m_request->cancellation.cancel();
-    try {
-      m_request->task.wait();
-    } catch (...) {
-      // The chain's last step logs every failure; nothing is left to report.
-    }
-  }
+  // The request writes into this object until it has ended.
+  m_request.reset();
 }
 
 bool GithubReleases::finished() const {
-  return m_request && m_request->task.is_done();
+  return m_request && m_request->get->finished();
 }
 
 bool GithubReleases::waitForFinished(int msec) {
@@ -119,7 +96,7 @@ bool GithubReleases::waitForFinished(int msec) {
     return false;
   }
   for (int i = 0;; ++i) {
-    if (m_request->task.is_done()) {
+    if (m_request->get->finished()) {
       return true;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

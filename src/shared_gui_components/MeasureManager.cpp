@@ -8,7 +8,6 @@
 
 #include <roriruveru/measure/RubyException.hpp>
 #include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
@@ -31,7 +30,6 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
-#include <source_location>
 #include <sstream>
 
 namespace vantora {
@@ -50,10 +48,8 @@ namespace {
   }
 
   // Logs at Fatal and throws the SDK's exception, located at the caller.
-  [[noreturn]] void fail(const std::string& message,
-                         const std::source_location where = std::source_location::current()) {
-    logFree(Fatal, kChannel, message);
-    throw Exception(std::string(where.file_name()) + ":" + std::to_string(where.line()) + " : " + message);
+  [[noreturn]] void fail(const std::string& message, const char* file = __builtin_FILE(), int line = __builtin_LINE()) {
+    logFatalAndThrow(kChannel, message, file, line);
   }
 
   QByteArray jsonBody(const Json::Value& value) {

@@ -2,13 +2,11 @@
 
 #include "platform/ModuleFile.hpp"
 
-#include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 
 #include <boost/filesystem/operations.hpp>
 
 #include <locale>
-#include <source_location>
 
 namespace vantora {
 
@@ -81,10 +79,7 @@ path locateApplicationFile(ApplicationFile which, const std::string& systemName)
     result = completeAndNormalize(findInSystemPath(file));
   }
   if (!isFile(result)) {
-    const std::string message = std::string(lookup.function) + " failed!";
-    logFree(Fatal, lookup.failureChannel, message);
-    const auto where = std::source_location::current();
-    throw Exception(std::string(where.file_name()) + ":" + std::to_string(where.line()) + " : " + message);
+    logFatalAndThrow(lookup.failureChannel, std::string(lookup.function) + " failed!");
   }
   logFree(Debug, kShortChannel, std::string(lookup.function) + ", found '" + toString(result) + "'");
   return result;

@@ -26,7 +26,6 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <source_location>
 #include <utility>
 
 namespace vantora {
@@ -262,9 +261,7 @@ void VantoraApp::onMeasureManagerAndLibraryReady() {
         QMessageBox::Retry | QMessageBox::Close);
       if (answer == QMessageBox::Close) {
         const std::string text = "Exit after measure manager failed to start in given time.";
-        logFree(Fatal, kAppBaseChannel, text);
-        const auto where = std::source_location::current();
-        throw Exception(std::string(where.file_name()) + ":" + std::to_string(where.line()) + " : " + text);
+        logFatalAndThrow(kAppBaseChannel, text);
       }
       measureManager().waitForStarted(MeasureServerLaunch::current().startWaitMsec);
       ++tryNumber;

@@ -1,6 +1,16 @@
 #include <roriruveru/model/ModelTypeRegistry.hpp>
 
-#include <roriruveru/utilities/idd/IddFieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Exterior_Lights_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_InteriorPartitionSurface_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_InteriorPartitionSurfaceGroup_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Schedule_Rule_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Schedule_Ruleset_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_ShadingSurface_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_ShadingSurfaceGroup_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_StandardsInformation_Construction_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_StandardsInformation_Material_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_SubSurface_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>

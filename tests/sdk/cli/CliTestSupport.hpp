@@ -3,23 +3,14 @@
 
 // Free loopback ports and raw HTTP exchanges for the command-line tool tests.
 
-#include <boost/asio/connect.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-
 #include <chrono>
+#include <memory>
 #include <string>
 
 namespace vantora::test {
 
 // A port that was free a moment ago: bound with port 0, read, released.
-inline unsigned short freeLoopbackPort() {
-  boost::asio::io_context io;
-  boost::asio::ip::tcp::acceptor acceptor(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
-  return acceptor.local_endpoint().port();
-}
+unsigned short freeLoopbackPort();
 
 struct RawReply
 {
@@ -30,45 +21,46 @@ struct RawReply
 
 // One request, sent the way the application sends it ("Content-Type: json"),
 // over a new connection, within `timeout`.
-inline RawReply sendRequest(unsigned short port, const std::string& method, const std::string& target,
-                            const std::string& body = {}, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-  namespace beast = boost::beast;
-  namespace http = beast::http;
-  boost::asio::io_context io;
-  beast::tcp_stream stream(io);
-  stream.expires_after(timeout);
-  beast::error_code ec;
-  RawReply reply;
-  stream.async_connect(boost::asio::ip::tcp::endpoint(boost::asio::ip::make_address("127.0.0.1"), port),
-                       [&](beast::error_code e) { ec = e; });
-  io.run();
-  io.restart();
-  if (ec) {
-    return reply;
-  }
-  http::request<http::string_body> request(http::string_to_verb(method), target, 11);
-  request.set(http::field::host, "127.0.0.1:" + std::to_string(port));
-  request.set(http::field::content_type, "json");
-  request.body() = body;
-  request.prepare_payload();
-  http::async_write(stream, request, [&](beast::error_code e, std::size_t) { ec = e; });
-  io.run();
-  io.restart();
-  if (ec) {
-    return reply;
-  }
-  beast::flat_buffer buffer;
-  http::response<http::string_body> response;
-  http::async_read(stream, buffer, response, [&](beast::error_code e, std::size_t) { ec = e; });
-  io.run();
-  if (ec) {
-    return reply;
-  }
-  reply.status = static_cast<int>(response.result_int());
-  reply.body = response.body();
-  reply.contentType = std::string(response[http::field::content_type]);
-  return reply;
-}
+RawReply sendRequest(unsigned short port, const std::string& method, const std::string& target,
+                     const std::string& body = {}, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// A connection to 127.0.0.1 that stays open and says nothing until it goes.
+class IdleConnection
+{
+ public:
+  // Takes its descriptor now and connects later (connect).
+  IdleConnection();
+  explicit IdleConnection(unsigned short port);
+  IdleConnection(const IdleConnection&) = delete;
+  IdleConnection& operator=(const IdleConnection&) = delete;
+  ~IdleConnection();
+
+  // False, with `error` set, when the connection cannot be made.
+  bool connect(unsigned short port, std::string& error);
+  // Blocks until the server sends a byte (false) or closes its end (true).
+  bool closedByServer();
+  void close();
+
+ private:
+  struct Socket;
+  std::unique_ptr<Socket> m_socket;
+};
+
+// A port of 127.0.0.1 that this process listens on, and never accepts, until the object goes.
+class HeldLoopbackPort
+{
+ public:
+  HeldLoopbackPort();
+  HeldLoopbackPort(const HeldLoopbackPort&) = delete;
+  HeldLoopbackPort& operator=(const HeldLoopbackPort&) = delete;
+  ~HeldLoopbackPort();
+
+  unsigned short port() const;
+
+ private:
+  struct Acceptor;
+  std::unique_ptr<Acceptor> m_acceptor;
+};
 
 }  // namespace vantora::test
 

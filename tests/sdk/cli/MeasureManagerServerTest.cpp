@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -58,9 +59,7 @@ TEST_F(MeasureManagerServerTest, answersOverHttpWithTheHandlersReplies) {
 }
 
 TEST_F(MeasureManagerServerTest, anIdleConnectionDoesNotHoldUpOthers) {
-  boost::asio::io_context io;
-  boost::asio::ip::tcp::socket idle(io);
-  idle.connect({boost::asio::ip::make_address("127.0.0.1"), m_server.port()});
+  const test::IdleConnection idle(m_server.port());
   EXPECT_EQ(test::sendRequest(m_server.port(), "GET", "/", "", std::chrono::seconds(5)).status, 200);
 }
 
@@ -109,43 +108,32 @@ bool eventually(const std::function<bool()>& condition) {
   return true;
 }
 
-boost::asio::ip::tcp::endpoint loopback(unsigned short port) {
-  return {boost::asio::ip::make_address("127.0.0.1"), port};
-}
-
 }  // namespace
 
 TEST(MeasureManagerServerLimits, anIdleClientIsLetGoAfterTheIdleTime) {
   cli::ServerLimits limits;
   limits.idleTimeout = std::chrono::milliseconds(100);
   LimitedServer server(limits);
-  boost::asio::io_context io;
-  boost::asio::ip::tcp::socket idle(io);
-  idle.connect(loopback(server->port()));
+  test::IdleConnection idle(server->port());
   ASSERT_TRUE(eventually([&] { return server->openSessions() == 1; }));
   // The server closes its end; reading then ends (bounded by the wait above).
   ASSERT_TRUE(eventually([&] { return server->openSessions() == 0; }));
-  char byte = 0;
-  boost::system::error_code ec;
-  idle.read_some(boost::asio::buffer(&byte, 1), ec);
-  EXPECT_TRUE(ec) << "the connection is closed";
+  EXPECT_TRUE(idle.closedByServer()) << "the connection is closed";
 }
 
 TEST(MeasureManagerServerLimits, clientsBeyondTheSessionCapWaitForAFreeSession) {
   cli::ServerLimits limits;
   limits.maxSessions = 2;
   LimitedServer server(limits);
-  boost::asio::io_context io;
-  std::vector<boost::asio::ip::tcp::socket> idle;
+  std::vector<std::unique_ptr<test::IdleConnection>> idle;
   for (int i = 0; i < 2; ++i) {
-    idle.emplace_back(io);
-    idle.back().connect(loopback(server->port()));
+    idle.push_back(std::make_unique<test::IdleConnection>(server->port()));
   }
   ASSERT_TRUE(eventually([&] { return server->openSessions() == 2; }));
   // A third client is not served while both sessions are taken.
   EXPECT_EQ(test::sendRequest(server->port(), "GET", "/", "", std::chrono::seconds(1)).status, 0);
   EXPECT_LE(server->openSessions(), 2u);
-  idle.front().close();
+  idle.front()->close();
   EXPECT_EQ(test::sendRequest(server->port(), "GET", "/", "", std::chrono::seconds(30)).status, 200);
 }
 
@@ -157,9 +145,7 @@ TEST(MeasureManagerServerLimits, failedAcceptsWaitBeforeTheNextTryAndServingResu
   LimitedServer server(limits);
 
   // Leave the process no free descriptor, then connect a client made before.
-  boost::asio::io_context io;
-  boost::asio::ip::tcp::socket client(io);
-  client.open(boost::asio::ip::tcp::v4());
+  test::IdleConnection client;
   rlimit original{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &original), 0);
   int highest = 0;
@@ -174,8 +160,8 @@ TEST(MeasureManagerServerLimits, failedAcceptsWaitBeforeTheNextTryAndServingResu
     fillers.push_back(fd);
   }
   ASSERT_FALSE(fillers.empty());
-  boost::system::error_code connectError;
-  client.connect(loopback(server->port()), connectError);
+  std::string connectError;
+  const bool connected = client.connect(server->port(), connectError);
 
   const bool failedThrice = eventually([&] { return server->acceptFailures() >= 3; });
   const std::size_t failures = server->acceptFailures();
@@ -184,7 +170,7 @@ TEST(MeasureManagerServerLimits, failedAcceptsWaitBeforeTheNextTryAndServingResu
     ::close(fd);
   }
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &original), 0);
-  ASSERT_FALSE(connectError) << connectError.message();
+  ASSERT_TRUE(connected) << connectError;
   ASSERT_TRUE(failedThrice);
   // Each failed accept but the last was followed by a wait before trying again.
   EXPECT_GE(backoffs + 1, failures);

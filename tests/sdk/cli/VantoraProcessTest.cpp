@@ -1,81 +1,23 @@
 // Runs the real `vantora` program as the application does and talks HTTP to it.
 
-#include <utility>
-
 #include "CliTestSupport.hpp"
+#include "VantoraProcess.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <roriruveru/utilities/qmx/LocalQMX.hpp>
 
 #include <gtest/gtest.h>
 
-#include <boost/process.hpp>
-
 #include <chrono>
 #include <string>
-#include <thread>
+#include <utility>
 #include <vector>
 
 using namespace vantora;
-namespace bp = boost::process;
+using test::VantoraProcess;
 using namespace std::chrono_literals;
 
 namespace {
-
-const path kBinary = path(VANTORA_BINARY_DIR) / "bin" / "vantora";
-
-// One run of the program with its output in files of the scratch folder.
-class VantoraProcess
-{
- public:
-  VantoraProcess(const test::ScratchDir& dir, const std::vector<std::string>& args)
-    : m_out(dir / ("out-" + filetypes::newUid())), m_err(dir / ("err-" + filetypes::newUid())) {
-    bp::environment env = boost::this_process::environment();
-    env["VANTORA_LOCAL_LIBRARY"] = (dir / "cache").string();
-    m_child = bp::child(kBinary.string(), bp::args(args), env, bp::std_out > m_out.string(),
-                        bp::std_err > m_err.string(), bp::std_in < bp::null);
-  }
-  ~VantoraProcess() {
-    if (m_child.running()) {
-      m_child.terminate();
-    }
-  }
-
-  // Polls GET / until it answers or the deadline passes.
-  bool waitUntilAnswering(unsigned short port, std::chrono::seconds deadline = 30s) {
-    const auto end = std::chrono::steady_clock::now() + deadline;
-    while (std::chrono::steady_clock::now() < end) {
-      if (test::sendRequest(port, "GET", "/", "", 2s).status == 200) {
-        return true;
-      }
-      if (!m_child.running()) {
-        return false;
-      }
-      std::this_thread::sleep_for(20ms);
-    }
-    return false;
-  }
-
-  // The exit code, or empty when the program still runs at the deadline.
-  boost::optional<int> waitForExit(std::chrono::seconds deadline = 30s) {
-    if (!m_child.wait_for(deadline)) {
-      return boost::none;
-    }
-    return m_child.exit_code();
-  }
-
-  void kill() {
-    m_child.terminate();
-    m_child.wait();
-  }
-
-  std::string standardError() const { return filetypes::readFile(m_err).value_or(""); }
-
- private:
-  path m_out;
-  path m_err;
-  bp::child m_child;
-};
 
 std::vector<std::string> serverArgs(unsigned short port) {
   return {"measure", "-s", std::to_string(port)};
@@ -134,9 +76,8 @@ TEST(VantoraProcessTest, aKilledServerStartsAgainOnItsPort) {
 
 TEST(VantoraProcessTest, aTakenPortEndsTheServerWithAMessage) {
   test::ScratchDir dir;
-  boost::asio::io_context io;
-  boost::asio::ip::tcp::acceptor holder(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
-  const unsigned short port = holder.local_endpoint().port();
+  const test::HeldLoopbackPort holder;
+  const unsigned short port = holder.port();
   VantoraProcess vantora(dir, serverArgs(port));
   const auto code = vantora.waitForExit();
   ASSERT_TRUE(code);

@@ -1,12 +1,12 @@
 #include "sdk/data/EnumTableCheck.hpp"
 
+#include <roriruveru/utilities/core/Regex.hpp>
 #include <roriruveru/utilities/data/WeatherFields.hpp>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <map>
-#include <regex>
 
 using vantora::test::EnumRow;
 using vantora::test::expectEnumTable;
@@ -99,10 +99,9 @@ const std::map<int, std::string> designFieldExceptions = {
 // Words start at capitals and digit runs ("N" with digits is one word);
 // "pt" between numbers becomes a decimal point; a trailing number is a percentage.
 std::string describedName(const std::string& name) {
-  static const std::regex word("N[0-9]+|[A-Z][a-z]*|[0-9]+pt[0-9]+|[0-9]+|[a-z]+");
+  static const vantora::Regex word("N[0-9]+|[A-Z][a-z]*|[0-9]+pt[0-9]+|[0-9]+|[a-z]+");
   std::string text;
-  for (auto it = std::sregex_iterator(name.begin(), name.end(), word); it != std::sregex_iterator(); ++it) {
-    std::string w = it->str();
+  for (std::string w : word.findAll(name)) {
     const auto pt = w.find("pt");
     if (std::isdigit(static_cast<unsigned char>(w.front())) && pt != std::string::npos) {
       w.replace(pt, 2, ".");

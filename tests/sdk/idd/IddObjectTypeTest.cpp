@@ -1,5 +1,21 @@
 #include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idd/IddFieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Building_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_BuildingStory_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Construction_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Construction_InternalSource_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_DefaultConstructionSet_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_DefaultScheduleSet_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_DefaultSubSurfaceConstructions_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_DefaultSurfaceConstructions_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Exterior_Lights_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_InternalMass_Definition_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_ShadingSurface_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_ShadingSurfaceGroup_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_SpaceType_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_ThermalZone_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_WaterUse_Equipment_Definition_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_WindowMaterial_Blind_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "StoreFixture.hpp"
 
-#include <roriruveru/utilities/idd/IddFieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
 #include <sstream>

@@ -1,6 +1,9 @@
 #include "StoreFixture.hpp"
 
-#include <roriruveru/utilities/idd/IddFieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_BuildingStory_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_ThermalZone_FieldEnums.hpp>
 #include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include <roriruveru/model/Surface.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/IddFieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
 
 #include "ModelTestSupport.hpp"
 

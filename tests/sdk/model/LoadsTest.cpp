@@ -281,7 +281,10 @@ class DesignLevels : public ::testing::TestWithParam<LevelCase>
 TEST_P(DesignLevels, settingOneLevelNamesItsMethodAndEmptiesTheOthers) {
   const auto& c = GetParam();
   Model model;
-  auto [object, ways] = c.make(model);
+  // Named, not bound: clang 14 cannot capture structured bindings in the lambdas below.
+  auto made = c.make(model);
+  auto& object = made.first;
+  auto& ways = made.second;
   for (std::size_t i = 0; i < ways.size(); ++i) {
     const double value = 3.5 + static_cast<double>(i);
     EXPECT_EQ(changesDuring(object, [&] { EXPECT_TRUE(ways[i].set(value)); }), 1) << c.what << " " << ways[i].method;
@@ -374,7 +377,7 @@ TEST(LoadsTest, numberSettersRefuseWhatIsNoNumberOrOutOfLimitsWithoutAChange) {
     {"an empty method", [&] { return people.setMeanRadiantTemperatureCalculationType(""); }},
   };
   for (const auto& [what, set] : refused) {
-    EXPECT_EQ(changesDuring(people, [&, &set = set] { EXPECT_FALSE(set()) << what; }), 0) << what;
+    EXPECT_EQ(changesDuring(people, [&set = set, &what = what] { EXPECT_FALSE(set()) << what; }), 0) << what;
   }
   EXPECT_EQ(people.fractionRadiant(), 0.3);
   EXPECT_TRUE(people.isFractionRadiantDefaulted());

@@ -9,7 +9,8 @@
 #include <roriruveru/model/SubSurface.hpp>
 #include <roriruveru/model/Surface.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/idd/IddFieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_DefaultConstructionSet_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
 
 #include <gtest/gtest.h>
 

@@ -139,10 +139,11 @@ TEST_F(RemoteQMXTest, isOnlineOnlyWhenTheLibraryAnswers) {
   RemoteQMX::setBaseUrl("");
   EXPECT_FALSE(RemoteQMX::isOnline());
   // A port nobody listens on refuses at once.
-  boost::asio::io_context io;
-  boost::asio::ip::tcp::acceptor probe(io, {boost::asio::ip::make_address("127.0.0.1"), 0});
-  const auto freePort = probe.local_endpoint().port();
-  probe.close();
+  unsigned short freePort = 0;
+  {
+    const test::LoopbackHttpServer gone([](const test::HttpExchange&) { return test::HttpAnswer{}; });
+    freePort = gone.port();
+  }
   RemoteQMX::setBaseUrl("http://127.0.0.1:" + std::to_string(freePort));
   EXPECT_FALSE(RemoteQMX::isOnline());
 }

@@ -410,14 +410,15 @@ TEST(ShippedAccessPolicy, nodeAndConnectionFieldsOfTheSchemaAreTypedSoTheInspect
 }
 
 TEST_F(AccessPolicyStoreTest, aRuleForAFieldTheTypeLacksIsLoggedOnce) {
+  // Once per process: a name that no other test of this program uses.
   const QByteArray xml = R"(<ROOT><POLICY IddObjectType="VT_Surface">
-      <rule IddField="No Such Field" Access="HIDDEN"/>
-      <rule IddField="no such field" Access="LOCKED"/>
+      <rule IddField="Field Told Once" Access="HIDDEN"/>
+      <rule IddField="field told once" Access="LOCKED"/>
       <rule IddField="Surface Type" Access="HIDDEN"/>
     </POLICY></ROOT>)";
   ASSERT_TRUE(AccessPolicyStore::loadFile(xml));
   AccessPolicyStore::instance().clear();
   ASSERT_TRUE(AccessPolicyStore::loadFile(xml));
-  EXPECT_EQ(count(vantora::Info, "AccessParser", "names no field 'No Such Field'"), 1) << m_log.string();
+  EXPECT_EQ(count(vantora::Info, "AccessParser", "names no field 'Field Told Once'"), 1) << m_log.string();
   EXPECT_EQ(count(vantora::Info, "AccessParser", "names no field"), 1) << m_log.string();
 }

@@ -1,7 +1,8 @@
 // Build-time tool: reads the schema files and writes the object-type and
-// field enumerations, the embedded schema text, the typed classes' plain
-// accessors and the schedule type registry's table. Runs on the build host,
-// so it uses nothing but the standard library and the schema parser.
+// field enumerations (a header per type, their tables in one source), the
+// embedded schema text, the typed classes' plain accessors and the schedule
+// type registry's table. Runs on the build host, so it uses nothing but the
+// standard library and the schema parser.
 //
 // Usage: vantora_idd_generator <output root> <file.idd>...
 // Files are rewritten only when their content changes, so an unchanged schema
@@ -73,17 +74,72 @@ void writeIfChanged(const fs::path& path, const std::string& content) {
 using vantora::generator::generatedNote;
 using vantora::generator::quoted;
 
-std::string objectTypeHeader(const std::vector<IddObjectData>& objects) {
-  std::vector<std::pair<int, std::string>> rows;
+// One enumeration: its enumerators, and the rows its tables are built from.
+struct EnumRows
+{
+  std::string className;
+  std::vector<std::pair<std::string, int>> enumerators;
+  std::vector<std::string> entries;  // initialisers of EnumEntry
+};
+
+// The class declaration; its tables() is defined in the generated source, so a
+// file that only names the enumerators compiles no table code.
+void appendEnumClass(std::ostringstream& out, const EnumRows& rows, const std::string& extraMembers) {
+  const std::string& name = rows.className;
+  out << "class " << name << " : public ::vantora::EnumBase<" << name << ">\n{\n public:\n  enum domain : int\n  {\n";
+  for (const auto& [enumerator, value] : rows.enumerators) {
+    out << "    " << enumerator << " = " << value << ",\n";
+  }
+  out << "  };\n"
+      << "  using ::vantora::EnumBase<" << name << ">::EnumBase;\n"
+      << extraMembers << "  " << name << "(domain value) : ::vantora::EnumBase<" << name
+      << ">(static_cast<int>(value)) {}\n"
+      << "  domain value() const { return static_cast<domain>(m_value); }\n"
+      << "  static std::string enumName() { return " << quoted(name) << "; }\n"
+      << "  static const ::vantora::detail::EnumTables& tables();\n};\n";
+}
+
+EnumRows objectTypeRows(const std::vector<IddObjectData>& objects) {
+  std::vector<std::pair<int, std::pair<std::string, std::string>>> rows;
   for (const auto& special : specialTypes) {
-    rows.emplace_back(special.value, std::string("  X(") + special.name + ", " + std::to_string(special.value) + ", \"\")");
+    rows.push_back({special.value, {special.name, ""}});
   }
   for (const auto& object : objects) {
-    rows.emplace_back(object.typeValue, "  X(" + vantora::detail::typeEnumeratorName(object.name) + ", "
-                                          + std::to_string(object.typeValue) + ", " + quoted(object.name) + ")");
+    rows.push_back({object.typeValue, {vantora::detail::typeEnumeratorName(object.name), object.name}});
   }
   std::sort(rows.begin(), rows.end());
+  EnumRows result{"IddObjectType", {}, {}};
+  for (const auto& [value, texts] : rows) {
+    result.enumerators.emplace_back(texts.first, value);
+    result.entries.push_back("{" + std::to_string(value) + ", " + quoted(texts.first) + ", " + quoted(texts.second) + "}");
+  }
+  return result;
+}
 
+EnumRows fieldRows(const std::string& className, const IddObjectData& object, std::size_t first, std::size_t last) {
+  EnumRows result{className, {}, {}};
+  for (std::size_t i = first; i < last; ++i) {
+    const auto& field = object.fields[i];
+    const std::string enumerator = vantora::detail::compressedFieldName(field.name);
+    const int value = static_cast<int>(i - first);
+    result.enumerators.emplace_back(enumerator, value);
+    result.entries.push_back("{" + std::to_string(value) + ", " + quoted(enumerator) + ", " + quoted(field.name) + "}");
+  }
+  return result;
+}
+
+// The field enumerations of one object type: its fields, and its extensible group's if it has one.
+std::vector<EnumRows> fieldEnums(const IddObjectData& object) {
+  const std::string enumerator = vantora::detail::typeEnumeratorName(object.name);
+  std::vector<EnumRows> result{fieldRows(enumerator + "Fields", object, 0, object.numNonextensibleFields)};
+  if (object.extensibleGroupSize > 0) {
+    result.push_back(
+      fieldRows(enumerator + "ExtensibleFields", object, object.numNonextensibleFields, object.fields.size()));
+  }
+  return result;
+}
+
+std::string objectTypeHeader(const std::vector<IddObjectData>& objects) {
   std::ostringstream out;
   out << "#ifndef RORIRUVERU_UTILITIES_IDD_IDDENUMS_HPP\n#define RORIRUVERU_UTILITIES_IDD_IDDENUMS_HPP\n\n"
       << generatedNote
@@ -91,43 +147,15 @@ std::string objectTypeHeader(const std::vector<IddObjectData>& objects) {
          "// valueName() is the enumerator (\"VT_Space\"), valueDescription() the schema\n"
          "// name (\"VT:Space\"). Catchall (0) is the default and stands for \"any type\".\n\n"
          "#include <roriruveru/utilities/core/Enum.hpp>\n#include <roriruveru/utilities/idd/IddFieldType.hpp>\n\n"
-         "#include <cstddef>\n#include <functional>\n\nnamespace vantora {\n\n"
-         "#define VANTORA_IDD_OBJECT_TYPE_ROWS(X) \\\n";
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    out << rows[i].second << (i + 1 < rows.size() ? " \\\n" : "\n");
-  }
-  // VANTORA_ENUM spelled out, plus the default constructor that queued
-  // signals and containers need.
-  out << "\nclass IddObjectType : public ::vantora::EnumBase<IddObjectType>\n{\n public:\n"
-         "  enum domain : int\n  {\n    VANTORA_IDD_OBJECT_TYPE_ROWS(VANTORA_ENUM_DOMAIN_ROW)\n  };\n"
-         "  using ::vantora::EnumBase<IddObjectType>::EnumBase;\n"
-         "  IddObjectType() : ::vantora::EnumBase<IddObjectType>(0) {}\n"
-         "  IddObjectType(domain value) : ::vantora::EnumBase<IddObjectType>(static_cast<int>(value)) {}\n"
-         "  domain value() const { return static_cast<domain>(m_value); }\n"
-         "  static std::string enumName() { return \"IddObjectType\"; }\n"
-         "  static const ::vantora::EnumEntry* entries() {\n"
-         "    static constexpr ::vantora::EnumEntry table[] = {\n"
-         "      VANTORA_IDD_OBJECT_TYPE_ROWS(VANTORA_ENUM_ENTRY_ROW){0, nullptr, nullptr}};\n"
-         "    return table;\n  }\n};\n"
-         "inline const bool IddObjectType_tablesRegistered = IddObjectType::registerTables();\n\n"
-         "}  // namespace vantora\n\n"
+         "#include <cstddef>\n#include <functional>\n\nnamespace vantora {\n\n";
+  // The default constructor is for queued signals and containers.
+  appendEnumClass(out, objectTypeRows(objects), "  IddObjectType() : ::vantora::EnumBase<IddObjectType>(0) {}\n");
+  out << "\n}  // namespace vantora\n\n"
          "template <>\nstruct std::hash<vantora::IddObjectType>\n{\n"
          "  std::size_t operator()(const vantora::IddObjectType& type) const noexcept {\n"
          "    return std::hash<int>()(static_cast<int>(type.value()));\n  }\n};\n\n"
          "#endif  // RORIRUVERU_UTILITIES_IDD_IDDENUMS_HPP\n";
   return out.str();
-}
-
-void appendFieldEnum(std::ostringstream& out, const std::string& className, const IddObjectData& object,
-                     std::size_t first, std::size_t last) {
-  const std::string macro = "VANTORA_" + vantora::asciiUpper(className) + "_ROWS";
-  out << "#define " << macro << "(X) \\\n";
-  for (std::size_t i = first; i < last; ++i) {
-    const auto& field = object.fields[i];
-    out << "  X(" << vantora::detail::compressedFieldName(field.name) << ", " << (i - first) << ", "
-        << quoted(field.name) << ")" << (i + 1 < last ? " \\\n" : "\n");
-  }
-  out << "VANTORA_ENUM(" << className << ", " << macro << ")\n\n";
 }
 
 std::string fieldEnumHeader(const IddObjectData& object, const std::string& enumerator) {
@@ -136,25 +164,46 @@ std::string fieldEnumHeader(const IddObjectData& object, const std::string& enum
   out << "#ifndef " << guard << "\n#define " << guard << "\n\n"
       << generatedNote << "// Field indices of " << object.name << ".\n\n"
       << "#include <roriruveru/utilities/core/Enum.hpp>\n\nnamespace vantora {\n\n";
-  appendFieldEnum(out, enumerator + "Fields", object, 0, object.numNonextensibleFields);
-  if (object.extensibleGroupSize > 0) {
-    appendFieldEnum(out, enumerator + "ExtensibleFields", object, object.numNonextensibleFields, object.fields.size());
+  for (const auto& rows : fieldEnums(object)) {
+    appendEnumClass(out, rows, "");
+    out << "\n";
   }
   out << "}  // namespace vantora\n\n#endif  // " << guard << "\n";
   return out.str();
 }
 
-std::string allFieldEnumsHeader(const std::vector<IddObjectData>& objects) {
+void appendEnumTables(std::ostringstream& out, const EnumRows& rows) {
+  const std::string& name = rows.className;
+  std::string table = "nullptr, 0";
+  if (!rows.entries.empty()) {
+    out << "constexpr EnumEntry " << name << "_rows[] = {\n";
+    for (const auto& entry : rows.entries) {
+      out << "  " << entry << ",\n";
+    }
+    out << "};\n";
+    table = name + "_rows, std::size(" + name + "_rows)";
+  }
+  out << "const detail::EnumTables& " << name << "::tables() {\n"
+      << "  static const detail::EnumTables tables(" << quoted(name) << ", " << table << ");\n"
+      << "  return tables;\n}\n\n";
+}
+
+// Every generated enumeration's rows, as constant arrays in one source file.
+std::string enumTablesSource(const std::vector<IddObjectData>& objects) {
   std::ostringstream out;
-  out << "#ifndef RORIRUVERU_UTILITIES_IDD_IDDFIELDENUMS_HPP\n#define RORIRUVERU_UTILITIES_IDD_IDDFIELDENUMS_HPP\n\n"
-      << generatedNote
-      << "// Every field enumeration at once; a source that needs one type includes\n"
-         "// that type's header (<roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>).\n\n";
+  out << generatedNote << "#include <roriruveru/utilities/idd/IddEnums.hpp>\n";
   for (const auto& object : objects) {
     out << "#include <roriruveru/utilities/idd/" << vantora::detail::typeEnumeratorName(object.name)
         << "_FieldEnums.hpp>\n";
   }
-  out << "\n#endif  // RORIRUVERU_UTILITIES_IDD_IDDFIELDENUMS_HPP\n";
+  out << "\n#include <iterator>\n\nnamespace vantora {\n\n";
+  appendEnumTables(out, objectTypeRows(objects));
+  for (const auto& object : objects) {
+    for (const auto& rows : fieldEnums(object)) {
+      appendEnumTables(out, rows);
+    }
+  }
+  out << "}  // namespace vantora\n";
   return out.str();
 }
 
@@ -250,7 +299,7 @@ int main(int argc, char* argv[]) {
       const std::string enumerator = vantora::detail::typeEnumeratorName(object.name);
       writeIfChanged(root / (enumerator + "_FieldEnums.hpp"), fieldEnumHeader(object, enumerator));
     }
-    writeIfChanged(root / "IddFieldEnums.hpp", allFieldEnumsHeader(objects));
+    writeIfChanged(root / "IddEnums.cpp", enumTablesSource(objects));
     writeIfChanged(root / "IddEmbedded.cpp", embeddedSource(sources));
     for (const auto& files : {vantora::generator::accessorFiles(objects), vantora::generator::enumAliasFiles(objects),
                               std::vector{vantora::generator::scheduleTypeFile(objects)}}) {

@@ -1,13 +1,13 @@
 #include "Logger.hpp"
 
 #include "Exception.hpp"
+#include "Regex.hpp"
 
 #include <boost/filesystem/fstream.hpp>
 
 #include <algorithm>
 #include <iostream>
 #include <optional>
-#include <regex>
 #include <sstream>
 
 namespace vantora {
@@ -57,10 +57,10 @@ namespace detail {
     }
 
     void setChannelRegex(const std::string& text) {
-      std::regex regex;
+      std::optional<Regex> regex;
       try {
-        regex = std::regex(text, std::regex::ECMAScript);
-      } catch (const std::regex_error& e) {
+        regex.emplace(text);
+      } catch (const std::invalid_argument& e) {
         throw Exception("Invalid log channel expression '" + text + "': " + e.what());
       }
       std::lock_guard lock(m_mutex);
@@ -85,7 +85,7 @@ namespace detail {
       if (!m_enabled || message.logLevel() < m_level) {
         return;
       }
-      if (m_channelRegex && !std::regex_match(message.logChannel(), *m_channelRegex)) {
+      if (m_channelRegex && !m_channelRegex->matches(message.logChannel())) {
         return;
       }
       record(message);
@@ -104,7 +104,7 @@ namespace detail {
    private:
     std::ostream* m_stream;
     LogLevel m_level = Warn;
-    std::optional<std::regex> m_channelRegex;
+    std::optional<Regex> m_channelRegex;
     bool m_enabled;
   };
 
@@ -259,6 +259,11 @@ void LoggerSingleton::logMessage(const LogMessage& message) {
 
 void logFree(LogLevel level, const std::string& channel, const std::string& message) {
   LoggerSingleton::instance().logMessage(LogMessage(level, channel, message));
+}
+
+void logFatalAndThrow(const std::string& channel, const std::string& message, const char* file, int line) {
+  logFree(Fatal, channel, message);
+  throw Exception(std::string(file) + ":" + std::to_string(line) + " : " + message);
 }
 
 }  // namespace vantora

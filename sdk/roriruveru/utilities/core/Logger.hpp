@@ -138,6 +138,12 @@ using Logger = LoggerSingleton;
 
 void logFree(LogLevel level, const std::string& channel, const std::string& message);
 
+// Logs `message` at Fatal and throws Exception, its text led by the caller's
+// file and line ("file:line : message"). The builtins stand in for
+// std::source_location, which not every supported compiler has.
+[[noreturn]] void logFatalAndThrow(const std::string& channel, const std::string& message,
+                                   const char* file = __builtin_FILE(), int line = __builtin_LINE());
+
 }  // namespace vantora
 
 #endif  // RORIRUVERU_UTILITIES_CORE_LOGGER_HPP

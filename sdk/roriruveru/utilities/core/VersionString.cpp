@@ -1,10 +1,10 @@
 #include "VersionString.hpp"
 
 #include "Exception.hpp"
+#include "Regex.hpp"
 
 #include <algorithm>
 #include <charconv>
-#include <regex>
 #include <tuple>
 #include <vector>
 
@@ -12,8 +12,8 @@ namespace vantora {
 
 namespace {
 
-  const std::regex& versionPattern() {
-    static const std::regex pattern(
+  const Regex& versionPattern() {
+    static const Regex pattern(
       R"(^(\d+)\.(\d+)(?:\.(\d+)(?:\.(?:(\d+)|([0-9A-Za-z]+)))?)?)"
       R"((?:-([0-9A-Za-z-]+(?:\.[0-9A-Za-z-]+)*))?)"
       R"((?:\+([0-9A-Za-z-]+(?:\.[0-9A-Za-z-]+)*))?$)");
@@ -88,22 +88,23 @@ namespace {
 }  // namespace
 
 VersionString::VersionString(const std::string& text) : m_text(text) {
-  std::smatch match;
-  if (!std::regex_match(text, match, versionPattern())) {
+  const auto match = versionPattern().match(text);
+  if (!match) {
     throw Exception("'" + text + "' is not a version");
   }
-  m_major = toNumber(match[1], text);
-  m_minor = toNumber(match[2], text);
-  if (match[3].matched) {
-    m_patch = toNumber(match[3], text);
+  const RegexGroups& groups = *match;
+  m_major = toNumber(*groups[1], text);
+  m_minor = toNumber(*groups[2], text);
+  if (groups[3]) {
+    m_patch = toNumber(*groups[3], text);
   }
-  if (match[4].matched) {
-    m_build = toNumber(match[4], text);
+  if (groups[4]) {
+    m_build = toNumber(*groups[4], text);
   }
-  m_preRelease = match[6];
-  m_buildMetadata = match[5];
-  if (match[7].matched) {
-    m_buildMetadata += (m_buildMetadata.empty() ? "" : "+") + match[7].str();
+  m_preRelease = groups[6].value_or("");
+  m_buildMetadata = groups[5].value_or("");
+  if (groups[7]) {
+    m_buildMetadata += (m_buildMetadata.empty() ? "" : "+") + *groups[7];
   }
 }
 

@@ -1,24 +1,13 @@
 #include <roriruveru/utilities/qmx/HttpClient.hpp>
 
+#include <roriruveru/utilities/core/Regex.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/http/HttpConnection.hpp>
+#include <roriruveru/utilities/http/HttpMessage.hpp>
 
-#include <boost/asio/connect.hpp>
-#include <boost/asio/io_context.hpp>
-#include <boost/asio/ip/tcp.hpp>
-#include <boost/asio/ssl.hpp>
-#include <boost/asio/steady_timer.hpp>
-#include <boost/beast/core.hpp>
-#include <boost/beast/http.hpp>
-#include <boost/beast/ssl.hpp>
+#include <boost/asio/ip/address.hpp>
 
-#include <algorithm>
 #include <cctype>
-#include <regex>
-
-namespace asio = boost::asio;
-namespace beast = boost::beast;
-namespace http = beast::http;
-using tcp = asio::ip::tcp;
 
 namespace vantora::detail {
 
@@ -26,62 +15,23 @@ namespace {
 
   constexpr const char* kUserAgent = "Vantora";
 
-  // Runs the queued operation to its end and gets the context ready for the next one.
-  void runOne(asio::io_context& io) {
-    io.run();
-    io.restart();
-  }
-
-  template <typename Stream>
-  HttpResult exchange(asio::io_context& io, Stream& stream, const HttpUrl& url, const std::string& method,
-                      const std::string& body, std::size_t maxBodySize) {
-    HttpResult result;
-    beast::error_code ec;
-    http::request<http::string_body> request(http::string_to_verb(method), url.target, 11);
-    const bool defaultPort = url.port == (url.secure ? "443" : "80");
-    request.set(http::field::host, defaultPort ? url.host : url.host + ":" + url.port);
-    request.set(http::field::user_agent, kUserAgent);
-    if (!body.empty()) {
-      request.set(http::field::content_type, "application/json");
-      request.body() = body;
-    }
-    request.prepare_payload();
-    http::async_write(stream, request, [&](beast::error_code e, std::size_t) { ec = e; });
-    runOne(io);
-    if (ec) {
-      result.error = "cannot send the request: " + ec.message();
-      return result;
-    }
-    beast::flat_buffer buffer;
-    http::response_parser<http::string_body> parser;
-    parser.body_limit(maxBodySize);
-    http::async_read(stream, buffer, parser, [&](beast::error_code e, std::size_t) { ec = e; });
-    runOne(io);
-    if (ec) {
-      result.error = "no complete reply: " + ec.message();
-      return result;
-    }
-    result.status = static_cast<int>(parser.get().result_int());
-    result.body = std::move(parser.get().body());
-    return result;
-  }
-
 }  // namespace
 
 HttpUrl HttpClient::parseUrl(const std::string& url) {
-  static const std::regex pattern(R"(^(https?)://(\[[0-9A-Fa-f:.]+\]|[A-Za-z0-9.\-]+)(?::([0-9]{1,5}))?(/[^#\s]*)?$)");
-  std::smatch match;
+  static const Regex pattern(R"(^(https?)://(\[[0-9A-Fa-f:.]+\]|[A-Za-z0-9.\-]+)(?::([0-9]{1,5}))?(/[^#\s]*)?$)");
+  const auto match = pattern.match(url);
   HttpUrl result;
-  if (!std::regex_match(url, match, pattern)) {
+  if (!match) {
     return result;
   }
-  result.secure = match[1] == "https";
-  result.host = match[2];
+  const RegexGroups& groups = *match;
+  result.secure = groups[1] == "https";
+  result.host = *groups[2];
   if (result.host.front() == '[') {
     result.host = result.host.substr(1, result.host.size() - 2);
   }
-  result.port = match[3].matched ? match[3].str() : (result.secure ? "443" : "80");
-  result.target = match[4].matched ? match[4].str() : "/";
+  result.port = groups[3].value_or(result.secure ? "443" : "80");
+  result.target = groups[4].value_or("/");
   return result;
 }
 
@@ -90,7 +40,7 @@ bool HttpClient::isLoopbackHost(const std::string& host) {
     return true;
   }
   boost::system::error_code ec;
-  const auto address = asio::ip::make_address(host, ec);
+  const auto address = boost::asio::ip::make_address(host, ec);
   return !ec && address.is_loopback();
 }
 
@@ -122,66 +72,40 @@ HttpResult HttpClient::request(const std::string& method, const std::string& url
     return result;
   }
 
-  asio::io_context io;
-  beast::error_code ec;
-  tcp::resolver resolver(io);
-  tcp::resolver::results_type endpoints;
-  // The resolver has no deadline of its own.
-  asio::steady_timer deadline(io, timeout);
-  deadline.async_wait([&](beast::error_code e) {
-    if (!e) {
-      resolver.cancel();
-    }
-  });
-  resolver.async_resolve(url.host, url.port, [&](beast::error_code e, tcp::resolver::results_type r) {
-    ec = e;
-    endpoints = std::move(r);
-    deadline.cancel();
-  });
-  runOne(io);
-  if (ec) {
-    result.error = "cannot find '" + url.host + "': " + ec.message();
+  auto connection = HttpConnection::open(url.host, url.port, url.secure, timeout, result.error);
+  if (!connection) {
     return result;
   }
-
-  if (!url.secure) {
-    beast::tcp_stream stream(io);
-    stream.expires_after(timeout);
-    stream.async_connect(endpoints, [&](beast::error_code e, const tcp::endpoint&) { ec = e; });
-    runOne(io);
-    if (ec) {
-      result.error = "cannot connect to '" + url.host + ":" + url.port + "': " + ec.message();
+  const bool defaultPort = url.port == (url.secure ? "443" : "80");
+  HttpHeaders headers = {{"Host", defaultPort ? url.host : url.host + ":" + url.port}, {"User-Agent", kUserAgent}};
+  if (!body.empty()) {
+    headers.emplace_back("Content-Type", "application/json");
+  }
+  std::string error;
+  if (!connection->write(httpRequestText(method, url.target, headers, body), error)) {
+    result.error = error;
+    return result;
+  }
+  HttpMessageReader reply(HttpMessageReader::Kind::Reply, maxBodySize);
+  std::string bytes;
+  while (reply.state() == HttpMessageReader::State::NeedMore) {
+    bytes.clear();
+    if (connection->readSome(bytes, error)) {
+      reply.read(bytes);
+    } else if (error.empty()) {
+      reply.read(bytes);
+      reply.readEnd();
+    } else {
+      result.error = "no complete reply: " + error;
       return result;
     }
-    result = exchange(io, stream, url, method, body, maxBodySize);
-    stream.socket().shutdown(tcp::socket::shutdown_both, ec);
+  }
+  if (reply.state() == HttpMessageReader::State::Failed) {
+    result.error = "no complete reply: " + reply.error();
     return result;
   }
-
-  asio::ssl::context tls(asio::ssl::context::tls_client);
-  tls.set_default_verify_paths();
-  tls.set_verify_mode(asio::ssl::verify_peer);
-  beast::ssl_stream<beast::tcp_stream> stream(io, tls);
-  stream.set_verify_callback(asio::ssl::host_name_verification(url.host));
-  if (!SSL_set_tlsext_host_name(stream.native_handle(), url.host.c_str())) {
-    result.error = "cannot name the server for TLS";
-    return result;
-  }
-  beast::get_lowest_layer(stream).expires_after(timeout);
-  beast::get_lowest_layer(stream).async_connect(endpoints,
-                                                [&](beast::error_code e, const tcp::endpoint&) { ec = e; });
-  runOne(io);
-  if (ec) {
-    result.error = "cannot connect to '" + url.host + ":" + url.port + "': " + ec.message();
-    return result;
-  }
-  stream.async_handshake(asio::ssl::stream_base::client, [&](beast::error_code e) { ec = e; });
-  runOne(io);
-  if (ec) {
-    result.error = "the secure connection to '" + url.host + "' failed: " + ec.message();
-    return result;
-  }
-  result = exchange(io, stream, url, method, body, maxBodySize);
+  result.status = reply.status();
+  result.body = reply.body();
   return result;
 }
 

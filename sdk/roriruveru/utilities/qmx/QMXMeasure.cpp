@@ -1,6 +1,7 @@
 #include <roriruveru/utilities/qmx/QMXMeasure.hpp>
 
 #include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/utilities/core/Regex.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/core/VersionString.hpp>
 #include <roriruveru/utilities/filetypes/FileHelpers.hpp>
@@ -13,7 +14,6 @@
 #include <cctype>
 #include <cstdio>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -162,14 +162,14 @@ namespace {
     if (from.empty() || from == to) {
       return text;
     }
-    static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
-    const std::regex word("\\b" + std::regex_replace(from, special, R"(\$&)") + "\\b");
+    static const Regex special(R"([.^$|()\[\]{}*+?\\])");
+    const Regex word("\\b" + special.replace(from, R"(\$&)") + "\\b");
     // "$" would start a back-reference in the replacement.
     std::string replacement;
     for (char c : to) {
       replacement += c == '$' ? std::string("$$") : std::string(1, c);
     }
-    return std::regex_replace(text, word, replacement);
+    return word.replace(text, replacement);
   }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(EnumTest, rejectsUnknownValuesAndTextsWithExactMessages) {
             "Unknown Vantora Enum Value 'BOOLS' for Enum SampleEnum");
   EXPECT_EQ(errorOf([] { SampleEnum(std::string(" Bool")); }),
             "Unknown Vantora Enum Value ' BOOL' for Enum SampleEnum");
-  EXPECT_EQ(errorOf([] { SampleEnum(std::string()); }), "Unknown Vantora Enum Value '' for Enum SampleEnum");
+  EXPECT_EQ(errorOf([] { SampleEnum{std::string()}; }), "Unknown Vantora Enum Value '' for Enum SampleEnum");
   // A row without a description is not found by the empty text.
   EXPECT_EQ(errorOf([] { SampleEnum(std::string("")); }), "Unknown Vantora Enum Value '' for Enum SampleEnum");
 }
@@ -88,7 +88,7 @@ TEST(EnumTest, laterRowsWinTextAndValueClashes) {
   EXPECT_THROW(DuplicateEnum(std::string("Old Text")), std::runtime_error);
 }
 
-TEST(EnumTest, tablesAreBuiltBeforeMainAndShareAcrossThreads) {
+TEST(EnumTest, tablesAreBuiltOnceAndSharedAcrossThreads) {
   const auto* before = &SampleEnum::textLookupMap();
   std::vector<std::future<int>> results;
   for (int i = 0; i < 8; ++i) {

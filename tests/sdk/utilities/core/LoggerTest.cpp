@@ -1,5 +1,6 @@
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/Regex.hpp>
 
 #include <boost/filesystem.hpp>
 
@@ -7,7 +8,6 @@
 
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -214,16 +214,16 @@ TEST(LoggerTest, recordsFromManyThreadsArriveWhole) {
   quiet.setLogLevel(outLevel);
   sink.disable();
 
-  const std::regex line(R"(\[thread\.(\d+)\] <Info> (\d+) x{300} end)");
+  const Regex line(R"(\[thread\.(\d+)\] <Info> (\d+) x{300} end)");
   std::map<int, int> nextRecord;
   const auto lines = readLines(path);
   ASSERT_EQ(lines.size(), static_cast<std::size_t>(threadCount * recordsPerThread));
   for (const auto& text : lines) {
-    std::smatch match;
-    ASSERT_TRUE(std::regex_match(text, match, line)) << text.substr(0, 80);
-    const int thread = std::stoi(match[1]);
+    const auto match = line.match(text);
+    ASSERT_TRUE(match) << text.substr(0, 80);
+    const int thread = std::stoi(*(*match)[1]);
     // Each thread's records keep their order.
-    EXPECT_EQ(std::stoi(match[2]), nextRecord[thread]++);
+    EXPECT_EQ(std::stoi(*(*match)[2]), nextRecord[thread]++);
   }
   EXPECT_EQ(memory.logMessages().size(), static_cast<std::size_t>(threadCount * recordsPerThread));
 }

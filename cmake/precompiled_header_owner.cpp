@@ -1,0 +1,2 @@
+// The one source of the targets that own the shared precompiled headers
+// (VantoraPrecompiledHeaders.cmake); the header is what they build.
