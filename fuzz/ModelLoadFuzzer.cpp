@@ -1,6 +1,6 @@
 // Feeds arbitrary text to the whole model load: version check, version steps,
 // schema checks and the model's bulk load. A model that loads must save to
-// text that loads again into the same objects.
+// text that loads again into the same objects, comments and all.
 
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
@@ -12,13 +12,18 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 namespace {
 
-std::map<vantora::Handle, std::vector<std::string>> contents(const vantora::Workspace& workspace) {
-  std::map<vantora::Handle, std::vector<std::string>> result;
+// Fields, object comment and field comments of every object, by handle.
+using Contents = std::tuple<std::vector<std::string>, std::string, std::map<unsigned, std::string>>;
+
+std::map<vantora::Handle, Contents> contents(const vantora::Workspace& workspace) {
+  std::map<vantora::Handle, Contents> result;
   for (const auto& object : workspace.getImpl()->objects()) {
-    result[object->handle()] = object->storedFields();
+    const auto& fieldComments = object->storedFieldComments();
+    result[object->handle()] = {object->storedFields(), object->comment(), {fieldComments.begin(), fieldComments.end()}};
   }
   return result;
 }

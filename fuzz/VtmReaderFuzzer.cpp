@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the model file reader. Whatever it accepts must
 // survive a write and a second read unchanged; whatever it refuses must come
 // with a message; reading in small pieces must agree with reading whole.
+// Saved comments count as content.
 
 #include <roriruveru/utilities/idf/VtmFormat.hpp>
 
@@ -41,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   for (std::size_t i = 0; i < objects->size(); ++i) {
-    if ((*chunkedObjects)[i].fields != (*objects)[i].fields || (*chunkedObjects)[i].line != (*objects)[i].line) {
+    if ((*chunkedObjects)[i].fields != (*objects)[i].fields || (*chunkedObjects)[i].line != (*objects)[i].line
+        || (*chunkedObjects)[i].comments != (*objects)[i].comments) {
       std::abort();
     }
   }
@@ -52,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::abort();
   }
   for (std::size_t i = 0; i < objects->size(); ++i) {
-    if ((*reread)[i].type != (*objects)[i].type || (*reread)[i].fields != (*objects)[i].fields) {
+    if ((*reread)[i].type != (*objects)[i].type || (*reread)[i].fields != (*objects)[i].fields
+        || (*reread)[i].comments != (*objects)[i].comments) {
       std::abort();
     }
   }

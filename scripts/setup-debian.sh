@@ -10,6 +10,8 @@ packages=(
   # Qt 6
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-5compat-dev qt6-webengine-dev qt6-webengine-dev-tools qt6-svg-dev
+  # Qt's own catalogues (qt_, qtbase_) for the interface languages
+  qt6-translations-l10n
   libgl-dev libegl-dev libxkbcommon-dev qtkeychain-qt6-dev
   # SDK libraries
   libboost-dev libboost-filesystem-dev libboost-system-dev libboost-regex-dev
@@ -18,8 +20,8 @@ packages=(
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth
-  # fonts used by the image generator and the offscreen platform
-  fonts-dejavu-core
+  # fonts used by the image generator and the offscreen platform; the dialog font
+  fonts-dejavu-core fonts-open-sans
 )
 
 SUDO=""

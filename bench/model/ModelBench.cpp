@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>
 
+#include <chrono>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -49,11 +50,17 @@ namespace fs = boost::filesystem;
 
 namespace {
 
-// Runs this program again with `arguments`; answers the peak resident memory
-// of that run in bytes, or -1 when it failed. The run starts from a fresh
+struct ChildRun
+{
+  double peakMemory = -1.0;  // bytes; -1 when the run failed
+  double seconds = 0.0;      // wall time from the start to the end of the run
+};
+
+// Runs this program again with `arguments`. The run starts from a fresh
 // image, but Linux counts the spawning process's memory at the time of the
 // start into the peak, so this is called while this process is still small.
-double runSelf(const std::vector<std::string>& arguments) {
+ChildRun timeSelf(const std::vector<std::string>& arguments) {
+  ChildRun run;
   std::string self = fs::read_symlink("/proc/self/exe").string();
   std::vector<std::string> words = {self};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -62,16 +69,23 @@ double runSelf(const std::vector<std::string>& arguments) {
     argv.push_back(word.data());
   }
   argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   if (posix_spawn(&pid, self.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
-    return -1.0;
+    return run;
   }
   int status = 0;
   rusage usage{};
   if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    return -1.0;
+    return run;
   }
-  return static_cast<double>(usage.ru_maxrss) * 1024.0;  // kilobytes on Linux
+  run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  run.peakMemory = static_cast<double>(usage.ru_maxrss) * 1024.0;  // kilobytes on Linux
+  return run;
+}
+
+double runSelf(const std::vector<std::string>& arguments) {
+  return timeSelf(arguments).peakMemory;
 }
 
 // The large model's file, written by a child process so that generating it
@@ -115,6 +129,23 @@ LargeModelFile& largeModelFile() {
   return file;
 }
 
+// The headline figure: what a user waits for when opening the model, the
+// first load in a fresh process (schema, caches and all), not a warm repeat.
+void BM_FirstLoadInFreshProcess(benchmark::State& state) {
+  LargeModelFile& large = largeModelFile();
+  for (auto _ : state) {
+    const ChildRun run = timeSelf({"--load-only", large.file.string()});
+    if (run.peakMemory < 0.0) {
+      state.SkipWithError("the model did not load");
+      return;
+    }
+    state.SetIterationTime(run.seconds);
+  }
+  state.counters["file_MB"] = static_cast<double>(fs::file_size(large.file)) / 1e6;
+}
+BENCHMARK(BM_FirstLoadInFreshProcess)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+
+// The same load repeated in this process, warm.
 void BM_LoadModelFile(benchmark::State& state) {
   LargeModelFile& large = largeModelFile();
   std::size_t objects = 0;

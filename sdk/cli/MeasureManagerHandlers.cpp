@@ -1,5 +1,7 @@
 #include "MeasureManagerHandlers.hpp"
 
+#include <roriruveru/utilities/core/Json.hpp>
+
 #include <json/json.h>
 
 #include <boost/filesystem.hpp>
@@ -152,21 +154,14 @@ HttpReply MeasureManagerHandlers::handle(const std::string& method, const std::s
 
   Json::Value request(Json::objectValue);
   if (!body.empty()) {
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream stream(body);
-    bool parsed = false;
-    try {
-      parsed = Json::parseFromStream(builder, stream, &request, &errors);
-    } catch (const Json::Exception&) {
-      // The reader throws rather than fails on too deep nesting; that must not end the server.
-    }
+    auto parsed = parseJson(body);
     if (!parsed) {
       return errorReply(400, "the request body is not JSON");
     }
-    if (!request.isObject()) {
+    if (!parsed->isObject()) {
       return errorReply(400, "the request body is not a JSON object");
     }
+    request = std::move(*parsed);
   }
   if (route == "/qmx_measures") {
     return qmxMeasures();

@@ -4,7 +4,10 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <iostream>
 #include <memory>
 #include <optional>
 
@@ -16,14 +19,17 @@ namespace vantora::cli {
 
 namespace {
 
-  // A client that says nothing for this long is let go, so idle connections cannot pile up.
-  constexpr std::chrono::seconds kIdleTimeout{120};
   constexpr std::size_t kMaxBodySize = 1u << 20;
 
   class Session : public std::enable_shared_from_this<Session>
   {
    public:
-    Session(tcp::socket socket, MeasureManagerHandlers& handlers) : m_stream(std::move(socket)), m_handlers(handlers) {}
+    Session(tcp::socket socket, MeasureManagerHandlers& handlers, std::chrono::milliseconds idleTimeout,
+            std::function<void()> onEnd)
+      : m_stream(std::move(socket)), m_handlers(handlers), m_idleTimeout(idleTimeout), m_onEnd(std::move(onEnd)) {}
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() { m_onEnd(); }
 
     void start() { read(); }
 
@@ -31,7 +37,7 @@ namespace {
     void read() {
       m_parser.emplace();
       m_parser->body_limit(kMaxBodySize);
-      m_stream.expires_after(kIdleTimeout);
+      m_stream.expires_after(m_idleTimeout);
       http::async_read(m_stream, m_buffer, *m_parser,
                        [self = shared_from_this()](beast::error_code ec, std::size_t) { self->onRead(ec); });
     }
@@ -92,11 +98,19 @@ namespace {
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
     MeasureManagerHandlers& m_handlers;
+    std::chrono::milliseconds m_idleTimeout;
+    std::function<void()> m_onEnd;
   };
 
 }  // namespace
 
-MeasureManagerServer::MeasureManagerServer(MeasureManagerHandlers& handlers) : m_handlers(handlers), m_acceptor(m_io) {}
+MeasureManagerServer::MeasureManagerServer(MeasureManagerHandlers& handlers, ServerLimits limits)
+  : m_handlers(handlers), m_limits(limits), m_acceptor(m_io), m_backoffTimer(m_io) {}
+
+MeasureManagerServer::~MeasureManagerServer() {
+  // Sessions still queued end with the io context; they must not accept again.
+  m_closing = true;
+}
 
 bool MeasureManagerServer::listen(unsigned short port, std::string& error) {
   const tcp::endpoint endpoint(boost::asio::ip::make_address("127.0.0.1"), port);
@@ -129,15 +143,54 @@ unsigned short MeasureManagerServer::port() const {
 }
 
 void MeasureManagerServer::accept() {
+  if (m_sessions >= m_limits.maxSessions) {
+    // Resumed when a session ends; until then clients wait in the queue.
+    m_accepting = false;
+    return;
+  }
+  m_accepting = true;
   m_acceptor.async_accept([this](beast::error_code ec, tcp::socket socket) {
     if (ec == boost::asio::error::operation_aborted) {
+      m_accepting = false;
       return;
     }
-    if (!ec) {
-      std::make_shared<Session>(std::move(socket), m_handlers)->start();
+    if (ec) {
+      onAcceptFailed(ec);
+      return;
     }
+    m_backoff = std::chrono::milliseconds(0);
+    ++m_sessions;
+    std::make_shared<Session>(std::move(socket), m_handlers, m_limits.idleTimeout, [this] { onSessionEnded(); })
+      ->start();
     accept();
   });
+}
+
+void MeasureManagerServer::onAcceptFailed(const boost::system::error_code& error) {
+  // Out of descriptors, say: the pending connection stays ready, so trying
+  // again at once would spin on the same failure.
+  ++m_acceptFailures;
+  m_backoff = m_backoff.count() == 0 ? m_limits.firstAcceptBackoff : std::min(m_backoff * 2, m_limits.maxAcceptBackoff);
+  if (m_backoff == m_limits.firstAcceptBackoff) {
+    std::cerr << "Measure manager cannot accept a connection (" << error.message() << "); waiting "
+              << m_backoff.count() << " ms" << std::endl;
+  }
+  m_backoffTimer.expires_after(m_backoff);
+  m_backoffTimer.async_wait([this](beast::error_code ec) {
+    if (ec == boost::asio::error::operation_aborted) {
+      m_accepting = false;
+      return;
+    }
+    ++m_acceptBackoffs;
+    accept();
+  });
+}
+
+void MeasureManagerServer::onSessionEnded() {
+  --m_sessions;
+  if (!m_closing && !m_accepting && m_acceptor.is_open()) {
+    accept();
+  }
 }
 
 void MeasureManagerServer::run() {

@@ -10,6 +10,10 @@
 
 #include <QXmlStreamReader>
 
+#include <set>
+#include <string>
+#include <utility>
+
 namespace vantora::model {
 
 namespace {
@@ -162,17 +166,27 @@ bool AccessParser::startRule(const QXmlStreamAttributes& attributes) {
     }
   }
   m_currentPolicy->setSizes(*iddObject);
+  bool matchedExtensible = false;
   if (!matched) {
     const auto groupSize = static_cast<unsigned int>(m_currentPolicy->m_extensibleGroupSize);
     for (unsigned int i = numFields; i < numFields + groupSize; ++i) {
       const auto field = iddObject->getField(i);
       if (field && istringEqual(field->name(), name)) {
         m_currentPolicy->m_extensibleLevels[i - numFields] = level;
+        matchedExtensible = true;
         break;
       }
     }
   }
-  // A name that is no field of the type is not a fault of the document.
+  if (!matched && !matchedExtensible) {
+    // Not a fault of the document, but a rule that does nothing: a field
+    // misspelt or not in the schema yet. Said once per process.
+    static std::set<std::pair<int, std::string>> reported;
+    if (reported.emplace(static_cast<int>(m_currentType.value()), asciiUpper(name)).second) {
+      logFree(Info, kParserChannel,
+              "The policy of " + m_currentType.valueName() + " names no field '" + name + "'; the rule does nothing");
+    }
+  }
   return true;
 }
 

@@ -1,6 +1,9 @@
 #include "ApplicationSingleton.hpp"
 
+#include "Conversions.hpp"
 #include "platform/HostWindow.hpp"
+
+#include <utilities/ApplicationPaths.hpp>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -15,8 +18,10 @@ namespace {
   char* s_argv[] = {nullptr};
 
   void addPluginPaths() {
-    const QString moduleDir = platform::moduleDirectory();
-    if (moduleDir.isEmpty()) {
+    QString moduleDir;
+    try {
+      moduleDir = toQString(getVantoraApplicationModule().parent_path());
+    } catch (const std::exception&) {
       return;
     }
     const QDir dir(moduleDir);

@@ -2,6 +2,9 @@
 
 #include "Conversions.hpp"
 
+#include <utilities/ApplicationPaths.hpp>
+
+#include <roriruveru/utilities/core/Json.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/core/VersionString.hpp>
 
@@ -50,10 +53,6 @@ namespace {
   // Names from the caller become single path elements, whatever they hold.
   std::string pathElement(const std::string& name) {
     return QUrl::toPercentEncoding(vantora::toQString(name)).toStdString();
-  }
-
-  std::string runningVersionText() {
-    return VANTORA_APPLICATION_VERSION;
   }
 
 }  // namespace
@@ -136,14 +135,13 @@ bool GithubReleases::waitForFinished(int msec) {
 }
 
 void GithubReleases::processReply(const std::string& body) {
-  Json::CharReaderBuilder builder;
-  Json::Value root;
   std::string errors;
-  std::istringstream stream(body);
-  if (!Json::parseFromStream(builder, stream, &root, &errors)) {
+  const auto parsed = vantora::parseJson(body, &errors);
+  if (!parsed) {
     logFree(vantora::Error, kChannel, "GithubReleases reply: '" + body + "' cannot be processed, " + errors);
     return;
   }
+  const Json::Value& root = *parsed;
   if (!root.isArray()) {
     logFree(vantora::Error, kChannel, "GithubReleases reply: '" + body + "' is not a list of releases");
     return;
@@ -174,7 +172,7 @@ std::vector<GithubRelease> GithubReleases::releases() const {
 
 bool GithubReleases::newerReleaseAvailable(bool includePrereleases) const {
   try {
-    const vantora::VersionString running(runningVersionText());
+    const vantora::VersionString running(vantora::applicationVersionString());
     for (const GithubRelease& release : releases()) {
       if (release.preRelease() && !includePrereleases) {
         continue;

@@ -16,6 +16,8 @@
 
 #include <boost/assert.hpp>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -26,12 +28,14 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using vantora::IddField;
 using vantora::IddFieldType;
@@ -43,6 +47,12 @@ using vantora::model::AccessPolicyStore;
 namespace {
 
 const char* kIndexSlot = "indexSlot";
+
+// Child inspectors of about this many pixels are built at once; the others
+// when they come near the visible part of the scroll area.
+constexpr int kEagerChildrenHeight = 1200;
+constexpr int kRowHeightEstimate = 40;
+constexpr int kHeaderHeightEstimate = 30;
 const char* kAutosize = "Autosize";
 const char* kAutocalculate = "Autocalculate";
 
@@ -98,19 +108,29 @@ InspectorGadget::InspectorGadget(QWidget* parent, int indent, ComboHighlightBrid
   m_scroll->setWidgetResizable(true);
   m_scroll->setFrameStyle(0);
   m_layout->addWidget(m_scroll);
+  m_scroll->viewport()->installEventFilter(this);
+  connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          &InspectorGadget::scheduleVisibleChildren);
 
   connect(this, &InspectorGadget::toggleUnitsClicked, this, &InspectorGadget::toggleUnits);
   connect(this, &InspectorGadget::workspaceObjectRemoved, this, &InspectorGadget::onWorkspaceObjectRemoved);
 }
 
 InspectorGadget::InspectorGadget(const vantora::WorkspaceObject& object, int indent, ComboHighlightBridge* bridge,
-                                 bool showComments, bool showAllFields, bool recursive, bool locked)
+                                 bool showComments, bool showAllFields, bool recursive, bool locked, int unitSystem)
+  : InspectorGadget(object, indent, bridge, showComments, showAllFields, recursive, locked, unitSystem, nullptr) {}
+
+InspectorGadget::InspectorGadget(const vantora::WorkspaceObject& object, int indent, ComboHighlightBridge* bridge,
+                                 bool showComments, bool showAllFields, bool recursive, bool locked, int unitSystem,
+                                 std::shared_ptr<int> eagerBudget)
   : QWidget(nullptr),
     m_indent(indent),
     m_bridge(bridge),
     m_showComments(showComments),
     m_showAllFields(showAllFields),
-    m_recursive(recursive) {
+    m_recursive(recursive),
+    m_unitSystem(unitSystem),
+    m_eagerBudget(std::move(eagerBudget)) {
   registerModelEditorResources();
   setContentsMargins(0, 0, 0, 0);
   m_layout = new QVBoxLayout(this);
@@ -120,6 +140,16 @@ InspectorGadget::InspectorGadget(const vantora::WorkspaceObject& object, int ind
   connect(this, &InspectorGadget::toggleUnitsClicked, this, &InspectorGadget::toggleUnits);
   connect(this, &InspectorGadget::workspaceObjectRemoved, this, &InspectorGadget::onWorkspaceObjectRemoved);
 
+  if (m_eagerBudget && *m_eagerBudget <= 0) {
+    // Out of sight for now: a placeholder of about the size it will have,
+    // built when it scrolls into view.
+    m_deferred = DeferredLayout{object, recursive, locked};
+    setMinimumHeight(estimatedHeight(object));
+    return;
+  }
+  if (m_eagerBudget) {
+    *m_eagerBudget -= estimatedHeight(object);
+  }
   layoutObject(object, false, recursive, locked, false);
 }
 
@@ -173,11 +203,7 @@ void InspectorGadget::layoutObject(const vantora::WorkspaceObject& object, bool 
   m_workspaceObj = object;
 
   m_hasName = object.name(false).has_value();
-  m_nameIndex.reset();
-  if (m_hasName) {
-    const auto first = object.iddObject().getField(0);
-    m_nameIndex = (first && vantora::istringEqual(first->name(), "Name")) ? 0u : 1u;
-  }
+  m_nameIndex = m_hasName ? object.iddObject().nameFieldIndex() : std::nullopt;
 
   m_rows = new IGWidget(this);
   m_rows->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
@@ -197,13 +223,86 @@ void InspectorGadget::layoutObject(const vantora::WorkspaceObject& object, bool 
   }
   m_rows->show();
   connectSignalsAndSlots();
+  scheduleVisibleChildren();
+}
+
+int InspectorGadget::estimatedHeight(const vantora::WorkspaceObject& object) {
+  return kHeaderHeightEstimate + kRowHeightEstimate * static_cast<int>(object.numFields());
+}
+
+bool InspectorGadget::hasDeferredLayout() const {
+  return m_deferred.has_value();
+}
+
+void InspectorGadget::buildDeferred() {
+  if (!m_deferred) {
+    return;
+  }
+  const DeferredLayout deferred = *m_deferred;
+  m_deferred.reset();
+  setMinimumHeight(0);
+  if (!deferred.object.handle().isNull()) {
+    layoutObject(deferred.object, false, deferred.recursive, deferred.locked, false);
+  }
+}
+
+void InspectorGadget::scheduleVisibleChildren() {
+  if (!m_scroll || m_visibleChildrenScheduled) {
+    return;
+  }
+  m_visibleChildrenScheduled = true;
+  QTimer::singleShot(0, this, &InspectorGadget::buildVisibleChildren);
+}
+
+void InspectorGadget::buildVisibleChildren() {
+  m_visibleChildrenScheduled = false;
+  if (!m_scroll || !m_rows || !isVisible()) {
+    return;
+  }
+  // Positions are known once the pending layouts have run.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  QWidget* viewport = m_scroll->viewport();
+  const int margin = viewport->height() / 2;
+  const QRect near = viewport->rect().adjusted(0, -margin, 0, margin);
+  bool built = false;
+  std::vector<InspectorGadget*> pending{this};
+  while (!pending.empty()) {
+    InspectorGadget* gadget = pending.back();
+    pending.pop_back();
+    for (auto& [object, child] : gadget->m_childGadgets) {
+      if (!viewport->isAncestorOf(child) || child->isHidden()) {
+        continue;
+      }
+      if (!QRect(child->mapTo(viewport, QPoint(0, 0)), child->size()).intersects(near)) {
+        continue;
+      }
+      if (child->hasDeferredLayout()) {
+        child->buildDeferred();
+        built = true;
+      } else {
+        pending.push_back(child);
+      }
+    }
+  }
+  // What was built moves the others; look again once it is laid out.
+  if (built) {
+    scheduleVisibleChildren();
+  }
+}
+
+bool InspectorGadget::eventFilter(QObject* watched, QEvent* event) {
+  if (m_scroll && watched == m_scroll->viewport()
+      && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+    scheduleVisibleChildren();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void InspectorGadget::setUnitSystem(int unitSystem) {
   const auto object = m_workspaceObj;
-  clear(true);
   m_unitSystem = unitSystem;
   if (object) {
+    clear(true);
     layoutObject(*object, true, true, m_lastLocked, m_lastHideChildren);
   }
 }
@@ -311,6 +410,12 @@ void InspectorGadget::layoutItems(QVBoxLayout* layout, QWidget* parent, bool hid
   }
 
   if (!hideChildren) {
+    // A top inspector in a scroll area starts a screenful of eager children;
+    // nested ones share their top's budget.
+    std::shared_ptr<int> childBudget = m_eagerBudget;
+    if (m_scroll) {
+      childBudget = std::make_shared<int>(kEagerChildrenHeight);
+    }
     if (const auto parentObject = object.optionalCast<vantora::model::ParentObject>()) {
       for (const vantora::model::ModelObject& child : parentObject->children()) {
         const auto cached = m_childGadgets.find(child);
@@ -318,9 +423,11 @@ void InspectorGadget::layoutItems(QVBoxLayout* layout, QWidget* parent, bool hid
           rows->addWidget(cached->second);
           continue;
         }
-        auto* gadget = new InspectorGadget(child, m_indent, m_bridge, m_recursive ? m_showComments : false,
-                                           m_recursive ? m_showAllFields : true, m_recursive, m_locked);
-        gadget->setUnitSystem(m_unitSystem);
+        // Built once, in this inspector's units; in a scroll area only what
+        // fills a screen at once, the rest when it scrolls into view.
+        auto* gadget =
+          new InspectorGadget(child, m_indent, m_bridge, m_recursive ? m_showComments : false,
+                              m_recursive ? m_showAllFields : true, m_recursive, m_locked, m_unitSystem, childBudget);
         rows->addWidget(gadget);
         m_childGadgets.emplace(child, gadget);
       }
@@ -407,7 +514,8 @@ QString InspectorGadget::displayValue(unsigned index) const {
     return stored;
   }
   const auto ip = vantora::convert(*value, units->si, units->ip);
-  return ip ? QString::asprintf("%.*g", 17, *ip) : stored;
+  // 15 digits: what a double holds exactly, without the noise of the last two.
+  return ip ? QString::asprintf("%.*g", 15, *ip) : stored;
 }
 
 void InspectorGadget::layoutText(QVBoxLayout* layout, QWidget* parent, const IddField& field,
@@ -689,9 +797,11 @@ void InspectorGadget::IGvalueChanged(const QString& text) {
   }
   const unsigned fieldsBefore = m_workspaceObj->numFields();
 
-  disconnectSignalsAndSlots();
-  const bool written = writeValue(static_cast<unsigned>(index), value);
-  connectSignalsAndSlots();
+  bool written = false;
+  {
+    const OwnWrite guard(*this);
+    written = writeValue(static_cast<unsigned>(index), value);
+  }
 
   if (written) {
     if (m_hasName && m_nameIndex && static_cast<unsigned>(index) == *m_nameIndex) {
@@ -726,13 +836,14 @@ void InspectorGadget::IGcommentChanged(const QString& text) {
   }
   const int index = indexOf(sender());
   const unsigned fieldsBefore = m_workspaceObj->numFields();
-  disconnectSignalsAndSlots();
-  if (index < 0) {
-    m_workspaceObj->setComment(toString(text));
-  } else {
-    m_workspaceObj->setFieldComment(static_cast<unsigned>(index), toString(text));
+  {
+    const OwnWrite guard(*this);
+    if (index < 0) {
+      m_workspaceObj->setComment(toString(text));
+    } else {
+      m_workspaceObj->setFieldComment(static_cast<unsigned>(index), toString(text));
+    }
   }
-  connectSignalsAndSlots();
   emit dirty();
   if (m_workspaceObj->numFields() > fieldsBefore) {
     onWorkspaceObjectChanged();
@@ -745,9 +856,10 @@ void InspectorGadget::writeAutomatic(const char* word) {
   }
   const int index = indexOf(sender());
   const unsigned fieldsBefore = m_workspaceObj->numFields();
-  disconnectSignalsAndSlots();
-  m_workspaceObj->setString(static_cast<unsigned>(std::max(index, 0)), word);
-  connectSignalsAndSlots();
+  {
+    const OwnWrite guard(*this);
+    m_workspaceObj->setString(static_cast<unsigned>(std::max(index, 0)), word);
+  }
   if (m_workspaceObj->numFields() > fieldsBefore) {
     onWorkspaceObjectChanged();
   }
@@ -777,9 +889,10 @@ void InspectorGadget::addExtensible() {
   if (!m_workspaceObj) {
     return;
   }
-  disconnectSignalsAndSlots();
-  m_workspaceObj->pushExtensibleGroup();
-  connectSignalsAndSlots();
+  {
+    const OwnWrite guard(*this);
+    m_workspaceObj->pushExtensibleGroup();
+  }
   auto* source = qobject_cast<QPushButton*>(sender());
   BOOST_ASSERT(source);
   emit dirty();
@@ -790,9 +903,10 @@ void InspectorGadget::removeExtensible() {
   if (!m_workspaceObj) {
     return;
   }
-  disconnectSignalsAndSlots();
-  m_workspaceObj->popExtensibleGroup();
-  connectSignalsAndSlots();
+  {
+    const OwnWrite guard(*this);
+    m_workspaceObj->popExtensibleGroup();
+  }
   auto* source = qobject_cast<QPushButton*>(sender());
   BOOST_ASSERT(source);
   emit dirty();
@@ -803,9 +917,11 @@ void InspectorGadget::createAllFields() {
   if (m_workspaceObj) {
     const unsigned iddFields = m_workspaceObj->iddObject().numFields();
     if (m_workspaceObj->numNonextensibleFields() < iddFields) {
-      disconnectSignalsAndSlots();
-      const bool result = m_workspaceObj->setString(iddFields - 1, "");
-      connectSignalsAndSlots();
+      bool result = false;
+      {
+        const OwnWrite guard(*this);
+        result = m_workspaceObj->setString(iddFields - 1, "");
+      }
       BOOST_ASSERT(result);
       layoutObject(*m_workspaceObj, true, false, m_lastLocked, m_lastHideChildren);
     }
@@ -840,6 +956,9 @@ void InspectorGadget::setRecursive(bool recursive) {
 }
 
 void InspectorGadget::onWorkspaceObjectChanged() {
+  if (m_ownWrites > 0) {
+    return;  // this inspector's own edit, shown already
+  }
   m_rebuildPending = true;
   QTimer::singleShot(0, this, &InspectorGadget::onTimeout);
 }

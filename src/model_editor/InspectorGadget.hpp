@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <map>
+#include <memory>
 #include <optional>
 
 class ComboHighlightBridge;
@@ -30,9 +31,10 @@ class InspectorGadget : public QWidget, public Nano::Observer
  public:
   // An empty inspector in a scroll area. `bridge` is not owned.
   explicit InspectorGadget(QWidget* parent = nullptr, int indent = 0, ComboHighlightBridge* bridge = nullptr);
-  // The nested inspector of a child object, laid out at once; no scroll area.
+  // The nested inspector of a child object, laid out at once in the given
+  // unit system (1 IP, 0 SI); no scroll area.
   InspectorGadget(const vantora::WorkspaceObject& object, int indent, ComboHighlightBridge* bridge, bool showComments,
-                  bool showAllFields, bool recursive, bool locked);
+                  bool showAllFields, bool recursive, bool locked, int unitSystem = 1);
   ~InspectorGadget() override;
 
   // Shows `object`. The same object is laid out again only when forced or
@@ -64,6 +66,10 @@ class InspectorGadget : public QWidget, public Nano::Observer
   void onTimeout();
   void onWorkspaceObjectRemoved(const vantora::Handle& handle);
 
+  // Builds the child inspectors that were put off while out of sight and
+  // have come near the visible part of the scroll area.
+  void buildVisibleChildren();
+
  signals:
   // Fires after the name field was written; `name` is the name stored.
   void nameChanged(const QString& name);
@@ -74,9 +80,44 @@ class InspectorGadget : public QWidget, public Nano::Observer
   // Fires while the SDK removes the shown object; its rows go at once.
   void workspaceObjectRemoved(const vantora::Handle& handle);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // A child inspector out of sight: laid out when it comes into view.
+  struct DeferredLayout
+  {
+    vantora::WorkspaceObject object;
+    bool recursive = false;
+    bool locked = false;
+  };
+
+  // `eagerBudget`, shared by the inspectors under one scroll area, is the
+  // height still to be built at once; at 0 or below this one waits.
+  InspectorGadget(const vantora::WorkspaceObject& object, int indent, ComboHighlightBridge* bridge, bool showComments,
+                  bool showAllFields, bool recursive, bool locked, int unitSystem, std::shared_ptr<int> eagerBudget);
+
+  static int estimatedHeight(const vantora::WorkspaceObject& object);
+  bool hasDeferredLayout() const;
+  void buildDeferred();
+  void scheduleVisibleChildren();
+
   void connectSignalsAndSlots();
   void disconnectSignalsAndSlots();
+
+  // While one lives, the object's change notices are this inspector's own
+  // edits, which need no rebuild.
+  class OwnWrite
+  {
+   public:
+    explicit OwnWrite(InspectorGadget& gadget) : m_gadget(gadget) { ++m_gadget.m_ownWrites; }
+    ~OwnWrite() { --m_gadget.m_ownWrites; }
+    OwnWrite(const OwnWrite&) = delete;
+    OwnWrite& operator=(const OwnWrite&) = delete;
+
+   private:
+    InspectorGadget& m_gadget;
+  };
 
   void layoutItems(QVBoxLayout* layout, QWidget* parent, bool hideChildren);
   void layoutHeader(QVBoxLayout* layout, QWidget* parent, const QString& comment);
@@ -114,6 +155,10 @@ class InspectorGadget : public QWidget, public Nano::Observer
   bool m_recursive = false;
   int m_unitSystem = 1;
   bool m_rebuildPending = false;
+  int m_ownWrites = 0;
+  std::shared_ptr<int> m_eagerBudget;
+  std::optional<DeferredLayout> m_deferred;
+  bool m_visibleChildrenScheduled = false;
   // Keyed by the child object.
   std::map<vantora::WorkspaceObject, InspectorGadget*> m_childGadgets;
 };

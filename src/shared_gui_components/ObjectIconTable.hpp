@@ -2,7 +2,7 @@
 #define SHARED_GUI_COMPONENTS_OBJECTICONTABLE_HPP
 
 // The full-size and mini icon of every model-object type, keyed by the
-// integer value of its IddObjectType. One table per process, built on first
+// integer value of its IddObjectType (the table itself names the enumerators). One table per process, built on first
 // use on the GUI thread and never destroyed; it owns its pixmaps, so every
 // pointer it hands out stays valid until the process ends. Types without an
 // image of their own get the "missing_icon" image of the size asked for.

@@ -1,12 +1,40 @@
-// Shared main of the GUI test programs: one QApplication on the offscreen
-// platform, so widget tests run without a display.
-#include <QApplication>
+// Shared main of the GUI test programs: one application on the offscreen
+// platform, so widget tests run without a display, and a settings store of
+// the program's own: never the user's, and never shared with test programs
+// running in parallel.
+#include "GuiTestMain.hpp"
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+namespace vantora::test {
+
+namespace {
+
+  ApplicationMaker& applicationMaker() {
+    static ApplicationMaker maker = nullptr;
+    return maker;
+  }
+
+}  // namespace
+
+bool setApplicationMaker(ApplicationMaker maker) {
+  applicationMaker() = maker;
+  return true;
+}
+
+}  // namespace vantora::test
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  // Before the application: its constructor may read settings already.
+  const QTemporaryDir settingsDir;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+  const auto maker = vantora::test::applicationMaker();
+  std::unique_ptr<QApplication> app = maker ? maker(argc, argv) : std::make_unique<QApplication>(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

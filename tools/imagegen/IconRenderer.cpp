@@ -1,7 +1,10 @@
 #include "IconRenderer.hpp"
 
+#include "Symbols.hpp"
+
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
@@ -92,20 +95,92 @@ QImage IconRenderer::render(const ImageRow& row, const Category& category, int s
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
 
+  const QRectF whole(QPointF(0, 0), QSizeF(size));
+  switch (category.shape) {
+    case Shape::Plain:
+      drawLabel(painter, row, category, whole.adjusted(0.5, 0.5, -0.5, -0.5), Qt::transparent);
+      break;
+    case Shape::Gradient: {
+      QLinearGradient gradient(whole.topLeft(), whole.bottomLeft());
+      gradient.setColorAt(0, category.fill);
+      gradient.setColorAt(1, category.text);
+      painter.fillRect(whole, gradient);
+      drawLabel(painter, row, category, whole, category.fill);
+      break;
+    }
+    case Shape::Banner:
+      renderBanner(painter, row, category, whole);
+      break;
+    case Shape::Tab:
+      renderTab(painter, row, category, whole);
+      break;
+    default:
+      renderFramed(painter, row, category, whole);
+      break;
+  }
+  painter.end();
+  return image;
+}
+
+// A vertical tab button: the whole face in the fill colour, a darker line
+// between buttons and the pictogram in the middle.
+void IconRenderer::renderTab(QPainter& painter, const ImageRow& row, const Category& category,
+                             const QRectF& whole) const {
+  painter.fillRect(whole, category.fill);
+  const qreal line = std::max<qreal>(1.0, whole.height() / 42.0);
+  painter.fillRect(QRectF(whole.left(), whole.bottom() - line, whole.width(), line), category.fill.darker(130));
+  const qreal side = std::min(whole.width(), whole.height()) * 0.62;
+  QRectF box(0, 0, side, side);
+  box.moveCenter(whole.center() - QPointF(0, line / 2));
+  drawLabel(painter, row, category, box, category.fill);
+}
+
+// A title bar's mark: the label in a square at the left, the caption beside it.
+void IconRenderer::renderBanner(QPainter& painter, const ImageRow& row, const Category& category,
+                                const QRectF& whole) const {
+  const qreal side = whole.height();
+  const QRectF mark(whole.left(), whole.top(), side, side);
+  drawLabel(painter, row, category, mark.adjusted(side * 0.12, side * 0.12, -side * 0.12, -side * 0.12),
+            Qt::transparent);
+  const QRectF title(mark.right() + side * 0.1, whole.top() + side * 0.22, whole.width() - side * 1.2,
+                     side * 0.56);
+  QFont font(m_regularFamily);
+  for (int pixels = static_cast<int>(title.height()); pixels >= 4; --pixels) {
+    font.setPixelSize(pixels);
+    const QRectF bounds = QFontMetricsF(font).tightBoundingRect(row.caption);
+    if (bounds.width() <= title.width() && bounds.height() <= title.height()) {
+      break;
+    }
+  }
+  painter.setPen(category.text);
+  painter.setFont(font);
+  painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, row.caption);
+}
+
+void IconRenderer::renderFramed(QPainter& painter, const ImageRow& row, const Category& category,
+                                const QRectF& whole) const {
+  const QSizeF size = whole.size();
   const qreal side = std::min(size.width(), size.height());
   const qreal border = std::max<qreal>(1.0, side / 24.0);
-  const QRectF frame = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(border / 2, border / 2, -border / 2, -border / 2);
+  const QRectF frame = whole.adjusted(border / 2, border / 2, -border / 2, -border / 2);
 
   QPainterPath outline;
   if (category.shape == Shape::Circle) {
     outline.addEllipse(frame);
   } else {
-    const qreal radius = side * 0.18;
+    const qreal radius = category.shape == Shape::Pill     ? frame.height() / 2.0
+                         : category.shape == Shape::Square ? side * 0.14
+                                                           : side * 0.18;
     outline.addRoundedRect(frame, radius, radius);
   }
   painter.setPen(QPen(category.fill.darker(150), border));
   painter.setBrush(category.fill);
   painter.drawPath(outline);
+
+  if (category.shape == Shape::Pill) {
+    drawLabel(painter, row, category, frame, category.fill);
+    return;
+  }
 
   QRectF inner = frame.adjusted(border, border, -border, -border);
   if (category.shape == Shape::Banded) {
@@ -123,8 +198,10 @@ QImage IconRenderer::render(const ImageRow& row, const Category& category, int s
   QRectF labelBox;
   QRectF captionBox;
   if (category.shape == Shape::Circle) {
-    // A short text is wide and low: this box fits inside the circle.
-    labelBox = QRectF(0, 0, frame.width() * 0.86, frame.height() * 0.46);
+    // A short text is wide and low: this box fits inside the circle. A
+    // pictogram gets the square inside the circle.
+    labelBox = isSymbolLabel(row.label) ? QRectF(0, 0, frame.width() * 0.62, frame.height() * 0.62)
+                                        : QRectF(0, 0, frame.width() * 0.86, frame.height() * 0.46);
     labelBox.moveCenter(frame.center());
   } else if (withCaption) {
     inner.adjust(margin, margin, -margin, -margin);
@@ -135,15 +212,31 @@ QImage IconRenderer::render(const ImageRow& row, const Category& category, int s
     labelBox = inner.adjusted(0, margin, 0, -margin);
   }
 
-  painter.setPen(category.text);
-  // A cap keeps two-letter labels from towering over four-letter ones.
-  const qreal maxLabelPixels = withCaption ? labelBox.height() : side * 0.5;
-  drawCentred(painter, fittedFont(m_boldFamily, row.label, labelBox.size(), maxLabelPixels), row.label, labelBox);
+  if (withCaption || !isSymbolLabel(row.label)) {
+    drawLabel(painter, row, category, labelBox, category.fill, withCaption ? labelBox.height() : side * 0.5);
+  } else {
+    // A pictogram alone keeps some air around it.
+    QRectF box(0, 0, labelBox.width() * 0.86, labelBox.height() * 0.86);
+    box.moveCenter(labelBox.center());
+    drawLabel(painter, row, category, box, category.fill);
+  }
   if (withCaption) {
+    painter.setPen(category.text);
     drawCaption(painter, m_regularFamily, row.caption, captionBox, side * 0.14);
   }
-  painter.end();
-  return image;
+}
+
+// The label is a pictogram ("@name") or text, fitted into `box`; a cap keeps
+// two-letter labels from towering over four-letter ones.
+void IconRenderer::drawLabel(QPainter& painter, const ImageRow& row, const Category& category, const QRectF& box,
+                             const QColor& paper, qreal maxTextPixels) const {
+  if (isSymbolLabel(row.label)) {
+    drawSymbol(painter, row.label, box, category.text, paper);
+    return;
+  }
+  painter.setPen(category.text);
+  const qreal cap = maxTextPixels > 0 ? maxTextPixels : std::min(box.width(), box.height());
+  drawCentred(painter, fittedFont(m_boldFamily, row.label, box.size(), cap), row.label, box);
 }
 
 }  // namespace imagegen

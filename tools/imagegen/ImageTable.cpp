@@ -1,5 +1,7 @@
 #include "ImageTable.hpp"
 
+#include "Symbols.hpp"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
@@ -12,19 +14,19 @@ namespace imagegen {
 namespace {
 
   std::optional<Shape> shapeFromText(const QString& text) {
-    if (text == "rounded") {
-      return Shape::Rounded;
-    }
-    if (text == "circle") {
-      return Shape::Circle;
-    }
-    if (text == "banded") {
-      return Shape::Banded;
-    }
-    return std::nullopt;
+    static const std::map<QString, Shape> shapes = {
+      {"rounded", Shape::Rounded}, {"circle", Shape::Circle},     {"banded", Shape::Banded},
+      {"square", Shape::Square},   {"plain", Shape::Plain},       {"pill", Shape::Pill},
+      {"gradient", Shape::Gradient}, {"banner", Shape::Banner}, {"tab", Shape::Tab}};
+    const auto found = shapes.find(text);
+    return found == shapes.end() ? std::nullopt : std::optional<Shape>(found->second);
   }
 
 }  // namespace
+
+QColor Category::lookColour() const {
+  return shape == Shape::Plain || shape == Shape::Banner ? text : fill;
+}
 
 QString ImageRow::folder() const {
   const auto slash = path.lastIndexOf('/');
@@ -104,9 +106,9 @@ void ImageTable::check() {
   std::map<QString, int> lookLines;
   QSet<QString> usedColours;
   for (const auto& [name, category] : m_categories) {
-    const QString colour = category.fill.name();
+    const QString colour = category.lookColour().name();
     if (usedColours.contains(colour)) {
-      addError(0, "category '" + name + "' shares its fill colour " + colour + " with another category");
+      addError(0, "category '" + name + "' shares its colour " + colour + " with another category");
     }
     usedColours.insert(colour);
   }
@@ -114,6 +116,8 @@ void ImageTable::check() {
   for (const auto& row : m_images) {
     if (row.label.isEmpty()) {
       addError(row.line, "image '" + row.path + "' has no label");
+    } else if (isSymbolLabel(row.label) && !symbolNames().contains(row.label.mid(1))) {
+      addError(row.line, "image '" + row.path + "' names the unknown pictogram '" + row.label + "'");
     }
     // Paths become file names and resource XML: plain names in plain folders only.
     static const QRegularExpression pathPattern("^[A-Za-z0-9_-]+(/[A-Za-z0-9_-]+)*$");
@@ -128,7 +132,7 @@ void ImageTable::check() {
     if (auto [it, inserted] = pathLines.emplace(row.path, row.line); !inserted) {
       addError(row.line, QString("image '%1' is already defined on line %2").arg(row.path).arg(it->second));
     }
-    const QString look = row.folder() + '\n' + row.label + '\n' + category->second.fill.name();
+    const QString look = row.folder() + '\n' + row.label + '\n' + category->second.lookColour().name();
     if (auto [it, inserted] = lookLines.emplace(look, row.line); !inserted) {
       addError(row.line, QString("image '%1' looks like the image on line %2 (label '%3', category '%4')")
                            .arg(row.path)

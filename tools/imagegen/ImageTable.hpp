@@ -15,11 +15,21 @@
 
 namespace imagegen {
 
+// Rounded, Circle and Banded are object pictures; the others are the faces of
+// controls: Square a check box, Plain a bare pictogram, Pill a slider's track,
+// Gradient a strip shaded from the fill to the text colour, Banner a mark at
+// the left with the caption as a title beside it, Tab a vertical tab button.
 enum class Shape
 {
   Rounded,
   Circle,
-  Banded
+  Banded,
+  Square,
+  Plain,
+  Pill,
+  Gradient,
+  Banner,
+  Tab
 };
 
 struct Category
@@ -28,6 +38,10 @@ struct Category
   QColor fill;
   QColor text;
   Shape shape = Shape::Rounded;
+
+  // The colour that tells images of this category apart: the fill, except
+  // where no fill is painted.
+  QColor lookColour() const;
 };
 
 struct ImageRow

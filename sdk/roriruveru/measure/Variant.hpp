@@ -12,10 +12,10 @@
 namespace vantora {
 
 #define VANTORA_VARIANT_TYPE_ROWS(X) \
-  X(Boolean, 0, "")                  \
-  X(Double, 1, "")                   \
-  X(Integer, 2, "")                  \
-  X(String, 3, "")
+  X(Boolean, 0, "Boolean")           \
+  X(Double, 1, "Double")             \
+  X(Integer, 2, "Integer")           \
+  X(String, 3, "String")
 
 VANTORA_ENUM(VariantType, VANTORA_VARIANT_TYPE_ROWS)
 

@@ -6,7 +6,14 @@
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 
+#include <roriruveru/utilities/core/AtomicFile.hpp>
+
 #include <boost/filesystem/operations.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+#include <vector>
 
 namespace fs = boost::filesystem;
 
@@ -75,41 +82,6 @@ namespace {
     if (ec) {
       error = "cannot copy " + toString(from) + ": " + ec.message();
       return false;
-    }
-    return true;
-  }
-
-  // Puts the finished folder `staged` in place of `target`; an old `target`
-  // is moved aside first and restored when the swap fails.
-  bool swapFolderIn(const path& staged, const path& target, std::string& error) {
-    boost::system::error_code ec;
-    path aside;
-    if (fs::exists(fs::symlink_status(target, ec))) {
-      aside = freshSibling(target, "old");
-      if (aside.empty()) {
-        error = "cannot find a free temporary name beside " + toString(target);
-        return false;
-      }
-      fs::rename(target, aside, ec);
-      if (ec) {
-        error = "cannot move " + toString(target) + " aside: " + ec.message();
-        return false;
-      }
-    }
-    fs::rename(staged, target, ec);
-    if (ec) {
-      error = "cannot move the new companion folder to " + toString(target) + ": " + ec.message();
-      if (!aside.empty()) {
-        boost::system::error_code ignored;
-        fs::rename(aside, target, ignored);
-      }
-      return false;
-    }
-    if (!aside.empty()) {
-      fs::remove_all(aside, ec);
-      if (ec) {
-        logFree(Warn, logChannel, "cannot remove the old companion folder " + toString(aside) + ": " + ec.message());
-      }
     }
     return true;
   }
@@ -208,6 +180,202 @@ namespace model {
     return settleWorkflow(model, makeModelTempDir(getCompanionFolder(savePath)));
   }
 
+  namespace {
+
+    SaveFaultHook& saveFaultHook() {
+      static SaveFaultHook hook;
+      return hook;
+    }
+
+    // Whether the step may go ahead; a test's hook may make it fail.
+    bool stepAllowed(SaveStep step) {
+      const auto& hook = saveFaultHook();
+      return !hook || hook(step);
+    }
+
+    bool renameStep(SaveStep step, const path& from, const path& to, std::string& error) {
+      boost::system::error_code ec;
+      if (!stepAllowed(step)) {
+        ec = boost::system::errc::make_error_code(boost::system::errc::io_error);
+      } else {
+        fs::rename(from, to, ec);
+      }
+      if (ec) {
+        error = "cannot move " + toString(from) + " to " + toString(to) + ": " + ec.message();
+        return false;
+      }
+      return true;
+    }
+
+    // ".office.vtm.saving-1a2b-3c4d-5e6f" beside "office.vtm": what freshSibling
+    // makes for `target`, and what a crash may leave behind.
+    bool isLeftoverOf(const std::string& entry, const path& target, const std::string& purpose) {
+      const std::string prefix = "." + target.filename().string() + "." + purpose + "-";
+      if (entry.size() != prefix.size() + 14 || entry.compare(0, prefix.size(), prefix) != 0) {
+        return false;
+      }
+      for (std::size_t i = prefix.size(); i < entry.size(); ++i) {
+        const char c = entry[i];
+        const bool dash = (i - prefix.size()) % 5 == 4;
+        if (dash ? c != '-' : !std::isxdigit(static_cast<unsigned char>(c))) {
+          return false;
+        }
+      }
+      return true;
+    }
+
+    // A save cut short by a crash leaves its staged copies, and perhaps the
+    // old file or folder moved aside, beside the targets; the save that
+    // follows replaces both targets anyway, so they all go.
+    void clearLeftovers(const path& folder, const std::vector<path>& targets) {
+      boost::system::error_code ec;
+      std::vector<path> leftovers;
+      for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (const auto& target : targets) {
+          if (isLeftoverOf(name, target, "saving") || isLeftoverOf(name, target, "old")) {
+            leftovers.push_back(it->path());
+            break;
+          }
+        }
+      }
+      for (const auto& leftover : leftovers) {
+        fs::remove_all(leftover, ec);
+        if (ec) {
+          logFree(Warn, logChannel, "cannot remove " + toString(leftover) + " of an earlier save: " + ec.message());
+        }
+      }
+    }
+
+    // Model file and companion folder replaced as one: both new ones are
+    // staged first, the old ones moved aside, the new ones moved in; any
+    // failure moves everything back.
+    class SaveTransaction
+    {
+     public:
+      SaveTransaction(const path& modelPath, const path& companion) : m_modelPath(modelPath), m_companion(companion) {}
+      SaveTransaction(const SaveTransaction&) = delete;
+      SaveTransaction& operator=(const SaveTransaction&) = delete;
+      ~SaveTransaction() { rollBack(); }
+
+      bool stageFile(const Model& model, std::string& error) {
+        m_stagedFile = freshSibling(m_modelPath, "saving");
+        if (m_stagedFile.empty()) {
+          error = "cannot find a free name beside " + toString(m_modelPath);
+          return false;
+        }
+        if (!stepAllowed(SaveStep::WriteFile)) {
+          error = "cannot write " + toString(m_stagedFile);
+          return false;
+        }
+        return saveVtmFile(model, m_stagedFile, &error);
+      }
+
+      bool stageFolder(const path& resources, std::string& error) {
+        m_stagedFolder = freshSibling(m_companion, "saving");
+        if (m_stagedFolder.empty()) {
+          error = "cannot find a free name beside " + toString(m_companion);
+          return false;
+        }
+        if (!stepAllowed(SaveStep::CopyFolder)) {
+          error = "cannot copy " + toString(resources);
+          return false;
+        }
+        return copyFolderContents(resources, m_stagedFolder, error);
+      }
+
+      bool commit(std::string& error) {
+        if (!moveAside(SaveStep::MoveFileAside, m_modelPath, m_fileAside, error)
+            || (!m_stagedFolder.empty() && !moveAside(SaveStep::MoveFolderAside, m_companion, m_folderAside, error))) {
+          return false;
+        }
+        if (!renameStep(SaveStep::MoveFileIn, m_stagedFile, m_modelPath, error)) {
+          return false;
+        }
+        m_fileIn = true;
+        if (!m_stagedFolder.empty()) {
+          if (!renameStep(SaveStep::MoveFolderIn, m_stagedFolder, m_companion, error)) {
+            return false;
+          }
+          m_folderIn = true;
+        }
+        syncFolder(m_modelPath.has_parent_path() ? m_modelPath.parent_path() : path("."));
+        m_committed = true;
+        removeQuietly(m_fileAside);
+        removeQuietly(m_folderAside);
+        return true;
+      }
+
+     private:
+      bool moveAside(SaveStep step, const path& target, path& aside, std::string& error) {
+        boost::system::error_code ec;
+        if (!fs::exists(fs::symlink_status(target, ec))) {
+          return true;
+        }
+        aside = freshSibling(target, "old");
+        if (aside.empty()) {
+          error = "cannot find a free name beside " + toString(target);
+          return false;
+        }
+        if (!renameStep(step, target, aside, error)) {
+          aside.clear();
+          return false;
+        }
+        return true;
+      }
+
+      static void removeQuietly(const path& p) {
+        if (p.empty()) {
+          return;
+        }
+        boost::system::error_code ec;
+        fs::remove_all(p, ec);
+        if (ec) {
+          logFree(Warn, logChannel, "cannot remove " + toString(p) + ": " + ec.message());
+        }
+      }
+
+      // Back to the state before the save: new ones out, old ones back in.
+      void rollBack() {
+        if (m_committed) {
+          return;
+        }
+        boost::system::error_code ec;
+        if (m_folderIn) {
+          fs::rename(m_companion, m_stagedFolder, ec);
+        }
+        if (m_fileIn) {
+          fs::rename(m_modelPath, m_stagedFile, ec);
+        }
+        for (const auto& [aside, target] : {std::pair(m_folderAside, m_companion), std::pair(m_fileAside, m_modelPath)}) {
+          if (!aside.empty()) {
+            fs::rename(aside, target, ec);
+            if (ec) {
+              logError("cannot move " + toString(aside) + " back to " + toString(target) + ": " + ec.message());
+            }
+          }
+        }
+        removeQuietly(m_stagedFolder);
+        removeQuietly(m_stagedFile);
+      }
+
+      path m_modelPath;
+      path m_companion;
+      path m_stagedFile;
+      path m_stagedFolder;
+      path m_fileAside;
+      path m_folderAside;
+      bool m_fileIn = false;
+      bool m_folderIn = false;
+      bool m_committed = false;
+    };
+
+  }  // namespace
+
+  void setSaveFaultHook(SaveFaultHook hook) {
+    saveFaultHook() = std::move(hook);
+  }
+
   bool saveModel(const Model& model, const path& modelPath, const path& tempDir) {
     const auto fail = [&](const std::string& reason) {
       logError("cannot save the model to " + toString(modelPath) + ": " + reason);
@@ -225,41 +393,29 @@ namespace model {
       return fail("there is no folder " + toString(folder));
     }
     const path companion = getCompanionFolder(modelPath);
+    clearLeftovers(folder, {modelPath, companion});
     const auto companionStatus = fs::symlink_status(companion, ec);
     if (fs::exists(companionStatus) && !fs::is_directory(companionStatus)) {
       // Never replace a file of the user's by the companion folder.
       return fail(toString(companion) + " exists and is not a folder");
     }
 
-    // The companion copy, which can fail slowly, is made before the old file
-    // is touched; the model file itself is replaced in one rename.
     const path resources = tempDir.empty() ? path() : tempDir / resourcesDirName;
     const WorkflowJSON workflow = model.workflowJSON();
     if (const auto workflowPath = workflow.vtwPath();
         workflowPath && !resources.empty() && pathBeginsWith(resources, *workflowPath) && !workflow.save()) {
       return fail("cannot write the workflow " + toString(*workflowPath));
     }
-    path staged;
-    if (!resources.empty() && fs::is_directory(resources, ec)) {
-      staged = freshSibling(companion, "saving");
-      std::string error;
-      if (staged.empty()) {
-        return fail("cannot find a free name beside " + toString(companion));
-      }
-      if (!copyFolderContents(resources, staged, error)) {
-        fs::remove_all(staged, ec);
-        return fail(error);
-      }
-    }
+    // Both new ones are complete before either old one is touched.
+    SaveTransaction save(modelPath, companion);
     std::string error;
-    if (!saveVtmFile(model, modelPath, &error)) {
-      if (!staged.empty()) {
-        fs::remove_all(staged, ec);
-      }
+    if (!save.stageFile(model, error)) {
       return fail(error);
     }
-    if (!staged.empty() && !swapFolderIn(staged, companion, error)) {
-      fs::remove_all(staged, ec);
+    if (!resources.empty() && fs::is_directory(resources, ec) && !save.stageFolder(resources, error)) {
+      return fail(error);
+    }
+    if (!save.commit(error)) {
       return fail(error);
     }
     return true;

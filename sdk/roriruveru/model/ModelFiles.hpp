@@ -9,6 +9,7 @@
 
 #include <roriruveru/utilities/core/Path.hpp>
 
+#include <functional>
 #include <string>
 
 namespace vantora {
@@ -36,10 +37,27 @@ namespace model {
   path initializeModel(const Model& model, const path& savePath);
 
   // Writes the model file and replaces its companion folder by a copy of the
-  // temporary folder's "resources". The file is written beside the target and
-  // renamed over it, so a failed save leaves the old file and the old
-  // companion folder whole. False on any failure (logged).
+  // temporary folder's "resources", as one change: both are made beside
+  // their targets, the old ones are moved aside and the new ones moved in,
+  // and any failure moves the old ones back, so a failed save leaves the old
+  // file and the old companion folder whole. What an earlier save cut short
+  // by a crash left beside them is cleared first. False on any failure (logged).
   bool saveModel(const Model& model, const path& modelPath, const path& tempDir);
+
+  // The file system steps of a save, in order; tests make one fail through
+  // setSaveFaultHook to check that the save then changes nothing.
+  enum class SaveStep
+  {
+    WriteFile,
+    CopyFolder,
+    MoveFileAside,
+    MoveFolderAside,
+    MoveFileIn,
+    MoveFolderIn
+  };
+  // `hook` answers false for a step that is to fail; an empty hook ends it.
+  using SaveFaultHook = std::function<bool(SaveStep step)>;
+  void setSaveFaultHook(SaveFaultHook hook);
 
   // Deletes the folder with everything in it; errors are logged, not thrown.
   void removeModelTempDir(const path& tempDir);

@@ -1,6 +1,7 @@
 #include <roriruveru/model/ModelTypeRegistry.hpp>
 
 #include <roriruveru/utilities/idd/IddFieldEnums.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <stdexcept>
 #include <initializer_list>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -38,6 +41,48 @@ namespace {
       result.classes.set(static_cast<std::size_t>(modelClass));
     }
     return result;
+  }
+
+}  // namespace
+
+// The model's abstract classes by the names the schema uses for them.
+std::optional<ModelClass> modelClassNamed(const std::string& name) {
+  static const std::unordered_map<std::string, ModelClass> byName = {
+    {"ParentObject", ModelClass::ParentObject},
+    {"ResourceObject", ModelClass::ResourceObject},
+    {"HVACComponent", ModelClass::HVACComponent},
+    {"StraightComponent", ModelClass::StraightComponent},
+    {"ZoneHVACComponent", ModelClass::ZoneHVACComponent},
+    {"SetpointManager", ModelClass::SetpointManager},
+    {"AvailabilityManager", ModelClass::AvailabilityManager},
+  };
+  const auto it = byName.find(name);
+  return it == byName.end() ? std::nullopt : std::optional<ModelClass>(it->second);
+}
+
+namespace {
+
+  // Types without a rule of their own take their classes from the schema's
+  // "\model-class" lines.
+  void addSchemaClasses(std::vector<ModelTypeRule>& rules) {
+    std::unordered_set<int> listed;
+    for (const auto& r : rules) {
+      listed.insert(r.type.value());
+    }
+    for (const auto& iddObject : IddFactory::instance().getFile(IddFileType::Vantora).objects()) {
+      if (iddObject.modelClasses().empty() || listed.count(iddObject.type().value()) != 0) {
+        continue;
+      }
+      ModelTypeRule schemaRule = rule(iddObject.type().value(), {});
+      for (const auto& name : iddObject.modelClasses()) {
+        if (const auto modelClass = modelClassNamed(name)) {
+          schemaRule.classes.set(static_cast<std::size_t>(*modelClass));
+        } else {
+          logFree(Error, "vantora.model.ModelTypeRegistry", iddObject.name() + " names an unknown model class " + name);
+        }
+      }
+      rules.push_back(std::move(schemaRule));
+    }
   }
 
   // clang-format off
@@ -139,24 +184,7 @@ namespace {
                             T::VT_Table_MultiVariableLookup}) {
       rules.push_back(rule(type, {C::ResourceObject, C::Curve}));
     }
-    // The HVAC groups of the schema: components, setpoint and availability managers.
-    for (const auto& iddObject : IddFactory::instance().getFile(IddFileType::Vantora).objects()) {
-      const std::string& group = iddObject.group();
-      const bool listed = std::any_of(rules.begin(), rules.end(), [&](const auto& r) { return r.type == iddObject.type(); });
-      if (listed) {
-        continue;
-      }
-      if (group == "Setpoint managers") {
-        rules.push_back(rule(iddObject.type().value(), {C::SetpointManager}));
-      } else if (group == "Availability managers") {
-        rules.push_back(rule(iddObject.type().value(), {C::ResourceObject, C::AvailabilityManager}));
-      } else if (group == "Zone equipment" && iddObject.type() != IddObjectType(T::VT_ZoneHVAC_EquipmentList)) {
-        rules.push_back(rule(iddObject.type().value(), {C::ParentObject, C::HVACComponent, C::ZoneHVACComponent}));
-      } else if (group == "Air terminals" || group == "Plant equipment" || group == "Coils"
-                 || group == "Air-side components" || group == "Unitary systems") {
-        rules.push_back(rule(iddObject.type().value(), {C::ParentObject, C::HVACComponent}));
-      }
-    }
+    addSchemaClasses(rules);
     return rules;
   }
   // clang-format on

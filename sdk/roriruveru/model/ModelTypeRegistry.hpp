@@ -12,6 +12,8 @@
 
 #include <bitset>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace vantora::detail {
@@ -65,6 +67,10 @@ struct ModelTypeRule
   // in a required one of these fields cannot leave alone.
   std::vector<int> ownedFields;
 };
+
+// The class of that name in the schema's "\model-class" lines; empty for a
+// name the model does not know.
+std::optional<ModelClass> modelClassNamed(const std::string& name);
 
 // The rule of a type; a default rule (no classes, no parent) when it has none.
 const ModelTypeRule& modelTypeRule(IddObjectType type);

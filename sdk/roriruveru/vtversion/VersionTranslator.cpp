@@ -82,7 +82,8 @@ namespace {
         if (!checkFields(objects[i], *types[i])) {
           return false;
         }
-        records.push_back({types[i]->iddObject.type(), std::move(objects[i].fields)});
+        records.push_back({types[i]->iddObject.type(), std::move(objects[i].fields),
+                           std::move(objects[i].comments.object), std::move(objects[i].comments.fields)});
       }
       return true;
     }

@@ -35,9 +35,6 @@ std::vector<NativeWindow> topLevelWindows();
 // that is not supported. The caller owns it.
 QWidget* wrapNativeWindow(quintptr id);
 
-// The directory of the executable or shared library that holds this code.
-QString moduleDirectory();
-
 }  // namespace vantora::platform
 
 #endif  // MODEL_EDITOR_PLATFORM_HOSTWINDOW_HPP

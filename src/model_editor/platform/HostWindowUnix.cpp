@@ -3,10 +3,6 @@
 
 #include "HostWindow.hpp"
 
-#include <QFileInfo>
-
-#include <dlfcn.h>
-
 namespace vantora::platform {
 
 std::vector<NativeWindow> topLevelWindows() {
@@ -15,14 +11,6 @@ std::vector<NativeWindow> topLevelWindows() {
 
 QWidget* wrapNativeWindow(quintptr /*id*/) {
   return nullptr;
-}
-
-QString moduleDirectory() {
-  Dl_info info{};
-  if (dladdr(reinterpret_cast<void*>(&moduleDirectory), &info) == 0 || !info.dli_fname) {
-    return QString();
-  }
-  return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath();
 }
 
 }  // namespace vantora::platform

@@ -3,8 +3,6 @@
 
 #include "HostWindow.hpp"
 
-#include <QFileInfo>
-
 #include <qwinwidget.h>
 #include <windows.h>
 
@@ -27,21 +25,6 @@ std::vector<NativeWindow> topLevelWindows() {
 
 QWidget* wrapNativeWindow(quintptr id) {
   return new QWinWidget(reinterpret_cast<HWND>(id), nullptr, Qt::WindowFlags());
-}
-
-QString moduleDirectory() {
-  HMODULE module = nullptr;
-  // The module that holds this very function, without raising its reference count.
-  if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                          reinterpret_cast<LPCWSTR>(&moduleDirectory), &module)) {
-    return QString();
-  }
-  wchar_t fileName[MAX_PATH] = {};
-  const DWORD length = GetModuleFileNameW(module, fileName, MAX_PATH);
-  if (length == 0) {
-    return QString();
-  }
-  return QFileInfo(QString::fromWCharArray(fileName, static_cast<int>(length))).absolutePath();
 }
 
 }  // namespace vantora::platform

@@ -227,6 +227,9 @@ TEST_F(WorkspaceObjectTest, removalIsAnnouncedWhileTheObjectStillReads) {
   const std::string comment = zone.comment();
   zone.setComment("! gone");
   EXPECT_EQ(zone.comment(), comment);
+  const auto fieldComment = zone.fieldComment(VT_ThermalZoneFields::Multiplier);
+  EXPECT_FALSE(zone.setFieldComment(VT_ThermalZoneFields::Multiplier, "! gone"));
+  EXPECT_EQ(zone.fieldComment(VT_ThermalZoneFields::Multiplier), fieldComment);
   EXPECT_TRUE(zone.remove().empty());
   impl->removeWorkspaceObjectPtr.disconnect(removedId);
 }

@@ -177,3 +177,33 @@ VT:Unknown, x;
   file->print(printed);
   EXPECT_NE(printed.str().find("VT:Space,\n  Office,  !- Name\n"), std::string::npos);
 }
+
+// An object streams as the IDF text of its own: pointers by target name and no
+// handle, so the text reads back into another store as the same object.
+TEST(WorkspaceTest, anObjectStreamsAsIdfTextThatReadsBack) {
+  Workspace workspace;
+  WorkspaceObject zone = addNew(workspace, IddObjectType::VT_ThermalZone);
+  WorkspaceObject space = addNew(workspace, IddObjectType::VT_Space);
+  ASSERT_TRUE(zone.setName("Zone A"));
+  ASSERT_TRUE(space.setName("Office"));
+  ASSERT_TRUE(space.setPointer(VT_SpaceFields::ThermalZoneName, zone.handle()));
+
+  std::ostringstream text;
+  text << zone << "\n" << space;
+  EXPECT_NE(text.str().find("\nVT:Space,\n  Office,  !- Name\n"), std::string::npos);
+  EXPECT_EQ(text.str().find(toString(space.handle())), std::string::npos);
+  EXPECT_EQ(text.str().find(toString(zone.handle())), std::string::npos);
+
+  std::istringstream input(text.str());
+  const auto file = IdfFile::load(input, IddFileType::Vantora);
+  ASSERT_TRUE(file);
+  ASSERT_EQ(file->objects().size(), 2u);
+  const IdfObject& readSpace = file->objects()[1];
+  EXPECT_EQ(readSpace.iddObjectType(), IddObjectType(IddObjectType::VT_Space));
+  EXPECT_EQ(readSpace.nameString(), "Office");
+  EXPECT_EQ(readSpace.getString(VT_SpaceFields::ThermalZoneName), space.getString(VT_SpaceFields::ThermalZoneName));
+
+  std::ostringstream printed;
+  file->print(printed);
+  EXPECT_EQ(printed.str(), text.str() + "\n");
+}

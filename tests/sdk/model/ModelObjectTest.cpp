@@ -144,6 +144,40 @@ TEST_F(SpaceFixture, removingASpaceTakesItsSurfacesAndAnnouncesEachWhileReadable
   EXPECT_EQ(space.model(), model);
 }
 
+// A slot that removes the wall while the space's removal is being announced:
+// from the space's own notice (before the wall's turn) or from the window's
+// (after it).
+class RemovalFromASlot : public SpaceFixture, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(RemovalFromASlot, announcesEveryObjectOnceWithItsHandle) {
+  const std::string removingSlot = GetParam();
+  Surface wallHandle = wall;
+  auto removeWall = [wallHandle](const Handle&) mutable { wallHandle.remove(); };
+  (removingSlot == "space" ? space : ModelObject(window)).getImpl()->onRemoveFromWorkspace.connect(removeWall);
+
+  std::multiset<Handle> announced;
+  bool nullAnnounced = false;
+  model.getImpl()->removeWorkspaceObjectPtr.connect(
+    [&](std::shared_ptr<vantora::detail::WorkspaceObject_Impl>, IddObjectType, UUID handle) {
+      nullAnnounced = nullAnnounced || handle.isNull();
+      announced.insert(handle);
+    });
+  const std::multiset<Handle> expected{space.handle(), wall.handle(), window.handle()};
+
+  space.remove();
+  EXPECT_FALSE(nullAnnounced);
+  EXPECT_EQ(announced, expected);
+  for (const ModelObject& object : {ModelObject(space), ModelObject(wall), ModelObject(window)}) {
+    EXPECT_TRUE(object.handle().isNull());
+  }
+  EXPECT_TRUE(zone.initialized());
+  EXPECT_TRUE(spaceType.initialized());
+}
+
+INSTANTIATE_TEST_SUITE_P(SpaceFixture, RemovalFromASlot, ::testing::Values("space", "window"));
+
 TEST_F(SpaceFixture, removingAZoneEmptiesThePointersToIt) {
   int relationshipChanges = 0;
   space.getImpl()->onRelationshipChange.connect([&](int index, Handle newHandle, Handle) {

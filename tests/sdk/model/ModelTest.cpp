@@ -12,10 +12,14 @@
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/model/Version.hpp>
 #include <roriruveru/model/Model_Impl.hpp>
+#include <roriruveru/model/ModelTypeRegistry.hpp>
+#include <roriruveru/utilities/idd/IddFile.hpp>
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace vantora;
 using namespace vantora::model;
@@ -120,4 +124,27 @@ TEST(ModelTest, exampleModelHoldsAConnectedBuilding) {
   EXPECT_EQ(spaceType.lights().size(), 1u);
   EXPECT_EQ(spaces[0].electricEquipment().size(), 1u);
   EXPECT_TRUE(spaces[1].electricEquipment().empty());
+}
+
+TEST(ModelTest, theSchemaPutsTypesInTheModelsClasses) {
+  using vantora::model::detail::ModelClass;
+  int annotated = 0;
+  for (const auto& object : IddFactory::instance().getFile(IddFileType::Vantora).objects()) {
+    for (const auto& name : object.modelClasses()) {
+      ++annotated;
+      const auto modelClass = vantora::model::detail::modelClassNamed(name);
+      ASSERT_TRUE(modelClass) << object.name() << " names the unknown class " << name;
+      EXPECT_TRUE(vantora::model::detail::isA(object.type(), *modelClass)) << object.name() << " " << name;
+    }
+  }
+  EXPECT_GT(annotated, 0);
+  // Classification follows the schema's word, not the title of the group a type stands in.
+  const auto boiler = IddFactory::instance().getObject(IddObjectType::VT_Boiler_HotWater);
+  ASSERT_TRUE(boiler);
+  EXPECT_EQ(boiler->modelClasses(), (std::vector<std::string>{"ParentObject", "HVACComponent"}));
+  EXPECT_TRUE(vantora::model::detail::isA(IddObjectType::VT_SetpointManager_Scheduled, ModelClass::SetpointManager));
+  EXPECT_TRUE(vantora::model::detail::isA(IddObjectType::VT_ZoneHVAC_PackagedTerminalHeatPump,
+                                          ModelClass::ZoneHVACComponent));
+  EXPECT_FALSE(vantora::model::detail::isA(IddObjectType::VT_ZoneHVAC_EquipmentList, ModelClass::ZoneHVACComponent));
+  EXPECT_FALSE(IddFile::loadText("Test:Classless,\n  \\id 944\n  \\model-class\n  A1; \\field Name\n"));
 }

@@ -138,15 +138,14 @@ TEST_F(ModelFilesTest, saveModelWritesTheFileAndMirrorsResourcesIntoTheCompanion
   EXPECT_TRUE(fs::exists(m_dir / "office" / "files" / "site.epw"));
 }
 
-TEST_F(ModelFilesTest, failedSaveLeavesTheOldFileWhole) {
+TEST_F(ModelFilesTest, refusedTargetsLeaveEverythingAsItWas) {
   model::Model model = model::exampleModel();
-  const path savePath = m_dir / "office.vtm";
-  writeFile(savePath, "the old file");
+  writeFile(m_dir / "office.vtm", "the old file");
   writeFile(m_dir / "office" / "files" / "old.epw", "old weather");
   const path tempDir = initialize(model);
 
   // A folder where the file should be, a missing folder, a file where the
-  // companion folder should be.
+  // companion folder should be, no name at all.
   fs::create_directories(m_dir / "folder.vtm");
   writeFile(m_dir / "blocked", "a file of the user's");
   EXPECT_FALSE(model::saveModel(model, m_dir / "folder.vtm", tempDir));
@@ -154,21 +153,129 @@ TEST_F(ModelFilesTest, failedSaveLeavesTheOldFileWhole) {
   EXPECT_FALSE(model::saveModel(model, m_dir / "blocked.vtm", tempDir));
   EXPECT_FALSE(model::saveModel(model, path(), tempDir));
   EXPECT_EQ("a file of the user's", readFile(m_dir / "blocked"));
-  EXPECT_FALSE(fs::exists(m_dir / "blocked.vtm"));
-
-#ifndef _WIN32
-  if (::geteuid() != 0) {  // root writes into read-only folders anyway
-    fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exe);
-    EXPECT_FALSE(model::saveModel(model, savePath, tempDir));
-    fs::permissions(m_dir, fs::perms::owner_all);
-  }
-#endif
-  EXPECT_EQ("the old file", readFile(savePath));
-  EXPECT_EQ("old weather", readFile(m_dir / "office" / "files" / "old.epw"));
+  EXPECT_EQ("the old file", readFile(m_dir / "office.vtm"));
   EXPECT_EQ((std::vector<std::string>{"blocked", "folder.vtm", "office", "office.vtm", "office/files",
                                       "office/files/old.epw"}),
             listing(m_dir))
     << "no temporary files are left";
+}
+
+TEST_F(ModelFilesTest, aSaveIntoAReadOnlyFolderFailsAndChangesNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << "folder permissions do not stop writes on this system";
+#else
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "root writes into read-only folders anyway";
+  }
+  model::Model model = model::exampleModel();
+  writeFile(m_dir / "office.vtm", "the old file");
+  const path tempDir = initialize(model);
+  fs::permissions(m_dir, fs::perms::owner_read | fs::perms::owner_exe);
+  EXPECT_FALSE(model::saveModel(model, m_dir / "office.vtm", tempDir));
+  fs::permissions(m_dir, fs::perms::owner_all);
+  EXPECT_EQ("the old file", readFile(m_dir / "office.vtm"));
+  EXPECT_EQ(std::vector<std::string>{"office.vtm"}, listing(m_dir));
+#endif
+}
+
+namespace {
+
+struct FailedStep
+{
+  model::SaveStep step;
+  const char* name;
+  bool needsOldFiles;  // the step only happens when there is something to move aside
+};
+
+std::ostream& operator<<(std::ostream& out, const FailedStep& failed) {
+  return out << failed.name;
+}
+
+class FailedSaveStep : public ModelFilesTest, public ::testing::WithParamInterface<FailedStep>
+{
+ protected:
+  void TearDown() override {
+    model::setSaveFaultHook({});
+    ModelFilesTest::TearDown();
+  }
+
+  // Saves with the step of the case failing; answers whether it was reached.
+  bool saveFailing(const model::Model& model, const path& tempDir) {
+    bool reached = false;
+    model::setSaveFaultHook([&](model::SaveStep step) {
+      reached = reached || step == GetParam().step;
+      return step != GetParam().step;
+    });
+    EXPECT_FALSE(model::saveModel(model, m_dir / "office.vtm", tempDir));
+    model::setSaveFaultHook({});
+    return reached;
+  }
+};
+
+}  // namespace
+
+TEST_P(FailedSaveStep, leavesTheOldFileAndFolderWhole) {
+  model::Model model = model::exampleModel();
+  writeFile(m_dir / "office.vtm", "the old file");
+  writeFile(m_dir / "office" / "files" / "old.epw", "old weather");
+  const path tempDir = initialize(model);
+  writeFile(tempDir / "resources" / "files" / "new.epw", "new weather");
+  const auto before = listing(m_dir);
+
+  EXPECT_TRUE(saveFailing(model, tempDir));
+  EXPECT_EQ("the old file", readFile(m_dir / "office.vtm"));
+  EXPECT_EQ("old weather", readFile(m_dir / "office" / "files" / "old.epw"));
+  EXPECT_EQ(before, listing(m_dir)) << "nothing new, nothing left over";
+
+  // The next save goes through.
+  ASSERT_TRUE(model::saveModel(model, m_dir / "office.vtm", tempDir));
+  EXPECT_EQ(toVtmText(model), readFile(m_dir / "office.vtm"));
+  EXPECT_EQ("new weather", readFile(m_dir / "office" / "files" / "new.epw"));
+  EXPECT_FALSE(fs::exists(m_dir / "office" / "files" / "old.epw"));
+}
+
+TEST_P(FailedSaveStep, ofAFirstSaveLeavesNothing) {
+  if (GetParam().needsOldFiles) {
+    GTEST_SKIP() << "a first save moves nothing aside";
+  }
+  model::Model model = model::exampleModel();
+  const path tempDir = initialize(model);
+  EXPECT_TRUE(saveFailing(model, tempDir));
+  EXPECT_TRUE(listing(m_dir).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(ModelFiles, FailedSaveStep,
+                         ::testing::Values(FailedStep{model::SaveStep::WriteFile, "WriteFile", false},
+                                           FailedStep{model::SaveStep::CopyFolder, "CopyFolder", false},
+                                           FailedStep{model::SaveStep::MoveFileAside, "MoveFileAside", true},
+                                           FailedStep{model::SaveStep::MoveFolderAside, "MoveFolderAside", true},
+                                           FailedStep{model::SaveStep::MoveFileIn, "MoveFileIn", false},
+                                           FailedStep{model::SaveStep::MoveFolderIn, "MoveFolderIn", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ModelFilesTest, leftoversOfASaveCutShortAreClearedByTheNextSave) {
+  model::Model model = model::exampleModel();
+  const path tempDir = initialize(model);
+  writeFile(m_dir / "office.vtm", "the old file");
+  writeFile(m_dir / "office" / "files" / "old.epw", "old weather");
+  writeFile(m_dir / ".office.vtm.saving-0a1b-2c3d-4e5f", "half a file");
+  writeFile(m_dir / ".office.vtm.old-0a1b-2c3d-4e5f", "an old file");
+  writeFile(m_dir / ".office.saving-9f8e-7d6c-5b4a" / "files" / "x.epw", "a half copy");
+  writeFile(m_dir / ".office.old-9f8e-7d6c-5b4a" / "files" / "y.epw", "an old folder");
+  // Names that only look alike are the user's.
+  writeFile(m_dir / ".office.vtm.saving-notours", "keep");
+  writeFile(m_dir / ".other.vtm.old-0a1b-2c3d-4e5f", "keep");
+
+  ASSERT_TRUE(model::saveModel(model, m_dir / "office.vtm", tempDir));
+  EXPECT_EQ((std::vector<std::string>{".office.vtm.saving-notours", ".other.vtm.old-0a1b-2c3d-4e5f", "office",
+                                      "office.vtm", "office/files", "office/reports", "office/run",
+                                      "office/workflow.vtw"}),
+            listing(m_dir));
+}
+
+TEST_F(ModelFilesTest, foldersSyncOnlyWhenTheyExist) {
+  EXPECT_TRUE(syncFolder(m_dir));
+  EXPECT_FALSE(syncFolder(m_dir / "missing"));
 }
 
 TEST_F(ModelFilesTest, atomicWriteReplacesAFileAndKeepsItsPermissions) {

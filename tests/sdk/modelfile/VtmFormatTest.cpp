@@ -70,6 +70,50 @@ TEST(VtmFormat, writerGivesBackEveryValueExactly) {
   }
 }
 
+TEST(VtmFormat, savedCommentsComeBackExactly) {
+  const std::vector<std::string> comments = {
+    "",          "plain",   "a,b;c",        "wow!",        "!# marker", "!- not a name", "back\\slash \\x41",
+    "line\nend", "cr\rlf", " leading",     "trailing ",   " ",         "\x01\x7f",      "\xc3\xbc ber",
+    "\xff broken", "\\",   "ends in \\", "tab\there",
+  };
+  for (const std::string& comment : comments) {
+    VtmObject object{"VT:Test", {"{h}", "Name", "", "last"}, 0};
+    object.comments.object = comment.empty() ? "object" : comment;
+    object.comments.fields = {{0, comment}, {2, comment + " 2"}, {3, comment}};
+    VtmObject bare{"VT:Bare", {}, 0};
+    bare.comments.object = object.comments.object;
+    for (const VtmWriter& writer : {VtmWriter(fieldName), VtmWriter()}) {
+      const std::string text = writer.toText({object, bare});
+      VtmReader reader;
+      auto objects = reader.readText(text);
+      ASSERT_TRUE(objects) << reader.error() << "\n" << text;
+      ASSERT_EQ(2u, objects->size()) << text;
+      EXPECT_EQ(object.fields, (*objects)[0].fields) << text;
+      EXPECT_EQ(object.comments, (*objects)[0].comments) << text;
+      EXPECT_EQ(bare.comments, (*objects)[1].comments) << text;
+    }
+  }
+}
+
+TEST(VtmFormat, onlyMarkedCommentsAfterAValueOrTypeAreSaved) {
+  VtmReader reader;
+  auto objects = reader.readText(
+    "! a file comment !# not an object's\n"
+    "VT:Space,   !- type line !# the office\n"
+    "  {h},      !- Handle\n"
+    "  ! a line of its own !# belongs to nobody\n"
+    "  Office,   !- Name !# named by C:\\path\\file\r\n"
+    "  a, b,     !# for b\n"
+    "  last;     !#    kept blanks, dropped end   \n");
+  ASSERT_TRUE(objects) << reader.error();
+  ASSERT_EQ(1u, objects->size());
+  const VtmComments& comments = (*objects)[0].comments;
+  EXPECT_EQ("the office", comments.object);
+  const std::vector<std::pair<std::size_t, std::string>> expected = {
+    {1, "named by C:\\path\\file"}, {3, "for b"}, {4, "   kept blanks, dropped end"}};
+  EXPECT_EQ(expected, comments.fields);
+}
+
 TEST(VtmFormat, writerLayoutIsStable) {
   std::string text;
   VtmWriter(fieldName).appendObject(text, "VT:Space", {"{h}", "A long enough name that passes the comment column", ""});

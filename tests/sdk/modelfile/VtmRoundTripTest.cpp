@@ -22,11 +22,22 @@ boost::optional<model::Model> reload(const std::string& text) {
   return model;
 }
 
-// Handle -> (type, stored fields) of every object.
-std::map<Handle, std::pair<std::string, std::vector<std::string>>> contents(const Workspace& workspace) {
-  std::map<Handle, std::pair<std::string, std::vector<std::string>>> result;
+struct Contents
+{
+  std::string type;
+  std::vector<std::string> fields;
+  std::string comment;
+  std::map<unsigned, std::string> fieldComments;
+  bool operator==(const Contents&) const = default;
+};
+
+// Handle -> type, stored fields and comments of every object.
+std::map<Handle, Contents> contents(const Workspace& workspace) {
+  std::map<Handle, Contents> result;
   for (const auto& object : workspace.getImpl()->objects()) {
-    result[object->handle()] = {object->iddObject().name(), object->storedFields()};
+    const auto& fieldComments = object->storedFieldComments();
+    result[object->handle()] = {object->iddObject().name(), object->storedFields(), object->comment(),
+                                {fieldComments.begin(), fieldComments.end()}};
   }
   return result;
 }
@@ -45,9 +56,13 @@ std::vector<std::string> lines(const std::string& text) {
 TEST(VtmRoundTrip, savedModelLoadsBackWithEveryHandleAndField) {
   model::Model model = model::exampleModel();
   auto spaces = model.getObjectsByType(IddObjectType::VT_Space);
-  ASSERT_FALSE(spaces.empty());
+  ASSERT_GE(spaces.size(), 2u);
   // Text that needs every escape of the format.
   ASSERT_TRUE(spaces[0].setName(" Caf\xc3\xa9, 2; \"best\"! back\\slash\nsecond line "));
+  // Comments typed in the inspector, with the same hard text.
+  spaces[0].setComment("! measured on site,\nsee \"plan B\" \\ ");
+  ASSERT_TRUE(spaces[0].setFieldComment(1, " Caf\xc3\xa9 !# inner"));
+  ASSERT_TRUE(spaces[1].setFieldComment(0, ""));
 
   const std::string text = toVtmText(model);
   auto loaded = reload(text);

@@ -6,6 +6,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -31,6 +32,21 @@ TEST_F(LocalQMXTest, shipsTheStandardReportingMeasure) {
   EXPECT_EQ(measure->measureType().value(), MeasureType::ReportingMeasure);
   EXPECT_FALSE(measure->arguments().empty());
   EXPECT_TRUE(measure->directory().string().starts_with((m_dir / "cache").string()));
+}
+
+TEST_F(LocalQMXTest, theShippedLibraryIsFoundBesideTheProgramUnlessASettingNamesIt) {
+  // Installed or in the build tree: bin/<program> and share/vantora/library.
+  const path shipped = LocalQMX::shippedLibraryDir();
+  EXPECT_EQ(shipped, (programDirectory().parent_path() / "share" / "vantora" / "library").lexically_normal());
+  EXPECT_TRUE(fs::is_directory(shipped / "measures" / standardReportsMeasureUID));
+  EXPECT_FALSE(pathBeginsWith(toPath(VANTORA_TEST_DATA_DIR).parent_path().parent_path() / "sdk", shipped))
+    << "not the copy in the sources";
+
+  const char* variable = "VANTORA_SHIPPED_LIBRARY";
+  ::setenv(variable, (m_dir / "elsewhere").string().c_str(), 1);
+  const path configured = LocalQMX::shippedLibraryDir();
+  ::unsetenv(variable);
+  EXPECT_EQ(configured, m_dir / "elsewhere");
 }
 
 TEST_F(LocalQMXTest, everyShippedItemReadsWithoutError) {

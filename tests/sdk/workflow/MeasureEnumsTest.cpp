@@ -109,7 +109,8 @@ TEST(MeasureEnumsTest, attributeValueTypeTable) {
 }
 
 TEST(MeasureEnumsTest, variantTypeTable) {
-  expectTable<vantora::VariantType>({{0, "Boolean", ""}, {1, "Double", ""}, {2, "Integer", ""}, {3, "String", ""}},
+  expectTable<vantora::VariantType>(
+    {{0, "Boolean", "Boolean"}, {1, "Double", "Double"}, {2, "Integer", "Integer"}, {3, "String", "String"}},
                                     {-1, 4});
 }
 

@@ -9,7 +9,11 @@
 #include <boost/filesystem.hpp>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <map>
+#include <mutex>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -221,6 +225,95 @@ TEST_F(RemoteQMXTest, packagesThatLeaveTheirFolderOrNameAnotherItemAreRefused) {
   EXPECT_TRUE(m_library.measures().empty());
   // No download leftovers stay in the library.
   EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "cache"), fs::directory_iterator()), 2);
+}
+
+TEST_F(RemoteQMXTest, malformedPackagesAreRefusedWithoutThrowing) {
+  const QMXMeasure online = test::makeMeasure(m_dir / "online" / "m", "Online Measure");
+  const std::string uid = online.uid();
+  const std::string good = R"({"path": "measure.rb", "content": "cHV0cw=="})";
+  const std::vector<std::string> replies = {
+    R"({"uid": ")" + uid + R"(", "files": [42]})",
+    R"({"uid": ")" + uid + R"(", "files": ["measure.rb"]})",
+    R"({"uid": ")" + uid + R"(", "files": [null, )" + good + "]}",
+    R"({"uid": ")" + uid + R"(", "files": [[1, 2]]})",
+    R"({"uid": ")" + uid + R"(", "files": [{"path": 42, "content": "cHV0cw=="}]})",
+    R"({"uid": ")" + uid + R"(", "files": [{"path": "measure.rb", "content": 42}]})",
+    R"({"uid": ")" + uid + R"(", "files": [{"path": "measure.rb", "content": "not base64!"}]})",
+    R"({"uid": ")" + uid + R"(", "files": [{"path": "C:\evil.rb", "content": "cHV0cw=="}]})",
+    R"({"uid": ")" + uid + R"(", "files": {"path": "measure.rb"}})",
+    R"({"uid": ")" + uid + R"(", "files": 42})",
+    R"({"uid": 42, "files": []})",
+    R"({"files": []})",
+    R"([42])",
+    R"("just text")",
+    std::string(100000, '[') + std::string(100000, ']'),
+    "{ not json",
+  };
+  RemoteQMX remote(m_library);
+  for (const auto& reply : replies) {
+    m_packages["/api/measures/" + uid] = reply;
+    boost::optional<QMXMeasure> measure;
+    EXPECT_NO_THROW(measure = remote.getMeasure(uid, "")) << reply.substr(0, 80);
+    EXPECT_FALSE(measure) << reply.substr(0, 80);
+  }
+  EXPECT_TRUE(m_library.measures().empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(m_dir / "cache"), fs::directory_iterator()), 2)
+    << "no download leftovers";
+
+  // On the download thread the same reply must end the download, not the program.
+  m_packages["/api/measures/" + uid] = replies.front();
+  ASSERT_TRUE(remote.downloadMeasure(uid));
+  EXPECT_FALSE(remote.waitForMeasureDownload());
+}
+
+TEST_F(RemoteQMXTest, downloadNoticesFireOnTheOwnersThreadWhenItDrains) {
+  const QMXMeasure online = test::makeMeasure(m_dir / "online" / "m", "Online Measure");
+  publish("/api/measures/" + online.uid(), package(online.uid(), online.directory()));
+  RemoteQMX remote(m_library);
+  std::vector<std::thread::id> noticedOn;
+  remote.measureDownloaded.connect([&](const std::string&, const boost::optional<QMXMeasure>& measure) {
+    EXPECT_TRUE(measure);
+    noticedOn.push_back(std::this_thread::get_id());
+  });
+  ASSERT_TRUE(remote.downloadMeasure(online.uid()));
+  // The owner's event loop, in short: drain until the notice came.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (!remote.deliverDownloads() && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::yield();
+  }
+  ASSERT_EQ(noticedOn.size(), 1u);
+  EXPECT_EQ(noticedOn[0], std::this_thread::get_id());
+  EXPECT_FALSE(remote.deliverDownloads()) << "one notice per download";
+  EXPECT_TRUE(remote.waitForMeasureDownload());
+  EXPECT_EQ(noticedOn.size(), 1u);
+}
+
+TEST_F(RemoteQMXTest, closingTheClientDoesNotWaitForADownload) {
+  std::mutex mutex;
+  std::condition_variable released;
+  bool release = false;
+  std::atomic<bool> answered{false};
+  test::LoopbackHttpServer slow([&](const test::HttpExchange&) {
+    std::unique_lock<std::mutex> lock(mutex);
+    // Bounded, so that a client that does wait still ends the test.
+    released.wait_for(lock, std::chrono::seconds(30), [&] { return release; });
+    answered = true;
+    return test::HttpAnswer{404, "{}"};
+  });
+  RemoteQMX::setBaseUrl(slow.url());
+  int notices = 0;
+  {
+    RemoteQMX remote(m_library);
+    remote.measureDownloaded.connect([&](const std::string&, const boost::optional<QMXMeasure>&) { ++notices; });
+    ASSERT_TRUE(remote.downloadMeasure(test::createUUIDText()));
+  }
+  EXPECT_FALSE(answered) << "the client waited for the download";
+  {
+    const std::lock_guard<std::mutex> lock(mutex);
+    release = true;
+  }
+  released.notify_all();
+  EXPECT_EQ(notices, 0);
 }
 
 TEST_F(RemoteQMXTest, tooDeeplyNestedRepliesAreRefusedNotThrown) {

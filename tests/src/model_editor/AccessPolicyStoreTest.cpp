@@ -1,13 +1,21 @@
 #include <model_editor/AccessPolicyStore.hpp>
 
 #include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 using vantora::IddObjectType;
 using vantora::model::AccessPolicy;
@@ -267,9 +275,7 @@ TEST_F(AccessPolicyStoreTest, theShippedPolicyLoadsCleanlyAndTwiceWarnsOncePerTy
     AccessPolicy::ACCESS_LEVEL level;
   };
   const Expected expectations[] = {
-    {IddObjectType::VT_Fan_ConstantVolume, "Handle", AccessPolicy::HIDDEN},
     {IddObjectType::VT_Fan_ConstantVolume, "Name", AccessPolicy::FREE},
-    {IddObjectType::VT_ThermalZone, "Zone Air Node Name", AccessPolicy::HIDDEN},
     {IddObjectType::VT_ThermalZone, "Zone Conditioning Equipment List Name", AccessPolicy::HIDDEN},
     {IddObjectType::VT_ThermalZone, "Multiplier", AccessPolicy::FREE},
     {IddObjectType::VT_Material, "Thickness", AccessPolicy::LOCKED},
@@ -292,4 +298,126 @@ TEST_F(AccessPolicyStoreTest, theShippedPolicyLoadsCleanlyAndTwiceWarnsOncePerTy
   m_log.resetStringStream();
   ASSERT_TRUE(AccessPolicyStore::loadFile(xml));
   EXPECT_EQ(count(vantora::Warn, "AccessParser", "2 entries of same type"), 0);
+}
+
+namespace {
+
+// (type enumerator, field name) of every rule of the shipped policy.
+std::vector<std::pair<std::string, std::string>> shippedRules() {
+  QFile file(":/library/VantoraPolicy.xml");
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+  QXmlStreamReader reader(&file);
+  std::vector<std::pair<std::string, std::string>> rules;
+  std::string type;
+  while (!reader.atEnd()) {
+    if (reader.readNext() != QXmlStreamReader::StartElement) {
+      continue;
+    }
+    if (reader.name() == QLatin1String("POLICY")) {
+      type = reader.attributes().value("IddObjectType").toString().toStdString();
+    } else if (reader.name() == QLatin1String("rule")) {
+      rules.emplace_back(type, reader.attributes().value("IddField").toString().toStdString());
+    }
+  }
+  EXPECT_FALSE(reader.hasError());
+  return rules;
+}
+
+// The field of that name among the type's plain fields and its first extensible group.
+std::optional<vantora::IddField> schemaField(const std::string& type, const std::string& name) {
+  const auto object = vantora::IddFactory::instance().getObject(IddObjectType(type));
+  if (!object) {
+    return std::nullopt;
+  }
+  const unsigned count = object->numFields() + static_cast<unsigned>(object->extensibleGroup().size());
+  for (unsigned i = 0; i < count; ++i) {
+    const auto field = object->getField(i);
+    if (field && vantora::istringEqual(field->name(), name)) {
+      return field;
+    }
+  }
+  return std::nullopt;
+}
+
+// The explicit list of fields the policy names ahead of the schema.
+std::set<std::pair<std::string, std::string>> fieldsStillToCome() {
+  std::ifstream list(VANTORA_TEST_DATA_DIR "/policy/fields-still-to-come.txt");
+  EXPECT_TRUE(list);
+  std::set<std::pair<std::string, std::string>> entries;
+  for (std::string line; std::getline(list, line);) {
+    const auto tab = line.find('\t');
+    if (line.empty() || line[0] == '#' || tab == std::string::npos) {
+      continue;
+    }
+    entries.emplace(line.substr(0, tab), line.substr(tab + 1));
+  }
+  return entries;
+}
+
+bool hiddenBySchema(const vantora::IddField& field) {
+  const auto type = field.type().value();
+  return type == vantora::IddFieldType::HandleType || type == vantora::IddFieldType::NodeType;
+}
+
+}  // namespace
+
+TEST(ShippedAccessPolicy, everyRuleNamesAFieldOfTheSchemaOrOneStillToCome) {
+  const auto toCome = fieldsStillToCome();
+  std::set<std::pair<std::string, std::string>> unmatched;
+  for (const auto& rule : shippedRules()) {
+    if (!schemaField(rule.first, rule.second)) {
+      unmatched.insert(rule);
+    }
+  }
+  std::string unlisted;
+  for (const auto& rule : unmatched) {
+    if (toCome.count(rule) == 0) {
+      unlisted += "\n" + rule.first + "\t" + rule.second;
+    }
+  }
+  EXPECT_TRUE(unlisted.empty()) << "rules naming no field of the schema (misspelt, or add them to the list):"
+                                << unlisted;
+  std::string arrived;
+  for (const auto& entry : toCome) {
+    if (unmatched.count(entry) == 0) {
+      arrived += "\n" + entry.first + "\t" + entry.second;
+    }
+  }
+  EXPECT_TRUE(arrived.empty()) << "fields the schema has now, or the policy no longer names; strike them:" << arrived;
+}
+
+TEST(ShippedAccessPolicy, namesNoFieldTheSchemaAlreadyHides) {
+  for (const auto& [type, name] : shippedRules()) {
+    const auto field = schemaField(type, name);
+    EXPECT_FALSE(field && hiddenBySchema(*field)) << type << " " << name << " is hidden by its type";
+  }
+}
+
+TEST(ShippedAccessPolicy, nodeAndConnectionFieldsOfTheSchemaAreTypedSoTheInspectorHidesThem) {
+  // The policy has no rules for them: the schema must say what they are.
+  const QRegularExpression nodeName("\\bNode(List)?\\b|\\bPort List\\b", QRegularExpression::CaseInsensitiveOption);
+  int nodeFields = 0;
+  for (const auto& object : vantora::IddFactory::instance().getFile(vantora::IddFileType::Vantora).objects()) {
+    for (unsigned i = 0; i < object.numFields() + object.extensibleGroup().size(); ++i) {
+      const auto field = object.getField(i);
+      if (field && nodeName.match(QString::fromStdString(field->name())).hasMatch()) {
+        ++nodeFields;
+        EXPECT_TRUE(hiddenBySchema(*field)) << object.name() << " " << field->name() << " should be of type node";
+      }
+    }
+  }
+  EXPECT_GT(nodeFields, 0);
+}
+
+TEST_F(AccessPolicyStoreTest, aRuleForAFieldTheTypeLacksIsLoggedOnce) {
+  const QByteArray xml = R"(<ROOT><POLICY IddObjectType="VT_Surface">
+      <rule IddField="No Such Field" Access="HIDDEN"/>
+      <rule IddField="no such field" Access="LOCKED"/>
+      <rule IddField="Surface Type" Access="HIDDEN"/>
+    </POLICY></ROOT>)";
+  ASSERT_TRUE(AccessPolicyStore::loadFile(xml));
+  AccessPolicyStore::instance().clear();
+  ASSERT_TRUE(AccessPolicyStore::loadFile(xml));
+  EXPECT_EQ(count(vantora::Info, "AccessParser", "names no field 'No Such Field'"), 1) << m_log.string();
+  EXPECT_EQ(count(vantora::Info, "AccessParser", "names no field"), 1) << m_log.string();
 }

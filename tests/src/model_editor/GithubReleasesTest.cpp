@@ -1,4 +1,4 @@
-#include "LoopbackHttpServer.hpp"
+#include "common/LoopbackHttpServer.hpp"
 
 #include <model_editor/GithubReleases.hpp>
 
@@ -6,7 +6,6 @@
 #include <roriruveru/utilities/core/VersionString.hpp>
 
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,15 +14,6 @@
 using modeleditor::GithubReleases;
 
 namespace {
-
-// Settings go to a folder of this process only: never the user's own, and
-// never shared with tests running in parallel.
-QTemporaryDir s_settingsDir;
-const bool s_testSettings = [] {
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, s_settingsDir.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, s_settingsDir.path());
-  return s_settingsDir.isValid();
-}();
 
 // The running version with its minor number moved by `delta`.
 std::string shiftedVersion(int delta) {
@@ -35,7 +25,6 @@ class GithubReleasesTest : public ::testing::Test
 {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(s_testSettings);
     m_log.setLogLevel(vantora::Debug);
     m_log.setChannelRegex("GithubReleases");
   }

@@ -40,5 +40,4 @@ TEST(HostWindow, picksTheFrontmostHostWindowOfThisProcessOnly) {
 TEST(HostWindow, thisPlatformHasNoHostWindows) {
   EXPECT_TRUE(topLevelWindows().empty());
   EXPECT_EQ(wrapNativeWindow(1), nullptr);
-  EXPECT_FALSE(moduleDirectory().isEmpty());
 }

@@ -7,6 +7,7 @@
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/Workspace.hpp>
 
 #include <QApplication>
@@ -15,6 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -247,7 +251,7 @@ TEST_F(InspectorGadgetTest, realFieldsShowAndTakeIpValuesWhenAsked) {
   EXPECT_EQ(editorOf<IGLineEdit>(*si, thickness)->text(), "0.5");
 
   auto ip = inspect(material, 1);
-  EXPECT_EQ(editorOf<IGLineEdit>(*ip, thickness)->text(), "19.685039370078741");
+  EXPECT_EQ(editorOf<IGLineEdit>(*ip, thickness)->text().toDouble(), 19.6850393701);
   typeInto(editorOf<IGLineEdit>(*ip, thickness), "10");
   EXPECT_NEAR(material.getDouble(thickness).value_or(0.0), 0.254, 1e-12);
 
@@ -261,6 +265,24 @@ TEST_F(InspectorGadgetTest, realFieldsShowAndTakeIpValuesWhenAsked) {
   // Switching units rebuilds the rows in the other system.
   ip->toggleUnits(false);
   EXPECT_EQ(editorOf<IGLineEdit>(*ip, thickness)->text(), QString::number(0.254, 'g', 17));
+}
+
+TEST_F(InspectorGadgetTest, ipValuesShowWithoutConversionNoise) {
+  WorkspaceObject material = add(IddObjectType::VT_Material);
+  const unsigned thickness = fieldIndex(IddObjectType::VT_Material, "Thickness");
+  // SI value stored, IP value shown (inches).
+  const std::vector<std::pair<double, double>> cases = {
+    {0.1524, 6.0}, {2.1336, 84.0}, {0.0762, 3.0}, {1.0 / 3.0, 13.1233595801}, {1e-7, 3.93700787402e-6}};
+  for (const auto& [si, shown] : cases) {
+    ASSERT_TRUE(material.setDouble(thickness, si));
+    auto gadget = inspect(material, 1);
+    const QString text = editorOf<IGLineEdit>(*gadget, thickness)->text();
+    EXPECT_EQ(text.toDouble(), shown) << si;
+    QString digits = text;
+    digits.remove(QRegularExpression("e.*$|[^0-9]"));
+    digits.remove(QRegularExpression("^0+"));
+    EXPECT_LE(digits.size(), 15) << text.toStdString();
+  }
 }
 
 TEST_F(InspectorGadgetTest, numbersAreClampedIntoTheirBoundsAndLettersNeverGetIn) {
@@ -427,6 +449,104 @@ TEST_F(InspectorGadgetTest, editingTheNameTellsTheNameStored) {
   typeInto(editorOf<IGLineEdit>(*gadget, fieldIndex(IddObjectType::VT_ThermalZone, "Multiplier")), "2");
   EXPECT_TRUE(names.isEmpty());
   EXPECT_EQ(dirty.size(), 3);
+}
+
+TEST_F(InspectorGadgetTest, theNameFieldIsTheOneTheSchemaNames) {
+  // A type whose name is neither its first nor its second field.
+  const auto file = vantora::IddFile::loadText(R"(
+Test:Labelled,
+  \id 944
+  A1, \field Handle
+      \type handle
+  A2, \field Label
+      \type alpha
+  A3; \field Name
+      \type alpha
+)");
+  ASSERT_TRUE(file);
+  const WorkspaceObject object = vantora::IdfObject(file->objects().at(0)).cast<WorkspaceObject>();
+  auto gadget = inspect(object);
+  QSignalSpy names(gadget.get(), &InspectorGadget::nameChanged);
+  typeInto(editorOf<IGLineEdit>(*gadget, 1), "a label");
+  EXPECT_TRUE(names.isEmpty());
+  settle();
+  typeInto(editorOf<IGLineEdit>(*gadget, 2), "Named");
+  ASSERT_EQ(names.size(), 1);
+  EXPECT_EQ(names.takeFirst().at(0).toString(), "Named");
+}
+
+// Counts the rows widgets that inspectors make, each one a layout.
+class RowsCounter : public QObject
+{
+ public:
+  int rows = 0;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded && qobject_cast<InspectorGadget*>(watched)
+        && static_cast<QChildEvent*>(event)->child()->isWidgetType()
+        && !qobject_cast<QScrollArea*>(static_cast<QChildEvent*>(event)->child())) {
+      ++rows;
+    }
+    return false;
+  }
+};
+
+TEST_F(InspectorGadgetTest, nestedInspectorsAreBuiltOnce) {
+  vantora::model::Model model;
+  auto space = model.addObject(vantora::IdfObject(IddObjectType::VT_Space));
+  auto surface = model.addObject(vantora::IdfObject(IddObjectType::VT_Surface));
+  auto window = model.addObject(vantora::IdfObject(IddObjectType::VT_SubSurface));
+  ASSERT_TRUE(space && surface && window);
+  ASSERT_TRUE(surface->setPointer(fieldIndex(IddObjectType::VT_Surface, "Space Name"), space->handle()));
+  ASSERT_TRUE(window->setPointer(fieldIndex(IddObjectType::VT_SubSurface, "Surface Name"), surface->handle()));
+  for (const int unitSystem : {0, 1}) {
+    RowsCounter counter;
+    qApp->installEventFilter(&counter);
+    InspectorGadget gadget;
+    gadget.setUnitSystem(unitSystem);
+    gadget.layoutObject(*space, false, true, false, false);
+    gadget.resize(600, 3000);
+    gadget.show();
+    settle();
+    qApp->removeEventFilter(&counter);
+    // The scroll area (not yet one when it joins), then one layout each for
+    // the space, the surface and the window; none made and thrown away.
+    EXPECT_EQ(counter.rows, 1 + 3) << unitSystem;
+    EXPECT_EQ(gadget.findChildren<InspectorGadget*>().size(), 2);
+    EXPECT_EQ(gadget.findChildren<IGWidget*>().size(), 3);
+  }
+}
+
+TEST_F(InspectorGadgetTest, childrenOutOfSightAreBuiltWhenScrolledTo) {
+  vantora::model::Model model;
+  auto space = model.addObject(vantora::IdfObject(IddObjectType::VT_Space));
+  ASSERT_TRUE(space);
+  const unsigned spaceName = fieldIndex(IddObjectType::VT_Surface, "Space Name");
+  for (int i = 0; i < 30; ++i) {
+    auto surface = model.addObject(vantora::IdfObject(IddObjectType::VT_Surface));
+    ASSERT_TRUE(surface && surface->setPointer(spaceName, space->handle()));
+  }
+  InspectorGadget gadget;
+  gadget.layoutObject(*space, false, true, false, false);
+  gadget.resize(600, 800);
+  gadget.show();
+  settle();
+  const auto built = [&gadget] { return gadget.findChildren<IGWidget*>().size() - 1; };
+  const auto firstBuilt = built();
+  EXPECT_GE(firstBuilt, 1);
+  EXPECT_LT(firstBuilt, 30) << "only what is near the screen is built";
+
+  auto* scroll = gadget.findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  // Scrolling page by page to the end builds each child on the way.
+  QScrollBar* bar = scroll->verticalScrollBar();
+  for (int round = 0; round < 1000 && bar->value() < bar->maximum(); ++round) {
+    bar->setValue(bar->value() + bar->pageStep());
+    settle();
+  }
+  EXPECT_EQ(bar->value(), bar->maximum());
+  EXPECT_EQ(built(), 30);
+  QPixmap shot = gadget.grab();
+  EXPECT_FALSE(shot.isNull());
 }
 
 TEST_F(InspectorGadgetTest, changesFromElsewhereRebuildOnceOnTheNextTurn) {

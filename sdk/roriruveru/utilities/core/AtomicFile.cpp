@@ -121,7 +121,24 @@ bool writeFileAtomically(const path& filePath, const std::function<bool(AtomicOu
     fs::remove(temporary, ec);
     return report(message);
   }
+  // The data are on the disk; the new name must be too.
+  syncFolder(folder);
   return true;
+}
+
+bool syncFolder(const path& folder) {
+#ifndef _WIN32
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) {
+    return false;
+  }
+  const bool synced = ::fsync(fd) == 0;
+  ::close(fd);
+  return synced;
+#else
+  (void)folder;
+  return true;
+#endif
 }
 
 bool writeFileAtomically(const path& filePath, std::string_view contents, std::string* error) {

@@ -43,6 +43,11 @@ bool writeFileAtomically(const path& filePath, const std::function<bool(AtomicOu
                          std::string* error = nullptr);
 bool writeFileAtomically(const path& filePath, std::string_view contents, std::string* error = nullptr);
 
+// Makes the entries of `folder` (a rename into it, say) reach the disk, so
+// that a crash right after a replace finds the new file, not the old or none.
+// False when the folder cannot be synced; where the system has no such call, true.
+bool syncFolder(const path& folder);
+
 }  // namespace vantora
 
 #endif  // RORIRUVERU_UTILITIES_CORE_ATOMICFILE_HPP

@@ -205,4 +205,37 @@ path setFileExtension(const path& p, const std::string& extension, bool replaceO
   return p.parent_path() / toPath(newName);
 }
 
+bool staysInsideFolder(const std::string& relativePath) {
+  if (relativePath.empty() || relativePath.find_first_of(std::string("\\:\0", 3)) != std::string::npos) {
+    return false;
+  }
+  const path p(relativePath);
+  if (p.has_root_path()) {
+    return false;
+  }
+  for (const auto& part : p) {
+    if (part.empty() || part == "." || part == "..") {
+      return false;
+    }
+  }
+  // "a//b" and "a/" leave an empty or "." part behind the parser's back.
+  return relativePath.find("//") == std::string::npos && relativePath.back() != '/';
+}
+
+path programDirectory() {
+#ifdef _WIN32
+  std::wstring buffer(32768, L'\0');
+  const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+  if (length == 0 || length >= buffer.size()) {
+    return {};
+  }
+  buffer.resize(length);
+  return path(buffer).parent_path();
+#else
+  boost::system::error_code ec;
+  const path executable = boost::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? path() : executable.parent_path();
+#endif
+}
+
 }  // namespace vantora

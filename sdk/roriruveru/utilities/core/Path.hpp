@@ -32,6 +32,16 @@ path findInSystemPath(const path& p);
 // An empty path begins nothing and is begun by nothing.
 bool pathBeginsWith(const path& shorter, const path& longer);
 
+// The folder of the running program's executable; empty when the system
+// cannot tell.
+path programDirectory();
+
+// A relative path of plain names ("scripts/measure.rb") that, joined to a
+// folder, names something inside it: not empty, no root or drive, no "." or
+// ".." part, no empty part, and no backslash, colon or NUL, which some
+// systems read as separators or ends.
+bool staysInsideFolder(const std::string& relativePath);
+
 // A UNC path ("//server/share"); on Windows also a path on a mapped network drive.
 bool isNetworkPath(const path& p);
 

@@ -1,5 +1,7 @@
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 
+#include <roriruveru/utilities/core/Json.hpp>
+
 #include <roriruveru/utilities/core/UUID.hpp>
 #include <roriruveru/utilities/filetypes/FileHelpers.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowStep_Impl.hpp>
@@ -109,18 +111,11 @@ namespace {
   }
 
   std::shared_ptr<detail::WorkflowJSON_Impl> parse(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    Json::Value root;
-    std::string errors;
-    std::istringstream stream(text);
-    try {
-      if (!Json::parseFromStream(builder, stream, &root, &errors) || !root.isObject()) {
-        return nullptr;
-      }
-    } catch (const Json::Exception&) {
-      // Too deep nesting throws instead of failing.
+    const auto parsed = parseJson(text);
+    if (!parsed || !parsed->isObject()) {
       return nullptr;
     }
+    const Json::Value& root = *parsed;
     auto impl = std::make_shared<detail::WorkflowJSON_Impl>();
     boost::optional<path> rootDir;
     if (!readOptional(root, "root", rootDir) || !readOptional(root, "seed_file", impl->seedFile)

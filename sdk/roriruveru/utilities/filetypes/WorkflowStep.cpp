@@ -1,5 +1,6 @@
 #include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
 
+#include <roriruveru/utilities/core/Json.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowStep_Impl.hpp>
 
 #include <limits>
@@ -39,17 +40,6 @@ namespace {
       default:
         return boost::none;
     }
-  }
-
-  bool readText(const Json::Value& object, const char* key, boost::optional<std::string>& out) {
-    if (!object.isMember(key)) {
-      return true;
-    }
-    if (!object[key].isString()) {
-      return false;
-    }
-    out = object[key].asString();
-    return true;
   }
 
   // Stores `value` and tells the step's workflows, unless nothing changes.
@@ -121,8 +111,8 @@ boost::optional<WorkflowStep> WorkflowStep::fromJSON(const Json::Value& value) {
   }
   auto impl = std::make_shared<detail::WorkflowStep_Impl>();
   impl->measureDirName = value["measure_dir_name"].asString();
-  if (!readText(value, "name", impl->name) || !readText(value, "description", impl->description)
-      || !readText(value, "modeler_description", impl->modelerDescription)) {
+  if (!readJsonText(value, "name", impl->name) || !readJsonText(value, "description", impl->description)
+      || !readJsonText(value, "modeler_description", impl->modelerDescription)) {
     return boost::none;
   }
   if (value.isMember("measure_type")) {

@@ -1,23 +1,12 @@
 #include <roriruveru/utilities/filetypes/WorkflowStepResult.hpp>
 
+#include <roriruveru/utilities/core/Json.hpp>
+
 #include <stdexcept>
 
 namespace vantora {
 
 namespace {
-
-  // Reads an optional text member; false when it is there with another type.
-  bool readText(const Json::Value& object, const char* key, boost::optional<std::string>& out) {
-    if (!object.isMember(key)) {
-      return true;
-    }
-    const Json::Value& value = object[key];
-    if (!value.isString()) {
-      return false;
-    }
-    out = value.asString();
-    return true;
-  }
 
   bool readTexts(const Json::Value& object, const char* key, std::vector<std::string>& out) {
     if (!object.isMember(key)) {
@@ -61,11 +50,11 @@ boost::optional<WorkflowStepResult> WorkflowStepResult::fromJSON(const Json::Val
       return boost::none;
     }
   }
-  if (!readText(value, "initial_condition", result.m_initialCondition)
-      || !readText(value, "final_condition", result.m_finalCondition)
+  if (!readJsonText(value, "initial_condition", result.m_initialCondition)
+      || !readJsonText(value, "final_condition", result.m_finalCondition)
       || !readTexts(value, "step_errors", result.m_errors) || !readTexts(value, "step_warnings", result.m_warnings)
-      || !readTexts(value, "step_info", result.m_info) || !readText(value, "started_at", result.m_startedAt)
-      || !readText(value, "completed_at", result.m_completedAt)) {
+      || !readTexts(value, "step_info", result.m_info) || !readJsonText(value, "started_at", result.m_startedAt)
+      || !readJsonText(value, "completed_at", result.m_completedAt)) {
     return boost::none;
   }
   return result;

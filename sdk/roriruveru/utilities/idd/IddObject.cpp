@@ -197,6 +197,10 @@ IddFileType IddObject::fileType() const {
   return m_impl->fileType;
 }
 
+const std::vector<std::string>& IddObject::modelClasses() const {
+  return m_impl->data.modelClasses;
+}
+
 const std::string& IddObject::group() const {
   return m_impl->data.group;
 }

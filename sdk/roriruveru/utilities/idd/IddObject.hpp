@@ -131,6 +131,8 @@ class IddObject
   IddFileType fileType() const;
   const std::string& group() const;
   const std::string& memo() const;
+  // The model's abstract classes the schema puts the type in ("HVACComponent").
+  const std::vector<std::string>& modelClasses() const;
 
   // Count of non-extensible fields.
   unsigned numFields() const;

@@ -197,20 +197,27 @@ namespace {
       return value;
     }
 
-    std::vector<std::string> accessorRoles(const std::string& value) const {
-      static const std::set<std::string> known = {"all", "get", "set", "reset", "default", "values", "auto"};
-      std::vector<std::string> roles;
+    // The names of a property that lists several, separated by blanks.
+    static std::vector<std::string> words(const std::string& value) {
+      std::vector<std::string> result;
       std::size_t pos = 0;
       while (pos < value.size()) {
         const std::size_t end = std::min(value.find_first_of(" \t", pos), value.size());
         if (end > pos) {
-          std::string role = value.substr(pos, end - pos);
-          if (known.count(role) == 0) {
-            fail("unknown accessor '" + role + "' in \\hand-written");
-          }
-          roles.push_back(std::move(role));
+          result.push_back(value.substr(pos, end - pos));
         }
         pos = end + 1;
+      }
+      return result;
+    }
+
+    std::vector<std::string> accessorRoles(const std::string& value) const {
+      static const std::set<std::string> known = {"all", "get", "set", "reset", "default", "values", "auto"};
+      std::vector<std::string> roles = words(value);
+      for (const auto& role : roles) {
+        if (known.count(role) == 0) {
+          fail("unknown accessor '" + role + "' in \\hand-written");
+        }
       }
       if (roles.empty()) {
         fail("\\hand-written needs the accessors it names");
@@ -243,8 +250,21 @@ namespace {
         if (object.extensibleGroupSize == 0) {
           fail("extensible group of size 0");
         }
+      } else if (key == "model-class") {
+        modelClasses(value);
       } else {
         fail("unknown object property \\" + key);
+      }
+    }
+
+    // "\model-class ParentObject HVACComponent": the abstract classes of the
+    // model that the type belongs to, by name; the model checks the names.
+    void modelClasses(const std::string& value) {
+      for (auto& name : words(value)) {
+        m_object->modelClasses.push_back(std::move(name));
+      }
+      if (m_object->modelClasses.empty()) {
+        fail("\\model-class needs a class name");
       }
     }
 

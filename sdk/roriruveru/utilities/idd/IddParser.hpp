@@ -11,7 +11,8 @@
 //   \file-type EnergyPlus           dictionary of the following objects
 //   VT:Space,                       object header; every object has at least one field
 //     \id 944                       object properties until the first field
-//     \memo, \unique-object, \required-object, \min-fields N, \max-fields N, \extensible:N
+//     \memo, \unique-object, \required-object, \min-fields N, \max-fields N, \extensible:N,
+//     \model-class Name... (the model's abstract classes of the type)
 //   A1, \field Handle               field: A or N, number, "," or ";" (last field)
 //     \type, \units, \ip-units, \default, \minimum, \minimum>, \maximum, \maximum<,
 //     \autosizable, \autocalculatable, \key, \object-list, \external-list,
@@ -97,6 +98,7 @@ struct IddObjectData
   std::vector<IddFieldData> fields;
   unsigned numNonextensibleFields = 0;
   unsigned extensibleGroupSize = 0;  // 0 when the object is not extensible
+  std::vector<std::string> modelClasses;
   // Accessor annotations.
   std::string cppClass;
   std::string fieldEnumAlias;

@@ -131,18 +131,7 @@ ValidityReport IdfFile::validityReport(StrictnessLevel level) const {
 
 void IdfFile::print(std::ostream& output) const {
   for (const auto& object : m_objects) {
-    const auto iddObject = object.iddObject();
-    const unsigned first = iddObject.hasHandleField() ? 1 : 0;
-    output << iddObject.name() << (object.numFields() > first ? "," : ";") << "\n";
-    for (unsigned i = first; i < object.numFields(); ++i) {
-      const bool last = i + 1 == object.numFields();
-      output << "  " << object.getString(i).value_or("") << (last ? ";" : ",");
-      if (const auto comment = object.fieldComment(i, true)) {
-        output << "  " << *comment;
-      }
-      output << "\n";
-    }
-    output << "\n";
+    output << object << "\n";
   }
 }
 

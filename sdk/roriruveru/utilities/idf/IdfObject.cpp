@@ -7,6 +7,8 @@
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
+#include <ostream>
+
 namespace vantora {
 
 namespace {
@@ -237,6 +239,21 @@ bool operator<(const IdfObject& a, const IdfObject& b) {
   // The address never changes while a handle exists, so sets stay ordered
   // even when an object they hold is removed.
   return std::less<const void*>()(a.m_impl.get(), b.m_impl.get());
+}
+
+std::ostream& operator<<(std::ostream& os, const IdfObject& object) {
+  const auto iddObject = object.iddObject();
+  const unsigned first = iddObject.hasHandleField() ? 1 : 0;
+  const unsigned count = object.numFields();
+  os << iddObject.name() << (count > first ? "," : ";") << "\n";
+  for (unsigned i = first; i < count; ++i) {
+    os << "  " << object.getString(i).value_or("") << (i + 1 == count ? ";" : ",");
+    if (const auto comment = object.fieldComment(i, true)) {
+      os << "  " << *comment;
+    }
+    os << "\n";
+  }
+  return os;
 }
 
 }  // namespace vantora

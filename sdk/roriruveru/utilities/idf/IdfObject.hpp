@@ -12,6 +12,7 @@
 #include <roriruveru/utilities/idf/ValidityReport.hpp>
 #include <roriruveru/utilities/units/Quantity.hpp>
 
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -142,6 +143,11 @@ class IdfObject
 
   std::shared_ptr<detail::WorkspaceObject_Impl> m_impl;
 };
+
+// The object as IDF text: the type line, then one field per line with its
+// field-name comment; pointer fields of workspace objects give their
+// target's name. No handle, so the text reads back into any workspace.
+std::ostream& operator<<(std::ostream& os, const IdfObject& object);
 
 }  // namespace vantora
 

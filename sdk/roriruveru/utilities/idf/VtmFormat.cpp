@@ -63,6 +63,69 @@ namespace {
            || c == '-' || c == '.';
   }
 
+  constexpr std::string_view savedCommentMarker = "!#";
+
+  // The text after a "!#" marker, to the end of its line. Escapes are those of
+  // values; a backslash that starts none stands for itself, so that a comment
+  // typed by hand never makes a file unreadable.
+  std::string decodeComment(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) {
+      text.remove_suffix(1);
+    }
+    if (!text.empty() && text.front() == ' ') {
+      text.remove_prefix(1);
+    }
+    const auto hexValue = [](char h) {
+      return h >= '0' && h <= '9' ? h - '0' : h >= 'A' && h <= 'F' ? h - 'A' + 10 : h >= 'a' && h <= 'f' ? h - 'a' + 10 : -1;
+    };
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char c = text[i];
+      if (c != '\\' || i + 1 == text.size()) {
+        result.push_back(c);
+        continue;
+      }
+      const char e = text[i + 1];
+      switch (e) {
+        case '\\':
+        case ',':
+        case ';':
+        case '!':
+          result.push_back(e);
+          ++i;
+          continue;
+        case 'n':
+          result.push_back('\n');
+          ++i;
+          continue;
+        case 'r':
+          result.push_back('\r');
+          ++i;
+          continue;
+        case 't':
+          result.push_back('\t');
+          ++i;
+          continue;
+        case 's':
+          result.push_back(' ');
+          ++i;
+          continue;
+        case 'x':
+          if (i + 3 < text.size() && hexValue(text[i + 2]) >= 0 && hexValue(text[i + 3]) >= 0) {
+            result.push_back(static_cast<char>(hexValue(text[i + 2]) * 16 + hexValue(text[i + 3])));
+            i += 3;
+            continue;
+          }
+          break;
+        default:
+          break;
+      }
+      result.push_back(c);
+    }
+    return result;
+  }
+
   std::string quoted(std::string_view value) {
     constexpr std::size_t shown = 40;
     if (value.size() > shown) {
@@ -201,13 +264,16 @@ namespace {
       }
       if (*m_pos == ';') {
         ++m_pos;
-        return true;
+        return takeLineComment(object, std::nullopt);
       }
       if (*m_pos != ',') {
         return fail(m_line, "object type " + quoted(object.type) + " must be followed by ',' or ';', found "
                               + describeHere());
       }
       ++m_pos;
+      if (!takeLineComment(object, std::nullopt)) {
+        return false;
+      }
       // Saved files keep objects of one type together; spare the regrowth.
       if (object.type == m_lastType) {
         object.fields.reserve(m_lastFieldCount);
@@ -232,17 +298,57 @@ namespace {
         }
         if (*m_pos == ',') {
           ++m_pos;
+          if (!takeLineComment(object, object.fields.size() - 1)) {
+            return false;
+          }
           continue;
         }
         if (*m_pos == ';') {
           ++m_pos;
           m_lastType = object.type;
           m_lastFieldCount = object.fields.size();
-          return true;
+          return takeLineComment(object, object.fields.size() - 1);
         }
         return fail(valueLine, "field " + std::to_string(object.fields.size()) + " of " + object.type + " ("
                                  + quoted(object.fields.back()) + ") is not followed by ',' or ';'");
       }
+    }
+
+    // After a separator: a comment on the rest of the line that carries a
+    // saved comment belongs to the field before the separator (to the object
+    // after its type). The line end itself is left for the caller.
+    bool takeLineComment(VtmObject& object, std::optional<std::size_t> fieldIndex) {
+      const char* p = m_pos;
+      while (p < m_end && classOf(*p) == Space) {
+        ++p;
+      }
+      if (p == m_end || *p != '!') {
+        return true;
+      }
+      const char* lineEnd = p;
+      while (lineEnd < m_end && *lineEnd != '\n') {
+        ++lineEnd;
+      }
+      m_pos = lineEnd;
+      const std::string_view comment(p, static_cast<std::size_t>(lineEnd - p));
+      const std::size_t marker = comment.find(savedCommentMarker);
+      if (marker == std::string_view::npos) {
+        return true;
+      }
+      const std::string_view saved = comment.substr(marker + savedCommentMarker.size());
+      if (saved.size() > m_limits.maxFieldLength) {
+        return fail(m_line, "a comment of " + object.type + " is longer than " + std::to_string(m_limits.maxFieldLength)
+                              + " bytes");
+      }
+      std::string text = decodeComment(saved);
+      if (!fieldIndex) {
+        object.comments.object = std::move(text);
+      } else if (!object.comments.fields.empty() && object.comments.fields.back().first == *fieldIndex) {
+        object.comments.fields.back().second = std::move(text);
+      } else {
+        object.comments.fields.emplace_back(*fieldIndex, std::move(text));
+      }
+      return true;
     }
 
     // Reads one value up to its separator, comment or line end; blanks around
@@ -765,16 +871,32 @@ void VtmWriter::appendEscaped(std::string& out, std::string_view value) {
   }
 }
 
+namespace {
+
+  void appendSavedComment(std::string& out, const std::string& comment) {
+    out.push_back(' ');
+    out.append(savedCommentMarker);
+    out.push_back(' ');
+    VtmWriter::appendEscaped(out, comment);
+  }
+
+}  // namespace
+
 void VtmWriter::appendObject(std::string& out, std::string_view type, const std::vector<std::string>& fields,
-                             const FieldNamer& namer) const {
+                             const FieldNamer& namer, const VtmComments& comments) const {
   const FieldNamer& fieldNamer = namer ? namer : m_namer;
   constexpr std::size_t commentColumn = 41;
   out.append(type);
+  out.push_back(fields.empty() ? ';' : ',');
+  if (!comments.object.empty()) {
+    appendSavedComment(out, comments.object);
+  }
+  out.push_back('\n');
   if (fields.empty()) {
-    out.append(";\n\n");
+    out.push_back('\n');
     return;
   }
-  out.append(",\n");
+  auto nextComment = comments.fields.begin();
   std::string name;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const std::size_t lineStart = out.size();
@@ -785,13 +907,22 @@ void VtmWriter::appendObject(std::string& out, std::string_view type, const std:
     if (fieldNamer) {
       fieldNamer(type, i, name);
     }
-    if (!name.empty()) {
+    while (nextComment != comments.fields.end() && nextComment->first < i) {
+      ++nextComment;
+    }
+    const bool commented = nextComment != comments.fields.end() && nextComment->first == i;
+    if (!name.empty() || commented) {
       const std::size_t used = out.size() - lineStart;
       out.append(used < commentColumn - 1 ? commentColumn - used : 1, ' ');
-      out.append("!- ");
-      for (const char c : name) {
-        // A comment ends at the line end, so a name must not hold one.
-        out.push_back(classOf(c) == LineEnd || classOf(c) == Control ? ' ' : c);
+      if (!name.empty()) {
+        out.append("!- ");
+        for (const char c : name) {
+          // A comment ends at the line end, and a '!' in a name would start a saved comment.
+          out.push_back(classOf(c) == LineEnd || classOf(c) == Control || c == '!' ? ' ' : c);
+        }
+      }
+      if (commented) {
+        appendSavedComment(out, nextComment->second);
       }
     }
     out.push_back('\n');
@@ -802,7 +933,7 @@ void VtmWriter::appendObject(std::string& out, std::string_view type, const std:
 std::string VtmWriter::toText(const std::vector<VtmObject>& objects) const {
   std::string out;
   for (const auto& object : objects) {
-    appendObject(out, object.type, object.fields);
+    appendObject(out, object.type, object.fields, FieldNamer(), object.comments);
   }
   return out;
 }

@@ -14,17 +14,32 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantora {
 
+// The comments a user gave an object and its fields. They are saved behind a
+// "!#" marker at the end of a line, escaped like values: the object's on its
+// type line, a field's on that field's line. Other comments are ignored.
+struct VtmComments
+{
+  std::string object;  // empty: none
+  // Field index and comment, by ascending index; an empty text is a comment too.
+  std::vector<std::pair<std::size_t, std::string>> fields;
+
+  bool empty() const { return object.empty() && fields.empty(); }
+  bool operator==(const VtmComments& other) const = default;
+};
+
 // One object block: its type name, its field values (unescaped, the handle
-// first for model objects) and the line on which the block starts.
+// first for model objects), the line on which the block starts and its comments.
 struct VtmObject
 {
   std::string type;
   std::vector<std::string> fields;
   std::size_t line = 0;
+  VtmComments comments = {};
 };
 
 // Bounds that keep a hostile or broken file from eating the machine.
@@ -97,7 +112,7 @@ class VtmWriter
   // `namer`, when given, names the fields of this object instead of the
   // writer's own namer.
   void appendObject(std::string& out, std::string_view type, const std::vector<std::string>& fields,
-                    const FieldNamer& namer = FieldNamer()) const;
+                    const FieldNamer& namer = FieldNamer(), const VtmComments& comments = VtmComments()) const;
   std::string toText(const std::vector<VtmObject>& objects) const;
 
   // Backslash escapes for ',', ';', '!', '\\', control characters, blanks at

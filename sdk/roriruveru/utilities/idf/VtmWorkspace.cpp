@@ -68,6 +68,23 @@ namespace {
     return layout;
   }
 
+  // The comments a user gave the object, in the writer's form; fields the
+  // object no longer has lost theirs.
+  VtmComments commentsOf(const detail::WorkspaceObject_Impl& object) {
+    VtmComments comments;
+    comments.object = object.comment();
+    const auto& fieldComments = object.storedFieldComments();
+    if (!fieldComments.empty()) {
+      for (const auto& [index, text] : fieldComments) {
+        if (index < object.numFields()) {
+          comments.fields.emplace_back(index, text);
+        }
+      }
+      std::sort(comments.fields.begin(), comments.fields.end());
+    }
+    return comments;
+  }
+
   struct Entry
   {
     const TypeLayout* layout;
@@ -123,7 +140,7 @@ namespace {
           name += std::to_string(inGroups / layout.groupNames.size() + 1);
         }
       };
-      writer.appendObject(buffer, *entry.typeName, entry.object->storedFields(), namer);
+      writer.appendObject(buffer, *entry.typeName, entry.object->storedFields(), namer, commentsOf(*entry.object));
       if (buffer.size() >= chunk && !flush(buffer)) {
         return false;
       }

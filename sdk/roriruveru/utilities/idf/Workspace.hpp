@@ -65,6 +65,10 @@ class Workspace
   // removed object.
   std::vector<IdfObject> removeObjects(const std::vector<Handle>& handles);
 
+  // Fires after any object of the store changed, and once after each
+  // addition or removal of objects: the hook of a document's modified mark.
+  Nano::Signal<void()>& onChange() const { return m_impl->onChange; }
+
   bool isValid(StrictnessLevel level) const;
   ValidityReport validityReport(StrictnessLevel level) const;
 

@@ -215,6 +215,15 @@ WorkspaceObject_Impl::EditBatch::~EditBatch() {
   }
 }
 
+void WorkspaceObject_Impl::fireChange() {
+  // The store hears of the change too, even when a slot removed the object.
+  const std::shared_ptr<Workspace_Impl> store = m_workspace != nullptr ? m_lastWorkspace.lock() : nullptr;
+  onChange.fire();
+  if (store && !store->onChange.isEmpty()) {
+    store->onChange.fire();
+  }
+}
+
 void WorkspaceObject_Impl::fire(const Edit& edit) {
   // A slot may drop the last outside handle to this object.
   const auto self = shared_from_this();
@@ -227,7 +236,7 @@ void WorkspaceObject_Impl::fire(const Edit& edit) {
   if (edit.data || edit.name) {
     onDataChange.fire();
   }
-  onChange.fire();
+  fireChange();
 }
 
 bool WorkspaceObject_Impl::setString(unsigned index, std::string_view value) {
@@ -504,7 +513,7 @@ void WorkspaceObject_Impl::setComment(std::string_view comment) {
   }
   m_comment = std::string(comment);
   const auto self = shared_from_this();
-  onChange.fire();
+  fireChange();
 }
 
 std::optional<std::string> WorkspaceObject_Impl::fieldComment(unsigned index, bool returnDefault) const {
@@ -526,7 +535,7 @@ std::optional<std::string> WorkspaceObject_Impl::fieldComment(unsigned index, bo
 }
 
 bool WorkspaceObject_Impl::setFieldComment(unsigned index, std::string_view comment) {
-  if (index >= m_fields.size()) {
+  if (!initialized() || index >= m_fields.size()) {
     return false;
   }
   auto& stored = m_fieldComments[index];
@@ -535,7 +544,7 @@ bool WorkspaceObject_Impl::setFieldComment(unsigned index, std::string_view comm
   }
   stored = std::string(comment);
   const auto self = shared_from_this();
-  onChange.fire();
+  fireChange();
   return true;
 }
 

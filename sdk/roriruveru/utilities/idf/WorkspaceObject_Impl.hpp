@@ -104,6 +104,8 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   void setComment(std::string_view comment);
   std::optional<std::string> fieldComment(unsigned index, bool returnDefault = false) const;
   bool setFieldComment(unsigned index, std::string_view comment);
+  // The comments given to single fields, by field index (no defaults).
+  const std::unordered_map<unsigned, std::string>& storedFieldComments() const { return m_fieldComments; }
 
   // Replaces every extensible group at once (one notification); refused
   // whole when a value, a group size or the field limit is wrong.
@@ -146,6 +148,8 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   void growTo(unsigned count, Edit& edit);
   void notifyEdit(const Edit& edit);
   void fire(const Edit& edit);
+  // onChange, then the store's onChange.
+  void fireChange();
   Handle targetHandle(unsigned index) const;
 
   Handle m_handle;
@@ -158,6 +162,8 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   std::weak_ptr<Workspace_Impl> m_lastWorkspace;
   std::uint64_t m_order = 0;
   int m_batchDepth = 0;
+  // Set once the store has announced the object's removal.
+  bool m_removalAnnounced = false;
   Edit m_pending;
   std::size_t m_orderSlot = 0;
   std::size_t m_typeSlot = 0;

@@ -221,6 +221,9 @@ void Workspace_Impl::fireAdded(const std::vector<ImplPtr>& objects) {
       addWorkspaceObject.fire(WorkspaceObject(object), type, handle);
     }
   }
+  if (!objects.empty() && !onChange.isEmpty()) {
+    onChange.fire();
+  }
 }
 
 // ---------------------------------------------------------------- names
@@ -301,17 +304,18 @@ bool Workspace_Impl::acceptsEdit(const WorkspaceObject_Impl& /*object*/, unsigne
 
 void Workspace_Impl::prepareRemoval(const std::vector<ImplPtr>& /*removed*/) {}
 
-bool Workspace_Impl::acceptsTarget(const IddField& field, const WorkspaceObject_Impl& target) const {
-  if (!target.initialized() || target.m_workspace != this) {
-    return false;
-  }
-  const auto& references = target.iddObject().references();
+bool Workspace_Impl::fieldTakesType(const IddField& field, const IddObject& targetType) {
+  const auto& references = targetType.references();
   for (const auto& list : field.objectLists()) {
     if (list == "AllObjects" || std::find(references.begin(), references.end(), list) != references.end()) {
       return true;
     }
   }
   return false;
+}
+
+bool Workspace_Impl::acceptsTarget(const IddField& field, const WorkspaceObject_Impl& target) const {
+  return target.initialized() && target.m_workspace == this && fieldTakesType(field, target.iddObject());
 }
 
 std::optional<Handle> Workspace_Impl::resolvePointer(const IddField& field, std::string_view text) const {
@@ -380,11 +384,8 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& free
       return nullptr;
     }
     for (auto* candidate : it->second) {
-      const auto& references = candidate->iddObject().references();
-      for (const auto& list : field.objectLists()) {
-        if (list == "AllObjects" || std::find(references.begin(), references.end(), list) != references.end()) {
-          return candidate;
-        }
+      if (fieldTakesType(field, candidate->iddObject())) {
+        return candidate;
       }
     }
     return nullptr;
@@ -529,6 +530,12 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
   m_ordered.items.reserve(m_ordered.items.size() + records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
     auto object = std::make_shared<WorkspaceObject_Impl>(types[i], std::move(records[i].fields), handles[i]);
+    object->m_comment = std::move(records[i].comment);
+    for (auto& [index, text] : records[i].fieldComments) {
+      if (index < object->m_fields.size()) {
+        object->m_fieldComments[static_cast<unsigned>(index)] = std::move(text);
+      }
+    }
     insert(object);
     added.push_back(std::move(object));
   }
@@ -583,7 +590,13 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
   prepareRemoval(removed);
 
   // Everyone hears of the removal while the objects still read their fields.
+  // A slot may remove some of them itself; those are announced once, by
+  // whichever removal reaches them first.
   for (const auto& object : removed) {
+    if (object->m_workspace != this || object->m_removalAnnounced) {
+      continue;
+    }
+    object->m_removalAnnounced = true;
     const Handle handle = object->handle();
     const IddObjectType type = object->iddObjectType();
     object->onRemoveFromWorkspace.fire(handle);
@@ -654,6 +667,9 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
     m_byHandle.erase(object->handle());
     object->m_workspace = nullptr;
     object->m_handle = Handle();
+  }
+  if (!removed.empty() && !onChange.isEmpty()) {
+    onChange.fire();
   }
   return removed;
 }

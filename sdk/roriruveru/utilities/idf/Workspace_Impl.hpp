@@ -30,6 +30,9 @@ struct WorkspaceObjectRecord
 {
   IddObjectType type;
   std::vector<std::string> fields;
+  // Comments of the object and of single fields (index, text).
+  std::string comment = {};
+  std::vector<std::pair<std::size_t, std::string>> fieldComments = {};
 };
 
 namespace detail {
@@ -51,6 +54,9 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   Nano::Signal<void(std::shared_ptr<WorkspaceObject_Impl>, IddObjectType, UUID)> removeWorkspaceObjectPtr;
   Nano::Signal<void(const WorkspaceObject&, const IddObjectType&, const UUID&)> addWorkspaceObject;
   Nano::Signal<void(const WorkspaceObject&, const IddObjectType&, const UUID&)> removeWorkspaceObject;
+  // Fires after anything in the store changed: an object's edit (after the
+  // object's own onChange), and once after each addition or removal of objects.
+  Nano::Signal<void()> onChange;
 
   StrictnessLevel strictnessLevel() const { return m_strictness; }
   void setStrictnessLevel(StrictnessLevel level) { m_strictness = level; }
@@ -142,6 +148,10 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   void indexName(WorkspaceObject_Impl* object, const std::string& oldName, const std::string& newName);
   void addSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source);
   void dropSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source);
+  // Whether `field` may point at objects of `targetType`: one of its object
+  // lists is among the type's references.
+  static bool fieldTakesType(const IddField& field, const IddObject& targetType);
+  // The same for a target that must also be in this store.
   bool acceptsTarget(const IddField& field, const WorkspaceObject_Impl& target) const;
   std::optional<Handle> resolvePointer(const IddField& field, std::string_view text) const;
   bool referencesShared(const IddObject& a, const IddObject& b) const;

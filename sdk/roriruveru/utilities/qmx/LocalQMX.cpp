@@ -19,6 +19,7 @@ namespace {
 
   // Settings, read from the environment.
   constexpr const char* kLibraryDirVariable = "VANTORA_LOCAL_LIBRARY";  // the cache folder
+  constexpr const char* kShippedLibraryVariable = "VANTORA_SHIPPED_LIBRARY";  // instead of the one beside the program
   constexpr const char* kDataHomeVariable = "XDG_DATA_HOME";           // base of the default folder
   constexpr const char* kHomeVariable = "HOME";
 
@@ -120,7 +121,12 @@ path LocalQMX::defaultLibraryDir() {
 }
 
 path LocalQMX::shippedLibraryDir() {
-  return toPath(VANTORA_SHIPPED_LIBRARY_DIR);
+  const std::string configured = environment(kShippedLibraryVariable);
+  if (!configured.empty()) {
+    return toPath(configured);
+  }
+  const path programDir = programDirectory();
+  return programDir.empty() ? path() : (programDir.parent_path() / VANTORA_SHIPPED_LIBRARY_SUBDIR).lexically_normal();
 }
 
 void LocalQMX::seed(const path& shippedLibraryDir) {

@@ -36,7 +36,8 @@ class LocalQMX
 
   // $XDG_DATA_HOME/Vantora/LocalLibrary, else ~/.local/share/Vantora/LocalLibrary.
   static path defaultLibraryDir();
-  // The library that ships with the SDK.
+  // The library that ships with the SDK: VANTORA_SHIPPED_LIBRARY when set,
+  // else share/vantora/library beside the running program's bin folder.
   static path shippedLibraryDir();
 
   path libraryDir() const { return m_libraryDir; }

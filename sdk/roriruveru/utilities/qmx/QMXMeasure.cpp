@@ -71,20 +71,6 @@ namespace {
     }
   }
 
-  // A relative file name that stays inside its folder.
-  bool isInsideName(const std::string& fileName) {
-    const fs::path name(fileName);
-    if (fileName.empty() || name.has_root_path()) {
-      return false;
-    }
-    for (const auto& part : name) {
-      if (part == ".." || part == ".") {
-        return false;
-      }
-    }
-    return true;
-  }
-
   std::string checksumOf(const fs::path& file) {
     auto contents = filetypes::readFile(file);
     if (!contents) {
@@ -373,7 +359,7 @@ QMXFileReference::QMXFileReference(const vantora::path& folder, const std::strin
 boost::optional<QMXFileReference> QMXFileReference::fromXml(const pugi::xml_node& element,
                                                             const vantora::path& folder, std::string& error) {
   const std::string fileName = element.child_value("filename");
-  if (!isInsideName(fileName)) {
+  if (!staysInsideFolder(fileName)) {
     error = "the file name '" + fileName + "' leads outside the folder";
     return boost::none;
   }

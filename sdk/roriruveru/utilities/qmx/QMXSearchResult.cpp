@@ -1,22 +1,11 @@
 #include <roriruveru/utilities/qmx/QMXSearchResult.hpp>
 
+#include <roriruveru/utilities/core/Json.hpp>
 #include <roriruveru/utilities/core/UUID.hpp>
 
 namespace vantora {
 
 namespace {
-
-  // Reads a text member when present; false when it has another type.
-  bool readText(const Json::Value& object, const char* key, std::string& out) {
-    if (!object.isMember(key)) {
-      return true;
-    }
-    if (!object[key].isString()) {
-      return false;
-    }
-    out = object[key].asString();
-    return true;
-  }
 
   boost::optional<VersionString> readVersion(const Json::Value& object, const char* key) {
     if (!object[key].isString()) {
@@ -52,10 +41,10 @@ namespace {
 
 boost::optional<QMXFile> QMXFile::fromJSON(const Json::Value& value) {
   QMXFile file;
-  if (!value.isObject() || !readText(value, "filename", file.m_fileName) || !readText(value, "filetype", file.m_fileType)
-      || !readText(value, "usage_type", file.m_usageType) || !readText(value, "checksum", file.m_checksum)
-      || !readText(value, "software_program", file.m_softwareProgram)
-      || !readText(value, "identifier", file.m_identifier)) {
+  if (!value.isObject() || !readJsonText(value, "filename", file.m_fileName) || !readJsonText(value, "filetype", file.m_fileType)
+      || !readJsonText(value, "usage_type", file.m_usageType) || !readJsonText(value, "checksum", file.m_checksum)
+      || !readJsonText(value, "software_program", file.m_softwareProgram)
+      || !readJsonText(value, "identifier", file.m_identifier)) {
     return boost::none;
   }
   file.m_minCompatibleVersion = readVersion(value, "min_compatible");
@@ -82,8 +71,8 @@ Json::Value QMXFile::toJSON() const {
 
 boost::optional<QMXProvenance> QMXProvenance::fromJSON(const Json::Value& value) {
   QMXProvenance provenance;
-  if (!value.isObject() || !readText(value, "author", provenance.m_author)
-      || !readText(value, "comment", provenance.m_comment) || !readText(value, "datetime", provenance.m_dateTime)) {
+  if (!value.isObject() || !readJsonText(value, "author", provenance.m_author)
+      || !readJsonText(value, "comment", provenance.m_comment) || !readJsonText(value, "datetime", provenance.m_dateTime)) {
     return boost::none;
   }
   return provenance;
@@ -99,10 +88,10 @@ Json::Value QMXProvenance::toJSON() const {
 
 boost::optional<QMXSearchResult> QMXSearchResult::fromJSON(const Json::Value& value) {
   QMXSearchResult result;
-  if (!value.isObject() || !readText(value, "uid", result.m_uid) || !readText(value, "version_id", result.m_versionId)
-      || !readText(value, "name", result.m_name) || !readText(value, "description", result.m_description)
-      || !readText(value, "component_type", result.m_componentType)
-      || !readText(value, "fidelity_level", result.m_fidelityLevel)) {
+  if (!value.isObject() || !readJsonText(value, "uid", result.m_uid) || !readJsonText(value, "version_id", result.m_versionId)
+      || !readJsonText(value, "name", result.m_name) || !readJsonText(value, "description", result.m_description)
+      || !readJsonText(value, "component_type", result.m_componentType)
+      || !readJsonText(value, "fidelity_level", result.m_fidelityLevel)) {
     return boost::none;
   }
   if (toUUID(result.m_uid).isNull() || toUUID(result.m_versionId).isNull()) {

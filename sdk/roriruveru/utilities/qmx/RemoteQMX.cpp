@@ -2,17 +2,17 @@
 
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/utilities/core/Json.hpp>
 #include <roriruveru/utilities/qmx/HttpClient.hpp>
+#include <roriruveru/utilities/qmx/QMXPackage.hpp>
 
 #include <json/json.h>
 
 #include <boost/filesystem.hpp>
 
-#include <atomic>
-#include <cmath>
+#include <condition_variable>
 #include <cstdlib>
 #include <mutex>
-#include <sstream>
 #include <thread>
 
 namespace fs = boost::filesystem;
@@ -35,7 +35,6 @@ namespace {
 
   constexpr const char* kChannel = "vantora.RemoteQMX";
   constexpr std::chrono::seconds kOnlineTimeout{5};
-  constexpr std::size_t kMaxPackageFiles = 1000;
   constexpr int kDefaultPageSize = 10;
 
   std::mutex& baseUrlMutex() {
@@ -56,100 +55,27 @@ namespace {
     return base.empty() ? base : base + path;
   }
 
-  boost::optional<Json::Value> parseJson(const std::string& text) {
-    Json::CharReaderBuilder builder;
-    Json::Value value;
-    std::string errors;
-    std::istringstream stream(text);
-    try {
-      if (!Json::parseFromStream(builder, stream, &value, &errors)) {
-        return boost::none;
-      }
-    } catch (const Json::Exception&) {
-      // Too deep nesting throws; on a download thread that would end the program.
-      return boost::none;
-    }
-    return value;
-  }
-
   std::string writeJson(const Json::Value& value) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "";
     return Json::writeString(builder, value);
   }
 
-  boost::optional<std::string> decodeBase64(const std::string& text) {
-    auto valueOf = [](char c) -> int {
-      if (c >= 'A' && c <= 'Z') return c - 'A';
-      if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-      if (c >= '0' && c <= '9') return c - '0' + 52;
-      if (c == '+') return 62;
-      if (c == '/') return 63;
-      return -1;
-    };
-    if (text.size() % 4 != 0) {
-      return boost::none;
-    }
-    std::string out;
-    out.reserve(text.size() / 4 * 3);
-    for (std::size_t i = 0; i < text.size(); i += 4) {
-      int values[4];
-      int padding = 0;
-      for (int j = 0; j < 4; ++j) {
-        const char c = text[i + j];
-        if (c == '=' && i + 4 == text.size() && j >= 2) {
-          values[j] = 0;
-          ++padding;
-        } else if (padding > 0 || (values[j] = valueOf(c)) < 0) {
-          return boost::none;
-        }
-      }
-      const unsigned triple = (values[0] << 18) | (values[1] << 12) | (values[2] << 6) | values[3];
-      out += static_cast<char>((triple >> 16) & 0xFF);
-      if (padding < 2) out += static_cast<char>((triple >> 8) & 0xFF);
-      if (padding < 1) out += static_cast<char>(triple & 0xFF);
-    }
-    return out;
-  }
-
-  // A relative path of plain names that stays inside the folder it is written to.
-  bool isSafeRelativePath(const std::string& text) {
-    if (text.empty() || text.find('\\') != std::string::npos || text.find(':') != std::string::npos
-        || text.find('\0') != std::string::npos) {
-      return false;
-    }
-    const fs::path p(text);
-    if (p.has_root_path()) {
-      return false;
-    }
-    for (const auto& part : p) {
-      if (part == "." || part == ".." || part.empty()) {
-        return false;
-      }
-    }
-    return true;
-  }
-
   // Writes the package's files into a new folder below the library; the
   // folder when every file was written, else nothing (and no folder).
-  boost::optional<path> unpack(const Json::Value& package, const std::string& uid, LocalQMX& library) {
-    if (!package.isObject() || !package["uid"].isString() || toUUID(package["uid"].asString()) != toUUID(uid)
-        || !package["files"].isArray() || package["files"].size() > kMaxPackageFiles) {
+  boost::optional<path> unpack(const std::string& text, const std::string& uid, LocalQMX& library) {
+    const auto files = detail::readQMXPackage(text, uid);
+    if (!files) {
       return boost::none;
     }
     const path staging = library.libraryDir() / (".~download-" + filetypes::newUid());
     boost::system::error_code ec;
     fs::create_directories(staging, ec);
-    for (const auto& file : package["files"]) {
-      const bool valid = file.isObject() && file["path"].isString() && file["content"].isString()
-                         && isSafeRelativePath(file["path"].asString());
-      auto content = valid ? decodeBase64(file["content"].asString()) : boost::none;
-      const path target = staging / file["path"].asString();
-      if (content) {
-        fs::create_directories(target.parent_path(), ec);
-      }
-      if (!content || !fs::is_directory(target.parent_path(), ec) || fs::exists(fs::symlink_status(target, ec))
-          || !writeFileAtomically(target, *content)) {
+    for (const auto& file : *files) {
+      const path target = staging / file.path;
+      fs::create_directories(target.parent_path(), ec);
+      if (!fs::is_directory(target.parent_path(), ec) || fs::exists(fs::symlink_status(target, ec))
+          || !writeFileAtomically(target, file.content)) {
         filetypes::removeFolder(staging);
         return boost::none;
       }
@@ -159,31 +85,12 @@ namespace {
 
 }  // namespace
 
-struct RemoteQMX::Download
-{
-  std::thread thread;
-  std::atomic<bool> done{false};
-  boost::optional<QMXComponent> component;
-  boost::optional<QMXMeasure> measure;
-
-  // A download thread may end its own client from inside its notice.
-  void retire() {
-    if (!thread.joinable()) {
-      return;
-    }
-    if (thread.get_id() == std::this_thread::get_id()) {
-      thread.detach();
-    } else {
-      thread.join();
-    }
-  }
-};
-
 namespace {
 
-  // Fetches one version of an item and stores it in the library; the stored folder.
-  boost::optional<path> fetch(const std::string& kind, const std::string& uid, const std::string& versionId,
-                              std::chrono::seconds timeout, LocalQMX& library) {
+  // The package text of one version of an item; empty when the library
+  // cannot be asked or refuses.
+  boost::optional<std::string> fetchPackage(const std::string& kind, const std::string& uid,
+                                            const std::string& versionId, std::chrono::seconds timeout) {
     if (toUUID(uid).isNull() || (!versionId.empty() && toUUID(versionId).isNull())) {
       return boost::none;
     }
@@ -199,8 +106,13 @@ namespace {
       logFree(Warn, kChannel, "Cannot download " + uid + ": " + (reply.error.empty() ? std::to_string(reply.status) : reply.error));
       return boost::none;
     }
-    auto package = parseJson(reply.body);
-    auto staging = package ? unpack(*package, uid, library) : boost::none;
+    return reply.body;
+  }
+
+  // Stores a package in the library; the stored folder.
+  boost::optional<path> storePackage(const std::string& text, const std::string& kind, const std::string& uid,
+                                     LocalQMX& library) {
+    auto staging = unpack(text, uid, library);
     if (!staging) {
       logFree(Warn, kChannel, "The download of " + uid + " is no valid package");
       return boost::none;
@@ -224,7 +136,70 @@ namespace {
     return boost::none;
   }
 
+  boost::optional<path> fetch(const std::string& kind, const std::string& uid, const std::string& versionId,
+                              std::chrono::seconds timeout, LocalQMX& library) {
+    const auto text = fetchPackage(kind, uid, versionId, timeout);
+    return text ? storePackage(*text, kind, uid, library) : boost::none;
+  }
+
 }  // namespace
+
+// What a download thread and its client share. The thread touches nothing
+// else of the client, so the client may go while a download runs.
+struct RemoteQMX::Download
+{
+  std::string kind;
+  std::string uid;
+  std::thread thread;
+  std::mutex mutex;
+  std::condition_variable finished;
+  bool done = false;       // under `mutex`
+  bool cancelled = false;  // under `mutex`; set when the client goes
+  bool delivered = false;  // the owner's thread only
+  boost::optional<path> folder;
+
+  // Runs on the download thread: the network part unlocked, the library
+  // part under the lock, so that a client going away waits at most for that.
+  static void run(const std::shared_ptr<Download>& self, LocalQMX* library, std::chrono::seconds timeout) {
+    boost::optional<path> folder;
+    try {
+      const auto text = fetchPackage(self->kind, self->uid, "", timeout);
+      std::unique_lock<std::mutex> lock(self->mutex);
+      if (text && !self->cancelled) {
+        folder = storePackage(*text, self->kind, self->uid, *library);
+      }
+    } catch (const std::exception& e) {
+      logFree(Error, kChannel, "The download of " + self->uid + " failed: " + e.what());
+    } catch (...) {
+      logFree(Error, kChannel, "The download of " + self->uid + " failed");
+    }
+    const std::lock_guard<std::mutex> lock(self->mutex);
+    self->folder = folder;
+    self->done = true;
+    self->finished.notify_all();
+  }
+
+  bool isDone() {
+    const std::lock_guard<std::mutex> lock(mutex);
+    return done;
+  }
+
+  void waitUntilDone() {
+    std::unique_lock<std::mutex> lock(mutex);
+    finished.wait(lock, [this] { return done; });
+  }
+
+  // The client goes: the thread finishes on its own and stores nothing.
+  void abandon() {
+    {
+      const std::lock_guard<std::mutex> lock(mutex);
+      cancelled = true;
+    }
+    if (thread.joinable()) {
+      thread.detach();
+    }
+  }
+};
 
 RemoteQMX::RemoteQMX() : RemoteQMX(LocalQMX::instance()) {}
 
@@ -232,7 +207,7 @@ RemoteQMX::RemoteQMX(LocalQMX& localLibrary) : m_localLibrary(localLibrary) {}
 
 RemoteQMX::~RemoteQMX() {
   if (m_download) {
-    m_download->retire();
+    m_download->abandon();
   }
 }
 
@@ -271,7 +246,7 @@ std::vector<QMXSearchResult> RemoteQMX::search(const std::string& kind, const st
   const std::string url = base + "?kind=" + kind + "&tid=" + std::to_string(tid) + "&page=" + std::to_string(page)
                           + "&q=" + detail::HttpClient::encodeQueryValue(searchTerm);
   const auto reply = detail::HttpClient::request("GET", url, "", std::chrono::seconds(m_timeOutSeconds));
-  auto value = reply.ok() ? parseJson(reply.body) : boost::none;
+  auto value = reply.ok() ? parseJson(reply.body) : std::nullopt;
   if (!value || !value->isObject() || !(*value)["results"].isArray()) {
     logFree(Warn, kChannel, "The library search failed: " + (reply.error.empty() ? reply.body : reply.error));
     return results;
@@ -300,28 +275,41 @@ std::vector<QMXSearchResult> RemoteQMX::searchMeasureLibrary(const std::string& 
 }
 
 bool RemoteQMX::startDownload(const std::string& kind, const std::string& uid) {
-  if (toUUID(uid).isNull() || (m_download && !m_download->done)) {
+  if (toUUID(uid).isNull() || (m_download && !m_download->isDone())) {
     return false;
   }
-  if (m_download) {
-    m_download->retire();
-  }
+  finishDownload();
   auto download = std::make_shared<Download>();
+  download->kind = kind;
+  download->uid = uid;
   m_download = download;
-  const auto timeout = std::chrono::seconds(m_timeOutSeconds);
-  download->thread = std::thread([this, download, kind, uid, timeout] {
-    auto folder = fetch(kind, uid, "", timeout, m_localLibrary);
-    if (kind == "measures") {
-      download->measure = folder ? QMXMeasure::load(*folder) : boost::none;
-      download->done = true;
-      // Last use of this client: the notice may end it.
-      measureDownloaded.fire(uid, download->measure);
-    } else {
-      download->component = folder ? QMXComponent::load(*folder) : boost::none;
-      download->done = true;
-      componentDownloaded.fire(uid, download->component);
-    }
-  });
+  download->thread = std::thread(&Download::run, download, &m_localLibrary, std::chrono::seconds(m_timeOutSeconds));
+  return true;
+}
+
+void RemoteQMX::finishDownload() {
+  if (!m_download) {
+    return;
+  }
+  m_download->waitUntilDone();
+  if (m_download->thread.joinable()) {
+    m_download->thread.join();
+  }
+  deliverDownloads();
+}
+
+bool RemoteQMX::deliverDownloads() {
+  // The notice may end this client; keep what it needs.
+  const auto download = m_download;
+  if (!download || download->delivered || !download->isDone()) {
+    return false;
+  }
+  download->delivered = true;
+  if (download->kind == "measures") {
+    measureDownloaded.fire(download->uid, download->folder ? QMXMeasure::load(*download->folder) : boost::none);
+  } else {
+    componentDownloaded.fire(download->uid, download->folder ? QMXComponent::load(*download->folder) : boost::none);
+  }
   return true;
 }
 
@@ -334,19 +322,21 @@ bool RemoteQMX::downloadMeasure(const std::string& uid) {
 }
 
 boost::optional<QMXComponent> RemoteQMX::waitForComponentDownload() {
-  if (!m_download) {
+  const auto download = m_download;
+  if (!download) {
     return boost::none;
   }
-  m_download->retire();
-  return m_download->component;
+  finishDownload();
+  return download->kind == "components" && download->folder ? QMXComponent::load(*download->folder) : boost::none;
 }
 
 boost::optional<QMXMeasure> RemoteQMX::waitForMeasureDownload() {
-  if (!m_download) {
+  const auto download = m_download;
+  if (!download) {
     return boost::none;
   }
-  m_download->retire();
-  return m_download->measure;
+  finishDownload();
+  return download->kind == "measures" && download->folder ? QMXMeasure::load(*download->folder) : boost::none;
 }
 
 boost::optional<QMXMeasure> RemoteQMX::getMeasure(const std::string& uid, const std::string& versionId) {
@@ -380,7 +370,7 @@ unsigned RemoteQMX::checkForMeasureUpdates() {
   }
   request["measures"] = list;
   const auto reply = detail::HttpClient::request("POST", url, writeJson(request), std::chrono::seconds(m_timeOutSeconds));
-  auto value = reply.ok() ? parseJson(reply.body) : boost::none;
+  auto value = reply.ok() ? parseJson(reply.body) : std::nullopt;
   if (!value || !value->isObject() || !(*value)["results"].isArray()) {
     logFree(Warn, kChannel, "The update check failed: " + (reply.error.empty() ? reply.body : reply.error));
     return 0;

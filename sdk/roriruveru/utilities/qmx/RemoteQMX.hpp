@@ -4,7 +4,9 @@
 // The client of the online component and measure library. Its address is a
 // setting (VANTORA_QMX_URL, or setBaseUrl); without one the library counts
 // as offline. Searches and checks block the caller for at most the time-out;
-// a download runs on a thread of its own and lands in the local library.
+// a download runs on a thread of its own and lands in the local library. The
+// signals are single-threaded: a download's notice fires on the thread that
+// owns the client, when it calls deliverDownloads() or waits for the download.
 
 #include <roriruveru/nano/Signal.hpp>
 #include <roriruveru/utilities/qmx/LocalQMX.hpp>
@@ -28,7 +30,8 @@ class RemoteQMX
   explicit RemoteQMX(LocalQMX& localLibrary);
   RemoteQMX(const RemoteQMX&) = delete;
   RemoteQMX& operator=(const RemoteQMX&) = delete;
-  // Waits for a download under way.
+  // Does not wait for a download under way: it ends on its own, stores
+  // nothing and notices nobody.
   ~RemoteQMX();
 
   // "https://host/path"; plain "http" only for the local machine.
@@ -51,14 +54,17 @@ class RemoteQMX
   int numResultPages() const { return m_numResultPages; }
 
   // Starts a download; false when one is under way or `uid` is no
-  // identifier. Its end fires the matching notice once, on the download's
-  // own thread: connect before starting and leave the connection alone
-  // until it has fired. The item is present once stored in the local library.
+  // identifier. Its end fires the matching notice once, on the owner's
+  // thread (below). The item is present once stored in the local library.
   bool downloadComponent(const std::string& uid);
   bool downloadMeasure(const std::string& uid);
   Nano::Signal<void(const std::string& uid, const boost::optional<QMXComponent>& component)> componentDownloaded;
   Nano::Signal<void(const std::string& uid, const boost::optional<QMXMeasure>& measure)> measureDownloaded;
-  // Block until the download under way has ended and answer its item.
+  // Called by the owner (a timer of its event loop, say): fires the notice of
+  // a download that has ended and was not yet noticed; true when it did.
+  bool deliverDownloads();
+  // Block until the download under way has ended, fire its notice if not yet
+  // done, and answer its item.
   boost::optional<QMXComponent> waitForComponentDownload();
   boost::optional<QMXMeasure> waitForMeasureDownload();
 

@@ -1,5 +1,6 @@
 #include <roriruveru/utilities/units/UnitConversion.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <string>
@@ -13,6 +14,7 @@ namespace {
   // Limits what a hostile or mistyped string can make the parser do.
   constexpr int kMaxExponent = 100;
   constexpr int kMaxNesting = 16;
+  constexpr int kSignificantDigits = 12;
 
   UnitDescription multiply(const UnitDescription& a, const UnitDescription& b, int sign) {
     UnitDescription result;
@@ -294,8 +296,31 @@ std::optional<double> convert(double value, const UnitDescription& from, const U
   if (from.dimensions != to.dimensions) {
     return std::nullopt;
   }
-  const double si = value * from.factor + from.offset;
-  return (si - to.offset) / to.factor;
+  // One affine map, value * scale + shift: going through SI and back would
+  // add and take away the large offsets of absolute temperatures and leave
+  // rounding noise where the answer is a round number (32 F is 5.7e-14 C).
+  const double scale = from.factor / to.factor;
+  const double shift = (from.offset - to.offset) / to.factor;
+  const double scaled = value * scale;
+  const double result = scaled + shift;
+  if (scale == 1.0 && shift == 0.0) {
+    return result;
+  }
+  // The unit factors hold about 12 significant digits, so nothing finer than
+  // that, measured against the larger of the two terms, is information.
+  const double magnitude = std::max(std::abs(scaled), std::abs(shift));
+  if (!std::isfinite(result) || magnitude == 0.0) {
+    return result;
+  }
+  const int exponent = static_cast<int>(std::floor(std::log10(magnitude))) - (kSignificantDigits - 1);
+  if (exponent < -300 || exponent > 300) {
+    return result;
+  }
+  // Dividing by an exact power of ten (or multiplying by one) gives the double
+  // nearest to the decimal, so 69.8 comes out as 69.8.
+  const double rounded = exponent < 0 ? std::round(result * std::pow(10.0, -exponent)) / std::pow(10.0, -exponent)
+                                      : std::round(result / std::pow(10.0, exponent)) * std::pow(10.0, exponent);
+  return std::isfinite(rounded) ? rounded : result;
 }
 
 }  // namespace vantora

@@ -28,6 +28,8 @@ struct UnitDescription
 std::optional<UnitDescription> describeUnits(const std::string& units);
 
 // Empty when either string is unknown or the two measure different things.
+// The answer is rounded to 12 significant digits of the larger of its two
+// terms (the scaled value and the offset), so that 32 F is 0 C exactly.
 std::optional<double> convert(double value, const std::string& fromUnits, const std::string& toUnits);
 
 // Empty when the two descriptions measure different things.

@@ -99,6 +99,22 @@ TEST(UnitConversion, knownFactors) {
   }
 }
 
+TEST(UnitConversion, roundAnswersComeOutRound) {
+  // Compared by value: the conversion must give the double nearest the decimal.
+  const std::vector<KnownFactor> cases = {
+    {32.0, "F", "C", 0.0},       {21.0, "C", "F", 69.8},      {212.0, "F", "C", 100.0},
+    {-40.0, "F", "C", -40.0},    {98.6, "F", "C", 37.0},      {20.0, "C", "K", 293.15},
+    {293.15, "K", "C", 20.0},    {459.67, "R", "F", 0.0},     {0.0, "F", "K", 255.372222222},
+    {22.2, "C", "F", 71.96},     {1.0, "Btu/h", "W", 0.293071070172},
+    {0.1, "m", "ft", 0.328083989501},
+  };
+  for (const auto& c : cases) {
+    const auto result = convert(c.value, c.from, c.to);
+    ASSERT_TRUE(result.has_value()) << c.from << " -> " << c.to;
+    EXPECT_EQ(*result, c.expected) << c.value << " " << c.from << " -> " << c.to;
+  }
+}
+
 TEST(UnitConversion, refusesUnknownOrMismatchedUnits) {
   const std::vector<std::pair<std::string, std::string>> cases = {
     {"m", "s"},

@@ -3,7 +3,9 @@
 
 // A one-reply HTTP server on 127.0.0.1 for client tests. It runs on its own
 // thread, so a client that blocks the GUI thread while it waits still gets
-// its answer. With `hang` it accepts connections and never answers.
+// its answer. With `hang` it accepts connections and never answers. Paths
+// listed in `routes` get their own reply. It keeps each request's first line
+// and body.
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -14,6 +16,7 @@
 
 #include <atomic>
 #include <future>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -30,7 +33,8 @@ class LoopbackHttpServer
     bool hang = false;
   };
 
-  explicit LoopbackHttpServer(Reply reply) : m_reply(std::move(reply)) {
+  explicit LoopbackHttpServer(Reply reply, std::map<QByteArray, Reply> routes = {})
+    : m_reply(std::move(reply)), m_routes(std::move(routes)) {
     std::promise<quint16> listening;
     auto port = listening.get_future();
     m_thread = std::thread([this, promise = std::move(listening)]() mutable { serve(promise); });
@@ -48,6 +52,11 @@ class LoopbackHttpServer
   QStringList requestLines() const {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_requestLines;
+  }
+
+  QList<QByteArray> requestBodies() const {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_requestBodies;
   }
 
  private:
@@ -69,18 +78,36 @@ class LoopbackHttpServer
           break;
         }
       }
+      // The body, as long as the headers say.
+      const qsizetype headerEnd = request.indexOf("\r\n\r\n");
+      qsizetype bodyLength = 0;
+      for (const QByteArray& header : request.left(headerEnd).split('\n')) {
+        if (header.toLower().startsWith("content-length:")) {
+          bodyLength = header.mid(header.indexOf(':') + 1).trimmed().toLongLong();
+        }
+      }
+      while (!m_stop && headerEnd >= 0 && request.size() < headerEnd + 4 + bodyLength) {
+        if (socket->waitForReadyRead(20)) {
+          request += socket->readAll();
+        } else if (socket->state() != QAbstractSocket::ConnectedState) {
+          break;
+        }
+      }
       {
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_requestLines << QString::fromLatin1(request.left(request.indexOf("\r\n")));
+        m_requestBodies << (headerEnd >= 0 ? request.mid(headerEnd + 4) : QByteArray());
       }
-      if (m_reply.hang) {
+      const auto route = m_routes.find(request.left(request.indexOf("\r\n")).split(' ').value(1));
+      const Reply& reply = route == m_routes.end() ? m_reply : route->second;
+      if (reply.hang) {
         open.push_back(std::move(socket));
         continue;
       }
-      QByteArray response = "HTTP/1.1 " + QByteArray::number(m_reply.status) + " Status\r\n";
-      response += "Content-Type: " + m_reply.contentType + "\r\n";
-      response += "Content-Length: " + QByteArray::number(m_reply.body.size()) + "\r\n";
-      response += "Connection: close\r\n\r\n" + m_reply.body;
+      QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
+      response += "Content-Type: " + reply.contentType + "\r\n";
+      response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
+      response += "Connection: close\r\n\r\n" + reply.body;
       socket->write(response);
       socket->waitForBytesWritten(2000);
       socket->disconnectFromHost();
@@ -91,11 +118,13 @@ class LoopbackHttpServer
   }
 
   Reply m_reply;
+  std::map<QByteArray, Reply> m_routes;
   std::thread m_thread;
   quint16 m_port = 0;
   std::atomic<bool> m_stop{false};
   mutable std::mutex m_mutex;
   QStringList m_requestLines;
+  QList<QByteArray> m_requestBodies;
 };
 
 #endif  // TESTS_SRC_MODEL_EDITOR_LOOPBACKHTTPSERVER_HPP

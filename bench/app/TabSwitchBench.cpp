@@ -1,0 +1,123 @@
+// A vertical tab switch on the generated model of 10,000 spaces: from the
+// click to the new tab shown and the event loop settled, for each of the 15
+// tabs, and the worst of them in one pass. Runs on Qt's offscreen platform
+// with settings and folders of its own.
+
+#include <LargeModel.hpp>
+
+#include <model_editor/Conversions.hpp>
+#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/document/VTAppBase.hpp>
+#include <vantora_lib/document/VTDocument.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
+
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace vantora;
+
+namespace {
+
+class BenchApplication : public VTAppBase
+{
+  Q_OBJECT
+
+ public:
+  BenchApplication(int& argc, char** argv) : VTAppBase(argc, argv, nullptr) {}
+  ~BenchApplication() override { document.reset(); }
+
+  std::shared_ptr<VTDocument> currentDocument() const override { return document; }
+
+  std::shared_ptr<VTDocument> document;
+
+ public slots:
+  void reloadFile(const QString& /*vtmPath*/, bool /*modified*/, bool /*saveCurrentTabs*/) override {}
+  void revertToSaved() {}
+};
+
+void settle() {
+  for (int round = 0; round < 3; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+VTDocument& largeDocument() {
+  auto* app = static_cast<BenchApplication*>(VTAppBase::instance());
+  if (!app->document) {
+    static const QTemporaryDir folder;
+    app->document = std::make_shared<VTDocument>(model::Model(), path(), bench::makeLargeModel(),
+                                                 folder.path() + "/large.vtm");
+    settle();
+  }
+  return *app->document;
+}
+
+// Seconds of one switch to `id`, coming from another tab.
+double switchTo(VTDocument& document, int id) {
+  document.onVerticalTabSelected((id + 1) % verticalTabCount);
+  settle();
+  QElapsedTimer clock;
+  clock.start();
+  document.onVerticalTabSelected(id);
+  settle();
+  return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
+}
+
+void BM_TabSwitch(benchmark::State& state) {
+  VTDocument& document = largeDocument();
+  const int id = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.SetIterationTime(switchTo(document, id));
+  }
+  state.SetLabel(mainTabRow(id)->label);
+  state.counters["spaces"] = static_cast<double>(document.model().numObjectsOfType(IddObjectType::VT_Space));
+}
+BENCHMARK(BM_TabSwitch)
+  ->DenseRange(0, verticalTabCount - 1)
+  ->UseManualTime()
+  ->Unit(benchmark::kMillisecond)
+  ->Iterations(5);
+
+// The headline figure: the slowest of the 15 switches, which must stay under 0.2 s.
+void BM_WorstTabSwitch(benchmark::State& state) {
+  VTDocument& document = largeDocument();
+  double worst = 0.0;
+  for (auto _ : state) {
+    double slowest = 0.0;
+    for (int id = 0; id < verticalTabCount; ++id) {
+      slowest = std::max(slowest, switchTo(document, id));
+    }
+    state.SetIterationTime(slowest);
+    worst = std::max(worst, slowest);
+  }
+  state.counters["worst_ms"] = worst * 1000.0;
+}
+BENCHMARK(BM_WorstTabSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QTemporaryDir home;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+  qputenv("VANTORA_LOCAL_LIBRARY", (home.path() + "/library").toUtf8());
+  QSettings(QString(), QStringLiteral("QMXMeasure")).setValue("userMeasuresDir", home.path() + "/Measures");
+  QSettings(QString(), QStringLiteral("bench_app")).setValue("analyticsId", "DISABLED");
+
+  BenchApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+#include "TabSwitchBench.moc"

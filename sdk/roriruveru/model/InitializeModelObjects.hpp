@@ -1,0 +1,17 @@
+#ifndef RORIRUVERU_MODEL_INITIALIZEMODELOBJECTS_HPP
+#define RORIRUVERU_MODEL_INITIALIZEMODELOBJECTS_HPP
+
+// The last step of putting a model in front of the user: what every model
+// must hold once all its objects are in.
+
+namespace vantora::model {
+
+class Model;
+
+// Adds the objects every model holds (its version object) when they are
+// missing. A complete model is left as it is, and nothing fires for it.
+void initializeModelObjects(const Model& model);
+
+}  // namespace vantora::model
+
+#endif  // RORIRUVERU_MODEL_INITIALIZEMODELOBJECTS_HPP

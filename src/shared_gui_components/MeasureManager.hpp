@@ -1,0 +1,106 @@
+#ifndef SHARED_GUI_COMPONENTS_MEASUREMANAGER_HPP
+#define SHARED_GUI_COMPONENTS_MEASUREMANAGER_HPP
+
+// The application's one client of the measure-manager server (the SDK's
+// command-line tool, started by the application on a loopback port). It
+// waits for the server, asks it to rescan or forget measures, and has it
+// compute measure arguments against a saved copy of the open model, keeping
+// them per measure folder. Every request runs on the calling thread and
+// pumps the event loop until the reply is in, so any slot, and any call of
+// this class, may run meanwhile. Requests go to loopback addresses only and
+// are abandoned after a time-out (setting "measureManager/requestTimeoutSeconds").
+
+#include <roriruveru/measure/VTArgument.hpp>
+#include <roriruveru/utilities/core/Path.hpp>
+
+#include <QMutex>
+#include <QObject>
+#include <QUrl>
+
+#include <boost/optional.hpp>
+
+#include <atomic>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Json {
+class Value;
+}
+
+namespace vantora {
+
+namespace model {
+  class Model;
+}
+
+class BaseApp;
+class QMXMeasure;
+
+class MeasureManager : public QObject
+{
+  Q_OBJECT
+
+ public:
+  // `app` answers for the current model; it is not owned and must outlive us.
+  explicit MeasureManager(BaseApp* app);
+  ~MeasureManager() override;
+
+  // A new address also forgets that the server was up: it may be a new one.
+  void setUrl(const QUrl& url);
+  QUrl url() const;
+
+  // True once the server at the current address has answered.
+  bool isStarted() const;
+  // Asks the server every 20 ms for at most about msec; may run on a worker thread.
+  bool waitForStarted(int msec = 10000);
+
+  // True when the server took the request. False at once, with nothing sent,
+  // while another list request or a list rebuild runs.
+  bool postQmxMeasures();
+  bool postUpdateMeasures(const path& measureDir, bool forceReload);
+  bool postReset();
+
+  // The measure's arguments, computed by the server against the model copy
+  // and kept until the copy or the lists change. Throws vantora::Exception
+  // when the server fails or any argument cannot be read.
+  std::vector<measure::VTArgument> getArguments(const QMXMeasure& measure);
+  // One argument from the server's JSON; empty for a type it cannot build.
+  static boost::optional<measure::VTArgument> getArgument(const measure::VTArgumentType& type, const Json::Value& json);
+
+  // Saves the current model as the copy the server computes against, in
+  // `modelTempDir`, and forgets the computed arguments. Without a model or
+  // folder nothing changes.
+  void saveTempModel(const path& modelTempDir);
+  path tempModelPath() const;
+
+  // Computes the measure's arguments, then copies it into the current
+  // model's workflow: (true, the copy's folder name) or (false, a message for
+  // the user). A failing server throws as getArguments does.
+  std::pair<bool, std::string> updateMeasure(const QMXMeasure& measure);
+
+ private:
+  bool postListRequest(const char* endpoint, const Json::Value& body);
+  // Marks the server up when `askedUrl` is still the current address.
+  void markStarted(const QUrl& askedUrl);
+  void clearArguments();
+  boost::optional<model::Model> currentModel() const;
+
+  BaseApp* m_app;
+  path m_tempModelPath;
+  std::map<path, std::vector<measure::VTArgument>> m_measureArguments;
+  // Bumped whenever the cache is cleared, so that a reply computed against an
+  // older model copy is not cached.
+  unsigned m_argumentsGeneration = 0;
+  // The start-up job reads the address on a worker thread.
+  mutable QMutex m_urlMutex;
+  QUrl m_url;
+  std::atomic<bool> m_started{false};
+  // Guards the list requests and the list rebuild; only ever try-locked.
+  QMutex m_mutex;
+};
+
+}  // namespace vantora
+
+#endif  // SHARED_GUI_COMPONENTS_MEASUREMANAGER_HPP

@@ -1,0 +1,63 @@
+#include "MeasureSources.hpp"
+
+#include <model_editor/Conversions.hpp>
+
+#include <roriruveru/utilities/core/Logger.hpp>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+
+#include <boost/filesystem/operations.hpp>
+
+namespace vantora {
+
+namespace {
+
+  const char* kChannel = "vantora.MeasureManager";
+  const char* kApplicationName = "QMXMeasure";
+  const char* kUserMeasuresDirKey = "userMeasuresDir";
+
+  QSettings measureSettings() {
+    return QSettings(QCoreApplication::organizationName(), QString::fromLatin1(kApplicationName));
+  }
+
+  // The SDK's generic form: a backslash is a name character on this platform
+  // and must come back as written.
+  QString storedText(const path& dir) {
+    return toQString(toString(dir));
+  }
+
+}  // namespace
+
+path userMeasuresDir() {
+  const QString defaultDir = storedText(toPath(QDir::homePath()) / "Vantora" / "Measures");
+  const QString text = measureSettings().value(QString::fromLatin1(kUserMeasuresDirKey), defaultDir).toString();
+  return boost::filesystem::absolute(toPath(text));
+}
+
+bool setUserMeasuresDir(const path& dir) {
+  if (!dir.is_absolute()) {
+    return false;
+  }
+  boost::system::error_code ec;
+  if (!boost::filesystem::exists(dir, ec)) {
+    if (ec && ec != boost::system::errc::no_such_file_or_directory) {
+      logFree(Warn, kChannel, "Cannot use '" + toString(dir) + "' as the measures folder: " + ec.message());
+      return false;
+    }
+    const bool created = boost::filesystem::create_directories(dir, ec);
+    if (ec || !created) {
+      logFree(Warn, kChannel,
+              "Cannot create the measures folder '" + toString(dir) + "'" + (ec ? ": " + ec.message() : std::string()));
+      return false;
+    }
+  }
+  if (!boost::filesystem::is_directory(dir, ec)) {
+    return false;
+  }
+  measureSettings().setValue(QString::fromLatin1(kUserMeasuresDirKey), storedText(dir));
+  return true;
+}
+
+}  // namespace vantora

@@ -1,0 +1,117 @@
+#include "MainTabTable.hpp"
+
+#include "VTDocument.hpp"
+
+#include <vantora_lib/maintab/MainTabController.hpp>
+#include <vantora_lib/maintab/MainTabView.hpp>
+
+#include <QCoreApplication>
+#include <QLabel>
+
+namespace vantora {
+
+namespace {
+
+  using C = TabConnection;
+
+  // A tab whose controller is still to come: its title and one line saying so.
+  std::unique_ptr<MainTabController> placeholderTab(const MainTabRow& row, const MainTabContext& /*context*/) {
+    const QString label = QString::fromLatin1(row.label);
+    auto* view = new MainTabView(label, MainTabView::MAIN_TAB);
+    auto* notice =
+      new QLabel(QCoreApplication::translate("vantora::VTDocument", "The %1 tab is not built yet.").arg(label));
+    notice->setObjectName(QStringLiteral("PlaceholderTabNotice"));
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setWordWrap(true);
+    notice->setStyleSheet(QStringLiteral("QLabel { color: #555555; font-size: 16px; }"));
+    view->addTabWidget(notice);
+    return std::make_unique<MainTabController>(view);
+  }
+
+  // The unit choice goes to the controller's own signal; a placeholder has no
+  // run tools and no results tree to connect.
+  void placeholderWiring(TabConnection kind, MainTabController& controller, VTDocument& document) {
+    if (kind == C::Units) {
+      QObject::connect(&document, &VTDocument::toggleUnitsClicked, &controller, &MainTabController::toggleUnitsClicked);
+    }
+  }
+
+  // Each tab's issue replaces `placeholderTab` and `placeholderWiring` in its row.
+  const std::array<MainTabRow, verticalTabCount> kRows = {{
+    {SITE, "Site", "location", "configureForSiteSubTab",
+     {C::RightColumn, C::SubTabMemory, C::Units}, &placeholderTab, &placeholderWiring},
+    {SCHEDULES, "Schedules", "schedules", "configureForSchedulesSubTab",
+     {C::Units, C::Inspect, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
+     &placeholderWiring},
+    {CONSTRUCTIONS, "Constructions", "constructions", "configureForConstructionsSubTab",
+     {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
+     &placeholderWiring},
+    {LOADS, "Loads", "loads", "configureForLoadsSubTab",
+     {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
+     &placeholderWiring},
+    {SPACE_TYPES, "Space Types", "space_types", "configureForSpaceTypesSubTab",
+     {C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn, C::SubTabMemory},
+     &placeholderTab, &placeholderWiring},
+    {GEOMETRY, "Geometry", "geometry", "configureForGeometrySubTab",
+     {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
+     &placeholderWiring},
+    {FACILITY, "Facility", "building", "configureForFacilitySubTab",
+     {C::Units, C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn,
+      C::SubTabMemory},
+     &placeholderTab, &placeholderWiring},
+    {SPACES, "Spaces", "spaces", "configureForSpacesSubTab",
+     {C::Units, C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn,
+      C::SubTabMemory},
+     &placeholderTab, &placeholderWiring},
+    {THERMAL_ZONES, "Thermal Zones", "thermal_zone", "configureForThermalZonesSubTab",
+     {C::Inspect, C::InspectItem, C::Units, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+    {HVAC_SYSTEMS, "HVAC Systems", "hvac", "configureForHVACSystemsSubTab",
+     {C::Units, C::Inspect, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+    {OUTPUT_VARIABLES, "Output Variables", "var", "configureForOutputVariablesSubTab",
+     {C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+    {SIMULATION_SETTINGS, "Simulation Settings", "sim_settings", "configureForSimulationSettingsSubTab",
+     {C::Units, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+    {MEASURES, "Measures", "scripts", "configureForScriptsSubTab", {C::RightColumn, C::SubTabMemory},
+     &placeholderTab, &placeholderWiring},
+    {RUN_SIMULATION, "Run Simulation", "run", "configureForRunSimulationSubTab",
+     {C::RunTools, C::ToolsModified, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+    {RESULTS_SUMMARY, "Results Summary", "results", "configureForResultsSummarySubTab",
+     {C::Units, C::ResultsTree, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+  }};
+
+  std::array<MainTabFactory, verticalTabCount>& replacedFactories() {
+    static std::array<MainTabFactory, verticalTabCount> factories{};
+    return factories;
+  }
+
+}  // namespace
+
+const MainTabRow* mainTabRow(int id) {
+  return isVerticalTabId(id) ? &kRows[static_cast<std::size_t>(id)] : nullptr;
+}
+
+const std::array<MainTabRow, verticalTabCount>& mainTabRows() {
+  return kRows;
+}
+
+QString tabImagePath(const MainTabRow& row, TabImage image) {
+  const char* prefix = image == TabImage::Selected ? "on_" : image == TabImage::Unselected ? "off_" : "disabled_";
+  return QStringLiteral(":/images/%1%2_tab.png").arg(QLatin1String(prefix), QLatin1String(row.imageStem));
+}
+
+bool isPlaceholderTab(const MainTabRow& row) {
+  return row.create == &placeholderTab;
+}
+
+std::unique_ptr<MainTabController> createMainTab(const MainTabRow& row, const MainTabContext& context) {
+  const MainTabFactory replaced = replacedFactories()[static_cast<std::size_t>(row.id)];
+  return replaced != nullptr ? replaced(row, context) : row.create(row, context);
+}
+
+void replaceMainTabFactory(int id, MainTabFactory factory) {
+  if (isVerticalTabId(id)) {
+    replacedFactories()[static_cast<std::size_t>(id)] = factory;
+  }
+}
+
+}  // namespace vantora

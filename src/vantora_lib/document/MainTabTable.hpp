@@ -1,0 +1,115 @@
+#ifndef VANTORA_LIB_DOCUMENT_MAINTABTABLE_HPP
+#define VANTORA_LIB_DOCUMENT_MAINTABTABLE_HPP
+
+// The 15 vertical tabs of the main window, one row each: label, images, the
+// right column's slot for the tab, the connections the document makes when it
+// builds the tab, and the factory of the tab's controller. A tab whose
+// controller does not exist yet shows a placeholder page that says so.
+
+#include <roriruveru/model/Model.hpp>
+
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+namespace vantora {
+
+class MainTabController;
+class VTDocument;
+
+// Tab ids; the buttons stand in this order, so ids are column positions too.
+enum VerticalTabID
+{
+  SITE = 0,
+  SCHEDULES = 1,
+  CONSTRUCTIONS = 2,
+  LOADS = 3,
+  SPACE_TYPES = 4,
+  GEOMETRY = 5,
+  FACILITY = 6,
+  SPACES = 7,
+  THERMAL_ZONES = 8,
+  HVAC_SYSTEMS = 9,
+  OUTPUT_VARIABLES = 10,
+  SIMULATION_SETTINGS = 11,
+  MEASURES = 12,
+  RUN_SIMULATION = 13,
+  RESULTS_SUMMARY = 14
+};
+
+constexpr int verticalTabCount = RESULTS_SUMMARY + 1;
+
+constexpr bool isVerticalTabId(int id) {
+  return id >= 0 && id < verticalTabCount;
+}
+
+// What the document connects when it builds a tab, in the row's order.
+enum class TabConnection
+{
+  RightColumn,     // the view's tabSelected to the row's right-column slot
+  SubTabMemory,    // the view's tabSelected to VTDocument::updateSubTabSelected
+  Units,           // the document's unit choice to the controller
+  Inspect,         // the controller's modelObjectSelected to the right column
+  InspectItem,     // the controller's dropZoneItemSelected to the right column
+  OnlineLibrary,   // the controller's downloadComponentsClicked to the document's
+  LibraryDialog,   // the controller's openLibDlgClicked to the document's
+  Remove,          // the right column's itemRemoveClicked to the controller
+  RunTools,        // the run controller's toolsUpdated to VTDocument::markAsModified
+  ToolsModified,   // the document's toolsUpdated to its markAsModified
+  ResultsTree      // the document's treeChanged to the results view
+};
+
+// What a tab's controller is built from.
+struct MainTabContext
+{
+  bool isIP;
+  model::Model model;
+  QString modelTempDir;
+};
+
+struct MainTabRow;
+
+using MainTabFactory = std::unique_ptr<MainTabController> (*)(const MainTabRow& row, const MainTabContext& context);
+
+struct MainTabRow
+{
+  VerticalTabID id;
+  // Plain text: the button's tool tip and the placeholder's title.
+  const char* label;
+  // ":/images/on_<stem>_tab.png", "off_" and "disabled_".
+  const char* imageStem;
+  // The right column's slot that configures it for the tab's sub-tab.
+  const char* rightColumnSlot;
+  std::vector<TabConnection> connections;
+  MainTabFactory create;
+  // Makes the Units, RunTools and ResultsTree connections, which reach into
+  // the tab's own classes.
+  void (*wire)(TabConnection kind, MainTabController& controller, VTDocument& document);
+};
+
+// The row of tab `id`; null outside 0 to 14.
+const MainTabRow* mainTabRow(int id);
+const std::array<MainTabRow, verticalTabCount>& mainTabRows();
+
+enum class TabImage
+{
+  Selected,
+  Unselected,
+  Disabled
+};
+QString tabImagePath(const MainTabRow& row, TabImage image);
+
+// Whether the tab's controller is still the placeholder page.
+bool isPlaceholderTab(const MainTabRow& row);
+
+// The controller of `row`'s tab, from its factory or the one put in its place.
+std::unique_ptr<MainTabController> createMainTab(const MainTabRow& row, const MainTabContext& context);
+
+// Tests of the frame build tab `id` with `factory` until they put nullptr back.
+void replaceMainTabFactory(int id, MainTabFactory factory);
+
+}  // namespace vantora
+
+#endif  // VANTORA_LIB_DOCUMENT_MAINTABTABLE_HPP

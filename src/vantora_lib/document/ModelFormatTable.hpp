@@ -1,0 +1,72 @@
+#ifndef VANTORA_LIB_DOCUMENT_MODELFORMATTABLE_HPP
+#define VANTORA_LIB_DOCUMENT_MODELFORMATTABLE_HPP
+
+// The one place where the File menu's import and export commands find the
+// translator of each foreign format. A row's function stays empty until its
+// translator is wired in; the commands check the table first, and an empty
+// entry tells the user that the format is not available yet.
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/core/Path.hpp>
+
+#include <boost/optional.hpp>
+
+#include <QString>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace vantora {
+
+enum class ModelFormat
+{
+  IDF,
+  gbXML,
+  SDD,
+  IFC
+};
+
+// What a translator could not carry over, for the user.
+struct TranslationReport
+{
+  std::vector<std::string> errors;
+  std::vector<std::string> warnings;
+  // Descriptions of the objects left out.
+  std::vector<std::string> untranslated;
+};
+
+struct ImportResult
+{
+  // Empty when nothing could be translated.
+  boost::optional<model::Model> model;
+  TranslationReport report;
+};
+
+// Reads `file` (an IFC import asks its server instead, with `parent` for its dialog).
+using ImportFunction = std::function<ImportResult(const path& file, QWidget* parent)>;
+// Writes `model` to `file`.
+using ExportFunction = std::function<TranslationReport(const model::Model& model, const path& file)>;
+
+struct ModelFormatRow
+{
+  ModelFormat format;
+  // The format's name in texts: "IDF", "gbXML", "SDD", "IFC".
+  const char* name;
+  ImportFunction importModel;
+  ExportFunction exportModel;
+};
+
+const ModelFormatRow& modelFormatRow(ModelFormat format);
+
+// True when the format's import is wired; otherwise tells the user
+// "<format> import is not available yet." and answers false.
+bool checkImportAvailable(ModelFormat format, QWidget* parent);
+// The same for exports.
+bool checkExportAvailable(ModelFormat format, QWidget* parent);
+
+}  // namespace vantora
+
+#endif  // VANTORA_LIB_DOCUMENT_MODELFORMATTABLE_HPP

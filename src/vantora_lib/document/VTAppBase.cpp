@@ -1,0 +1,154 @@
+#include "VTAppBase.hpp"
+
+#include "VTDocument.hpp"
+
+#include <vantora_lib/window/MainWindow.hpp>
+
+#include <model_editor/Conversions.hpp>
+#include <model_editor/DialogService.hpp>
+#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/WaitDialog.hpp>
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
+
+#include <QDir>
+#include <QTimer>
+
+#include <boost/optional.hpp>
+
+namespace vantora {
+
+namespace {
+
+  const char* const kChannel = "vantora.VTAppBase";
+
+}  // namespace
+
+VTAppBase::VTAppBase(int& argc, char** argv, const QSharedPointer<MeasureManager>& measureManager)
+  : QApplication(argc, argv), m_measureManager(measureManager) {
+  // Made here, where this object is whole, when the caller could not.
+  if (!m_measureManager) {
+    m_measureManager = QSharedPointer<MeasureManager>::create(this);
+  }
+
+  qRegisterMetaType<vantora::IddObjectType>("vantora::IddObjectType");
+  qRegisterMetaType<vantora::UUID>("vantora::UUID");
+  qRegisterMetaType<std::shared_ptr<vantora::detail::WorkspaceObject_Impl>>(
+    "std::shared_ptr<vantora::detail::WorkspaceObject_Impl>");
+  qRegisterMetaType<vantora::path>("vantora::path");
+
+  const path measuresDir = userMeasuresDir();
+  if (isNetworkPath(measuresDir) && !isNetworkPathAvailable(measuresDir)) {
+    QTimer::singleShot(0, this, &VTAppBase::showMeasureUpdateDlg);
+  } else {
+    logFree(Debug, kChannel, "Measures dir: " + toString(measuresDir));
+    if (!QDir().exists(toQString(measuresDir))) {
+      // Creates it; a folder that cannot be made stays missing.
+      setUserMeasuresDir(measuresDir);
+    }
+  }
+
+  m_waitDialog = std::make_unique<WaitDialog>(QStringLiteral("Loading Model"), QStringLiteral("Loading Model"));
+}
+
+VTAppBase::~VTAppBase() {
+  m_waitDialog.reset();
+  m_measureManager.reset();
+}
+
+VTAppBase* VTAppBase::instance() {
+  return qobject_cast<VTAppBase*>(QCoreApplication::instance());
+}
+
+path VTAppBase::kurvixPath() const {
+  return {};
+}
+
+void VTAppBase::relayModelObjectSignals(const model::Model& model) {
+  auto impl = model.getImpl();
+  impl->addWorkspaceObjectPtr.connect<&VTAppBase::onAddedPtr>(this);
+  impl->removeWorkspaceObjectPtr.connect<&VTAppBase::onRemovedPtr>(this);
+  impl->addWorkspaceObject.connect<&VTAppBase::onAdded>(this);
+  impl->removeWorkspaceObject.connect<&VTAppBase::onRemoved>(this);
+}
+
+void VTAppBase::onAddedPtr(std::shared_ptr<detail::WorkspaceObject_Impl> object, IddObjectType type, UUID handle) {
+  emit workspaceObjectAddedPtr(std::move(object), type, handle);
+}
+
+void VTAppBase::onRemovedPtr(std::shared_ptr<detail::WorkspaceObject_Impl> object, IddObjectType type, UUID handle) {
+  emit workspaceObjectRemovedPtr(std::move(object), type, handle);
+}
+
+void VTAppBase::onAdded(const WorkspaceObject& object, const IddObjectType& type, const UUID& handle) {
+  emit workspaceObjectAdded(object, type, handle);
+}
+
+void VTAppBase::onRemoved(const WorkspaceObject& object, const IddObjectType& type, const UUID& handle) {
+  emit workspaceObjectRemoved(object, type, handle);
+}
+
+QWidget* VTAppBase::mainWidget() {
+  const auto document = currentDocument();
+  return document ? document->mainWindow() : nullptr;
+}
+
+MeasureManager& VTAppBase::measureManager() {
+  return *m_measureManager;
+}
+
+// The measure operations below reach the measure library's operations of
+// the measure manager, the right column and Apply Measure Now, none of which
+// exists yet; until they do, these act as they do without a document.
+void VTAppBase::refreshSelectedMeasureState() {}
+
+void VTAppBase::addMeasure() {}
+
+void VTAppBase::duplicateSelectedMeasure() {}
+
+void VTAppBase::downloadUpdatedQMXMeasures() {}
+
+void VTAppBase::openQmxDlg() {}
+
+void VTAppBase::checkForRemoteQMXUpdates() {}
+
+void VTAppBase::chooseEditTab() {}
+
+QSharedPointer<EditController> VTAppBase::measuresEditController() {
+  return {};
+}
+
+boost::optional<path> VTAppBase::tempDir() {
+  const auto document = currentDocument();
+  if (!document) {
+    return boost::none;
+  }
+  return toPath(document->modelTempDir());
+}
+
+boost::optional<model::Model> VTAppBase::currentModel() {
+  const auto document = currentDocument();
+  if (!document) {
+    return boost::none;
+  }
+  return document->model();
+}
+
+std::shared_ptr<ItemResolver> VTAppBase::currentItemResolver() {
+  return currentDocument();
+}
+
+void VTAppBase::showMeasureUpdateDlg() {
+  DialogService::instance().information(
+    mainWidget(), QStringLiteral("Cannot Update User Measures"),
+    QStringLiteral("Your My Measures Directory appears to be on a network drive that is not currently available.\n"
+                   "You can change your specified My Measures Directory using 'Preferences->Change My Measures "
+                   "Directory'."),
+    QMessageBox::Ok);
+}
+
+void VTAppBase::configureExternalTools() {}
+
+}  // namespace vantora

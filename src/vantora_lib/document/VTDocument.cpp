@@ -1,0 +1,657 @@
+#include "VTDocument.hpp"
+
+#include "MainTabTable.hpp"
+#include "ModelFormatTable.hpp"
+#include "VTAppBase.hpp"
+
+#include <vantora_lib/maintab/MainTabController.hpp>
+#include <vantora_lib/maintab/MainTabView.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
+#include <vantora_lib/window/VerticalTabWidget.hpp>
+
+#include <model_editor/ApplicationSingleton.hpp>
+#include <model_editor/Conversions.hpp>
+#include <model_editor/DialogService.hpp>
+#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/WaitDialog.hpp>
+
+#include <roriruveru/model/Component.hpp>
+#include <roriruveru/model/InitializeModelObjects.hpp>
+#include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
+#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QScopeGuard>
+#include <QTimer>
+
+#include <boost/assert.hpp>
+
+#include <exception>
+#include <optional>
+
+namespace vantora {
+
+namespace {
+
+  const char* const kChannel = "vantora.VTDocument";
+
+  // The style sheet is read once per process, and given to each application
+  // object once: a relaunch builds a new one that has none yet.
+  void applyApplicationStyleSheet() {
+    static QString styleSheet;
+    static QPointer<QCoreApplication> styledApplication;
+    auto* application = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (application == nullptr || styledApplication == application) {
+      return;
+    }
+    if (styleSheet.isEmpty()) {
+      QFile file(QStringLiteral(":roriruveru.qss"));
+      if (!file.open(QFile::ReadOnly)) {
+        logFree(Error, "VTDocument", "Failed to open roriruveru.qss");
+        return;
+      }
+      styleSheet = QString::fromUtf8(file.readAll());
+      file.close();
+    }
+    application->setStyleSheet(styleSheet);
+    styledApplication = application;
+  }
+
+  // Whatever path re-enables the document, it is re-enabled.
+  class EnableOnExit
+  {
+   public:
+    explicit EnableOnExit(VTDocument* document) : m_document(document) {}
+    ~EnableOnExit() {
+      if (m_document) {
+        m_document->enable();
+      }
+    }
+    EnableOnExit(const EnableOnExit&) = delete;
+    EnableOnExit& operator=(const EnableOnExit&) = delete;
+
+   private:
+    QPointer<VTDocument> m_document;
+  };
+
+}  // namespace
+
+path extendedLengthPath(const path& componentPath) {
+  const std::string text = componentPath.string();
+  if (text.size() > 260 && componentPath.has_root_name() && componentPath.has_root_directory()) {
+    return path("\\\\?\\" + text);
+  }
+  return componentPath;
+}
+
+VTDocument::VTDocument(const model::Model& componentLibrary, const path& resourcesPath,
+                       boost::optional<model::Model> model, QString filePath, bool isPlugin, int startTabIndex,
+                       int startSubTabIndex)
+  : m_componentLibrary(componentLibrary),
+    m_resourcesPath(resourcesPath),
+    m_savePath(std::move(filePath)),
+    m_isPlugin(isPlugin) {
+  applyApplicationStyleSheet();
+
+  m_mainWindow = new MainWindow(m_isPlugin);
+  adoptQObject(m_mainWindow);
+
+  bool isNewModel = false;
+  if (!model) {
+    model = model::Model();
+    isNewModel = true;
+  }
+
+  path tempDir;
+  if (!m_savePath.isEmpty()) {
+    tempDir = model::initializeModel(*model, toPath(m_savePath));
+    m_mainWindow->setWindowTitle(QFileInfo(m_savePath).fileName() + QStringLiteral("[*]"));
+  } else {
+    tempDir = model::initializeModel(*model);
+    m_mainWindow->setWindowTitle(QStringLiteral("Untitled[*]"));
+    isNewModel = true;
+  }
+  m_modelTempDir = toQString(tempDir);
+
+  m_liveTabId = 0;
+  m_subTabIds.assign(verticalTabCount, 0);
+  BOOST_ASSERT(m_subTabIds.size() == static_cast<unsigned>(RESULTS_SUMMARY + 1));
+
+  // The start sub-tab is remembered before any tab is built, so that the
+  // start tab opens on it (the first tab too) and a reopened document shows
+  // the sub-tab the old one showed.
+  const bool startTabValid = isVerticalTabId(startTabIndex);
+  if (!startTabValid) {
+    logFree(Warn, kChannel, "Start tab " + std::to_string(startTabIndex) + " is no tab; showing the first one");
+  } else if (startSubTabIndex >= 0) {
+    m_subTabIds.at(static_cast<std::size_t>(startTabIndex)) = startSubTabIndex;
+  }
+
+  setModel(*model, false, false);
+
+  connect(m_mainWindow, &MainWindow::downloadComponentsClicked, this, &VTDocument::openQmxDlg);
+  connect(m_mainWindow, &MainWindow::openLibDlgClicked, this, &VTDocument::openLibDlg);
+  connect(m_mainWindow, &MainWindow::closeClicked, this, &VTDocument::closeClicked);
+  connect(m_mainWindow, &MainWindow::verticalTabSelected, this, &VTDocument::onVerticalTabSelected);
+  connect(m_mainWindow, &MainWindow::importClicked, this, &VTDocument::importClicked);
+  connect(m_mainWindow, &MainWindow::importgbXMLClicked, this, &VTDocument::importgbXMLClicked);
+  connect(m_mainWindow, &MainWindow::importSDDClicked, this, &VTDocument::importSDDClicked);
+  connect(m_mainWindow, &MainWindow::importIFCClicked, this, &VTDocument::importIFCClicked);
+  connect(m_mainWindow, &MainWindow::loadFileClicked, this, &VTDocument::loadFileClicked);
+  connect(m_mainWindow, &MainWindow::changeDefaultLibrariesClicked, this, &VTDocument::changeDefaultLibrariesClicked);
+  connect(m_mainWindow, &MainWindow::configureExternalToolsClicked, this, &VTDocument::configureExternalToolsClicked);
+  connect(m_mainWindow, &MainWindow::changeLanguageClicked, this, &VTDocument::changeLanguageClicked);
+  connect(m_mainWindow, &MainWindow::loadLibraryClicked, this, &VTDocument::loadLibraryClicked);
+  connect(m_mainWindow, &MainWindow::loadExampleModelClicked, this, &VTDocument::loadExampleModelClicked);
+  connect(m_mainWindow, &MainWindow::newClicked, this, &VTDocument::newClicked);
+  connect(m_mainWindow, &MainWindow::exitClicked, this, &VTDocument::exitClicked);
+  connect(m_mainWindow, &MainWindow::helpClicked, this, &VTDocument::helpClicked);
+  connect(m_mainWindow, &MainWindow::checkForUpdateClicked, this, &VTDocument::checkForUpdateClicked);
+  connect(m_mainWindow, &MainWindow::aboutClicked, this, &VTDocument::aboutClicked);
+  connect(m_mainWindow, &MainWindow::vtmDropped, this, &VTDocument::vtmDropped);
+  connect(m_mainWindow, &MainWindow::exportClicked, this, &VTDocument::exportIdf);
+  connect(m_mainWindow, &MainWindow::exportgbXMLClicked, this, &VTDocument::exportgbXML);
+  connect(m_mainWindow, &MainWindow::exportSDDClicked, this, &VTDocument::exportSDD);
+  connect(m_mainWindow, &MainWindow::saveAsFileClicked, this, &VTDocument::saveAs);
+  connect(m_mainWindow, &MainWindow::saveFileClicked, this, &VTDocument::save);
+  // The application's revert is not part of the interface every application
+  // has, so it is found by name.
+  QObject* application = VTAppBase::instance();
+  const bool isConnected =
+    application != nullptr && connect(m_mainWindow, SIGNAL(revertFileClicked()), application, SLOT(revertToSaved()));
+  BOOST_ASSERT(isConnected);
+  connect(m_mainWindow, &MainWindow::scanForToolsClicked, this, &VTDocument::scanForTools);
+  connect(m_mainWindow, &MainWindow::showRunManagerPreferencesClicked, this, &VTDocument::showRunManagerPreferences);
+  connect(m_mainWindow, &MainWindow::toggleUnitsClicked, this, &VTDocument::toggleUnitsClicked);
+  connect(m_mainWindow, &MainWindow::applyMeasureClicked, this, &VTDocument::openMeasuresDlg);
+  connect(m_mainWindow, &MainWindow::downloadMeasuresClicked, this, &VTDocument::openMeasuresQmxDlg);
+  connect(m_mainWindow, &MainWindow::changeMyMeasuresDir, this, &VTDocument::openChangeMeasuresDirDlg);
+  connect(m_mainWindow, &MainWindow::changeQmxLogin, this, &VTDocument::changeQmxLogin);
+  connect(this, &VTDocument::downloadComponentsClicked, this, &VTDocument::openQmxDlg);
+  connect(this, &VTDocument::openLibDlgClicked, this, &VTDocument::openLibDlg);
+
+  QTimer::singleShot(0, this, &VTDocument::updateWindowFilePath);
+  if (isNewModel) {
+    QTimer::singleShot(0, this, &VTDocument::addStandardMeasures);
+  }
+  if (startTabValid && startTabIndex != m_liveTabId) {
+    QTimer::singleShot(0, this, [this, startTabIndex] { onVerticalTabSelected(startTabIndex); });
+  }
+}
+
+VTDocument::~VTDocument() {
+  // No model change may reach this document while its parts go, and none of
+  // its signals the application. destroyed() stays: Qt's own bookkeeping
+  // listens to it.
+  disconnectAllSignals();
+  const QMetaObject& meta = staticMetaObject;
+  for (int index = meta.methodOffset(); index < meta.methodCount(); ++index) {
+    const QMetaMethod method = meta.method(index);
+    if (method.methodType() == QMetaMethod::Signal) {
+      disconnect(this, method, nullptr, QMetaMethod());
+    }
+  }
+  m_mainTabController.reset();
+  m_mainRightColumnController.reset();
+  model::removeModelTempDir(toPath(m_modelTempDir));
+}
+
+void VTDocument::setModel(const model::Model& model, bool modified, bool /*saveCurrentTabs*/) {
+  m_installingModel = true;
+  const auto installed = qScopeGuard([this] { m_installingModel = false; });
+  const bool wasVisible = m_mainWindow->isVisible();
+  m_mainWindow->hide();
+
+  VTAppBase* application = VTAppBase::instance();
+  WaitDialog* waitDialog = application != nullptr ? application->waitDialog() : nullptr;
+  if (waitDialog != nullptr) {
+    waitDialog->show();
+  }
+  // Lets the wait dialog be drawn.
+  for (int round = 0; round < 5; ++round) {
+    ApplicationSingleton::instance().processEvents();
+  }
+
+  // A model that is let go no longer marks this document modified.
+  m_model.onChange().disconnect<&VTDocument::markAsModified>(this);
+  m_model.onWorkflowChange().disconnect<&VTDocument::markAsModified>(this);
+  m_model = model;
+
+  if (application != nullptr) {
+    application->relayModelObjectSignals(m_model);
+  }
+  m_model.onChange().connect<&VTDocument::markAsModified>(this);
+  m_model.onWorkflowChange().connect<&VTDocument::markAsModified>(this);
+
+  if (modified) {
+    QTimer::singleShot(0, this, &VTDocument::markAsModified);
+  } else {
+    QTimer::singleShot(0, this, &VTDocument::markAsUnmodified);
+  }
+
+  if (!m_tabButtonsBuilt) {
+    m_tabButtonsBuilt = true;
+    addVerticalTabButtons();
+  }
+  onVerticalTabSelected(m_liveTabId);
+
+  QTimer::singleShot(0, this, &VTDocument::initializeModel);
+
+  if (waitDialog != nullptr) {
+    waitDialog->hide();
+  }
+  if (wasVisible) {
+    m_mainWindow->show();
+  }
+  QTimer::singleShot(0, this, &VTDocument::showStartTabAndStartSubTab);
+}
+
+bool VTDocument::modified() const {
+  return m_mainWindow->isWindowModified();
+}
+
+void VTDocument::setComponentLibrary(const model::Model& library) {
+  m_componentLibrary = library;
+  onVerticalTabSelected(m_currentTabId);
+}
+
+int VTDocument::currentVerticalTabIndex() const {
+  return m_mainWindow->verticalTabWidget()->currentIndex();
+}
+
+int VTDocument::currentSubTabId() const {
+  return isVerticalTabId(m_liveTabId) ? m_subTabIds.at(static_cast<std::size_t>(m_liveTabId)) : 0;
+}
+
+// ---------------------------------------------------------------- item resolution
+
+QString VTDocument::modelSourceId() const {
+  return sourceIdOfModel(m_model);
+}
+
+QString VTDocument::librarySourceId() const {
+  return sourceIdOfModel(m_componentLibrary);
+}
+
+bool VTDocument::isFromQmx(const VTItemId& itemId) const {
+  return itemId.sourceId() == qmxSourceId;
+}
+
+bool VTDocument::isFromComponentLibrary(const VTItemId& itemId) const {
+  return itemId.sourceId() == librarySourceId();
+}
+
+bool VTDocument::isFromModel(const VTItemId& itemId) const {
+  return itemId.sourceId() == modelSourceId();
+}
+
+boost::optional<model::ModelObject> VTDocument::findModelObject(const VTItemId& itemId) const {
+  const model::Model* source = isFromModel(itemId)              ? &m_model
+                               : isFromComponentLibrary(itemId) ? &m_componentLibrary
+                                                                : nullptr;
+  if (source == nullptr) {
+    return boost::none;
+  }
+  if (const auto object = source->getObject(toUUID(itemId.itemId()))) {
+    if (auto modelObject = object->optionalCast<model::ModelObject>()) {
+      return *modelObject;
+    }
+  }
+  return boost::none;
+}
+
+boost::optional<model::Component> VTDocument::findComponent(const VTItemId& itemId) const {
+  if (!isFromQmx(itemId)) {
+    return boost::none;
+  }
+  const auto component = LocalQMX::instance().getComponent(toString(itemId.itemId()), "");
+  if (!component) {
+    return boost::none;
+  }
+  const std::vector<std::string> files = component->files("vtc");
+  if (files.size() != 1) {
+    return boost::none;
+  }
+  vtversion::VersionTranslator translator;
+  return translator.loadComponent(extendedLengthPath(path(files.front())));
+}
+
+boost::optional<IddObjectType> VTDocument::getIddObjectType(const VTItemId& itemId) const {
+  if (isFromQmx(itemId)) {
+    if (const auto component = LocalQMX::instance().getComponent(toString(itemId.itemId()), "")) {
+      for (const auto& attribute : component->attributes()) {
+        if (!istringEqual(attribute.name(), "Vantora Type")) {
+          continue;
+        }
+        // A value that is no text, or names no type, leaves the next attribute to answer.
+        try {
+          return IddObjectType(attribute.valueAsString());
+        } catch (const std::exception&) {
+        }
+      }
+    }
+  }
+  if (const auto object = findModelObject(itemId)) {
+    return object->iddObjectType();
+  }
+  return boost::none;
+}
+
+model::Model VTDocument::componentLibrary() const {
+  return m_componentLibrary;
+}
+
+// ---------------------------------------------------------------- tabs
+
+void VTDocument::addVerticalTabButtons() {
+  for (const MainTabRow& row : mainTabRows()) {
+    m_mainWindow->addVerticalTabButton(row.id, QString::fromLatin1(row.label), tabImagePath(row, TabImage::Selected),
+                                       tabImagePath(row, TabImage::Unselected), tabImagePath(row, TabImage::Disabled));
+  }
+}
+
+void VTDocument::onVerticalTabSelected(int verticalId) {
+  if (!isVerticalTabId(verticalId)) {
+    BOOST_ASSERT(false);
+    return;
+  }
+  // The column reports the selection of the tab createTab is showing; that
+  // tab is being built already.
+  if (verticalId == m_tabBeingBuilt) {
+    return;
+  }
+  m_currentTabId = verticalId;
+
+  createTab(verticalId);
+  if (!m_mainTabController) {
+    return;
+  }
+  if (MainTabView* view = m_mainWindow->currentTabView()) {
+    // Emits tabSelected on a view with sub-tabs, which builds that page and
+    // writes the memory back; a MAIN_TAB view ignores it.
+    view->selectSubTab(m_subTabIds.at(static_cast<std::size_t>(verticalId)));
+  }
+
+  const bool enabled = verticalId != GEOMETRY;
+  emit m_mainWindow->enableFileImports(enabled);
+  emit m_mainWindow->enablePreferences(enabled);
+  emit m_mainWindow->enableComponentsMeasures(enabled);
+}
+
+void VTDocument::createTab(int verticalId) {
+  const MainTabRow* row = mainTabRow(verticalId);
+  if (row == nullptr) {
+    BOOST_ASSERT(false);
+    return;
+  }
+  m_mainTabController.reset();
+  m_liveTabId = verticalId;
+  const MainTabContext context{m_mainWindow->displayIP(), m_model, m_modelTempDir};
+
+  // Held here too, so that nothing reached from setMainTabView can destroy
+  // it while it is wired.
+  const std::shared_ptr<MainTabController> controller = createMainTab(*row, context);
+  if (!controller || controller->mainTabView() == nullptr) {
+    m_mainTabController.reset();
+    return;
+  }
+  m_mainTabController = controller;
+
+  m_tabBeingBuilt = verticalId;
+  m_mainWindow->setMainTabView(controller->mainTabView(), verticalId);
+  m_tabBeingBuilt = -1;
+
+  connectTab(*row, *controller);
+}
+
+void VTDocument::connectTab(const MainTabRow& row, MainTabController& controller) {
+  MainTabView* view = controller.mainTabView();
+  for (const TabConnection kind : row.connections) {
+    switch (kind) {
+      case TabConnection::SubTabMemory:
+        connect(view, &MainTabView::tabSelected, this, &VTDocument::updateSubTabSelected);
+        break;
+      case TabConnection::OnlineLibrary:
+        connect(&controller, &MainTabController::downloadComponentsClicked, this,
+                &VTDocument::downloadComponentsClicked);
+        break;
+      case TabConnection::LibraryDialog:
+        connect(&controller, &MainTabController::openLibDlgClicked, this, &VTDocument::openLibDlgClicked);
+        break;
+      case TabConnection::ToolsModified:
+        // The document's own connection; one is enough however often the tab is built.
+        connect(this, &VTDocument::toolsUpdated, this, &VTDocument::markAsModified, Qt::UniqueConnection);
+        break;
+      case TabConnection::Units:
+      case TabConnection::RunTools:
+      case TabConnection::ResultsTree:
+        row.wire(kind, controller, *this);
+        break;
+      case TabConnection::RightColumn:
+      case TabConnection::Inspect:
+      case TabConnection::InspectItem:
+      case TabConnection::Remove:
+        // The right column has no controller yet.
+        break;
+    }
+  }
+}
+
+void VTDocument::updateSubTabSelected(int id) {
+  if (isVerticalTabId(m_liveTabId)) {
+    m_subTabIds.at(static_cast<std::size_t>(m_liveTabId)) = id;
+  }
+}
+
+void VTDocument::showStartTabAndStartSubTab() {
+  m_mainWindow->show();
+}
+
+void VTDocument::enableTabButtons(int except, bool enable) {
+  VerticalTabWidget* column = m_mainWindow->verticalTabWidget();
+  for (int id = 0; id < verticalTabCount; ++id) {
+    if (id != except) {
+      column->enableTabButton(id, enable);
+    }
+  }
+  column->refreshTabButtons();
+}
+
+void VTDocument::disable() {
+  m_mainWindow->setEnabled(false);
+  enableTabButtons(-1, false);
+}
+
+void VTDocument::enable() {
+  m_mainWindow->setEnabled(true);
+  enableTabButtons(-1, true);
+  m_mainWindow->promptAnalytics();
+}
+
+void VTDocument::disableTabsDuringRun() {
+  if (!m_runTabsEnabled) {
+    return;
+  }
+  m_runTabsEnabled = false;
+  enableTabButtons(RUN_SIMULATION, false);
+}
+
+void VTDocument::enableTabsAfterRun() {
+  if (m_runTabsEnabled) {
+    return;
+  }
+  m_runTabsEnabled = true;
+  enableTabButtons(RUN_SIMULATION, true);
+}
+
+// ---------------------------------------------------------------- model
+
+void VTDocument::markAsModified() {
+  if (!m_mainWindow->isWindowModified()) {
+    m_mainWindow->setWindowModified(true);
+  }
+  if (!m_savePath.isEmpty()) {
+    emit m_mainWindow->enableRevertToSaved(true);
+  }
+}
+
+void VTDocument::markAsUnmodified() {
+  m_mainWindow->setWindowModified(false);
+  emit m_mainWindow->enableRevertToSaved(false);
+}
+
+void VTDocument::initializeModel() {
+  model::initializeModelObjects(m_model);
+}
+
+void VTDocument::addStandardMeasures() {
+  VTAppBase* application = VTAppBase::instance();
+  if (application == nullptr) {
+    return;
+  }
+  disable();
+  // The measure manager pumps the event loop while it waits for its server,
+  // so this document may be gone when a call returns.
+  const QPointer<VTDocument> alive(this);
+  const EnableOnExit enableOnExit(this);
+  MeasureManager& measureManager = application->measureManager();
+
+  measureManager.saveTempModel(toPath(m_modelTempDir));
+  if (!alive) {
+    return;
+  }
+  WorkflowJSON workflow = m_model.workflowJSON();
+
+  boost::optional<QMXMeasure> measure = LocalQMX::instance().getMeasure(standardReportsMeasureUID, "");
+  if (!measure && RemoteQMX::isOnline()) {
+    measure = RemoteQMX().getMeasure(standardReportsMeasureUID, "");
+  }
+
+  std::optional<MeasureStep> step;
+  if (measure) {
+    try {
+      const auto [copied, folderName] = measureManager.updateMeasure(*measure);
+      if (!alive) {
+        return;
+      }
+      if (copied) {
+        if (const auto loaded = QMXMeasure::load(measure->directory())) {
+          MeasureStep measureStep(folderName);
+          measureStep.setName(loaded->displayName());
+          measureStep.setDescription(loaded->description());
+          measureStep.setModelerDescription(loaded->modelerDescription());
+          step = measureStep;
+        }
+      }
+    } catch (const std::exception& e) {
+      // A failing server is a measure not found, not a crash of the event loop.
+      logFree(Error, kChannel, std::string("Adding the standard reporting measure failed: ") + e.what());
+      if (!alive) {
+        return;
+      }
+    }
+  }
+
+  if (step) {
+    workflow.setWorkflowSteps({*step});
+  } else {
+    DialogService::instance().warning(m_mainWindow, tr("Vantora Results Measure Not Found"),
+                                      tr("Could not find or download Vantora Results Measure."), QMessageBox::Ok);
+  }
+}
+
+void VTDocument::toggleUnits(bool /*displayIP*/) {}
+
+// ---------------------------------------------------------------- window
+
+void VTDocument::closeSidebar() {
+  m_mainWindow->closeSidebar();
+}
+
+void VTDocument::openSidebar() {
+  m_mainWindow->openSidebar();
+}
+
+void VTDocument::updateWindowFilePath() {
+  if (m_savePath.isEmpty()) {
+    m_mainWindow->setWindowTitle(QStringLiteral("Untitled[*]"));
+  } else {
+    m_mainWindow->setWindowFilePath(m_savePath);
+    m_mainWindow->setWindowTitle(QFileInfo(m_savePath).fileName() + QStringLiteral("[*]"));
+  }
+}
+
+void VTDocument::showRunManagerPreferences() {
+  emit toolsUpdated();
+}
+
+void VTDocument::scanForTools() {
+  emit toolsUpdated();
+}
+
+// ---------------------------------------------------------------- commands still to come
+
+void VTDocument::tellNotAvailable(const QString& what) {
+  DialogService::instance().information(m_mainWindow, tr("Not Available"), tr("%1 is not available yet.").arg(what),
+                                        QMessageBox::Ok);
+}
+
+void VTDocument::exportIdf() {
+  checkExportAvailable(ModelFormat::IDF, m_mainWindow);
+}
+
+void VTDocument::exportgbXML() {
+  checkExportAvailable(ModelFormat::gbXML, m_mainWindow);
+}
+
+void VTDocument::exportSDD() {
+  checkExportAvailable(ModelFormat::SDD, m_mainWindow);
+}
+
+bool VTDocument::save() {
+  tellNotAvailable(tr("Saving"));
+  return false;
+}
+
+bool VTDocument::saveAs() {
+  tellNotAvailable(tr("Saving"));
+  return false;
+}
+
+void VTDocument::openQmxDlg() {
+  tellNotAvailable(tr("The online component library"));
+}
+
+void VTDocument::openMeasuresQmxDlg() {
+  tellNotAvailable(tr("The online measure library"));
+}
+
+void VTDocument::openMeasuresDlg() {
+  tellNotAvailable(tr("Apply Measure Now"));
+}
+
+void VTDocument::openChangeMeasuresDirDlg() {
+  tellNotAvailable(tr("Changing the measures folder"));
+}
+
+void VTDocument::openLibDlg() {
+  tellNotAvailable(tr("The component library"));
+}
+
+void VTDocument::changeQmxLogin() {
+  tellNotAvailable(tr("The online library login"));
+}
+
+}  // namespace vantora

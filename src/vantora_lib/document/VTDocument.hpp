@@ -1,0 +1,186 @@
+#ifndef VANTORA_LIB_DOCUMENT_VTDOCUMENT_HPP
+#define VANTORA_LIB_DOCUMENT_VTDOCUMENT_HPP
+
+// The one open model document. It owns the model's temporary folder (gone
+// with the document), the main window and the live main-tab controller, and
+// relays the window's menu commands to the application. Selecting a vertical
+// tab destroys the tab controller shown so far and builds the new one; each
+// tab remembers the sub-tab it showed last. It also answers what list items
+// and dropped items stand for.
+
+#include <shared_gui_components/ItemResolver.hpp>
+#include <shared_gui_components/VTQObjectController.hpp>
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/utilities/core/UUID.hpp>
+
+#include <boost/optional.hpp>
+
+#include <QMetaType>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace vantora {
+
+class MainRightColumnController;
+class MainTabController;
+class MainWindow;
+struct MainTabRow;
+
+class VTDocument
+  : public VTQObjectController
+  , public ItemResolver
+{
+  Q_OBJECT
+
+ public:
+  // `model` empty: a new empty model. `filePath` empty: a model without a
+  // file (new, imported or example), which gets the standard reporting
+  // measure. The window shows the start tab, and the start sub-tab when
+  // that tab has sub-tabs, once the event loop runs.
+  VTDocument(const model::Model& componentLibrary, const path& resourcesPath,
+             boost::optional<model::Model> model = boost::none, QString filePath = QString(), bool isPlugin = false,
+             int startTabIndex = 0, int startSubTabIndex = 0);
+  ~VTDocument() override;
+
+  // Installs `model`; `modified` gives the modified mark. The current tab is rebuilt.
+  void setModel(const model::Model& model, bool modified, bool saveCurrentTabs);
+
+  // True while setModel lets the event loop run: the document must not be
+  // released or replaced then, so callers defer that.
+  bool isInstallingModel() const { return m_installingModel; }
+
+  MainWindow* mainWindow() const { return m_mainWindow; }
+  std::shared_ptr<MainRightColumnController> mainRightColumnController() const { return m_mainRightColumnController; }
+  model::Model model() const { return m_model; }
+  QString modelTempDir() const { return m_modelTempDir; }
+  // The model file; empty for a model never saved.
+  QString savePath() const { return m_savePath; }
+  // The main window's modified mark.
+  bool modified() const;
+
+  // Replaces the library of the right column's lists and rebuilds the current tab.
+  void setComponentLibrary(const model::Model& library);
+
+  // The live tab controller; null after a failed build.
+  MainTabController* mainTabController() const { return m_mainTabController.get(); }
+  // The tab selected in the window's column; -1 before the first selection.
+  int currentVerticalTabIndex() const;
+  // The sub-tab shown now in the live tab (0 for a tab without sub-tabs).
+  int currentSubTabId() const;
+
+  // ItemResolver
+  bool isFromQmx(const VTItemId& itemId) const override;
+  bool isFromComponentLibrary(const VTItemId& itemId) const override;
+  bool isFromModel(const VTItemId& itemId) const override;
+  boost::optional<model::ModelObject> findModelObject(const VTItemId& itemId) const override;
+  boost::optional<model::Component> findComponent(const VTItemId& itemId) const override;
+  boost::optional<IddObjectType> getIddObjectType(const VTItemId& itemId) const override;
+  model::Model componentLibrary() const override;
+
+ signals:
+  void closeClicked();
+  void importClicked();
+  void importgbXMLClicked();
+  void importSDDClicked();
+  void importIFCClicked();
+  void loadFileClicked();
+  void vtmDropped(const QString& path);
+  void changeDefaultLibrariesClicked();
+  void configureExternalToolsClicked();
+  void changeLanguageClicked(const QString& rLanguage);
+  void loadLibraryClicked();
+  void loadExampleModelClicked();
+  void newClicked();
+  void exitClicked();
+  void helpClicked();
+  void checkForUpdateClicked();
+  void aboutClicked();
+  // Just before the model is written to `t_path`.
+  void modelSaving(const vantora::path& t_path);
+  void downloadComponentsClicked();
+  void openLibDlgClicked();
+  void toolsUpdated();
+  // The window has stored the unit system already.
+  void toggleUnitsClicked(bool displayIP);
+  void treeChanged(const vantora::UUID& t_uuid);
+  void enableRevertToSaved(bool enable);
+
+ public slots:
+  void markAsModified();
+  void markAsUnmodified();
+  void exportIdf();
+  void exportgbXML();
+  void exportSDD();
+  bool save();
+  bool saveAs();
+  void showRunManagerPreferences();
+  void scanForTools();
+  void closeSidebar();
+  void openSidebar();
+  void openQmxDlg();
+  void openMeasuresQmxDlg();
+  void openMeasuresDlg();
+  void openChangeMeasuresDirDlg();
+  // Drops the live tab and builds tab `verticalId`, on its remembered sub-tab.
+  void onVerticalTabSelected(int verticalId);
+  void showStartTabAndStartSubTab();
+  void initializeModel();
+  void toggleUnits(bool displayIP);
+  void openLibDlg();
+  void changeQmxLogin();
+  void updateWindowFilePath();
+  // Remembers `id` as the sub-tab of the live tab.
+  void updateSubTabSelected(int id);
+  void addStandardMeasures();
+  // Disable the window and every tab button while the application is busy.
+  void enable();
+  void disable();
+  // Every tab button but Run Simulation stays disabled while a simulation runs.
+  void enableTabsAfterRun();
+  void disableTabsDuringRun();
+
+ private:
+  void addVerticalTabButtons();
+  void createTab(int verticalId);
+  void connectTab(const MainTabRow& row, MainTabController& controller);
+  void enableTabButtons(int except, bool enable);
+  // The model's source id and the component library's, as items carry them.
+  QString modelSourceId() const;
+  QString librarySourceId() const;
+  // Says that a command of the File or Components & Measures menu is still to come.
+  void tellNotAvailable(const QString& what);
+
+  model::Model m_model;
+  model::Model m_componentLibrary;
+  path m_resourcesPath;
+  MainWindow* m_mainWindow = nullptr;
+  std::shared_ptr<MainTabController> m_mainTabController;
+  std::shared_ptr<MainRightColumnController> m_mainRightColumnController;
+  QString m_savePath;
+  QString m_modelTempDir;
+  bool m_isPlugin;
+  int m_currentTabId = 0;
+  int m_liveTabId = 0;
+  std::vector<int> m_subTabIds;
+  bool m_runTabsEnabled = true;
+  bool m_tabButtonsBuilt = false;
+  bool m_installingModel = false;
+  // The tab whose controller createTab is building; its own selection in the
+  // column must not rebuild it.
+  int m_tabBeingBuilt = -1;
+};
+
+// `componentPath` in the form that passes the 260-character limit of Windows
+// paths: an absolute path longer than that gets the "\\?\" prefix.
+path extendedLengthPath(const path& componentPath);
+
+}  // namespace vantora
+
+// modelSaving may be received queued.
+Q_DECLARE_METATYPE(vantora::path)
+
+#endif  // VANTORA_LIB_DOCUMENT_VTDOCUMENT_HPP

@@ -1,0 +1,276 @@
+#include "MainWindow.hpp"
+
+#include "AnalyticsHelper.hpp"
+#include "MainMenu.hpp"
+#include "VerticalTabWidget.hpp"
+
+#include <model_editor/Conversions.hpp>
+#include <model_editor/DialogService.hpp>
+
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/UUID.hpp>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+
+namespace vantora {
+
+namespace {
+
+  struct SettingEntry
+  {
+    const char* key;
+    QVariant defaultValue;
+  };
+
+  const SettingEntry kPos{"pos", QPoint(200, 200)};
+  const SettingEntry kSize{"size", QSize(600, 400)};
+  const SettingEntry kLastPath{"lastPath", QVariant()};  // the home folder, read at use
+  const SettingEntry kGeometry{"geometry", QVariant()};
+  const SettingEntry kState{"state", QVariant()};
+  const SettingEntry kDisplayIP{"displayIP", false};
+  const SettingEntry kVerboseOutput{"verboseOutput", false};
+  const SettingEntry kLanguage{"language", QStringLiteral("en")};
+  const SettingEntry kAnalyticsId{"analyticsId", QString()};
+
+  // The analytics id of a user who refused usage statistics.
+  const QString kAnalyticsDisabled = QStringLiteral("DISABLED");
+
+  const char* const kPrivacyPolicyUrl = "https://www.quillaro.example/privacy-policy";
+
+  QSettings windowSettings() {
+    return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+  }
+
+  QVariant readSetting(const QSettings& settings, const SettingEntry& entry) {
+    return settings.value(QString::fromLatin1(entry.key), entry.defaultValue);
+  }
+
+  void writeSetting(QSettings& settings, const SettingEntry& entry, const QVariant& value) {
+    settings.setValue(QString::fromLatin1(entry.key), value);
+  }
+
+  bool analyticsAllowed(const QString& analyticsId) {
+    return !analyticsId.isEmpty() && analyticsId != kAnalyticsDisabled;
+  }
+
+}  // namespace
+
+MainWindow::MainWindow(bool isPlugin, QWidget* parent)
+  : QMainWindow(parent),
+    m_isPlugin(isPlugin),
+    m_mainRightColumnContainer(new QStackedWidget()),
+    m_verticalTabWidget(new VerticalTabWidget()),
+    m_mainSplitter(new QSplitter(Qt::Horizontal)) {
+  setMinimumSize(900, 658);
+  setAcceptDrops(true);
+
+  readSettings();
+
+  statusBar()->show();
+
+  setObjectName(QStringLiteral("MainWindow"));
+  setStyleSheet(QStringLiteral("QWidget#MainWindow { background-color: #2C3233; }"));
+
+  connect(m_verticalTabWidget, &VerticalTabWidget::tabSelected, this, &MainWindow::verticalTabSelected);
+  connect(m_verticalTabWidget, &VerticalTabWidget::tabSelected, this, &MainWindow::onVerticalTabSelected);
+
+  m_mainSplitter->addWidget(m_verticalTabWidget);
+  m_mainRightColumnContainer->setMinimumWidth(235);
+  m_mainSplitter->addWidget(m_mainRightColumnContainer);
+  m_mainSplitter->setStretchFactor(0, 10000);
+  setCentralWidget(m_mainSplitter);
+
+  m_analyticsHelper = new AnalyticsHelper(this);
+  connect(this, &MainWindow::sendAnalytics, m_analyticsHelper, &AnalyticsHelper::sendAnalytics);
+
+  m_mainMenu = new MainMenu(m_displayIP, m_isPlugin, m_currLang, analyticsAllowed(m_analyticsId));
+  // The window stores units and language before the relays carry them on.
+  connect(m_mainMenu, &MainMenu::toggleUnitsClicked, this, &MainWindow::toggleUnits);
+  connect(m_mainMenu, &MainMenu::changeLanguageClicked, this, &MainWindow::changeLanguage);
+  connect(m_mainMenu, &MainMenu::downloadComponentsClicked, this, &MainWindow::downloadComponentsClicked);
+  connect(m_mainMenu, &MainMenu::openLibDlgClicked, this, &MainWindow::openLibDlgClicked);
+  setMenuBar(m_mainMenu);
+  connect(m_mainMenu, &MainMenu::exportClicked, this, &MainWindow::exportClicked);
+  connect(m_mainMenu, &MainMenu::exportgbXMLClicked, this, &MainWindow::exportgbXMLClicked);
+  connect(m_mainMenu, &MainMenu::exportSDDClicked, this, &MainWindow::exportSDDClicked);
+  connect(m_mainMenu, &MainMenu::importClicked, this, &MainWindow::importClicked);
+  connect(m_mainMenu, &MainMenu::importgbXMLClicked, this, &MainWindow::importgbXMLClicked);
+  connect(m_mainMenu, &MainMenu::importSDDClicked, this, &MainWindow::importSDDClicked);
+  connect(m_mainMenu, &MainMenu::importIFCClicked, this, &MainWindow::importIFCClicked);
+  connect(m_mainMenu, &MainMenu::loadFileClicked, this, &MainWindow::loadFileClicked);
+  connect(m_mainMenu, &MainMenu::changeDefaultLibrariesClicked, this, &MainWindow::changeDefaultLibrariesClicked);
+  connect(m_mainMenu, &MainMenu::configureExternalToolsClicked, this, &MainWindow::configureExternalToolsClicked);
+  connect(m_mainMenu, &MainMenu::changeLanguageClicked, this, &MainWindow::changeLanguageClicked);
+  connect(m_mainMenu, &MainMenu::loadLibraryClicked, this, &MainWindow::loadLibraryClicked);
+  connect(m_mainMenu, &MainMenu::loadExampleModelClicked, this, &MainWindow::loadExampleModelClicked);
+  connect(m_mainMenu, &MainMenu::saveAsFileClicked, this, &MainWindow::saveAsFileClicked);
+  connect(m_mainMenu, &MainMenu::saveFileClicked, this, &MainWindow::saveFileClicked);
+  connect(m_mainMenu, &MainMenu::revertFileClicked, this, &MainWindow::revertFileClicked);
+  connect(m_mainMenu, &MainMenu::newClicked, this, &MainWindow::newClicked);
+  connect(m_mainMenu, &MainMenu::exitClicked, this, &MainWindow::exitClicked);
+  connect(m_mainMenu, &MainMenu::helpClicked, this, &MainWindow::helpClicked);
+  connect(m_mainMenu, &MainMenu::checkForUpdateClicked, this, &MainWindow::checkForUpdateClicked);
+  connect(m_mainMenu, &MainMenu::aboutClicked, this, &MainWindow::aboutClicked);
+  connect(m_mainMenu, &MainMenu::allowAnalyticsClicked, this, &MainWindow::toggleAnalytics);
+  connect(m_mainMenu, &MainMenu::scanForToolsClicked, this, &MainWindow::scanForToolsClicked);
+  connect(m_mainMenu, &MainMenu::showRunManagerPreferencesClicked, this,
+          &MainWindow::showRunManagerPreferencesClicked);
+  connect(m_mainMenu, &MainMenu::showRubyConsoleClicked, this, &MainWindow::showRubyConsoleClicked);
+  connect(m_mainMenu, &MainMenu::toggleUnitsClicked, this, &MainWindow::toggleUnitsClicked);
+  connect(m_mainMenu, &MainMenu::changeMyMeasuresDir, this, &MainWindow::changeMyMeasuresDir);
+  connect(m_mainMenu, &MainMenu::applyMeasureClicked, this, &MainWindow::applyMeasureClicked);
+  connect(m_mainMenu, &MainMenu::downloadMeasuresClicked, this, &MainWindow::downloadMeasuresClicked);
+  connect(m_mainMenu, &MainMenu::changeQmxLogin, this, &MainWindow::changeQmxLogin);
+
+  connect(this, &MainWindow::enableRevertToSaved, m_mainMenu, &MainMenu::enableRevertToSavedAction);
+  connect(this, &MainWindow::enableFileImports, m_mainMenu, &MainMenu::enableFileImportActions);
+  connect(this, &MainWindow::enablePreferences, m_mainMenu, &MainMenu::enablePreferencesActions);
+  connect(this, &MainWindow::enableComponentsMeasures, m_mainMenu, &MainMenu::enableComponentsMeasuresActions);
+  connect(this, &MainWindow::enableAnalytics, m_mainMenu, &MainMenu::enableAnalytics);
+}
+
+QSize MainWindow::sizeHint() const {
+  return {1024, 700};
+}
+
+void MainWindow::addVerticalTabButton(int id, const QString& toolTip, const QString& selectedImagePath,
+                                      const QString& unSelectedImagePath, const QString& disabledImagePath) {
+  m_verticalTabWidget->addTabButton(id, toolTip, selectedImagePath, unSelectedImagePath, disabledImagePath);
+}
+
+void MainWindow::setMainTabView(MainTabView* view, int id) {
+  m_verticalTabWidget->setView(view, id);
+}
+
+MainTabView* MainWindow::currentTabView() const {
+  return m_verticalTabWidget->view();
+}
+
+void MainWindow::setMainRightColumnView(QWidget* widget) {
+  if (QWidget* current = m_mainRightColumnContainer->currentWidget()) {
+    m_mainRightColumnContainer->removeWidget(current);
+  }
+  m_mainRightColumnContainer->addWidget(widget);
+}
+
+void MainWindow::closeSidebar() {
+  m_mainSplitter->setSizes({1, 0});
+}
+
+void MainWindow::openSidebar() {
+  m_mainSplitter->setSizes({2, 1});
+}
+
+QString MainWindow::lastPath() const {
+  return !m_lastPath.isEmpty() && QFileInfo::exists(m_lastPath) ? m_lastPath : QDir::homePath();
+}
+
+void MainWindow::readSettings() {
+  const QSettings settings = windowSettings();
+  const QPoint pos = readSetting(settings, kPos).toPoint();
+  const QSize size = readSetting(settings, kSize).toSize();
+  m_lastPath = settings.value(QString::fromLatin1(kLastPath.key), QDir::homePath()).toString();
+  resize(size);
+  move(pos);
+  // Bytes that are not a saved geometry or state restore nothing.
+  if (settings.contains(QString::fromLatin1(kGeometry.key))) {
+    restoreGeometry(readSetting(settings, kGeometry).toByteArray());
+  }
+  if (settings.contains(QString::fromLatin1(kState.key))) {
+    restoreState(readSetting(settings, kState).toByteArray(), 0);
+  }
+  m_displayIP = readSetting(settings, kDisplayIP).toBool();
+  m_verboseOutput = readSetting(settings, kVerboseOutput).toBool();
+  m_currLang = readSetting(settings, kLanguage).toString();
+  logFree(Debug, "MainWindow", "\n\n\nm_currLang=[" + toString(m_currLang) + "]\n\n\n");
+  if (m_currLang.isEmpty()) {
+    m_currLang = QStringLiteral("en");
+  }
+  m_analyticsId = readSetting(settings, kAnalyticsId).toString();
+}
+
+void MainWindow::writeSettings() {
+  QSettings settings = windowSettings();
+  writeSetting(settings, kPos, pos());
+  writeSetting(settings, kSize, size());
+  writeSetting(settings, kGeometry, saveGeometry());
+  writeSetting(settings, kState, saveState(0));
+  writeSetting(settings, kDisplayIP, m_displayIP);
+  writeSetting(settings, kVerboseOutput, m_verboseOutput);
+  writeSetting(settings, kLanguage, m_currLang);
+  writeSetting(settings, kAnalyticsId, m_analyticsId);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  if (isEnabled()) {
+    writeSettings();
+    emit closeClicked();
+  }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (event->mimeData()->hasUrls()) {
+    event->accept();
+  }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  if (!event->mimeData()->hasUrls()) {
+    return;
+  }
+  const QList<QUrl> urls = event->mimeData()->urls();
+  // Only the first one counts; a web address names no file to open.
+  if (!urls.isEmpty() && urls.first().isLocalFile()) {
+    emit vtmDropped(urls.first().toLocalFile());
+  }
+}
+
+void MainWindow::onVerticalTabSelected(int verticalTabId) {
+  if (analyticsAllowed(m_analyticsId)) {
+    emit sendAnalytics(m_analyticsId, verticalTabId);
+  }
+}
+
+void MainWindow::toggleVerboseOutput(bool verboseOutput) {
+  m_verboseOutput = verboseOutput;
+}
+
+void MainWindow::promptAnalytics() {
+  if (!m_analyticsId.isEmpty()) {
+    return;
+  }
+  const QString text =
+    tr("Allow Quillaro to collect anonymous usage statistics to help improve the Vantora Application? See the "
+       "<a href=\"%1\">privacy policy</a> for more information.")
+      .arg(QString::fromLatin1(kPrivacyPolicyUrl));
+  const auto answer = DialogService::instance().question(this, tr("Allow Analytics"), text,
+                                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  emit enableAnalytics(answer == QMessageBox::Yes);
+}
+
+void MainWindow::toggleAnalytics(bool allowAnalytics) {
+  m_analyticsId = allowAnalytics ? toQString(createUUID()) : kAnalyticsDisabled;
+  writeSettings();
+}
+
+void MainWindow::toggleUnits(bool displayIP) {
+  m_displayIP = displayIP;
+}
+
+void MainWindow::changeLanguage(const QString& rLanguage) {
+  m_currLang = rLanguage;
+  writeSettings();
+}
+
+}  // namespace vantora

@@ -1,0 +1,69 @@
+#include "TestVTApp.hpp"
+
+#include "common/GuiTestMain.hpp"
+
+#include <shared_gui_components/MeasureManager.hpp>
+
+#include <QSettings>
+
+namespace vantora::test {
+
+namespace {
+
+  const bool registered = setApplicationMaker([](int& argc, char** argv) -> std::unique_ptr<QApplication> {
+    // Read by the cache on its first use, and handed to the server.
+    qputenv("VANTORA_LOCAL_LIBRARY", (suiteDir().path() + "/library").toUtf8());
+    // A folder that does not exist yet: the application makes it.
+    QSettings(QString(), QStringLiteral("QMXMeasure"))
+      .setValue(QStringLiteral("userMeasuresDir"), suiteDir().path() + "/My Measures");
+    StringStreamLogSink log;
+    log.setLogLevel(Debug);
+    auto app = std::make_unique<TestVTApp>(argc, argv);
+    app->setConstructionLog(log.logMessages());
+    return app;
+  });
+
+}  // namespace
+
+const QTemporaryDir& suiteDir() {
+  static const QTemporaryDir dir;
+  return dir;
+}
+
+TestVTApp::TestVTApp(int& argc, char** argv) : VTAppBase(argc, argv, nullptr) {}
+
+TestVTApp::~TestVTApp() {
+  // Its window and tabs go while the application still runs.
+  m_document.reset();
+}
+
+TestVTApp* TestVTApp::instance() {
+  return qobject_cast<TestVTApp*>(QCoreApplication::instance());
+}
+
+bool TestVTApp::startMeasureServer() {
+  if (!m_server) {
+    m_server = std::make_unique<MeasureServer>(toPath(suiteDir().path() + "/library"));
+    if (!m_server->started()) {
+      return false;
+    }
+    // Asking a freshly started server may take a moment; the requests wait for it.
+    QSettings().setValue("measureManager/requestTimeoutSeconds", 30);
+  }
+  measureManager().setUrl(m_server->url());
+  return measureManager().waitForStarted(20000);
+}
+
+path TestVTApp::measuresDir() const {
+  return toPath(suiteDir().path() + "/My Measures");
+}
+
+void TestVTApp::reloadFile(const QString& /*vtmPath*/, bool /*modified*/, bool /*saveCurrentTabs*/) {
+  ++reloads;
+}
+
+void TestVTApp::revertToSaved() {
+  ++reverts;
+}
+
+}  // namespace vantora::test

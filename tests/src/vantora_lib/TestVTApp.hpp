@@ -1,0 +1,62 @@
+#ifndef TESTS_SRC_VANTORA_LIB_TESTVTAPP_HPP
+#define TESTS_SRC_VANTORA_LIB_TESTVTAPP_HPP
+
+// The application object of this suite: a VTAppBase whose current document
+// the test sets. Its user measures folder and online-library cache are
+// temporary folders, and its measure manager talks to the measure-manager
+// server of this build, started on a free loopback port on first demand.
+
+#include "common/MeasureServer.hpp"
+
+#include <vantora_lib/document/VTAppBase.hpp>
+
+#include <roriruveru/utilities/core/Logger.hpp>
+
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace vantora::test {
+
+class TestVTApp : public VTAppBase
+{
+  Q_OBJECT
+
+ public:
+  TestVTApp(int& argc, char** argv);
+  ~TestVTApp() override;
+
+  static TestVTApp* instance();
+
+  std::shared_ptr<VTDocument> currentDocument() const override { return m_document; }
+  void setCurrentDocument(std::shared_ptr<VTDocument> document) { m_document = std::move(document); }
+
+  // Starts the server once and points the measure manager at it.
+  bool startMeasureServer();
+
+  // Where the measures folder setting pointed before the application existed.
+  path measuresDir() const;
+  // What the application logged while it was constructed.
+  const std::vector<LogMessage>& constructionLog() const { return m_constructionLog; }
+  void setConstructionLog(std::vector<LogMessage> log) { m_constructionLog = std::move(log); }
+
+  int reloads = 0;
+  int reverts = 0;
+
+ public slots:
+  void reloadFile(const QString& vtmPath, bool modified, bool saveCurrentTabs) override;
+  void revertToSaved();
+
+ private:
+  std::unique_ptr<MeasureServer> m_server;
+  std::shared_ptr<VTDocument> m_document;
+  std::vector<LogMessage> m_constructionLog;
+};
+
+// The folders the application of this suite works in.
+const QTemporaryDir& suiteDir();
+
+}  // namespace vantora::test
+
+#endif  // TESTS_SRC_VANTORA_LIB_TESTVTAPP_HPP

@@ -1,0 +1,53 @@
+#ifndef TESTS_SRC_VANTORA_LIB_WINDOWFIXTURE_HPP
+#define TESTS_SRC_VANTORA_LIB_WINDOWFIXTURE_HPP
+
+// What the window and document tests share: a settings store emptied before
+// each test, scripted answers for every dialog, and a way to let the event
+// loop run what it has queued.
+
+#include <model_editor/ScriptedDialogs.hpp>
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vantora::test {
+
+// Runs what is queued, and what that queues in turn, without waiting.
+inline void runQueuedCalls(int rounds = 5) {
+  for (int round = 0; round < rounds; ++round) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class WindowFixture : public ::testing::Test
+{
+ protected:
+  void SetUp() override {
+    QSettings().clear();
+    m_dialogs =
+      std::make_unique<ScriptedDialogs>([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+  }
+
+  void TearDown() override {
+    m_dialogs.reset();
+    QSettings().clear();
+  }
+
+  ScriptedDialogs& dialogs() { return *m_dialogs; }
+
+  // Usage statistics refused already, so that no test is asked.
+  static void refuseAnalytics() { QSettings().setValue("analyticsId", "DISABLED"); }
+
+ private:
+  std::unique_ptr<ScriptedDialogs> m_dialogs;
+};
+
+}  // namespace vantora::test
+
+#endif  // TESTS_SRC_VANTORA_LIB_WINDOWFIXTURE_HPP

@@ -1,0 +1,56 @@
+// Renders the main window as a modeller sees it, for a look at the pictures
+// in <build>/screenshots: the Site tab, a tab with sub-tabs, and a disabled
+// window during a run.
+
+#include "src/vantora_lib/DocumentFixture.hpp"
+#include "src/vantora_lib/document/SubTabController.hpp"
+
+#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/maintab/MainTabView.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
+#include <vantora_lib/window/VerticalTabWidget.hpp>
+
+#include <QDir>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vantora;
+
+namespace {
+
+class MainWindowScreenshotTest : public test::DocumentFixture
+{
+ protected:
+  static void save(QWidget& widget, const QString& name) {
+    const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
+    QDir().mkpath(folder);
+    const QPixmap picture = widget.grab();
+    EXPECT_FALSE(picture.isNull());
+    EXPECT_TRUE(picture.save(folder + "/" + name + ".png")) << name.toStdString();
+  }
+};
+
+}  // namespace
+
+TEST_F(MainWindowScreenshotTest, rendersTheWindowAndItsTabs) {
+  const test::ReplacedTab constructions(CONSTRUCTIONS);
+  const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "Office.vtm"));
+  MainWindow& window = *document->mainWindow();
+  window.resize(1024, 700);
+  test::runQueuedCalls();
+  save(window, "main_window_site");
+
+  QTest::mouseClick(window.verticalTabWidget()->findChildren<QPushButton*>().at(CONSTRUCTIONS), Qt::LeftButton);
+  window.currentTabView()->selectSubTab(1);
+  test::runQueuedCalls();
+  save(window, "main_window_sub_tabs");
+
+  document->disableTabsDuringRun();
+  QTest::mouseClick(window.verticalTabWidget()->findChildren<QPushButton*>().at(RUN_SIMULATION), Qt::LeftButton);
+  test::runQueuedCalls();
+  save(window, "main_window_during_run");
+  document->enableTabsAfterRun();
+}
