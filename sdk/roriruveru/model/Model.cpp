@@ -1,4 +1,6 @@
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/WeatherFile.hpp>
+#include <roriruveru/model/YearDescription.hpp>
 
 #include <roriruveru/model/Component.hpp>
 #include <roriruveru/model/ComponentData.hpp>
@@ -27,6 +29,14 @@ std::vector<ModelObject> Model::modelObjects() const {
     }
   }
   return result;
+}
+
+std::optional<WeatherFile> Model::weatherFile() const {
+  return getOptionalUniqueModelObject<WeatherFile>();
+}
+
+std::optional<YearDescription> Model::yearDescription() const {
+  return getOptionalUniqueModelObject<YearDescription>();
 }
 
 WorkflowJSON Model::workflowJSON() const {

@@ -1,5 +1,7 @@
 #include <roriruveru/utilities/idf/Workspace.hpp>
 
+#include <algorithm>
+
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
 namespace vantora {
@@ -38,8 +40,17 @@ std::optional<WorkspaceObject> Workspace::getObject(const Handle& handle) const 
   return std::nullopt;
 }
 
-std::vector<WorkspaceObject> Workspace::objects() const {
-  return wrap(m_impl->objects());
+std::vector<WorkspaceObject> Workspace::objects(bool sorted) const {
+  auto result = wrap(m_impl->objects());
+  if (sorted) {
+    std::stable_sort(result.begin(), result.end(), [](const WorkspaceObject& a, const WorkspaceObject& b) {
+      if (a.iddObjectType() != b.iddObjectType()) {
+        return a.iddObjectType().value() < b.iddObjectType().value();
+      }
+      return WorkspaceObjectNameLess()(a, b);
+    });
+  }
+  return result;
 }
 
 std::size_t Workspace::numObjects() const {
