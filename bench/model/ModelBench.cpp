@@ -5,6 +5,7 @@
 // again with --load-only, so that the generator's and the benchmarks' memory
 // do not count.
 
+#include "BenchmarkMain.hpp"
 #include "LargeModel.hpp"
 
 #include <roriruveru/model/ElectricEquipment.hpp>
@@ -289,11 +290,5 @@ int main(int argc, char** argv) {
     auto model = translator.loadModel(path(argv[2]));
     return model && writeFileAtomically(path(argv[2]), toVtmText(*model)) ? 0 : 1;
   }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runSelectedBenchmarks(argc, argv);
 }

@@ -3,10 +3,11 @@
 
 // The application as measure, library and workflow code sees it: the current
 // document's window, model and temporary folder, the measure manager, the
-// measure edit panel, the measure actions, and what item ids stand for. The
-// application object implements it and declares it with
-// Q_INTERFACES(vantora::BaseApp), so that code below the application finds it
-// through BaseApp::instance(); holders keep a BaseApp* that they do not own.
+// measure edit panel, the measure actions, what item ids stand for and the
+// open model's object notices. The application object implements it and
+// declares it with Q_INTERFACES(vantora::BaseApp), so that code below the
+// application finds it through BaseApp::instance(); holders keep a BaseApp*
+// that they do not own.
 
 #include <roriruveru/utilities/core/Path.hpp>
 
@@ -28,6 +29,7 @@ namespace model {
 class EditController;
 class ItemResolver;
 class MeasureManager;
+class ModelObjectNotifier;
 
 class BaseApp
 {
@@ -68,6 +70,10 @@ class BaseApp
   // The current document, as the answerer of item ids; null without a
   // document. Holding the pointer keeps the document alive.
   virtual std::shared_ptr<ItemResolver> currentItemResolver() = 0;
+
+  // Emits the open model's object-added and object-removed notices; owned by
+  // the application and alive as long as it is.
+  virtual ModelObjectNotifier* modelObjectNotifier() = 0;
 };
 
 }  // namespace vantora

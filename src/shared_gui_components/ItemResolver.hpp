@@ -42,6 +42,11 @@ class ItemResolver
 
   // A handle onto the component library model.
   virtual model::Model componentLibrary() const = 0;
+
+  // Whether the mouse pointer rests over the inspector view of the right
+  // column's HVAC inspector. An editor that loses focus to a click there
+  // keeps its selection. No by default, for documents without that column.
+  virtual bool isMouseOverInspectorView() const { return false; }
 };
 
 }  // namespace vantora

@@ -1,6 +1,6 @@
 #include "VTItem.hpp"
 
-#include "BaseApp.hpp"
+#include "ItemLookups.hpp"
 #include "ItemResolver.hpp"
 #include "MeasureBadge.hpp"
 #include "ModelObjectItem.hpp"
@@ -23,32 +23,38 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <boost/assert.hpp>
 #include <boost/filesystem/operations.hpp>
 #include <boost/optional.hpp>
 
+#include <utility>
+#include <vector>
+
 namespace vantora {
 
 namespace {
 
-  // What the current document says the entry is; null without a document.
-  std::shared_ptr<ItemResolver> currentResolver() {
-    BaseApp* app = BaseApp::instance();
-    return app ? app->currentItemResolver() : nullptr;
-  }
-
   const QColor outlineColor(128, 128, 128);
   const QColor fillColor(206, 206, 206);
+
+  // Entries painted for the first time since the last build pass.
+  std::vector<QPointer<VTItem>>& pendingBuilds() {
+    static std::vector<QPointer<VTItem>> pending;
+    return pending;
+  }
 
 }  // namespace
 
 VTItem::VTItem(const VTItemId& itemId, VTItemType type, QWidget* parent)
-  : QWidget(parent), m_itemId(itemId), m_itemType(type) {
+  : QWidget(parent), m_itemId(itemId), m_itemType(type), m_removeButtonShown(!itemId.isDefaulted()) {
   setObjectName(QStringLiteral("VTItem"));
-  createLayout();
+  // Now, while the document that made the id is the current one.
+  lookUpIcons();
   setAttributes(type);
 }
 
@@ -59,7 +65,7 @@ VTItem* VTItem::createItem(const VTItemId& itemId, VTItemType type) {
     }
     return nullptr;
   }
-  if (auto resolver = currentResolver()) {
+  if (auto resolver = ItemLookups::currentResolver()) {
     if (auto modelObject = resolver->findModelObject(itemId)) {
       return new ModelObjectItem(*modelObject, itemId.isDefaulted(), type);
     }
@@ -72,7 +78,41 @@ VTItem* VTItem::createItem(const VTItemId& itemId, VTItemType type) {
   return nullptr;
 }
 
-void VTItem::createLayout() {
+void VTItem::lookUpIcons() {
+  if (auto resolver = ItemLookups::currentResolver()) {
+    if (auto type = resolver->getIddObjectType(m_itemId)) {
+      const ObjectIconTable* icons = ObjectIconTable::instance();
+      m_labelPixmap = *icons->miniIcon(*type);
+      m_iconPixmap = *icons->icon(*type);
+    }
+  }
+}
+
+QLabel* VTItem::iconLabel() const {
+  const_cast<VTItem*>(this)->buildContents();
+  return m_iconLabel;
+}
+
+MeasureBadge* VTItem::measureBadge() const {
+  const_cast<VTItem*>(this)->buildContents();
+  return m_measureBadge;
+}
+
+QLabel* VTItem::textLabel() const {
+  const_cast<VTItem*>(this)->buildContents();
+  return m_textLabel;
+}
+
+QPushButton* VTItem::removeButton() const {
+  const_cast<VTItem*>(this)->buildContents();
+  return m_removeButton;
+}
+
+void VTItem::buildContents() {
+  if (m_contentsBuilt) {
+    return;
+  }
+  m_contentsBuilt = true;
   auto* mainHLayout = new QHBoxLayout(this);
   mainHLayout->setContentsMargins(10, 5, 10, 5);
   mainHLayout->setAlignment(Qt::AlignVCenter);
@@ -83,29 +123,16 @@ void VTItem::createLayout() {
   m_measureBadge = new MeasureBadge(this);
   iconColumn->addWidget(m_measureBadge);
   mainHLayout->addLayout(iconColumn);
+  // Without a picture the label is fixed at 0 x 0: entries that stand for no
+  // object type (headers, unknown ids) show none.
+  setLabelPixmap(m_iconLabel, m_labelPixmap);
+  m_iconLabel->setVisible(!m_fullSizePixmap);
 
-  if (auto resolver = currentResolver()) {
-    if (auto type = resolver->getIddObjectType(m_itemId)) {
-      const ObjectIconTable* icons = ObjectIconTable::instance();
-      setLabelPixmap(m_iconLabel, *icons->miniIcon(*type));
-      m_iconPixmap = *icons->icon(*type);
-    }
-  }
-
-  // A label without a picture reports 0 x 0 and keeps that size, so entries
-  // that stand for no object type (headers, scripts before their icon is
-  // set) show no picture.
-  const QPixmap current = m_iconLabel->pixmap();
-  if (current.width() == -1 || current.height() == -1) {
-    setLabelPixmap(m_iconLabel, QPixmap(QStringLiteral(":/images/lilBug.png")));
-  } else {
-    setLabelPixmap(m_iconLabel, current);
-  }
-
-  m_textLabel = new QLabel(this);
+  m_textLabel = new QLabel(m_text, this);
   m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_textLabel->setWordWrap(true);
   mainHLayout->addWidget(m_textLabel);
+  m_textLabel->setVisible(m_textShown);
 
   mainHLayout->addStretch();
 
@@ -116,13 +143,42 @@ void VTItem::createLayout() {
                                 + QStringLiteral("background-image: url(\":/images/delete.png\");")
                                 + QStringLiteral("}"));
   mainHLayout->addWidget(m_removeButton);
+  m_removeButton->setVisible(m_removeButtonShown);
 
   if (m_itemId.isDefaulted()) {
     m_textLabel->setStyleSheet(QStringLiteral("QLabel { color: #006837 }"));
-    m_removeButton->hide();
   }
 
   connect(m_removeButton, &QPushButton::clicked, this, &VTItem::onRemoveClicked);
+
+  // Made after the entry was shown, the children show only when told to.
+  m_measureBadge->show();
+}
+
+void VTItem::buildPendingItems() {
+  const std::vector<QPointer<VTItem>> pending = std::exchange(pendingBuilds(), {});
+  // Every child shown in a visible entry would lay out the entry's whole
+  // column again; the columns wait, and are laid out once after the pass.
+  std::vector<QPointer<QLayout>> paused;
+  for (const auto& item : pending) {
+    QWidget* column = item ? item->parentWidget() : nullptr;
+    QLayout* columnLayout = column != nullptr ? column->layout() : nullptr;
+    if (columnLayout != nullptr && columnLayout->isEnabled()) {
+      columnLayout->setEnabled(false);
+      paused.emplace_back(columnLayout);
+    }
+  }
+  for (const auto& item : pending) {
+    if (item) {
+      item->buildContents();
+    }
+  }
+  for (const auto& columnLayout : paused) {
+    if (columnLayout) {
+      columnLayout->setEnabled(true);
+      columnLayout->activate();
+    }
+  }
 }
 
 void VTItem::setAttributes(VTItemType type) {
@@ -132,7 +188,7 @@ void VTItem::setAttributes(VTItemType type) {
       break;
     case VTItemType::DropzoneSquare:
       setFixedSize(80, 80);
-      m_textLabel->hide();
+      m_textShown = false;
       break;
     case VTItemType::DropzoneRectangle:
       setMinimumSize(150, 60);
@@ -156,29 +212,44 @@ void VTItem::setSelected(bool selected) {
 }
 
 void VTItem::setText(const QString& text) {
-  m_textLabel->setText(text);
+  m_text = text;
+  if (m_textLabel != nullptr) {
+    m_textLabel->setText(text);
+  }
   setToolTip(text);
 }
 
 QString VTItem::text() const {
-  return m_textLabel->text();
+  return m_text;
 }
 
 void VTItem::setIconPixmap(const QPixmap& pixmap) {
-  setLabelPixmap(m_iconLabel, pixmap);
+  if (pixmap.width() == -1 || pixmap.height() == -1) {
+    return;
+  }
+  m_labelPixmap = pixmap;
+  if (m_iconLabel != nullptr) {
+    setLabelPixmap(m_iconLabel, pixmap);
+  }
 }
 
 void VTItem::setRemoveButtonVisible(bool visible) {
-  m_removeButton->setVisible(visible);
+  m_removeButtonShown = visible;
+  if (m_removeButton != nullptr) {
+    m_removeButton->setVisible(visible);
+  }
 }
 
 bool VTItem::isRemoveButtonVisible() const {
-  return m_removeButton->isVisible();
+  // What was set, also while the entry itself is not shown or not built yet.
+  return m_removeButtonShown;
 }
 
 void VTItem::setFullSizePixmap(bool fullSizePixmap) {
   m_fullSizePixmap = fullSizePixmap;
-  m_iconLabel->setVisible(!fullSizePixmap);
+  if (m_iconLabel != nullptr) {
+    m_iconLabel->setVisible(!fullSizePixmap);
+  }
   update();
 }
 
@@ -265,6 +336,14 @@ void VTItem::dropEvent(QDropEvent* event) {
 }
 
 void VTItem::paintEvent(QPaintEvent* /*event*/) {
+  // In view now: the inner widgets follow on the next turn, never in a paint.
+  if (!m_contentsBuilt && !m_buildQueued) {
+    m_buildQueued = true;
+    if (pendingBuilds().empty()) {
+      QTimer::singleShot(0, QCoreApplication::instance(), &VTItem::buildPendingItems);
+    }
+    pendingBuilds().emplace_back(this);
+  }
   QPainter painter(this);
   const int w = width();
   const int h = height();

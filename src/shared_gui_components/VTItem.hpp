@@ -8,6 +8,9 @@
 // meaning (ModelObjectItem, QMXComponentItem, ScriptItem). Whoever creates an
 // item owns it; the item owns its child widgets. The Nano::Observer base lets
 // subclasses follow model objects and ends those connections with the item.
+// An entry builds its inner widgets the turn after it is first painted (or
+// when a subclass asks for one), so that a list of thousands of entries pays
+// only for those that come into view.
 
 #include "VTItemId.hpp"
 #include "VTItemType.hpp"
@@ -104,13 +107,17 @@ class VTItem
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
-  MeasureBadge* measureBadge() const { return m_measureBadge; }
-  QLabel* textLabel() const { return m_textLabel; }
-  QLabel* iconLabel() const { return m_iconLabel; }
-  QPushButton* removeButton() const { return m_removeButton; }
+  // Each builds the inner widgets first when they are not built yet.
+  MeasureBadge* measureBadge() const;
+  QLabel* textLabel() const;
+  QLabel* iconLabel() const;
+  QPushButton* removeButton() const;
 
  private:
-  void createLayout();
+  void lookUpIcons();
+  void buildContents();
+  // Builds the entries that were painted since the last pass.
+  static void buildPendingItems();
   void setAttributes(VTItemType type);
 
   VTItemId m_itemId;
@@ -121,6 +128,14 @@ class VTItem
   QPoint m_dragStartPosition;
   bool m_fullSizePixmap = false;
   QPixmap m_iconPixmap;
+  // What the inner widgets show, kept until they are built.
+  QString m_text;
+  QPixmap m_labelPixmap;
+  bool m_textShown = true;
+  // Defaulted entries cannot be removed from where they are shown.
+  bool m_removeButtonShown;
+  bool m_contentsBuilt = false;
+  bool m_buildQueued = false;
   QLabel* m_iconLabel = nullptr;
   MeasureBadge* m_measureBadge = nullptr;
   QLabel* m_textLabel = nullptr;

@@ -7,9 +7,11 @@
 // drag and drop it travels as drag text, which any receiver turns back into
 // an id and asks the current document about.
 
+#include <QMetaType>
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 class QMimeData;
 
@@ -55,5 +57,10 @@ class VTItemId
 };
 
 }  // namespace vantora
+
+// Lists and vector controllers pass ids, and whole lists of them, through
+// signals; a vector of ids compares element by element.
+Q_DECLARE_METATYPE(vantora::VTItemId)
+Q_DECLARE_METATYPE(std::vector<vantora::VTItemId>)
 
 #endif  // SHARED_GUI_COMPONENTS_VTITEMID_HPP

@@ -173,6 +173,17 @@ namespace {
       {{0.5, 0.86}, {0.86, 0.48}, {0.63, 0.48}, {0.63, 0.14}, {0.37, 0.14}, {0.37, 0.48}, {0.14, 0.48}}));
   }
 
+  // The open and closed marks of a collapsible section.
+  void drawTriangleDown(QPainter& p, const Colours& c) {
+    useBrush(p, c.ink);
+    p.drawPolygon(polygon({{0.18, 0.3}, {0.82, 0.3}, {0.5, 0.72}}));
+  }
+
+  void drawTriangleRight(QPainter& p, const Colours& c) {
+    useBrush(p, c.ink);
+    p.drawPolygon(polygon({{0.3, 0.18}, {0.72, 0.5}, {0.3, 0.82}}));
+  }
+
   void folderShape(QPainter& p, const Colours& c) {
     useBrush(p, c.ink);
     p.drawPolygon(polygon({{0.08, 0.2}, {0.38, 0.2}, {0.46, 0.29}, {0.92, 0.29}, {0.92, 0.84}, {0.08, 0.84}}));
@@ -557,6 +568,8 @@ namespace {
       {"broom", {drawBroom, nullptr}},
       {"arrow-up", {drawArrowUp, nullptr}},
       {"arrow-down", {drawArrowDown, nullptr}},
+      {"triangle-down", {drawTriangleDown, nullptr}},
+      {"triangle-right", {drawTriangleRight, nullptr}},
       {"folder", {drawFolder, nullptr}},
       {"folder-user", {drawFolderUser, nullptr}},
       {"folder-open", {drawOpenFolder, nullptr}},

@@ -8,7 +8,7 @@
 #include <roriruveru/model/DefaultScheduleSet.hpp>
 #include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
 #include <roriruveru/model/DefaultSurfaceConstructions.hpp>
-#include <roriruveru/model/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/OutdoorAirDesign.hpp>
 #include <roriruveru/model/ElectricEquipment.hpp>
 #include <roriruveru/model/ElectricEquipmentDefinition.hpp>
 #include <roriruveru/model/FFactorGroundFloorConstruction.hpp>
@@ -248,6 +248,22 @@ namespace {
     return set;
   }
 
+  // A load definition of one level per floor area (or the like).
+  template <typename Definition>
+  Definition levelled(const Model& model, const std::string& name, bool (Definition::*setLevel)(double), double level) {
+    Definition definition(model);
+    definition.setName(name);
+    require((definition.*setLevel)(level), name);
+    return definition;
+  }
+
+  template <typename Instance, typename Definition>
+  void addLoad(const SpaceType& spaceType, const std::string& name, const Definition& definition) {
+    Instance load(definition);
+    load.setName(name);
+    require(load.setSpaceType(spaceType), name + "'s space type");
+  }
+
   struct OfficeSpace
   {
     const char* name;
@@ -270,9 +286,8 @@ Model officeLibrary() {
   require(outdoorAir.setOutdoorAirFlowperPerson(0.0025), "the outdoor air per person");
   require(outdoorAir.setOutdoorAirFlowperFloorArea(0.0003), "the outdoor air per area");
 
-  GasEquipmentDefinition breakRoomGas(model);
-  breakRoomGas.setName("Break Room Gas Equipment");
-  require(breakRoomGas.setWattsperSpaceFloorArea(20.0), "the break room gas equipment");
+  const auto breakRoomGas = levelled<GasEquipmentDefinition>(model, "Break Room Gas Equipment",
+                                                             &GasEquipmentDefinition::setWattsperSpaceFloorArea, 20.0);
 
   const OfficeSpace spaces[] = {
     {"Office - Open Office", "OpenOffice", 0.0538, 9.69, 10.76},
@@ -292,31 +307,19 @@ Model officeLibrary() {
 
     const std::string prefix = kind.name;
     if (kind.peoplePerArea > 0.0) {
-      PeopleDefinition occupants(model);
-      occupants.setName(prefix + " People");
-      require(occupants.setPeopleperSpaceFloorArea(kind.peoplePerArea), prefix + " people");
-      People people(occupants);
-      people.setName(prefix + " People");
-      people.setSpaceType(spaceType);
+      addLoad<People>(spaceType, prefix + " People",
+                      levelled<PeopleDefinition>(model, prefix + " People", &PeopleDefinition::setPeopleperSpaceFloorArea,
+                                                 kind.peoplePerArea));
     }
-    LightsDefinition lighting(model);
-    lighting.setName(prefix + " Lights");
-    require(lighting.setWattsperSpaceFloorArea(kind.lightingPerArea), prefix + " lights");
-    Lights lights(lighting);
-    lights.setName(prefix + " Lights");
-    lights.setSpaceType(spaceType);
-
-    ElectricEquipmentDefinition plugs(model);
-    plugs.setName(prefix + " Electric Equipment");
-    require(plugs.setWattsperSpaceFloorArea(kind.equipmentPerArea), prefix + " electric equipment");
-    ElectricEquipment equipment(plugs);
-    equipment.setName(prefix + " Electric Equipment");
-    equipment.setSpaceType(spaceType);
-
+    addLoad<Lights>(spaceType, prefix + " Lights",
+                    levelled<LightsDefinition>(model, prefix + " Lights", &LightsDefinition::setWattsperSpaceFloorArea,
+                                               kind.lightingPerArea));
+    addLoad<ElectricEquipment>(spaceType, prefix + " Electric Equipment",
+                               levelled<ElectricEquipmentDefinition>(model, prefix + " Electric Equipment",
+                                                                     &ElectricEquipmentDefinition::setWattsperSpaceFloorArea,
+                                                                     kind.equipmentPerArea));
     if (std::string(kind.standardsSpaceType) == "BreakRoom") {
-      GasEquipment gas(breakRoomGas);
-      gas.setName(prefix + " Gas Equipment");
-      gas.setSpaceType(spaceType);
+      addLoad<GasEquipment>(spaceType, prefix + " Gas Equipment", breakRoomGas);
     }
 
     SpaceInfiltrationDesignFlowRate infiltration(model);

@@ -1,7 +1,7 @@
 #include <roriruveru/model/Space.hpp>
 
 #include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/OutdoorAirDesign.hpp>
 #include <roriruveru/model/ElectricEquipment.hpp>
 #include <roriruveru/model/GasEquipment.hpp>
 #include <roriruveru/model/HotWaterEquipment.hpp>

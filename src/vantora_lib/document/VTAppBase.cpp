@@ -8,6 +8,7 @@
 #include <model_editor/DialogService.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
 #include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/ModelObjectNotifier.hpp>
 #include <shared_gui_components/WaitDialog.hpp>
 
 #include <roriruveru/model/Model.hpp>
@@ -27,7 +28,7 @@ namespace {
 }  // namespace
 
 VTAppBase::VTAppBase(int& argc, char** argv, const QSharedPointer<MeasureManager>& measureManager)
-  : QApplication(argc, argv), m_measureManager(measureManager) {
+  : QApplication(argc, argv), m_measureManager(measureManager), m_modelObjectNotifier(new ModelObjectNotifier(this)) {
   // Made here, where this object is whole, when the caller could not.
   if (!m_measureManager) {
     m_measureManager = QSharedPointer<MeasureManager>::create(this);
@@ -38,6 +39,15 @@ VTAppBase::VTAppBase(int& argc, char** argv, const QSharedPointer<MeasureManager
   qRegisterMetaType<std::shared_ptr<vantora::detail::WorkspaceObject_Impl>>(
     "std::shared_ptr<vantora::detail::WorkspaceObject_Impl>");
   qRegisterMetaType<vantora::path>("vantora::path");
+
+  // Whoever follows the application rather than its notifier hears the same.
+  connect(m_modelObjectNotifier, &ModelObjectNotifier::workspaceObjectAddedPtr, this,
+          &VTAppBase::workspaceObjectAddedPtr);
+  connect(m_modelObjectNotifier, &ModelObjectNotifier::workspaceObjectRemovedPtr, this,
+          &VTAppBase::workspaceObjectRemovedPtr);
+  connect(m_modelObjectNotifier, &ModelObjectNotifier::workspaceObjectAdded, this, &VTAppBase::workspaceObjectAdded);
+  connect(m_modelObjectNotifier, &ModelObjectNotifier::workspaceObjectRemoved, this,
+          &VTAppBase::workspaceObjectRemoved);
 
   const path measuresDir = userMeasuresDir();
   if (isNetworkPath(measuresDir) && !isNetworkPathAvailable(measuresDir)) {
@@ -75,19 +85,19 @@ void VTAppBase::relayModelObjectSignals(const model::Model& model) {
 }
 
 void VTAppBase::onAddedPtr(std::shared_ptr<detail::WorkspaceObject_Impl> object, IddObjectType type, UUID handle) {
-  emit workspaceObjectAddedPtr(std::move(object), type, handle);
+  emit m_modelObjectNotifier->workspaceObjectAddedPtr(std::move(object), type, handle);
 }
 
 void VTAppBase::onRemovedPtr(std::shared_ptr<detail::WorkspaceObject_Impl> object, IddObjectType type, UUID handle) {
-  emit workspaceObjectRemovedPtr(std::move(object), type, handle);
+  emit m_modelObjectNotifier->workspaceObjectRemovedPtr(std::move(object), type, handle);
 }
 
 void VTAppBase::onAdded(const WorkspaceObject& object, const IddObjectType& type, const UUID& handle) {
-  emit workspaceObjectAdded(object, type, handle);
+  emit m_modelObjectNotifier->workspaceObjectAdded(object, type, handle);
 }
 
 void VTAppBase::onRemoved(const WorkspaceObject& object, const IddObjectType& type, const UUID& handle) {
-  emit workspaceObjectRemoved(object, type, handle);
+  emit m_modelObjectNotifier->workspaceObjectRemoved(object, type, handle);
 }
 
 QWidget* VTAppBase::mainWidget() {
@@ -138,6 +148,10 @@ boost::optional<model::Model> VTAppBase::currentModel() {
 
 std::shared_ptr<ItemResolver> VTAppBase::currentItemResolver() {
   return currentDocument();
+}
+
+ModelObjectNotifier* VTAppBase::modelObjectNotifier() {
+  return m_modelObjectNotifier;
 }
 
 void VTAppBase::showMeasureUpdateDlg() {

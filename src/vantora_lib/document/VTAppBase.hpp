@@ -3,10 +3,13 @@
 
 // The application class: a QApplication that answers BaseApp for measure,
 // library and workflow code, and relays the current model's object additions
-// and removals as Qt signals that any view may follow. The application object
-// derives from it and supplies the current document. GUI thread only.
+// and removals as Qt signals that any view may follow. It emits them through
+// its ModelObjectNotifier, which lists below the application connect to, and
+// repeats them as its own signals. The application object derives from it and
+// supplies the current document. GUI thread only.
 
 #include <shared_gui_components/BaseApp.hpp>
+#include <shared_gui_components/ModelObjectMetaTypes.hpp>
 
 #include <roriruveru/nano/Observer.hpp>
 #include <roriruveru/utilities/core/Path.hpp>
@@ -75,6 +78,7 @@ class VTAppBase
   boost::optional<path> tempDir() override;
   boost::optional<model::Model> currentModel() override;
   std::shared_ptr<ItemResolver> currentItemResolver() override;
+  ModelObjectNotifier* modelObjectNotifier() override;
 
  signals:
   // An object joined the current model. Emitted inside the change, so only
@@ -105,12 +109,9 @@ class VTAppBase
 
   QSharedPointer<MeasureManager> m_measureManager;
   std::unique_ptr<WaitDialog> m_waitDialog;
+  ModelObjectNotifier* m_modelObjectNotifier;
 };
 
 }  // namespace vantora
-
-Q_DECLARE_METATYPE(vantora::IddObjectType)
-Q_DECLARE_METATYPE(vantora::UUID)
-Q_DECLARE_METATYPE(std::shared_ptr<vantora::detail::WorkspaceObject_Impl>)
 
 #endif  // VANTORA_LIB_DOCUMENT_VTAPPBASE_HPP

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <type_traits>
 #include <string>
@@ -207,14 +208,23 @@ class AccessorSchemaErrors : public ::testing::TestWithParam<SchemaErrorCase>
 {
 };
 
+namespace {
+
+// `run` throws a std::runtime_error that says `message`.
+void expectGeneratorError(const std::function<void()>& run, const std::string& what, const std::string& message) {
+  try {
+    run();
+    ADD_FAILURE() << what << ": no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << what << ": " << e.what();
+  }
+}
+
+}  // namespace
+
 TEST_P(AccessorSchemaErrors, stopTheGenerator) {
   const auto& c = GetParam();
-  try {
-    generate(holder(c.fields));
-    ADD_FAILURE() << c.what << ": no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
-  }
+  expectGeneratorError([&] { generate(holder(c.fields)); }, c.what, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -381,12 +391,7 @@ VT:ScheduleTypeLimits,
        \key Dimensionless
        \key Temperature
 )";
-  try {
-    scheduleTable(schema);
-    ADD_FAILURE() << c.what << ": no error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
-  }
+  expectGeneratorError([&] { scheduleTable(schema); }, c.what, c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(

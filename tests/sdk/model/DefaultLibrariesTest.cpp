@@ -4,7 +4,7 @@
 
 #include <roriruveru/model/DefaultConstructionSet.hpp>
 #include <roriruveru/model/DefaultScheduleSet.hpp>
-#include <roriruveru/model/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/OutdoorAirDesign.hpp>
 #include <roriruveru/model/Lights.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/People.hpp>

@@ -2,7 +2,7 @@
 #include <roriruveru/model/Component.hpp>
 #include <roriruveru/model/ConstructionBase.hpp>
 #include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/OutdoorAirDesign.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/SpaceType.hpp>

@@ -11,6 +11,7 @@
 #include <roriruveru/model/ScheduleYear.hpp>
 #include <roriruveru/model/YearDescription.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 #include "ModelTestSupport.hpp"
@@ -509,4 +510,16 @@ TEST(ScheduleKinds, areSchedulesWithTheirSchemasAccessors) {
     EXPECT_EQ(schedule.scheduleTypeLimits(), limits);
   }
   EXPECT_EQ(model.getModelObjects<Schedule>().size(), 5u);
+}
+
+TEST(ScheduleKinds, everyKindKeepsItsLimitsInTheSameField) {
+  const auto kinds = ScheduleBase::concreteIddObjectTypes();
+  EXPECT_EQ(kinds.size(), 7u);
+  for (const auto& type : kinds) {
+    const auto iddObject = IddFactory::instance().getObject(type);
+    ASSERT_TRUE(iddObject);
+    const auto field = iddObject->getField(ScheduleBase::scheduleTypeLimitsIndex);
+    ASSERT_TRUE(field) << type.valueName();
+    EXPECT_EQ(field->name(), "Schedule Type Limits Name") << type.valueName();
+  }
 }

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include <string>
 
 using namespace vantora;
@@ -56,6 +60,30 @@ TEST(QMXComponentTest, foldersWithoutAComponentGiveAnError) {
   escaping.replace(escaping.find("brick.vtc"), 9, "../../brick.vtc");
   test::writeText(dir / "escaping" / "component.xml", escaping);
   EXPECT_TRUE(QMXComponent(dir / "escaping").error());
+}
+
+TEST(QMXComponentTest, nameGreaterSortsByNameDescendingWhateverTheCase) {
+  test::ScratchDir dir;
+  // Name, uid; listed in the order the functor must give.
+  const std::vector<std::pair<std::string, std::string>> expected = {
+    {"wall", "0b1c2d3e-4f50-4a6b-8c7d-9e0f1a2b3c4d"}, {"Roof", "1b1c2d3e-4f50-4a6b-8c7d-9e0f1a2b3c4d"},
+    {"brick", "2b1c2d3e-4f50-4a6b-8c7d-9e0f1a2b3c4d"}, {"Brick", "4b1c2d3e-4f50-4a6b-8c7d-9e0f1a2b3c4d"},
+    {"Brick", "3b1c2d3e-4f50-4a6b-8c7d-9e0f1a2b3c4d"}, {"Beam", "5b1c2d3e-4f50-4a6b-8c7d-9e0f1a2b3c4d"}};
+  std::vector<QMXComponent> components;
+  for (const auto& [name, uid] : {expected[4], expected[0], expected[5], expected[2], expected[3], expected[1]}) {
+    std::string xml = kComponentXml;
+    xml.replace(xml.find("Brick"), 5, name);
+    xml.replace(xml.find("0b1c2d3e-4f50-4a6b-8c7d-9e0f1a2b3c4d"), 36, uid);
+    test::writeText(dir / uid / "component.xml", xml);
+    components.emplace_back(dir / uid);
+  }
+  std::sort(components.begin(), components.end(), QMXComponentNameGreater());
+  ASSERT_EQ(components.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(components[i].name(), expected[i].first) << i;
+    EXPECT_EQ(components[i].uid(), expected[i].second) << i;
+  }
+  EXPECT_FALSE(QMXComponentNameGreater()(components[0], components[0]));
 }
 
 TEST(AttributeTest, jsonAndXmlRoundTrips) {

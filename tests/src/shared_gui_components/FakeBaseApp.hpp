@@ -1,13 +1,14 @@
 #ifndef TESTS_SRC_SHARED_GUI_COMPONENTS_FAKEBASEAPP_HPP
 #define TESTS_SRC_SHARED_GUI_COMPONENTS_FAKEBASEAPP_HPP
 
-// An application interface for tests: it answers with the model and the item
-// resolver it is given, owns a measure manager over itself, and counts the
-// measure actions.
+// An application interface for tests: it answers with the model, the item
+// resolver and the object notifier it is given (none at first), owns a
+// measure manager over itself, and counts the measure actions.
 
 #include <shared_gui_components/BaseApp.hpp>
 #include <shared_gui_components/ItemResolver.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/ModelObjectNotifier.hpp>
 
 #include <roriruveru/model/Model.hpp>
 
@@ -35,10 +36,12 @@ class FakeBaseApp : public BaseApp
   boost::optional<path> tempDir() override { return modelTempDir; }
   boost::optional<model::Model> currentModel() override { return model; }
   std::shared_ptr<ItemResolver> currentItemResolver() override { return resolver; }
+  ModelObjectNotifier* modelObjectNotifier() override { return notifier; }
 
   boost::optional<model::Model> model;
   boost::optional<path> modelTempDir;
   std::shared_ptr<ItemResolver> resolver;
+  ModelObjectNotifier* notifier = nullptr;
   int actions = 0;
 
  private:

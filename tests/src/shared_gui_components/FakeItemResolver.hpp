@@ -58,9 +58,12 @@ class FakeItemResolver : public ItemResolver
 
   model::Model componentLibrary() const override { return library; }
 
+  bool isMouseOverInspectorView() const override { return mouseOverInspectorView; }
+
   model::Model model;
   model::Model library;
   std::map<QString, IddObjectType> componentTypes;
+  bool mouseOverInspectorView = false;
 };
 
 }  // namespace vantora::test

@@ -143,9 +143,10 @@ TEST(VTItem, defaultedEntriesShowGreenTextAndNoRemoveButton) {
 
 TEST(VTItem, buildsItsRow) {
   TestItem item(plainId, VTItemType::ListItem);
+  EXPECT_EQ(item.textLabel()->alignment(), Qt::AlignLeft | Qt::AlignTop);
+  ASSERT_NE(item.layout(), nullptr);
   EXPECT_EQ(item.layout()->contentsMargins(), QMargins(10, 5, 10, 5));
   EXPECT_EQ(item.layout()->alignment(), Qt::AlignVCenter);
-  EXPECT_EQ(item.textLabel()->alignment(), Qt::AlignLeft | Qt::AlignTop);
   EXPECT_TRUE(item.textLabel()->wordWrap());
   EXPECT_EQ(item.measureBadge()->text(), QString());
   EXPECT_TRUE(item.removeButton()->isFlat());
@@ -188,6 +189,31 @@ TEST(VTItem, labelPixmapsFixTheLabelToTheirSize) {
   item.setIconPixmap(scripts);
   EXPECT_EQ(imageOf(item.iconLabel()->pixmap()), imageOf(scripts));
   EXPECT_EQ(item.iconLabel()->maximumSize(), QSize(24, 24));
+}
+
+TEST(VTItem, buildsItsInnerWidgetsTheTurnAfterItIsFirstPainted) {
+  TestItem item(defaultedId, VTItemType::ListItem);
+  item.setText(QStringLiteral("Office"));
+  item.setIconPixmap(QPixmap(QStringLiteral(":/images/icon_scripts.png")));
+  item.setRemoveButtonVisible(true);
+  // Nothing is built until the entry is seen: a long list pays only for its
+  // visible entries.
+  EXPECT_EQ(item.layout(), nullptr);
+  EXPECT_EQ(item.findChild<QLabel*>(), nullptr);
+  EXPECT_EQ(item.text(), QStringLiteral("Office"));
+  EXPECT_EQ(item.toolTip(), QStringLiteral("Office"));
+
+  item.resize(200, 60);
+  item.grab();
+  EXPECT_EQ(item.findChild<QLabel*>(), nullptr);
+  QCoreApplication::processEvents();
+  ASSERT_NE(item.findChild<QPushButton*>(), nullptr);
+  // What was set before shows now, with the defaulted entry's green text.
+  EXPECT_EQ(item.textLabel()->text(), QStringLiteral("Office"));
+  EXPECT_EQ(item.textLabel()->styleSheet(), QStringLiteral("QLabel { color: #006837 }"));
+  EXPECT_EQ(item.iconLabel()->maximumSize(), QSize(24, 24));
+  EXPECT_FALSE(item.removeButton()->isHidden());
+  EXPECT_FALSE(item.measureBadge()->isHidden());
 }
 
 TEST(VTItem, removeButtonReportsTheItem) {

@@ -27,6 +27,8 @@ std::vector<std::string> namedImages() {
     "checked_checkbox", "partially_checked_checkbox", "unchecked_checkbox", "checked_checkbox_locked",
     "partially_checked_checkbox_locked", "unchecked_checkbox_locked", "checked_checkbox_update_available",
     "partially_checked_checkbox_update_available", "unchecked_checkbox_update_available",
+    // The bound check box's defaulted and focused faces.
+    "checked_checkbox_green", "unchecked_checkbox_green", "checked_checkbox_focused", "unchecked_checkbox_focused",
     // Combo boxes and splitters.
     "combo_box_arrows", "combo_box_arrows_gray", "divider_dots", "v_divider_dots",
     // The model editor's inspector buttons.

@@ -21,6 +21,16 @@ namespace {
   using vantora::detail::IddFieldData;
   using vantora::detail::IddObjectData;
 
+  // The header that declares a model class. Headers are named after their
+  // class, except where a shorter file name reads better.
+  std::string modelHeader(const std::string& cppClass) {
+    static const std::map<std::string, std::string> shorterNames = {
+      {"DesignSpecificationOutdoorAir", "OutdoorAirDesign"},
+    };
+    const auto found = shorterNames.find(cppClass);
+    return "<roriruveru/model/" + (found == shorterNames.end() ? cppClass : found->second) + ".hpp>";
+  }
+
   enum class Kind
   {
     Real,
@@ -188,10 +198,10 @@ namespace {
 
     std::string source() const {
       std::ostringstream out;
-      out << generatedNote << "\n#include <roriruveru/model/" << m_object.cppClass << ".hpp>\n";
+      out << generatedNote << "\n#include " << modelHeader(m_object.cppClass) << "\n";
       for (const auto& name : m_pointerClasses) {
         if (name != m_object.cppClass) {
-          out << "#include <roriruveru/model/" << name << ".hpp>\n";
+          out << "#include " << modelHeader(name) << "\n";
         }
       }
       if (m_usesScheduleRoles) {

@@ -107,8 +107,15 @@ class IdfObject
 
   template <typename T>
   std::optional<T> optionalCast() const {
-    if (m_impl && T::matchesImpl(*m_impl)) {
-      return T(m_impl);
+    return optionalCastImpl<T>(m_impl);
+  }
+  // A T onto an implementation that a store's added or removed notification
+  // carried, whether or not the object is still in its store; empty when the
+  // object is no T.
+  template <typename T>
+  static std::optional<T> optionalCastImpl(const std::shared_ptr<detail::WorkspaceObject_Impl>& impl) {
+    if (impl && T::matchesImpl(*impl)) {
+      return T(impl);
     }
     return std::nullopt;
   }

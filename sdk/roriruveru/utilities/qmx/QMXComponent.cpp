@@ -1,5 +1,6 @@
 #include <roriruveru/utilities/qmx/QMXComponent.hpp>
 
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/qmx/QMXFolderXml.hpp>
 
 #include <boost/filesystem.hpp>
@@ -59,6 +60,19 @@ std::vector<std::string> QMXComponent::files(const std::string& fileType) const 
     }
   }
   return paths;
+}
+
+bool QMXComponentNameGreater::operator()(const QMXComponent& a, const QMXComponent& b) const {
+  if (istringLess(b.name(), a.name())) {
+    return true;
+  }
+  if (istringLess(a.name(), b.name())) {
+    return false;
+  }
+  if (a.name() != b.name()) {
+    return b.name() < a.name();
+  }
+  return b.uid() < a.uid();
 }
 
 }  // namespace vantora

@@ -58,6 +58,13 @@ class QMXComponent
   std::vector<QMXFileReference> m_files;
 };
 
+// Descending name order for sorted lists: by name ignoring case, then exactly,
+// then by uid, so that equal names still sort the same way every time.
+struct QMXComponentNameGreater
+{
+  bool operator()(const QMXComponent& a, const QMXComponent& b) const;
+};
+
 }  // namespace vantora
 
 #endif  // RORIRUVERU_UTILITIES_QMX_QMXCOMPONENT_HPP

@@ -7,6 +7,7 @@
 #include <shared_gui_components/BaseApp.hpp>
 #include <shared_gui_components/ItemResolver.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/ModelObjectNotifier.hpp>
 #include <shared_gui_components/WaitDialog.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
@@ -113,6 +114,11 @@ TEST_F(VTAppBaseTest, relaysEachAdditionAndRemovalOnce) {
   QSignalSpy removed(&app, &VTAppBase::workspaceObjectRemoved);
   QSignalSpy removedPtr(&app, &VTAppBase::workspaceObjectRemovedPtr);
   QueuedReceiver queued(app);
+  // Lists below the application hear the same through its notifier.
+  ASSERT_NE(app.modelObjectNotifier(), nullptr);
+  EXPECT_EQ(ModelObjectNotifier::current(), app.modelObjectNotifier());
+  QSignalSpy notifiedAdded(app.modelObjectNotifier(), &ModelObjectNotifier::workspaceObjectAddedPtr);
+  QSignalSpy notifiedRemoved(app.modelObjectNotifier(), &ModelObjectNotifier::workspaceObjectRemoved);
 
   model::Model model = document->model();
   model::Space space(model);
@@ -137,6 +143,10 @@ TEST_F(VTAppBaseTest, relaysEachAdditionAndRemovalOnce) {
   EXPECT_EQ(queued.received[0].handle, handle);
   EXPECT_EQ(queued.received[0].object->iddObjectType(), model::Space::iddObjectType());
   EXPECT_EQ(added.count(), 1);
+  ASSERT_EQ(notifiedAdded.count(), 1);
+  EXPECT_EQ(notifiedAdded.at(0).at(2).value<UUID>(), handle);
+  ASSERT_EQ(notifiedRemoved.count(), 1);
+  EXPECT_EQ(notifiedRemoved.at(0).at(2).value<UUID>(), handle);
 }
 
 TEST_F(VTAppBaseTest, tellsWhenTheMeasuresFolderIsOnAnUnreachableDrive) {

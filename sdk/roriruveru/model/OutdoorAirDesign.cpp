@@ -1,4 +1,4 @@
-#include <roriruveru/model/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/OutdoorAirDesign.hpp>
 
 namespace vantora::model {
 

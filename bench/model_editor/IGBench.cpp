@@ -3,6 +3,8 @@
 // shown, in SI and in IP units, and the time to scroll down one page (child
 // inspectors are built as they come into view). Runs on Qt's offscreen platform.
 
+#include "BenchmarkMain.hpp"
+
 #include <model_editor/InspectorGadget.hpp>
 
 #include <roriruveru/model/Model.hpp>
@@ -16,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <vector>
 
 using namespace vantora;
@@ -95,15 +96,7 @@ BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMillisecond)->Iterations(100);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!std::getenv("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
+  bench::useOffscreenPlatformByDefault();
   QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::runSelectedBenchmarks(argc, argv);
 }

@@ -1,5 +1,5 @@
-#ifndef RORIRUVERU_MODEL_DESIGNSPECIFICATIONOUTDOORAIR_HPP
-#define RORIRUVERU_MODEL_DESIGNSPECIFICATIONOUTDOORAIR_HPP
+#ifndef RORIRUVERU_MODEL_OUTDOORAIRDESIGN_HPP
+#define RORIRUVERU_MODEL_OUTDOORAIRDESIGN_HPP
 
 // The outdoor air that a space or the spaces of a space type need.
 
@@ -19,4 +19,4 @@ class DesignSpecificationOutdoorAir : public ResourceObject
 
 }  // namespace vantora::model
 
-#endif  // RORIRUVERU_MODEL_DESIGNSPECIFICATIONOUTDOORAIR_HPP
+#endif  // RORIRUVERU_MODEL_OUTDOORAIRDESIGN_HPP

@@ -1,0 +1,118 @@
+// The model-object list over the 2,000 space types of the large model: the
+// time of one report (the ids made and every entry rebuilt, until the list
+// is settled on screen), and the time from purging 1,000 unused space types
+// until the list has settled after their removal notices. Runs on Qt's
+// offscreen platform.
+
+#include "BenchmarkMain.hpp"
+#include "FakeBaseApp.hpp"
+#include "FakeItemResolver.hpp"
+#include "LargeModel.hpp"
+#include "NotifierFeed.hpp"
+
+#include <shared_gui_components/ModelObjectListView.hpp>
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace vantora;
+
+namespace {
+
+class BenchApplication
+  : public QApplication
+  , public test::FakeBaseApp
+{
+  Q_OBJECT
+  Q_INTERFACES(vantora::BaseApp)
+
+ public:
+  BenchApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+};
+
+BenchApplication* benchApp() {
+  return static_cast<BenchApplication*>(QCoreApplication::instance());
+}
+
+// Every queued call and zero-delay timer, then the deferred deletions.
+void settle() {
+  for (int round = 0; round < 8; ++round) {
+    QApplication::processEvents();
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QApplication::processEvents();
+}
+
+struct ListedModel
+{
+  model::Model model = bench::makeLargeModel();
+  std::shared_ptr<test::FakeItemResolver> resolver = std::make_shared<test::FakeItemResolver>();
+  std::unique_ptr<test::NotifierFeed> feed;
+  std::unique_ptr<ModelObjectListView> view;
+
+  ListedModel() {
+    resolver->model = model;
+    benchApp()->resolver = resolver;
+    feed = std::make_unique<test::NotifierFeed>(model, *benchApp());
+    view = std::make_unique<ModelObjectListView>(IddObjectType::VT_SpaceType, model, true, false);
+    view->resize(300, 900);
+    view->show();
+    settle();
+  }
+
+  ~ListedModel() {
+    view.reset();
+    feed.reset();
+    benchApp()->resolver.reset();
+    settle();
+  }
+};
+
+void BM_ReportSpaceTypes(benchmark::State& state) {
+  ListedModel listed;
+  for (auto _ : state) {
+    emit listed.view->itemsRequested();
+    settle();
+  }
+  state.counters["entries"] = static_cast<double>(listed.view->items().size());
+}
+BENCHMARK(BM_ReportSpaceTypes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_MakeSpaceTypeIds(benchmark::State& state) {
+  ListedModel listed;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(listed.view->vectorController()->makeVector());
+  }
+}
+BENCHMARK(BM_MakeSpaceTypeIds)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PurgeThousandSettles(benchmark::State& state) {
+  ListedModel listed;
+  for (auto _ : state) {
+    state.PauseTiming();
+    bench::addNamedObjects(listed.model, IddObjectType::VT_SpaceType, "Unused", 1000);
+    settle();
+    state.ResumeTiming();
+    listed.model.purgeUnusedResourceObjects(IddObjectType::VT_SpaceType);
+    settle();
+  }
+  state.counters["entries"] = static_cast<double>(listed.view->items().size());
+}
+BENCHMARK(BM_PurgeThousandSettles)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bench::useOffscreenPlatformByDefault();
+  BenchApplication app(argc, argv);
+  // The online library's cache is a folder of our own, never the user's.
+  QTemporaryDir libraryDir;
+  qputenv("VANTORA_LOCAL_LIBRARY", libraryDir.path().toUtf8());
+  return bench::runSelectedBenchmarks(argc, argv);
+}
+
+#include "ListBench.moc"

@@ -1,0 +1,57 @@
+#ifndef SHARED_GUI_COMPONENTS_BOOLFIELD_HPP
+#define SHARED_GUI_COMPONENTS_BOOLFIELD_HPP
+
+// What the switch and the check boxes share: the functions one boolean field
+// is bound with and the one rule by which a toggled state is written. Each
+// of those buttons owns one; the field owns the button's FieldBinding.
+
+#include "FieldBinding.hpp"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace vantora {
+
+class BoolField
+{
+ public:
+  using Getter = std::function<bool()>;
+  using Setter = std::function<void(bool)>;
+  using BoolSetter = std::function<bool(bool)>;
+  using Action = std::function<void()>;
+
+  // `showModelValue` follows a setter that throws.
+  BoolField(std::string channel, std::function<void()> onChange, std::function<void(const Handle&)> onRemove,
+            std::function<void()> showModelValue);
+
+  FieldBinding& binding() { return m_binding; }
+  bool isBound() const { return m_binding.isBound(); }
+
+  // Ends a previous binding, stores the functions and connects.
+  void bind(const model::ModelObject& modelObject, Getter get, std::optional<Setter> set,
+            std::optional<BoolSetter> setBoolReturn, std::optional<Action> reset, std::optional<Getter> isDefaulted);
+  // Ends the binding and drops the functions.
+  void release();
+
+  // The model's value; empty while unbound or when the getter throws.
+  std::optional<bool> value() const;
+  bool isDefaulted() const;
+
+  // Writes a toggled state: nothing while unbound or without a setter, and
+  // nothing when the model already holds it. The plain setter goes first.
+  void write(bool checked);
+
+ private:
+  FieldBinding m_binding;
+  std::optional<Getter> m_get;
+  std::optional<Setter> m_set;
+  std::optional<BoolSetter> m_setBoolReturn;
+  // Kept as the binding gave it; no button resets through it.
+  std::optional<Action> m_reset;
+  std::optional<Getter> m_isDefaulted;
+};
+
+}  // namespace vantora
+
+#endif  // SHARED_GUI_COMPONENTS_BOOLFIELD_HPP

@@ -1,0 +1,65 @@
+#include "ModelObjectTypeListView.hpp"
+
+#include "ModelObjectItem.hpp"
+#include "ModelObjectListView.hpp"
+
+#include <boost/assert.hpp>
+#include <boost/optional.hpp>
+
+namespace vantora {
+
+ModelObjectTypeItem::ModelObjectTypeItem(VTCollapsibleItemHeader* collapsibleItemHeader, VTItemList* itemList,
+                                         QWidget* parent)
+  : VTCollapsibleItem(collapsibleItemHeader, itemList, parent) {}
+
+IddObjectType ModelObjectTypeItem::iddObjectType() const {
+  auto* modelObjectListView = qobject_cast<ModelObjectListView*>(itemList());
+  BOOST_ASSERT(modelObjectListView);
+  if (modelObjectListView == nullptr) {
+    return IddObjectType();
+  }
+  return modelObjectListView->iddObjectType();
+}
+
+ModelObjectTypeListView::ModelObjectTypeListView(
+  const std::vector<std::pair<IddObjectType, std::string>>& modelObjectTypesAndNames, const model::Model& model,
+  bool addScrollArea, VTItemType headerType, bool isLibrary, QWidget* parent)
+  : VTCollapsibleItemList(addScrollArea, parent),
+    m_modelObjectTypesAndNames(modelObjectTypesAndNames),
+    m_model(model),
+    m_headerType(headerType),
+    m_isLibrary(isLibrary) {
+  // Each section goes on top, so the last one added, the first pair's, ends
+  // up first and selected.
+  for (auto it = m_modelObjectTypesAndNames.rbegin(); it != m_modelObjectTypesAndNames.rend(); ++it) {
+    addModelObjectType(it->first, it->second);
+  }
+}
+
+ModelObjectTypeListView::ModelObjectTypeListView(const model::Model& model, bool addScrollArea,
+                                                 VTItemType headerType, bool isLibrary, QWidget* parent)
+  : VTCollapsibleItemList(addScrollArea, parent), m_model(model), m_headerType(headerType), m_isLibrary(isLibrary) {}
+
+void ModelObjectTypeListView::addModelObjectType(const IddObjectType& iddObjectType, const std::string& name) {
+  auto* header = new VTCollapsibleItemHeader(name, VTItemId(QString(), QString(), false, QString()), m_headerType);
+  auto* list = new ModelObjectListView(iddObjectType, m_model, false, m_isLibrary);
+  addCollapsibleItem(new ModelObjectTypeItem(header, list));
+}
+
+IddObjectType ModelObjectTypeListView::currentIddObjectType() const {
+  auto* modelObjectTypeItem = qobject_cast<ModelObjectTypeItem*>(selectedCollapsibleItem());
+  BOOST_ASSERT(modelObjectTypeItem);
+  if (modelObjectTypeItem == nullptr) {
+    return IddObjectType();
+  }
+  return modelObjectTypeItem->iddObjectType();
+}
+
+boost::optional<model::ModelObject> ModelObjectTypeListView::selectedModelObject() const {
+  if (auto* modelObjectItem = qobject_cast<ModelObjectItem*>(selectedItem())) {
+    return modelObjectItem->modelObject();
+  }
+  return boost::none;
+}
+
+}  // namespace vantora

@@ -1,0 +1,97 @@
+#ifndef SHARED_GUI_COMPONENTS_VTITEMLIST_HPP
+#define SHARED_GUI_COMPONENTS_VTITEMLIST_HPP
+
+// A column of VTItem entries, one per id its vector controller reports, with
+// at most one selected entry. The list owns its controller (as a Qt child)
+// and asks it for its ids once the event loop runs; every report rebuilds the
+// list whole, each new entry going on top, so the last id is the top entry,
+// which is then selected. A rebuild fills a new column off screen; the old
+// entries are hidden and deleted later, so a report may come from inside the
+// handler of the entry that caused it. A report that comes while the list
+// rebuilds waits until that rebuild is done.
+
+#include "EntriesColumn.hpp"
+#include "VTItemSelector.hpp"
+#include "VTItemType.hpp"
+
+#include <QPointer>
+
+#include <optional>
+#include <vector>
+
+class QVBoxLayout;
+
+namespace vantora {
+
+class VTVectorController;
+
+class VTItemList : public VTItemSelector
+{
+  Q_OBJECT
+
+ public:
+  // Takes ownership of `vectorController`, which must have no parent yet.
+  VTItemList(VTVectorController* vectorController, bool addScrollArea, QWidget* parent = nullptr);
+  ~VTItemList() override = default;
+
+  VTItem* selectedItem() const override;
+
+  // The entries from the top down.
+  std::vector<VTItem*> items() const;
+  // The top entry; null for an empty list.
+  VTItem* firstItem() const;
+
+  VTVectorController* vectorController() const { return m_vectorController; }
+
+  // Apply at once to every entry and to every entry added later.
+  void setItemsDraggable(bool itemsDraggable);
+  void setItemsRemoveable(bool itemsRemoveable);
+  void setItemsType(VTItemType type);
+  bool itemsDraggable() const { return m_itemsDraggable; }
+  bool itemsRemoveable() const { return m_itemsRemoveable; }
+  VTItemType itemsType() const { return m_itemsType; }
+
+ signals:
+  // Makes the controller report its whole list again.
+  void itemsRequested();
+
+ public slots:
+  // Puts the entry on top, with the list's settings; takes ownership.
+  void addItem(vantora::VTItem* item, bool selectItem = true);
+  // Selects the entry that `selectItem` is equal to; with null, or with an
+  // entry equal to none, clears the selection. Re-selecting is silent.
+  void selectItem(vantora::VTItem* selectItem);
+  // Selects the top entry with this id; an id not in the list changes nothing.
+  void selectItemId(const vantora::VTItemId& itemId);
+  // Shows every entry unselected and forgets the selection; emits nothing.
+  void clearSelection();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private slots:
+  void setItemIds(const std::vector<vantora::VTItemId>& itemIds);
+  void refresh();
+
+ private:
+  // One rebuild; false when the list was destroyed meanwhile.
+  bool rebuild(const std::vector<VTItemId>& itemIds);
+  void scheduleRefresh();
+
+  VTVectorController* m_vectorController;
+  EntriesColumn m_entriesColumn;
+  QVBoxLayout* m_vLayout = nullptr;
+  QPointer<VTItem> m_selectedItem;
+  bool m_itemsDraggable = false;
+  bool m_itemsRemoveable = false;
+  VTItemType m_itemsType = VTItemType::ListItem;
+  bool m_dirty = false;
+
+  bool m_rebuilding = false;
+  std::optional<std::vector<VTItemId>> m_pendingItemIds;
+  std::optional<VTItemId> m_pendingSelection;
+};
+
+}  // namespace vantora
+
+#endif  // SHARED_GUI_COMPONENTS_VTITEMLIST_HPP
