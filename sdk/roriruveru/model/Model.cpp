@@ -67,7 +67,12 @@ std::optional<ComponentData> Model::insertComponent(const Component& component) 
   if (originals.empty()) {
     return std::nullopt;
   }
-  const auto copies = insertObjects(originals);
+  // All or nothing: a component holding a second object of a one-object type is refused whole.
+  std::vector<vantora::detail::ImplPtr> impls;
+  for (const auto& original : originals) {
+    impls.push_back(original.getImpl());
+  }
+  const auto copies = wrap(m_impl->insertCopies(impls));
   if (copies.size() != originals.size()) {
     return std::nullopt;
   }

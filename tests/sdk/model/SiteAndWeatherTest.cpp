@@ -4,6 +4,7 @@
 #include <roriruveru/model/RunPeriodControlDaylightSavingTime.hpp>
 #include <roriruveru/model/ScheduleDay.hpp>
 #include <roriruveru/model/Site.hpp>
+#include <roriruveru/model/Version.hpp>
 #include <roriruveru/model/WeatherFile.hpp>
 #include <roriruveru/model/YearDescription.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
@@ -80,7 +81,7 @@ TEST_F(WeatherFileTest, setWeatherFileCopiesTheLocationAndPathInOneStep) {
 }
 
 TEST_F(WeatherFileTest, makeUrlRelativeOnlyForAFileInsideTheFolder) {
-  const auto file = WeatherFile::setWeatherFile(m_model, EpwFile(writeEpw("boulder.epw")));
+  auto file = WeatherFile::setWeatherFile(m_model, EpwFile(writeEpw("boulder.epw")));
   ASSERT_TRUE(file);
   EXPECT_FALSE(file->makeUrlRelative(m_folder.path() / "elsewhere"));
   EXPECT_EQ(*file->path(), m_folder.path() / "boulder.epw");
@@ -225,10 +226,34 @@ TEST(DesignDay, accessorsFollowTheSchemaAndDatesMustExist) {
   EXPECT_EQ(allSizingPeriods(model).size(), 2U);
 }
 
+TEST(DesignDay, aWholeTranslatedModelInsertsItsDesignDaysAndKeepsTheTargetsOneObjects) {
+  Model imported;
+  DesignDay heating(imported);
+  heating.setName("Boulder Ann Htg 99.6% Condns DB");
+  ScheduleDay profile(imported);
+  EXPECT_TRUE(heating.setBeamSolarDaySchedule(profile));
+  imported.getUniqueModelObject<Site>().setLatitude(40.0);
+
+  Model target;
+  auto site = target.getUniqueModelObject<Site>();
+  const auto version = target.getUniqueModelObject<Version>();
+  const auto copies = target.insertObjects(imported.objects());
+  // Everything but the version object and the site, which the target keeps.
+  EXPECT_EQ(copies.size(), imported.objects().size() - 2);
+  EXPECT_EQ(target.getConcreteModelObjects<Version>(), std::vector<Version>{version});
+  EXPECT_EQ(target.getConcreteModelObjects<Site>(), std::vector<Site>{site});
+  EXPECT_DOUBLE_EQ(site.latitude(), 0.0);
+  const auto days = allDesignDays(target);
+  ASSERT_EQ(days.size(), 1U);
+  EXPECT_EQ(days.front().nameString(), heating.nameString());
+  ASSERT_TRUE(days.front().beamSolarDaySchedule());
+  EXPECT_TRUE(days.front().beamSolarDaySchedule()->model() == target);
+}
+
 TEST(DesignDay, theEnergyPlusFieldListRunsFromNameToTheResetMode) {
   EXPECT_EQ(static_cast<int>(DesignDayField::Name), 0);
   EXPECT_EQ(static_cast<int>(DesignDayField::DayofMonth), 2);
-  EXPECT_EQ(static_cast<int>(DesignDayField::ASHRAEClearSkyOpticalDepthforBeamIrradiance_taub_), 23);
+  EXPECT_EQ(static_cast<int>(DesignDayField::ASHRAEClearSkyOpticalDepthforBeamIrradiancetaub), 23);
   EXPECT_EQ(static_cast<int>(DesignDayField::BeginEnvironmentResetMode), 27);
 }
 

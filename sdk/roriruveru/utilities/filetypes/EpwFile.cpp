@@ -1,5 +1,6 @@
 #include <roriruveru/utilities/filetypes/EpwFile.hpp>
 
+#include <roriruveru/utilities/core/Checksum.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/core/Path.hpp>
@@ -79,18 +80,6 @@ namespace {
       }
     }
     return result;
-  }
-
-  // FNV-1a over the bytes: cheap, and enough to notice a changed copy.
-  std::string checksumOf(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : bytes) {
-      hash ^= static_cast<unsigned char>(c);
-      hash *= 1099511628211ULL;
-    }
-    char text[17];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
-    return text;
   }
 
   // Month and day of month of a record, hour and minute: ordered as written.

@@ -1,8 +1,9 @@
 #include <roriruveru/utilities/idf/Workspace.hpp>
 
-#include <algorithm>
-
 #include <roriruveru/utilities/idf/IdfFile.hpp>
+
+#include <algorithm>
+#include <unordered_set>
 
 namespace vantora {
 
@@ -99,11 +100,21 @@ std::vector<WorkspaceObject> Workspace::addObjects(const std::vector<IdfObject>&
   return wrap(m_impl->addObjects(impls));
 }
 
+// A type that holds one object keeps the store's own: the version object of a
+// model whose objects all come in (a translated design-day file), or a second
+// one of the set, stays out, and pointers to it are emptied.
 std::vector<WorkspaceObject> Workspace::insertObjects(const std::vector<WorkspaceObject>& objects) {
+  const bool keepsOne = strictnessLevel() != StrictnessLevel(StrictnessLevel::None);
+  std::unordered_set<int> uniqueTypes;
   std::vector<detail::ImplPtr> impls;
   impls.reserve(objects.size());
   for (const auto& object : objects) {
-    impls.push_back(object.getImpl());
+    const auto& impl = object.getImpl();
+    if (keepsOne && impl && impl->iddObject().isUnique()
+        && (numObjectsOfType(impl->iddObjectType()) > 0 || !uniqueTypes.insert(impl->iddObjectType().value()).second)) {
+      continue;
+    }
+    impls.push_back(impl);
   }
   return wrap(m_impl->insertCopies(impls));
 }

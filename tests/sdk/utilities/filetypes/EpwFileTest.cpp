@@ -1,3 +1,4 @@
+#include <roriruveru/utilities/core/Checksum.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/filetypes/EpwFile.hpp>
@@ -182,6 +183,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(EpwFile, aMissingFileThrows) {
   EXPECT_THROW(EpwFile(boost::filesystem::path("/nonexistent/nowhere.epw")), Exception);
+}
+
+TEST(EpwFile, itsChecksumIsTheChecksumOfTheFileAndChangesWithIt) {
+  ScratchFolder folder;
+  const auto path = folder.write("a.epw", test::joined(test::epwLines(EpwSpec())));
+  EXPECT_EQ(checksum(path), EpwFile(path).checksum());
+  EpwSpec other;
+  other.city = "Golden";
+  const auto changed = folder.write("b.epw", test::joined(test::epwLines(other)));
+  EXPECT_NE(checksum(changed), checksum(path));
+  EXPECT_THROW(checksum(folder.path() / "missing.epw"), Exception);
+  EXPECT_THROW(checksum(folder.path()), Exception);
 }
 
 TEST(EpwFile, headerOnlySkipsTheRecords) {
