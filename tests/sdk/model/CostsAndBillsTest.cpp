@@ -7,6 +7,9 @@
 #include <roriruveru/model/YearDescription.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 
+#include "../utilities/filetypes/EpwFixture.hpp"
+#include "ModelTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,12 +17,10 @@
 
 using namespace vantora;
 using namespace vantora::model;
+using vantora::test::changesDuring;
+using vantora::test::day;
 
 namespace {
-
-Date day(int m, unsigned d, int y) {
-  return Date(MonthOfYear(m), d, y);
-}
 
 TEST(ClimateZones, startsEmptyAndKeepsOneZonePerInstitutionAndYear) {
   Model model;
@@ -245,11 +246,7 @@ TEST_F(BillingPeriods, theEndMovesTheNumberOfDaysAndTheStartMovesTheWholePeriod)
   EXPECT_FALSE(period.setStartDate(day(1, 1, 10000)));
   EXPECT_EQ(period.startDate(), day(2, 1, 2024));
 
-  int changes = 0;
-  const auto id = m_bill.getImpl()->onChange.connect([&] { ++changes; });
-  EXPECT_TRUE(period.setStartDate(day(3, 31, 2024)));
-  EXPECT_EQ(changes, 1);
-  m_bill.getImpl()->onChange.disconnect(id);
+  EXPECT_EQ(changesDuring(m_bill, [&] { EXPECT_TRUE(period.setStartDate(day(3, 31, 2024))); }), 1);
 }
 
 TEST_F(BillingPeriods, valuesResetAndAnErasedPeriodIsEmpty) {

@@ -17,14 +17,11 @@
 
 using namespace vantora;
 using namespace vantora::model;
+using vantora::test::day;
 using vantora::test::EpwSpec;
 using vantora::test::ScratchFolder;
 
 namespace {
-
-Date day(int m, unsigned d, int y) {
-  return Date(MonthOfYear(m), d, y);
-}
 
 TEST(Site, uniqueObjectsComeWithTheSchemaDefaultsAndRefuseASecond) {
   Model model;

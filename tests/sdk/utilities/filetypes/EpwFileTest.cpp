@@ -10,14 +10,11 @@
 #include <functional>
 
 using namespace vantora;
+using vantora::test::day;
 using vantora::test::EpwSpec;
 using vantora::test::ScratchFolder;
 
 namespace {
-
-Date day(int m, unsigned d, int y) {
-  return Date(MonthOfYear(m), d, y);
-}
 
 TEST(EpwFile, readsTheLocationAndThePeriodOfAShortFile) {
   ScratchFolder folder;

@@ -14,6 +14,11 @@
 
 namespace vantora::test {
 
+// A date by its numbers, month first.
+inline Date day(int month, unsigned dayOfMonth, int year) {
+  return Date(MonthOfYear(month), dayOfMonth, year);
+}
+
 struct EpwSpec
 {
   std::string city = "Boulder";
