@@ -1,4 +1,6 @@
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/WeatherFile.hpp>
+#include <roriruveru/model/YearDescription.hpp>
 
 #include <roriruveru/model/Component.hpp>
 #include <roriruveru/model/ComponentData.hpp>
@@ -29,6 +31,14 @@ std::vector<ModelObject> Model::modelObjects() const {
   return result;
 }
 
+std::optional<WeatherFile> Model::weatherFile() const {
+  return getOptionalUniqueModelObject<WeatherFile>();
+}
+
+std::optional<YearDescription> Model::yearDescription() const {
+  return getOptionalUniqueModelObject<YearDescription>();
+}
+
 WorkflowJSON Model::workflowJSON() const {
   return getImpl<detail::Model_Impl>()->workflowJSON();
 }
@@ -57,7 +67,12 @@ std::optional<ComponentData> Model::insertComponent(const Component& component) 
   if (originals.empty()) {
     return std::nullopt;
   }
-  const auto copies = insertObjects(originals);
+  // All or nothing: a component holding a second object of a one-object type is refused whole.
+  std::vector<vantora::detail::ImplPtr> impls;
+  for (const auto& original : originals) {
+    impls.push_back(original.getImpl());
+  }
+  const auto copies = wrap(m_impl->insertCopies(impls));
   if (copies.size() != originals.size()) {
     return std::nullopt;
   }

@@ -22,6 +22,8 @@ namespace detail {
 
 class Component;
 class ComponentData;
+class WeatherFile;
+class YearDescription;
 
 class Model : public Workspace
 {
@@ -101,6 +103,10 @@ class Model : public Workspace
   }
 
   std::vector<ModelObject> modelObjects() const;
+
+  // The model's weather file and year description, without adding them.
+  std::optional<WeatherFile> weatherFile() const;
+  std::optional<YearDescription> yearDescription() const;
 
   // A handle onto the model's one workflow: changes made through it are the
   // model's. A new model starts with an empty workflow without a file.

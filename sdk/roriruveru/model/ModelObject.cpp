@@ -23,7 +23,11 @@ namespace {
     if (!iddObject) {
       throw Exception("The model has no object type " + type.valueName());
     }
-    return impl->createObject(type, vantora::detail::Workspace_Impl::defaultBaseName(*iddObject));
+    auto object = impl->createObject(type, vantora::detail::Workspace_Impl::defaultBaseName(*iddObject));
+    if (!object) {
+      throw Exception("The model holds one " + iddObject->name() + " already");
+    }
+    return object;
   }
 
   // The clone set of `object`, plus, when the copies go to another model, the

@@ -1,6 +1,7 @@
 #include <roriruveru/model/YearDescription.hpp>
 
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/time/Date.hpp>
 
 namespace vantora::model {
@@ -15,7 +16,12 @@ int YearDescription::assumedYear() const {
   if (const auto year = calendarYear()) {
     return *year;
   }
-  const DayOfWeek startDay(dayofWeekforStartDay());
+  const std::string startText = dayofWeekforStartDay();
+  // The weather file's own weekday is not known here; the default year stands in.
+  if (istringEqual(startText, "UseWeatherFile")) {
+    return firstAssumedYear;
+  }
+  const DayOfWeek startDay(startText);
   const bool leap = isLeapYear();
   // Every kind of year comes round within 28 years.
   for (int year = firstAssumedYear; year < firstAssumedYear + 28; ++year) {

@@ -21,6 +21,12 @@ bool istringLess(std::string_view a, std::string_view b);
 // overlong forms, no surrogates and nothing above U+10FFFF.
 bool isUtf8(std::string_view text);
 
+// The text itself: the display text of a stored choice, for views that take
+// a display function for every list.
+inline std::string toString(const std::string& text) {
+  return text;
+}
+
 }  // namespace vantora
 
 #endif  // RORIRUVERU_UTILITIES_CORE_STRINGHELPERS_HPP

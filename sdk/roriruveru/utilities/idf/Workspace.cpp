@@ -2,6 +2,9 @@
 
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
+#include <algorithm>
+#include <unordered_set>
+
 namespace vantora {
 
 Workspace::Workspace(StrictnessLevel level, IddFileType fileType)
@@ -38,8 +41,17 @@ std::optional<WorkspaceObject> Workspace::getObject(const Handle& handle) const 
   return std::nullopt;
 }
 
-std::vector<WorkspaceObject> Workspace::objects() const {
-  return wrap(m_impl->objects());
+std::vector<WorkspaceObject> Workspace::objects(bool sorted) const {
+  auto result = wrap(m_impl->objects());
+  if (sorted) {
+    std::stable_sort(result.begin(), result.end(), [](const WorkspaceObject& a, const WorkspaceObject& b) {
+      if (a.iddObjectType() != b.iddObjectType()) {
+        return a.iddObjectType().value() < b.iddObjectType().value();
+      }
+      return WorkspaceObjectNameLess()(a, b);
+    });
+  }
+  return result;
 }
 
 std::size_t Workspace::numObjects() const {
@@ -88,11 +100,21 @@ std::vector<WorkspaceObject> Workspace::addObjects(const std::vector<IdfObject>&
   return wrap(m_impl->addObjects(impls));
 }
 
+// A type that holds one object keeps the store's own: the version object of a
+// model whose objects all come in (a translated design-day file), or a second
+// one of the set, stays out, and pointers to it are emptied.
 std::vector<WorkspaceObject> Workspace::insertObjects(const std::vector<WorkspaceObject>& objects) {
+  const bool keepsOne = strictnessLevel() != StrictnessLevel(StrictnessLevel::None);
+  std::unordered_set<int> uniqueTypes;
   std::vector<detail::ImplPtr> impls;
   impls.reserve(objects.size());
   for (const auto& object : objects) {
-    impls.push_back(object.getImpl());
+    const auto& impl = object.getImpl();
+    if (keepsOne && impl && impl->iddObject().isUnique()
+        && (numObjectsOfType(impl->iddObjectType()) > 0 || !uniqueTypes.insert(impl->iddObjectType().value()).second)) {
+      continue;
+    }
+    impls.push_back(impl);
   }
   return wrap(m_impl->insertCopies(impls));
 }

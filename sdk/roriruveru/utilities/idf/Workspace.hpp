@@ -33,8 +33,9 @@ class Workspace
   IddFileType iddFileType() const;
 
   std::optional<WorkspaceObject> getObject(const Handle& handle) const;
-  // Every object, in the order it joined the store.
-  std::vector<WorkspaceObject> objects() const;
+  // Every object, in the order it joined the store; sorted, by type and then by name.
+  std::vector<WorkspaceObject> objects(bool sorted = false) const;
+  std::vector<WorkspaceObject> allObjects() const { return objects(); }
   std::size_t numObjects() const;
   // Objects of one type, in the order they joined the store.
   std::vector<WorkspaceObject> getObjectsByType(IddObjectType type) const;

@@ -343,12 +343,29 @@ std::optional<Handle> Workspace_Impl::resolvePointer(const IddField& field, std:
 
 // ---------------------------------------------------------------- adding
 
+bool Workspace_Impl::addsSecondUnique(const std::vector<ImplPtr>& objects) const {
+  if (m_strictness == StrictnessLevel(StrictnessLevel::None)) {
+    return false;
+  }
+  std::unordered_map<int, std::size_t> added;
+  for (const auto& object : objects) {
+    if (object->iddObject().isUnique()
+        && numObjectsOfType(object->iddObjectType()) + ++added[object->iddObjectType().value()] > 1) {
+      return true;
+    }
+  }
+  return false;
+}
+
 ImplPtr Workspace_Impl::createObject(IddObjectType type, const std::string& baseName) {
   const auto iddObject = m_dictionary.getObject(type);
   if (!iddObject) {
     return nullptr;
   }
   auto object = std::make_shared<WorkspaceObject_Impl>(*iddObject);
+  if (addsSecondUnique({object})) {
+    return nullptr;
+  }
   if (const auto nameIndex = iddObject->nameFieldIndex()) {
     object->m_fields[*nameIndex] = uniqueName(baseName, *object, true);
   }
@@ -362,6 +379,9 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& free
     if (!original || !m_dictionary.isInFile(original->iddObjectType())) {
       return {};
     }
+  }
+  if (addsSecondUnique(freeObjects)) {
+    return {};
   }
   std::vector<ImplPtr> added;
   std::unordered_map<Handle, Handle> newHandles;
@@ -444,6 +464,9 @@ std::vector<ImplPtr> Workspace_Impl::insertCopies(const std::vector<ImplPtr>& or
     if (!original || !m_dictionary.isInFile(original->iddObjectType())) {
       return {};
     }
+  }
+  if (addsSecondUnique(originals)) {
+    return {};
   }
   std::unordered_map<Handle, Handle> newHandles;
   for (const auto& original : originals) {

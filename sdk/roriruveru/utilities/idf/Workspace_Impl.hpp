@@ -137,6 +137,10 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
  private:
   friend class WorkspaceObject_Impl;
 
+  // Whether adding these objects gives a type that holds one object a second
+  // one; a store without checks (strictness None) takes them.
+  bool addsSecondUnique(const std::vector<ImplPtr>& objects) const;
+
   struct Slots
   {
     std::vector<WorkspaceObject_Impl*> items;  // null where an object left
