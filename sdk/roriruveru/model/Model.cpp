@@ -3,6 +3,7 @@
 #include <roriruveru/model/Component.hpp>
 #include <roriruveru/model/ComponentData.hpp>
 #include <roriruveru/model/Model_Impl.hpp>
+#include <roriruveru/model/OutputTableSummaryReports.hpp>
 #include <roriruveru/model/ResourceObject.hpp>
 
 namespace vantora::model {
@@ -27,6 +28,10 @@ std::vector<ModelObject> Model::modelObjects() const {
     }
   }
   return result;
+}
+
+std::optional<OutputTableSummaryReports> Model::outputTableSummaryReports() const {
+  return getOptionalUniqueModelObject<OutputTableSummaryReports>();
 }
 
 WorkflowJSON Model::workflowJSON() const {

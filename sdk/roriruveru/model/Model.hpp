@@ -22,6 +22,7 @@ namespace detail {
 
 class Component;
 class ComponentData;
+class OutputTableSummaryReports;
 
 class Model : public Workspace
 {
@@ -101,6 +102,9 @@ class Model : public Workspace
   }
 
   std::vector<ModelObject> modelObjects() const;
+
+  // The unique settings the model holds, without adding them.
+  std::optional<OutputTableSummaryReports> outputTableSummaryReports() const;
 
   // A handle onto the model's one workflow: changes made through it are the
   // model's. A new model starts with an empty workflow without a file.
