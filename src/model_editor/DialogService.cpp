@@ -93,6 +93,22 @@ int DialogService::exec(QDialog& dialog) {
   return dialog.exec();
 }
 
+QMessageBox::StandardButton DialogService::plainTextBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                                        const QString& text, QMessageBox::StandardButtons buttons,
+                                                        QMessageBox::StandardButton defaultButton,
+                                                        const QString& detailedText) {
+  QMessageBox box(icon, title, text, buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  if (defaultButton != QMessageBox::NoButton) {
+    box.setDefaultButton(defaultButton);
+  }
+  if (!detailedText.isEmpty()) {
+    box.setDetailedText(detailedText);
+  }
+  exec(box);
+  return box.standardButton(box.clickedButton());
+}
+
 QString DialogService::getText(QWidget* parent, const QString& title, const QString& label, QLineEdit::EchoMode mode,
                                const QString& text, bool* ok) {
   if (refuseHeadless(title)) {

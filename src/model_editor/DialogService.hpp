@@ -52,6 +52,14 @@ class DialogService
   // Any other modal dialog: returns its result code.
   virtual int exec(QDialog& dialog);
 
+  // A box whose text comes from outside (file names, a program's output): it
+  // shows as written, never as HTML. Runs through exec(QMessageBox&) and
+  // returns the standard button clicked, NoButton when none was.
+  QMessageBox::StandardButton plainTextBox(QMessageBox::Icon icon, QWidget* parent, const QString& title,
+                                           const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                           const QString& detailedText = QString());
+
   virtual QString getText(QWidget* parent, const QString& title, const QString& label,
                           QLineEdit::EchoMode mode = QLineEdit::Normal, const QString& text = QString(),
                           bool* ok = nullptr);

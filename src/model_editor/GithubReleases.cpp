@@ -1,6 +1,7 @@
 #include "GithubReleases.hpp"
 
 #include "Conversions.hpp"
+#include "SettingEntry.hpp"
 
 #include <utilities/ApplicationPaths.hpp>
 
@@ -25,21 +26,17 @@ using vantora::logFree;
 
 namespace {
 
-  struct SettingEntry
-  {
-    const char* key;
-    QVariant defaultValue;
-  };
-
   // The release service's addresses: only the paths below them are fixed.
-  const SettingEntry kApiBaseUrl{"updateCheck/apiBaseUrl", QStringLiteral("https://api.github.com/")};
-  const SettingEntry kWebBaseUrl{"updateCheck/webBaseUrl", QStringLiteral("https://github.com/")};
-  const SettingEntry kRequestTimeout{"updateCheck/requestTimeoutSeconds", 30};
+  using vantora::SettingEntry;
+
+  const SettingEntry kApiBaseUrl{"updateCheck/apiBaseUrl", QMetaType::QString, QStringLiteral("https://api.github.com/")};
+  const SettingEntry kWebBaseUrl{"updateCheck/webBaseUrl", QMetaType::QString, QStringLiteral("https://github.com/")};
+  const SettingEntry kRequestTimeout{"updateCheck/requestTimeoutSeconds", QMetaType::Int, 30};
 
   const char* kChannel = "GithubReleases";
 
   QVariant readSetting(const SettingEntry& entry) {
-    return QSettings().value(QString::fromLatin1(entry.key), entry.defaultValue);
+    return entry.read(QSettings());
   }
 
   std::string baseUrl(const SettingEntry& entry) {

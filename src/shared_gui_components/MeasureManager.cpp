@@ -4,6 +4,7 @@
 
 #include <model_editor/ApplicationSingleton.hpp>
 #include <model_editor/Conversions.hpp>
+#include <model_editor/SettingEntry.hpp>
 
 #include <roriruveru/measure/RubyException.hpp>
 #include <roriruveru/model/Model.hpp>
@@ -39,18 +40,12 @@ namespace {
 
   const char* kChannel = "vantora.MeasureManager";
 
-  struct SettingEntry
-  {
-    const char* key;
-    QVariant defaultValue;
-  };
-
   // A server that takes a request and never answers must not freeze the window.
-  const SettingEntry kRequestTimeout{"measureManager/requestTimeoutSeconds", 60};
+  const SettingEntry kRequestTimeout{"measureManager/requestTimeoutSeconds", QMetaType::Int, 60};
 
   qint64 requestTimeoutMsec() {
     const int seconds =
-      QSettings().value(QString::fromLatin1(kRequestTimeout.key), kRequestTimeout.defaultValue).toInt();
+      kRequestTimeout.read(QSettings()).toInt();
     return static_cast<qint64>(std::max(1, seconds)) * 1000;
   }
 

@@ -80,9 +80,9 @@ VTQuantityEdit2::VTQuantityEdit2(const std::string& modelUnits, const std::strin
   m_lineEdit->setMinimumWidth(60);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   m_units->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  // A rich-text label's size leaves out the overhang of a last superscript
-  // ("m²" would show its 2 cut).
-  m_units->setContentsMargins(0, 0, 2, 0);
+  // A rich-text label's size leaves out the overhang of a last superscript,
+  // above and to the right ("m²" would show its 2 cut).
+  m_units->setContentsMargins(0, 2, 2, 0);
   m_lineEdit->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 
   // The display units are those of the moment the conversion runs.

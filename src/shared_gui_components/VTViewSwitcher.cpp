@@ -1,8 +1,8 @@
 #include "VTViewSwitcher.hpp"
 
-#include <QPainter>
+#include "StyledBackground.hpp"
+
 #include <QStackedWidget>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <boost/assert.hpp>
@@ -32,10 +32,7 @@ QWidget* VTViewSwitcher::view() const {
 }
 
 void VTViewSwitcher::paintEvent(QPaintEvent* /*event*/) {
-  QStyleOption option;
-  option.initFrom(this);
-  QPainter painter(this);
-  style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+  paintStyledBackground(this);
 }
 
 }  // namespace vantora

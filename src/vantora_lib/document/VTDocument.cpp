@@ -2,6 +2,7 @@
 
 #include "MainTabTable.hpp"
 #include "ModelFormatTable.hpp"
+#include "NotAvailable.hpp"
 #include "VTAppBase.hpp"
 
 #include <vantora_lib/maintab/MainTabController.hpp>
@@ -584,6 +585,11 @@ void VTDocument::openSidebar() {
   m_mainWindow->openSidebar();
 }
 
+void VTDocument::setSavePath(const QString& savePath) {
+  m_savePath = savePath;
+  updateWindowFilePath();
+}
+
 void VTDocument::updateWindowFilePath() {
   if (m_savePath.isEmpty()) {
     m_mainWindow->setWindowTitle(QStringLiteral("Untitled[*]"));
@@ -603,11 +609,6 @@ void VTDocument::scanForTools() {
 
 // ---------------------------------------------------------------- commands still to come
 
-void VTDocument::tellNotAvailable(const QString& what) {
-  DialogService::instance().information(m_mainWindow, tr("Not Available"), tr("%1 is not available yet.").arg(what),
-                                        QMessageBox::Ok);
-}
-
 void VTDocument::exportIdf() {
   checkExportAvailable(ModelFormat::IDF, m_mainWindow);
 }
@@ -621,37 +622,37 @@ void VTDocument::exportSDD() {
 }
 
 bool VTDocument::save() {
-  tellNotAvailable(tr("Saving"));
+  tellNotAvailable(m_mainWindow, tr("Saving"));
   return false;
 }
 
 bool VTDocument::saveAs() {
-  tellNotAvailable(tr("Saving"));
+  tellNotAvailable(m_mainWindow, tr("Saving"));
   return false;
 }
 
 void VTDocument::openQmxDlg() {
-  tellNotAvailable(tr("The online component library"));
+  tellNotAvailable(m_mainWindow, tr("The online component library"));
 }
 
 void VTDocument::openMeasuresQmxDlg() {
-  tellNotAvailable(tr("The online measure library"));
+  tellNotAvailable(m_mainWindow, tr("The online measure library"));
 }
 
 void VTDocument::openMeasuresDlg() {
-  tellNotAvailable(tr("Apply Measure Now"));
+  tellNotAvailable(m_mainWindow, tr("Apply Measure Now"));
 }
 
 void VTDocument::openChangeMeasuresDirDlg() {
-  tellNotAvailable(tr("Changing the measures folder"));
+  tellNotAvailable(m_mainWindow, tr("Changing the measures folder"));
 }
 
 void VTDocument::openLibDlg() {
-  tellNotAvailable(tr("The component library"));
+  tellNotAvailable(m_mainWindow, tr("The component library"));
 }
 
 void VTDocument::changeQmxLogin() {
-  tellNotAvailable(tr("The online library login"));
+  tellNotAvailable(m_mainWindow, tr("The online library login"));
 }
 
 }  // namespace vantora

@@ -59,6 +59,8 @@ class VTDocument
   QString modelTempDir() const { return m_modelTempDir; }
   // The model file; empty for a model never saved.
   QString savePath() const { return m_savePath; }
+  // Also refreshes the window's title and file path.
+  void setSavePath(const QString& savePath);
   // The main window's modified mark.
   bool modified() const;
 
@@ -151,8 +153,6 @@ class VTDocument
   // The model's source id and the component library's, as items carry them.
   QString modelSourceId() const;
   QString librarySourceId() const;
-  // Says that a command of the File or Components & Measures menu is still to come.
-  void tellNotAvailable(const QString& what);
 
   model::Model m_model;
   model::Model m_componentLibrary;

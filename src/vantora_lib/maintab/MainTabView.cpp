@@ -1,13 +1,12 @@
 #include "MainTabView.hpp"
 
+#include <shared_gui_components/StyledBackground.hpp>
 #include <shared_gui_components/VTViewSwitcher.hpp>
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
-#include <QStyleOption>
 #include <QVBoxLayout>
 
 #include <boost/assert.hpp>
@@ -160,10 +159,7 @@ void MainTabView::activateSubTab(int index) {
 }
 
 void MainTabView::paintEvent(QPaintEvent* /*event*/) {
-  QStyleOption option;
-  option.initFrom(this);
-  QPainter painter(this);
-  style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+  paintStyledBackground(this);
 }
 
 void MainTabView::resizeEvent(QResizeEvent* event) {

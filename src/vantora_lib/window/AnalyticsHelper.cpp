@@ -1,5 +1,6 @@
 #include "AnalyticsHelper.hpp"
 
+#include <model_editor/SettingEntry.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
 #include <QDateTime>
@@ -16,14 +17,8 @@ namespace vantora {
 
 namespace {
 
-  struct SettingEntry
-  {
-    const char* key;
-    QVariant defaultValue;
-  };
-
   // No default: without an address no hit is sent.
-  const SettingEntry kCollectUrl{"analytics/collectUrl", QVariant()};
+  const SettingEntry kCollectUrl{"analytics/collectUrl", QMetaType::QString, QVariant()};
 
   const char* const kTrackingId = "XZ-386514902-5";
   const char* const kWebSiteHost = "vantora.quillaro.example";
@@ -67,7 +62,7 @@ QByteArray AnalyticsHelper::hitBody(const QString& analyticsId, int verticalTabI
 }
 
 QUrl AnalyticsHelper::collectUrl() {
-  const QUrl url(QSettings().value(QString::fromLatin1(kCollectUrl.key), kCollectUrl.defaultValue).toString());
+  const QUrl url(kCollectUrl.read(QSettings()).toString());
   if (!url.isValid() || url.host().isEmpty()) {
     return {};
   }

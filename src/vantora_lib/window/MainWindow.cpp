@@ -6,6 +6,7 @@
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
+#include <model_editor/SettingEntry.hpp>
 
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/core/UUID.hpp>
@@ -26,21 +27,15 @@ namespace vantora {
 
 namespace {
 
-  struct SettingEntry
-  {
-    const char* key;
-    QVariant defaultValue;
-  };
-
-  const SettingEntry kPos{"pos", QPoint(200, 200)};
-  const SettingEntry kSize{"size", QSize(600, 400)};
-  const SettingEntry kLastPath{"lastPath", QVariant()};  // the home folder, read at use
-  const SettingEntry kGeometry{"geometry", QVariant()};
-  const SettingEntry kState{"state", QVariant()};
-  const SettingEntry kDisplayIP{"displayIP", false};
-  const SettingEntry kVerboseOutput{"verboseOutput", false};
-  const SettingEntry kLanguage{"language", QStringLiteral("en")};
-  const SettingEntry kAnalyticsId{"analyticsId", QString()};
+  const SettingEntry kPos{"pos", QMetaType::QPoint, QPoint(200, 200)};
+  const SettingEntry kSize{"size", QMetaType::QSize, QSize(600, 400)};
+  const SettingEntry kLastPath{"lastPath", QMetaType::QString, QVariant()};  // the home folder, read at use
+  const SettingEntry kGeometry{"geometry", QMetaType::QByteArray, QVariant()};
+  const SettingEntry kState{"state", QMetaType::QByteArray, QVariant()};
+  const SettingEntry kDisplayIP{"displayIP", QMetaType::Bool, false};
+  const SettingEntry kVerboseOutput{"verboseOutput", QMetaType::Bool, false};
+  const SettingEntry kLanguage{"language", QMetaType::QString, QStringLiteral("en")};
+  const SettingEntry kAnalyticsId{"analyticsId", QMetaType::QString, QString()};
 
   // The analytics id of a user who refused usage statistics.
   const QString kAnalyticsDisabled = QStringLiteral("DISABLED");
@@ -49,14 +44,6 @@ namespace {
 
   QSettings windowSettings() {
     return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
-  }
-
-  QVariant readSetting(const QSettings& settings, const SettingEntry& entry) {
-    return settings.value(QString::fromLatin1(entry.key), entry.defaultValue);
-  }
-
-  void writeSetting(QSettings& settings, const SettingEntry& entry, const QVariant& value) {
-    settings.setValue(QString::fromLatin1(entry.key), value);
   }
 
   bool analyticsAllowed(const QString& analyticsId) {
@@ -177,38 +164,38 @@ QString MainWindow::lastPath() const {
 
 void MainWindow::readSettings() {
   const QSettings settings = windowSettings();
-  const QPoint pos = readSetting(settings, kPos).toPoint();
-  const QSize size = readSetting(settings, kSize).toSize();
-  m_lastPath = settings.value(QString::fromLatin1(kLastPath.key), QDir::homePath()).toString();
+  const QPoint pos = kPos.read(settings).toPoint();
+  const QSize size = kSize.read(settings).toSize();
+  m_lastPath = settings.value(kLastPath.name(), QDir::homePath()).toString();
   resize(size);
   move(pos);
   // Bytes that are not a saved geometry or state restore nothing.
-  if (settings.contains(QString::fromLatin1(kGeometry.key))) {
-    restoreGeometry(readSetting(settings, kGeometry).toByteArray());
+  if (settings.contains(kGeometry.name())) {
+    restoreGeometry(kGeometry.read(settings).toByteArray());
   }
-  if (settings.contains(QString::fromLatin1(kState.key))) {
-    restoreState(readSetting(settings, kState).toByteArray(), 0);
+  if (settings.contains(kState.name())) {
+    restoreState(kState.read(settings).toByteArray(), 0);
   }
-  m_displayIP = readSetting(settings, kDisplayIP).toBool();
-  m_verboseOutput = readSetting(settings, kVerboseOutput).toBool();
-  m_currLang = readSetting(settings, kLanguage).toString();
+  m_displayIP = kDisplayIP.read(settings).toBool();
+  m_verboseOutput = kVerboseOutput.read(settings).toBool();
+  m_currLang = kLanguage.read(settings).toString();
   logFree(Debug, "MainWindow", "\n\n\nm_currLang=[" + toString(m_currLang) + "]\n\n\n");
   if (m_currLang.isEmpty()) {
     m_currLang = QStringLiteral("en");
   }
-  m_analyticsId = readSetting(settings, kAnalyticsId).toString();
+  m_analyticsId = kAnalyticsId.read(settings).toString();
 }
 
 void MainWindow::writeSettings() {
   QSettings settings = windowSettings();
-  writeSetting(settings, kPos, pos());
-  writeSetting(settings, kSize, size());
-  writeSetting(settings, kGeometry, saveGeometry());
-  writeSetting(settings, kState, saveState(0));
-  writeSetting(settings, kDisplayIP, m_displayIP);
-  writeSetting(settings, kVerboseOutput, m_verboseOutput);
-  writeSetting(settings, kLanguage, m_currLang);
-  writeSetting(settings, kAnalyticsId, m_analyticsId);
+  kPos.write(settings, pos());
+  kSize.write(settings, size());
+  kGeometry.write(settings, saveGeometry());
+  kState.write(settings, saveState(0));
+  kDisplayIP.write(settings, m_displayIP);
+  kVerboseOutput.write(settings, m_verboseOutput);
+  kLanguage.write(settings, m_currLang);
+  kAnalyticsId.write(settings, m_analyticsId);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -129,6 +129,41 @@ TEST(ScriptedDialogs, reportsUnexpectedAndMissingDialogsAndAnswersCancel) {
   EXPECT_TRUE(failures.messages[3].contains("'Forgotten' was never shown"));
 }
 
+// Sees the box that plainTextBox builds, and clicks its Open button.
+class BoxInspector : public DialogService
+{
+ public:
+  BoxInspector() { DialogService::install(this); }
+  ~BoxInspector() override { DialogService::install(nullptr); }
+
+  int exec(QMessageBox& box) override {
+    format = box.textFormat();
+    text = box.text();
+    detailedText = box.detailedText();
+    isDefault = box.defaultButton() == box.button(QMessageBox::Open);
+    box.button(QMessageBox::Open)->click();
+    return box.result();
+  }
+
+  Qt::TextFormat format = Qt::AutoText;
+  QString text;
+  QString detailedText;
+  bool isDefault = false;
+};
+
+TEST(DialogService, plainTextBoxShowsOutsideTextAsWrittenAndAnswersTheButton) {
+  BoxInspector inspector;
+  const QString fileName = "<b>plant</b> & co.vtm";
+  const auto answer = DialogService::instance().plainTextBox(QMessageBox::Question, nullptr, "Failed to load library",
+                                                             fileName, QMessageBox::RestoreDefaults | QMessageBox::Open,
+                                                             QMessageBox::Open, "details <i>here</i>");
+  EXPECT_EQ(answer, QMessageBox::Open);
+  EXPECT_EQ(inspector.format, Qt::PlainText);
+  EXPECT_EQ(inspector.text, fileName);
+  EXPECT_EQ(inspector.detailedText, "details <i>here</i>");
+  EXPECT_TRUE(inspector.isDefault);
+}
+
 TEST(DialogService, realDialogsAreRefusedOnTheHeadlessPlatformInsteadOfBlocking) {
   vantora::StringStreamLogSink log;
   log.setLogLevel(vantora::Error);

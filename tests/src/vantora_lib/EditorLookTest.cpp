@@ -3,6 +3,8 @@
 // locked) and the colours that tell the states apart are read back from the
 // picture. With VANTORA_RENDER_DIR set, the pictures are also written there.
 
+#include "src/vantora_lib/ApplicationLook.hpp"
+
 #include <shared_gui_components/VTCheckBox3.hpp>
 #include <shared_gui_components/VTComboBox2.hpp>
 #include <shared_gui_components/VTDoubleEdit2.hpp>
@@ -11,7 +13,6 @@
 #include <shared_gui_components/VTQuantityEdit2.hpp>
 #include <shared_gui_components/VTSwitch2.hpp>
 #include <shared_gui_components/VTUnsignedEdit2.hpp>
-#include <vantora_lib/ApplicationResources.hpp>
 
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Space.hpp>
@@ -19,7 +20,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
@@ -91,14 +91,9 @@ void focusByMouse(QWidget* widget) {
 class EditorLook : public testing::Test
 {
  protected:
-  static void SetUpTestSuite() {
-    registerApplicationResources();
-    QFile file(":/roriruveru.qss");
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-    qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
-  }
+  static void SetUpTestSuite() { test::putOnApplicationLook(); }
   static void TearDownTestSuite() {
-    qApp->setStyleSheet(QString());
+    test::takeOffApplicationLook();
     saveContactSheet();
   }
 
@@ -228,9 +223,20 @@ TEST_F(EditorLook, quantityEditShowsItsUnitsBesideTheValue) {
     edit.bind(isIP, m_zone, std::function<double()>([] { return 12.5; }),
               std::optional<std::function<bool(double)>>(), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
               std::nullopt, std::nullopt);
-    render(edit, isIP ? "quantity_ip" : "quantity_si");
+    const QImage image = render(edit, isIP ? "quantity_ip" : "quantity_si");
     auto* units = edit.findChild<QLabel*>();
     EXPECT_EQ(units->text(), isIP ? "ft<sup>2</sup>" : "m<sup>2</sup>");
+    // The superscript shows whole: no ink touches the label's top or right edge.
+    const QRect box = units->geometry();
+    const QRgb paper = image.pixel(box.left(), box.bottom());
+    int inkOnEdges = 0;
+    for (int x = box.left(); x <= box.right(); ++x) {
+      inkOnEdges += sameColour(image.pixel(x, box.top()), paper, 40) ? 0 : 1;
+    }
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+      inkOnEdges += sameColour(image.pixel(box.right(), y), paper, 40) ? 0 : 1;
+    }
+    EXPECT_EQ(inkOnEdges, 0) << (isIP ? "ft2" : "m2");
     EXPECT_EQ(edit.findChild<QLineEdit*>()->text(), isIP ? "134.548880" : "12.500000");
   }
 }

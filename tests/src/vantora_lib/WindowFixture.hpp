@@ -5,6 +5,8 @@
 // each test, scripted answers for every dialog, and a way to let the event
 // loop run what it has queued.
 
+#include "common/QueuedCalls.hpp"
+
 #include <model_editor/ScriptedDialogs.hpp>
 
 #include <QCoreApplication>
@@ -15,15 +17,6 @@
 #include <memory>
 
 namespace vantora::test {
-
-// Runs what is queued, and what that queues in turn, without waiting.
-inline void runQueuedCalls(int rounds = 5) {
-  for (int round = 0; round < rounds; ++round) {
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-  }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
 
 class WindowFixture : public ::testing::Test
 {

@@ -1,10 +1,15 @@
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
 #include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idf/VtmFormat.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 
 #include <boost/filesystem/fstream.hpp>
+#include <boost/filesystem/operations.hpp>
+
+#include <functional>
 
 #include <istream>
 #include <ostream>
@@ -23,6 +28,44 @@ namespace {
     }
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
+  }
+
+  // Splits IDF text into objects ("Type, field, field;", "!" starts a comment)
+  // and hands each one's trimmed tokens, type first, to `onObject`, which
+  // answers false to stop. False when the text ends inside an object.
+  bool forEachIdfObject(std::istream& input,
+                        const std::function<bool(const std::vector<std::string>& tokens, std::size_t line)>& onObject) {
+    std::vector<std::string> tokens;
+    std::string token;
+    std::string line;
+    std::size_t lineNumber = 0;
+    std::size_t objectLine = 0;
+    while (std::getline(input, line)) {
+      ++lineNumber;
+      if (const auto bang = line.find('!'); bang != std::string::npos) {
+        line.erase(bang);
+      }
+      for (const char c : line) {
+        if (c == ',' || c == ';') {
+          if (tokens.empty()) {
+            objectLine = lineNumber;
+          }
+          tokens.push_back(trimmed(token));
+          token.clear();
+          if (c == ';') {
+            const bool goOn = onObject(tokens, objectLine);
+            tokens.clear();
+            if (!goOn) {
+              return true;
+            }
+          }
+        } else {
+          token.push_back(c);
+        }
+      }
+      token.push_back('\n');
+    }
+    return trimmed(token).empty() && tokens.empty();
   }
 
 }  // namespace
@@ -59,20 +102,13 @@ std::optional<IdfFile> IdfFile::load(const path& filePath, IddFileType fileType)
 std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType) {
   const IddFileAndFactoryWrapper dictionary(fileType);
   IdfFile file(fileType);
-  std::vector<std::string> tokens;
-  std::string token;
-  std::string line;
-  std::size_t lineNumber = 0;
-  std::size_t objectLine = 0;
-
-  auto finishObject = [&]() {
+  const bool complete = forEachIdfObject(input, [&](const std::vector<std::string>& tokens, std::size_t objectLine) {
     const std::string type = tokens.empty() ? std::string() : tokens.front();
     const auto iddObject = dictionary.getObject(type);
     if (!iddObject) {
       logFree(LogLevel::Warn, channel,
               "Line " + std::to_string(objectLine) + ": skipped the object of unknown type '" + type + "'");
-      tokens.clear();
-      return;
+      return true;
     }
     IdfObject object(*iddObject);
     const unsigned offset = iddObject->hasHandleField() ? 1 : 0;
@@ -85,34 +121,48 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType) 
       }
     }
     file.m_objects.push_back(object);
-    tokens.clear();
-  };
-
-  while (std::getline(input, line)) {
-    ++lineNumber;
-    if (const auto bang = line.find('!'); bang != std::string::npos) {
-      line.erase(bang);
-    }
-    for (const char c : line) {
-      if (c == ',' || c == ';') {
-        if (tokens.empty()) {
-          objectLine = lineNumber;
-        }
-        tokens.push_back(trimmed(token));
-        token.clear();
-        if (c == ';') {
-          finishObject();
-        }
-      } else {
-        token.push_back(c);
-      }
-    }
-    token.push_back('\n');
-  }
-  if (!trimmed(token).empty() || !tokens.empty()) {
+    return true;
+  });
+  if (!complete) {
     logFree(LogLevel::Warn, channel, "The text ends inside an object; the object is skipped");
   }
   return file;
+}
+
+std::optional<VersionString> IdfFile::loadVersionOnly(const path& filePath) {
+  boost::system::error_code ec;
+  if (!boost::filesystem::is_regular_file(filePath, ec)) {
+    return std::nullopt;
+  }
+  auto asVersion = [](const std::string& text) -> std::optional<VersionString> {
+    try {
+      return VersionString(text);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  };
+
+  VtmReader modelReader;
+  if (const auto text = modelReader.readVersionFromFile(filePath)) {
+    return asVersion(*text);
+  }
+
+  boost::filesystem::ifstream input(filePath, std::ios::binary);
+  if (!input) {
+    return std::nullopt;
+  }
+  std::optional<std::string> versionText;
+  forEachIdfObject(input, [&](const std::vector<std::string>& tokens, std::size_t /*objectLine*/) {
+    if (tokens.empty() || !istringEqual(tokens.front(), "Version")) {
+      return true;
+    }
+    versionText = tokens.size() > 1 ? tokens[1] : std::string();
+    return false;
+  });
+  if (!versionText) {
+    return std::nullopt;
+  }
+  return asVersion(*versionText);
 }
 
 bool IdfFile::isValid(StrictnessLevel level) const {

@@ -6,6 +6,7 @@
 // the names of their targets; a Workspace made from the file resolves them.
 
 #include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/utilities/core/VersionString.hpp>
 #include <roriruveru/utilities/idd/IddFieldType.hpp>
 #include <roriruveru/utilities/idf/IdfObject.hpp>
 
@@ -31,6 +32,12 @@ class IdfFile
   // and logged; so are values their fields refuse.
   static std::optional<IdfFile> load(const path& filePath, IddFileType fileType);
   static std::optional<IdfFile> load(std::istream& input, IddFileType fileType);
+
+  // The version a file was written for, read without taking in the rest: the
+  // first object of a model file (VT:Version), else the Version object of an
+  // EnergyPlus input file, wherever it stands. Empty when the path is no
+  // readable regular file, or names no version or one that is not a version.
+  static std::optional<VersionString> loadVersionOnly(const path& filePath);
 
   void print(std::ostream& output) const;
 

@@ -1,0 +1,128 @@
+#include "ComponentLibrary.hpp"
+
+#include <model_editor/Conversions.hpp>
+
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <QCoreApplication>
+#include <QSettings>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <algorithm>
+
+namespace vantora {
+
+namespace {
+
+  const char* const kArray = "library";
+  const char* const kPathKey = "path";
+  const char* const kIsResourceKey = "is_resource";
+
+  QString tr(const char* text) {
+    return QCoreApplication::translate("vantora::VantoraApp", text);
+  }
+
+  // The part of `file` below `folder`; empty when `file` is not inside it.
+  path relativeInside(const path& file, const path& folder) {
+    auto fileIt = file.begin();
+    for (auto folderIt = folder.begin(); folderIt != folder.end(); ++folderIt, ++fileIt) {
+      if (fileIt == file.end() || *fileIt != *folderIt) {
+        return {};
+      }
+    }
+    path relative;
+    for (; fileIt != file.end(); ++fileIt) {
+      relative /= *fileIt;
+    }
+    return relative;
+  }
+
+  bool isMissing(const path& file) {
+    boost::system::error_code ec;
+    const auto status = boost::filesystem::status(file, ec);
+    return status.type() == boost::filesystem::status_error || status.type() == boost::filesystem::file_not_found;
+  }
+
+}  // namespace
+
+std::vector<path> defaultLibraryPaths(const path& resourcesDir) {
+  return {resourcesDir / "default" / "hvac_library.vtm", resourcesDir / "default" / "office_default.vtm"};
+}
+
+std::vector<path> readLibraryPaths(QSettings& settings, const path& resourcesDir, const std::vector<path>& defaults) {
+  std::vector<path> paths;
+  const int size = settings.beginReadArray(QString::fromLatin1(kArray));
+  for (int i = 0; i < size; ++i) {
+    settings.setArrayIndex(i);
+    const path stored = toPath(settings.value(QString::fromLatin1(kPathKey)).toString());
+    const bool isResource = settings.value(QString::fromLatin1(kIsResourceKey), false).toBool();
+    paths.push_back(isResource ? resourcesDir / stored : stored);
+  }
+  settings.endArray();
+  return paths.empty() ? defaults : paths;
+}
+
+void storeLibraryPaths(QSettings& settings, const std::vector<path>& paths, const std::vector<path>& defaults,
+                       const path& resourcesDir) {
+  removeLibraryPaths(settings);
+  if (sameLibraryPaths(paths, defaults)) {
+    return;
+  }
+  settings.beginWriteArray(QString::fromLatin1(kArray));
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    settings.setArrayIndex(static_cast<int>(i));
+    const path relative = relativeInside(paths[i], resourcesDir);
+    const bool isResource = !relative.empty();
+    settings.setValue(QString::fromLatin1(kPathKey), toQString((isResource ? relative : paths[i]).string()));
+    settings.setValue(QString::fromLatin1(kIsResourceKey), isResource);
+  }
+  settings.endArray();
+}
+
+void removeLibraryPaths(QSettings& settings) {
+  settings.remove(QString::fromLatin1(kArray));
+}
+
+bool sameLibraryPaths(const std::vector<path>& a, const std::vector<path>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end());
+}
+
+ComponentLibraryBuild buildComponentLibrary(const std::vector<path>& paths, const LibraryProgress& progress) {
+  progress(1, tr("Loading Library Files"));
+  progress(2, tr("(Manage library files in Preferences->Change default libraries)"));
+
+  ComponentLibraryBuild build;
+  for (const path& libraryPath : paths) {
+    try {
+      if (isMissing(libraryPath)) {
+        build.failed.push_back(toString(libraryPath));
+        continue;
+      }
+      if (const auto version = IdfFile::loadVersionOnly(libraryPath)) {
+        progress(3, tr("Translation From version ") + toQString(version->str()) + tr(" to ")
+                      + toQString(sdkVersion().str()) + QStringLiteral(": "));
+      } else {
+        progress(3, tr("Unknown starting version"));
+      }
+      progress(4, toQString(libraryPath));
+
+      vtversion::VersionTranslator translator;
+      translator.setAllowNewerVersions(false);
+      if (const auto model = translator.loadModel(libraryPath)) {
+        build.library.insertObjects(model->objects());
+      } else {
+        logFree(Error, "VantoraApp", "Failed to load library");
+        build.failed.push_back(toString(libraryPath));
+      }
+    } catch (...) {
+      build.failed.push_back(toString(libraryPath));
+    }
+  }
+  return build;
+}
+
+}  // namespace vantora

@@ -1,0 +1,316 @@
+// The application's one document: the relays of its menu, closing it with
+// "Save Changes?", quitting, opening files and the version report.
+
+#include "AppFixture.hpp"
+
+#include <vantora_lib/window/MainWindow.hpp>
+
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <QFileOpenEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <boost/filesystem/operations.hpp>
+
+namespace vantora::test {
+
+namespace {
+
+  using Kind = ScriptedDialogs::Kind;
+
+  class Documents : public AppFixture
+  {
+   protected:
+    // A saved model, so that the document starts unmodified.
+    void SetUp() override {
+      AppFixture::SetUp();
+      startApp({writeModel("start.vtm", 1)});
+      ASSERT_TRUE(waitUntilReady());
+      ASSERT_FALSE(document()->modified());
+    }
+
+    std::shared_ptr<VTDocument> document() { return app().currentDocument(); }
+
+    bool closeDocument() {
+      bool closed = false;
+      QMetaObject::invokeMethod(&app(), "closeDocument", Qt::DirectConnection, Q_RETURN_ARG(bool, closed));
+      return closed;
+    }
+
+    // Runs the event loop with `action` as its first event; the loop's result,
+    // or 99 when nothing ended it.
+    int runEventLoop(const std::function<void()>& action) {
+      QTimer::singleShot(0, &app(), action);
+      QTimer::singleShot(20000, &app(), [] { QCoreApplication::exit(99); });
+      return QCoreApplication::exec();
+    }
+  };
+
+  // A menu command and the dialog its slot shows.
+  struct RelayCase
+  {
+    const char* name;
+    std::function<void(VTDocument&)> emitSignal;
+    Kind kind;
+    const char* title;
+  };
+
+  std::ostream& operator<<(std::ostream& out, const RelayCase& c) {
+    return out << c.name;
+  }
+
+  class Relays
+    : public Documents
+    , public ::testing::WithParamInterface<RelayCase>
+  {
+  };
+
+  // Sees the "Save Changes?" box and answers it with `answer`.
+  class SaveChangesInspector : public ScriptedDialogs
+  {
+   public:
+    using ScriptedDialogs::ScriptedDialogs;
+
+    int exec(QMessageBox& box) override {
+      if (box.windowTitle() == "Save Changes?") {
+        saveShortcut = box.button(QMessageBox::Save)->shortcut();
+        discardShortcut = box.button(QMessageBox::Discard)->shortcut();
+        isSaveDefault = box.defaultButton() == box.button(QMessageBox::Save);
+        informativeText = box.informativeText();
+        parent = box.parentWidget();
+      }
+      return ScriptedDialogs::exec(box);
+    }
+
+    QKeySequence saveShortcut;
+    QKeySequence discardShortcut;
+    bool isSaveDefault = false;
+    QString informativeText;
+    QWidget* parent = nullptr;
+  };
+
+}  // namespace
+
+TEST_P(Relays, reachTheApplicationsCommands) {
+  const RelayCase& c = GetParam();
+  if (c.kind == Kind::Dialog) {
+    dialogs().answerDialog(c.title, [](QDialog&) { return int(QDialog::Rejected); });
+  } else if (c.kind == Kind::OpenFileName) {
+    dialogs().answerPath(c.kind, c.title, QString());
+  } else if (c.kind == Kind::MessageBox) {
+    dialogs().clickButton(c.title, QMessageBox::Ok);
+  } else {
+    dialogs().acknowledge(c.kind, c.title);
+  }
+  const auto current = document();
+  c.emitSignal(*current);
+  runQueuedCalls();
+  EXPECT_EQ(0, dialogs().pending());
+  EXPECT_EQ(current, document());
+
+  // Without the relays the command goes nowhere.
+  app().disconnectVTDocumentSignals();
+  c.emitSignal(*current);
+  runQueuedCalls();
+  app().connectVTDocumentSignals();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  MenuCommands, Relays,
+  ::testing::Values(
+    RelayCase{"importIdf", [](VTDocument& d) { emit d.importClicked(); }, Kind::Information, "Import Not Available"},
+    RelayCase{"importgbXML", [](VTDocument& d) { emit d.importgbXMLClicked(); }, Kind::Information,
+              "Import Not Available"},
+    RelayCase{"importSDD", [](VTDocument& d) { emit d.importSDDClicked(); }, Kind::Information,
+              "Import Not Available"},
+    RelayCase{"importIFC", [](VTDocument& d) { emit d.importIFCClicked(); }, Kind::Information,
+              "Import Not Available"},
+    RelayCase{"open", [](VTDocument& d) { emit d.loadFileClicked(); }, Kind::Information, "Not Available"},
+    RelayCase{"dropped", [](VTDocument& d) { emit d.vtmDropped("/nowhere/dropped.vtm"); }, Kind::MessageBox, ""},
+    RelayCase{"changeDefaultLibraries", [](VTDocument& d) { emit d.changeDefaultLibrariesClicked(); }, Kind::Dialog,
+              ""},
+    RelayCase{"configureExternalTools", [](VTDocument& d) { emit d.configureExternalToolsClicked(); },
+              Kind::Information, "Not Available"},
+    RelayCase{"changeLanguage", [](VTDocument& d) { emit d.changeLanguageClicked("fr"); }, Kind::Information,
+              "Not Available"},
+    RelayCase{"loadLibrary", [](VTDocument& d) { emit d.loadLibraryClicked(); }, Kind::OpenFileName,
+              "Select Library"},
+    RelayCase{"loadExampleModel", [](VTDocument& d) { emit d.loadExampleModelClicked(); }, Kind::Information,
+              "Not Available"},
+    RelayCase{"newModel", [](VTDocument& d) { emit d.newClicked(); }, Kind::Information, "Not Available"},
+    RelayCase{"help", [](VTDocument& d) { emit d.helpClicked(); }, Kind::Information, "Not Available"},
+    RelayCase{"checkForUpdate", [](VTDocument& d) { emit d.checkForUpdateClicked(); }, Kind::Information,
+              "Not Available"},
+    RelayCase{"about", [](VTDocument& d) { emit d.aboutClicked(); }, Kind::Information, "Not Available"}));
+
+TEST_F(Documents, exitWithAnUnmodifiedDocumentQuitsWithoutAsking) {
+  const auto current = document();
+  bool queued = false;
+  const int result = runEventLoop([&] {
+    emit current->exitClicked();
+    // Queued: the window that asked finishes its event first.
+    queued = app().currentDocument() == current;
+  });
+  EXPECT_EQ(0, result);
+  EXPECT_TRUE(queued);
+  EXPECT_EQ(nullptr, document());
+}
+
+TEST_F(Documents, closeOfTheWindowClosesTheDocumentAndQuits) {
+  const auto current = document();
+  EXPECT_EQ(0, runEventLoop([&] { current->mainWindow()->close(); }));
+  EXPECT_EQ(nullptr, document());
+}
+
+TEST_F(Documents, cancelInSaveChangesKeepsTheModifiedDocumentOpen) {
+  const auto current = document();
+  current->markAsModified();
+  dialogs().clickButton("Save Changes?", QMessageBox::Cancel);
+  const int result = runEventLoop([&] {
+    emit current->exitClicked();
+    QTimer::singleShot(0, &app(), [] { QCoreApplication::exit(42); });
+  });
+  EXPECT_EQ(42, result);
+  EXPECT_EQ(current, document());
+  EXPECT_TRUE(current->modified());
+}
+
+TEST_F(Documents, saveThatDoesNotSucceedKeepsTheDocumentOpen) {
+  const auto current = document();
+  current->markAsModified();
+  dialogs().clickButton("Save Changes?", QMessageBox::Save).acknowledge(Kind::Information, "Not Available");
+  EXPECT_FALSE(closeDocument());
+  EXPECT_EQ(current, document());
+}
+
+TEST_F(Documents, discardClosesAndReleasesTheDocumentLater) {
+  auto current = document();
+  const QPointer<VTDocument> watched(current.get());
+  const QString tempDir = current->modelTempDir();
+  current->markAsModified();
+  dialogs().clickButton("Save Changes?", QMessageBox::Discard);
+  EXPECT_TRUE(closeDocument());
+  EXPECT_EQ(nullptr, document());
+  EXPECT_FALSE(current->mainWindow()->isVisible());
+  // A document is never destroyed under code of its own that may be on the stack.
+  EXPECT_FALSE(watched.isNull());
+  runQueuedCalls();
+  EXPECT_FALSE(watched.isNull());
+  current.reset();
+  runQueuedCalls();
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_FALSE(QFileInfo::exists(tempDir));
+}
+
+TEST_F(Documents, saveChangesOffersSAndDAsKeysAndSaveAsDefault) {
+  SaveChangesInspector inspector([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+  inspector.clickButton("Save Changes?", QMessageBox::Cancel);
+  document()->markAsModified();
+  EXPECT_FALSE(closeDocument());
+  EXPECT_EQ(QKeySequence(Qt::Key_S), inspector.saveShortcut);
+  EXPECT_EQ(QKeySequence(Qt::Key_D), inspector.discardShortcut);
+  EXPECT_TRUE(inspector.isSaveDefault);
+  EXPECT_EQ("Do you want to save your changes?", inspector.informativeText);
+  EXPECT_EQ(document()->mainWindow(), inspector.parent);
+}
+
+TEST_F(Documents, openingAFileThatIsNoModelKeepsTheDocumentAndSaysWhy) {
+  StringStreamLogSink log;
+  const auto current = document();
+  const QString file = writeText("<b>notes<i> & co.vtm", "not a model\n");
+  dialogs().clickButton(QString(), QMessageBox::Ok);
+  EXPECT_FALSE(app().openModelFile(file, false));
+  EXPECT_EQ(current, document());
+  ASSERT_EQ(1u, dialogs().shown().size());
+  EXPECT_EQ("Failed to open file at " + file + ".", dialogs().shown()[0].text);
+  bool warned = false;
+  for (const auto& message : log.logMessages()) {
+    warned |= message.logChannel() == "Vantora" && message.logLevel() == Warn
+              && message.logMessage().rfind("Could not open file at ", 0) == 0;
+  }
+  EXPECT_TRUE(warned);
+  EXPECT_FALSE(app().openModelFile(QString(), false));
+}
+
+TEST_F(Documents, openingAnOlderModelUpdatesItAndMarksItModified) {
+  dialogs().clickButton(QString(), QMessageBox::Ok);
+  const QString file = testData("models/version_1_4_0.vtm");
+  ASSERT_TRUE(app().openModelFile(file, false));
+  EXPECT_EQ("Model updated from 1.4.0 to 1.5.0.", dialogs().shown().back().text);
+  EXPECT_EQ(file, document()->savePath());
+  runQueuedCalls();
+  EXPECT_TRUE(document()->modified());
+}
+
+TEST_F(Documents, openingAModelWithRubyScriptsRemovesThemAndSaysSo) {
+  const QString file = writeModel("scripted.vtm", 1);
+  const path scripts = getCompanionFolder(toPath(file)) / "scripts" / "idf_scripts";
+  boost::filesystem::create_directories(scripts);
+  QFile(toQString(scripts / "old.rb")).open(QFile::WriteOnly);
+  dialogs().clickButton(QString(), QMessageBox::Ok);
+
+  ASSERT_TRUE(app().openModelFile(file, false));
+  EXPECT_EQ("Existing Ruby scripts have been removed.\n"
+            "Ruby scripts are no longer supported and have been replaced by measures.",
+            dialogs().shown().back().text);
+  EXPECT_FALSE(QFileInfo::exists(document()->modelTempDir() + "/resources/scripts/idf_scripts"));
+  runQueuedCalls();
+  EXPECT_TRUE(document()->modified());
+}
+
+TEST_F(Documents, aModelOfAFutureVersionIsReportedAsSuch) {
+  const QString file = writeText("future.vtm", "VT:Version,{0b7e4b0e-1c7f-4b53-9a0a-6d1f6f0e0001},99.0.0;\n");
+  vtversion::VersionTranslator translator;
+  ASSERT_TRUE(translator.loadModel(toPath(file)));
+  dialogs().clickButton(QString(), QMessageBox::Ok);
+  app().reportVersionTranslation(translator, true, file, path());
+  EXPECT_EQ("Opening future version 99.0.0 using 1.5.0.", dialogs().shown().back().text);
+}
+
+TEST_F(Documents, aFileOpenEventAsksToSaveChangesFirst) {
+  const QString file = writeModel("event.vtm", 1);
+  document()->markAsModified();
+  dialogs().clickButton("Save Changes?", QMessageBox::Discard);
+  QFileOpenEvent event(file);
+  EXPECT_TRUE(QCoreApplication::sendEvent(&app(), &event));
+  EXPECT_EQ(file, document()->savePath());
+}
+
+TEST_F(Documents, newFromTemplateGivesAnEmptyModelWhateverTheTemplate) {
+  const auto before = document();
+  ASSERT_TRUE(QMetaObject::invokeMethod(&app(), "newFromTemplateSlot",
+                                        Q_ARG(vantora::NewFromTemplateEnum, static_cast<NewFromTemplateEnum>(7))));
+  runQueuedCalls();
+  EXPECT_NE(before, document());
+  EXPECT_TRUE(document()->savePath().isEmpty());
+  EXPECT_TRUE(document()->model().getObjectsByType(IddObjectType::VT_Space).empty());
+}
+
+// An Exit that arrives while a new document is being built waits for it.
+TEST_F(Documents, anExitDuringTheInstallationOfAModelActsAfterwards) {
+  const QString file = writeModel("next.vtm", 1);
+  QString opened;
+  const int result = runEventLoop([&] {
+    QMetaObject::invokeMethod(&app(), "quit", Qt::QueuedConnection);
+    ASSERT_TRUE(app().openModelFile(file, false));
+    opened = app().currentDocument()->savePath();
+  });
+  EXPECT_EQ(0, result);
+  EXPECT_EQ(file, opened);
+  EXPECT_EQ(nullptr, document());
+}
+
+TEST_F(Documents, withoutADocumentTheRelaysAreAnAssertionOnly) {
+  dialogs().clickButton("Save Changes?", QMessageBox::Discard);
+  document()->markAsModified();
+  ASSERT_TRUE(closeDocument());
+  StringStreamLogSink log;
+  log.setChannelRegex("BOOST_ASSERT");
+  app().connectVTDocumentSignals();
+  EXPECT_EQ(1u, log.logMessages().size());
+  app().disconnectVTDocumentSignals();
+}
+
+}  // namespace vantora::test

@@ -1,0 +1,164 @@
+// Changing the component library: the dialog, the file prompt, the question
+// after failed files, and the rebuild that hands the open document a new library.
+
+#include "AppFixture.hpp"
+
+#include <vantora_app/ComponentLibrary.hpp>
+#include <vantora_app/LibraryDialog.hpp>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace vantora::test {
+
+namespace {
+
+  using Kind = ScriptedDialogs::Kind;
+
+  class Libraries : public AppFixture
+  {
+   protected:
+    void SetUp() override {
+      AppFixture::SetUp();
+      m_library = folder() + "/library.vtm";
+      startApp();
+      ASSERT_TRUE(waitUntilReady());
+    }
+
+    std::vector<path> storedList() {
+      QSettings settings = store();
+      return readLibraryPaths(settings, app().resourcesPath(), {});
+    }
+
+    std::size_t spacesInLibrary() {
+      return app().currentDocument()->componentLibrary().getObjectsByType(IddObjectType::VT_Space).size();
+    }
+
+    QString m_library;
+  };
+
+  QPushButton* buttonOf(QDialog& dialog, const QString& text) {
+    for (auto* button : dialog.findChildren<QPushButton*>()) {
+      if (button->text().remove('&') == text) {
+        return button;
+      }
+    }
+    return nullptr;
+  }
+
+  class LibraryDialogTest : public AppFixture
+  {
+  };
+
+}  // namespace
+
+TEST_F(Libraries, acceptingTheDialogUnchangedWritesNothingAndBuildsNothing) {
+  const QSignalSpy progress(&app(), &VantoraApp::updateWaitDialog);
+  dialogs().answerDialog(QString(), [](QDialog&) { return int(QDialog::Accepted); });
+  app().changeDefaultLibraries();
+  runQueuedCalls();
+  EXPECT_EQ(std::vector<path>{toPath(m_library)}, storedList());
+  EXPECT_EQ(0, progress.count());
+}
+
+TEST_F(Libraries, restoringTheDefaultsForgetsTheListAndRebuildsIntoANewLibrary) {
+  const auto document = app().currentDocument();
+  const model::Model before = document->componentLibrary();
+  const std::size_t modelSpaces = document->model().getObjectsByType(IddObjectType::VT_Space).size();
+  dialogs()
+    .answerDialog(QString(),
+                  [](QDialog& dialog) {
+                    buttonOf(dialog, "Restore Defaults")->click();
+                    return int(QDialog::Accepted);
+                  })
+    .clickButton("Failed to load library", QMessageBox::RestoreDefaults);
+
+  app().changeDefaultLibraries();
+  EXPECT_FALSE(store().childGroups().contains("library"));
+  ASSERT_TRUE(waitFor([&] { return dialogs().pending() == 0; }));
+  runQueuedCalls();
+
+  // The defaults are not shipped yet: both failed and were named.
+  const QString question = dialogs().shown().back().text;
+  EXPECT_TRUE(question.startsWith("Failed to load the following libraries...\n\n"));
+  EXPECT_TRUE(question.contains("hvac_library.vtm\n")) << question.toStdString();
+  EXPECT_TRUE(question.contains("office_default.vtm\n"));
+  EXPECT_TRUE(question.endsWith("manually?"));
+  EXPECT_FALSE(document->componentLibrary() == before);
+  EXPECT_EQ(0u, spacesInLibrary());
+  // The document's own model is never touched by a rebuild.
+  EXPECT_EQ(modelSpaces, document->model().getObjectsByType(IddObjectType::VT_Space).size());
+}
+
+TEST_F(Libraries, addingALibraryFileStoresItAndBuildsItIn) {
+  dialogs().answerPath(Kind::OpenFileName, "Select Library", m_library);
+  app().loadLibrary();
+  runQueuedCalls();
+  EXPECT_EQ(std::vector<path>{toPath(m_library)}, storedList());
+
+  const QString more = writeModel("more.vtm", 4);
+  dialogs().answerPath(Kind::OpenFileName, "Select Library", more);
+  app().loadLibrary();
+  EXPECT_EQ((std::vector<path>{toPath(m_library), toPath(more)}), storedList());
+  ASSERT_TRUE(waitFor([&] { return spacesInLibrary() == 6u; }));
+  EXPECT_EQ(6u, app().componentLibrary().getObjectsByType(IddObjectType::VT_Space).size());
+}
+
+TEST_F(Libraries, openAfterFailedLibrariesOpensTheDialog) {
+  dialogs().clickButton("Failed to load library", QMessageBox::Open);
+  dialogs().answerDialog(QString(), [](QDialog&) { return int(QDialog::Rejected); });
+  app().promptFailedLibraries({"/gone/plant.vtm"});
+  EXPECT_EQ(0, dialogs().pending());
+  EXPECT_EQ(std::vector<path>{toPath(m_library)}, storedList());
+  // Nothing failed: nothing asked.
+  app().promptFailedLibraries({});
+}
+
+TEST_F(Libraries, aFileInsideTheResourcesIsStoredRelativeToThem) {
+  const path inside = app().resourcesPath() / "default" / "office_default.vtm";
+  app().writeLibraryPaths({inside, toPath(m_library)});
+  QSettings settings = store();
+  settings.beginReadArray("library");
+  settings.setArrayIndex(0);
+  EXPECT_EQ("default/office_default.vtm", settings.value("path").toString());
+  EXPECT_TRUE(settings.value("is_resource").toBool());
+  settings.setArrayIndex(1);
+  EXPECT_EQ(m_library, settings.value("path").toString());
+  EXPECT_FALSE(settings.value("is_resource").toBool());
+  settings.endArray();
+}
+
+TEST_F(LibraryDialogTest, addsRemovesAndRestoresEntries) {
+  startApp();
+  const path resources = toPath(folder()) / "Resources";
+  const std::vector<path> defaults = defaultLibraryPaths(resources);
+  LibraryDialog dialog({toPath(folder() + "/a.vtm"), toPath(folder() + "/b.vtm")}, defaults, resources);
+  auto* list = dialog.findChild<QListWidget*>();
+  ASSERT_NE(nullptr, list);
+  EXPECT_EQ(Qt::ElideLeft, list->textElideMode());
+  EXPECT_EQ(Qt::NoFocus, list->focusPolicy());
+  EXPECT_TRUE(dialog.windowTitle().isEmpty());
+
+  dialogs()
+    .answerPath(Kind::OpenFileName, "Select Vantora Library", folder() + "/a.vtm")
+    .answerPath(Kind::OpenFileName, "Select Vantora Library", QString());
+  buttonOf(dialog, "Add")->click();
+  buttonOf(dialog, "Add")->click();
+  EXPECT_EQ((std::vector<path>{toPath(folder() + "/a.vtm"), toPath(folder() + "/b.vtm"), toPath(folder() + "/a.vtm")}),
+            dialog.paths());
+
+  list->item(1)->setSelected(true);
+  buttonOf(dialog, "Remove")->click();
+  EXPECT_EQ((std::vector<path>{toPath(folder() + "/a.vtm"), toPath(folder() + "/a.vtm")}), dialog.paths());
+
+  if (const QByteArray renderDir = qgetenv("VANTORA_TEST_RENDER_DIR"); !renderDir.isEmpty()) {
+    dialog.resize(dialog.sizeHint());
+    dialog.grab().save(QString::fromLocal8Bit(renderDir) + "/LibraryDialog.png");
+  }
+
+  buttonOf(dialog, "Restore Defaults")->click();
+  EXPECT_EQ(defaults, dialog.paths());
+}
+
+}  // namespace vantora::test

@@ -1,0 +1,29 @@
+#ifndef TESTS_SRC_VANTORA_LIB_APPLICATIONLOOK_HPP
+#define TESTS_SRC_VANTORA_LIB_APPLICATIONLOOK_HPP
+
+// The application's style sheet put on and taken off the suite's application,
+// for the tests that render views as a modeller sees them.
+
+#include <vantora_lib/ApplicationResources.hpp>
+
+#include <QApplication>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace vantora::test {
+
+inline void putOnApplicationLook() {
+  registerApplicationResources();
+  QFile file(":/roriruveru.qss");
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+  qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+}
+
+inline void takeOffApplicationLook() {
+  qApp->setStyleSheet(QString());
+}
+
+}  // namespace vantora::test
+
+#endif  // TESTS_SRC_VANTORA_LIB_APPLICATIONLOOK_HPP
