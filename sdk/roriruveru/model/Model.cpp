@@ -5,6 +5,7 @@
 #include <roriruveru/model/Component.hpp>
 #include <roriruveru/model/ComponentData.hpp>
 #include <roriruveru/model/Model_Impl.hpp>
+#include <roriruveru/model/OutputTableSummaryReports.hpp>
 #include <roriruveru/model/ResourceObject.hpp>
 
 namespace vantora::model {
@@ -37,6 +38,10 @@ std::optional<WeatherFile> Model::weatherFile() const {
 
 std::optional<YearDescription> Model::yearDescription() const {
   return getOptionalUniqueModelObject<YearDescription>();
+}
+
+std::optional<OutputTableSummaryReports> Model::outputTableSummaryReports() const {
+  return getOptionalUniqueModelObject<OutputTableSummaryReports>();
 }
 
 WorkflowJSON Model::workflowJSON() const {

@@ -24,6 +24,7 @@ class Component;
 class ComponentData;
 class WeatherFile;
 class YearDescription;
+class OutputTableSummaryReports;
 
 class Model : public Workspace
 {
@@ -107,6 +108,9 @@ class Model : public Workspace
   // The model's weather file and year description, without adding them.
   std::optional<WeatherFile> weatherFile() const;
   std::optional<YearDescription> yearDescription() const;
+
+  // The unique settings the model holds, without adding them.
+  std::optional<OutputTableSummaryReports> outputTableSummaryReports() const;
 
   // A handle onto the model's one workflow: changes made through it are the
   // model's. A new model starts with an empty workflow without a file.

@@ -3,6 +3,7 @@
 #include <roriruveru/model/Component.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Model_Impl.hpp>
+#include <roriruveru/model/OutputVariableTable.hpp>
 #include <roriruveru/model/ParentObject.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
@@ -69,6 +70,24 @@ std::shared_ptr<vantora::detail::WorkspaceObject_Impl> ModelObject::newObject(Id
 
 ModelObject::ModelObject(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl)
   : WorkspaceObject(std::move(impl)) {}
+
+const std::vector<std::string>& ModelObject::outputVariableNames() const {
+  // Indexed by type value, made once: a list fill asks every object.
+  static const std::vector<std::vector<std::string>> byType = [] {
+    std::vector<std::vector<std::string>> table;
+    for (const auto& row : detail::outputVariableRows()) {
+      const auto index = static_cast<std::size_t>(row.objectType);
+      if (table.size() <= index) {
+        table.resize(index + 1);
+      }
+      table[index].assign(row.names, row.names + row.count);
+    }
+    return table;
+  }();
+  static const std::vector<std::string> none;
+  const auto index = static_cast<std::size_t>(iddObjectType().value());
+  return index < byType.size() ? byType[index] : none;
+}
 
 Model ModelObject::model() const {
   auto impl = std::dynamic_pointer_cast<detail::Model_Impl>(m_impl->lastWorkspace());

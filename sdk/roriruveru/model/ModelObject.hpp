@@ -11,6 +11,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vantora::model {
@@ -42,6 +43,10 @@ class ModelObject : public WorkspaceObject
   std::optional<ParentObject> parent() const;
   // False when the type has no parent or `newParent` cannot be its parent.
   bool setParent(const ParentObject& newParent);
+
+  // The output variables that objects of this type offer, in order; empty
+  // for a type that offers none. The list lives as long as the program.
+  const std::vector<std::string>& outputVariableNames() const;
 
   // A new component (a small model) holding a copy of this object, its
   // children and the resources they use, this object first.

@@ -138,8 +138,10 @@ namespace {
       // Loads
       rule(T::VT_DesignSpecification_OutdoorAir, {C::ResourceObject}),
       rule(T::VT_Exterior_Lights, {C::ExteriorLoadInstance}, -1, {VT_Exterior_LightsFields::ExteriorLightsDefinitionName}),
-      rule(T::VT_Exterior_FuelEquipment, {C::ExteriorLoadInstance}),
-      rule(T::VT_Exterior_WaterEquipment, {C::ExteriorLoadInstance}),
+      rule(T::VT_Exterior_FuelEquipment, {C::ExteriorLoadInstance}, -1,
+           {VT_Exterior_FuelEquipmentFields::ExteriorFuelEquipmentDefinitionName}),
+      rule(T::VT_Exterior_WaterEquipment, {C::ExteriorLoadInstance}, -1,
+           {VT_Exterior_WaterEquipmentFields::ExteriorWaterEquipmentDefinitionName}),
       rule(T::VT_SpaceInfiltration_DesignFlowRate, {C::SpaceItem, C::SpaceLoad},
            fieldNamed(T::VT_SpaceInfiltration_DesignFlowRate, "Space or SpaceType Name")),
       rule(T::VT_SpaceInfiltration_EffectiveLeakageArea, {C::SpaceItem, C::SpaceLoad},

@@ -2,13 +2,18 @@
 #define RORIRUVERU_MODEL_SHADINGSURFACEGROUP_HPP
 
 // A group of shading surfaces of the site, the building or one space; its
-// surfaces leave with it.
+// surfaces leave with it, and a space's groups leave with the space. Only a
+// group of type "Space" names a space.
 
 #include <roriruveru/model/ParentObject.hpp>
 #include <roriruveru/model/generated/ShadingSurfaceGroupAccessors.hpp>
+
 #include <string>
+#include <vector>
 
 namespace vantora::model {
+
+class ShadingSurface;
 
 class ShadingSurfaceGroup : public ParentObject
 {
@@ -18,6 +23,16 @@ class ShadingSurfaceGroup : public ParentObject
  public:
   // A group of the given shading type ("Site", "Building" or "Space").
   ShadingSurfaceGroup(const Model& model, const std::string& shadingSurfaceType = "Building");
+
+  // "Site" and "Building" let go of the group's space. False, with nothing
+  // changed, for a text that is no type.
+  bool setShadingSurfaceType(const std::string& shadingSurfaceType);
+  // Makes the group a space's group (type "Space").
+  bool setSpace(const Space& space);
+  void resetSpace();
+
+  // The group's surfaces, in the order they joined the model.
+  std::vector<ShadingSurface> shadingSurfaces() const;
 };
 
 }  // namespace vantora::model

@@ -5,17 +5,20 @@
 #include <roriruveru/model/ElectricEquipment.hpp>
 #include <roriruveru/model/GasEquipment.hpp>
 #include <roriruveru/model/HotWaterEquipment.hpp>
+#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
 #include <roriruveru/model/InternalMass.hpp>
 #include <roriruveru/model/Lights.hpp>
 #include <roriruveru/model/Luminaire.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/OtherEquipment.hpp>
 #include <roriruveru/model/People.hpp>
+#include <roriruveru/model/ShadingSurfaceGroup.hpp>
 #include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
 #include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
 #include <roriruveru/model/SpaceType.hpp>
 #include <roriruveru/model/SteamEquipment.hpp>
 #include <roriruveru/model/Surface.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
 
 namespace vantora::model {
@@ -48,6 +51,29 @@ std::optional<DesignSpecificationOutdoorAir> Space::designSpecificationOutdoorAi
 
 std::vector<Surface> Space::surfaces() const {
   return childrenOfType<Surface>();
+}
+
+std::vector<ShadingSurfaceGroup> Space::shadingSurfaceGroups() const {
+  return childrenOfType<ShadingSurfaceGroup>();
+}
+
+std::vector<InteriorPartitionSurfaceGroup> Space::interiorPartitionSurfaceGroups() const {
+  return childrenOfType<InteriorPartitionSurfaceGroup>();
+}
+
+bool Space::isPlenum() const {
+  const auto zone = thermalZone();
+  if (!zone) {
+    return false;
+  }
+  // A plenum names the zone it takes; until the plenums carry their zone, none does.
+  for (const auto& source : zone->sources()) {
+    const auto type = source.iddObjectType();
+    if (type == IddObjectType::VT_AirLoopHVAC_SupplyPlenum || type == IddObjectType::VT_AirLoopHVAC_ReturnPlenum) {
+      return true;
+    }
+  }
+  return false;
 }
 
 std::vector<InternalMass> Space::internalMass() const {

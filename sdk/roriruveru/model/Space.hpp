@@ -13,11 +13,13 @@ namespace vantora::model {
 class ElectricEquipment;
 class GasEquipment;
 class HotWaterEquipment;
+class InteriorPartitionSurfaceGroup;
 class InternalMass;
 class Lights;
 class Luminaire;
 class OtherEquipment;
 class People;
+class ShadingSurfaceGroup;
 class SpaceInfiltrationDesignFlowRate;
 class SpaceInfiltrationEffectiveLeakageArea;
 class SteamEquipment;
@@ -37,6 +39,13 @@ class Space : public ParentObject
   std::optional<DesignSpecificationOutdoorAir> designSpecificationOutdoorAir() const;
 
   std::vector<Surface> surfaces() const;
+  // The space's own shading and partition groups; they leave with it.
+  std::vector<ShadingSurfaceGroup> shadingSurfaceGroups() const;
+  std::vector<InteriorPartitionSurfaceGroup> interiorPartitionSurfaceGroups() const;
+
+  // Whether the space's thermal zone serves an air loop as a supply or
+  // return plenum.
+  bool isPlenum() const;
 
   // The loads the space holds itself (not those of its space type), each
   // kind in the order the loads joined the model.

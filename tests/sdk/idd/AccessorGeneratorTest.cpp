@@ -421,3 +421,39 @@ INSTANTIATE_TEST_SUITE_P(
                            "\\schedule-type Lighting: Dimensionless 0 1 Continuous|"
                            "\\schedule-type Heat: as Holder Heating",
                            "no use with values of its own"}));
+
+// ------------------------------------------------------------ output variables
+
+TEST(AccessorGenerator, theOutputVariableTableHasARowPerOfferingTypeInOrder) {
+  const auto objects = detail::parseIddText(R"(
+VT:Wall,
+       \id 2003
+       \output-variable Wall Inside Temperature
+       \output-variable Wall Heat "Gain"
+  A1;   \field Handle
+       \type handle
+
+VT:Door,
+       \id 2004
+  A1;   \field Handle
+       \type handle
+)",
+                                            "test.idd");
+  ASSERT_EQ(objects.front().outputVariables,
+            (std::vector<std::string>{"Wall Inside Temperature", "Wall Heat \"Gain\""}));
+  const auto file = generator::outputVariableFile(objects);
+  EXPECT_EQ(file.relativePath, "roriruveru/model/generated/OutputVariableTable.cpp");
+  EXPECT_NE(file.content.find(R"({"Wall Inside Temperature", "Wall Heat \"Gain\""})"), std::string::npos);
+  EXPECT_NE(file.content.find("{2003, names2003, std::size(names2003)}"), std::string::npos);
+  EXPECT_EQ(file.content.find("2004"), std::string::npos);
+
+  EXPECT_NE(generator::outputVariableFile({}).content.find("return {};"), std::string::npos);
+}
+
+TEST(AccessorGenerator, anOutputVariableIsListedOnceAndNamed) {
+  const std::string head = "VT:Wall,\n       \\id 2003\n";
+  const std::string field = "  A1;   \\field Handle\n       \\type handle\n";
+  EXPECT_THROW(detail::parseIddText(head + "       \\output-variable A\n       \\output-variable A\n" + field, "test.idd"),
+               detail::IddParseError);
+  EXPECT_THROW(detail::parseIddText(head + "       \\output-variable\n" + field, "test.idd"), detail::IddParseError);
+}

@@ -657,6 +657,34 @@ GeneratedFile scheduleTypeFile(const std::vector<IddObjectData>& objects) {
   return {"roriruveru/model/generated/ScheduleTypeTable.cpp", out.str()};
 }
 
+GeneratedFile outputVariableFile(const std::vector<IddObjectData>& objects) {
+  std::ostringstream names;
+  std::ostringstream rows;
+  for (const auto& object : objects) {
+    if (object.outputVariables.empty()) {
+      continue;
+    }
+    const std::string array = "names" + std::to_string(object.typeValue);
+    names << "  static const char* const " << array << "[] = {";
+    for (std::size_t i = 0; i < object.outputVariables.size(); ++i) {
+      names << (i == 0 ? "" : ", ") << quoted(object.outputVariables[i]);
+    }
+    names << "};\n";
+    rows << "    {" << object.typeValue << ", " << array << ", std::size(" << array << ")},\n";
+  }
+  std::ostringstream out;
+  out << generatedNote << "// The output variables each type offers, in schema order.\n\n"
+      << "#include <roriruveru/model/OutputVariableTable.hpp>\n\n#include <iterator>\n\n"
+      << "namespace vantora::model::detail {\n\nstd::span<const OutputVariableRow> outputVariableRows() {\n";
+  if (rows.str().empty()) {
+    out << "  return {};\n";
+  } else {
+    out << names.str() << "  static const OutputVariableRow rows[] = {\n" << rows.str() << "  };\n  return rows;\n";
+  }
+  out << "}\n\n}  // namespace vantora::model::detail\n";
+  return {"roriruveru/model/generated/OutputVariableTable.cpp", out.str()};
+}
+
 std::vector<GeneratedFile> enumAliasFiles(const std::vector<IddObjectData>& objects) {
   std::vector<GeneratedFile> files;
   for (const auto& object : objects) {

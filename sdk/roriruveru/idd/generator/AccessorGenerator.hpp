@@ -33,6 +33,11 @@ std::vector<GeneratedFile> accessorFiles(const std::vector<vantora::detail::IddO
 // type or an "as" that names no use.
 GeneratedFile scheduleTypeFile(const std::vector<vantora::detail::IddObjectData>& objects);
 
+// The output variables each type offers, from the \output-variable lines, as
+// roriruveru/model/generated/OutputVariableTable.cpp: one row per type that
+// offers any, in schema order.
+GeneratedFile outputVariableFile(const std::vector<vantora::detail::IddObjectData>& objects);
+
 // One header per \field-enum-alias and \extensible-enum-alias, under
 // roriruveru/utilities/idd/<Alias>.hpp.
 std::vector<GeneratedFile> enumAliasFiles(const std::vector<vantora::detail::IddObjectData>& objects);

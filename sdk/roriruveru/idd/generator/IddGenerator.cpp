@@ -302,7 +302,8 @@ int main(int argc, char* argv[]) {
     writeIfChanged(root / "IddEnums.cpp", enumTablesSource(objects));
     writeIfChanged(root / "IddEmbedded.cpp", embeddedSource(sources));
     for (const auto& files : {vantora::generator::accessorFiles(objects), vantora::generator::enumAliasFiles(objects),
-                              std::vector{vantora::generator::scheduleTypeFile(objects)}}) {
+                              std::vector{vantora::generator::scheduleTypeFile(objects),
+                                          vantora::generator::outputVariableFile(objects)}}) {
       for (const auto& file : files) {
         writeIfChanged(fs::path(argv[1]) / file.relativePath, file.content);
       }

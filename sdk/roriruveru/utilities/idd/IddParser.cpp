@@ -252,9 +252,22 @@ namespace {
         }
       } else if (key == "model-class") {
         modelClasses(value);
+      } else if (key == "output-variable") {
+        outputVariable(value);
       } else {
         fail("unknown object property \\" + key);
       }
+    }
+
+    void outputVariable(const std::string& value) {
+      auto& names = m_object->outputVariables;
+      if (value.empty()) {
+        fail("\\output-variable needs a name");
+      }
+      if (std::find(names.begin(), names.end(), value) != names.end()) {
+        fail("the output variable '" + value + "' is listed twice");
+      }
+      names.push_back(value);
     }
 
     // "\model-class ParentObject HVACComponent": the abstract classes of the

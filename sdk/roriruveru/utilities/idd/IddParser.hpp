@@ -24,6 +24,9 @@
 //                                   generator writes its plain accessors
 //   \field-enum-alias BuildingField  another name of the field enumeration
 //   \extensible-enum-alias Name      another name of the extensible one
+//   \output-variable Zone Mean Air Temperature
+//                                   an output variable the object offers; one line
+//                                   each, in the order the object lists them
 //   \accessor-name stem              the accessors' stem when the field name gives another
 //   \accessor-class ConstructionBase the typed class of a pointer field's targets
 //   \values-function validGasTypes   the name of a choice field's static key list
@@ -103,6 +106,7 @@ struct IddObjectData
   std::string cppClass;
   std::string fieldEnumAlias;
   std::string extensibleEnumAlias;
+  std::vector<std::string> outputVariables;
 };
 
 // Thrown with "<source>:<line>: <what>" for text that breaks the syntax or

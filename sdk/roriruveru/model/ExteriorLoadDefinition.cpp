@@ -1,0 +1,43 @@
+#include <roriruveru/model/ExteriorLoadDefinition.hpp>
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/ScheduleConstant.hpp>
+
+namespace vantora::model {
+
+namespace {
+
+  // Every exterior load names its definition in its third field.
+  constexpr unsigned definitionIndex = 2;
+
+}  // namespace
+
+std::vector<ExteriorLoadInstance> ExteriorLoadDefinition::instances() const {
+  std::vector<ExteriorLoadInstance> result;
+  for (const auto& source : sources()) {
+    auto instance = source.optionalCast<ExteriorLoadInstance>();
+    if (instance && instance->definition() == *this) {
+      result.push_back(std::move(*instance));
+    }
+  }
+  return result;
+}
+
+std::optional<ExteriorLoadDefinition> ExteriorLoadInstance::definition() const {
+  return getModelObjectTarget<ExteriorLoadDefinition>(definitionIndex);
+}
+
+ScheduleConstant detail::alwaysOnSchedule(const Model& model) {
+  const std::string name = "Always On Continuous";
+  for (const auto& schedule : model.getConcreteModelObjects<ScheduleConstant>()) {
+    if (schedule.name() == name && schedule.value() == 1.0) {
+      return schedule;
+    }
+  }
+  ScheduleConstant schedule(model);
+  schedule.setName(name);
+  schedule.setValue(1.0);
+  return schedule;
+}
+
+}  // namespace vantora::model
