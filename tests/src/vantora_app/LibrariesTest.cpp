@@ -66,26 +66,20 @@ TEST_F(Libraries, restoringTheDefaultsForgetsTheListAndRebuildsIntoANewLibrary) 
   const auto document = app().currentDocument();
   const model::Model before = document->componentLibrary();
   const std::size_t modelSpaces = document->model().getObjectsByType(IddObjectType::VT_Space).size();
-  dialogs()
-    .answerDialog(QString(),
-                  [](QDialog& dialog) {
-                    buttonOf(dialog, "Restore Defaults")->click();
-                    return int(QDialog::Accepted);
-                  })
-    .clickButton("Failed to load library", QMessageBox::RestoreDefaults);
+  const int shownBefore = int(dialogs().shown().size());
+  dialogs().answerDialog(QString(), [](QDialog& dialog) {
+    buttonOf(dialog, "Restore Defaults")->click();
+    return int(QDialog::Accepted);
+  });
 
   app().changeDefaultLibraries();
   EXPECT_FALSE(store().childGroups().contains("library"));
-  ASSERT_TRUE(waitFor([&] { return dialogs().pending() == 0; }));
+  ASSERT_TRUE(waitFor([&] { return !(document->componentLibrary() == before); }));
   runQueuedCalls();
 
-  // The defaults are not shipped yet: both failed and were named.
-  const QString question = dialogs().shown().back().text;
-  EXPECT_TRUE(question.startsWith("Failed to load the following libraries...\n\n"));
-  EXPECT_TRUE(question.contains("hvac_library.vtm\n")) << question.toStdString();
-  EXPECT_TRUE(question.contains("office_default.vtm\n"));
-  EXPECT_TRUE(question.endsWith("manually?"));
-  EXPECT_FALSE(document->componentLibrary() == before);
+  // The shipped defaults load without a failure box.
+  EXPECT_EQ(shownBefore + 1, int(dialogs().shown().size()));
+  EXPECT_FALSE(document->componentLibrary().getObjectsByType(IddObjectType::VT_SpaceType).empty());
   EXPECT_EQ(0u, spacesInLibrary());
   // The document's own model is never touched by a rebuild.
   EXPECT_EQ(modelSpaces, document->model().getObjectsByType(IddObjectType::VT_Space).size());
