@@ -1,6 +1,8 @@
 #include <roriruveru/model/ModelTypeRegistry.hpp>
 
 #include <roriruveru/utilities/idd/VT_Exterior_Lights_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Exterior_FuelEquipment_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Exterior_WaterEquipment_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_InteriorPartitionSurface_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_InteriorPartitionSurfaceGroup_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_Schedule_Rule_FieldEnums.hpp>
