@@ -42,9 +42,11 @@ if(VANTORA_CCACHE)
   endif()
 endif()
 
-find_program(VANTORA_MOLD mold)
-if(VANTORA_MOLD)
-  add_link_options(-fuse-ld=mold)
+# lld links as fast as mold here, and mold 1.10 can write a RELRO segment the
+# loader refuses ("cannot apply additional memory protection").
+find_program(VANTORA_LLD ld.lld)
+if(VANTORA_LLD)
+  add_link_options(-fuse-ld=lld)
 endif()
 
 # Adds the sources of `dir` (recursively) to `target`. New files are picked up
