@@ -34,4 +34,9 @@ boost::optional<model::ModelObject> ItemLookups::getModelObject(const VTItemId& 
   return boost::none;
 }
 
+bool ItemLookups::isMouseOverInspectorView() {
+  const auto resolver = currentResolver();
+  return resolver && resolver->isMouseOverInspectorView();
+}
+
 }  // namespace vantora

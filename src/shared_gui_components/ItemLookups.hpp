@@ -33,6 +33,9 @@ class ItemLookups
   static boost::optional<model::Component> getComponent(const VTItemId& itemId);
   // The object behind the id, in the document's model or its component library.
   static boost::optional<model::ModelObject> getModelObject(const VTItemId& itemId);
+  // The pointer rests over the right column's HVAC inspector; no without a
+  // document. An editor that loses focus to a click there keeps its item.
+  static bool isMouseOverInspectorView();
 };
 
 }  // namespace vantora

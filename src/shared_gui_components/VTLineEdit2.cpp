@@ -1,8 +1,7 @@
 #include "VTLineEdit2.hpp"
 
-#include "BaseApp.hpp"
 #include "EditorStyle.hpp"
-#include "ItemResolver.hpp"
+#include "ItemLookups.hpp"
 #include "ModelObjectItem.hpp"
 #include "ObjectIconTable.hpp"
 #include "VTItem.hpp"
@@ -19,14 +18,6 @@ namespace vantora {
 namespace {
 
   std::chrono::milliseconds g_itemClickDelay = VTLineEdit2::defaultItemClickDelay;
-
-  // Whether the pointer rests over the right column's HVAC inspector of the
-  // current document; no without a document.
-  bool isMouseOverInspectorView() {
-    BaseApp* app = BaseApp::instance();
-    const std::shared_ptr<ItemResolver> resolver = app != nullptr ? app->currentItemResolver() : nullptr;
-    return resolver != nullptr && resolver->isMouseOverInspectorView();
-  }
 
 }  // namespace
 
@@ -268,7 +259,7 @@ void VTLineEdit2::focusOutEvent(QFocusEvent* event) {
     m_focused = false;
     updateStyle();
     emit inFocus(false, false);
-    if (!isMouseOverInspectorView()) {
+    if (!ItemLookups::isMouseOverInspectorView()) {
       emit itemClicked(nullptr);
     }
   }
