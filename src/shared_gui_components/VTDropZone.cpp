@@ -160,23 +160,10 @@ std::vector<VTItem*> VTDropZone::items() const {
 }
 
 void VTDropZone::setItemIds(const std::vector<VTItemId>& itemIds) {
-  // An entry made below may lead the controller to report again: that list
-  // follows once this rebuild is done.
-  if (m_rebuilding) {
-    m_pendingItemIds = itemIds;
-    return;
-  }
-  m_rebuilding = true;
-  std::vector<VTItemId> ids = itemIds;
-  while (true) {
+  m_rebuild.run(itemIds, [this](const std::vector<VTItemId>& ids) {
     rebuild(ids);
-    if (!m_pendingItemIds) {
-      break;
-    }
-    ids = std::move(*m_pendingItemIds);
-    m_pendingItemIds.reset();
-  }
-  m_rebuilding = false;
+    return true;
+  });
 }
 
 void VTDropZone::rebuild(const std::vector<VTItemId>& itemIds) {

@@ -7,6 +7,7 @@
 // as a signal; the zone itself never changes the model. The zone owns its
 // controller. Only drags that propose the copy action are taken.
 
+#include "ItemIdsRebuild.hpp"
 #include "VTItemId.hpp"
 
 #include <roriruveru/nano/Observer.hpp>
@@ -92,9 +93,7 @@ class VTDropZone
   bool m_growsHorizontally;
   QString m_text;
   QSize m_size;
-  // A list that came while a rebuild ran: it follows once that is done.
-  bool m_rebuilding = false;
-  std::optional<std::vector<VTItemId>> m_pendingItemIds;
+  ItemIdsRebuild m_rebuild;
 };
 
 // The empty box at the end of a drop zone; it reports copy drops.

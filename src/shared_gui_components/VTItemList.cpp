@@ -128,7 +128,7 @@ void VTItemList::selectItem(VTItem* selectItem) {
 void VTItemList::selectItemId(const VTItemId& itemId) {
   // A rebuild that is under way, or waiting, would select its top entry
   // after this; the request is for the list that rebuild leaves.
-  if (m_rebuilding) {
+  if (m_rebuild.isRunning()) {
     m_pendingSelection = itemId;
     return;
   }
@@ -151,23 +151,9 @@ void VTItemList::clearSelection() {
 void VTItemList::setItemIds(const std::vector<VTItemId>& itemIds) {
   // A listener of this rebuild changed the model, and the controller
   // reported again: that report follows once this rebuild is done.
-  if (m_rebuilding) {
-    m_pendingItemIds = itemIds;
+  if (!m_rebuild.run(itemIds, [this](const std::vector<VTItemId>& ids) { return rebuild(ids); })) {
     return;
   }
-  m_rebuilding = true;
-  std::vector<VTItemId> ids = itemIds;
-  while (true) {
-    if (!rebuild(ids)) {
-      return;
-    }
-    if (!m_pendingItemIds) {
-      break;
-    }
-    ids = std::move(*m_pendingItemIds);
-    m_pendingItemIds.reset();
-  }
-  m_rebuilding = false;
   if (m_pendingSelection) {
     const VTItemId itemId = std::move(*m_pendingSelection);
     m_pendingSelection.reset();

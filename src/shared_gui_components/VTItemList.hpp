@@ -11,6 +11,7 @@
 // rebuilds waits until that rebuild is done.
 
 #include "EntriesColumn.hpp"
+#include "ItemIdsRebuild.hpp"
 #include "VTItemSelector.hpp"
 #include "VTItemType.hpp"
 
@@ -87,8 +88,7 @@ class VTItemList : public VTItemSelector
   VTItemType m_itemsType = VTItemType::ListItem;
   bool m_dirty = false;
 
-  bool m_rebuilding = false;
-  std::optional<std::vector<VTItemId>> m_pendingItemIds;
+  ItemIdsRebuild m_rebuild;
   std::optional<VTItemId> m_pendingSelection;
 };
 
