@@ -5,6 +5,8 @@
 
 #include <vantora_lib/ApplicationResources.hpp>
 
+#include <shared_gui_components/Buttons.hpp>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -315,6 +317,27 @@ INSTANTIATE_TEST_SUITE_P(Buttons, ImageButtonLook, testing::ValuesIn(testing_ima
                          [](const testing::TestParamInfo<testing_images::ImageButton>& info) {
                            return std::string(info.param.objectName);
                          });
+
+// The shared button classes take the look of the object names they set.
+TEST_F(StyleSheet, theButtonFamilyLooksAsItsObjectNameSays) {
+  auto removeButton = buttonIn<vantora::RemoveButton>(ButtonState::Disabled, "DeleteButton", "delete_disabled");
+  EXPECT_TRUE(showsImage(grabbed(*removeButton), {0, 0}, imagePath("delete_disabled")));
+  auto zoomIn = buttonIn<vantora::ZoomInButton>(ButtonState::Hover, "ZoomInButton", "zoom-in-over");
+  EXPECT_TRUE(showsImage(grabbed(*zoomIn), {0, 0}, imagePath("zoom-in-over")));
+
+  vantora::GrayButton gray;
+  gray.setText("Checked");
+  gray.setCheckable(true);
+  gray.setChecked(true);
+  gray.resize(120, 22);
+  const QImage image = grabbed(gray);
+  EXPECT_TRUE(sameColour(image.pixel(60, 2), QColor("#95B3DE").rgb(), 16));
+  EXPECT_TRUE(sameColour(image.pixel(60, 19), QColor("#4B7DB0").rgb(), 16));
+  // The style sheet fixes the height: a taller size is not taken.
+  const int fixedHeight = gray.height();
+  gray.resize(120, 40);
+  EXPECT_EQ(fixedHeight, gray.height());
+}
 
 class SliderLook
   : public StyleSheet
