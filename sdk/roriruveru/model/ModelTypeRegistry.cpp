@@ -65,6 +65,12 @@ std::optional<ModelClass> modelClassNamed(const std::string& name) {
     {"HVACComponent", ModelClass::HVACComponent},
     {"StraightComponent", ModelClass::StraightComponent},
     {"ZoneHVACComponent", ModelClass::ZoneHVACComponent},
+    {"WaterToAirComponent", ModelClass::WaterToAirComponent},
+    {"WaterToWaterComponent", ModelClass::WaterToWaterComponent},
+    {"AirToAirComponent", ModelClass::AirToAirComponent},
+    {"Splitter", ModelClass::Splitter},
+    {"Mixer", ModelClass::Mixer},
+    {"Loop", ModelClass::Loop},
     {"SetpointManager", ModelClass::SetpointManager},
     {"AvailabilityManager", ModelClass::AvailabilityManager},
   };
@@ -151,10 +157,6 @@ namespace {
       rule(T::VT_DaylightingDevice_Shelf, {}, fieldNamed(T::VT_DaylightingDevice_Shelf, "Window Name")),
       rule(T::VT_ThermostatSetpoint_DualSetpoint, {C::ResourceObject}),
       rule(T::VT_ZoneControl_Humidistat, {}),
-      // HVAC
-      rule(T::VT_AirLoopHVAC, {C::ParentObject, C::HVACComponent, C::Loop}),
-      rule(T::VT_PlantLoop, {C::ParentObject, C::HVACComponent, C::Loop}),
-      rule(T::VT_Node, {C::HVACComponent, C::StraightComponent}),
     };
     for (const auto type : {T::VT_Material, T::VT_Material_AirGap, T::VT_Material_InfraredTransparent,
                             T::VT_Material_NoMass, T::VT_Material_RoofVegetation}) {

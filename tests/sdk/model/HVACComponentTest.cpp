@@ -1,4 +1,11 @@
+#include <roriruveru/model/AirToAirComponent.hpp>
 #include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/Mixer.hpp>
+#include <roriruveru/model/Splitter.hpp>
+#include <roriruveru/model/StraightComponent.hpp>
+#include <roriruveru/model/WaterToAirComponent.hpp>
+#include <roriruveru/model/WaterToWaterComponent.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
@@ -7,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 using namespace vantora;
 using namespace vantora::model;
@@ -86,3 +94,66 @@ TEST(HVACComponent, castsAnImplementationThatLeftItsModel) {
   EXPECT_FALSE(IdfObject::optionalCastImpl<Space>(impl));
   EXPECT_FALSE(IdfObject::optionalCastImpl<ModelObject>(nullptr));
 }
+
+namespace {
+
+// The classes an object of the type casts to, one letter each: H(VAC component),
+// L(oop), S(traight), A (water-to-air), W(ater-to-water), a(ir-to-air),
+// s(plitter), m(ixer).
+struct TreeCase
+{
+  IddObjectType::domain type;
+  std::string classes;
+
+  friend std::ostream& operator<<(std::ostream& os, const TreeCase& c) {
+    return os << IddObjectType(c.type).valueName();
+  }
+};
+
+class HVACClassTree : public ::testing::TestWithParam<TreeCase>
+{};
+
+std::string classesOf(const ModelObject& object) {
+  std::string result;
+  const auto mark = [&](bool is, char letter) {
+    if (is) {
+      result += letter;
+    }
+  };
+  mark(object.optionalCast<HVACComponent>().has_value(), 'H');
+  mark(object.optionalCast<Loop>().has_value(), 'L');
+  mark(object.optionalCast<StraightComponent>().has_value(), 'S');
+  mark(object.optionalCast<WaterToAirComponent>().has_value(), 'A');
+  mark(object.optionalCast<WaterToWaterComponent>().has_value(), 'W');
+  mark(object.optionalCast<AirToAirComponent>().has_value(), 'a');
+  mark(object.optionalCast<Splitter>().has_value(), 's');
+  mark(object.optionalCast<Mixer>().has_value(), 'm');
+  return result;
+}
+
+}  // namespace
+
+TEST_P(HVACClassTree, eachTypeSitsInOneBranch) {
+  Model model;
+  const ModelObject object = addObject(model, IddObjectType(GetParam().type));
+  EXPECT_EQ(classesOf(object), GetParam().classes);
+  EXPECT_TRUE(object.optionalCast<ParentObject>());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  HVACComponent, HVACClassTree,
+  ::testing::Values(
+    // A loop is the parent of its nodes, never a component that could be placed or dropped.
+    TreeCase{IddObjectType::VT_AirLoopHVAC, "L"}, TreeCase{IddObjectType::VT_PlantLoop, "L"},
+    TreeCase{IddObjectType::VT_Node, "HS"}, TreeCase{IddObjectType::VT_Fan_ConstantVolume, "HS"},
+    TreeCase{IddObjectType::VT_Coil_Heating_Electric, "HS"}, TreeCase{IddObjectType::VT_Pump_VariableSpeed, "HS"},
+    TreeCase{IddObjectType::VT_Boiler_HotWater, "HS"},
+    TreeCase{IddObjectType::VT_AirTerminal_SingleDuct_VAV_Reheat, "HS"},
+    TreeCase{IddObjectType::VT_Coil_Cooling_Water, "HA"}, TreeCase{IddObjectType::VT_Coil_Heating_Water, "HA"},
+    TreeCase{IddObjectType::VT_Chiller_Electric_EIR, "HW"}, TreeCase{IddObjectType::VT_WaterHeater_Mixed, "HW"},
+    TreeCase{IddObjectType::VT_HeatExchanger_AirToAir_SensibleAndLatent, "Ha"},
+    TreeCase{IddObjectType::VT_AirLoopHVAC_ZoneSplitter, "Hs"},
+    TreeCase{IddObjectType::VT_AirLoopHVAC_SupplyPlenum, "Hs"},
+    TreeCase{IddObjectType::VT_Connector_Splitter, "Hs"}, TreeCase{IddObjectType::VT_AirLoopHVAC_ZoneMixer, "Hm"},
+    TreeCase{IddObjectType::VT_AirLoopHVAC_ReturnPlenum, "Hm"}, TreeCase{IddObjectType::VT_Connector_Mixer, "Hm"},
+    TreeCase{IddObjectType::VT_AirTerminal_DualDuct_VAV, "Hm"}, TreeCase{IddObjectType::VT_ThermalZone, "H"}));

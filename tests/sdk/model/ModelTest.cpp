@@ -141,7 +141,7 @@ TEST(ModelTest, theSchemaPutsTypesInTheModelsClasses) {
   // Classification follows the schema's word, not the title of the group a type stands in.
   const auto boiler = IddFactory::instance().getObject(IddObjectType::VT_Boiler_HotWater);
   ASSERT_TRUE(boiler);
-  EXPECT_EQ(boiler->modelClasses(), (std::vector<std::string>{"ParentObject", "HVACComponent"}));
+  EXPECT_EQ(boiler->modelClasses(), (std::vector<std::string>{"ParentObject", "HVACComponent", "StraightComponent"}));
   EXPECT_TRUE(vantora::model::detail::isA(IddObjectType::VT_SetpointManager_Scheduled, ModelClass::SetpointManager));
   EXPECT_TRUE(vantora::model::detail::isA(IddObjectType::VT_ZoneHVAC_PackagedTerminalHeatPump,
                                           ModelClass::ZoneHVACComponent));

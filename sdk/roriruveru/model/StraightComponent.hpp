@@ -1,0 +1,20 @@
+#ifndef RORIRUVERU_MODEL_STRAIGHTCOMPONENT_HPP
+#define RORIRUVERU_MODEL_STRAIGHTCOMPONENT_HPP
+
+// A component with one flow path: one inlet port and one outlet port on a
+// single loop (nodes, fans, air-side coils, single-duct terminals, pumps,
+// boilers).
+
+#include <roriruveru/model/HVACComponent.hpp>
+
+namespace vantora::model {
+
+class StraightComponent : public HVACComponent
+{
+  VANTORA_MODEL_ABSTRACT_CLASS(StraightComponent, HVACComponent,
+                               StraightComponent)
+};
+
+}  // namespace vantora::model
+
+#endif  // RORIRUVERU_MODEL_STRAIGHTCOMPONENT_HPP
