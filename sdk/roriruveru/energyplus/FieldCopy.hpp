@@ -1,0 +1,20 @@
+#ifndef RORIRUVERU_ENERGYPLUS_FIELDCOPY_HPP
+#define RORIRUVERU_ENERGYPLUS_FIELDCOPY_HPP
+
+#include <roriruveru/energyplus/TranslationTable.hpp>
+#include <roriruveru/utilities/idf/IdfObject.hpp>
+
+#include <string>
+#include <vector>
+
+namespace vantora::energyplus {
+
+// Copies every field of `target` that `source` has under the same name (or
+// the row's other name), pointers as target names. Answers the values the
+// target refused, as "field: value".
+std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
+                                          bool toEngine);
+
+}  // namespace vantora::energyplus
+
+#endif  // RORIRUVERU_ENERGYPLUS_FIELDCOPY_HPP

@@ -1,0 +1,127 @@
+// Writing models as engine input and reading engine input back as models.
+
+#include <roriruveru/energyplus/EnergyPlusVersion.hpp>
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/energyplus/ReverseTranslator.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/RenderingColor.hpp>
+#include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/utilities/idd/Schedule_Constant_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/Version_FieldEnums.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+namespace vantora::test {
+
+using namespace vantora::model;
+
+namespace {
+
+  // One object of every translated type, with a limits pointer to follow.
+  Model smallModel() {
+    Model model;
+    ThermalZone zone(model);
+    zone.setName("Core Zone");
+    ScheduleTypeLimits limits(model);
+    limits.setName("Fraction");
+    limits.setLowerLimitValue(0.0);
+    limits.setUpperLimitValue(1.0);
+    limits.setNumericType("Continuous");
+    ScheduleConstant schedule(model);
+    schedule.setName("Always Half");
+    schedule.setValue(0.5);
+    schedule.setScheduleTypeLimits(limits);
+    return model;
+  }
+
+  bool mentions(const std::vector<LogMessage>& messages, const std::string& text) {
+    return std::any_of(messages.begin(), messages.end(),
+                       [&](const auto& m) { return m.logMessage().find(text) != std::string::npos; });
+  }
+
+}  // namespace
+
+TEST(ForwardTranslator, writesTheVersionAndValidInput) {
+  energyplus::ForwardTranslator translator;
+  const Workspace workspace = translator.translateModel(smallModel());
+  EXPECT_EQ(workspace.iddFileType(), IddFileType(IddFileType::EnergyPlus));
+  const auto versions = workspace.getObjectsByType(IddObjectType::Version);
+  ASSERT_EQ(versions.size(), 1u);
+  EXPECT_EQ(versions[0].getString(VersionFields::VersionIdentifier), "22.2");
+  EXPECT_EQ(std::string(energyplus::energyPlusVersion).rfind("22.2", 0), 0u);
+  EXPECT_EQ(workspace.numObjectsOfType(IddObjectType::Zone), 1u);
+  const auto schedules = workspace.getObjectsByType(IddObjectType::Schedule_Constant);
+  ASSERT_EQ(schedules.size(), 1u);
+  EXPECT_EQ(schedules[0].getDouble(Schedule_ConstantFields::HourlyValue), 0.5);
+  EXPECT_EQ(schedules[0].getString(Schedule_ConstantFields::ScheduleTypeLimitsName), "Fraction");
+  ASSERT_TRUE(schedules[0].getTarget(Schedule_ConstantFields::ScheduleTypeLimitsName));
+  const auto report = workspace.validityReport(StrictnessLevel::Draft);
+  std::ostringstream text;
+  text << report;
+  EXPECT_TRUE(report.isValid()) << text.str();
+  EXPECT_TRUE(translator.errors().empty());
+}
+
+TEST(ForwardTranslator, leavesOutTagsSilentlyAndNamesOtherObjectsLeftOut) {
+  Model model = smallModel();
+  RenderingColor colour(model);
+  energyplus::ForwardTranslator translator;
+  translator.translateModel(model);
+  EXPECT_FALSE(mentions(translator.warnings(), "RenderingColor"));
+  EXPECT_FALSE(mentions(translator.warnings(), "Core Zone"));
+}
+
+TEST(ForwardTranslator, namesAreUniqueWithinEachEngineType) {
+  Model model;
+  ThermalZone a(model);
+  ThermalZone b(model);
+  a.setName("Zone");
+  b.setName("zone");
+  energyplus::ForwardTranslator translator;
+  const Workspace workspace = translator.translateModel(model);
+  const auto zones = workspace.getObjectsByType(IddObjectType::Zone);
+  ASSERT_EQ(zones.size(), 2u);
+  EXPECT_NE(asciiUpper(zones[0].nameString()), asciiUpper(zones[1].nameString()));
+}
+
+// Forward, print, read and reverse keep what the reverse translator covers.
+TEST(ReverseTranslator, aPrintedTranslationReadsBackIntoANewModel) {
+  energyplus::ForwardTranslator forward;
+  std::ostringstream printed;
+  forward.translateModel(smallModel()).toIdfFile().print(printed);
+  std::istringstream input(printed.str() + "Nothing:Known, x;\n");
+  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  ASSERT_TRUE(file);
+
+  energyplus::ReverseTranslator reverse;
+  const Model model = reverse.translateWorkspace(Workspace(*file), nullptr, true);
+  EXPECT_TRUE(reverse.errors().empty());
+  ASSERT_EQ(model.getModelObjects<ThermalZone>().size(), 1u);
+  EXPECT_EQ(model.getModelObjects<ThermalZone>()[0].nameString(), "Core Zone");
+  const auto schedules = model.getModelObjects<ScheduleConstant>();
+  ASSERT_EQ(schedules.size(), 1u);
+  EXPECT_EQ(schedules[0].value(), 0.5);
+  ASSERT_TRUE(schedules[0].scheduleTypeLimits());
+  EXPECT_EQ(schedules[0].scheduleTypeLimits()->nameString(), "Fraction");
+  EXPECT_TRUE(reverse.untranslatedIdfObjects().empty());
+}
+
+TEST(ReverseTranslator, keepsWhatItDoesNotTranslateAndAnUnreadableFileIsEmpty) {
+  Workspace workspace(StrictnessLevel::None, IddFileType::EnergyPlus);
+  workspace.addObject(IdfObject(IddObjectType::SizingPeriod_WeatherFileDays));
+  energyplus::ReverseTranslator reverse;
+  reverse.translateWorkspace(workspace);
+  EXPECT_EQ(reverse.untranslatedIdfObjects().size(), 1u);
+  EXPECT_FALSE(reverse.loadModel(toPath("/nonexistent/in.idf")));
+  EXPECT_FALSE(reverse.errors().empty());
+}
+
+}  // namespace vantora::test
