@@ -4,7 +4,6 @@
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/ProgressBar.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
 
@@ -53,22 +52,14 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
 
     // Engine names are unique within each engine type.
     std::map<int, std::set<std::string>> usedNames;
-    const auto objects = model.objects();
-    if (progress != nullptr) {
-      progress->setRange(0, static_cast<int>(objects.size()));
-    }
-    int done = 0;
-    for (const auto& object : objects) {
-      if (progress != nullptr) {
-        progress->setValue(++done);
-      }
+    forEachWithProgress(model.objects(), progress, [&](const WorkspaceObject& object) {
       const IddObjectType type = object.iddObjectType();
       const TranslationRow* row = rowForModelType(type);
       if (row == nullptr) {
         if (!isLeftOutSilently(type)) {
           warn("Not written for the engine: " + describe(object));
         }
-        continue;
+        return;
       }
       IdfObject engine(row->engineType);
       for (const auto& refused : copyFieldsByName(object, engine, *row, true)) {
@@ -87,7 +78,7 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
         names.insert(asciiUpper(unique));
       }
       translated.push_back(engine);
-    }
+    });
     result.addObjects(translated);
   } catch (const std::exception& e) {
     error(std::string("The translation stopped: ") + e.what());

@@ -2,7 +2,6 @@
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
-#include <roriruveru/utilities/core/ProgressBar.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
@@ -21,23 +20,15 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
   model::Model result;
   try {
     std::vector<IdfObject> translated;
-    const auto objects = workspace.objects();
-    if (progress != nullptr) {
-      progress->setRange(0, static_cast<int>(objects.size()));
-    }
-    int done = 0;
-    for (const auto& object : objects) {
-      if (progress != nullptr) {
-        progress->setValue(++done);
-      }
+    forEachWithProgress(workspace.objects(), progress, [&](const WorkspaceObject& object) {
       const IddObjectType type = object.iddObjectType();
       if (type == IddObjectType::Version) {
-        continue;
+        return;
       }
       const TranslationRow* row = rowForEngineType(type);
       if (row == nullptr) {
         m_untranslated.push_back(object);
-        continue;
+        return;
       }
       IdfObject modelObject(row->modelType);
       for (const auto& refused : copyFieldsByName(object, modelObject, *row, false)) {
@@ -45,7 +36,7 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
                                 object.iddObject().name() + " '" + object.nameString() + "': left out " + refused);
       }
       translated.push_back(modelObject);
-    }
+    });
     result.addObjects(translated);
   } catch (const std::exception& e) {
     m_errors.emplace_back(LogLevel::Error, channel, std::string("The translation stopped: ") + e.what());
