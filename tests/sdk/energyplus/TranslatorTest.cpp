@@ -3,6 +3,7 @@
 #include <roriruveru/energyplus/EnergyPlusVersion.hpp>
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
+#include <roriruveru/model/DesignDay.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/RenderingColor.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
@@ -17,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <boost/filesystem.hpp>
+#include <fstream>
 #include <sstream>
 
 namespace vantora::test {
@@ -122,6 +125,36 @@ TEST(ReverseTranslator, keepsWhatItDoesNotTranslateAndAnUnreadableFileIsEmpty) {
   EXPECT_EQ(reverse.untranslatedIdfObjects().size(), 1u);
   EXPECT_FALSE(reverse.loadModel(toPath("/nonexistent/in.idf")));
   EXPECT_FALSE(reverse.errors().empty());
+}
+
+// A design-day file: the days read back as design days, damaged objects are
+// skipped, and what is not a design day is listed as untranslated.
+TEST(ReverseTranslator, readsTheDesignDaysOfADesignDayFile) {
+  const path file = boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("vantora-%%%%-%%%%.ddy");
+  std::ofstream(file.string(), std::ios::binary)
+    << "! Design days\n"
+       "Site:Location, Somewhere, 45, -73, -5, 50;\n"
+       "SizingPeriod:DesignDay,\n  Summer 1%,  !- Name\n  7,  !- Month\n  21,  !- Day of Month\n"
+       "  SummerDesignDay,  !- Day Type\n  31.5;  !- Maximum Dry-Bulb Temperature\n"
+       "SizingPeriod:DesignDay, Broken, 13;\n"
+       "SizingPeriod:DesignDay, Winter 99%, 1, 21, WinterDesignDay, -20.5;\n";
+  energyplus::ReverseTranslator reverse;
+  const auto model = reverse.loadModel(file);
+  boost::filesystem::remove(file);
+  ASSERT_TRUE(model);
+  const auto days = model->getModelObjects<DesignDay>();
+  ASSERT_EQ(days.size(), 2u);
+  const auto summer = model->getModelObjectByName<DesignDay>("Summer 1%");
+  ASSERT_TRUE(summer);
+  EXPECT_EQ(summer->month(), 7);
+  EXPECT_EQ(summer->dayType(), "SummerDesignDay");
+  EXPECT_DOUBLE_EQ(summer->maximumDryBulbTemperature(), 31.5);
+
+  // Written again, the days are valid engine input.
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(*model);
+  EXPECT_EQ(engine.numObjectsOfType(IddObjectType::SizingPeriod_DesignDay), 2u);
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft));
 }
 
 }  // namespace vantora::test
