@@ -6,6 +6,9 @@ namespace vantora::energyplus {
 
 const std::vector<TranslationRow>& translationRows() {
   static const std::vector<TranslationRow> rows = {
+    // Settings
+    {IddObjectType::VT_SimulationControl, IddObjectType::SimulationControl, {}},
+    {IddObjectType::VT_Timestep, IddObjectType::Timestep, {}},
     // Geometry
     {IddObjectType::VT_ThermalZone, IddObjectType::Zone, {}},
     // Schedules

@@ -9,6 +9,7 @@
 #include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/ScheduleTypeLimits.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/Timestep.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddEnums.hpp>
 #include <roriruveru/utilities/idd/Schedule_Constant_FieldEnums.hpp>
@@ -42,6 +43,7 @@ namespace {
     schedule.setName("Always Half");
     schedule.setValue(0.5);
     schedule.setScheduleTypeLimits(limits);
+    model.getUniqueModelObject<Timestep>().setNumberOfTimestepsPerHour(4);
     return model;
   }
 
@@ -115,6 +117,8 @@ TEST(ReverseTranslator, aPrintedTranslationReadsBackIntoANewModel) {
   ASSERT_TRUE(schedules[0].scheduleTypeLimits());
   EXPECT_EQ(schedules[0].scheduleTypeLimits()->nameString(), "Fraction");
   EXPECT_TRUE(reverse.untranslatedIdfObjects().empty());
+  ASSERT_TRUE(model.getOptionalUniqueModelObject<Timestep>());
+  EXPECT_EQ(model.getOptionalUniqueModelObject<Timestep>()->numberOfTimestepsPerHour(), 4);
 }
 
 TEST(ReverseTranslator, keepsWhatItDoesNotTranslateAndAnUnreadableFileIsEmpty) {
