@@ -11,6 +11,9 @@ const std::vector<TranslationRow>& translationRows() {
     {IddObjectType::VT_Timestep, IddObjectType::Timestep, {}},
     // Geometry
     {IddObjectType::VT_ThermalZone, IddObjectType::Zone, {}},
+    // Constructions and materials
+    {IddObjectType::VT_Material, IddObjectType::Material, {}},
+    {IddObjectType::VT_Material_NoMass, IddObjectType::Material_NoMass, {}},
     // Schedules
     {IddObjectType::VT_ScheduleTypeLimits, IddObjectType::ScheduleTypeLimits, {}},
     {IddObjectType::VT_Schedule_Constant, IddObjectType::Schedule_Constant, {{"Value", "Hourly Value"}}},

@@ -8,6 +8,8 @@
 #include <roriruveru/model/RenderingColor.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/MasslessOpaqueMaterial.hpp>
+#include <roriruveru/model/StandardOpaqueMaterial.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/model/Timestep.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
@@ -44,6 +46,12 @@ namespace {
     schedule.setValue(0.5);
     schedule.setScheduleTypeLimits(limits);
     model.getUniqueModelObject<Timestep>().setNumberOfTimestepsPerHour(4);
+    StandardOpaqueMaterial brick(model);
+    brick.setName("Brick");
+    brick.setThickness(0.1);
+    MasslessOpaqueMaterial board(model);
+    board.setName("Board");
+    board.setThermalResistance(2.5);
     return model;
   }
 
@@ -119,6 +127,12 @@ TEST(ReverseTranslator, aPrintedTranslationReadsBackIntoANewModel) {
   EXPECT_TRUE(reverse.untranslatedIdfObjects().empty());
   ASSERT_TRUE(model.getOptionalUniqueModelObject<Timestep>());
   EXPECT_EQ(model.getOptionalUniqueModelObject<Timestep>()->numberOfTimestepsPerHour(), 4);
+  const auto brick = model.getModelObjectByName<StandardOpaqueMaterial>("Brick");
+  ASSERT_TRUE(brick);
+  EXPECT_DOUBLE_EQ(brick->thickness(), 0.1);
+  const auto board = model.getModelObjectByName<MasslessOpaqueMaterial>("Board");
+  ASSERT_TRUE(board);
+  EXPECT_DOUBLE_EQ(board->thermalResistance(), 2.5);
 }
 
 TEST(ReverseTranslator, keepsWhatItDoesNotTranslateAndAnUnreadableFileIsEmpty) {
