@@ -1,6 +1,7 @@
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
 #include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/ProgressBar.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idf/VtmFormat.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
@@ -30,42 +31,109 @@ namespace {
     return text.substr(first, last - first + 1);
   }
 
+  // Input files hold short lines; a longer one means the text is no input
+  // file (binary data, or a line that never ends), so reading stops there
+  // instead of taking in the whole stream.
+  constexpr std::size_t maxLineLength = 1 << 20;
+
+  enum class LineRead { Line, End, TooLong };
+
+  LineRead readLine(std::istream& input, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = input.rdbuf();
+    if (buffer == nullptr) {
+      return LineRead::End;
+    }
+    bool any = false;
+    for (;;) {
+      const auto c = buffer->sbumpc();
+      if (c == std::char_traits<char>::eof()) {
+        return any ? LineRead::Line : LineRead::End;
+      }
+      any = true;
+      if (c == '\n') {
+        return LineRead::Line;
+      }
+      if (line.size() >= maxLineLength) {
+        return LineRead::TooLong;
+      }
+      line.push_back(static_cast<char>(c));
+    }
+  }
+
+  // Control characters other than tab and carriage return, or bytes that are
+  // not UTF-8, mark binary data or a damaged file.
+  bool isText(const std::string& line) {
+    for (const char c : line) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (byte < 0x20 && c != '\t' && c != '\r') {
+        return false;
+      }
+    }
+    return isUtf8(line);
+  }
+
+  struct ParsedObject
+  {
+    std::vector<std::string> tokens;  // trimmed, type first
+    std::size_t line = 0;             // where it starts
+    bool clean = true;                // false: it holds bytes that are not text
+  };
+
   // Splits IDF text into objects ("Type, field, field;", "!" starts a comment)
-  // and hands each one's trimmed tokens, type first, to `onObject`, which
-  // answers false to stop. False when the text ends inside an object.
-  bool forEachIdfObject(std::istream& input,
-                        const std::function<bool(const std::vector<std::string>& tokens, std::size_t line)>& onObject) {
-    std::vector<std::string> tokens;
+  // and hands each one to `onObject`, which answers false to stop. False, after logging why, when the text
+  // ends inside an object or holds a line too long to be input.
+  bool forEachIdfObject(std::istream& input, const std::function<bool(const ParsedObject& object)>& onObject) {
+    ParsedObject object;
     std::string token;
     std::string line;
     std::size_t lineNumber = 0;
-    std::size_t objectLine = 0;
-    while (std::getline(input, line)) {
+    bool badLine = false;
+    for (;;) {
+      const LineRead read = readLine(input, line);
+      if (read == LineRead::End) {
+        break;
+      }
       ++lineNumber;
+      if (read == LineRead::TooLong) {
+        logFree(LogLevel::Error, channel,
+                "Line " + std::to_string(lineNumber) + ": longer than " + std::to_string(maxLineLength)
+                  + " characters; this is not an input file");
+        return false;
+      }
       if (const auto bang = line.find('!'); bang != std::string::npos) {
         line.erase(bang);
       }
+      badLine = !isText(line);
       for (const char c : line) {
         if (c == ',' || c == ';') {
-          if (tokens.empty()) {
-            objectLine = lineNumber;
+          if (object.tokens.empty()) {
+            object.line = lineNumber;
           }
-          tokens.push_back(trimmed(token));
+          object.tokens.push_back(trimmed(token));
           token.clear();
           if (c == ';') {
-            const bool goOn = onObject(tokens, objectLine);
-            tokens.clear();
-            if (!goOn) {
+            object.clean = object.clean && !badLine;
+            if (!onObject(object)) {
               return true;
             }
+            object = ParsedObject();
           }
         } else {
           token.push_back(c);
         }
       }
+      if (badLine && (!object.tokens.empty() || !trimmed(token).empty())) {
+        object.clean = false;
+      }
       token.push_back('\n');
     }
-    return trimmed(token).empty() && tokens.empty();
+    if (!trimmed(token).empty() || !object.tokens.empty()) {
+      const std::size_t startLine = object.tokens.empty() ? lineNumber : object.line;
+      logFree(LogLevel::Error, channel,
+              "Line " + std::to_string(startLine) + ": the text ends inside an object; the object is skipped");
+    }
+    return true;
   }
 
 }  // namespace
@@ -90,41 +158,65 @@ bool IdfFile::addObject(const IdfObject& object) {
   return true;
 }
 
-std::optional<IdfFile> IdfFile::load(const path& filePath, IddFileType fileType) {
+std::optional<IdfFile> IdfFile::load(const path& filePath, IddFileType fileType, ProgressBar* progress) {
+  boost::system::error_code error;
+  if (!boost::filesystem::is_regular_file(filePath, error)) {
+    logFree(LogLevel::Error, channel, "Cannot read " + toString(filePath) + ": no such file");
+    return std::nullopt;
+  }
   boost::filesystem::ifstream input(filePath, std::ios::binary);
   if (!input) {
     logFree(LogLevel::Error, channel, "Cannot read " + toString(filePath));
     return std::nullopt;
   }
-  return load(input, fileType);
+  return load(input, fileType, progress);
 }
 
-std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType) {
+std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, ProgressBar* progress) {
   const IddFileAndFactoryWrapper dictionary(fileType);
   IdfFile file(fileType);
-  const bool complete = forEachIdfObject(input, [&](const std::vector<std::string>& tokens, std::size_t objectLine) {
-    const std::string type = tokens.empty() ? std::string() : tokens.front();
+  if (progress != nullptr) {
+    progress->setRange(0, 0);
+    progress->setValue(0);
+  }
+  const bool read = forEachIdfObject(input, [&](const ParsedObject& parsed) {
+    const std::string where = "Line " + std::to_string(parsed.line) + ": ";
+    const std::string type = parsed.tokens.front();
+    if (!parsed.clean) {
+      logFree(LogLevel::Error, channel, where + "skipped an object holding bytes that are not text");
+      return true;
+    }
     const auto iddObject = dictionary.getObject(type);
     if (!iddObject) {
-      logFree(LogLevel::Warn, channel,
-              "Line " + std::to_string(objectLine) + ": skipped the object of unknown type '" + type + "'");
+      logFree(LogLevel::Error, channel, where + "skipped the object of unknown type '" + type + "'");
+      return true;
+    }
+    const unsigned offset = iddObject->hasHandleField() ? 1 : 0;
+    const std::size_t count = parsed.tokens.size() - 1 + offset;
+    if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
+      logFree(LogLevel::Error, channel,
+              where + "skipped the " + type + " with " + std::to_string(count) + " fields, at most "
+                + std::to_string(*maximum) + " allowed");
       return true;
     }
     IdfObject object(*iddObject);
-    const unsigned offset = iddObject->hasHandleField() ? 1 : 0;
-    for (std::size_t i = 1; i < tokens.size(); ++i) {
+    for (std::size_t i = 1; i < parsed.tokens.size(); ++i) {
       const unsigned index = static_cast<unsigned>(i - 1 + offset);
-      if (!tokens[i].empty() && !object.setString(index, tokens[i])) {
-        logFree(LogLevel::Warn, channel,
-                "Line " + std::to_string(objectLine) + ": " + type + " refuses '" + tokens[i] + "' in field "
+      if (!object.setString(index, parsed.tokens[i])) {
+        logFree(LogLevel::Error, channel,
+                where + "skipped the " + type + " that refuses '" + parsed.tokens[i] + "' in field "
                   + std::to_string(index));
+        return true;
       }
     }
     file.m_objects.push_back(object);
+    if (progress != nullptr) {
+      progress->setValue(static_cast<int>(file.m_objects.size()));
+    }
     return true;
   });
-  if (!complete) {
-    logFree(LogLevel::Warn, channel, "The text ends inside an object; the object is skipped");
+  if (!read) {
+    return std::nullopt;
   }
   return file;
 }
@@ -152,8 +244,9 @@ std::optional<VersionString> IdfFile::loadVersionOnly(const path& filePath) {
     return std::nullopt;
   }
   std::optional<std::string> versionText;
-  forEachIdfObject(input, [&](const std::vector<std::string>& tokens, std::size_t /*objectLine*/) {
-    if (tokens.empty() || !istringEqual(tokens.front(), "Version")) {
+  forEachIdfObject(input, [&](const ParsedObject& parsed) {
+    const auto& tokens = parsed.tokens;
+    if (!istringEqual(tokens.front(), "Version")) {
       return true;
     }
     versionText = tokens.size() > 1 ? tokens[1] : std::string();

@@ -17,6 +17,8 @@
 
 namespace vantora {
 
+class ProgressBar;
+
 class IdfFile
 {
  public:
@@ -28,10 +30,12 @@ class IdfFile
   // Refuses an object whose type the file's dictionary does not hold.
   bool addObject(const IdfObject& object);
 
-  // Empty when the file cannot be read. Objects of unknown types are skipped
-  // and logged; so are values their fields refuse.
-  static std::optional<IdfFile> load(const path& filePath, IddFileType fileType);
-  static std::optional<IdfFile> load(std::istream& input, IddFileType fileType);
+  // Empty when the file cannot be read or is no text. Objects of unknown
+  // types, with too many fields, with a value their field refuses or with
+  // bytes that are not UTF-8 are skipped; every problem is logged as an error
+  // naming its line. Never throws. The bar, when given, counts read objects.
+  static std::optional<IdfFile> load(const path& filePath, IddFileType fileType, ProgressBar* progress = nullptr);
+  static std::optional<IdfFile> load(std::istream& input, IddFileType fileType, ProgressBar* progress = nullptr);
 
   // The version a file was written for, read without taking in the rest: the
   // first object of a model file (VT:Version), else the Version object of an

@@ -153,4 +153,21 @@ std::vector<IdfObject> Workspace::removeObjects(const std::vector<Handle>& handl
   return result;
 }
 
+IdfFile Workspace::toIdfFile() const {
+  IdfFile file(iddFileType());
+  for (const auto& object : objects()) {
+    IdfObject copy(object.iddObject());
+    const unsigned first = object.iddObject().hasHandleField() ? 1 : 0;
+    for (unsigned i = first; i < object.numFields(); ++i) {
+      if (const auto text = object.getString(i); text && !text->empty()) {
+        copy.setString(i, *text);
+      } else {
+        copy.setString(i, "");
+      }
+    }
+    file.addObject(copy);
+  }
+  return file;
+}
+
 }  // namespace vantora

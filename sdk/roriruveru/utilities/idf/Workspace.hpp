@@ -73,6 +73,10 @@ class Workspace
   bool isValid(StrictnessLevel level) const;
   ValidityReport validityReport(StrictnessLevel level) const;
 
+  // Free copies of the objects, in order, pointer fields holding the names of
+  // their targets: what an input file writes.
+  IdfFile toIdfFile() const;
+
   template <typename T = detail::Workspace_Impl>
   std::shared_ptr<T> getImpl() const {
     return std::static_pointer_cast<T>(m_impl);

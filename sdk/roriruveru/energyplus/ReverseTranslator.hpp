@@ -1,0 +1,44 @@
+#ifndef RORIRUVERU_ENERGYPLUS_REVERSETRANSLATOR_HPP
+#define RORIRUVERU_ENERGYPLUS_REVERSETRANSLATOR_HPP
+
+// Reads an engine input into a new model. It never writes into an existing
+// model, so a failed import leaves the open one untouched.
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/utilities/idf/IdfObject.hpp>
+#include <roriruveru/utilities/idf/Workspace.hpp>
+
+#include <optional>
+#include <vector>
+
+namespace vantora {
+class ProgressBar;
+}
+
+namespace vantora::energyplus {
+
+class ReverseTranslator
+{
+ public:
+  // Always a new model holding what could be translated; never throws. The
+  // flag is accepted for callers that pass it and changes nothing.
+  model::Model translateWorkspace(const Workspace& workspace, ProgressBar* progress = nullptr, bool unused = true);
+  // Empty when the file cannot be read as an engine input.
+  std::optional<model::Model> loadModel(const path& filePath, ProgressBar* progress = nullptr);
+
+  std::vector<LogMessage> errors() const { return m_errors; }
+  std::vector<LogMessage> warnings() const { return m_warnings; }
+  // The input objects no model object was made from.
+  std::vector<IdfObject> untranslatedIdfObjects() const { return m_untranslated; }
+
+ private:
+  std::vector<LogMessage> m_errors;
+  std::vector<LogMessage> m_warnings;
+  std::vector<IdfObject> m_untranslated;
+};
+
+}  // namespace vantora::energyplus
+
+#endif  // RORIRUVERU_ENERGYPLUS_REVERSETRANSLATOR_HPP

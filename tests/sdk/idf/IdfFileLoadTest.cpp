@@ -1,0 +1,115 @@
+// Reading input files that may be damaged, and writing a store back as one.
+
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/ProgressBar.hpp>
+#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/utilities/idd/SizingPeriod_DesignDay_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/utilities/idf/Workspace.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace vantora::test {
+
+namespace {
+
+  struct BadInputCase
+  {
+    const char* name;
+    std::string text;
+    bool readable;               // false: load answers empty
+    std::size_t objects;         // objects kept when readable
+    const char* logged;          // part of the logged error, with its line
+  };
+
+  std::ostream& operator<<(std::ostream& out, const BadInputCase& c) {
+    return out << c.name;
+  }
+
+  const std::string goodDay = "SizingPeriod:DesignDay,\n  Summer,\n  7;\n";
+
+  class LoadBadInput : public ::testing::TestWithParam<BadInputCase>
+  {
+  };
+
+  class CountingBar : public ProgressBar
+  {
+  };
+
+}  // namespace
+
+TEST_P(LoadBadInput, skipsOrRefusesAndNamesTheLine) {
+  const BadInputCase& c = GetParam();
+  StringStreamLogSink sink;
+  sink.setLogLevel(LogLevel::Error);
+  std::istringstream input(c.text);
+  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  ASSERT_EQ(file.has_value(), c.readable);
+  if (file) {
+    EXPECT_EQ(file->objects().size(), c.objects);
+  }
+  EXPECT_NE(sink.string().find(c.logged), std::string::npos) << sink.string();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  IdfFile, LoadBadInput,
+  ::testing::Values(
+    BadInputCase{"unterminated", goodDay + "SizingPeriod:DesignDay,\n  Winter,\n  1\n", true, 1, "Line 4: the text ends"},
+    BadInputCase{"unknownType", "Nothing:Like:This, a;\n" + goodDay, true, 1, "Line 1: skipped the object of unknown"},
+    BadInputCase{"tooManyFields", goodDay + "SizingPeriod:WeatherFileDays, a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, "
+                                            "q, r, s, t, u, v, w, x, y, z, 1, 2, 3, 4, 5, 6, 7, 8, 9;\n",
+                 true, 1, "Line 4: skipped the SizingPeriod:WeatherFileDays with"},
+    BadInputCase{"badNumber", "SizingPeriod:DesignDay,\n  Summer,\n  July;\n" + goodDay, true, 1,
+                 "Line 1: skipped the SizingPeriod:DesignDay that refuses 'July'"},
+    BadInputCase{"notUtf8", goodDay + "SizingPeriod:DesignDay, Caf\xe9, 7;\n", true, 1, "Line 4: skipped an object holding"},
+    BadInputCase{"binary", goodDay + "SizingPeriod:DesignDay, " + std::string(3, '\0') + ", 7;\n", true, 1,
+                 "Line 4: skipped an object holding"},
+    BadInputCase{"endlessLine", goodDay + std::string((1 << 20) + 10, 'x'), false, 0, "Line 4: longer than"}),
+  [](const auto& info) { return std::string(info.param.name); });
+
+TEST(IdfFileLoad, aMissingFileIsEmptyAndLogged) {
+  StringStreamLogSink sink;
+  EXPECT_FALSE(IdfFile::load(toPath("/nonexistent/dir/in.idf"), IddFileType::EnergyPlus));
+  EXPECT_NE(sink.string().find("in.idf"), std::string::npos);
+}
+
+TEST(IdfFileLoad, theBarCountsTheObjectsRead) {
+  CountingBar bar;
+  std::istringstream input(goodDay + goodDay + goodDay);
+  const auto file = IdfFile::load(input, IddFileType::EnergyPlus, &bar);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(bar.value(), 3);
+}
+
+// Pointers are written by the name of their target, in the order the
+// objects joined, so the text reads back into an equal store.
+TEST(WorkspaceToIdfFile, writesPointersByNameAndReadsBack) {
+  Workspace workspace;
+  auto zone = workspace.addObject(IdfObject(IddObjectType::VT_ThermalZone));
+  auto space = workspace.addObject(IdfObject(IddObjectType::VT_Space));
+  ASSERT_TRUE(zone && space);
+  zone->setName("Zone A");
+  space->setName("Office");
+  ASSERT_TRUE(space->setPointer(VT_SpaceFields::ThermalZoneName, zone->handle()));
+
+  const IdfFile file = workspace.toIdfFile();
+  ASSERT_EQ(file.objects().size(), 2u);
+  EXPECT_EQ(file.objects()[1].getString(VT_SpaceFields::ThermalZoneName), "Zone A");
+
+  std::ostringstream text;
+  file.print(text);
+  std::istringstream input(text.str());
+  const auto read = IdfFile::load(input, IddFileType::Vantora);
+  ASSERT_TRUE(read);
+  Workspace again(*read);
+  const auto spaces = again.getObjectsByType(IddObjectType::VT_Space);
+  ASSERT_EQ(spaces.size(), 1u);
+  EXPECT_EQ(spaces[0].getString(VT_SpaceFields::ThermalZoneName), "Zone A");
+  ASSERT_TRUE(spaces[0].getTarget(VT_SpaceFields::ThermalZoneName));
+}
+
+}  // namespace vantora::test
