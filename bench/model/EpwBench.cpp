@@ -13,10 +13,10 @@ namespace {
 
 void readFullYear(benchmark::State& state) {
   test::ScratchFolder folder;
-  test::EpwSpec spec;
-  spec.endText = "12/31";
-  spec.last = Date(MonthOfYear::Dec, 31, 2009);
-  const auto path = folder.write("year.epw", test::joined(test::epwLines(spec)));
+  test::EpwContent content;
+  content.endText = "12/31";
+  content.last = Date(MonthOfYear::Dec, 31, 2009);
+  const auto path = folder.write("year.epw", test::joined(test::epwLines(content)));
   for (auto _ : state) {
     EpwFile file(path, false);
     benchmark::DoNotOptimize(file.endDate());

@@ -13,7 +13,7 @@
 #include <roriruveru/model/Timestep.hpp>
 #include <roriruveru/model/ZoneAirContaminantBalance.hpp>
 #include <roriruveru/model/ZoneAirHeatBalanceAlgorithm.hpp>
-#include <roriruveru/model/ZoneCapacitanceMultiplierResearchSpecial.hpp>
+#include <roriruveru/model/ZoneCapacitanceMultiplier.hpp>
 
 #include "ModelTestSupport.hpp"
 

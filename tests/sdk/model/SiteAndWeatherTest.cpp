@@ -18,7 +18,7 @@
 using namespace vantora;
 using namespace vantora::model;
 using vantora::test::day;
-using vantora::test::EpwSpec;
+using vantora::test::EpwContent;
 using vantora::test::ScratchFolder;
 
 namespace {
@@ -44,8 +44,8 @@ TEST(Site, uniqueObjectsComeWithTheSchemaDefaultsAndRefuseASecond) {
 class WeatherFileTest : public testing::Test
 {
  protected:
-  boost::filesystem::path writeEpw(const std::string& name, const EpwSpec& spec = EpwSpec()) {
-    return m_folder.write(name, test::joined(test::epwLines(spec)));
+  boost::filesystem::path writeEpw(const std::string& name, const EpwContent& content = EpwContent()) {
+    return m_folder.write(name, test::joined(test::epwLines(content)));
   }
 
   ScratchFolder m_folder;
@@ -68,7 +68,7 @@ TEST_F(WeatherFileTest, setWeatherFileCopiesTheLocationAndPathInOneStep) {
   EXPECT_EQ(firstWeatherFile(m_model), file);
 
   // A second file updates the same object.
-  EpwSpec other;
+  EpwContent other;
   other.city = "Golden";
   const auto again = WeatherFile::setWeatherFile(m_model, EpwFile(writeEpw("golden.epw", other)));
   ASSERT_TRUE(again);

@@ -26,6 +26,7 @@ namespace {
   std::string modelHeader(const std::string& cppClass) {
     static const std::map<std::string, std::string> shorterNames = {
       {"DesignSpecificationOutdoorAir", "OutdoorAirDesign"},
+      {"ZoneCapacitanceMultiplierResearchSpecial", "ZoneCapacitanceMultiplier"},
     };
     const auto found = shorterNames.find(cppClass);
     return "<roriruveru/model/" + (found == shorterNames.end() ? cppClass : found->second) + ".hpp>";

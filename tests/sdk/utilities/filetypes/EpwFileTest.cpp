@@ -11,14 +11,14 @@
 
 using namespace vantora;
 using vantora::test::day;
-using vantora::test::EpwSpec;
+using vantora::test::EpwContent;
 using vantora::test::ScratchFolder;
 
 namespace {
 
 TEST(EpwFile, readsTheLocationAndThePeriodOfAShortFile) {
   ScratchFolder folder;
-  const auto path = folder.write("short.epw", test::joined(test::epwLines(EpwSpec())));
+  const auto path = folder.write("short.epw", test::joined(test::epwLines(EpwContent())));
   const EpwFile file(path, false);
   EXPECT_EQ(file.city(), "Boulder");
   EXPECT_DOUBLE_EQ(file.latitude(), 40.02);
@@ -35,7 +35,7 @@ TEST(EpwFile, readsTheLocationAndThePeriodOfAShortFile) {
 struct PeriodCase
 {
   const char* what;
-  EpwSpec spec;
+  EpwContent content;
   Date start;
   Date end;
   long long days;
@@ -47,14 +47,14 @@ class EpwFilePeriod : public testing::TestWithParam<PeriodCase>
 TEST_P(EpwFilePeriod, countsItsDaysFromStartToEnd) {
   ScratchFolder folder;
   const auto& c = GetParam();
-  const EpwFile file(folder.write("period.epw", test::joined(test::epwLines(c.spec))));
+  const EpwFile file(folder.write("period.epw", test::joined(test::epwLines(c.content))));
   EXPECT_EQ(file.startDate(), c.start);
   EXPECT_EQ(file.endDate(), c.end);
   EXPECT_EQ((file.endDate() - file.startDate()).days() + 1, c.days);
 }
 
-EpwSpec spec(std::string start, std::string end, Date first, Date last) {
-  EpwSpec s;
+EpwContent period(std::string start, std::string end, Date first, Date last) {
+  EpwContent s;
   s.startText = std::move(start);
   s.endText = std::move(end);
   s.first = first;
@@ -65,23 +65,23 @@ EpwSpec spec(std::string start, std::string end, Date first, Date last) {
 INSTANTIATE_TEST_SUITE_P(
   Periods, EpwFilePeriod,
   testing::Values(
-    PeriodCase{"a common year", spec("1/1", "12/31", day(1, 1, 2009), day(12, 31, 2009)), day(1, 1, 2009),
+    PeriodCase{"a common year", period("1/1", "12/31", day(1, 1, 2009), day(12, 31, 2009)), day(1, 1, 2009),
                day(12, 31, 2009), 365},
     // Data holding 29 February fall in a leap year.
-    PeriodCase{"a leap year", spec("1/1", "12/31", day(1, 1, 2012), day(12, 31, 2012)), day(1, 1, 2012),
+    PeriodCase{"a leap year", period("1/1", "12/31", day(1, 1, 2012), day(12, 31, 2012)), day(1, 1, 2012),
                day(12, 31, 2012), 366},
-    PeriodCase{"an actual leap year", spec("1/1/2016", "12/31/2016", day(1, 1, 2016), day(12, 31, 2016)),
+    PeriodCase{"an actual leap year", period("1/1/2016", "12/31/2016", day(1, 1, 2016), day(12, 31, 2016)),
                day(1, 1, 2016), day(12, 31, 2016), 366},
-    PeriodCase{"across a year end", spec("12/30", "1/2", day(12, 30, 2009), day(1, 2, 2010)), day(12, 30, 2009),
+    PeriodCase{"across a year end", period("12/30", "1/2", day(12, 30, 2009), day(1, 2, 2010)), day(12, 30, 2009),
                day(1, 2, 2010), 4},
     PeriodCase{"across a year end into a leap February",
-               spec("12/31", "3/1", day(12, 31, 2011), day(3, 1, 2012)), day(12, 31, 2011), day(3, 1, 2012), 62}),
+               period("12/31", "3/1", day(12, 31, 2011), day(3, 1, 2012)), day(12, 31, 2011), day(3, 1, 2012), 62}),
   [](const testing::TestParamInfo<PeriodCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(EpwFile, givesTheActualYearWhenTheFileHasOne) {
   ScratchFolder folder;
   const auto path = folder.write(
-    "actual.epw", test::joined(test::epwLines(spec("2/27/2013", "3/1/2013", day(2, 27, 2013), day(3, 1, 2013)))));
+    "actual.epw", test::joined(test::epwLines(period("2/27/2013", "3/1/2013", day(2, 27, 2013), day(3, 1, 2013)))));
   const EpwFile file(path);
   ASSERT_TRUE(file.startDateActualYear());
   EXPECT_EQ(*file.startDateActualYear(), 2013);
@@ -90,7 +90,7 @@ TEST(EpwFile, givesTheActualYearWhenTheFileHasOne) {
 
 TEST(EpwFile, keepsLatin1HeaderTextAsUtf8) {
   ScratchFolder folder;
-  EpwSpec s;
+  EpwContent s;
   s.city = "Z\xFCrich";  // Latin-1 u-umlaut
   const EpwFile latin(folder.write("latin.epw", test::joined(test::epwLines(s))));
   EXPECT_EQ(latin.city(), "Z\xC3\xBCrich");
@@ -110,7 +110,7 @@ class EpwFileBadInput : public testing::TestWithParam<BadCase>
 {};
 
 std::vector<std::string> goodLines() {
-  return test::epwLines(EpwSpec());
+  return test::epwLines(EpwContent());
 }
 
 std::string with(std::function<void(std::vector<std::string>&)> spoil) {
@@ -119,8 +119,8 @@ std::string with(std::function<void(std::vector<std::string>&)> spoil) {
   return test::joined(lines);
 }
 
-std::string withSpec(std::function<void(EpwSpec&)> change) {
-  EpwSpec s;
+std::string withContent(std::function<void(EpwContent&)> change) {
+  EpwContent s;
   change(s);
   return test::joined(test::epwLines(s));
 }
@@ -165,17 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
     BadCase{"records out of order", [] { return with([](auto& l) { std::swap(l[12], l[13]); }); }, "line 14"},
     BadCase{"29 February of a common actual year",
             [] {
-              return test::joined(test::epwLines(spec("2/28/2013", "3/1/2013", day(2, 28, 2012), day(3, 1, 2012))));
+              return test::joined(test::epwLines(period("2/28/2013", "3/1/2013", day(2, 28, 2012), day(3, 1, 2012))));
             },
             "line 33"},
-    BadCase{"latitude out of range", [] { return withSpec([](auto& s) { s.latitude = "91"; }); }, "line 1"},
-    BadCase{"longitude out of range", [] { return withSpec([](auto& s) { s.longitude = "-180.5"; }); }, "line 1"},
-    BadCase{"time zone out of range", [] { return withSpec([](auto& s) { s.timeZone = "15"; }); }, "line 1"},
-    BadCase{"latitude not a number", [] { return withSpec([](auto& s) { s.latitude = "north"; }); }, "line 1"},
-    BadCase{"unknown start weekday", [] { return withSpec([](auto& s) { s.startDayOfWeek = "Caturday"; }); },
+    BadCase{"latitude out of range", [] { return withContent([](auto& s) { s.latitude = "91"; }); }, "line 1"},
+    BadCase{"longitude out of range", [] { return withContent([](auto& s) { s.longitude = "-180.5"; }); }, "line 1"},
+    BadCase{"time zone out of range", [] { return withContent([](auto& s) { s.timeZone = "15"; }); }, "line 1"},
+    BadCase{"latitude not a number", [] { return withContent([](auto& s) { s.latitude = "north"; }); }, "line 1"},
+    BadCase{"unknown start weekday", [] { return withContent([](auto& s) { s.startDayOfWeek = "Caturday"; }); },
             "line 8"},
-    BadCase{"start date that is no date", [] { return withSpec([](auto& s) { s.startText = "2/30"; }); }, "line 8"},
-    BadCase{"data starting on another day", [] { return withSpec([](auto& s) { s.startText = "1/2"; }); }, "line 9"}),
+    BadCase{"start date that is no date", [] { return withContent([](auto& s) { s.startText = "2/30"; }); }, "line 8"},
+    BadCase{"data starting on another day", [] { return withContent([](auto& s) { s.startText = "1/2"; }); }, "line 9"}),
   [](const testing::TestParamInfo<BadCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(EpwFile, aMissingFileThrows) {
@@ -184,9 +184,9 @@ TEST(EpwFile, aMissingFileThrows) {
 
 TEST(EpwFile, itsChecksumIsTheChecksumOfTheFileAndChangesWithIt) {
   ScratchFolder folder;
-  const auto path = folder.write("a.epw", test::joined(test::epwLines(EpwSpec())));
+  const auto path = folder.write("a.epw", test::joined(test::epwLines(EpwContent())));
   EXPECT_EQ(checksum(path), EpwFile(path).checksum());
-  EpwSpec other;
+  EpwContent other;
   other.city = "Golden";
   const auto changed = folder.write("b.epw", test::joined(test::epwLines(other)));
   EXPECT_NE(checksum(changed), checksum(path));

@@ -19,7 +19,7 @@ inline Date day(int month, unsigned dayOfMonth, int year) {
   return Date(MonthOfYear(month), dayOfMonth, year);
 }
 
-struct EpwSpec
+struct EpwContent
 {
   std::string city = "Boulder";
   std::string latitude = "40.02";
@@ -35,21 +35,21 @@ struct EpwSpec
 };
 
 // Header lines, then the records, one element per line.
-inline std::vector<std::string> epwLines(const EpwSpec& spec) {
+inline std::vector<std::string> epwLines(const EpwContent& content) {
   std::vector<std::string> lines = {
-    "LOCATION," + spec.city + ",CO,USA,TMY3,724699," + spec.latitude + "," + spec.longitude + "," + spec.timeZone + ","
-      + spec.elevation,
+    "LOCATION," + content.city + ",CO,USA,TMY3,724699," + content.latitude + "," + content.longitude + "," + content.timeZone + ","
+      + content.elevation,
     "DESIGN CONDITIONS,0",
     "TYPICAL/EXTREME PERIODS,0",
     "GROUND TEMPERATURES,0",
     "HOLIDAYS/DAYLIGHT SAVINGS,No,0,0,0",
     "COMMENTS 1,written by the tests",
     "COMMENTS 2,",
-    "DATA PERIODS,1,1,Data," + spec.startDayOfWeek + "," + spec.startText + "," + spec.endText};
+    "DATA PERIODS,1,1,Data," + content.startDayOfWeek + "," + content.startText + "," + content.endText};
   const std::string values =
     ",?9?9?9?9E0?9?9?9?9?9?9?9?9?9?9?9?9?9?9?9*9*9?9?9?9,-3.0,-9.0,62,83200,0,0,240,0,0,0,0,0,0,0,170,2.1,0,0,"
     "16.1,77777,9,999999999,0,0.06,0,88,0.0,0.0,0.0";
-  for (auto day = spec.first.dayNumber(); day <= spec.last.dayNumber(); ++day) {
+  for (auto day = content.first.dayNumber(); day <= content.last.dayNumber(); ++day) {
     const Date date = Date::fromDayNumber(day);
     for (int hour = 1; hour <= 24; ++hour) {
       lines.push_back(std::to_string(date.year()) + "," + std::to_string(month(date.monthOfYear())) + ","

@@ -1,4 +1,4 @@
-#include "CollapsibleInspector.hpp"
+#include "CollapsibleSections.hpp"
 
 #include "StyledBackground.hpp"
 

@@ -1,5 +1,5 @@
-#ifndef SHARED_GUI_COMPONENTS_COLLAPSIBLEINSPECTOR_HPP
-#define SHARED_GUI_COMPONENTS_COLLAPSIBLEINSPECTOR_HPP
+#ifndef SHARED_GUI_COMPONENTS_COLLAPSIBLESECTIONS_HPP
+#define SHARED_GUI_COMPONENTS_COLLAPSIBLESECTIONS_HPP
 
 // One section of a long form under a header bar: a click on the header opens
 // or closes it and shows or hides the panel. A new section has a closed
@@ -57,4 +57,4 @@ class CollapsibleInspector : public QWidget
 
 }  // namespace vantora
 
-#endif  // SHARED_GUI_COMPONENTS_COLLAPSIBLEINSPECTOR_HPP
+#endif  // SHARED_GUI_COMPONENTS_COLLAPSIBLESECTIONS_HPP
