@@ -10,6 +10,8 @@ namespace vantora {
 
 ModelObjectInspectorView::ModelObjectInspectorView(const model::Model& model, bool addScrollArea, QWidget* parent)
   : VTInspectorView(addScrollArea, parent), m_model(model) {
+  // selectModelObject may also be reached by a queued connection.
+  qRegisterMetaType<model::ModelObject>();
   connect(this, &ModelObjectInspectorView::toggleUnitsClicked, this, &ModelObjectInspectorView::toggleUnits);
 }
 

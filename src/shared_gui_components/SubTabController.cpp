@@ -46,6 +46,14 @@ SubTabController::SubTabController(SubTabView* subTabView) : m_subTabView(subTab
   connect(subTabView, &SubTabView::dropZoneItemClicked, this, &SubTabController::inspectItem);
 }
 
+SubTabController::~SubTabController() {
+  // The page dies after us, in the base; what it says while it dies must not
+  // reach operations of a controller that is already gone.
+  if (m_subTabView) {
+    disconnect(m_subTabView, nullptr, this, nullptr);
+  }
+}
+
 void SubTabController::removeItem(VTItem* item) {
   guarded("removeItem", [&] { onRemoveItem(item); });
 }

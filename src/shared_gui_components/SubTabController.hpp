@@ -9,6 +9,8 @@
 #include "VTItemId.hpp"
 #include "VTQObjectController.hpp"
 
+#include <QPointer>
+
 namespace vantora {
 
 class SubTabView;
@@ -21,9 +23,9 @@ class SubTabController : public VTQObjectController
  public:
   // Takes ownership of `subTabView`.
   explicit SubTabController(SubTabView* subTabView);
-  ~SubTabController() override = default;
+  ~SubTabController() override;
 
-  SubTabView* subTabView() const { return m_subTabView; }
+  SubTabView* subTabView() const { return m_subTabView.data(); }
 
  signals:
   // Relays of the page's signals, for the main tab's controller.
@@ -60,7 +62,7 @@ class SubTabController : public VTQObjectController
   virtual void onDrop(const VTItemId& itemId) = 0;
   virtual void onInspectItem(VTItem* item) = 0;
 
-  SubTabView* m_subTabView;
+  QPointer<SubTabView> m_subTabView;
 };
 
 }  // namespace vantora

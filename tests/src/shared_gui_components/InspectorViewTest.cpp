@@ -104,6 +104,12 @@ TEST_F(InspectorViewTest, selectsTheObjectOfAModelObjectItemAndRefusesOtherItems
   EXPECT_TRUE(log.contains(Fatal, "modelObjectItem"));
   EXPECT_EQ(inspector.shown, std::vector<std::string>{"A"});
   EXPECT_EQ(*inspector.modelObject(), a);
+
+  // The object type travels through queued calls too.
+  ASSERT_TRUE(QMetaObject::invokeMethod(&inspector, "selectModelObject", Qt::QueuedConnection,
+                                        Q_ARG(vantora::model::ModelObject, b)));
+  test::settle();
+  EXPECT_EQ(inspector.shown, (std::vector<std::string>{"A", "B"}));
 }
 
 TEST_F(InspectorViewTest, leavesNoConnectionBehindWhenDestroyedOrWhenTheObjectGoes) {
