@@ -158,33 +158,40 @@ class CheckBoxConceptBoolReturn
     : GetSetConcept(heading, heading.showButton()), ToolTipped(std::move(tooltip)) {}
 };
 
-template <typename V>
-class ValueEditConcept : public ResettableConcept<V, bool, V>
+// The value and quantity kinds' cells take focus.
+template <typename Shape>
+class FocusedKind : public Shape
 {
  public:
-  explicit ValueEditConcept(const Heading& heading) : ResettableConcept<V, bool, V>(heading, true) {}
+  explicit FocusedKind(const Heading& heading) : Shape(heading, true) {}
 };
 
 template <typename V>
-class ValueEditVoidReturnConcept : public ResettableConcept<V, void, V>
+class ValueEditConcept : public FocusedKind<ResettableConcept<V, bool, V>>
 {
  public:
-  explicit ValueEditVoidReturnConcept(const Heading& heading) : ResettableConcept<V, void, V>(heading, true) {}
+  using FocusedKind<ResettableConcept<V, bool, V>>::FocusedKind;
 };
 
 template <typename V>
-class OptionalValueEditConcept : public GetSetConcept<std::optional<V>, bool, V>
+class ValueEditVoidReturnConcept : public FocusedKind<ResettableConcept<V, void, V>>
 {
  public:
-  explicit OptionalValueEditConcept(const Heading& heading) : GetSetConcept<std::optional<V>, bool, V>(heading, true) {}
+  using FocusedKind<ResettableConcept<V, void, V>>::FocusedKind;
 };
 
 template <typename V>
-class OptionalValueEditVoidReturnConcept : public GetSetConcept<std::optional<V>, void, V>
+class OptionalValueEditConcept : public FocusedKind<GetSetConcept<std::optional<V>, bool, V>>
 {
  public:
-  explicit OptionalValueEditVoidReturnConcept(const Heading& heading)
-    : GetSetConcept<std::optional<V>, void, V>(heading, true) {}
+  using FocusedKind<GetSetConcept<std::optional<V>, bool, V>>::FocusedKind;
+};
+
+template <typename V>
+class OptionalValueEditVoidReturnConcept : public FocusedKind<GetSetConcept<std::optional<V>, void, V>>
+{
+ public:
+  using FocusedKind<GetSetConcept<std::optional<V>, void, V>>::FocusedKind;
 };
 
 // The units the quantity cells convert between: the model's, and the shown
@@ -207,44 +214,41 @@ class QuantityUnits
   bool m_isIP;
 };
 
-template <typename V>
-class QuantityEditConcept
-  : public ResettableConcept<V, bool, V>
+template <typename Shape>
+class QuantityKind
+  : public Shape
   , public QuantityUnits
 {
  public:
-  QuantityEditConcept(const Heading& heading, QuantityUnits units)
-    : ResettableConcept<V, bool, V>(heading, true), QuantityUnits(std::move(units)) {}
+  QuantityKind(const Heading& heading, QuantityUnits units) : Shape(heading, true), QuantityUnits(std::move(units)) {}
 };
 
 template <typename V>
-class QuantityEditVoidReturnConcept
-  : public ResettableConcept<V, void, V>
-  , public QuantityUnits
+class QuantityEditConcept : public QuantityKind<ResettableConcept<V, bool, V>>
 {
  public:
-  QuantityEditVoidReturnConcept(const Heading& heading, QuantityUnits units)
-    : ResettableConcept<V, void, V>(heading, true), QuantityUnits(std::move(units)) {}
+  using QuantityKind<ResettableConcept<V, bool, V>>::QuantityKind;
 };
 
 template <typename V>
-class OptionalQuantityEditConcept
-  : public GetSetConcept<std::optional<V>, bool, V>
-  , public QuantityUnits
+class QuantityEditVoidReturnConcept : public QuantityKind<ResettableConcept<V, void, V>>
 {
  public:
-  OptionalQuantityEditConcept(const Heading& heading, QuantityUnits units)
-    : GetSetConcept<std::optional<V>, bool, V>(heading, true), QuantityUnits(std::move(units)) {}
+  using QuantityKind<ResettableConcept<V, void, V>>::QuantityKind;
 };
 
 template <typename V>
-class OptionalQuantityEditVoidReturnConcept
-  : public GetSetConcept<std::optional<V>, void, V>
-  , public QuantityUnits
+class OptionalQuantityEditConcept : public QuantityKind<GetSetConcept<std::optional<V>, bool, V>>
 {
  public:
-  OptionalQuantityEditVoidReturnConcept(const Heading& heading, QuantityUnits units)
-    : GetSetConcept<std::optional<V>, void, V>(heading, true), QuantityUnits(std::move(units)) {}
+  using QuantityKind<GetSetConcept<std::optional<V>, bool, V>>::QuantityKind;
+};
+
+template <typename V>
+class OptionalQuantityEditVoidReturnConcept : public QuantityKind<GetSetConcept<std::optional<V>, void, V>>
+{
+ public:
+  using QuantityKind<GetSetConcept<std::optional<V>, void, V>>::QuantityKind;
 };
 
 class NameLineEditConcept : public BaseConcept
@@ -388,101 +392,64 @@ class CheckBoxConceptBoolReturnImpl : public GetSetImpl<CheckBoxConceptBoolRetur
 };
 
 // The value kinds: (heading, getter, setter[, reset, isDefaulted]).
-template <typename V, typename T>
-class ValueEditConceptImpl : public ResettableImpl<ValueEditConcept<V>, T>
+template <typename Kind, typename T>
+class ResettableValueImpl : public ResettableImpl<Kind, T>
 {
  public:
-  ValueEditConceptImpl(const Heading& heading, typename ValueEditConceptImpl::Getter getter,
-                       typename ValueEditConceptImpl::Setter setter, typename ValueEditConceptImpl::Reset reset = {},
-                       typename ValueEditConceptImpl::IsDefaulted isDefaulted = {})
-    : ResettableImpl<ValueEditConcept<V>, T>(std::move(getter), std::move(setter), std::move(reset),
-                                             std::move(isDefaulted), heading) {}
+  ResettableValueImpl(const Heading& heading, typename ResettableValueImpl::Getter getter,
+                      typename ResettableValueImpl::Setter setter, typename ResettableValueImpl::Reset reset = {},
+                      typename ResettableValueImpl::IsDefaulted isDefaulted = {})
+    : ResettableImpl<Kind, T>(std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted), heading) {}
 };
 
-template <typename V, typename T>
-class ValueEditVoidReturnConceptImpl : public ResettableImpl<ValueEditVoidReturnConcept<V>, T>
+template <typename Kind, typename T>
+class ValueImpl : public GetSetImpl<Kind, T>
 {
  public:
-  ValueEditVoidReturnConceptImpl(const Heading& heading, typename ValueEditVoidReturnConceptImpl::Getter getter,
-                                 typename ValueEditVoidReturnConceptImpl::Setter setter,
-                                 typename ValueEditVoidReturnConceptImpl::Reset reset = {},
-                                 typename ValueEditVoidReturnConceptImpl::IsDefaulted isDefaulted = {})
-    : ResettableImpl<ValueEditVoidReturnConcept<V>, T>(std::move(getter), std::move(setter), std::move(reset),
-                                                       std::move(isDefaulted), heading) {}
-};
-
-template <typename V, typename T>
-class OptionalValueEditConceptImpl : public GetSetImpl<OptionalValueEditConcept<V>, T>
-{
- public:
-  OptionalValueEditConceptImpl(const Heading& heading, typename OptionalValueEditConceptImpl::Getter getter,
-                               typename OptionalValueEditConceptImpl::Setter setter)
-    : GetSetImpl<OptionalValueEditConcept<V>, T>(std::move(getter), std::move(setter), heading) {}
-};
-
-template <typename V, typename T>
-class OptionalValueEditVoidReturnConceptImpl : public GetSetImpl<OptionalValueEditVoidReturnConcept<V>, T>
-{
- public:
-  OptionalValueEditVoidReturnConceptImpl(const Heading& heading,
-                                         typename OptionalValueEditVoidReturnConceptImpl::Getter getter,
-                                         typename OptionalValueEditVoidReturnConceptImpl::Setter setter)
-    : GetSetImpl<OptionalValueEditVoidReturnConcept<V>, T>(std::move(getter), std::move(setter), heading) {}
+  ValueImpl(const Heading& heading, typename ValueImpl::Getter getter, typename ValueImpl::Setter setter)
+    : GetSetImpl<Kind, T>(std::move(getter), std::move(setter), heading) {}
 };
 
 // The quantity kinds: (heading, model units, SI units, IP units, isIP,
 // getter, setter[, reset, isDefaulted]).
-template <typename V, typename T>
-class QuantityEditConceptImpl : public ResettableImpl<QuantityEditConcept<V>, T>
+template <typename Kind, typename T>
+class ResettableQuantityImpl : public ResettableImpl<Kind, T>
 {
  public:
-  QuantityEditConceptImpl(const Heading& heading, QString modelUnits, QString siUnits, QString ipUnits, bool isIP,
-                          typename QuantityEditConceptImpl::Getter getter, typename QuantityEditConceptImpl::Setter setter,
-                          typename QuantityEditConceptImpl::Reset reset = {},
-                          typename QuantityEditConceptImpl::IsDefaulted isDefaulted = {})
-    : ResettableImpl<QuantityEditConcept<V>, T>(
-        std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted), heading,
-        QuantityUnits(std::move(modelUnits), std::move(siUnits), std::move(ipUnits), isIP)) {}
+  ResettableQuantityImpl(const Heading& heading, QString modelUnits, QString siUnits, QString ipUnits, bool isIP,
+                         typename ResettableQuantityImpl::Getter getter, typename ResettableQuantityImpl::Setter setter,
+                         typename ResettableQuantityImpl::Reset reset = {},
+                         typename ResettableQuantityImpl::IsDefaulted isDefaulted = {})
+    : ResettableImpl<Kind, T>(std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted), heading,
+                              QuantityUnits(std::move(modelUnits), std::move(siUnits), std::move(ipUnits), isIP)) {}
+};
+
+template <typename Kind, typename T>
+class QuantityImpl : public GetSetImpl<Kind, T>
+{
+ public:
+  QuantityImpl(const Heading& heading, QString modelUnits, QString siUnits, QString ipUnits, bool isIP,
+               typename QuantityImpl::Getter getter, typename QuantityImpl::Setter setter)
+    : GetSetImpl<Kind, T>(std::move(getter), std::move(setter), heading,
+                          QuantityUnits(std::move(modelUnits), std::move(siUnits), std::move(ipUnits), isIP)) {}
 };
 
 template <typename V, typename T>
-class QuantityEditVoidReturnConceptImpl : public ResettableImpl<QuantityEditVoidReturnConcept<V>, T>
-{
- public:
-  QuantityEditVoidReturnConceptImpl(const Heading& heading, QString modelUnits, QString siUnits, QString ipUnits,
-                                    bool isIP, typename QuantityEditVoidReturnConceptImpl::Getter getter,
-                                    typename QuantityEditVoidReturnConceptImpl::Setter setter,
-                                    typename QuantityEditVoidReturnConceptImpl::Reset reset = {},
-                                    typename QuantityEditVoidReturnConceptImpl::IsDefaulted isDefaulted = {})
-    : ResettableImpl<QuantityEditVoidReturnConcept<V>, T>(
-        std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted), heading,
-        QuantityUnits(std::move(modelUnits), std::move(siUnits), std::move(ipUnits), isIP)) {}
-};
-
+using ValueEditConceptImpl = ResettableValueImpl<ValueEditConcept<V>, T>;
 template <typename V, typename T>
-class OptionalQuantityEditConceptImpl : public GetSetImpl<OptionalQuantityEditConcept<V>, T>
-{
- public:
-  OptionalQuantityEditConceptImpl(const Heading& heading, QString modelUnits, QString siUnits, QString ipUnits,
-                                  bool isIP, typename OptionalQuantityEditConceptImpl::Getter getter,
-                                  typename OptionalQuantityEditConceptImpl::Setter setter)
-    : GetSetImpl<OptionalQuantityEditConcept<V>, T>(
-        std::move(getter), std::move(setter), heading,
-        QuantityUnits(std::move(modelUnits), std::move(siUnits), std::move(ipUnits), isIP)) {}
-};
-
+using ValueEditVoidReturnConceptImpl = ResettableValueImpl<ValueEditVoidReturnConcept<V>, T>;
 template <typename V, typename T>
-class OptionalQuantityEditVoidReturnConceptImpl : public GetSetImpl<OptionalQuantityEditVoidReturnConcept<V>, T>
-{
- public:
-  OptionalQuantityEditVoidReturnConceptImpl(const Heading& heading, QString modelUnits, QString siUnits,
-                                            QString ipUnits, bool isIP,
-                                            typename OptionalQuantityEditVoidReturnConceptImpl::Getter getter,
-                                            typename OptionalQuantityEditVoidReturnConceptImpl::Setter setter)
-    : GetSetImpl<OptionalQuantityEditVoidReturnConcept<V>, T>(
-        std::move(getter), std::move(setter), heading,
-        QuantityUnits(std::move(modelUnits), std::move(siUnits), std::move(ipUnits), isIP)) {}
-};
+using OptionalValueEditConceptImpl = ValueImpl<OptionalValueEditConcept<V>, T>;
+template <typename V, typename T>
+using OptionalValueEditVoidReturnConceptImpl = ValueImpl<OptionalValueEditVoidReturnConcept<V>, T>;
+template <typename V, typename T>
+using QuantityEditConceptImpl = ResettableQuantityImpl<QuantityEditConcept<V>, T>;
+template <typename V, typename T>
+using QuantityEditVoidReturnConceptImpl = ResettableQuantityImpl<QuantityEditVoidReturnConcept<V>, T>;
+template <typename V, typename T>
+using OptionalQuantityEditConceptImpl = QuantityImpl<OptionalQuantityEditConcept<V>, T>;
+template <typename V, typename T>
+using OptionalQuantityEditVoidReturnConceptImpl = QuantityImpl<OptionalQuantityEditVoidReturnConcept<V>, T>;
 
 // Kind 1 is the name editor with the object's type icon, any other the plain
 // line edit.
@@ -550,25 +517,20 @@ class NameLineEditConceptImpl : public NameLineEditConcept
   IsDefaulted m_isDefaulted;
 };
 
-// A drop-zone column of V objects. Without a getter the cell shows empty.
-template <typename V, typename T>
-class DropZoneConceptImpl : public DropZoneConcept
+// get and set of a kind whose value is a model object of class V: a value
+// set must be a V, else nothing is written.
+template <typename Kind, typename V, typename T>
+class ObjectValueImpl : public Kind
 {
  public:
   using Getter = std::function<std::optional<V>(T*)>;
   using Setter = std::function<bool(T*, const V&)>;
-  using Reset = OptionalFunction<void(T*)>;
-  using IsDefaulted = OptionalFunction<bool(T*)>;
-  using OtherObjects = OptionalFunction<std::vector<model::ModelObject>(T*)>;
 
-  DropZoneConceptImpl(const Heading& heading, Getter getter, Setter setter, Reset reset = {},
-                      IsDefaulted isDefaulted = {}, OtherObjects otherObjects = {})
-    : DropZoneConcept(heading),
+  ObjectValueImpl(const Heading& heading, Getter getter, Setter setter, bool emptyWithoutGetter)
+    : Kind(heading),
       m_getter(std::move(getter)),
       m_setter(std::move(setter)),
-      m_reset(std::move(reset)),
-      m_isDefaulted(std::move(isDefaulted)),
-      m_otherObjects(std::move(otherObjects)) {}
+      m_emptyWithoutGetter(emptyWithoutGetter) {}
 
   std::optional<model::ModelObject> get(const ConceptProxy& proxy) override {
     if (std::optional<V> value = getImpl(proxy)) {
@@ -582,22 +544,45 @@ class DropZoneConceptImpl : public DropZoneConcept
     return value ? setImpl(proxy, *value) : false;
   }
 
-  void reset(const ConceptProxy& proxy) override { resetImpl(proxy); }
-  bool isDefaulted(const ConceptProxy& proxy) override { return isDefaultedImpl(proxy); }
-  std::vector<model::ModelObject> otherObjects(const ConceptProxy& proxy) override { return otherObjectsImpl(proxy); }
-
   std::optional<V> getImpl(const ConceptProxy& proxy) {
-    if (!m_getter) {
+    if (!m_getter && m_emptyWithoutGetter) {
       return std::nullopt;
     }
-    T row = proxy.cast<T>();
+    T row = proxy.template cast<T>();
     return m_getter(&row);
   }
 
   bool setImpl(const ConceptProxy& proxy, const V& value) {
-    T row = proxy.cast<T>();
+    T row = proxy.template cast<T>();
     return m_setter(&row, value);
   }
+
+ private:
+  Getter m_getter;
+  Setter m_setter;
+  bool m_emptyWithoutGetter;
+};
+
+// A drop-zone column of V objects. Without a getter the cell shows empty.
+template <typename V, typename T>
+class DropZoneConceptImpl : public ObjectValueImpl<DropZoneConcept, V, T>
+{
+ public:
+  using Reset = OptionalFunction<void(T*)>;
+  using IsDefaulted = OptionalFunction<bool(T*)>;
+  using OtherObjects = OptionalFunction<std::vector<model::ModelObject>(T*)>;
+
+  DropZoneConceptImpl(const Heading& heading, typename DropZoneConceptImpl::Getter getter,
+                      typename DropZoneConceptImpl::Setter setter, Reset reset = {}, IsDefaulted isDefaulted = {},
+                      OtherObjects otherObjects = {})
+    : ObjectValueImpl<DropZoneConcept, V, T>(heading, std::move(getter), std::move(setter), true),
+      m_reset(std::move(reset)),
+      m_isDefaulted(std::move(isDefaulted)),
+      m_otherObjects(std::move(otherObjects)) {}
+
+  void reset(const ConceptProxy& proxy) override { resetImpl(proxy); }
+  bool isDefaulted(const ConceptProxy& proxy) override { return isDefaultedImpl(proxy); }
+  std::vector<model::ModelObject> otherObjects(const ConceptProxy& proxy) override { return otherObjectsImpl(proxy); }
 
   void resetImpl(const ConceptProxy& proxy) {
     if (m_reset) {
@@ -613,49 +598,19 @@ class DropZoneConceptImpl : public DropZoneConcept
   }
 
  private:
-  Getter m_getter;
-  Setter m_setter;
   Reset m_reset;
   IsDefaulted m_isDefaulted;
   OtherObjects m_otherObjects;
 };
 
-// A rendering-colour column (V is the colour class).
+// A rendering-colour column (V is the colour class); the getter is required.
 template <typename V, typename T>
-class RenderingColorConceptImpl : public RenderingColorConcept
+class RenderingColorConceptImpl : public ObjectValueImpl<RenderingColorConcept, V, T>
 {
  public:
-  using Getter = std::function<std::optional<V>(T*)>;
-  using Setter = std::function<bool(T*, const V&)>;
-
-  RenderingColorConceptImpl(const Heading& heading, Getter getter, Setter setter)
-    : RenderingColorConcept(heading), m_getter(std::move(getter)), m_setter(std::move(setter)) {}
-
-  std::optional<model::ModelObject> get(const ConceptProxy& proxy) override {
-    if (std::optional<V> value = getImpl(proxy)) {
-      return model::ModelObject(*value);
-    }
-    return std::nullopt;
-  }
-
-  bool set(const ConceptProxy& proxy, const model::ModelObject& object) override {
-    const std::optional<V> value = object.optionalCast<V>();
-    return value ? setImpl(proxy, *value) : false;
-  }
-
-  std::optional<V> getImpl(const ConceptProxy& proxy) {
-    T row = proxy.cast<T>();
-    return m_getter(&row);
-  }
-
-  bool setImpl(const ConceptProxy& proxy, const V& value) {
-    T row = proxy.cast<T>();
-    return m_setter(&row, value);
-  }
-
- private:
-  Getter m_getter;
-  Setter m_setter;
+  RenderingColorConceptImpl(const Heading& heading, typename RenderingColorConceptImpl::Getter getter,
+                            typename RenderingColorConceptImpl::Setter setter)
+    : ObjectValueImpl<RenderingColorConcept, V, T>(heading, std::move(getter), std::move(setter), false) {}
 };
 
 // ---- Choice columns -----------------------------------------------------------

@@ -266,42 +266,38 @@ void VTObjectSelector::announce(const Cell& cell, int gridRow) {
 // The loops below index the row afresh for each cell, since a receiver of
 // gridCellChanged may register cells and move the records.
 
-void VTObjectSelector::applySelection(int gridRow, int subrow, bool selected) {
+template <typename NewFlags>
+void VTObjectSelector::applyToRow(int gridRow, int subrow, NewFlags newFlags) {
   for (std::size_t i = 0; i < m_rows[static_cast<std::size_t>(gridRow)].cells.size(); ++i) {
     Cell& cell = m_rows[static_cast<std::size_t>(gridRow)].cells[i];
     if (reaches(subrow, cell)) {
-      setFlags(cell, gridRow, cell.visible, selected, cell.locked);
+      const auto [visible, selected, locked] = newFlags(cell);
+      setFlags(cell, gridRow, visible, selected, locked);
     }
   }
 }
 
+void VTObjectSelector::applySelection(int gridRow, int subrow, bool selected) {
+  applyToRow(gridRow, subrow, [selected](const Cell& cell) { return Flags{cell.visible, selected, cell.locked}; });
+}
+
+// Hiding or locking deselects; showing or unlocking does not select again.
 void VTObjectSelector::applyVisibility(int gridRow, int subrow, Change change) {
-  for (std::size_t i = 0; i < m_rows[static_cast<std::size_t>(gridRow)].cells.size(); ++i) {
-    Cell& cell = m_rows[static_cast<std::size_t>(gridRow)].cells[i];
-    if (!reaches(subrow, cell)) {
-      continue;
-    }
+  applyToRow(gridRow, subrow, [change](const Cell& cell) {
     if (change == Change::Off) {
-      // A hidden row loses its selection; shown again, it stays deselected.
-      setFlags(cell, gridRow, false, cell.visible ? false : cell.selected, cell.locked);
-    } else {
-      setFlags(cell, gridRow, true, cell.selected, cell.locked);
+      return Flags{false, cell.visible ? false : cell.selected, cell.locked};
     }
-  }
+    return Flags{true, cell.selected, cell.locked};
+  });
 }
 
 void VTObjectSelector::applyLock(int gridRow, int subrow, Change change) {
-  for (std::size_t i = 0; i < m_rows[static_cast<std::size_t>(gridRow)].cells.size(); ++i) {
-    Cell& cell = m_rows[static_cast<std::size_t>(gridRow)].cells[i];
-    if (!reaches(subrow, cell)) {
-      continue;
-    }
+  applyToRow(gridRow, subrow, [change](const Cell& cell) {
     if (change == Change::On) {
-      setFlags(cell, gridRow, cell.visible, cell.locked ? cell.selected : false, true);
-    } else {
-      setFlags(cell, gridRow, cell.visible, cell.selected, false);
+      return Flags{cell.visible, cell.locked ? cell.selected : false, true};
     }
-  }
+    return Flags{cell.visible, cell.selected, false};
+  });
 }
 
 void VTObjectSelector::setAllSelected(bool selected) {
@@ -333,22 +329,32 @@ void VTObjectSelector::selectAll() {
   setAllSelected(true);
 }
 
-void VTObjectSelector::setObjectSelected(const model::ModelObject& object, bool selected) {
-  const auto found = m_selectorRowsByObject.find(object.handle());
-  if (found != m_selectorRowsByObject.end()) {
-    // A copy: the rows are walked while receivers run.
-    std::vector<int> rows = found->second;
-    std::sort(rows.begin(), rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    for (const int gridRow : rows) {
-      for (std::size_t i = 0; i < m_rows[static_cast<std::size_t>(gridRow)].cells.size(); ++i) {
-        const Cell& cell = m_rows[static_cast<std::size_t>(gridRow)].cells[i];
-        if (cell.isSelector && selectable(cell) && cell.object && *cell.object == object) {
-          applySelection(gridRow, cell.subrow, selected);
-        }
+template <typename Action>
+void VTObjectSelector::forEachSelectorCellOf(const UUID& handle, Action action) {
+  const auto found = m_selectorRowsByObject.find(handle);
+  if (found == m_selectorRowsByObject.end()) {
+    return;
+  }
+  // A copy: the rows are walked while receivers run.
+  std::vector<int> rows = found->second;
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  for (const int gridRow : rows) {
+    for (std::size_t i = 0; i < m_rows[static_cast<std::size_t>(gridRow)].cells.size(); ++i) {
+      const Cell& cell = m_rows[static_cast<std::size_t>(gridRow)].cells[i];
+      if (cell.isSelector && cell.object && cell.handle == handle) {
+        action(gridRow, cell);
       }
     }
   }
+}
+
+void VTObjectSelector::setObjectSelected(const model::ModelObject& object, bool selected) {
+  forEachSelectorCellOf(object.handle(), [&](int gridRow, const Cell& cell) {
+    if (selectable(cell) && *cell.object == object) {
+      applySelection(gridRow, cell.subrow, selected);
+    }
+  });
   emitSelectionCounts();
 }
 
@@ -447,28 +453,9 @@ void VTObjectSelector::evaluateRow(int gridRow, const std::optional<int>& modelR
 }
 
 void VTObjectSelector::onObjectRemoved(const UUID& handle) {
-  const auto found = m_selectorRowsByObject.find(handle);
-  if (found == m_selectorRowsByObject.end()) {
-    return;
-  }
-  std::vector<int> rows = found->second;
-  std::sort(rows.begin(), rows.end());
-  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-  for (const int gridRow : rows) {
-    for (std::size_t i = 0; i < m_rows[static_cast<std::size_t>(gridRow)].cells.size(); ++i) {
-      const Cell& cell = m_rows[static_cast<std::size_t>(gridRow)].cells[i];
-      if (!cell.isSelector || !cell.object || !(cell.handle == handle)) {
-        continue;
-      }
-      const int subrow = cell.subrow;
-      for (std::size_t j = 0; j < m_rows[static_cast<std::size_t>(gridRow)].cells.size(); ++j) {
-        Cell& reached = m_rows[static_cast<std::size_t>(gridRow)].cells[j];
-        if (reaches(subrow, reached)) {
-          setFlags(reached, gridRow, false, false, true);
-        }
-      }
-    }
-  }
+  forEachSelectorCellOf(handle, [this](int gridRow, const Cell& cell) {
+    applyToRow(gridRow, cell.subrow, [](const Cell&) { return Flags{false, false, true}; });
+  });
 }
 
 std::optional<model::ModelObject> VTObjectSelector::getObject(int modelRow, int gridRow, int column,
@@ -486,40 +473,29 @@ std::optional<model::ModelObject> VTObjectSelector::getObject(int modelRow, int 
   return std::nullopt;
 }
 
-std::set<model::ModelObject> VTObjectSelector::selectableObjects() const {
+template <typename Wanted>
+std::set<model::ModelObject> VTObjectSelector::selectorObjectsWhere(Wanted wanted) const {
   std::set<model::ModelObject> result;
   for (const Row& cells : m_rows) {
     for (const Cell& cell : cells.cells) {
-      if (cell.isSelector && cell.object && selectable(cell)) {
+      if (cell.isSelector && cell.object && wanted(cell)) {
         result.insert(*cell.object);
       }
     }
   }
   return result;
+}
+
+std::set<model::ModelObject> VTObjectSelector::selectableObjects() const {
+  return selectorObjectsWhere([](const Cell& cell) { return selectable(cell); });
 }
 
 std::set<model::ModelObject> VTObjectSelector::selectedObjects() const {
-  std::set<model::ModelObject> result;
-  for (const Row& cells : m_rows) {
-    for (const Cell& cell : cells.cells) {
-      if (cell.isSelector && cell.object && cell.selected) {
-        result.insert(*cell.object);
-      }
-    }
-  }
-  return result;
+  return selectorObjectsWhere([](const Cell& cell) { return cell.selected; });
 }
 
 std::set<model::ModelObject> VTObjectSelector::selectorObjects() const {
-  std::set<model::ModelObject> result;
-  for (const Row& cells : m_rows) {
-    for (const Cell& cell : cells.cells) {
-      if (cell.isSelector && cell.object) {
-        result.insert(*cell.object);
-      }
-    }
-  }
-  return result;
+  return selectorObjectsWhere([](const Cell&) { return true; });
 }
 
 }  // namespace vantora

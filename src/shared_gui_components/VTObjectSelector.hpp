@@ -200,13 +200,27 @@ class VTObjectSelector : public QObject
   // Sets the flags of one cell; counts and announces a real change.
   void setFlags(Cell& cell, int gridRow, bool visible, bool selected, bool locked);
   void announce(const Cell& cell, int gridRow);
+  struct Flags
+  {
+    bool visible;
+    bool selected;
+    bool locked;
+  };
+  // Gives each cell the row operation reaches the flags newFlags makes of it.
+  template <typename NewFlags>
+  void applyToRow(int gridRow, int subrow, NewFlags newFlags);
   void applySelection(int gridRow, int subrow, bool selected);
   void applyVisibility(int gridRow, int subrow, Change change);
   void applyLock(int gridRow, int subrow, Change change);
   void evaluateRow(int gridRow, const std::optional<int>& modelRow, bool visibility, bool lock);
   void evaluateAllRows(bool visibility, bool lock);
   void setAllSelected(bool selected);
+  // Runs action(gridRow, cell) on each select-column cell of the object.
+  template <typename Action>
+  void forEachSelectorCellOf(const UUID& handle, Action action);
   void emitSelectionCounts();
+  template <typename Wanted>
+  std::set<model::ModelObject> selectorObjectsWhere(Wanted wanted) const;
 
   std::vector<Row> m_rows;
   // The rows holding a select-column cell of each object, once per cell.
