@@ -95,9 +95,6 @@ void VTObjectSelector::addObject(const std::optional<model::ModelObject>& object
 
   Cell cell;
   cell.object = object;
-  if (object) {
-    cell.handle = object->handle();
-  }
   cell.modelRow = modelRow;
   cell.column = column;
   cell.subrow = subrow ? *subrow : noSubrow;
@@ -109,7 +106,9 @@ void VTObjectSelector::addObject(const std::optional<model::ModelObject>& object
       ++m_numSelectable;
     }
     if (object) {
-      m_selectorRowsByObject[cell.handle].push_back(gridRow);
+      cell.identity = identityOf(*object);
+      cell.handle = object->handle();
+      m_selectorRowsByObject.emplace(cell.identity, gridRow);
     }
   }
   if (holder) {
@@ -183,17 +182,11 @@ void VTObjectSelector::forget(int gridRow, Cell& cell) {
         --m_numSelected;
       }
     }
-    if (cell.object) {
-      const auto found = m_selectorRowsByObject.find(cell.handle);
-      if (found != m_selectorRowsByObject.end()) {
-        std::vector<int>& rows = found->second;
-        const auto entry = std::find(rows.begin(), rows.end(), gridRow);
-        if (entry != rows.end()) {
-          rows.erase(entry);
-        }
-        if (rows.empty()) {
-          m_selectorRowsByObject.erase(found);
-        }
+    const auto [first, last] = m_selectorRowsByObject.equal_range(cell.identity);
+    for (auto entry = first; entry != last; ++entry) {
+      if (entry->second == gridRow) {
+        m_selectorRowsByObject.erase(entry);
+        break;
       }
     }
   }
@@ -329,20 +322,25 @@ void VTObjectSelector::selectAll() {
   setAllSelected(true);
 }
 
+const void* VTObjectSelector::identityOf(const model::ModelObject& object) {
+  return object.getImpl<detail::WorkspaceObject_Impl>().get();
+}
+
 template <typename Action>
-void VTObjectSelector::forEachSelectorCellOf(const UUID& handle, Action action) {
-  const auto found = m_selectorRowsByObject.find(handle);
-  if (found == m_selectorRowsByObject.end()) {
-    return;
-  }
+void VTObjectSelector::forEachSelectorCellOf(const model::ModelObject& object, Action action) {
+  const void* identity = identityOf(object);
   // A copy: the rows are walked while receivers run.
-  std::vector<int> rows = found->second;
+  std::vector<int> rows;
+  const auto [first, last] = m_selectorRowsByObject.equal_range(identity);
+  for (auto entry = first; entry != last; ++entry) {
+    rows.push_back(entry->second);
+  }
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   for (const int gridRow : rows) {
     for (std::size_t i = 0; i < m_rows[static_cast<std::size_t>(gridRow)].cells.size(); ++i) {
       const Cell& cell = m_rows[static_cast<std::size_t>(gridRow)].cells[i];
-      if (cell.isSelector && cell.object && cell.handle == handle) {
+      if (cell.isSelector && cell.identity == identity) {
         action(gridRow, cell);
       }
     }
@@ -350,8 +348,8 @@ void VTObjectSelector::forEachSelectorCellOf(const UUID& handle, Action action) 
 }
 
 void VTObjectSelector::setObjectSelected(const model::ModelObject& object, bool selected) {
-  forEachSelectorCellOf(object.handle(), [&](int gridRow, const Cell& cell) {
-    if (selectable(cell) && *cell.object == object) {
+  forEachSelectorCellOf(object, [&](int gridRow, const Cell& cell) {
+    if (selectable(cell)) {
       applySelection(gridRow, cell.subrow, selected);
     }
   });
@@ -363,13 +361,11 @@ void VTObjectSelector::emitSelectionCounts() {
 }
 
 bool VTObjectSelector::getObjectSelected(const model::ModelObject& object) const {
-  const auto found = m_selectorRowsByObject.find(object.handle());
-  if (found == m_selectorRowsByObject.end()) {
-    return false;
-  }
-  for (const int gridRow : found->second) {
-    for (const Cell& cell : m_rows[static_cast<std::size_t>(gridRow)].cells) {
-      if (cell.isSelector && cell.selected && cell.object && *cell.object == object) {
+  const void* identity = identityOf(object);
+  const auto [first, last] = m_selectorRowsByObject.equal_range(identity);
+  for (auto entry = first; entry != last; ++entry) {
+    for (const Cell& cell : m_rows[static_cast<std::size_t>(entry->second)].cells) {
+      if (cell.isSelector && cell.selected && cell.identity == identity) {
         return true;
       }
     }
@@ -452,10 +448,16 @@ void VTObjectSelector::evaluateRow(int gridRow, const std::optional<int>& modelR
   lockChanges.swap(m_lockChanges);
 }
 
+// A rare event: one pass over the select-column cells finds the handle.
 void VTObjectSelector::onObjectRemoved(const UUID& handle) {
-  forEachSelectorCellOf(handle, [this](int gridRow, const Cell& cell) {
-    applyToRow(gridRow, cell.subrow, [](const Cell&) { return Flags{false, false, true}; });
-  });
+  for (std::size_t r = 0; r < m_rows.size(); ++r) {
+    for (std::size_t i = 0; i < m_rows[r].cells.size(); ++i) {
+      const Cell& cell = m_rows[r].cells[i];
+      if (cell.isSelector && cell.object && cell.handle == handle) {
+        applyToRow(static_cast<int>(r), cell.subrow, [](const Cell&) { return Flags{false, false, true}; });
+      }
+    }
+  }
 }
 
 std::optional<model::ModelObject> VTObjectSelector::getObject(int modelRow, int gridRow, int column,

@@ -166,7 +166,10 @@ class VTObjectSelector : public QObject
   struct Cell
   {
     std::optional<model::ModelObject> object;
-    // Kept apart: a removed object's handle may no longer answer.
+    // The object's identity while registered (the record keeps it alive),
+    // and its handle, kept apart because a removed object's handle may no
+    // longer answer; both only for select-column cells.
+    const void* identity = nullptr;
     UUID handle;
     int modelRow = 0;
     int column = 0;
@@ -215,16 +218,17 @@ class VTObjectSelector : public QObject
   void evaluateRow(int gridRow, const std::optional<int>& modelRow, bool visibility, bool lock);
   void evaluateAllRows(bool visibility, bool lock);
   void setAllSelected(bool selected);
+  static const void* identityOf(const model::ModelObject& object);
   // Runs action(gridRow, cell) on each select-column cell of the object.
   template <typename Action>
-  void forEachSelectorCellOf(const UUID& handle, Action action);
+  void forEachSelectorCellOf(const model::ModelObject& object, Action action);
   void emitSelectionCounts();
   template <typename Wanted>
   std::set<model::ModelObject> selectorObjectsWhere(Wanted wanted) const;
 
   std::vector<Row> m_rows;
   // The rows holding a select-column cell of each object, once per cell.
-  std::unordered_map<UUID, std::vector<int>> m_selectorRowsByObject;
+  std::unordered_multimap<const void*, int> m_selectorRowsByObject;
   std::size_t m_cellCount = 0;
   // Select-column cells that are visible and unlocked, and of those the
   // selected ones.
