@@ -190,6 +190,24 @@ TEST_F(ObjectSelector, selectAllAndClearSelectionCountSelectorCells) {
   EXPECT_FALSE(selector.getObjectSelected(spaces[1]));
 }
 
+TEST_F(ObjectSelector, subRowSelectBoxesStandForTheSourcesObjects) {
+  addSurfaceRow(0);
+  const std::set<model::ModelObject> rowSurfaces(surfaces[0].begin(), surfaces[0].end());
+  EXPECT_EQ(selector.selectorObjects(), rowSurfaces);
+  EXPECT_EQ(selector.selectableObjects(), rowSurfaces);
+
+  QSignalSpy counts(&selector, &VTObjectSelector::gridRowSelectionChanged);
+  selector.setObjectSelected(surfaces[0][1], true);
+  EXPECT_EQ(counts.takeLast(), (QList<QVariant>{1, 3}));
+  // Only that sub-row's cells: the row's own name cell stays unselected.
+  EXPECT_EQ(announced.size(), 2u);
+  EXPECT_TRUE(state(1, valueColumn, 1)->selected);
+  EXPECT_FALSE(state(1, nameColumn).has_value());
+  EXPECT_TRUE(selector.getObjectSelected(surfaces[0][1]));
+  EXPECT_FALSE(selector.getObjectSelected(spaces[0]));
+  EXPECT_EQ(selector.selectedObjects(), (std::set<model::ModelObject>{surfaces[0][1]}));
+}
+
 TEST_F(ObjectSelector, gridWithoutSelectColumnSelectsNothing) {
   addSpaceRow(0, false);
   QSignalSpy counts(&selector, &VTObjectSelector::gridRowSelectionChanged);
