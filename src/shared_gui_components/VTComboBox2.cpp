@@ -96,6 +96,10 @@ VTComboBox2::VTComboBox2(QWidget* parent, bool editable)
   if (editable) {
     // The box's own completer would complete from its items; this one does not.
     setCompleter(new QCompleter(this));
+    // The items are the choices alone; typed text that the model refused
+    // gives way to the model's value when the edit ends.
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(lineEdit(), &QLineEdit::editingFinished, this, &VTComboBox2::onEditingFinished);
   }
   setEnabled(false);
   static const QString sheet = comboBoxStyleSheet();
@@ -264,6 +268,12 @@ void VTComboBox2::onEditTextChanged(const QString& text) {
   const QSignalBlocker blocker(this);
   lineEdit()->setText(text);
   lineEdit()->setCursorPosition(cursor);
+}
+
+void VTComboBox2::onEditingFinished() {
+  if (m_choiceConcept && m_binding.isBound()) {
+    onModelObjectChanged();
+  }
 }
 
 void VTComboBox2::onChoicesRefreshTrigger() {

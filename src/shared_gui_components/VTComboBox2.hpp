@@ -136,6 +136,8 @@ class VTComboBox2
   void onModelObjectRemoved(const Handle& handle);
   void onCurrentIndexChanged(const QString& text);
   void onEditTextChanged(const QString& text);
+  // An editable box shows the model's value again.
+  void onEditingFinished();
   void onDataSourceChange(int index);
   void onDataSourceAdd(int index);
   void onDataSourceRemove(int index);

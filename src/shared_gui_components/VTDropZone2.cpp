@@ -102,6 +102,10 @@ void VTDropZone2::setLocked(bool locked) {
   updateStyle();
 }
 
+VTItem* VTDropZone2::item() const {
+  return m_item;
+}
+
 QString VTDropZone2::text() const {
   return m_label->text();
 }

@@ -62,7 +62,7 @@ class VTDropZone2
   // The name the zone shows.
   QString text() const;
   // The hidden item, once a click or a drop made it.
-  VTItem* item() const { return m_item; }
+  VTItem* item() const;
 
  signals:
   void itemClicked(VTItem* item);

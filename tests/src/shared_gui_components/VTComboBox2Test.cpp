@@ -5,6 +5,7 @@
 #include "BoundEditorSupport.hpp"
 
 #include <shared_gui_components/VTComboBox2.hpp>
+#include <shared_gui_components/VTConcepts.hpp>
 
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Space.hpp>
@@ -282,6 +283,40 @@ TEST(ObjectListDataSource, announcesAddedObjectsAtTheirBoxIndex) {
     source->onObjectAdded(fourth, fourth.iddObjectType(), fourth.handle());
     EXPECT_EQ(box.count(), 0);
   }
+}
+
+// A grid's editable choice cell writes only listed choices; refused text
+// stays while typed and gives way to the model's value when the edit ends.
+TEST_F(ComboBoxTest, aGridsEditableCellWritesOnlyChoicesAndShowsTheModelAfterTheEdit) {
+  ASSERT_TRUE(m_zone.setName("Zone"));
+  ComboBoxOptionalChoiceImpl<std::string, model::ThermalZone> column(
+    Heading("Name"), [](std::string value) { return value; },
+    [](model::ThermalZone*) { return std::vector<std::string>{"North", "South"}; },
+    [](model::ThermalZone* zone) { return zone->name(); },
+    [this](model::ThermalZone* zone, std::string value) {
+      ++m_writes;
+      return zone->setName(value).has_value();
+    },
+    std::nullopt, true);
+  auto choice = column.choiceConcept(ConceptProxy(model::ModelObject(m_zone)));
+  VTComboBox2 box(nullptr, choice->editable());
+  box.bind(m_zone, choice);
+  EXPECT_EQ(box.currentText(), "Zone");
+
+  QLineEdit* line = box.lineEdit();
+  line->selectAll();
+  QTest::keyClicks(line, QStringLiteral("South"));
+  EXPECT_EQ(m_writes, 1);
+  EXPECT_EQ(m_zone.nameString(), "South");
+
+  line->selectAll();
+  QTest::keyClicks(line, QStringLiteral("Attic"));
+  EXPECT_EQ(line->text(), "Attic");
+  EXPECT_EQ(m_writes, 1);
+  QTest::keyClick(line, Qt::Key_Return);
+  EXPECT_EQ(box.currentText(), "South");
+  EXPECT_EQ(box.count(), 3);  // the empty entry and the two choices
+  EXPECT_EQ(m_zone.nameString(), "South");
 }
 
 }  // namespace

@@ -1,0 +1,106 @@
+#include "VTWidgetHolder.hpp"
+
+#include "VTCheckBox3.hpp"
+#include "VTComboBox2.hpp"
+#include "VTDoubleEdit2.hpp"
+#include "VTDropZone2.hpp"
+#include "VTIntegerEdit2.hpp"
+#include "VTLineEdit2.hpp"
+#include "StyledBackground.hpp"
+#include "VTObjectSelector.hpp"
+#include "VTQuantityEdit2.hpp"
+#include "VTUnsignedEdit2.hpp"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QVariant>
+
+namespace vantora {
+
+namespace {
+
+  template <typename Editor>
+  bool lockIfEditor(QWidget* widget, bool locked) {
+    auto* editor = qobject_cast<Editor*>(widget);
+    if (!editor) {
+      return false;
+    }
+    editor->setLocked(locked);
+    return true;
+  }
+
+  // The editors that take a lock, tested in this order; the first match wins.
+  constexpr bool (*lockers[])(QWidget*, bool) = {
+    &lockIfEditor<VTComboBox2>, &lockIfEditor<VTDoubleEdit2>,   &lockIfEditor<VTIntegerEdit2>,
+    &lockIfEditor<VTQuantityEdit2>, &lockIfEditor<VTLineEdit2>, &lockIfEditor<VTUnsignedEdit2>,
+    &lockIfEditor<VTDropZone2>, &lockIfEditor<VTLoadNamePixmapLineEdit>, &lockIfEditor<VTCheckBox3>,
+  };
+
+  void tick(QCheckBox* checkBox, bool checked) {
+    const QSignalBlocker blocker(checkBox);
+    checkBox->setChecked(checked);
+  }
+
+  // Writes a dynamic property when it is unset or differs; whether it did.
+  bool updateProperty(QWidget* widget, const char* name, bool value) {
+    const QVariant current = widget->property(name);
+    if (current.isValid() && current.toBool() == value) {
+      return false;
+    }
+    widget->setProperty(name, value);
+    return true;
+  }
+
+}  // namespace
+
+VTWidgetHolder::VTWidgetHolder(QWidget* cellWrapper, QWidget* widget, bool even)
+  : QWidget(cellWrapper), m_widget(widget ? widget : new QWidget()), m_even(even) {
+  setObjectName("VTWidgetHolder");
+  setMinimumHeight(40);
+  auto* layout = new QVBoxLayout(this);
+  layout->setAlignment(Qt::AlignCenter);
+  layout->setSpacing(5);
+  layout->setContentsMargins(5, 5, 5, 5);
+  layout->addWidget(m_widget);
+  setProperty("selected", false);
+  setProperty("even", m_even);
+  setStyleSheet(
+    "QWidget#VTWidgetHolder[selected=\"true\"]{ border: none; background-color: #94b3de; }"
+    "QWidget#VTWidgetHolder[selected=\"false\"][even=\"true\"] { border: none; background-color: #ededed; }"
+    "QWidget#VTWidgetHolder[selected=\"false\"][even=\"false\"] { border: none; background-color: #cecece; }"
+    "QWidget#VTWidgetHolder { border: none; background-color: #ff0000; }");
+}
+
+void VTWidgetHolder::setCellProperties(const GridCellLocation& location, const GridCellInfo& info) {
+  auto* checkBox = info.isSelector() ? qobject_cast<QCheckBox*>(m_widget) : nullptr;
+  if (checkBox) {
+    tick(checkBox, info.isSelected());
+  }
+
+  for (const auto locker : lockers) {
+    if (locker(m_widget, info.isLocked())) {
+      break;
+    }
+  }
+  // Locking restyles the check box, which may read its binding again.
+  if (checkBox && qobject_cast<VTCheckBox3*>(m_widget)) {
+    tick(checkBox, info.isSelected());
+  }
+
+  setVisible(info.isVisible());
+
+  const bool selectedChanged = updateProperty(this, "selected", info.isSelected());
+  const bool evenChanged = updateProperty(this, "even", location.gridRow() % 2 == 0);
+  if (selectedChanged || evenChanged) {
+    style()->unpolish(this);
+    style()->polish(this);
+  }
+}
+
+void VTWidgetHolder::paintEvent(QPaintEvent* /*event*/) {
+  paintStyledBackground(this);
+}
+
+}  // namespace vantora
