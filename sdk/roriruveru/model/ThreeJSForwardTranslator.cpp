@@ -142,17 +142,7 @@ namespace {
 
     void addMesh(const std::vector<Point3d>& outline, const std::vector<std::vector<Point3d>>& holes,
                  ThreeUserData userData) {
-      ThreeGeometry geometry{toString(createUUID()), {}};
-      const auto triangles = triangulate(outline, m_triangulate ? holes : std::vector<std::vector<Point3d>>());
-      geometry.positions.reserve(triangles.size() * 9);
-      for (const auto& triangle : triangles) {
-        for (const auto& p : triangle) {
-          // Drawn with Y up: the model's (X, Y, Z) is (X, Z, -Y).
-          geometry.positions.push_back(p.x);
-          geometry.positions.push_back(p.z);
-          geometry.positions.push_back(0.0 - p.y);  // never -0
-        }
-      }
+      ThreeGeometry geometry = makeThreeGeometry(outline, holes, m_triangulate);
       for (const auto& p : outline) {
         m_min = {std::min(m_min.x, p.x), std::min(m_min.y, p.y), std::min(m_min.z, p.z)};
         m_max = {std::max(m_max.x, p.x), std::max(m_max.y, p.y), std::max(m_max.z, p.z)};

@@ -2,6 +2,7 @@
 
 #include <roriruveru/utilities/core/Json.hpp>
 #include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/utilities/geometry/Triangulation.hpp>
 
 #include <array>
 #include <charconv>
@@ -527,6 +528,22 @@ std::optional<ThreeScene> ThreeScene::load(const std::string& text) {
     scene.m_sceneUuid = *uuid;
   }
   return scene;
+}
+
+ThreeGeometry makeThreeGeometry(const std::vector<Point3d>& outline, const std::vector<std::vector<Point3d>>& holes,
+                                bool cutHoles) {
+  ThreeGeometry geometry{toString(createUUID()), {}};
+  const auto triangles = triangulate(outline, cutHoles ? holes : std::vector<std::vector<Point3d>>());
+  geometry.positions.reserve(triangles.size() * 9);
+  for (const auto& triangle : triangles) {
+    for (const auto& p : triangle) {
+      // Drawn with Y up: the model's (X, Y, Z) is (X, Z, -Y).
+      geometry.positions.push_back(p.x);
+      geometry.positions.push_back(p.z);
+      geometry.positions.push_back(0.0 - p.y);  // never -0
+    }
+  }
+  return geometry;
 }
 
 std::string toHexColor(unsigned rgb) {
