@@ -15,6 +15,7 @@
 #include <roriruveru/model/SubSurface.hpp>
 #include <roriruveru/model/Surface.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/ThreeJSPlacement.hpp>
 #include <roriruveru/utilities/core/UUID.hpp>
 #include <roriruveru/utilities/geometry/Triangulation.hpp>
 
@@ -29,22 +30,6 @@ namespace vantora::model {
 namespace {
 
   constexpr const char* channel = "vantora.model.ThreeJSForwardTranslator";
-
-  // Where a space's (or shading group's) own coordinates sit in the building.
-  struct Placement
-  {
-    double x = 0, y = 0, z = 0, cosine = 1, sine = 0;
-
-    Point3d apply(const PlanarSurface::Vertex& v) const {
-      return {x + v.x * cosine + v.y * sine, y - v.x * sine + v.y * cosine, z + v.z};
-    }
-  };
-
-  template <typename T>
-  Placement placementOf(const T& object) {
-    const double angle = object.directionofRelativeNorth() * M_PI / 180.0;
-    return {object.xOrigin(), object.yOrigin(), object.zOrigin(), std::cos(angle), std::sin(angle)};
-  }
 
   struct Named
   {
@@ -210,15 +195,6 @@ namespace {
       return "Boundary_Ground";
     }
     return condition.empty() ? std::string() : "Boundary_" + condition;
-  }
-
-  std::vector<Point3d> place(const Placement& placement, const std::vector<PlanarSurface::Vertex>& vertices) {
-    std::vector<Point3d> result;
-    result.reserve(vertices.size());
-    for (const auto& v : vertices) {
-      result.push_back(placement.apply(v));
-    }
-    return result;
   }
 
   bool allFinite(const std::vector<Point3d>& points) {
@@ -397,7 +373,7 @@ ThreeScene ThreeJSForwardTranslator::modelToThreeJS(const Model& model, bool tri
   std::unordered_map<Handle, std::vector<std::vector<Point3d>>> openings;
   std::unordered_map<Handle, std::vector<Point3d>> outlines;
   for (const auto& surface : surfaces) {
-    outlines.emplace(surface.handle(), place(spaceInfoOf(surface.space()).placement, surface.vertices()));
+    outlines.emplace(surface.handle(), spaceInfoOf(surface.space()).placement.apply(surface.vertices()));
   }
 
   for (const auto& surface : surfaces) {
@@ -423,7 +399,7 @@ ThreeScene ThreeJSForwardTranslator::modelToThreeJS(const Model& model, bool tri
     }
     std::vector<std::vector<Point3d>> holes;
     for (const auto& sub : surface.subSurfaces()) {
-      holes.push_back(place(info.placement, sub.vertices()));
+      holes.push_back(info.placement.apply(sub.vertices()));
     }
     builder.addMesh(outline, holes, std::move(d));
     step();
@@ -432,7 +408,7 @@ ThreeScene ThreeJSForwardTranslator::modelToThreeJS(const Model& model, bool tri
   for (const auto& sub : subSurfaces) {
     const auto parent = sub.surface();
     const SpaceInfo& info = spaceInfoOf(parent ? parent->space() : std::nullopt);
-    const auto outline = place(info.placement, sub.vertices());
+    const auto outline = info.placement.apply(sub.vertices());
     if (!allFinite(outline) || !polygonNormal(outline)) {
       skipped(sub, "its vertices do not make a plane polygon");
       step();
@@ -466,13 +442,8 @@ ThreeScene ThreeJSForwardTranslator::modelToThreeJS(const Model& model, bool tri
       type = group->shadingSurfaceType();
       info = &spaceInfoOf(group->space());
       placement = placementOf(*group);
-      if (group->space()) {
-        const Placement& spacePlacement = info->placement;
-        placement = {spacePlacement.x + placement.x, spacePlacement.y + placement.y, spacePlacement.z + placement.z,
-                     placement.cosine, placement.sine};
-      }
     }
-    const auto outline = place(placement, shading.vertices());
+    const auto outline = placement.apply(shading.vertices());
     if (!allFinite(outline) || !polygonNormal(outline)) {
       skipped(shading, "its vertices do not make a plane polygon");
       step();
@@ -488,7 +459,7 @@ ThreeScene ThreeJSForwardTranslator::modelToThreeJS(const Model& model, bool tri
   for (const auto& partition : partitions) {
     const auto group = partition.interiorPartitionSurfaceGroup();
     const SpaceInfo& info = spaceInfoOf(group ? group->space() : std::nullopt);
-    const auto outline = place(info.placement, partition.vertices());
+    const auto outline = info.placement.apply(partition.vertices());
     if (!allFinite(outline) || !polygonNormal(outline)) {
       skipped(partition, "its vertices do not make a plane polygon");
       step();

@@ -1,0 +1,59 @@
+#ifndef RORIRUVERU_GBXML_EXCHANGEXML_HPP
+#define RORIRUVERU_GBXML_EXCHANGEXML_HPP
+
+// Small XML pieces the gbXML and SDD translators share. Included only by
+// their sources, so the XML library stays behind them.
+
+#include <roriruveru/gbxml/BuildingExchange.hpp>
+#include <roriruveru/utilities/core/ProgressBar.hpp>
+
+#include <pugixml.hpp>
+
+#include <cmath>
+
+#include <set>
+#include <string>
+
+namespace vantora::exchange {
+
+inline void setProgress(ProgressBar* progress, int value) {
+  if (progress) {
+    progress->setRange(0, 100);
+    progress->setValue(value);
+  }
+}
+
+inline void addText(pugi::xml_node parent, const char* name, const std::string& text) {
+  parent.append_child(name).text().set(text.c_str());
+}
+
+inline std::string childText(pugi::xml_node node, const char* name) {
+  return node.child(name).text().get();
+}
+
+inline std::optional<double> childNumber(pugi::xml_node node, const char* name) {
+  if (!node.child(name)) {
+    return std::nullopt;
+  }
+  return parseNumber(node.child(name).text().get());
+}
+
+// The element's Name, or its id when it has none.
+inline std::string nameOf(pugi::xml_node node) {
+  const std::string name = childText(node, "Name");
+  return name.empty() ? node.attribute("id").value() : name;
+}
+
+// Elements read below a node; any other child gets a warning naming it.
+inline void warnAboutOthers(pugi::xml_node node, const std::set<std::string>& known, Messages& messages) {
+  for (auto child : node.children()) {
+    if (child.type() == pugi::node_element && known.count(child.name()) == 0) {
+      messages.warn(std::string("The element ") + child.name() + " in " + node.name() + " '"
+                    + node.attribute("id").value() + "' is not imported");
+    }
+  }
+}
+
+}  // namespace vantora::exchange
+
+#endif  // RORIRUVERU_GBXML_EXCHANGEXML_HPP
