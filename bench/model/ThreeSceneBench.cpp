@@ -31,6 +31,24 @@ void BM_ModelToThreeJSAndJson(benchmark::State& state) {
 }
 BENCHMARK(BM_ModelToThreeJSAndJson)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The two halves apart, to see where the time goes.
+void BM_ModelToThreeJS(benchmark::State& state) {
+  const auto& model = largeModel();
+  for (auto _ : state) {
+    vantora::model::ThreeJSForwardTranslator translator;
+    benchmark::DoNotOptimize(translator.modelToThreeJS(model, true).objects().size());
+  }
+}
+BENCHMARK(BM_ModelToThreeJS)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ThreeSceneToJson(benchmark::State& state) {
+  const auto scene = vantora::model::ThreeJSForwardTranslator().modelToThreeJS(largeModel(), true);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(scene.toJSON(false).size());
+  }
+}
+BENCHMARK(BM_ThreeSceneToJson)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 }  // namespace
 
 int main(int argc, char** argv) {

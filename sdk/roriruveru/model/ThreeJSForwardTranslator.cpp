@@ -114,6 +114,11 @@ namespace {
       }
     }
 
+    void reserve(std::size_t meshes) {
+      m_geometries.reserve(meshes);
+      m_objects.reserve(meshes);
+    }
+
     std::string objectMaterial(const std::string& kind, const Named& object, unsigned color) {
       if (object.handle.empty()) {
         return {};
@@ -127,13 +132,13 @@ namespace {
 
     void addMesh(const std::vector<Point3d>& outline, const std::vector<std::vector<Point3d>>& holes,
                  ThreeUserData userData) {
-      ThreeGeometry geometry = makeThreeGeometry(outline, holes, m_triangulate);
+      ThreeGeometry geometry = makeThreeGeometry(nextId(), outline, holes, m_triangulate);
       for (const auto& p : outline) {
         m_min = {std::min(m_min.x, p.x), std::min(m_min.y, p.y), std::min(m_min.z, p.z)};
         m_max = {std::max(m_max.x, p.x), std::max(m_max.y, p.y), std::max(m_max.z, p.z)};
       }
       ThreeSceneObject object;
-      object.uuid = toString(createUUID());
+      object.uuid = nextId();
       object.name = userData.name;
       object.geometryUuid = geometry.uuid;
       auto found = m_materialUuids.find(userData.surfaceTypeMaterialName);
@@ -157,9 +162,12 @@ namespace {
     }
 
    private:
-    static ThreeMaterial material(std::string name, unsigned color, int side) {
+    // Ids unique to this scene, without asking the system for randomness each time.
+    std::string nextId() { return m_idPrefix + std::to_string(++m_idCount); }
+
+    ThreeMaterial material(std::string name, unsigned color, int side) {
       ThreeMaterial m;
-      m.uuid = toString(createUUID());
+      m.uuid = nextId();
       m.name = std::move(name);
       m.color = color;
       m.specular = lighter(color);
@@ -172,6 +180,8 @@ namespace {
     }
 
     bool m_triangulate;
+    std::string m_idPrefix = toString(createUUID()).substr(1, 24);
+    std::size_t m_idCount = 0;
     std::vector<ThreeGeometry> m_geometries;
     std::vector<ThreeMaterial> m_materials;
     std::vector<ThreeSceneObject> m_objects;
@@ -313,6 +323,7 @@ ThreeScene ThreeJSForwardTranslator::modelToThreeJS(const Model& model, bool tri
   const auto partitions = model.getConcreteModelObjects<InteriorPartitionSurface>();
   const double total = static_cast<double>(surfaces.size() + subSurfaces.size() + shadingSurfaces.size()
                                            + partitions.size());
+  builder.reserve(static_cast<std::size_t>(total));
   std::size_t done = 0;
   int reported = 0;
   const auto step = [&] {
@@ -335,6 +346,7 @@ ThreeScene ThreeJSForwardTranslator::modelToThreeJS(const Model& model, bool tri
     return found != spaces.end() ? found->second : noSpace;
   };
 
+  std::unordered_map<std::string, std::optional<ConstructionBase>> defaultConstructions;
   const auto fillShared = [&](ThreeUserData& d, const PlanarSurface& surface, const SpaceInfo& info) {
     d.handle = toString(surface.handle());
     d.name = surface.nameString();
@@ -348,7 +360,19 @@ ThreeScene ThreeJSForwardTranslator::modelToThreeJS(const Model& model, bool tri
     d.buildingStoryName = info.story.name;
     d.constructionSetHandle = info.constructionSet.handle;
     d.constructionSetName = info.constructionSet.name;
-    const auto constructionObject = surface.construction();
+    // A defaulted construction comes from the sets, the same for every surface of
+    // one space, kind, type and boundary: look it up once for them all.
+    std::optional<ConstructionBase> constructionObject;
+    if (!surface.isConstructionDefaulted()) {
+      constructionObject = surface.construction();
+    } else {
+      std::string key = info.space.handle + '|' + d.surfaceType + '|' + d.outsideBoundaryCondition;
+      auto found = defaultConstructions.find(key);
+      if (found == defaultConstructions.end()) {
+        found = defaultConstructions.emplace(std::move(key), surface.construction()).first;
+      }
+      constructionObject = found->second;
+    }
     const Named construction = named(constructionObject);
     d.constructionHandle = construction.handle;
     d.constructionName = construction.name;
@@ -386,10 +410,10 @@ ThreeScene ThreeJSForwardTranslator::modelToThreeJS(const Model& model, bool tri
     }
     ThreeUserData d;
     d.surfaceType = surface.surfaceType();
-    fillShared(d, surface, info);
     d.outsideBoundaryCondition = surface.outsideBoundaryCondition();
     d.sunExposure = surface.sunExposure();
     d.windExposure = surface.windExposure();
+    fillShared(d, surface, info);
     d.boundaryMaterialName = boundaryMaterialName(d.outsideBoundaryCondition, d.sunExposure, d.windExposure);
     if (auto adjacent = surface.adjacentSurface()) {
       d.outsideBoundaryConditionObjectHandle = toString(adjacent->handle());
@@ -416,7 +440,6 @@ ThreeScene ThreeJSForwardTranslator::modelToThreeJS(const Model& model, bool tri
     }
     ThreeUserData d;
     d.surfaceType = sub.subSurfaceType();
-    fillShared(d, sub, info);
     if (parent) {
       d.surfaceHandle = toString(parent->handle());
       d.surfaceName = parent->nameString();
@@ -425,6 +448,7 @@ ThreeScene ThreeJSForwardTranslator::modelToThreeJS(const Model& model, bool tri
       d.windExposure = parent->windExposure();
       d.boundaryMaterialName = boundaryMaterialName(d.outsideBoundaryCondition, d.sunExposure, d.windExposure);
     }
+    fillShared(d, sub, info);
     if (auto adjacent = sub.adjacentSubSurface()) {
       d.outsideBoundaryConditionObjectHandle = toString(adjacent->handle());
       d.outsideBoundaryConditionObjectName = adjacent->nameString();

@@ -449,7 +449,7 @@ ThreeScene FloorplanJS::toThreeScene(bool breakSurfaces) const {
   std::vector<ThreeGeometry> geometries;
   std::vector<ThreeSceneObject> objects;
   for (auto& mesh : meshes) {
-    ThreeGeometry geometry = makeThreeGeometry(mesh.outline, mesh.holes, true);
+    ThreeGeometry geometry = makeThreeGeometry(toString(createUUID()), mesh.outline, mesh.holes, true);
     ThreeSceneObject object{toString(createUUID()), mesh.data.name, geometry.uuid, {}, std::move(mesh.data)};
     geometries.push_back(std::move(geometry));
     objects.push_back(std::move(object));

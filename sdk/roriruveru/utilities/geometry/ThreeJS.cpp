@@ -4,11 +4,16 @@
 #include <roriruveru/utilities/core/UUID.hpp>
 #include <roriruveru/utilities/geometry/Triangulation.hpp>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <unordered_map>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace vantora {
 
@@ -19,7 +24,19 @@ namespace {
   class JsonStream
   {
    public:
-    explicit JsonStream(bool pretty) : m_pretty(pretty) { m_out.reserve(1 << 16); }
+    JsonStream(bool pretty, std::size_t expectedSize) : m_pretty(pretty) {
+      m_out.reserve(expectedSize);
+#ifdef __linux__
+      // The text of a large model runs to tens of megabytes; in huge pages it
+      // costs a few hundred page faults instead of tens of thousands.
+      constexpr std::uintptr_t huge = std::uintptr_t{2} << 20;
+      const auto begin = (reinterpret_cast<std::uintptr_t>(m_out.data()) + huge - 1) & ~(huge - 1);
+      const auto end = (reinterpret_cast<std::uintptr_t>(m_out.data()) + m_out.capacity()) & ~(huge - 1);
+      if (end > begin) {
+        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+      }
+#endif
+    }
 
     std::string take() { return std::move(m_out); }
 
@@ -60,6 +77,12 @@ namespace {
     void null() {
       separate();
       m_out += "null";
+    }
+
+    // A value already written as JSON text.
+    void raw(std::string_view json) {
+      separate();
+      m_out += json;
     }
 
     // A flat array of numbers, on one line even when pretty.
@@ -126,6 +149,12 @@ namespace {
     }
     void text(std::string_view s) {
       m_out += '"';
+      // Most texts need no escapes: copy them whole.
+      if (std::none_of(s.begin(), s.end(), [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; })) {
+        m_out += s;
+        m_out += '"';
+        return;
+      }
       for (const char c : s) {
         switch (c) {
           case '"': m_out += "\\\""; break;
@@ -152,11 +181,9 @@ namespace {
     std::string m_out;
   };
 
-  const std::array<double, 16> identity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-
   void writeMatrix(JsonStream& json) {
     json.key("matrix");
-    json.numbers(std::vector<double>(identity.begin(), identity.end()));
+    json.raw("[1,0,0,0,0,1,0,0,0,0,1,0,0,0,0,1]");
   }
 
   void writeStringList(JsonStream& json, std::string_view name, const std::vector<std::string>& values) {
@@ -171,7 +198,8 @@ namespace {
   void writeUserData(JsonStream& json, const ThreeUserData& d) {
     json.key("userData");
     json.beginObject();
-    const std::pair<const char*, const std::string*> texts[] = {
+    // What the preview page reads, always there.
+    const std::pair<const char*, const std::string*> always[] = {
       {"handle", &d.handle},
       {"name", &d.name},
       {"surfaceType", &d.surfaceType},
@@ -181,29 +209,38 @@ namespace {
       {"thermalZoneMaterialName", &d.thermalZoneMaterialName},
       {"spaceTypeMaterialName", &d.spaceTypeMaterialName},
       {"buildingStoryMaterialName", &d.buildingStoryMaterialName},
+      {"spaceName", &d.spaceName},
+      {"spaceTypeName", &d.spaceTypeName},
+      {"thermalZoneName", &d.thermalZoneName},
+      {"buildingStoryName", &d.buildingStoryName},
+      {"constructionName", &d.constructionName},
+      {"outsideBoundaryCondition", &d.outsideBoundaryCondition},
+      {"outsideBoundaryConditionObjectHandle", &d.outsideBoundaryConditionObjectHandle},
+      {"sunExposure", &d.sunExposure},
+      {"windExposure", &d.windExposure},
+    };
+    for (const auto& [name, value] : always) {
+      json.member(name, *value);
+    }
+    // What the way back to a model reads; left out when empty, which keeps
+    // the scene of a large model smaller.
+    const std::pair<const char*, const std::string*> whenSet[] = {
       {"constructionSetMaterialName", &d.constructionSetMaterialName},
       {"spaceHandle", &d.spaceHandle},
-      {"spaceName", &d.spaceName},
       {"spaceTypeHandle", &d.spaceTypeHandle},
-      {"spaceTypeName", &d.spaceTypeName},
       {"thermalZoneHandle", &d.thermalZoneHandle},
-      {"thermalZoneName", &d.thermalZoneName},
       {"buildingStoryHandle", &d.buildingStoryHandle},
-      {"buildingStoryName", &d.buildingStoryName},
       {"constructionHandle", &d.constructionHandle},
-      {"constructionName", &d.constructionName},
       {"constructionSetHandle", &d.constructionSetHandle},
       {"constructionSetName", &d.constructionSetName},
       {"surfaceHandle", &d.surfaceHandle},
       {"surfaceName", &d.surfaceName},
-      {"outsideBoundaryCondition", &d.outsideBoundaryCondition},
-      {"outsideBoundaryConditionObjectHandle", &d.outsideBoundaryConditionObjectHandle},
       {"outsideBoundaryConditionObjectName", &d.outsideBoundaryConditionObjectName},
-      {"sunExposure", &d.sunExposure},
-      {"windExposure", &d.windExposure},
     };
-    for (const auto& [name, value] : texts) {
-      json.member(name, *value);
+    for (const auto& [name, value] : whenSet) {
+      if (!value->empty()) {
+        json.member(name, *value);
+      }
     }
     json.member("coincidentWithOutsideObject", d.coincidentWithOutsideObject);
     writeStringList(json, "airLoopHVACNames", d.airLoopHVACNames);
@@ -311,7 +348,12 @@ const ThreeGeometry* ThreeScene::geometry(const std::string& uuid) const {
 }
 
 std::string ThreeScene::toJSON(bool prettyPrint) const {
-  JsonStream json(prettyPrint);
+  // About 2 kB a mesh and 12 bytes a coordinate, so the text is not copied as it grows.
+  std::size_t expected = std::size_t{1} << 20;
+  for (const auto& g : m_geometries) {
+    expected += 2048 + 12 * g.positions.size();
+  }
+  JsonStream json(prettyPrint, expected);
   json.beginObject();
 
   json.key("metadata");
@@ -530,9 +572,9 @@ std::optional<ThreeScene> ThreeScene::load(const std::string& text) {
   return scene;
 }
 
-ThreeGeometry makeThreeGeometry(const std::vector<Point3d>& outline, const std::vector<std::vector<Point3d>>& holes,
-                                bool cutHoles) {
-  ThreeGeometry geometry{toString(createUUID()), {}};
+ThreeGeometry makeThreeGeometry(std::string uuid, const std::vector<Point3d>& outline,
+                                const std::vector<std::vector<Point3d>>& holes, bool cutHoles) {
+  ThreeGeometry geometry{std::move(uuid), {}};
   const auto triangles = triangulate(outline, cutHoles ? holes : std::vector<std::vector<Point3d>>());
   geometry.positions.reserve(triangles.size() * 9);
   for (const auto& triangle : triangles) {

@@ -150,8 +150,8 @@ struct Point3d;
 
 // A mesh of a planar polygon in model coordinates, drawn as the scene draws:
 // triangles, in (X, Z, -Y). With cutHoles the holes are cut out of it.
-ThreeGeometry makeThreeGeometry(const std::vector<Point3d>& outline, const std::vector<std::vector<Point3d>>& holes,
-                                bool cutHoles);
+ThreeGeometry makeThreeGeometry(std::string uuid, const std::vector<Point3d>& outline,
+                                const std::vector<std::vector<Point3d>>& holes, bool cutHoles);
 
 // "#rrggbb" of a colour, and back (empty when the text is not one).
 std::string toHexColor(unsigned rgb);
