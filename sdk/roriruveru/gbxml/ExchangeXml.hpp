@@ -11,6 +11,7 @@
 
 #include <cmath>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -42,6 +43,37 @@ inline std::optional<double> childNumber(pugi::xml_node node, const char* name) 
 inline std::string nameOf(pugi::xml_node node) {
   const std::string name = childText(node, "Name");
   return name.empty() ? node.attribute("id").value() : name;
+}
+
+// A material of either format; `names` are the elements of its thickness,
+// conductivity, density and specific heat. A value that is missing, not a
+// number or not above zero keeps its default.
+inline ExchangeMaterial readMaterial(pugi::xml_node node, const std::array<const char*, 4>& names) {
+  ExchangeMaterial entry;
+  entry.id = node.attribute("id").value();
+  entry.name = nameOf(node);
+  double* fields[] = {&entry.thickness, &entry.conductivity, &entry.density, &entry.specificHeat};
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (auto value = childNumber(node, names[i]); value && std::isfinite(*value) && *value > 0) {
+      *fields[i] = *value;
+    }
+  }
+  return entry;
+}
+
+// A window type of either format, by the elements of its U-factor and solar
+// heat gain coefficient; the visible transmittance is the caller's.
+inline ExchangeWindowType readWindowType(pugi::xml_node node, const char* uFactor, const char* solarHeatGain) {
+  ExchangeWindowType entry;
+  entry.id = node.attribute("id").value();
+  entry.name = nameOf(node);
+  if (auto u = childNumber(node, uFactor); u && std::isfinite(*u) && *u > 0) {
+    entry.uFactor = *u;
+  }
+  if (auto shgc = childNumber(node, solarHeatGain); shgc && std::isfinite(*shgc) && *shgc > 0 && *shgc < 1) {
+    entry.solarHeatGainCoefficient = *shgc;
+  }
+  return entry;
 }
 
 // Elements read below a node; any other child gets a warning naming it.

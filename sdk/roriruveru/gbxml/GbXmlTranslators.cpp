@@ -117,23 +117,23 @@ bool ForwardTranslator::modelToGbXML(const model::Model& model, const path& file
   auto campus = root.append_child("Campus");
   campus.append_attribute("id") = "Facility";
   addText(campus, "Name", d.campusName);
-  if (d.latitude || d.longitude) {
+  if (d.latitude || d.longitude || d.northAxis != 0.0) {
     auto location = campus.append_child("Location");
-    addText(location, "Name", d.locationName);
     addNumber(location, "Latitude", d.latitude.value_or(0.0), nullptr);
     addNumber(location, "Longitude", d.longitude.value_or(0.0), nullptr);
     if (d.elevation) {
       addNumber(location, "Elevation", *d.elevation, nullptr);
     }
+    // The schema's angle from north to the model's y axis.
+    if (d.northAxis != 0.0) {
+      addNumber(location, "CADModelAzimuth", d.northAxis, nullptr);
+    }
+    addText(location, "Name", d.locationName);
   }
   auto building = campus.append_child("Building");
   building.append_attribute("id") = "Building";
   building.append_attribute("buildingType") = "Unknown";
   addText(building, "Name", d.buildingName);
-  // The schema has no north axis; the building's rotation is kept as its own element's attribute.
-  if (d.northAxis != 0.0) {
-    building.append_attribute("northAxis") = exchange::formatNumber(d.northAxis).c_str();
-  }
   for (const auto& s : d.stories) {
     auto story = building.append_child("BuildingStorey");
     story.append_attribute("id") = xmlId(s.id).c_str();
@@ -281,7 +281,9 @@ std::optional<model::Model> ReverseTranslator::loadModel(const path& filePath, P
   const auto building = campus.child("Building");
   warnAboutOthers(building, {"Name", "BuildingStorey", "Space", "Area", "StreetAddress", "Description"}, messages);
   d.buildingName = childText(building, "Name");
-  d.northAxis = building.attribute("northAxis").as_double(0.0);
+  if (auto azimuth = childNumber(location, "CADModelAzimuth"); azimuth && std::isfinite(*azimuth)) {
+    d.northAxis = *azimuth;
+  }
   for (auto story : building.children("BuildingStorey")) {
     exchange::ExchangeStory entry;
     entry.id = story.attribute("id").value();
@@ -387,30 +389,10 @@ std::optional<model::Model> ReverseTranslator::loadModel(const path& filePath, P
     d.constructions.push_back(entry);
   }
   for (auto material : root.children("Material")) {
-    exchange::ExchangeMaterial entry;
-    entry.id = material.attribute("id").value();
-    entry.name = nameOf(material);
-    const std::pair<const char*, double*> fields[] = {{"Thickness", &entry.thickness},
-                                                      {"Conductivity", &entry.conductivity},
-                                                      {"Density", &entry.density},
-                                                      {"SpecificHeat", &entry.specificHeat}};
-    for (const auto& [name, field] : fields) {
-      if (auto value = childNumber(material, name); value && std::isfinite(*value) && *value > 0) {
-        *field = *value;
-      }
-    }
-    d.materials.push_back(entry);
+    d.materials.push_back(exchange::readMaterial(material, {"Thickness", "Conductivity", "Density", "SpecificHeat"}));
   }
   for (auto type : root.children("WindowType")) {
-    exchange::ExchangeWindowType entry;
-    entry.id = type.attribute("id").value();
-    entry.name = nameOf(type);
-    if (auto u = childNumber(type, "U-value"); u && std::isfinite(*u) && *u > 0) {
-      entry.uFactor = *u;
-    }
-    if (auto shgc = childNumber(type, "SolarHeatGainCoeff"); shgc && std::isfinite(*shgc) && *shgc > 0 && *shgc < 1) {
-      entry.solarHeatGainCoefficient = *shgc;
-    }
+    exchange::ExchangeWindowType entry = exchange::readWindowType(type, "U-value", "SolarHeatGainCoeff");
     for (auto transmittance : type.children("Transmittance")) {
       if (std::string(transmittance.attribute("type").value()) == "Visible") {
         entry.visibleTransmittance = exchange::parseNumber(transmittance.text().get());

@@ -262,30 +262,10 @@ std::optional<model::Model> ReverseTranslator::loadModel(const path& filePath, P
     d.constructions.push_back(entry);
   }
   for (auto material : project.children("Mat")) {
-    exchange::ExchangeMaterial entry;
-    entry.id = material.attribute("id").value();
-    entry.name = nameOf(material);
-    const std::pair<const char*, double*> fields[] = {{"Thkns", &entry.thickness},
-                                                      {"Conductivity", &entry.conductivity},
-                                                      {"Density", &entry.density},
-                                                      {"SpecHt", &entry.specificHeat}};
-    for (const auto& [name, field] : fields) {
-      if (auto value = childNumber(material, name); value && std::isfinite(*value) && *value > 0) {
-        *field = *value;
-      }
-    }
-    d.materials.push_back(entry);
+    d.materials.push_back(exchange::readMaterial(material, {"Thkns", "Conductivity", "Density", "SpecHt"}));
   }
   for (auto fenestration : project.children("FenCons")) {
-    exchange::ExchangeWindowType entry;
-    entry.id = fenestration.attribute("id").value();
-    entry.name = nameOf(fenestration);
-    if (auto u = childNumber(fenestration, "UFac"); u && std::isfinite(*u) && *u > 0) {
-      entry.uFactor = *u;
-    }
-    if (auto shgc = childNumber(fenestration, "SHGC"); shgc && std::isfinite(*shgc) && *shgc > 0 && *shgc < 1) {
-      entry.solarHeatGainCoefficient = *shgc;
-    }
+    exchange::ExchangeWindowType entry = exchange::readWindowType(fenestration, "UFac", "SHGC");
     entry.visibleTransmittance = childNumber(fenestration, "VT");
     d.windowTypes.push_back(entry);
   }

@@ -195,51 +195,53 @@ namespace {
     json.endArray();
   }
 
+  // The text fields of a surface's user data. The preview page reads the
+  // first ones, always written; the way back to a model reads the others,
+  // left out when empty, which keeps the scene of a large model smaller.
+  struct UserDataText
+  {
+    const char* key;
+    std::string ThreeUserData::*field;
+    bool always;
+  };
+  const UserDataText userDataTexts[] = {
+    {"handle", &ThreeUserData::handle, true},
+    {"name", &ThreeUserData::name, true},
+    {"surfaceType", &ThreeUserData::surfaceType, true},
+    {"surfaceTypeMaterialName", &ThreeUserData::surfaceTypeMaterialName, true},
+    {"boundaryMaterialName", &ThreeUserData::boundaryMaterialName, true},
+    {"constructionMaterialName", &ThreeUserData::constructionMaterialName, true},
+    {"thermalZoneMaterialName", &ThreeUserData::thermalZoneMaterialName, true},
+    {"spaceTypeMaterialName", &ThreeUserData::spaceTypeMaterialName, true},
+    {"buildingStoryMaterialName", &ThreeUserData::buildingStoryMaterialName, true},
+    {"spaceName", &ThreeUserData::spaceName, true},
+    {"spaceTypeName", &ThreeUserData::spaceTypeName, true},
+    {"thermalZoneName", &ThreeUserData::thermalZoneName, true},
+    {"buildingStoryName", &ThreeUserData::buildingStoryName, true},
+    {"constructionName", &ThreeUserData::constructionName, true},
+    {"outsideBoundaryCondition", &ThreeUserData::outsideBoundaryCondition, true},
+    {"outsideBoundaryConditionObjectHandle", &ThreeUserData::outsideBoundaryConditionObjectHandle, true},
+    {"sunExposure", &ThreeUserData::sunExposure, true},
+    {"windExposure", &ThreeUserData::windExposure, true},
+    {"constructionSetMaterialName", &ThreeUserData::constructionSetMaterialName, false},
+    {"spaceHandle", &ThreeUserData::spaceHandle, false},
+    {"spaceTypeHandle", &ThreeUserData::spaceTypeHandle, false},
+    {"thermalZoneHandle", &ThreeUserData::thermalZoneHandle, false},
+    {"buildingStoryHandle", &ThreeUserData::buildingStoryHandle, false},
+    {"constructionHandle", &ThreeUserData::constructionHandle, false},
+    {"constructionSetHandle", &ThreeUserData::constructionSetHandle, false},
+    {"constructionSetName", &ThreeUserData::constructionSetName, false},
+    {"surfaceHandle", &ThreeUserData::surfaceHandle, false},
+    {"surfaceName", &ThreeUserData::surfaceName, false},
+    {"outsideBoundaryConditionObjectName", &ThreeUserData::outsideBoundaryConditionObjectName, false},
+  };
+
   void writeUserData(JsonStream& json, const ThreeUserData& d) {
     json.key("userData");
     json.beginObject();
-    // What the preview page reads, always there.
-    const std::pair<const char*, const std::string*> always[] = {
-      {"handle", &d.handle},
-      {"name", &d.name},
-      {"surfaceType", &d.surfaceType},
-      {"surfaceTypeMaterialName", &d.surfaceTypeMaterialName},
-      {"boundaryMaterialName", &d.boundaryMaterialName},
-      {"constructionMaterialName", &d.constructionMaterialName},
-      {"thermalZoneMaterialName", &d.thermalZoneMaterialName},
-      {"spaceTypeMaterialName", &d.spaceTypeMaterialName},
-      {"buildingStoryMaterialName", &d.buildingStoryMaterialName},
-      {"spaceName", &d.spaceName},
-      {"spaceTypeName", &d.spaceTypeName},
-      {"thermalZoneName", &d.thermalZoneName},
-      {"buildingStoryName", &d.buildingStoryName},
-      {"constructionName", &d.constructionName},
-      {"outsideBoundaryCondition", &d.outsideBoundaryCondition},
-      {"outsideBoundaryConditionObjectHandle", &d.outsideBoundaryConditionObjectHandle},
-      {"sunExposure", &d.sunExposure},
-      {"windExposure", &d.windExposure},
-    };
-    for (const auto& [name, value] : always) {
-      json.member(name, *value);
-    }
-    // What the way back to a model reads; left out when empty, which keeps
-    // the scene of a large model smaller.
-    const std::pair<const char*, const std::string*> whenSet[] = {
-      {"constructionSetMaterialName", &d.constructionSetMaterialName},
-      {"spaceHandle", &d.spaceHandle},
-      {"spaceTypeHandle", &d.spaceTypeHandle},
-      {"thermalZoneHandle", &d.thermalZoneHandle},
-      {"buildingStoryHandle", &d.buildingStoryHandle},
-      {"constructionHandle", &d.constructionHandle},
-      {"constructionSetHandle", &d.constructionSetHandle},
-      {"constructionSetName", &d.constructionSetName},
-      {"surfaceHandle", &d.surfaceHandle},
-      {"surfaceName", &d.surfaceName},
-      {"outsideBoundaryConditionObjectName", &d.outsideBoundaryConditionObjectName},
-    };
-    for (const auto& [name, value] : whenSet) {
-      if (!value->empty()) {
-        json.member(name, *value);
+    for (const auto& text : userDataTexts) {
+      if (text.always || !(d.*text.field).empty()) {
+        json.member(text.key, d.*text.field);
       }
     }
     json.member("coincidentWithOutsideObject", d.coincidentWithOutsideObject);
@@ -288,39 +290,8 @@ namespace {
 
   ThreeUserData readUserData(const Json::Value& v) {
     ThreeUserData d;
-    const std::pair<const char*, std::string*> texts[] = {
-      {"handle", &d.handle},
-      {"name", &d.name},
-      {"surfaceType", &d.surfaceType},
-      {"surfaceTypeMaterialName", &d.surfaceTypeMaterialName},
-      {"boundaryMaterialName", &d.boundaryMaterialName},
-      {"constructionMaterialName", &d.constructionMaterialName},
-      {"thermalZoneMaterialName", &d.thermalZoneMaterialName},
-      {"spaceTypeMaterialName", &d.spaceTypeMaterialName},
-      {"buildingStoryMaterialName", &d.buildingStoryMaterialName},
-      {"constructionSetMaterialName", &d.constructionSetMaterialName},
-      {"spaceHandle", &d.spaceHandle},
-      {"spaceName", &d.spaceName},
-      {"spaceTypeHandle", &d.spaceTypeHandle},
-      {"spaceTypeName", &d.spaceTypeName},
-      {"thermalZoneHandle", &d.thermalZoneHandle},
-      {"thermalZoneName", &d.thermalZoneName},
-      {"buildingStoryHandle", &d.buildingStoryHandle},
-      {"buildingStoryName", &d.buildingStoryName},
-      {"constructionHandle", &d.constructionHandle},
-      {"constructionName", &d.constructionName},
-      {"constructionSetHandle", &d.constructionSetHandle},
-      {"constructionSetName", &d.constructionSetName},
-      {"surfaceHandle", &d.surfaceHandle},
-      {"surfaceName", &d.surfaceName},
-      {"outsideBoundaryCondition", &d.outsideBoundaryCondition},
-      {"outsideBoundaryConditionObjectHandle", &d.outsideBoundaryConditionObjectHandle},
-      {"outsideBoundaryConditionObjectName", &d.outsideBoundaryConditionObjectName},
-      {"sunExposure", &d.sunExposure},
-      {"windExposure", &d.windExposure},
-    };
-    for (const auto& [name, value] : texts) {
-      *value = textOf(v, name);
+    for (const auto& text : userDataTexts) {
+      d.*text.field = textOf(v, text.key);
     }
     const Json::Value& coincident = jsonMember(v, "coincidentWithOutsideObject");
     d.coincidentWithOutsideObject = coincident.isBool() && coincident.asBool();
