@@ -24,6 +24,14 @@ inline void setProgress(ProgressBar* progress, int value) {
   }
 }
 
+// The XML declaration and the root element of a new file.
+inline pugi::xml_node startDocument(pugi::xml_document& document, const char* rootName) {
+  auto declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "UTF-8";
+  return document.append_child(rootName);
+}
+
 inline void addText(pugi::xml_node parent, const char* name, const std::string& text) {
   parent.append_child(name).text().set(text.c_str());
 }

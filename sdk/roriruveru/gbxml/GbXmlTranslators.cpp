@@ -102,10 +102,7 @@ bool ForwardTranslator::modelToGbXML(const model::Model& model, const path& file
   setProgress(progress, 50);
 
   pugi::xml_document document;
-  auto declaration = document.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "UTF-8";
-  auto root = document.append_child("gbXML");
+  auto root = exchange::startDocument(document, "gbXML");
   root.append_attribute("xmlns") = "http://www.gbxml.org/schema";
   root.append_attribute("version") = "6.01";
   root.append_attribute("temperatureUnit") = "C";

@@ -57,10 +57,7 @@ bool ForwardTranslator::modelToSDD(const model::Model& model, const path& filePa
   setProgress(progress, 50);
 
   pugi::xml_document document;
-  auto declaration = document.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "UTF-8";
-  auto root = document.append_child("SDDXml");
+  auto root = exchange::startDocument(document, "SDDXml");
   root.append_attribute("version") = "1";
   auto project = root.append_child("Proj");
   addText(project, "Name", d.campusName);
