@@ -19,6 +19,8 @@ packages=(
   libjsoncpp-dev libpugixml-dev libcpprest-dev libssl-dev zlib1g-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  # three.js under node: the 3-D preview's scene is loaded by the real ObjectLoader
+  nodejs libjs-three
   xvfb xauth
   # fonts used by the image generator and the offscreen platform; the dialog font
   fonts-dejavu-core fonts-open-sans

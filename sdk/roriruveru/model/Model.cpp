@@ -22,6 +22,10 @@ ModelObject Model::addUniqueObject(IddObjectType type) const {
   return ModelObject(type, *this);
 }
 
+Model Model::clone(bool keepHandles) const {
+  return Model(std::static_pointer_cast<detail::Model_Impl>(m_impl->clone(keepHandles)));
+}
+
 std::vector<ModelObject> Model::modelObjects() const {
   std::vector<ModelObject> result;
   for (const auto& object : objects()) {

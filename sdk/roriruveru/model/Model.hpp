@@ -105,6 +105,9 @@ class Model : public Workspace
 
   std::vector<ModelObject> modelObjects() const;
 
+  // Workspace::clone, as a model.
+  Model clone(bool keepHandles = false) const;
+
   // The model's weather file and year description, without adding them.
   std::optional<WeatherFile> weatherFile() const;
   std::optional<YearDescription> yearDescription() const;

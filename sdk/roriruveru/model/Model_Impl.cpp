@@ -27,6 +27,14 @@ void Model_Impl::relayWorkflowChanges() {
   m_workflowConnection = m_workflowJSON.onChange().connect([this] { onWorkflowChange.fire(); });
 }
 
+// The copy's workflow is its own, so that editing one model's measures leaves
+// the other's alone.
+std::shared_ptr<vantora::detail::Workspace_Impl> Model_Impl::newEmptyStore() const {
+  auto store = std::make_shared<Model_Impl>();
+  store->setWorkflowJSON(m_workflowJSON.clone());
+  return store;
+}
+
 std::vector<vantora::detail::ImplPtr> Model_Impl::removalSet(const vantora::detail::ImplPtr& object) const {
   return removalSetOf(object);
 }

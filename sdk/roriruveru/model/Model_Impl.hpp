@@ -28,6 +28,7 @@ class Model_Impl : public vantora::detail::Workspace_Impl
   Nano::Signal<void()> onWorkflowChange;
 
  protected:
+  std::shared_ptr<vantora::detail::Workspace_Impl> newEmptyStore() const override;
   std::vector<vantora::detail::ImplPtr> removalSet(const vantora::detail::ImplPtr& object) const override;
   bool acceptsEdit(const vantora::detail::WorkspaceObject_Impl& object, unsigned first, unsigned erased,
                    const std::vector<std::string>& inserted) const override;

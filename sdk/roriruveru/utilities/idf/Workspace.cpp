@@ -129,6 +129,10 @@ std::vector<WorkspaceObject> Workspace::addObjectsFromRecords(std::vector<Worksp
   return wrap(m_impl->addRecords(std::move(records), error));
 }
 
+Workspace Workspace::clone(bool keepHandles) const {
+  return Workspace(m_impl->clone(keepHandles));
+}
+
 bool Workspace::isValid(StrictnessLevel level) const {
   return validityReport(level).isValid();
 }

@@ -62,6 +62,10 @@ class Workspace
   std::vector<WorkspaceObject> addObjectsFromRecords(std::vector<WorkspaceObjectRecord>&& records,
                                                      std::string* error = nullptr);
 
+  // A new store of the same kind with copies of every object; see
+  // Workspace_Impl::clone.
+  Workspace clone(bool keepHandles = false) const;
+
   // Removes the objects and what the store's rules take along; answers every
   // removed object.
   std::vector<IdfObject> removeObjects(const std::vector<Handle>& handles);

@@ -586,6 +586,51 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
   return added;
 }
 
+std::shared_ptr<Workspace_Impl> Workspace_Impl::newEmptyStore() const {
+  return std::make_shared<Workspace_Impl>(m_strictness, m_fileType);
+}
+
+std::shared_ptr<Workspace_Impl> Workspace_Impl::clone(bool keepHandles) const {
+  auto copy = newEmptyStore();
+  const auto originals = objects();
+  std::unordered_map<std::string, std::string> newHandles;
+  if (!keepHandles) {
+    newHandles.reserve(originals.size());
+    for (const auto& object : originals) {
+      newHandles.emplace(toString(object->handle()), toString(createUUID()));
+    }
+  }
+  std::vector<WorkspaceObjectRecord> records;
+  records.reserve(originals.size());
+  for (const auto& object : originals) {
+    WorkspaceObjectRecord record{object->iddObjectType(), object->storedFields(), object->comment()};
+    for (const auto& [index, text] : object->storedFieldComments()) {
+      record.fieldComments.emplace_back(index, text);
+    }
+    const bool hasHandle = object->iddObject().hasHandleField();
+    if (hasHandle && !record.fields.empty()) {
+      record.fields[0] = toString(object->handle());
+    }
+    if (!keepHandles) {
+      std::vector<unsigned> rewritten = pointerFieldIndices(*object);
+      if (hasHandle && !record.fields.empty()) {
+        rewritten.push_back(0);
+      }
+      for (const unsigned index : rewritten) {
+        if (auto found = newHandles.find(record.fields[index]); found != newHandles.end()) {
+          record.fields[index] = found->second;
+        }
+      }
+    }
+    records.push_back(std::move(record));
+  }
+  std::string error;
+  if (copy->addRecords(std::move(records), &error).size() != originals.size()) {
+    logFree(LogLevel::Error, channel, "The copy of the store refused its objects: " + error);
+  }
+  return copy;
+}
+
 // ---------------------------------------------------------------- removal
 
 std::vector<ImplPtr> Workspace_Impl::removalSet(const ImplPtr& object) const {

@@ -88,6 +88,12 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   // are not in the store are cleared (and logged).
   std::vector<ImplPtr> addRecords(std::vector<WorkspaceObjectRecord>&& records, std::string* error = nullptr);
 
+  // A new store of the same kind holding copies of every object, in order.
+  // With keepHandles the copies keep their handles (a scratch copy whose
+  // objects the original's handles still find); otherwise each gets a new
+  // one and pointers follow.
+  std::shared_ptr<Workspace_Impl> clone(bool keepHandles) const;
+
   // Removes `object` and what the store's rules take along; answers every
   // removed object, `object` first.
   std::vector<ImplPtr> removeObject(const ImplPtr& object);
@@ -122,6 +128,8 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   }
 
  protected:
+  // An empty store of this kind, for clone.
+  virtual std::shared_ptr<Workspace_Impl> newEmptyStore() const;
   // What leaves the store with `object`; the default is the object alone.
   virtual std::vector<ImplPtr> removalSet(const ImplPtr& object) const;
   // Whether the store's rules, beyond the schema, let `object` take an edit:
