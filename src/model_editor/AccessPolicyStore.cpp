@@ -48,7 +48,7 @@ namespace {
 
 void AccessPolicy::setSizes(const IddObject& iddObject) {
   m_numNonextensibleFields = static_cast<int>(iddObject.numFields());
-  m_extensibleGroupSize = static_cast<int>(iddObject.extensibleGroup().size());
+  m_extensibleGroupSize = static_cast<int>(iddObject.extensibleGroupSize());
 }
 
 std::pair<std::map<unsigned int, AccessPolicy::ACCESS_LEVEL>*, unsigned int> AccessPolicy::slot(unsigned int index) {

@@ -386,7 +386,7 @@ void InspectorGadget::layoutItems(QVBoxLayout* layout, QWidget* parent, bool hid
   bool showToolBar = true;
   if (policy) {
     const unsigned first = iddObject.numFields();
-    const auto groupSize = static_cast<unsigned>(iddObject.extensibleGroup().size());
+    const auto groupSize = iddObject.extensibleGroupSize();
     showToolBar = false;
     for (unsigned i = first; i < first + groupSize; ++i) {
       if (policy->getAccess(i) != AccessPolicy::HIDDEN) {

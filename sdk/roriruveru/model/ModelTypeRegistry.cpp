@@ -470,7 +470,7 @@ void prepareRemoval(const std::vector<ImplPtr>& removed) {
         continue;
       }
       const unsigned first = construction->iddObject().numFields();
-      const auto groupSize = static_cast<unsigned>(construction->iddObject().extensibleGroup().size());
+      const auto groupSize = construction->iddObject().extensibleGroupSize();
       // Last first, so the indices of the layers still to check stay put.
       for (unsigned group = construction->numExtensibleGroups(); group-- > 0;) {
         if (construction->storedFields()[first + group * groupSize] == handleText) {

@@ -249,6 +249,10 @@ std::vector<IddField> IddObject::extensibleGroup() const {
   return result;
 }
 
+unsigned IddObject::extensibleGroupSize() const {
+  return static_cast<unsigned>(m_impl->data.fields.size()) - m_impl->data.numNonextensibleFields;
+}
+
 const detail::IddFieldData* IddObject::fieldData(unsigned index) const {
   const int definition = m_impl->definitionIndex(index);
   return definition < 0 ? nullptr : &m_impl->data.fields[static_cast<unsigned>(definition)];
