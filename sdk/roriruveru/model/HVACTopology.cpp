@@ -53,6 +53,55 @@ namespace {
     return cache.emplace(key, std::move(result)).first->second;
   }
 
+  // Visits the object's ports without building a list: visit(Port) returns
+  // false to stop.
+  template <typename Visit>
+  void forEachPort(const Impl& object, Visit visit) {
+    const auto& iddObject = object.iddObject();
+    if (!iddObject.impl().hasPorts) {
+      return;
+    }
+    const auto& definitions = typePorts(iddObject).ports;
+    Port port;
+    for (const auto& d : definitions) {
+      if (!d.extensible) {
+        port.field = d.definition;
+        port.inlet = d.inlet;
+        port.path = d.path;
+        port.group = -1;
+        if (!visit(port)) {
+          return;
+        }
+      }
+    }
+    if (!iddObject.isExtensible()) {
+      return;
+    }
+    const unsigned nonextensible = iddObject.numFields();
+    const auto groupSize = static_cast<unsigned>(iddObject.impl().data.extensibleGroupSize);
+    const unsigned groups = object.numExtensibleGroups();
+    for (unsigned g = 0; g < groups; ++g) {
+      for (const auto& d : definitions) {
+        if (d.extensible) {
+          port.field = nonextensible + g * groupSize + (d.definition - nonextensible);
+          port.inlet = d.inlet;
+          port.path = d.path;
+          port.group = static_cast<int>(g);
+          if (!visit(port)) {
+            return;
+          }
+        }
+      }
+    }
+  }
+
+  // Whether the port field holds `target`, read from the stored handle texts.
+  bool holds(const Impl& object, unsigned field, const Impl& target) {
+    const auto& fields = object.storedFields();
+    return field < fields.size() && !fields[field].empty() && !target.storedFields().empty()
+           && fields[field] == target.storedFields()[0];
+  }
+
   bool isClass(const Impl& object, ModelClass modelClass) {
     return isA(object.iddObjectType(), modelClass);
   }
@@ -100,14 +149,12 @@ namespace {
   // Ports of the object that link to `target`.
   std::vector<Port> portsTo(const Impl& object, const Impl& target, std::optional<bool> inlet) {
     std::vector<Port> result;
-    for (const auto& port : portsOf(object)) {
-      if (inlet && port.inlet != *inlet) {
-        continue;
-      }
-      if (targetOf(object, port.field).get() == &target) {
+    forEachPort(object, [&](const Port& port) {
+      if ((!inlet || port.inlet == *inlet) && holds(object, port.field, target)) {
         result.push_back(port);
       }
-    }
+      return true;
+    });
     return result;
   }
 
@@ -214,12 +261,12 @@ namespace {
     if (port.group < 0) {
       return -1;
     }
-    for (const auto& other : portsOf(object)) {
-      if (other.inlet != port.inlet && other.path == port.path && other.group >= 0) {
-        return port.group;
-      }
-    }
-    return -1;
+    bool paired = false;
+    forEachPort(object, [&](const Port& other) {
+      paired = other.inlet != port.inlet && other.path == port.path && other.group >= 0;
+      return !paired;
+    });
+    return paired ? port.group : -1;
   }
 
 }  // namespace
@@ -231,11 +278,15 @@ std::vector<Hop> downstream(const Hop& at) {
     return result;
   }
   if (isNode(object)) {
-    for (const auto& source : object.sources()) {
-      for (const auto& port : portsTo(*source, object, true)) {
-        result.push_back({source, isNode(*source) ? std::string() : port.path, walkGroup(*source, port)});
-      }
-    }
+    object.forEachSource([&](Impl& source) {
+      forEachPort(source, [&](const Port& port) {
+        if (port.inlet && holds(source, port.field, object)) {
+          result.push_back({source.shared_from_this(), isNode(source) ? std::string() : port.path,
+                            walkGroup(source, port)});
+        }
+        return true;
+      });
+    });
     return result;
   }
   auto outlets = portsOf(object, false, at.path);
@@ -266,11 +317,14 @@ std::vector<Hop> upstream(const Hop& at) {
     return result;
   }
   if (isNode(object)) {
-    for (const auto& source : object.sources()) {
-      for (const auto& port : portsTo(*source, object, false)) {
-        result.push_back({source, port.path, walkGroup(*source, port)});
-      }
-    }
+    object.forEachSource([&](Impl& source) {
+      forEachPort(source, [&](const Port& port) {
+        if (!port.inlet && holds(source, port.field, object)) {
+          result.push_back({source.shared_from_this(), port.path, walkGroup(source, port)});
+        }
+        return true;
+      });
+    });
     for (const auto& port : portsOf(object)) {
       if (port.inlet) {
         if (auto target = targetOf(object, port.field)) {
@@ -291,85 +345,165 @@ std::vector<Hop> upstream(const Hop& at) {
     }
   }
   // A branchless splitter names its mixer.
-  for (const auto& source : object.sources()) {
-    if (isNode(*source)) {
-      continue;
+  object.forEachSource([&](Impl& source) {
+    if (isNode(source) || !isClass(source, ModelClass::Splitter)) {
+      return;
     }
-    for (const auto& port : portsTo(*source, object, false)) {
-      if (at.path.empty() || port.path == at.path) {
-        result.push_back({source, port.path, walkGroup(*source, port)});
+    forEachPort(source, [&](const Port& port) {
+      if (!port.inlet && (at.path.empty() || port.path == at.path) && holds(source, port.field, object)) {
+        result.push_back({source.shared_from_this(), port.path, walkGroup(source, port)});
       }
-    }
-  }
+      return true;
+    });
+  });
   return result;
 }
 
-std::vector<ImplPtr> objectsBetween(const std::vector<ImplPtr>& starts, const std::vector<ImplPtr>& ends) {
-  std::set<const Impl*> endSet;
-  for (const auto& end : ends) {
-    if (end) {
-      endSet.insert(end.get());
-    }
-  }
-  struct Key
+namespace {
+
+  // Depth-first walk downstream; an object is kept when an end lies below it.
+  // Reversed post-order, with outlets visited last to first, lists a
+  // splitter's branches in outlet order before their mixer. Within one walk
+  // an object is entered on one path only, so it is keyed by itself.
+  class Between
   {
-    const Impl* object;
-    std::string path;
-    int group;
-    bool operator<(const Key& o) const { return std::tie(object, path, group) < std::tie(o.object, o.path, o.group); }
-  };
-  std::map<Key, int> state;  // 1 on the stack, 2 reaches an end, 3 does not
-  std::vector<Hop> post;
-  std::function<bool(const Hop&, bool)> visit = [&](const Hop& hop, bool first) -> bool {
-    const Key key{hop.object.get(), hop.path, hop.group};
-    if (auto it = state.find(key); it != state.end()) {
-      return it->second == 2;
+   public:
+    explicit Between(const std::vector<ImplPtr>& ends) {
+      for (const auto& end : ends) {
+        if (end) {
+          m_ends.push_back(end.get());
+        }
+      }
     }
-    state[key] = 1;
-    bool reaches = !first && endSet.count(hop.object.get()) != 0;
-    if (!reaches) {
+
+    void start(const ImplPtr& object) {
+      if (m_state.count(object.get()) != 0) {
+        return;
+      }
+      m_state[object.get()] = Visiting;
+      bool reaches = isEnd(*object);
       std::vector<Hop> next;
-      if (first && !isNode(*hop.object)) {
+      if (isNode(*object)) {
+        next = downstream({object, "", -1});
+      } else {
         // A start that is a component may be left on any of its paths.
-        for (const auto& path : pathsOf(hop.object->iddObjectType())) {
-          for (auto& n : downstream({hop.object, path, -1})) {
+        for (const auto& path : pathsOf(object->iddObjectType())) {
+          for (auto& n : downstream({object, path, -1})) {
             next.push_back(std::move(n));
           }
         }
-        if (endSet.count(hop.object.get()) != 0 && next.empty()) {
-          reaches = true;
-        }
-      } else {
-        next = downstream(hop);
       }
-      for (auto it = next.rbegin(); it != next.rend(); ++it) {
-        if (visit(*it, false)) {
-          reaches = true;
+      if (!reaches) {
+        for (auto it = next.rbegin(); it != next.rend(); ++it) {
+          reaches = visit(*it) || reaches;
         }
       }
-      if (first && endSet.count(hop.object.get()) != 0) {
-        reaches = true;
+      finish(object, reaches);
+    }
+
+    std::vector<ImplPtr> result() const {
+      std::vector<ImplPtr> ordered(m_post.rbegin(), m_post.rend());
+      return ordered;
+    }
+
+   private:
+    enum State : char
+    {
+      Visiting,
+      Reaches,
+      Misses
+    };
+
+    bool isEnd(const Impl& object) const {
+      return std::find(m_ends.begin(), m_ends.end(), &object) != m_ends.end();
+    }
+
+    bool visit(const Hop& hop) {
+      if (auto it = m_state.find(hop.object.get()); it != m_state.end()) {
+        return it->second == Reaches;
+      }
+      m_state[hop.object.get()] = Visiting;
+      bool reaches = isEnd(*hop.object);
+      if (!reaches) {
+        const auto next = downstream(hop);
+        for (auto it = next.rbegin(); it != next.rend(); ++it) {
+          reaches = visit(*it) || reaches;
+        }
+      }
+      finish(hop.object, reaches);
+      return reaches;
+    }
+
+    void finish(const ImplPtr& object, bool reaches) {
+      m_state[object.get()] = reaches ? Reaches : Misses;
+      if (reaches) {
+        m_post.push_back(object);
       }
     }
-    state[key] = reaches ? 2 : 3;
-    if (reaches) {
-      post.push_back(hop);
-    }
-    return reaches;
+
+    std::vector<const Impl*> m_ends;
+    std::unordered_map<const Impl*, State> m_state;
+    std::vector<ImplPtr> m_post;
   };
+
+}  // namespace
+
+namespace {
+
+  // What the walks found, kept while the model's links stay as they were.
+  // Per thread, as models are: a worker's model never meets the GUI's.
+  struct WalkCache
+  {
+    const vantora::detail::Workspace_Impl* workspace = nullptr;
+    std::uint64_t generation = 0;
+    std::map<std::vector<const Impl*>, std::vector<ImplPtr>> between;
+    std::map<std::pair<const Impl*, std::string>, std::optional<LoopSide>> loops;
+    std::unordered_map<const Impl*, std::vector<LoopSide>> allLoops;
+
+    // The cache for this model as it is now; emptied when the model or its links changed.
+    static WalkCache& of(const Impl& object) {
+      thread_local WalkCache cache;
+      const auto* workspace = object.workspace();
+      const std::uint64_t generation = workspace ? workspace->linkGeneration() : 0;
+      if (cache.workspace != workspace || cache.generation != generation) {
+        cache.workspace = workspace;
+        cache.generation = generation;
+        cache.between.clear();
+        cache.loops.clear();
+        cache.allLoops.clear();
+      }
+      return cache;
+    }
+  };
+
+}  // namespace
+
+std::vector<ImplPtr> objectsBetween(const std::vector<ImplPtr>& starts, const std::vector<ImplPtr>& ends) {
+  const Impl* any = nullptr;
+  std::vector<const Impl*> key;
+  for (const auto& list : {&starts, &ends}) {
+    for (const auto& object : *list) {
+      key.push_back(object.get());
+      if (object && object->workspace()) {
+        any = object.get();
+      }
+    }
+    key.push_back(nullptr);
+  }
+  if (any == nullptr) {
+    return {};
+  }
+  auto& cache = WalkCache::of(*any);
+  if (auto it = cache.between.find(key); it != cache.between.end()) {
+    return it->second;
+  }
+  Between walk(ends);
   for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
     if (*it) {
-      visit({*it, "", -1}, true);
+      walk.start(*it);
     }
   }
-  std::vector<ImplPtr> result;
-  std::unordered_set<const Impl*> seen;
-  for (auto it = post.rbegin(); it != post.rend(); ++it) {
-    if (seen.insert(it->object.get()).second) {
-      result.push_back(it->object);
-    }
-  }
-  return result;
+  return cache.between.emplace(std::move(key), walk.result()).first->second;
 }
 
 namespace {
@@ -419,10 +553,26 @@ namespace {
 
 }  // namespace
 
+namespace {
+  std::optional<LoopSide> findLoopOf(const ImplPtr& object, const std::string& path);
+  std::vector<LoopSide> findLoopsOf(const ImplPtr& object);
+}  // namespace
+
 std::optional<LoopSide> loopOf(const ImplPtr& object, const std::string& path) {
   if (!object || !object->workspace()) {
     return std::nullopt;
   }
+  auto& cache = WalkCache::of(*object);
+  const auto key = std::make_pair(object.get(), path);
+  if (auto it = cache.loops.find(key); it != cache.loops.end()) {
+    return it->second;
+  }
+  return cache.loops[key] = findLoopOf(object, path);
+}
+
+namespace {
+
+std::optional<LoopSide> findLoopOf(const ImplPtr& object, const std::string& path) {
   if (isLoop(*object)) {
     return std::nullopt;
   }
@@ -456,11 +606,26 @@ std::optional<LoopSide> loopOf(const ImplPtr& object, const std::string& path) {
   return std::nullopt;
 }
 
+}  // namespace
+
 std::vector<LoopSide> loopsOf(const ImplPtr& object) {
   std::vector<LoopSide> result;
   if (!object || !object->workspace() || isLoop(*object)) {
     return result;
   }
+  auto& cache = WalkCache::of(*object);
+  if (auto it = cache.allLoops.find(object.get()); it != cache.allLoops.end()) {
+    return it->second;
+  }
+  result = findLoopsOf(object);
+  cache.allLoops.emplace(object.get(), result);
+  return result;
+}
+
+namespace {
+
+std::vector<LoopSide> findLoopsOf(const ImplPtr& object) {
+  std::vector<LoopSide> result;
   auto add = [&](std::optional<LoopSide> found) {
     if (found && std::none_of(result.begin(), result.end(), [&](const LoopSide& s) { return s.loop == found->loop; })) {
       result.push_back(*found);
@@ -482,6 +647,8 @@ std::vector<LoopSide> loopsOf(const ImplPtr& object) {
   }
   return result;
 }
+
+}  // namespace
 
 LoopEnds loopEnds(const Impl& loop) {
   LoopEnds ends;

@@ -88,6 +88,14 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   // The same, of one type only.
   std::vector<std::shared_ptr<WorkspaceObject_Impl>> sourcesOfType(IddObjectType type) const;
   std::size_t numSources() const { return m_sources.size(); }
+  // Visits the objects pointing here, in no particular order and without
+  // copying; for walks that look at many objects' sources.
+  template <typename Visit>
+  void forEachSource(Visit visit) const {
+    for (const auto& source : m_sources) {
+      visit(*source.object);
+    }
+  }
 
   std::optional<std::string> name(bool returnDefault = false) const;
   // The name actually stored (with a number added when the name is taken),
