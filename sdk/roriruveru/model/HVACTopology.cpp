@@ -833,6 +833,32 @@ namespace {
 
 }  // namespace
 
+std::vector<ZoneBranch> zoneBranches(const ImplPtr& zone) {
+  std::vector<ZoneBranch> result;
+  for (const auto& side : loopsOf(zone)) {
+    const auto ends = loopEnds(*side.loop);
+    ZoneBranch branch;
+    branch.mixer = ends.demandOutlet ? firstOfClass(ends.demandOutlet, ModelClass::Mixer, false) : nullptr;
+    for (const auto& inlet : ends.demandInlets) {
+      if (auto splitter = firstOfClass(inlet, ModelClass::Splitter, true)) {
+        branch.splitters.push_back(splitter);
+      }
+    }
+    if (!branch.mixer || branch.splitters.empty()) {
+      continue;
+    }
+    for (const auto& splitter : branch.splitters) {
+      for (const auto& member : branchMembers(splitter, zone, branch.mixer)) {
+        if (member != zone && std::find(branch.members.begin(), branch.members.end(), member) == branch.members.end()) {
+          branch.members.push_back(member);
+        }
+      }
+    }
+    result.push_back(std::move(branch));
+  }
+  return result;
+}
+
 std::optional<RemovalPlan> removalPlanOf(const ImplPtr& object) {
   if (!object->workspace() || isLoop(*object)) {
     return std::nullopt;
@@ -867,28 +893,16 @@ std::optional<RemovalPlan> removalPlanOf(const ImplPtr& object) {
       }
     }
   }
-  // Zones leave with their branches, from the splitter's outlet to the mixer's inlet.
+  // Zones leave with their branches, from the splitters' outlets to the mixer's inlet.
   if (object->iddObjectType() == T::VT_ThermalZone) {
-    for (const auto& port : portsOf(*object, true, "zone")) {
-      if (!targetOf(*object, port.field)) {
-        continue;
-      }
-      connected = true;
-      for (const bool up : {true, false}) {
-        Hop hop{object, "zone", port.group};
-        for (int guard = 0; guard < 10000; ++guard) {
-          const auto next = up ? upstream(hop) : downstream(hop);
-          if (next.empty() || isLoop(*next.front().object)
-              || isClass(*next.front().object, up ? ModelClass::Splitter : ModelClass::Mixer)) {
-            break;
-          }
-          hop = next.front();
-          plan.leaving.push_back(hop.object);
-        }
-      }
-    }
-    if (!connected) {
+    const auto branches = zoneBranches(object);
+    if (branches.empty()) {
       return std::nullopt;
+    }
+    for (const auto& branch : branches) {
+      for (const auto& member : branch.members) {
+        plan.leaving.push_back(member);
+      }
     }
     return plan;
   }
@@ -979,53 +993,14 @@ namespace {
     return actions;
   }
 
-  // The zone's branches leave: the splitter and the mixer drop their links to
-  // them, and a splitter left without outlets names its mixer again.
+  // The zone's branches leave: the splitters and the mixer drop their links
+  // to them, and a splitter left without outlets names its mixer again.
   std::vector<std::function<void()>> zoneActions(const ImplPtr& zone) {
     std::vector<std::function<void()>> actions;
-    for (const auto& port : portsOf(*zone, true, "zone")) {
-      if (!targetOf(*zone, port.field)) {
-        continue;
-      }
-      ImplPtr splitter, first, mixer, last;
-      Hop up{zone, "zone", port.group};
-      for (int guard = 0; guard < 10000; ++guard) {
-        const auto previous = upstream(up);
-        if (previous.empty() || isLoop(*previous.front().object)) {
-          break;
-        }
-        if (isClass(*previous.front().object, ModelClass::Splitter)) {
-          splitter = previous.front().object;
-          first = up.object;
-          break;
-        }
-        up = previous.front();
-      }
-      Hop down{zone, "zone", port.group};
-      for (int guard = 0; guard < 10000; ++guard) {
-        const auto next = downstream(down);
-        if (next.empty() || isLoop(*next.front().object)) {
-          break;
-        }
-        if (isClass(*next.front().object, ModelClass::Mixer)) {
-          mixer = next.front().object;
-          last = down.object;
-          break;
-        }
-        down = next.front();
-      }
-      if (!splitter || !mixer) {
-        continue;
-      }
-      actions.push_back([splitter, first, mixer, last] {
-        if (auto l = linkBetween(splitter, first)) {
-          erasePortGroup(splitter, l->field);
-        }
-        if (auto l = linkBetween(last, mixer)) {
-          erasePortGroup(mixer, l->field);
-        }
-        if (portsOf(*splitter, false, "main").empty()) {
-          appendPortGroup(splitter, 0, mixer);
+    for (const auto& branch : zoneBranches(zone)) {
+      actions.push_back([branch] {
+        for (const auto& splitter : branch.splitters) {
+          unlinkBranch(splitter, branch.members, branch.mixer);
         }
       });
     }

@@ -152,6 +152,15 @@ struct RemovalPlan
 // splitters and mixers).
 std::optional<RemovalPlan> removalPlanOf(const ImplPtr& object);
 bool isTopologyFixture(const Impl& object);
+// The branches of a zone, one per air loop: the loop's zone splitters, its
+// zone mixer, and what lies between them on the zone's way, the zone excluded.
+struct ZoneBranch
+{
+  std::vector<ImplPtr> splitters;
+  ImplPtr mixer;
+  std::vector<ImplPtr> members;
+};
+std::vector<ZoneBranch> zoneBranches(const ImplPtr& zone);
 std::vector<ImplPtr> loopRemovalSet(const ImplPtr& loop);
 void applyRemovalPlans(const std::vector<ImplPtr>& removed);
 

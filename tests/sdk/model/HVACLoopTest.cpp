@@ -288,6 +288,16 @@ INSTANTIATE_TEST_SUITE_P(
                     f.air.multiAddBranchForZone(f.zone1, terminal);
                   },
                   [](Fixture& f) { return f.air.removeBranchForZone(f.zone1); },
+                  true, {}, {N, ZS, N, ZS, ZM, N}},
+    OperationCase{"dual-duct zone leaves the model", true,
+                  [](Fixture& f) {
+                    auto terminal = add(f.model, T::VT_AirTerminal_DualDuct_ConstantVolume);
+                    f.air.multiAddBranchForZone(f.zone1, terminal);
+                  },
+                  [](Fixture& f) {
+                    return !f.zone1.remove().empty()
+                           && f.model.getObjectsByType(T(T::VT_AirTerminal_DualDuct_ConstantVolume)).empty();
+                  },
                   true, {}, {N, ZS, N, ZS, ZM, N}}),
   [](const ::testing::TestParamInfo<OperationCase>& info) { return test::caseName(info.param.what); });
 
