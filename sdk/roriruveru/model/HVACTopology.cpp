@@ -831,6 +831,30 @@ namespace {
     actions.push_back([a, b] { link(a, -1, b, -1); });
   }
 
+  // planAround on every flow path where the object sits between two nodes
+  // (its outdoor-air and relief paths leave with it instead); whether it sits on any.
+  bool planAroundPaths(const ImplPtr& object, RemovalPlan& plan, std::vector<std::function<void()>>& actions) {
+    bool connected = false;
+    for (const auto& path : pathsOf(object->iddObjectType())) {
+      if (path == "outdoor" || path == "relief") {
+        continue;
+      }
+      const auto inlets = portsOf(*object, true, path);
+      const auto outlets = portsOf(*object, false, path);
+      if (inlets.size() != 1 || outlets.size() != 1) {
+        continue;
+      }
+      auto a = targetOf(*object, inlets.front().field);
+      auto b = targetOf(*object, outlets.front().field);
+      if (!a || !b || !isNode(*a) || !isNode(*b)) {
+        continue;
+      }
+      connected = true;
+      planAround(a, b, plan, actions);
+    }
+    return connected;
+  }
+
 }  // namespace
 
 std::vector<ZoneBranch> zoneBranches(const ImplPtr& zone) {
@@ -871,6 +895,7 @@ std::optional<RemovalPlan> removalPlanOf(const ImplPtr& object) {
   }
   RemovalPlan plan;
   plan.leaving.push_back(object);
+  // Only what leaves is wanted here; the links are mended when the removal happens.
   std::vector<std::function<void()>> actions;
   bool connected = false;
   if (object->iddObjectType() == T::VT_AirLoopHVAC_OutdoorAirSystem) {
@@ -906,23 +931,7 @@ std::optional<RemovalPlan> removalPlanOf(const ImplPtr& object) {
     }
     return plan;
   }
-  for (const auto& path : pathsOf(object->iddObjectType())) {
-    if (path == "outdoor" || path == "relief") {
-      continue;
-    }
-    const auto inlets = portsOf(*object, true, path);
-    const auto outlets = portsOf(*object, false, path);
-    if (inlets.size() != 1 || outlets.size() != 1) {
-      continue;
-    }
-    auto a = targetOf(*object, inlets.front().field);
-    auto b = targetOf(*object, outlets.front().field);
-    if (!a || !b || !isNode(*a) || !isNode(*b)) {
-      continue;
-    }
-    connected = true;
-    planAround(a, b, plan, actions);
-  }
+  connected = planAroundPaths(object, plan, actions);
   if (!connected && plan.leaving.size() == 1) {
     return std::nullopt;
   }
@@ -974,22 +983,7 @@ namespace {
       return actions;
     }
     RemovalPlan plan;
-    for (const auto& path : pathsOf(object->iddObjectType())) {
-      if (path == "outdoor" || path == "relief") {
-        continue;
-      }
-      const auto inlets = portsOf(*object, true, path);
-      const auto outlets = portsOf(*object, false, path);
-      if (inlets.size() != 1 || outlets.size() != 1) {
-        continue;
-      }
-      auto a = targetOf(*object, inlets.front().field);
-      auto b = targetOf(*object, outlets.front().field);
-      if (!a || !b || !isNode(*a) || !isNode(*b)) {
-        continue;
-      }
-      planAround(a, b, plan, actions);
-    }
+    planAroundPaths(object, plan, actions);
     return actions;
   }
 

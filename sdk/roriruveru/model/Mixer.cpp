@@ -34,14 +34,11 @@ ConnectorMixer::ConnectorMixer(const Model& model) : Mixer(iddObjectType(), mode
 AirLoopHVACReturnPlenum::AirLoopHVACReturnPlenum(const Model& model) : Mixer(iddObjectType(), model) {}
 
 std::optional<ThermalZone> AirLoopHVACReturnPlenum::thermalZone() const {
-  return getModelObjectTarget<ThermalZone>(*iddObject().getFieldIndex("Thermal Zone Name"));
+  return detail::plenumZone(*this);
 }
 
 bool AirLoopHVACReturnPlenum::setThermalZone(const ThermalZone& zone) {
-  if (zone.airLoopHVAC() || (zone.isPlenum() && thermalZone() != zone)) {
-    return false;
-  }
-  return setPointerTo(*iddObject().getFieldIndex("Thermal Zone Name"), zone);
+  return detail::setPlenumZone(*this, zone);
 }
 
 }  // namespace vantora::model

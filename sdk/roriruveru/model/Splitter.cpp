@@ -51,14 +51,11 @@ ConnectorSplitter::ConnectorSplitter(const Model& model) : Splitter(iddObjectTyp
 AirLoopHVACSupplyPlenum::AirLoopHVACSupplyPlenum(const Model& model) : Splitter(iddObjectType(), model) {}
 
 std::optional<ThermalZone> AirLoopHVACSupplyPlenum::thermalZone() const {
-  return getModelObjectTarget<ThermalZone>(*iddObject().getFieldIndex("Thermal Zone Name"));
+  return detail::plenumZone(*this);
 }
 
 bool AirLoopHVACSupplyPlenum::setThermalZone(const ThermalZone& zone) {
-  if (zone.airLoopHVAC() || (zone.isPlenum() && thermalZone() != zone)) {
-    return false;
-  }
-  return setPointerTo(*iddObject().getFieldIndex("Thermal Zone Name"), zone);
+  return detail::setPlenumZone(*this, zone);
 }
 
 }  // namespace vantora::model

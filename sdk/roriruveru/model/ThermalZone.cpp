@@ -219,6 +219,17 @@ void ThermalZone::removeReturnPlenum() {
   }
 }
 
+std::optional<ThermalZone> detail::plenumZone(const HVACComponent& plenum) {
+  return plenum.getModelObjectTarget<ThermalZone>(*plenum.iddObject().getFieldIndex("Thermal Zone Name"));
+}
+
+bool detail::setPlenumZone(HVACComponent& plenum, const ThermalZone& zone) {
+  if (zone.airLoopHVAC() || (zone.isPlenum() && plenumZone(plenum) != zone)) {
+    return false;
+  }
+  return plenum.setPointer(*plenum.iddObject().getFieldIndex("Thermal Zone Name"), zone.handle());
+}
+
 bool ThermalZone::isPlenum() const {
   for (const auto& source : getImpl()->sources()) {
     const auto type = source->iddObjectType();

@@ -41,6 +41,13 @@ class ThermalZone : public HVACComponent
   bool isRemovable() const;
 };
 
+namespace detail {
+  // The zone a supply or return plenum takes; setting it refuses a zone on
+  // an air loop or one that is a plenum elsewhere.
+  std::optional<ThermalZone> plenumZone(const HVACComponent& plenum);
+  bool setPlenumZone(HVACComponent& plenum, const ThermalZone& zone);
+}  // namespace detail
+
 }  // namespace vantora::model
 
 #endif  // RORIRUVERU_MODEL_THERMALZONE_HPP
