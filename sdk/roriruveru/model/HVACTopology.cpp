@@ -269,6 +269,16 @@ namespace {
     return paired ? port.group : -1;
   }
 
+  // The object's inlets or outlets on the hop's path; entered through a
+  // group that has ports of that direction too, only those of the group.
+  std::vector<Port> portsOnWay(const Impl& object, bool inlet, const Hop& at) {
+    auto ports = portsOf(object, inlet, at.path);
+    if (at.group >= 0 && std::any_of(ports.begin(), ports.end(), [&](const Port& p) { return p.group == at.group; })) {
+      std::erase_if(ports, [&](const Port& p) { return p.group != at.group; });
+    }
+    return ports;
+  }
+
 }  // namespace
 
 std::vector<Hop> downstream(const Hop& at) {
@@ -289,13 +299,7 @@ std::vector<Hop> downstream(const Hop& at) {
     });
     return result;
   }
-  auto outlets = portsOf(object, false, at.path);
-  // A port in a group leads out of the same group when the group has an outlet on the path.
-  if (at.group >= 0 && std::any_of(outlets.begin(), outlets.end(), [&](const Port& p) { return p.group == at.group; })) {
-    outlets.erase(std::remove_if(outlets.begin(), outlets.end(), [&](const Port& p) { return p.group != at.group; }),
-                  outlets.end());
-  }
-  for (const auto& port : outlets) {
+  for (const auto& port : portsOnWay(object, false, at)) {
     if (auto target = targetOf(object, port.field)) {
       if (isLoop(*target)) {
         continue;
@@ -334,12 +338,7 @@ std::vector<Hop> upstream(const Hop& at) {
     }
     return result;
   }
-  auto inlets = portsOf(object, true, at.path);
-  if (at.group >= 0 && std::any_of(inlets.begin(), inlets.end(), [&](const Port& p) { return p.group == at.group; })) {
-    inlets.erase(std::remove_if(inlets.begin(), inlets.end(), [&](const Port& p) { return p.group != at.group; }),
-                 inlets.end());
-  }
-  for (const auto& port : inlets) {
+  for (const auto& port : portsOnWay(object, true, at)) {
     if (auto target = targetOf(object, port.field)) {
       result.push_back({target, "", -1});
     }
