@@ -465,7 +465,8 @@ void InspectorGadget::layoutHeader(QVBoxLayout* layout, QWidget* parent, const Q
 void InspectorGadget::parseItem(QVBoxLayout* layout, QWidget* parent, const IddField& field, const QString& name,
                                 const QString& value, AccessPolicy::ACCESS_LEVEL level, int index,
                                 const QString& comment, bool exists) {
-  if (level == AccessPolicy::HIDDEN) {
+  // Ports belong to the loop editing: the model refuses them here anyway.
+  if (level == AccessPolicy::HIDDEN || field.isPort()) {
     return;
   }
   switch (field.type().value()) {

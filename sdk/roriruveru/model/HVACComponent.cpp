@@ -1,14 +1,136 @@
 #include <roriruveru/model/HVACComponent.hpp>
 
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+
+#include <algorithm>
 
 namespace vantora::model {
 
-std::optional<HVACComponent> HVACComponent::containingHVACComponent() const {
+namespace {
+
+  constexpr const char* containedList = "ContainedComponentNames";
+
+  // The unit that holds the object in one of its component fields.
+  std::optional<HVACComponent> container(const ModelObject& object, bool zoneEquipment) {
+    const auto impl = object.getImpl();
+    for (const auto& source : impl->sources()) {
+      if (!detail::isA(source->iddObjectType(), detail::ModelClass::HVACComponent)) {
+        continue;
+      }
+      const bool zoneUnit = detail::isA(source->iddObjectType(), detail::ModelClass::ZoneHVACComponent)
+                            && !detail::isA(source->iddObjectType(), detail::ModelClass::StraightComponent);
+      if (zoneUnit != zoneEquipment) {
+        continue;
+      }
+      for (unsigned i = 0; i < source->numFields(); ++i) {
+        const auto field = source->iddObject().getField(i);
+        if (!field || field->objectLists().empty() || field->objectLists().front() != containedList) {
+          continue;
+        }
+        if (source->getTarget(i) == impl) {
+          return IdfObject::optionalCastImpl<HVACComponent>(source);
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+}  // namespace
+
+std::optional<AirLoopHVAC> HVACComponent::airLoopHVAC() const {
+  for (const auto& side : detail::loopsOf(getImpl())) {
+    if (auto loop = IdfObject::optionalCastImpl<AirLoopHVAC>(side.loop)) {
+      return loop;
+    }
+  }
   return std::nullopt;
 }
 
+std::optional<PlantLoop> HVACComponent::plantLoop() const {
+  for (const auto& side : detail::loopsOf(getImpl())) {
+    if (auto loop = IdfObject::optionalCastImpl<PlantLoop>(side.loop)) {
+      return loop;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Loop> HVACComponent::loop() const {
+  if (auto side = detail::loopOf(getImpl())) {
+    return IdfObject::optionalCastImpl<Loop>(side->loop);
+  }
+  return std::nullopt;
+}
+
+bool HVACComponent::addToNode(Node& node) {
+  const auto context = detail::placementAt(node.getImpl());
+  for (const auto& path : detail::pathsOf(iddObjectType())) {
+    if ((detail::placementOf(iddObjectType(), path) & context) != 0) {
+      return addToNodeOnPath(node, path);
+    }
+  }
+  return false;
+}
+
+bool HVACComponent::addToNodeOnPath(Node& node, const std::string& path) {
+  const auto self = getImpl();
+  const auto target = node.getImpl();
+  if (!self->workspace() || target->workspace() != self->workspace() || !detail::isNode(*target)) {
+    return false;
+  }
+  if (containingHVACComponent() || containingZoneHVACComponent()) {
+    return false;
+  }
+  const auto context = detail::placementAt(target);
+  if ((detail::placementOf(iddObjectType(), path) & context) == 0) {
+    return false;
+  }
+  const auto inlets = detail::portsOf(*self, true, path);
+  const auto outlets = detail::portsOf(*self, false, path);
+  if (inlets.size() != 1 || outlets.size() != 1 || !self->isEmpty(inlets.front().field)
+      || !self->isEmpty(outlets.front().field)) {
+    return false;
+  }
+  if (iddObjectType() == IddObjectType::VT_AirLoopHVAC_OutdoorAirSystem) {
+    const auto loop = detail::loopOf(target);
+    const auto airLoop = IdfObject::optionalCastImpl<AirLoopHVAC>(loop->loop);
+    if (!airLoop || airLoop->airLoopHVACOutdoorAirSystem()) {
+      return false;
+    }
+  }
+  detail::insertOnNode(self, inlets.front().field, outlets.front().field, target);
+  return true;
+}
+
+bool HVACComponent::removeFromLoopOnPath(const std::string& path) {
+  return detail::disconnectPath(getImpl(), path);
+}
+
+bool HVACComponent::isRemovable() const {
+  return getImpl()->workspace() != nullptr && !detail::isTopologyFixture(*getImpl());
+}
+
+std::vector<IdfObject> HVACComponent::remove() {
+  if (!isRemovable()) {
+    return {};
+  }
+  return ModelObject::remove();
+}
+
+std::optional<HVACComponent> HVACComponent::containingHVACComponent() const {
+  return container(*this, false);
+}
+
 std::optional<ZoneHVACComponent> HVACComponent::containingZoneHVACComponent() const {
+  if (auto unit = container(*this, true)) {
+    return unit->optionalCast<ZoneHVACComponent>();
+  }
   return std::nullopt;
 }
 

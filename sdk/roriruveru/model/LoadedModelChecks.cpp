@@ -1,9 +1,11 @@
 #include <roriruveru/model/LoadedModelChecks.hpp>
 
+#include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/ScheduleDay.hpp>
 #include <roriruveru/model/ScheduleRule.hpp>
 #include <roriruveru/model/ScheduleRuleset.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 namespace vantora::model::detail {
 
@@ -29,6 +31,10 @@ std::vector<std::string> mendLoadedModel(const Model& model) {
       warnings.push_back("Day profile '" + day.nameString()
                          + "' had times out of order, repeated or not ending at 24:00; they are put right");
     }
+  }
+  // Loops: links that break the topology are cut, each named.
+  for (auto& warning : cutBrokenLinks(model.getImpl<vantora::detail::Workspace_Impl>()->objects())) {
+    warnings.push_back(std::move(warning));
   }
   return warnings;
 }

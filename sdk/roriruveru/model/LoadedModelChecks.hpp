@@ -4,7 +4,8 @@
 // What a model file may hold that the model's own calls never make, put
 // right once the file's objects are in: rules without a ruleset leave, rules
 // and rulesets without their day profile get one holding 0, and day profiles
-// are sorted, keep the first of equal times and end at 24:00.
+// are sorted, keep the first of equal times and end at 24:00; HVAC links
+// that break a loop are cut.
 
 #include <string>
 #include <vector>

@@ -9,9 +9,52 @@
 
 namespace vantora::model {
 
+class HVACComponent;
+class Mixer;
+class Node;
+class Schedule;
+class Splitter;
+
 class Loop : public ParentObject
 {
   VANTORA_MODEL_ABSTRACT_CLASS(Loop, ParentObject, Loop)
+
+ public:
+  Node supplyInletNode() const;
+  // Two on a dual-duct air loop.
+  std::vector<Node> supplyOutletNodes() const;
+  std::vector<Node> demandInletNodes() const;
+  Node demandOutletNode() const;
+  Splitter demandSplitter() const;
+  Mixer demandMixer() const;
+
+  // The objects from `inlet` to `outlet`, both included, in flow order, of
+  // `type` (Catchall passes all); empty when `outlet` is not downstream.
+  std::vector<ModelObject> supplyComponents(const HVACComponent& inlet, const HVACComponent& outlet,
+                                            IddObjectType type = IddObjectType()) const;
+  std::vector<ModelObject> supplyComponents(IddObjectType type = IddObjectType()) const;
+  std::vector<ModelObject> demandComponents(const HVACComponent& inlet, const HVACComponent& outlet,
+                                            IddObjectType type = IddObjectType()) const;
+  std::vector<ModelObject> demandComponents(IddObjectType type = IddObjectType()) const;
+  // Either side: the supply side's objects, then the demand side's.
+  std::vector<ModelObject> components(const HVACComponent& inlet, const HVACComponent& outlet,
+                                      IddObjectType type = IddObjectType()) const;
+  std::vector<ModelObject> components(IddObjectType type = IddObjectType()) const;
+  std::optional<ModelObject> supplyComponent(const Handle& handle) const;
+  std::optional<ModelObject> demandComponent(const Handle& handle) const;
+  std::optional<ModelObject> component(const Handle& handle) const;
+
+  // The schedule that switches the loop on; a new loop is always on.
+  Schedule availabilitySchedule() const;
+  bool setAvailabilitySchedule(const Schedule& schedule);
+
+  // A new, unconnected loop of the same kind with copies of the supply
+  // side's components; no zones, no demand components.
+  Loop clone(const Model& model) const;
+  Loop clone() const;
+  // The loop, its nodes, splitters, mixers and components leave; its zones
+  // stay, and a component that is on another loop too stays there.
+  std::vector<IdfObject> remove();
 };
 
 }  // namespace vantora::model

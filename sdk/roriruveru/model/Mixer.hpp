@@ -11,6 +11,11 @@ namespace vantora::model {
 class Mixer : public HVACComponent
 {
   VANTORA_MODEL_ABSTRACT_CLASS(Mixer, HVACComponent, Mixer)
+
+ public:
+  // In branch order; a mixer without branches answers its splitter.
+  std::vector<ModelObject> inletModelObjects() const;
+  std::optional<ModelObject> outletModelObject() const;
 };
 
 }  // namespace vantora::model

@@ -1,5 +1,8 @@
 #include <roriruveru/model/ModelObject.hpp>
 
+#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/Loop.hpp>
+
 #include <roriruveru/model/Component.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Model_Impl.hpp>
@@ -105,11 +108,21 @@ ModelObject ModelObject::clone(const Model& model) const {
   if (!m_impl->initialized() || !m_impl->workspace()) {
     throw Exception("A removed object cannot be cloned");
   }
+  // A loop is copied through its own class, which builds its sides.
+  if (auto loop = optionalCast<Loop>()) {
+    return loop->clone(model);
+  }
   auto target = model.getImpl<detail::Model_Impl>();
   const bool otherModel = target.get() != m_impl->workspace();
   const auto copies = target->insertCopies(copySet(m_impl, otherModel));
   if (copies.empty()) {
     throw Exception("The object cannot be cloned into that model");
+  }
+  // A copy is never connected.
+  for (const auto& copy : copies) {
+    if (copy->iddObject().impl().hasPorts) {
+      detail::clearPorts(copy);
+    }
   }
   return ModelObject(copies.front());
 }

@@ -13,6 +13,7 @@
 #include <roriruveru/utilities/idd/VT_StandardsInformation_Material_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_SubSurface_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
+#include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
@@ -359,7 +360,22 @@ std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& imp
 
 std::vector<ImplPtr> removalSetOf(const ImplPtr& impl) {
   std::vector<ImplPtr> result{impl};
-  std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> seen{impl.get()};
+  // A loop takes its sides along; a connected component takes the nodes that
+  // its leaving makes spare; a loop's own nodes, splitters and mixers stay.
+  if (isA(impl->iddObjectType(), ModelClass::Loop) && impl->workspace()) {
+    result = loopRemovalSet(impl);
+  } else if (isA(impl->iddObjectType(), ModelClass::HVACComponent)) {
+    if (auto plan = removalPlanOf(impl)) {
+      if (plan->leaving.empty()) {
+        return {};
+      }
+      result = plan->leaving;
+    }
+  }
+  std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> seen;
+  for (const auto& member : result) {
+    seen.insert(member.get());
+  }
   for (std::size_t i = 0; i < result.size(); ++i) {
     const auto current = result[i];
     for (auto& child : childrenOf(*current)) {
@@ -455,6 +471,7 @@ bool acceptsEdit(const vantora::detail::WorkspaceObject_Impl& object, unsigned f
 }
 
 void prepareRemoval(const std::vector<ImplPtr>& removed) {
+  applyRemovalPlans(removed);
   std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> leaving;
   for (const auto& object : removed) {
     leaving.insert(object.get());

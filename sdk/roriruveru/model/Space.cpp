@@ -63,17 +63,7 @@ std::vector<InteriorPartitionSurfaceGroup> Space::interiorPartitionSurfaceGroups
 
 bool Space::isPlenum() const {
   const auto zone = thermalZone();
-  if (!zone) {
-    return false;
-  }
-  // A plenum names the zone it takes; until the plenums carry their zone, none does.
-  for (const auto& source : zone->sources()) {
-    const auto type = source.iddObjectType();
-    if (type == IddObjectType::VT_AirLoopHVAC_SupplyPlenum || type == IddObjectType::VT_AirLoopHVAC_ReturnPlenum) {
-      return true;
-    }
-  }
-  return false;
+  return zone && zone->isPlenum();
 }
 
 std::vector<InternalMass> Space::internalMass() const {

@@ -13,6 +13,11 @@ class StraightComponent : public HVACComponent
 {
   VANTORA_MODEL_ABSTRACT_CLASS(StraightComponent, HVACComponent,
                                StraightComponent)
+
+ public:
+  // The objects linked before and after it; empty while unconnected.
+  std::optional<ModelObject> inletModelObject() const;
+  std::optional<ModelObject> outletModelObject() const;
 };
 
 }  // namespace vantora::model

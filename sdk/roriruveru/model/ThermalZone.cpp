@@ -1,12 +1,19 @@
 #include <roriruveru/model/ThermalZone.hpp>
 
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
+#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
+#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
 
 namespace vantora::model {
 
-ThermalZone::ThermalZone(const Model& model) : ParentObject(iddObjectType(), model) {}
+ThermalZone::ThermalZone(const Model& model) : HVACComponent(iddObjectType(), model) {}
 
 std::vector<Space> ThermalZone::spaces() const {
   std::vector<Space> result;
@@ -16,6 +23,225 @@ std::vector<Space> ThermalZone::spaces() const {
     }
   }
   return result;
+}
+
+bool ThermalZone::multiAddToNode(Node& node) {
+  const auto side = detail::loopOf(node.getImpl());
+  if (!side || node.getImpl()->workspace() != getImpl()->workspace()) {
+    return false;
+  }
+  auto loop = IdfObject::optionalCastImpl<AirLoopHVAC>(side->loop);
+  if (!loop || side->supply) {
+    return false;  // zones join air loops, on their demand side
+  }
+  return loop->multiAddBranchForZone(*this);
+}
+
+std::optional<AirLoopHVAC> ThermalZone::airLoopHVAC() const {
+  const auto loops = airLoopHVACs();
+  return loops.empty() ? std::nullopt : std::optional<AirLoopHVAC>(loops.front());
+}
+
+std::vector<AirLoopHVAC> ThermalZone::airLoopHVACs() const {
+  std::vector<AirLoopHVAC> result;
+  for (const auto& side : detail::loopsOf(getImpl())) {
+    if (auto loop = IdfObject::optionalCastImpl<AirLoopHVAC>(side.loop)) {
+      result.push_back(*loop);
+    }
+  }
+  return result;
+}
+
+std::vector<ModelObject> ThermalZone::airLoopHVACTerminals() const {
+  std::vector<ModelObject> result;
+  for (const auto& loop : airLoopHVACs()) {
+    for (const auto& member : loop.demandComponents(loop.zoneSplitter(), *this)) {
+      const bool terminal = detail::placementOf(member.iddObjectType(), "main")
+                              == static_cast<unsigned>(detail::Placement::AirDemandBranch)
+                            || (member.optionalCast<Mixer>() && !member.optionalCast<AirLoopHVACZoneMixer>()
+                                && !member.optionalCast<AirLoopHVACReturnPlenum>());
+      if (terminal) {
+        result.push_back(member);
+      }
+    }
+  }
+  return result;
+}
+
+namespace {
+
+  // The plenum object of `plenumZone` on the loop's demand side, of type T.
+  template <typename T>
+  std::optional<T> plenumOn(const AirLoopHVAC& loop, const ThermalZone& plenumZone) {
+    for (const auto& object : loop.demandComponents(T::iddObjectType())) {
+      auto plenum = object.template cast<T>();
+      if (plenum.thermalZone() == plenumZone) {
+        return plenum;
+      }
+    }
+    return std::nullopt;
+  }
+
+  bool acceptsPlenum(const ThermalZone& zone, const ThermalZone& plenumZone) {
+    return zone.getImpl()->workspace() == plenumZone.getImpl()->workspace() && zone != plenumZone
+           && !plenumZone.airLoopHVAC() && zone.airLoopHVACs().size() == 1;
+  }
+
+}  // namespace
+
+bool ThermalZone::setSupplyPlenum(const ThermalZone& plenumZone) {
+  if (!acceptsPlenum(*this, plenumZone)) {
+    return false;
+  }
+  removeSupplyPlenum();
+  const auto loop = *airLoopHVAC();
+  // The plenum sits where the zone's branch leaves the zone splitter.
+  const auto branch = loop.demandComponents(loop.zoneSplitter(), *this);
+  if (branch.size() < 2) {
+    return false;
+  }
+  auto firstNode = branch[1].cast<Node>();
+  if (auto existing = plenumOn<AirLoopHVACSupplyPlenum>(loop, plenumZone)) {
+    // Shared: the zone's branch moves below the plenum.
+    const auto splitter = loop.zoneSplitter().getImpl();
+    if (auto l = detail::linkBetween(splitter, firstNode.getImpl())) {
+      detail::erasePortGroup(splitter, l->field);
+    }
+    detail::appendPortGroup(existing->getImpl(), 0, firstNode.getImpl());
+    return true;
+  }
+  AirLoopHVACSupplyPlenum plenum(model());
+  if (!plenum.setThermalZone(plenumZone)) {
+    plenum.remove();
+    return false;
+  }
+  // splitter -> first node -> plenum -> new node -> rest of the branch.
+  const auto outlet = detail::newNode(*getImpl());
+  const auto next = detail::downstream({firstNode.getImpl(), "", -1}).front().object;
+  const auto l = detail::linkBetween(firstNode.getImpl(), next);
+  detail::writePort(l->holder, l->field, outlet);
+  detail::writePort(plenum.getImpl(), *plenum.iddObject().getFieldIndex("Inlet Port"), firstNode.getImpl());
+  detail::appendPortGroup(plenum.getImpl(), 0, outlet);
+  return true;
+}
+
+bool ThermalZone::setReturnPlenum(const ThermalZone& plenumZone) {
+  if (!acceptsPlenum(*this, plenumZone)) {
+    return false;
+  }
+  removeReturnPlenum();
+  const auto loop = *airLoopHVAC();
+  const auto branch = loop.demandComponents(*this, loop.zoneMixer());
+  if (branch.size() < 3) {
+    return false;
+  }
+  auto lastNode = branch[branch.size() - 2].cast<Node>();
+  if (auto existing = plenumOn<AirLoopHVACReturnPlenum>(loop, plenumZone)) {
+    const auto mixer = loop.zoneMixer().getImpl();
+    if (auto l = detail::linkBetween(lastNode.getImpl(), mixer)) {
+      detail::erasePortGroup(mixer, l->field);
+    }
+    detail::appendPortGroup(existing->getImpl(), 0, lastNode.getImpl());
+    return true;
+  }
+  AirLoopHVACReturnPlenum plenum(model());
+  if (!plenum.setThermalZone(plenumZone)) {
+    plenum.remove();
+    return false;
+  }
+  // rest of the branch -> new node -> plenum -> last node -> mixer.
+  const auto inlet = detail::newNode(*getImpl());
+  const auto previous = detail::upstream({lastNode.getImpl(), "", -1}).front().object;
+  const auto l = detail::linkBetween(previous, lastNode.getImpl());
+  detail::writePort(l->holder, l->field, inlet);
+  detail::appendPortGroup(plenum.getImpl(), 0, inlet);
+  detail::writePort(plenum.getImpl(), *plenum.iddObject().getFieldIndex("Outlet Port"), lastNode.getImpl());
+  return true;
+}
+
+void ThermalZone::removeSupplyPlenum() {
+  const auto loop = airLoopHVAC();
+  if (!loop) {
+    return;
+  }
+  for (const auto& object : loop->demandComponents(loop->zoneSplitter(), *this, AirLoopHVACSupplyPlenum::iddObjectType())) {
+    const auto plenum = object.getImpl();
+    // The zone's branch returns to the zone splitter, below the plenum's outlet.
+    const auto branch = loop->demandComponents(object.cast<HVACComponent>(), *this);
+    if (branch.size() < 2) {
+      continue;
+    }
+    const auto outletNode = branch[1].getImpl();
+    if (auto l = detail::linkBetween(plenum, outletNode)) {
+      detail::erasePortGroup(plenum, l->field);
+    }
+    detail::appendPortGroup(loop->zoneSplitter().getImpl(), 0, outletNode);
+    // A plenum that serves nobody any more goes, with the node before it.
+    if (detail::portsOf(*plenum, false, "main").empty()) {
+      const auto inletNode = detail::upstream({plenum, "main", -1}).front().object;
+      const auto splitter = loop->zoneSplitter().getImpl();
+      if (auto l = detail::linkBetween(splitter, inletNode)) {
+        detail::erasePortGroup(splitter, l->field);
+      }
+      detail::clearPorts(plenum);
+      detail::clearPorts(inletNode);
+      getImpl()->workspace()->removeObjects({plenum, inletNode});
+    }
+  }
+}
+
+void ThermalZone::removeReturnPlenum() {
+  const auto loop = airLoopHVAC();
+  if (!loop) {
+    return;
+  }
+  for (const auto& object : loop->demandComponents(*this, loop->zoneMixer(), AirLoopHVACReturnPlenum::iddObjectType())) {
+    const auto plenum = object.getImpl();
+    const auto branch = loop->demandComponents(*this, object.cast<HVACComponent>());
+    if (branch.size() < 2) {
+      continue;
+    }
+    const auto inletNode = branch[branch.size() - 2].getImpl();
+    if (auto l = detail::linkBetween(inletNode, plenum)) {
+      detail::erasePortGroup(plenum, l->field);
+    }
+    detail::appendPortGroup(loop->zoneMixer().getImpl(), 0, inletNode);
+    if (detail::portsOf(*plenum, true, "main").empty()) {
+      const auto outletNode = detail::downstream({plenum, "main", -1}).front().object;
+      const auto mixer = loop->zoneMixer().getImpl();
+      if (auto l = detail::linkBetween(outletNode, mixer)) {
+        detail::erasePortGroup(mixer, l->field);
+      }
+      detail::clearPorts(plenum);
+      detail::clearPorts(outletNode);
+      getImpl()->workspace()->removeObjects({plenum, outletNode});
+    }
+  }
+}
+
+std::optional<ThermalZone> detail::plenumZone(const HVACComponent& plenum) {
+  return plenum.getModelObjectTarget<ThermalZone>(*plenum.iddObject().getFieldIndex("Thermal Zone Name"));
+}
+
+bool detail::setPlenumZone(HVACComponent& plenum, const ThermalZone& zone) {
+  if (zone.airLoopHVAC() || (zone.isPlenum() && plenumZone(plenum) != zone)) {
+    return false;
+  }
+  return plenum.setPointer(*plenum.iddObject().getFieldIndex("Thermal Zone Name"), zone.handle());
+}
+
+bool ThermalZone::isPlenum() const {
+  for (const auto& source : getImpl()->sources()) {
+    const auto type = source->iddObjectType();
+    if (type == IddObjectType::VT_AirLoopHVAC_SupplyPlenum || type == IddObjectType::VT_AirLoopHVAC_ReturnPlenum) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool ThermalZone::isRemovable() const {
+  return true;
 }
 
 }  // namespace vantora::model

@@ -4,23 +4,49 @@
 // A thermal zone: air at one temperature, served by one set of HVAC
 // equipment. Spaces name their zone; the zone lists them.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/HVACComponent.hpp>
 #include <roriruveru/model/generated/ThermalZoneAccessors.hpp>
 
 namespace vantora::model {
 
 class Space;
 
-class ThermalZone : public ParentObject
+class ThermalZone : public HVACComponent
 {
-  VANTORA_MODEL_CONCRETE_CLASS(ThermalZone, ParentObject, VT_ThermalZone)
+  VANTORA_MODEL_CONCRETE_CLASS(ThermalZone, HVACComponent, VT_ThermalZone)
   VANTORA_GENERATED_ACCESSORS(ThermalZone)
 
  public:
   explicit ThermalZone(const Model& model);
 
   std::vector<Space> spaces() const;
+
+  // Joins the loop of the node on a branch of its own; a zone may be on
+  // several air loops, once on each. False as for AirLoopHVAC::multiAddBranchForZone.
+  bool multiAddToNode(Node& node);
+  // The first air loop, and every air loop, that the zone is on.
+  std::optional<AirLoopHVAC> airLoopHVAC() const;
+  std::vector<AirLoopHVAC> airLoopHVACs() const;
+  // The terminals on the zone's branches, one per air loop that has one.
+  std::vector<ModelObject> airLoopHVACTerminals() const;
+
+  // A supply or return plenum zone on its branch of its single air loop.
+  // False for the zone itself, a conditioned zone, or a zone on no air loop.
+  bool setSupplyPlenum(const ThermalZone& plenumZone);
+  bool setReturnPlenum(const ThermalZone& plenumZone);
+  void removeSupplyPlenum();
+  void removeReturnPlenum();
+  // Named by a supply or return plenum.
+  bool isPlenum() const;
+  bool isRemovable() const;
 };
+
+namespace detail {
+  // The zone a supply or return plenum takes; setting it refuses a zone on
+  // an air loop or one that is a plenum elsewhere.
+  std::optional<ThermalZone> plenumZone(const HVACComponent& plenum);
+  bool setPlenumZone(HVACComponent& plenum, const ThermalZone& zone);
+}  // namespace detail
 
 }  // namespace vantora::model
 

@@ -13,6 +13,13 @@ class WaterToAirComponent : public HVACComponent
 {
   VANTORA_MODEL_ABSTRACT_CLASS(WaterToAirComponent, HVACComponent,
                                WaterToAirComponent)
+
+ public:
+  std::optional<AirLoopHVAC> airLoopHVAC() const;
+  std::optional<PlantLoop> plantLoop() const;
+  // Off the air loop or the plant loop only; the other link stays.
+  bool removeFromAirLoopHVAC();
+  bool removeFromPlantLoop();
 };
 
 }  // namespace vantora::model

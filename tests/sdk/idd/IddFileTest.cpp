@@ -109,6 +109,31 @@ Test:Object,
   EXPECT_TRUE(file->getObject("TEST:OBJECT"));
 }
 
+TEST(IddFileTest, readsPortsWithTheirDirectionAndPath) {
+  const auto file = IddFile::loadText(R"(
+Test:Coil,
+  \id 944
+  A1, \field Name
+      \reference ConnectionObjectNames
+  A2, \field Air Inlet
+      \type object-list
+      \object-list ConnectionObjectNames
+      \port inlet air
+  A3; \field Water Outlet
+      \type object-list
+      \object-list ConnectionObjectNames
+      \port outlet water
+)");
+  ASSERT_TRUE(file);
+  const IddObject& object = file->objects()[0];
+  EXPECT_FALSE(object.getField(0)->isPort());
+  EXPECT_TRUE(object.getField(1)->isPort());
+  EXPECT_EQ(object.getField(1)->properties().portDirection, "inlet");
+  EXPECT_EQ(object.getField(1)->properties().portPath, "air");
+  EXPECT_EQ(object.getField(2)->properties().portDirection, "outlet");
+  EXPECT_EQ(object.getField(2)->properties().portPath, "water");
+}
+
 TEST(IddFileTest, refusesBrokenText) {
   const std::vector<std::string> broken = {
     "Obj,\n  A1; \\field Name\n",                                       // no \id
@@ -120,6 +145,10 @@ TEST(IddFileTest, refusesBrokenText) {
     "Obj,\n \\id 3\n  A1; \\field A\nObj,\n \\id 4\n  A1; \\field A\n",  // object twice
     "Obj,\n \\id 3\n  N1; \\field A\n \\minimum abc\n",                 // bad bound
     "Obj,\n \\id 3\n  A1; \\field Handle\n",                            // handle not typed as such
+    "Obj,\n \\id 3\n  A1; \\field In\n \\type object-list\n \\object-list ConnectionObjectNames\n \\port in air\n",
+    "Obj,\n \\id 3\n  A1; \\field In\n \\type object-list\n \\object-list ConnectionObjectNames\n \\port inlet\n",
+    "Obj,\n \\id 3\n  A1; \\field In\n \\type object-list\n \\object-list ScheduleNames\n \\port inlet air\n",
+    "Obj,\n \\id 3\n  A1; \\field In\n \\type alpha\n \\port outlet air\n",  // a port points at a connection
   };
   for (const auto& text : broken) {
     EXPECT_FALSE(IddFile::loadText(text)) << text;

@@ -356,7 +356,7 @@ std::set<std::pair<std::string, std::string>> fieldsStillToCome() {
 
 bool hiddenBySchema(const vantora::IddField& field) {
   const auto type = field.type().value();
-  return type == vantora::IddFieldType::HandleType || type == vantora::IddFieldType::NodeType;
+  return type == vantora::IddFieldType::HandleType || type == vantora::IddFieldType::NodeType || field.isPort();
 }
 
 }  // namespace

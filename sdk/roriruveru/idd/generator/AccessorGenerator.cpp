@@ -158,8 +158,9 @@ namespace {
       for (unsigned i = 0; i < m_object.fields.size(); ++i) {
         const auto& field = m_object.fields[i];
         const bool extensible = i >= m_object.numNonextensibleFields;
-        // Nodes belong to the loop code, which connects them; names to IdfObject.
+        // Nodes and ports belong to the loop code, which connects them; names to IdfObject.
         if (field.type == IddFieldType::HandleType || field.type == IddFieldType::NodeType
+            || !field.portDirection.empty()
             || (nameIndex && *nameIndex == i)) {
           continue;
         }

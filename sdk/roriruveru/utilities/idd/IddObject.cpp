@@ -32,6 +32,8 @@ namespace detail {
     for (unsigned i = 0; i < data.fields.size(); ++i) {
       fieldIndexByUpperName.emplace(asciiUpper(data.fields[i].name), i);
       isPointerDefinition.push_back(data.fields[i].type == IddFieldType::ObjectListType ? 1 : 0);
+      isPortDefinition.push_back(data.fields[i].portDirection.empty() ? 0 : 1);
+      hasPorts = hasPorts || !data.fields[i].portDirection.empty();
       if (!nameFieldIndex && i < data.numNonextensibleFields && data.fields[i].name == "Name"
           && data.fields[i].type == IddFieldType::AlphaType) {
         nameFieldIndex = i;
@@ -109,6 +111,10 @@ bool IddField::isAutocalculatable() const {
 
 bool IddField::isExtensible() const {
   return m_index >= m_object->data.numNonextensibleFields;
+}
+
+bool IddField::isPort() const {
+  return !properties().portDirection.empty();
 }
 
 std::optional<std::string> IddField::unitsText(bool returnIP) const {

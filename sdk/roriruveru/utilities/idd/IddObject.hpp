@@ -34,6 +34,9 @@ namespace detail {
     std::unordered_map<std::string, unsigned> fieldIndexByUpperName;
     // By definition index: whether the field points at other objects.
     std::vector<char> isPointerDefinition;
+    // By definition index: whether the field is an HVAC port.
+    std::vector<char> isPortDefinition;
+    bool hasPorts = false;
 
     // Definition index of an object's field index; -1 past the last field.
     int definitionIndex(unsigned index) const {
@@ -52,6 +55,10 @@ namespace detail {
     bool isPointerField(unsigned index) const {
       const int definition = definitionIndex(index);
       return definition >= 0 && isPointerDefinition[static_cast<unsigned>(definition)] != 0;
+    }
+    bool isPortField(unsigned index) const {
+      const int definition = hasPorts ? definitionIndex(index) : -1;
+      return definition >= 0 && isPortDefinition[static_cast<unsigned>(definition)] != 0;
     }
   };
 
@@ -91,6 +98,8 @@ class IddField
   bool isAutosizable() const;
   bool isAutocalculatable() const;
   bool isExtensible() const;
+  // An HVAC port: written by the topology calls only.
+  bool isPort() const;
 
   // Units in the SI or the IP system, as text ("m^3/s"); empty when the field
   // has none. The IP text falls back to the SI one.

@@ -336,6 +336,13 @@ namespace {
         field.note += (field.note.empty() ? "" : "\n") + value;
       } else if (key == "begin-extensible") {
         field.beginExtensible = true;
+      } else if (key == "port") {
+        const auto parts = words(value);
+        if (parts.size() != 2 || (parts[0] != "inlet" && parts[0] != "outlet")) {
+          fail("\\port needs 'inlet' or 'outlet' and a flow path, found '" + value + "'");
+        }
+        field.portDirection = parts[0];
+        field.portPath = parts[1];
       } else if (key == "units-based-on-field") {
         field.unitsBasedOnOtherField = true;
       } else if (key == "accessor-name") {
@@ -398,6 +405,12 @@ namespace {
         }
         if (field.type == IddFieldType::ObjectListType && field.objectLists.empty()) {
           fail("object-list field '" + field.name + "' of " + object.name + " names no list");
+        }
+        if (!field.portDirection.empty()
+            && (field.type != IddFieldType::ObjectListType || field.objectLists.size() != 1
+                || field.objectLists.front() != connectionListName)) {
+          fail("port field '" + field.name + "' of " + object.name + " must be an object-list of "
+               + connectionListName + " only");
         }
         if ((field.type == IddFieldType::HandleType) != (i == 0 && field.name == "Handle")) {
           fail("only field 0 of " + object.name + " may be, and must be typed as, the handle");

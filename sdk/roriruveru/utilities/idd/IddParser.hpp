@@ -17,7 +17,11 @@
 //     \type, \units, \ip-units, \default, \minimum, \minimum>, \maximum, \maximum<,
 //     \autosizable, \autocalculatable, \key, \object-list, \external-list,
 //     \reference, \required-field, \retaincase, \note, \begin-extensible,
-//     \units-based-on-field
+//     \units-based-on-field,
+//     \port inlet air                the field is a connection of the HVAC topology: its direction
+//                                   (inlet or outlet) and the flow path it belongs to ("air",
+//                                   "water", "main", ...); it names an object of the shared
+//                                   connection list, and only the topology calls write it
 //
 // Annotations for the typed model classes, read only by the generator:
 //   \cpp-class Space                the class that stands for the object; the
@@ -70,6 +74,9 @@ struct IddFieldData
   bool retainCase = false;
   bool beginExtensible = false;
   bool unitsBasedOnOtherField = false;
+  // Port fields: "inlet" or "outlet", and the flow path; both empty otherwise.
+  std::string portDirection;
+  std::string portPath;
   std::vector<std::string> keys;
   std::vector<std::string> objectLists;
   std::vector<std::string> externalLists;
@@ -116,6 +123,9 @@ class IddParseError : public std::runtime_error
  public:
   using std::runtime_error::runtime_error;
 };
+
+// The reference list that every port field names and every connectable type carries.
+inline constexpr const char* connectionListName = "ConnectionObjectNames";
 
 std::vector<IddObjectData> parseIddText(std::string_view text, const std::string& sourceName);
 

@@ -46,6 +46,32 @@ bool WorkspaceObject_Impl::isPointerField(unsigned index) const {
   return m_iddObject.impl().isPointerField(index);
 }
 
+bool WorkspaceObject_Impl::isGuardedPort(unsigned index) const {
+  return m_portWriteDepth == 0 && m_iddObject.impl().isPortField(index);
+}
+
+bool WorkspaceObject_Impl::extensibleGroupHasPort() const {
+  if (m_portWriteDepth > 0 || !m_iddObject.impl().hasPorts || !m_iddObject.isExtensible()) {
+    return false;
+  }
+  const unsigned first = m_iddObject.numFields();
+  const unsigned groupSize = m_iddObject.extensibleGroup()Size();
+  for (unsigned i = 0; i < groupSize; ++i) {
+    if (m_iddObject.impl().isPortField(first + i)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+WorkspaceObject_Impl::PortWrite::PortWrite(WorkspaceObject_Impl& object) : m_object(object.shared_from_this()) {
+  ++m_object->m_portWriteDepth;
+}
+
+WorkspaceObject_Impl::PortWrite::~PortWrite() {
+  --m_object->m_portWriteDepth;
+}
+
 Handle WorkspaceObject_Impl::targetHandle(unsigned index) const {
   if (index >= m_fields.size() || m_fields[index].empty() || !m_workspace || !isPointerField(index)) {
     return Handle();
@@ -138,7 +164,7 @@ std::optional<std::string> WorkspaceObject_Impl::pointerTextFor(unsigned index, 
 
 std::optional<std::string> WorkspaceObject_Impl::storedValueFor(unsigned index, std::string_view value) const {
   const auto field = fieldAt(index);
-  if (!field || field->isHandleField()) {
+  if (!field || field->isHandleField() || isGuardedPort(index)) {
     return std::nullopt;
   }
   if (m_workspace && field->type() == IddFieldType(IddFieldType::ObjectListType)) {
@@ -352,7 +378,7 @@ unsigned WorkspaceObject_Impl::numExtensibleGroups() const {
 }
 
 bool WorkspaceObject_Impl::insertExtensibleGroup(unsigned groupIndex, const std::vector<std::string>& values) {
-  if (!initialized() || !m_iddObject.isExtensible()) {
+  if (!initialized() || !m_iddObject.isExtensible() || extensibleGroupHasPort()) {
     return false;
   }
   const unsigned groupSize = m_iddObject.extensibleGroupSize();
@@ -397,7 +423,7 @@ bool WorkspaceObject_Impl::insertExtensibleGroup(unsigned groupIndex, const std:
 }
 
 std::optional<std::vector<std::string>> WorkspaceObject_Impl::eraseExtensibleGroup(unsigned groupIndex) {
-  if (!initialized() || groupIndex >= numExtensibleGroups()) {
+  if (!initialized() || groupIndex >= numExtensibleGroups() || extensibleGroupHasPort()) {
     return std::nullopt;
   }
   const unsigned groupSize = m_iddObject.extensibleGroupSize();
@@ -424,7 +450,7 @@ std::optional<std::vector<std::string>> WorkspaceObject_Impl::eraseExtensibleGro
 }
 
 bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std::string>>& groups) {
-  if (!initialized() || !m_iddObject.isExtensible()) {
+  if (!initialized() || !m_iddObject.isExtensible() || extensibleGroupHasPort()) {
     return false;
   }
   const unsigned groupSize = m_iddObject.extensibleGroupSize();
@@ -488,7 +514,7 @@ bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std
 }
 
 void WorkspaceObject_Impl::clearExtensibleGroups() {
-  if (!initialized() || numExtensibleGroups() == 0) {
+  if (!initialized() || numExtensibleGroups() == 0 || extensibleGroupHasPort()) {
     return;
   }
   Edit edit;

@@ -75,7 +75,8 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   bool isEmpty(unsigned index) const;
 
   // False, with nothing changed and nothing fired, when the schema refuses the
-  // value. A pointer field takes a handle text or the name of a target.
+  // value. A pointer field takes a handle text or the name of a target. Port
+  // fields (and extensible groups holding one) are refused outside a PortWrite.
   bool setString(unsigned index, std::string_view value);
   bool setDouble(unsigned index, double value);
   bool setInt(unsigned index, int value);
@@ -87,6 +88,14 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   // The same, of one type only.
   std::vector<std::shared_ptr<WorkspaceObject_Impl>> sourcesOfType(IddObjectType type) const;
   std::size_t numSources() const { return m_sources.size(); }
+  // Visits the objects pointing here, in no particular order and without
+  // copying; for walks that look at many objects' sources.
+  template <typename Visit>
+  void forEachSource(Visit visit) const {
+    for (const auto& source : m_sources) {
+      visit(*source.object);
+    }
+  }
 
   std::optional<std::string> name(bool returnDefault = false) const;
   // The name actually stored (with a number added when the name is taken),
@@ -126,6 +135,21 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
     std::shared_ptr<WorkspaceObject_Impl> m_object;
   };
 
+  // While one exists, the object's port fields take edits like any other
+  // field. Only the HVAC topology calls open one, after checking their plan,
+  // so that no generic editor can break a loop.
+  class PortWrite
+  {
+   public:
+    explicit PortWrite(WorkspaceObject_Impl& object);
+    ~PortWrite();
+    PortWrite(const PortWrite&) = delete;
+    PortWrite& operator=(const PortWrite&) = delete;
+
+   private:
+    std::shared_ptr<WorkspaceObject_Impl> m_object;
+  };
+
   // Insertion stamp; gives sources and listings a stable order.
   std::uint64_t order() const { return m_order; }
 
@@ -140,6 +164,9 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   };
 
   bool isPointerField(unsigned index) const;
+  // Whether a generic edit must leave the field alone.
+  bool isGuardedPort(unsigned index) const;
+  bool extensibleGroupHasPort() const;
   std::optional<IddField> fieldAt(unsigned index) const;
   // The text to store, or empty when refused.
   std::optional<std::string> storedValueFor(unsigned index, std::string_view value) const;
@@ -162,6 +189,7 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   std::weak_ptr<Workspace_Impl> m_lastWorkspace;
   std::uint64_t m_order = 0;
   int m_batchDepth = 0;
+  int m_portWriteDepth = 0;
   // Set once the store has announced the object's removal.
   bool m_removalAnnounced = false;
   Edit m_pending;

@@ -135,6 +135,7 @@ std::vector<ImplPtr> Workspace_Impl::getObjectsByReference(const std::string& re
 // ---------------------------------------------------------------- indices
 
 void Workspace_Impl::insert(const ImplPtr& object) {
+  ++m_linkGeneration;
   object->m_workspace = this;
   object->m_lastWorkspace = weak_from_this();
   object->m_order = m_nextOrder++;
@@ -165,6 +166,7 @@ void Workspace_Impl::indexName(WorkspaceObject_Impl* object, const std::string& 
 }
 
 void Workspace_Impl::addSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
+  ++m_linkGeneration;
   auto& sources = target->m_sources;
   auto it = std::find_if(sources.begin(), sources.end(), [source](const auto& entry) { return entry.object == source; });
   if (it == sources.end()) {
@@ -175,6 +177,7 @@ void Workspace_Impl::addSource(WorkspaceObject_Impl* target, WorkspaceObject_Imp
 }
 
 void Workspace_Impl::dropSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
+  ++m_linkGeneration;
   auto& sources = target->m_sources;
   auto it = std::find_if(sources.begin(), sources.end(), [source](const auto& entry) { return entry.object == source; });
   if (it != sources.end() && --it->count == 0) {
@@ -656,6 +659,7 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
   }
 
   prepareRemoval(removed);
+  ++m_linkGeneration;
 
   // Everyone hears of the removal while the objects still read their fields.
   // A slot may remove some of them itself; those are announced once, by
@@ -721,6 +725,7 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
       const Handle target = toUUID(source->m_fields[index]);
       auto it = m_byHandle.find(target);
       if (it != m_byHandle.end() && inSet.count(it->second.get()) != 0) {
+        ++m_linkGeneration;
         source->m_fields[index].clear();
         edit.relations.emplace_back(static_cast<int>(index), Handle(), target);
       }
@@ -736,6 +741,7 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
     object->m_workspace = nullptr;
     object->m_handle = Handle();
   }
+  ++m_linkGeneration;
   if (!removed.empty() && !onChange.isEmpty()) {
     onChange.fire();
   }

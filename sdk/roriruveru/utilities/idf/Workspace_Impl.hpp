@@ -64,6 +64,9 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   const IddFileAndFactoryWrapper& dictionary() const { return m_dictionary; }
 
   std::size_t numObjects() const { return m_byHandle.size(); }
+  // Grows whenever an object joins or leaves or a pointer field changes:
+  // what is worked out from the links may be kept while it stays the same.
+  std::uint64_t linkGeneration() const { return m_linkGeneration; }
   ImplPtr getObject(const Handle& handle) const;
   std::vector<ImplPtr> objects() const;
   std::vector<ImplPtr> getObjectsByType(IddObjectType type) const;
@@ -176,6 +179,7 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   IddFileType m_fileType;
   IddFileAndFactoryWrapper m_dictionary;
   std::uint64_t m_nextOrder = 1;
+  std::uint64_t m_linkGeneration = 0;
   std::unordered_map<Handle, ImplPtr> m_byHandle;
   Slots m_ordered;
   std::unordered_map<int, Slots> m_byType;

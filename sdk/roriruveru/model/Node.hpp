@@ -1,0 +1,22 @@
+#ifndef RORIRUVERU_MODEL_NODE_HPP
+#define RORIRUVERU_MODEL_NODE_HPP
+
+// A point between two components of a loop, where set-point managers read and write conditions.
+
+#include <roriruveru/model/StraightComponent.hpp>
+
+namespace vantora::model {
+
+class Node : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(Node, StraightComponent, VT_Node)
+
+ public:
+  explicit Node(const Model& model);
+  // Set-point managers that control this node.
+  std::vector<ModelObject> setpointManagers() const;
+};
+
+}  // namespace vantora::model
+
+#endif  // RORIRUVERU_MODEL_NODE_HPP

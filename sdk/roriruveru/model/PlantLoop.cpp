@@ -1,0 +1,137 @@
+#include <roriruveru/model/PlantLoop.hpp>
+
+#include <roriruveru/model/ConnectorMixer.hpp>
+#include <roriruveru/model/ConnectorSplitter.hpp>
+#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/ZoneHVACComponent.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+
+#include <algorithm>
+
+namespace vantora::model {
+
+namespace detail {
+  Schedule alwaysOnDiscreteSchedule(const Model& model);
+  unsigned field(const ModelObject& object, const char* name);
+}  // namespace detail
+
+namespace {
+
+  // The path of the component that may go on that kind of side.
+  std::optional<std::string> pathFor(const HVACComponent& component, detail::Placement side) {
+    for (const auto& path : detail::pathsOf(component.iddObjectType())) {
+      if ((detail::placementOf(component.iddObjectType(), path) & static_cast<unsigned>(side)) != 0) {
+        return path;
+      }
+    }
+    return std::nullopt;
+  }
+
+}  // namespace
+
+PlantLoop::PlantLoop(const Model& model) : Loop(iddObjectType(), model) {
+  using detail::field;
+  const auto self = getImpl();
+  setAvailabilitySchedule(detail::alwaysOnDiscreteSchedule(model));
+  // Each side: inlet node -> splitter -> mixer -> outlet node.
+  for (const auto& [inletPort, outletPort] : {std::pair<const char*, const char*>{"Supply Inlet Port", "Supply Outlet Port"},
+                                              std::pair<const char*, const char*>{"Demand Inlet Port", "Demand Outlet Port"}}) {
+    Node inlet(model);
+    Node outlet(model);
+    ConnectorSplitter splitter(model);
+    ConnectorMixer mixer(model);
+    detail::writePort(splitter.getImpl(), field(splitter, "Inlet Port"), inlet.getImpl());
+    detail::appendPortGroup(splitter.getImpl(), 0, mixer.getImpl());
+    detail::writePort(mixer.getImpl(), field(mixer, "Outlet Port"), outlet.getImpl());
+    detail::writePort(self, field(*this, inletPort), inlet.getImpl());
+    detail::writePort(self, field(*this, outletPort), outlet.getImpl());
+  }
+}
+
+Splitter PlantLoop::supplySplitter() const {
+  return IdfObject::optionalCastImpl<Splitter>(
+           detail::firstOfClass(detail::loopEnds(*getImpl()).supplyInlet, detail::ModelClass::Splitter, true))
+    .value();
+}
+
+Mixer PlantLoop::supplyMixer() const {
+  return IdfObject::optionalCastImpl<Mixer>(
+           detail::firstOfClass(detail::loopEnds(*getImpl()).supplyOutlets.front(), detail::ModelClass::Mixer, false))
+    .value();
+}
+
+namespace {
+
+  bool addBranch(const HVACComponent& component, const PlantLoop& loop, bool supply) {
+    const auto side = supply ? detail::Placement::PlantSupply : detail::Placement::PlantDemand;
+    const auto path = pathFor(component, side);
+    const auto impl = component.getImpl();
+    if (!path || impl->workspace() != loop.getImpl()->workspace() || component.containingHVACComponent()
+        || component.containingZoneHVACComponent()) {
+      return false;
+    }
+    const auto inlets = detail::portsOf(*impl, true, *path);
+    const auto outlets = detail::portsOf(*impl, false, *path);
+    if (inlets.size() != 1 || outlets.size() != 1 || !impl->isEmpty(inlets.front().field)
+        || !impl->isEmpty(outlets.front().field)) {
+      return false;
+    }
+    const auto splitter = supply ? loop.supplySplitter().getImpl() : loop.demandSplitter().getImpl();
+    const auto mixer = supply ? loop.supplyMixer().getImpl() : loop.demandMixer().getImpl();
+    const auto [first, last] = detail::newBranch(splitter, mixer);
+    detail::writePort(impl, inlets.front().field, first);
+    detail::writePort(impl, outlets.front().field, last);
+    return true;
+  }
+
+  bool removeBranch(const HVACComponent& component, const PlantLoop& loop, bool supply) {
+    const auto splitter = supply ? loop.supplySplitter().getImpl() : loop.demandSplitter().getImpl();
+    const auto mixer = supply ? loop.supplyMixer().getImpl() : loop.demandMixer().getImpl();
+    auto members = detail::branchMembers(splitter, component.getImpl(), mixer);
+    if (std::find(members.begin(), members.end(), component.getImpl()) == members.end()) {
+      return false;
+    }
+    detail::unlinkBranch(splitter, members, mixer);
+    // Their links along the branch go; a component's links to other loops stay until it leaves.
+    for (const auto& member : members) {
+      if (detail::isNode(*member)) {
+        detail::clearPorts(member);
+        continue;
+      }
+      for (const auto& port : detail::portsOf(*member)) {
+        const auto target = member->getTarget(port.field);
+        if (target && std::find(members.begin(), members.end(), target) != members.end()) {
+          detail::writePort(member, port.field, nullptr);
+        }
+      }
+    }
+    for (const auto& member : members) {
+      if (member->workspace() != nullptr) {
+        member->workspace()->removeObject(member);
+      }
+    }
+    return true;
+  }
+
+}  // namespace
+
+bool PlantLoop::addSupplyBranchForComponent(HVACComponent component) {
+  return addBranch(component, *this, true);
+}
+
+bool PlantLoop::addDemandBranchForComponent(HVACComponent component) {
+  return addBranch(component, *this, false);
+}
+
+bool PlantLoop::removeSupplyBranchWithComponent(HVACComponent component) {
+  return removeBranch(component, *this, true);
+}
+
+bool PlantLoop::removeDemandBranchWithComponent(HVACComponent component) {
+  return removeBranch(component, *this, false);
+}
+
+}  // namespace vantora::model

@@ -1,0 +1,35 @@
+#ifndef RORIRUVERU_MODEL_PLANTLOOP_HPP
+#define RORIRUVERU_MODEL_PLANTLOOP_HPP
+
+// A plant loop: each side runs from its inlet node through a splitter, its
+// branches and a mixer to its outlet node.
+
+#include <roriruveru/model/Loop.hpp>
+
+namespace vantora::model {
+
+class ConnectorMixer;
+class ConnectorSplitter;
+
+class PlantLoop : public Loop
+{
+  VANTORA_MODEL_CONCRETE_CLASS(PlantLoop, Loop, VT_PlantLoop)
+
+ public:
+  explicit PlantLoop(const Model& model);
+
+  Splitter supplySplitter() const;
+  Mixer supplyMixer() const;
+
+  // A new branch between the side's splitter and mixer holding the
+  // component; false when it may not go on that side or is connected there.
+  bool addSupplyBranchForComponent(HVACComponent component);
+  bool addDemandBranchForComponent(HVACComponent component);
+  // The component's branch leaves with the component.
+  bool removeSupplyBranchWithComponent(HVACComponent component);
+  bool removeDemandBranchWithComponent(HVACComponent component);
+};
+
+}  // namespace vantora::model
+
+#endif  // RORIRUVERU_MODEL_PLANTLOOP_HPP

@@ -1,0 +1,32 @@
+#include <roriruveru/model/WaterToAirComponent.hpp>
+
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
+
+namespace vantora::model {
+
+std::optional<AirLoopHVAC> WaterToAirComponent::airLoopHVAC() const {
+  if (auto side = detail::loopOf(getImpl(), "air")) {
+    return IdfObject::optionalCastImpl<AirLoopHVAC>(side->loop);
+  }
+  return std::nullopt;
+}
+
+std::optional<PlantLoop> WaterToAirComponent::plantLoop() const {
+  if (auto side = detail::loopOf(getImpl(), "water")) {
+    return IdfObject::optionalCastImpl<PlantLoop>(side->loop);
+  }
+  return std::nullopt;
+}
+
+bool WaterToAirComponent::removeFromAirLoopHVAC() {
+  return removeFromLoopOnPath("air");
+}
+
+bool WaterToAirComponent::removeFromPlantLoop() {
+  // Alone on its branch, the coil takes the branch along.
+  return removeFromLoopOnPath("water");
+}
+
+}  // namespace vantora::model
