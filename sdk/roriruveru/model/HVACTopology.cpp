@@ -78,7 +78,7 @@ namespace {
       return;
     }
     const unsigned nonextensible = iddObject.numFields();
-    const auto groupSize = static_cast<unsigned>(iddObject.impl().data.extensibleGroupSize);
+    const auto groupSize = iddObject.extensibleGroupSize();
     const unsigned groups = object.numExtensibleGroups();
     for (unsigned g = 0; g < groups; ++g) {
       for (const auto& d : definitions) {
@@ -182,7 +182,7 @@ std::vector<Port> portsOf(const Impl& object) {
   }
   const auto& definitions = typePorts(iddObject).ports;
   const unsigned nonextensible = iddObject.numFields();
-  const unsigned groupSize = iddObject.isExtensible() ? iddObject.extensibleGroup()Size() : 0;
+  const unsigned groupSize = iddObject.extensibleGroupSize();
   for (const auto& d : definitions) {
     if (!d.extensible) {
       result.push_back({d.definition, d.inlet, d.path, -1});
@@ -691,7 +691,7 @@ bool writePort(const ImplPtr& object, unsigned field, const ImplPtr& target) {
 unsigned appendPortGroup(const ImplPtr& object, unsigned offset, const ImplPtr& target) {
   vantora::detail::WorkspaceObject_Impl::PortWrite guard(*object);
   const unsigned groups = object->numExtensibleGroups();
-  const unsigned groupSize = object->iddObject().extensibleGroup()Size();
+  const unsigned groupSize = object->iddObject().extensibleGroupSize();
   std::vector<std::string> values(groupSize);
   values[offset] = toString(target->handle());
   object->insertExtensibleGroup(groups, values);
@@ -701,7 +701,7 @@ unsigned appendPortGroup(const ImplPtr& object, unsigned offset, const ImplPtr& 
 void erasePortGroup(const ImplPtr& object, unsigned field) {
   vantora::detail::WorkspaceObject_Impl::PortWrite guard(*object);
   const unsigned nonextensible = object->iddObject().numFields();
-  const unsigned groupSize = object->iddObject().extensibleGroup()Size();
+  const unsigned groupSize = object->iddObject().extensibleGroupSize();
   if (field >= nonextensible && groupSize > 0) {
     object->eraseExtensibleGroup((field - nonextensible) / groupSize);
   }

@@ -55,7 +55,7 @@ bool WorkspaceObject_Impl::extensibleGroupHasPort() const {
     return false;
   }
   const unsigned first = m_iddObject.numFields();
-  const unsigned groupSize = m_iddObject.extensibleGroup()Size();
+  const unsigned groupSize = m_iddObject.extensibleGroupSize();
   for (unsigned i = 0; i < groupSize; ++i) {
     if (m_iddObject.impl().isPortField(first + i)) {
       return true;
