@@ -307,6 +307,28 @@ TEST_F(ModelObjectListViewTest, hvacComponentsOnTheirOwnAreListed) {
   EXPECT_EQ(heaters->items().size(), 1u);
 }
 
+TEST_F(ModelObjectListViewTest, componentsHeldByAUnitAreLeftOutOfTheirList) {
+  const auto addObject = [&](IddObjectType::domain type, const std::string& name) {
+    auto object = model.addObject(IdfObject(IddObjectType(type)));
+    object->setName(name);
+    return *object;
+  };
+  const auto hold = [](WorkspaceObject unit, const std::string& field, const WorkspaceObject& component) {
+    return unit.setPointer(*unit.iddObject().getFieldIndex(field), component.handle());
+  };
+  addObject(IddObjectType::VT_Coil_Heating_Electric, "Free Coil");
+  const auto zoneUnitCoil = addObject(IddObjectType::VT_Coil_Heating_Electric, "Zone Unit Coil");
+  const auto unitaryCoil = addObject(IddObjectType::VT_Coil_Heating_Electric, "Unitary Coil");
+  ASSERT_TRUE(hold(addObject(IddObjectType::VT_ZoneHVAC_PackagedTerminalHeatPump, "PTHP"), "Heating Coil Name",
+                   zoneUnitCoil));
+  ASSERT_TRUE(hold(addObject(IddObjectType::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir, "Unitary"), "Heating Coil Name",
+                   unitaryCoil));
+
+  auto coils = std::make_unique<ModelObjectListView>(IddObjectType::VT_Coil_Heating_Electric, model, false, false);
+  test::settle();
+  EXPECT_EQ(texts(*coils), (Texts{"Free Coil"}));
+}
+
 namespace {
 
 struct ContainmentCase
