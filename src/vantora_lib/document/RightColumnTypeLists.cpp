@@ -49,6 +49,17 @@ namespace {
                                         {1222, "Low Temp Radiant Electric"},
                                         {1221, "High Temp Radiant"}};
 
+  // Shorter runs that several tabs' lists end with.
+  const TypeList kExteriorEquipmentDefinitions = {{922, "Exterior Water Equipment Definitions"},
+                                                  {921, "Exterior Fuel Equipment Definitions"},
+                                                  {920, "Exterior Lights Definitions"}};
+  const TypeList kInfiltration = {{972, "Space Infiltration Design Flow Rates"},
+                                  {973, "Space Infiltration Effective Leakage Areas"}};
+  const TypeList kOutdoorAirAndSets = {
+    {1143, "Design Specification Outdoor Air"}, {877, "Schedule Sets"}, {876, "Construction Sets"}};
+  const TypeList kSpaceTypes = {{881, "Space Types"}};
+  const TypeList kZonesAndStories = {{881, "Space Types"}, {1212, "Thermal Zones"}, {874, "Building Stories"}};
+
   TypeList join(std::initializer_list<TypeList> pieces) {
     TypeList result;
     for (const TypeList& piece : pieces) {
@@ -58,17 +69,8 @@ namespace {
   }
 
   RightColumnLists spaceTypesLists() {
-    return {join({kScheduleKinds,
-                  kLoadDefinitionKinds,
-                  {{1143, "Design Specification Outdoor Air"}, {877, "Schedule Sets"}, {876, "Construction Sets"}}}),
-            join({kScheduleKinds, kLoadDefinitionKinds,
-                  {{972, "Space Infiltration Design Flow Rates"},
-                   {973, "Space Infiltration Effective Leakage Areas"},
-                   {1143, "Design Specification Outdoor Air"},
-                   {877, "Schedule Sets"},
-                   {876, "Construction Sets"},
-                   {881, "Space Types"}}}),
-            true};
+    return {join({kScheduleKinds, kLoadDefinitionKinds, kOutdoorAirAndSets}),
+            join({kScheduleKinds, kLoadDefinitionKinds, kInfiltration, kOutdoorAirAndSets, kSpaceTypes}), true};
   }
 
   RightColumnLists facilityLists() {
@@ -76,28 +78,13 @@ namespace {
                   kConstructionKinds,
                   kScheduleKinds,
                   kLoadDefinitionKinds,
-                  {{922, "Exterior Water Equipment Definitions"},
-                   {921, "Exterior Fuel Equipment Definitions"},
-                   {920, "Exterior Lights Definitions"},
-                   {1143, "Design Specification Outdoor Air"},
-                   {877, "Schedule Sets"},
-                   {876, "Construction Sets"},
-                   {881, "Space Types"},
-                   {1212, "Thermal Zones"},
-                   {874, "Building Stories"}}}),
+                  kExteriorEquipmentDefinitions,
+                  kOutdoorAirAndSets,
+                  kZonesAndStories}),
             join({kZoneEquipmentKinds, kConstructionKinds, kScheduleKinds, kLoadDefinitionKinds,
-                  {{922, "Exterior Water Equipment Definitions"},
-                   {921, "Exterior Fuel Equipment Definitions"},
-                   {920, "Exterior Lights Definitions"},
-                   {977, "Exterior Water Equipment"},
-                   {976, "Exterior Fuel Equipment"},
-                   {975, "Exterior Lights"},
-                   {972, "Space Infiltration Design Flow Rates"},
-                   {973, "Space Infiltration Effective Leakage Areas"},
-                   {1143, "Design Specification Outdoor Air"},
-                   {877, "Schedule Sets"},
-                   {876, "Construction Sets"},
-                   {881, "Space Types"}}}),
+                  kExteriorEquipmentDefinitions,
+                  {{977, "Exterior Water Equipment"}, {976, "Exterior Fuel Equipment"}, {975, "Exterior Lights"}},
+                  kInfiltration, kOutdoorAirAndSets, kSpaceTypes}),
             false};
   }
 
@@ -124,13 +111,9 @@ namespace {
                    {914, "Electric Equipment Definitions"},
                    {913, "Luminaire Definitions"},
                    {912, "Lights Definitions"},
-                   {911, "People Definitions"},
-                   {1143, "Design Specification Outdoor Air"},
-                   {877, "Schedule Sets"},
-                   {876, "Construction Sets"},
-                   {881, "Space Types"},
-                   {1212, "Thermal Zones"},
-                   {874, "Building Stories"}}}),
+                   {911, "People Definitions"}},
+                  kOutdoorAirAndSets,
+                  kZonesAndStories}),
             join({{{947, "ShadingControl"}, {948, "Frame And Divider Window Property"}, {937, "DaylightingDevice Shelf"}},
                   kZoneEquipmentKinds,
                   kConstructionKinds,
@@ -146,13 +129,10 @@ namespace {
                    {914, "Electric Equipment Definitions"},
                    {913, "Luminaire Definitions"},
                    {912, "Lights Definitions"},
-                   {911, "People Definitions"},
-                   {972, "Space Infiltration Design Flow Rates"},
-                   {973, "Space Infiltration Effective Leakage Areas"},
-                   {1143, "Design Specification Outdoor Air"},
-                   {877, "Schedule Sets"},
-                   {876, "Construction Sets"},
-                   {881, "Space Types"}}}),
+                   {911, "People Definitions"}},
+                  kInfiltration,
+                  kOutdoorAirAndSets,
+                  kSpaceTypes}),
             true};
   }
 

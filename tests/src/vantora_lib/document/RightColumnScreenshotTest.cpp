@@ -3,15 +3,13 @@
 
 #include "RightColumnSupport.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
+#include "src/vantora_lib/Screenshots.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/HorizontalTabWidget.hpp>
 
 #include <roriruveru/model/Construction.hpp>
 #include <roriruveru/model/Space.hpp>
-
-#include <QDir>
-#include <QPixmap>
 
 #include <gtest/gtest.h>
 
@@ -24,11 +22,7 @@ class RightColumnScreenshotTest : public test::DocumentFixture
  protected:
   static void save(QWidget& widget, const QString& name) {
     test::runQueuedCalls();
-    const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
-    QDir().mkpath(folder);
-    const QPixmap picture = widget.grab();
-    EXPECT_FALSE(picture.isNull());
-    EXPECT_TRUE(picture.save(folder + "/" + name + ".png")) << name.toStdString();
+    test::saveScreenshot(widget, name);
   }
 };
 
