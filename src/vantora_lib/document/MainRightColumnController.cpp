@@ -149,7 +149,7 @@ void MainRightColumnController::setMyModelView(QWidget* widget) {
 }
 
 void MainRightColumnController::setLibraryView(QWidget* widget) {
-  // The measure library's view, once the column has one, is kept here.
+  // Once the column holds the measure library, its view is only taken out here.
   delete takeCurrentWidget(m_libraryView);
   showWidget(m_libraryView, widget);
 }
