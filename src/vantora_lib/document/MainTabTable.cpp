@@ -36,47 +36,52 @@ namespace {
     }
   }
 
+  // The HVAC Systems tab clears the selection of its loop scene once the
+  // right column is configured for it; the placeholder has no scene.
+  void placeholderSceneSelection(MainTabController& /*controller*/) {}
+
   // Each tab's issue replaces `placeholderTab` and `placeholderWiring` in its row.
   const std::array<MainTabRow, verticalTabCount> kRows = {{
     {SITE, "Site", "location", "configureForSiteSubTab",
-     {C::RightColumn, C::SubTabMemory, C::Units}, &placeholderTab, &placeholderWiring},
+     {C::RightColumn, C::SubTabMemory, C::Units}, &placeholderTab, &placeholderWiring, nullptr},
     {SCHEDULES, "Schedules", "schedules", "configureForSchedulesSubTab",
      {C::Units, C::Inspect, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
-     &placeholderWiring},
+     &placeholderWiring, nullptr},
     {CONSTRUCTIONS, "Constructions", "constructions", "configureForConstructionsSubTab",
      {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
-     &placeholderWiring},
+     &placeholderWiring, nullptr},
     {LOADS, "Loads", "loads", "configureForLoadsSubTab",
      {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
-     &placeholderWiring},
+     &placeholderWiring, nullptr},
     {SPACE_TYPES, "Space Types", "space_types", "configureForSpaceTypesSubTab",
      {C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn, C::SubTabMemory},
-     &placeholderTab, &placeholderWiring},
+     &placeholderTab, &placeholderWiring, nullptr},
     {GEOMETRY, "Geometry", "geometry", "configureForGeometrySubTab",
      {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
-     &placeholderWiring},
+     &placeholderWiring, nullptr},
     {FACILITY, "Facility", "building", "configureForFacilitySubTab",
      {C::Units, C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn,
       C::SubTabMemory},
-     &placeholderTab, &placeholderWiring},
+     &placeholderTab, &placeholderWiring, nullptr},
     {SPACES, "Spaces", "spaces", "configureForSpacesSubTab",
      {C::Units, C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn,
       C::SubTabMemory},
-     &placeholderTab, &placeholderWiring},
+     &placeholderTab, &placeholderWiring, nullptr},
     {THERMAL_ZONES, "Thermal Zones", "thermal_zone", "configureForThermalZonesSubTab",
-     {C::Inspect, C::InspectItem, C::Units, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+     {C::Inspect, C::InspectItem, C::Units, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
     {HVAC_SYSTEMS, "HVAC Systems", "hvac", "configureForHVACSystemsSubTab",
-     {C::Units, C::Inspect, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+     {C::Units, C::Inspect, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring,
+     &placeholderSceneSelection},
     {OUTPUT_VARIABLES, "Output Variables", "var", "configureForOutputVariablesSubTab",
-     {C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+     {C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
     {SIMULATION_SETTINGS, "Simulation Settings", "sim_settings", "configureForSimulationSettingsSubTab",
-     {C::Units, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+     {C::Units, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
     {MEASURES, "Measures", "scripts", "configureForScriptsSubTab", {C::RightColumn, C::SubTabMemory},
-     &placeholderTab, &placeholderWiring},
+     &placeholderTab, &placeholderWiring, nullptr},
     {RUN_SIMULATION, "Run Simulation", "run", "configureForRunSimulationSubTab",
-     {C::RunTools, C::ToolsModified, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+     {C::RunTools, C::ToolsModified, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
     {RESULTS_SUMMARY, "Results Summary", "results", "configureForResultsSummarySubTab",
-     {C::Units, C::ResultsTree, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring},
+     {C::Units, C::ResultsTree, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
   }};
 
   std::array<MainTabFactory, verticalTabCount>& replacedFactories() {

@@ -87,6 +87,9 @@ struct MainTabRow
   // Makes the Units, RunTools and ResultsTree connections, which reach into
   // the tab's own classes.
   void (*wire)(TabConnection kind, MainTabController& controller, VTDocument& document);
+  // Called after the document has configured the right column for the tab;
+  // null for tabs with nothing to do then.
+  void (*rightColumnConfigured)(MainTabController& controller);
 };
 
 // The row of tab `id`; null outside 0 to 14.

@@ -1,5 +1,6 @@
 #include "VTAppBase.hpp"
 
+#include "MainRightColumnController.hpp"
 #include "VTDocument.hpp"
 
 #include <vantora_lib/window/MainWindow.hpp>
@@ -109,9 +110,9 @@ MeasureManager& VTAppBase::measureManager() {
   return *m_measureManager;
 }
 
-// The measure operations below reach the measure library's operations of
-// the measure manager, the right column and Apply Measure Now, none of which
-// exists yet; until they do, these act as they do without a document.
+// The measure operations below reach the measure manager's library and
+// Apply Measure Now, which do not exist yet; until they do, these act as
+// they do without a document.
 void VTAppBase::refreshSelectedMeasureState() {}
 
 void VTAppBase::addMeasure() {}
@@ -124,7 +125,13 @@ void VTAppBase::openQmxDlg() {}
 
 void VTAppBase::checkForRemoteQMXUpdates() {}
 
-void VTAppBase::chooseEditTab() {}
+void VTAppBase::chooseEditTab() {
+  if (const auto document = currentDocument()) {
+    if (const auto column = document->mainRightColumnController()) {
+      column->chooseEditTab();
+    }
+  }
+}
 
 QSharedPointer<EditController> VTAppBase::measuresEditController() {
   return {};

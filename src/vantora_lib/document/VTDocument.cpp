@@ -1,5 +1,6 @@
 #include "VTDocument.hpp"
 
+#include "MainRightColumnController.hpp"
 #include "MainTabTable.hpp"
 #include "ModelFormatTable.hpp"
 #include "NotAvailable.hpp"
@@ -13,6 +14,7 @@
 #include <model_editor/ApplicationSingleton.hpp>
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
+#include <shared_gui_components/HorizontalTabWidget.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
 #include <shared_gui_components/ModelObjectItem.hpp>
 #include <shared_gui_components/VTItemId.hpp>
@@ -68,6 +70,13 @@ namespace {
     }
     application->setStyleSheet(styleSheet);
     styledApplication = application;
+  }
+
+  // The right column's configure slot of the tab; invalid when the column has none.
+  QMetaMethod rightColumnSlot(const MainTabRow& row) {
+    const QMetaObject& meta = MainRightColumnController::staticMetaObject;
+    const int index = meta.indexOfSlot((QByteArray(row.rightColumnSlot) + "(int)").constData());
+    return index >= 0 ? meta.method(index) : QMetaMethod();
   }
 
   // Whatever path re-enables the document, it is re-enabled.
@@ -236,6 +245,13 @@ void VTDocument::setModel(const model::Model& model, bool modified, bool /*saveC
   m_model.onChange().connect<&VTDocument::markAsModified>(this);
   m_model.onWorkflowChange().connect<&VTDocument::markAsModified>(this);
 
+  // The column of the previous model goes before the new one is shown.
+  m_mainRightColumnController.reset();
+  m_mainRightColumnController = std::make_shared<MainRightColumnController>(m_model, m_resourcesPath);
+  connect(this, &VTDocument::toggleUnitsClicked, m_mainRightColumnController.get(),
+          &MainRightColumnController::toggleUnitsClicked);
+  m_mainWindow->setMainRightColumnView(m_mainRightColumnController->mainRightColumnView());
+
   if (modified) {
     QTimer::singleShot(0, this, &VTDocument::markAsModified);
   } else {
@@ -374,21 +390,48 @@ void VTDocument::onVerticalTabSelected(int verticalId) {
     return;
   }
   m_currentTabId = verticalId;
+  // The My Model page is hidden only while the Measures tab is shown.
+  if (verticalId != MEASURES && m_mainRightColumnController && m_mainRightColumnController->isMyModelTabHidden()) {
+    m_mainRightColumnController->hideMyModelTab(false);
+  }
 
   createTab(verticalId);
   if (!m_mainTabController) {
     return;
   }
+  const int subTabId = m_subTabIds.at(static_cast<std::size_t>(verticalId));
   if (MainTabView* view = m_mainWindow->currentTabView()) {
-    // Emits tabSelected on a view with sub-tabs, which builds that page and
-    // writes the memory back; a MAIN_TAB view ignores it.
-    view->selectSubTab(m_subTabIds.at(static_cast<std::size_t>(verticalId)));
+    // Emits tabSelected on a view with sub-tabs, which builds that page,
+    // configures the right column and writes the memory back; a MAIN_TAB
+    // view ignores it.
+    view->selectSubTab(subTabId);
   }
+  configureRightColumn(verticalId, subTabId);
 
   const bool enabled = verticalId != GEOMETRY;
   emit m_mainWindow->enableFileImports(enabled);
   emit m_mainWindow->enablePreferences(enabled);
   emit m_mainWindow->enableComponentsMeasures(enabled);
+}
+
+void VTDocument::configureRightColumn(int verticalId, int subTabId) {
+  const MainTabRow* row = mainTabRow(verticalId);
+  // Held, so that the column lives to the end of its slot whatever the slot does.
+  const std::shared_ptr<MainRightColumnController> column = m_mainRightColumnController;
+  if (row == nullptr || !column) {
+    return;
+  }
+  if (verticalId == MEASURES) {
+    column->hideMyModelTab(true);
+  }
+  const QMetaMethod slot = rightColumnSlot(*row);
+  if (!slot.isValid() || !slot.invoke(column.get(), Qt::DirectConnection, Q_ARG(int, subTabId))) {
+    logFree(Error, kChannel, std::string("The right column has no slot ") + row->rightColumnSlot);
+    return;
+  }
+  if (row->rightColumnConfigured != nullptr && m_mainTabController) {
+    row->rightColumnConfigured(*m_mainTabController);
+  }
 }
 
 void VTDocument::createTab(int verticalId) {
@@ -419,6 +462,7 @@ void VTDocument::createTab(int verticalId) {
 
 void VTDocument::connectTab(const MainTabRow& row, MainTabController& controller) {
   MainTabView* view = controller.mainTabView();
+  MainRightColumnController* column = m_mainRightColumnController.get();
   for (const TabConnection kind : row.connections) {
     switch (kind) {
       case TabConnection::SubTabMemory:
@@ -441,10 +485,27 @@ void VTDocument::connectTab(const MainTabRow& row, MainTabController& controller
         row.wire(kind, controller, *this);
         break;
       case TabConnection::RightColumn:
+        if (column) {
+          connect(view, QMetaMethod::fromSignal(&MainTabView::tabSelected), column, rightColumnSlot(row));
+        }
+        break;
       case TabConnection::Inspect:
+        if (column) {
+          connect(&controller, &MainTabController::modelObjectSelected, column,
+                  &MainRightColumnController::inspectModelObject);
+        }
+        break;
       case TabConnection::InspectItem:
+        if (column) {
+          connect(&controller, &MainTabController::dropZoneItemSelected, column,
+                  &MainRightColumnController::inspectModelObjectByItem);
+        }
+        break;
       case TabConnection::Remove:
-        // The right column has no controller yet.
+        if (column) {
+          connect(column, &MainRightColumnController::itemRemoveClicked, &controller,
+                  &MainTabController::itemRemoveClicked);
+        }
         break;
     }
   }

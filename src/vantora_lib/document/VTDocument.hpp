@@ -148,6 +148,8 @@ class VTDocument
  private:
   void addVerticalTabButtons();
   void createTab(int verticalId);
+  // Calls the right column's slot of tab `verticalId`, then the tab's own hook.
+  void configureRightColumn(int verticalId, int subTabId);
   void connectTab(const MainTabRow& row, MainTabController& controller);
   void enableTabButtons(int except, bool enable);
   // The model's source id and the component library's, as items carry them.

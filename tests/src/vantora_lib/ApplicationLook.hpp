@@ -2,7 +2,9 @@
 #define TESTS_SRC_VANTORA_LIB_APPLICATIONLOOK_HPP
 
 // The application's style sheet put on and taken off the suite's application,
-// for the tests that render views as a modeller sees them.
+// for the tests that render views as a modeller sees them. A document gives
+// the application its style sheet once per process; once one has, the look
+// stays on.
 
 #include <vantora_lib/ApplicationResources.hpp>
 
@@ -13,6 +15,12 @@
 
 namespace vantora::test {
 
+// Set by the document fixture when it opens a document.
+inline bool& applicationStyledByDocument() {
+  static bool styled = false;
+  return styled;
+}
+
 inline void putOnApplicationLook() {
   registerApplicationResources();
   QFile file(":/roriruveru.qss");
@@ -21,7 +29,9 @@ inline void putOnApplicationLook() {
 }
 
 inline void takeOffApplicationLook() {
-  qApp->setStyleSheet(QString());
+  if (!applicationStyledByDocument()) {
+    qApp->setStyleSheet(QString());
+  }
 }
 
 }  // namespace vantora::test

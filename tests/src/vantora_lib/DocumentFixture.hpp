@@ -6,6 +6,7 @@
 // documents add the standard measure through the measure-manager server of
 // this build, which the fixture starts.
 
+#include "ApplicationLook.hpp"
 #include "TestVTApp.hpp"
 #include "WindowFixture.hpp"
 
@@ -39,6 +40,7 @@ class DocumentFixture : public WindowFixture
     auto document =
       std::make_shared<VTDocument>(model::Model(), path(), std::move(model), filePath, false, startTab, startSubTab);
     app().setCurrentDocument(document);
+    applicationStyledByDocument() = true;
     runQueuedCalls();
     return document;
   }

@@ -3,6 +3,7 @@
 // window during a run.
 
 #include "src/vantora_lib/DocumentFixture.hpp"
+#include "src/vantora_lib/Screenshots.hpp"
 #include "src/vantora_lib/document/SubTabController.hpp"
 
 #include <vantora_lib/document/MainTabTable.hpp>
@@ -10,8 +11,6 @@
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
-#include <QDir>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 
@@ -24,13 +23,7 @@ namespace {
 class MainWindowScreenshotTest : public test::DocumentFixture
 {
  protected:
-  static void save(QWidget& widget, const QString& name) {
-    const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
-    QDir().mkpath(folder);
-    const QPixmap picture = widget.grab();
-    EXPECT_FALSE(picture.isNull());
-    EXPECT_TRUE(picture.save(folder + "/" + name + ".png")) << name.toStdString();
-  }
+  static void save(QWidget& widget, const QString& name) { test::saveScreenshot(widget, name); }
 };
 
 }  // namespace

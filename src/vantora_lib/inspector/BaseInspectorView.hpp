@@ -1,0 +1,73 @@
+#ifndef VANTORA_LIB_INSPECTOR_BASEINSPECTORVIEW_HPP
+#define VANTORA_LIB_INSPECTOR_BASEINSPECTORVIEW_HPP
+
+// The component views of the right column's inspector. Every view shows one
+// model object in the pages of a LibraryTabWidget, whose "Remove object"
+// button the right column hides or shows. A view is created without a
+// parent; the inspector that lays it out owns it. The generic view edits any
+// object field by field.
+
+#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/nano/Observer.hpp>
+
+#include <QWidget>
+
+class InspectorGadget;
+class QVBoxLayout;
+
+namespace vantora {
+
+class LibraryTabWidget;
+
+class BaseInspectorView
+  : public QWidget
+  , public Nano::Observer
+{
+  Q_OBJECT
+
+ public:
+  // `parent` is not used: the inspector adopts the view when it shows it.
+  explicit BaseInspectorView(QWidget* parent = nullptr);
+  ~BaseInspectorView() override = default;
+
+  virtual void layoutModelObject(model::ModelObject& modelObject, bool readOnly, bool displayIP) = 0;
+  // Refreshes the view from the model; most views follow their object by themselves.
+  virtual void update() {}
+
+  LibraryTabWidget* libraryTabWidget() const { return m_libraryTabWidget; }
+
+ signals:
+  // The unit choice, fed from outside and relayed to the view's editors.
+  void toggleUnitsClicked(bool displayIP);
+  // The tab widget's "Remove object" button was clicked.
+  void removeButtonClicked(bool checked);
+  // The shown object is leaving the model; the view shows nothing of it any more.
+  void workspaceObjectRemoved();
+
+ public slots:
+  virtual void toggleUnits(bool displayIP);
+
+ private:
+  QVBoxLayout* m_vLayout;
+  LibraryTabWidget* m_libraryTabWidget;
+};
+
+class GenericInspectorView : public BaseInspectorView
+{
+  Q_OBJECT
+
+ public:
+  explicit GenericInspectorView(QWidget* parent = nullptr);
+  ~GenericInspectorView() override = default;
+
+  void layoutModelObject(model::ModelObject& modelObject, bool readOnly, bool displayIP) override;
+
+  InspectorGadget* inspectorGadget() const { return m_inspectorGadget; }
+
+ private:
+  InspectorGadget* m_inspectorGadget;
+};
+
+}  // namespace vantora
+
+#endif  // VANTORA_LIB_INSPECTOR_BASEINSPECTORVIEW_HPP

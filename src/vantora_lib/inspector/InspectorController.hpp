@@ -1,0 +1,54 @@
+#ifndef VANTORA_LIB_INSPECTOR_INSPECTORCONTROLLER_HPP
+#define VANTORA_LIB_INSPECTOR_INSPECTORCONTROLLER_HPP
+
+// The controller of the right column's inspector: it creates the
+// InspectorView, tells it which object to show in the current document's
+// units, and relays its removal signals up and the unit choice down. The
+// view is handed to the right column's widget tree, which then owns it; the
+// controller deletes it only when nobody else has.
+
+#include "InspectorView.hpp"
+
+#include <QObject>
+#include <QPointer>
+
+namespace vantora {
+
+class VTItem;
+
+class InspectorController : public QObject
+{
+  Q_OBJECT
+
+ public:
+  InspectorController();
+  ~InspectorController() override;
+
+  // Not owned by the caller; null once the view is gone.
+  InspectorView* inspectorView() const { return m_inspectorView; }
+
+  // The object given to the last layout; none before the first.
+  const model::OptionalModelObject& modelObject() const { return m_modelObject; }
+
+ signals:
+  // The right column's unit choice; relayed to the view.
+  void toggleUnitsClicked(bool displayIP);
+  void itemRemoveClicked(vantora::VTItem* item);
+  // The shown view's "Remove object" button was clicked.
+  void removeButtonClicked(bool checked);
+  // The shown object is leaving the model.
+  void workspaceObjectRemoved();
+
+ public slots:
+  // Lays the view out for `modelObject` (or none) in the current document's
+  // units, then remembers the object.
+  void layoutModelObject(vantora::model::OptionalModelObject& modelObject, bool readOnly);
+
+ private:
+  QPointer<InspectorView> m_inspectorView;
+  model::OptionalModelObject m_modelObject;
+};
+
+}  // namespace vantora
+
+#endif  // VANTORA_LIB_INSPECTOR_INSPECTORCONTROLLER_HPP

@@ -1,0 +1,511 @@
+// The right column: its three pages and who owns what they show, the
+// configure slots of every tab, inspecting objects and list items, the
+// remove button, the loop-item registry, and how the document drives it.
+
+#include "RightColumnSupport.hpp"
+#include "SubTabController.hpp"
+#include "src/vantora_lib/AssertionLog.hpp"
+#include "src/vantora_lib/DocumentFixture.hpp"
+#include "src/shared_gui_components/ComponentFolder.hpp"
+
+#include <model_editor/Conversions.hpp>
+#include <model_editor/InspectorGadget.hpp>
+#include <shared_gui_components/HorizontalTabWidget.hpp>
+#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/ModelObjectListView.hpp>
+#include <shared_gui_components/VTItemList.hpp>
+#include <vantora_lib/document/VTAppBase.hpp>
+#include <vantora_lib/inspector/BaseInspectorView.hpp>
+#include <vantora_lib/inspector/InspectorController.hpp>
+#include <vantora_lib/maintab/MainTabView.hpp>
+
+#include <roriruveru/model/Construction.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vantora;
+using test::runQueuedCalls;
+
+namespace {
+
+class MainRightColumnTest : public test::DocumentFixture
+{
+ protected:
+  void SetUp() override {
+    DocumentFixture::SetUp();
+    document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "column.vtm"));
+    column = document->mainRightColumnController().get();
+  }
+
+  void TearDown() override {
+    column = nullptr;
+    document.reset();
+    DocumentFixture::TearDown();
+  }
+
+  HorizontalTabWidget& tabs() const { return *column->mainRightColumnView(); }
+  InspectorView* inspector() const { return column->inspectorController()->inspectorView(); }
+  QPushButton* removeButton() const { return inspector()->currentView()->libraryTabWidget()->removeButton(); }
+
+  // The items of the page's section of `type`, once the list has asked for them.
+  static std::vector<VTItem*> sectionItems(QStackedWidget* page, IddObjectType type) {
+    runQueuedCalls();
+    auto* list = qobject_cast<ModelObjectTypeListView*>(page->currentWidget());
+    if (list == nullptr) {
+      return {};
+    }
+    for (VTCollapsibleItem* section : list->collapsibleItems()) {
+      if (qobject_cast<ModelObjectTypeItem*>(section)->iddObjectType() == type) {
+        return qobject_cast<VTItemList*>(section->itemList())->items();
+      }
+    }
+    return {};
+  }
+
+  // The texts of the entries that are model objects, not cached components.
+  static std::vector<QString> modelTexts(const std::vector<VTItem*>& items) {
+    std::vector<QString> texts;
+    for (VTItem* item : items) {
+      if (item->itemId().sourceId() != qmxSourceId) {
+        texts.push_back(item->text());
+      }
+    }
+    return texts;
+  }
+
+  std::shared_ptr<VTDocument> document;
+  MainRightColumnController* column = nullptr;
+};
+
+// An entry with any id at all.
+class IdItem : public VTItem
+{
+ public:
+  explicit IdItem(const VTItemId& itemId) : VTItem(itemId, VTItemType::ListItem) {}
+  bool equal(const VTItem* other) const override { return other == this; }
+};
+
+struct ConfigureCase
+{
+  int tab;
+  int subTab;
+};
+
+}  // namespace
+
+TEST_F(MainRightColumnTest, startsWithThreeEmptyPagesAndMyModelCurrent) {
+  ASSERT_EQ(tabs().tabButtons().size(), 3U);
+  EXPECT_EQ(tabs().tabButtons()[0]->text(), "My Model");
+  EXPECT_EQ(tabs().tabButtons()[1]->text(), "Library");
+  EXPECT_EQ(tabs().tabButtons()[2]->text(), "Edit");
+  EXPECT_EQ(tabs().currentIndex(), 0);
+  EXPECT_EQ(column->editView()->count(), 0);
+  EXPECT_FALSE(column->isMyModelTabHidden());
+  EXPECT_EQ(column->myModelView()->styleSheet(), "QStackedWidget { border-top: 1px solid black; }");
+  // The window shows the column of the installed model.
+  EXPECT_TRUE(document->mainWindow()->isAncestorOf(column->mainRightColumnView()));
+}
+
+TEST_F(MainRightColumnTest, noConfigureSlotSwitchesTheCurrentPage) {
+  const std::vector<ConfigureCase> cases = {
+    {SITE, 0},      {SITE, 2},        {SCHEDULES, 0},     {SCHEDULES, 1},   {SCHEDULES, 4},
+    {CONSTRUCTIONS, 2}, {LOADS, 0},   {SPACE_TYPES, 0},   {GEOMETRY, 1},    {GEOMETRY, 3},
+    {FACILITY, 0},  {SPACES, 0},      {THERMAL_ZONES, 0}, {HVAC_SYSTEMS, 0}, {OUTPUT_VARIABLES, 0},
+    {SIMULATION_SETTINGS, 0}, {MEASURES, 0}, {RUN_SIMULATION, 0}, {RESULTS_SUMMARY, 0}};
+  for (const int page : {2, 1, 0}) {
+    for (const ConfigureCase& configure : cases) {
+      tabs().setCurrentId(page);
+      test::configureFor(*column, configure.tab, configure.subTab);
+      EXPECT_EQ(tabs().currentIndex(), page) << configure.tab << " " << configure.subTab;
+    }
+  }
+}
+
+TEST_F(MainRightColumnTest, materialsShowAnEmptyListWhileSchedulesShowNoWidget) {
+  test::configureFor(*column, CONSTRUCTIONS, 2);
+  auto* list = qobject_cast<ModelObjectTypeListView*>(column->myModelView()->currentWidget());
+  ASSERT_NE(list, nullptr);
+  EXPECT_TRUE(list->collapsibleItems().empty());
+  EXPECT_EQ(column->myModelView()->count(), 1);
+
+  test::configureFor(*column, SCHEDULES, 1);
+  EXPECT_EQ(column->myModelView()->count(), 0);
+  EXPECT_EQ(column->libraryView()->count(), 1);
+}
+
+TEST_F(MainRightColumnTest, anUnknownSubTabEmptiesThePagesAndLeavesTheColumnAsItWas) {
+  const std::vector<ConfigureCase> cases = {{SCHEDULES, 2}, {CONSTRUCTIONS, 3}, {CONSTRUCTIONS, -1}, {GEOMETRY, 2}};
+  for (const bool open : {true, false}) {
+    for (const ConfigureCase& configure : cases) {
+      test::configureFor(*column, LOADS, 0);
+      column->setEditView(new QLabel("edit"));
+      open ? document->openSidebar() : document->closeSidebar();
+      test::configureFor(*column, configure.tab, configure.subTab);
+      EXPECT_EQ(column->myModelView()->count(), 0) << configure.tab;
+      EXPECT_EQ(column->libraryView()->count(), 0) << configure.tab;
+      EXPECT_EQ(column->editView()->count(), 0) << configure.tab;
+      EXPECT_EQ(test::columnIsOpen(*document), open) << configure.tab;
+    }
+  }
+}
+
+TEST_F(MainRightColumnTest, eachTabOpensOrClosesTheColumn) {
+  // (tab, sub-tab, open afterwards); each case starts from the other state.
+  const std::vector<std::tuple<int, int, bool>> cases = {
+    {SITE, 0, false},          {SITE, 1, true},           {SITE, 2, true},
+    {GEOMETRY, 0, false},      {GEOMETRY, 1, false},      {LOADS, 0, true},
+    {OUTPUT_VARIABLES, 0, false}, {SIMULATION_SETTINGS, 3, false}, {RUN_SIMULATION, 0, false},
+    {RESULTS_SUMMARY, 0, false}, {MEASURES, 0, true},     {HVAC_SYSTEMS, 0, true}};
+  for (const auto& [tab, subTab, open] : cases) {
+    open ? document->closeSidebar() : document->openSidebar();
+    test::configureFor(*column, tab, subTab);
+    EXPECT_EQ(test::columnIsOpen(*document), open) << tab << " " << subTab;
+  }
+}
+
+TEST_F(MainRightColumnTest, aSpaceTypesSubTabOtherThanTheFirstIsReportedAndListedAllTheSame) {
+  const test::AssertionLog assertions;
+  test::configureFor(*column, SPACE_TYPES, 3);
+  EXPECT_EQ(assertions.expressions(), std::vector<std::string>{"subTabID == 0"});
+  EXPECT_EQ(test::sectionsOf(column->libraryView()->currentWidget()).size(), 22U);
+}
+
+TEST_F(MainRightColumnTest, switchingSubTabsReplacesBothLists) {
+  test::configureFor(*column, CONSTRUCTIONS, 0);
+  const QPointer<QWidget> oldMyModel = column->myModelView()->currentWidget();
+  const QPointer<QWidget> oldLibrary = column->libraryView()->currentWidget();
+  tabs().setCurrentId(1);
+  test::configureFor(*column, CONSTRUCTIONS, 1);
+  EXPECT_FALSE(oldMyModel);
+  EXPECT_FALSE(oldLibrary);
+  EXPECT_EQ(test::sectionsOf(column->myModelView()->currentWidget()).front().second, "Materials");
+  EXPECT_EQ(tabs().currentIndex(), 1);
+}
+
+TEST_F(MainRightColumnTest, listsShowTheModelAndTheLibraryAndLocalComponentsOnlyWhereFlagged) {
+  model::Construction wall(document->model());
+  wall.setName("Model wall");
+  model::Model library;
+  model::Construction libraryWall(library);
+  libraryWall.setName("Library wall");
+  document->setComponentLibrary(library);
+
+  const QTemporaryDir download;
+  const std::string uid = "0a6d1c3e-55b1-4f5e-9d4c-2b7f3e8a9c10";
+  test::writeComponentFolder(toPath(download.path()) / "wall", uid, "Cached wall",
+                             IddObjectType(IddObjectType::VT_Construction).valueDescription());
+  ASSERT_TRUE(LocalQMX::instance().installComponent(toPath(download.path()) / "wall"));
+  const auto uninstall = qScopeGuard([&] {
+    if (auto component = LocalQMX::instance().getComponent(uid, std::string())) {
+      LocalQMX::instance().removeComponent(*component);
+    }
+  });
+
+  // Constructions: the cached component comes with the library's objects.
+  test::configureFor(*column, CONSTRUCTIONS, 0);
+  const auto myModel = sectionItems(column->myModelView(), IddObjectType::VT_Construction);
+  ASSERT_EQ(myModel.size(), 1U);
+  EXPECT_EQ(myModel[0]->text(), "Model wall");
+  const auto libraryItems = sectionItems(column->libraryView(), IddObjectType::VT_Construction);
+  EXPECT_EQ(modelTexts(libraryItems), std::vector<QString>{"Library wall"});
+  EXPECT_TRUE(std::any_of(libraryItems.begin(), libraryItems.end(),
+                          [&](VTItem* item) { return item->itemId().itemId() == toQString(uid); }));
+  for (VTItem* item : libraryItems) {
+    EXPECT_TRUE(item->draggable());
+    EXPECT_FALSE(item->isRemoveButtonVisible());
+    EXPECT_EQ(item->itemType(), VTItemType::LibraryItem);
+  }
+
+  // Facility lists no cached component.
+  test::configureFor(*column, FACILITY, 0);
+  const auto facility = sectionItems(column->libraryView(), IddObjectType::VT_Construction);
+  ASSERT_EQ(facility.size(), 1U);
+  EXPECT_EQ(facility[0]->text(), "Library wall");
+}
+
+TEST_F(MainRightColumnTest, aLibraryRebuiltWhileItsListsAreShownIsListedAnew) {
+  ASSERT_TRUE(QMetaObject::invokeMethod(document.get(), "onVerticalTabSelected", Q_ARG(int, CONSTRUCTIONS)));
+  runQueuedCalls();
+  for (int round = 0; round < 2; ++round) {
+    model::Model library;
+    model::Construction(library).setName("Wall " + std::to_string(round));
+    document->setComponentLibrary(library);
+    const auto items = sectionItems(column->libraryView(), IddObjectType::VT_Construction);
+    EXPECT_EQ(modelTexts(items), std::vector<QString>{QString("Wall %1").arg(round)});
+  }
+}
+
+TEST_F(MainRightColumnTest, withoutADocumentTheSlotsOnlyEmptyThePages) {
+  MainRightColumnController lone(document->model(), path());
+  closeDocument();
+  for (int tab = 0; tab < verticalTabCount; ++tab) {
+    lone.setMyModelView(new QLabel("a"));
+    lone.setLibraryView(new QLabel("b"));
+    lone.setEditView(new QLabel("c"));
+    test::configureFor(lone, tab, 0);
+    EXPECT_EQ(lone.myModelView()->count() + lone.libraryView()->count() + lone.editView()->count(), 0) << tab;
+  }
+  lone.chooseEditTab();
+  EXPECT_EQ(lone.mainRightColumnView()->currentIndex(), 2);
+}
+
+// ---------------------------------------------------------------- pages and inspection
+
+TEST_F(MainRightColumnTest, pagesDeleteWhatTheyDropButNeverTheInspectorView) {
+  const QPointer<QWidget> first = new QLabel("first");
+  column->setMyModelView(first);
+  column->setMyModelView(new QLabel("second"));
+  EXPECT_FALSE(first);
+  const QPointer<QWidget> library = new QLabel("library");
+  column->setLibraryView(library);
+  column->setLibraryView(nullptr);
+  EXPECT_FALSE(library);
+  EXPECT_EQ(column->libraryView()->count(), 0);
+
+  model::OptionalModelObject space = model::Space(document->model());
+  column->inspectModelObject(space, false);
+  const QPointer<InspectorView> view = inspector();
+  const QPointer<QWidget> edit = new QLabel("edit");
+  column->setEditView(edit);
+  EXPECT_TRUE(view);
+  EXPECT_FALSE(column->inspectorController()->modelObject());
+  column->setEditView(nullptr);
+  EXPECT_FALSE(edit);
+  for (const int tab : {LOADS, SITE, MEASURES, HVAC_SYSTEMS}) {
+    column->inspectModelObject(space, false);
+    test::configureFor(*column, tab, 0);
+    EXPECT_TRUE(view) << tab;
+  }
+}
+
+TEST_F(MainRightColumnTest, inspectingAnObjectShowsEditWithTheRemoveButtonHidden) {
+  model::Space space(document->model());
+  space.setName("Office");
+  model::OptionalModelObject object = space;
+  tabs().setCurrentId(0);
+  column->inspectModelObject(object, true);
+  EXPECT_EQ(tabs().currentIndex(), 2);
+  EXPECT_EQ(column->editView()->currentWidget(), inspector());
+  auto* generic = qobject_cast<GenericInspectorView*>(inspector()->currentView());
+  ASSERT_NE(generic, nullptr);
+  EXPECT_FALSE(removeButton()->isVisibleTo(generic));
+  EXPECT_TRUE(column->inspectorController()->modelObject() == object);
+
+  // Again: a new view, the old one gone.
+  const QPointer<BaseInspectorView> old = inspector()->currentView();
+  column->inspectModelObject(object, false);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(column->editView()->count(), 1);
+
+  // Nothing: the page stays, the inspector is emptied.
+  tabs().setCurrentId(1);
+  model::OptionalModelObject none;
+  column->inspectModelObject(none, false);
+  EXPECT_EQ(tabs().currentIndex(), 1);
+  EXPECT_FALSE(column->inspectorController()->modelObject());
+  EXPECT_FALSE(removeButton()->isVisibleTo(inspector()->currentView()));
+}
+
+TEST_F(MainRightColumnTest, inspectingAnItemFollowsWhatItsIdResolvesTo) {
+  model::Space space(document->model());
+  const QString modelSource = itemIdFromModelObject(space, false).sourceId();
+  struct ItemCase
+  {
+    const char* name;
+    VTItemId id;
+    bool found;
+    bool removable;
+  };
+  const std::vector<ItemCase> cases = {
+    {"object", itemIdFromModelObject(space, false), true, true},
+    {"defaulted object", itemIdFromModelObject(space, true), true, false},
+    {"unknown handle", VTItemId(toQString(createUUID()), modelSource, false, {}), false, true},
+    {"unknown source", VTItemId(toQString(space.handle()), "elsewhere", true, {}), false, false},
+  };
+  for (const ItemCase& itemCase : cases) {
+    column->setEditView(nullptr);
+    tabs().setCurrentId(0);
+    IdItem item(itemCase.id);
+    column->inspectModelObjectByItem(&item, false);
+    EXPECT_EQ(column->currentItem(), &item);
+    EXPECT_EQ(tabs().currentIndex(), itemCase.found ? 2 : 0) << itemCase.name;
+    EXPECT_EQ(column->inspectorController()->modelObject().has_value(), itemCase.found) << itemCase.name;
+    EXPECT_EQ(removeButton()->isVisibleTo(inspector()->currentView()), itemCase.removable) << itemCase.name;
+  }
+  // The item is gone: it is forgotten, not touched.
+  EXPECT_EQ(column->currentItem(), nullptr);
+
+  model::OptionalModelObject object = space;
+  column->inspectModelObject(object, false);
+  column->inspectModelObjectByItem(nullptr, false);
+  EXPECT_EQ(column->editView()->count(), 0);
+}
+
+TEST_F(MainRightColumnTest, theRemoveButtonRemovesTheInspectedItemOnlyWhileItLives) {
+  model::Space space(document->model());
+  auto item = std::make_unique<IdItem>(itemIdFromModelObject(space, false));
+  QSignalSpy removeAsked(item.get(), &VTItem::itemRemoveClicked);
+  column->inspectModelObjectByItem(item.get(), false);
+  ASSERT_TRUE(removeButton()->isVisibleTo(inspector()->currentView()));
+
+  // A click on the button itself: the view that holds it goes, but only once the click is over.
+  QTest::mouseClick(removeButton(), Qt::LeftButton);
+  EXPECT_EQ(removeAsked.count(), 1);
+  EXPECT_EQ(column->editView()->count(), 0);
+  runQueuedCalls();
+
+  // An item deleted since: nothing happens, the page keeps what it shows.
+  column->inspectModelObjectByItem(item.get(), false);
+  item.reset();
+  column->onRemoveButtonClicked(false);
+  EXPECT_EQ(column->editView()->count(), 1);
+
+  // No item at all: nothing either.
+  column->inspectModelObjectByItem(nullptr, false);
+  model::OptionalModelObject object = space;
+  column->inspectModelObject(object, false);
+  column->onRemoveButtonClicked(false);
+  EXPECT_EQ(column->editView()->count(), 1);
+}
+
+TEST_F(MainRightColumnTest, anObjectRemovedElsewhereEmptiesTheEditPage) {
+  model::Space space(document->model());
+  model::OptionalModelObject object = space;
+  column->inspectModelObject(object, false);
+  const QPointer<InspectorView> view = inspector();
+  space.remove();
+  EXPECT_EQ(column->editView()->count(), 0);
+  EXPECT_FALSE(column->inspectorController()->modelObject());
+  runQueuedCalls();
+  ASSERT_TRUE(view);
+  auto* generic = qobject_cast<GenericInspectorView*>(view->currentView());
+  ASSERT_NE(generic, nullptr);
+  // Only the fresh, empty view is left.
+  EXPECT_EQ(view->findChildren<BaseInspectorView*>().size(), 1U);
+}
+
+TEST_F(MainRightColumnTest, theUnitChoiceReachesTheInspector) {
+  QSignalSpy units(column->inspectorController(), &InspectorController::toggleUnitsClicked);
+  emit document->toggleUnitsClicked(false);
+  ASSERT_EQ(units.count(), 1);
+  EXPECT_FALSE(units.at(0).at(0).toBool());
+  column->toggleUnits(true);
+  EXPECT_EQ(units.count(), 1);
+}
+
+TEST_F(MainRightColumnTest, theItemRemoveRequestGoesOutOnceAndEmptiesTheEditPage) {
+  model::Space space(document->model());
+  IdItem item(itemIdFromModelObject(space, false));
+  QSignalSpy relayed(column, &MainRightColumnController::itemRemoveClicked);
+  column->emitItemRemoveClicked(&item);
+  ASSERT_EQ(relayed.count(), 1);
+  EXPECT_EQ(relayed.at(0).at(0).value<VTItem*>(), &item);
+
+  column->setEditView(new QLabel("edit"));
+  emit column->inspectorController()->itemRemoveClicked(&item);
+  EXPECT_EQ(column->editView()->count(), 0);
+}
+
+TEST_F(MainRightColumnTest, theLoopItemRegistryReplacesAndForgetsQuietly) {
+  const UUID loop = createUUID();
+  const UUID other = createUUID();
+  auto* first = reinterpret_cast<SystemItem*>(0x10);
+  auto* second = reinterpret_cast<SystemItem*>(0x20);
+  EXPECT_EQ(column->findSystemItem(loop), nullptr);
+  column->addSystemItem(loop, first);
+  column->addSystemItem(loop, second);
+  EXPECT_EQ(column->findSystemItem(loop), second);
+  column->removeSystemItem(other);
+  EXPECT_EQ(column->findSystemItem(loop), second);
+  column->removeSystemItem(loop);
+  column->removeSystemItem(loop);
+  EXPECT_EQ(column->findSystemItem(loop), nullptr);
+}
+
+TEST_F(MainRightColumnTest, hidingMyModelMovesOnToLibrary) {
+  tabs().setCurrentId(0);
+  column->hideMyModelTab(true);
+  EXPECT_TRUE(column->isMyModelTabHidden());
+  EXPECT_EQ(tabs().currentIndex(), 1);
+  EXPECT_FALSE(tabs().tabButtons()[0]->isVisibleTo(&tabs()));
+  column->hideMyModelTab(false);
+  EXPECT_FALSE(column->isMyModelTabHidden());
+  EXPECT_TRUE(tabs().tabButtons()[0]->isVisibleTo(&tabs()));
+  EXPECT_EQ(tabs().currentIndex(), 1);
+}
+
+TEST_F(MainRightColumnTest, chooseEditTabShowsEditAndOpensTheColumn) {
+  document->closeSidebar();
+  VTAppBase::instance()->chooseEditTab();
+  EXPECT_EQ(tabs().currentIndex(), 2);
+  EXPECT_TRUE(test::columnIsOpen(*document));
+}
+
+// ---------------------------------------------------------------- the document
+
+TEST_F(MainRightColumnTest, everyTabSwitchConfiguresTheColumnAndMeasuresHideMyModel) {
+  const auto click = [this](int id) {
+    QMetaObject::invokeMethod(document.get(), "onVerticalTabSelected", Q_ARG(int, id));
+    runQueuedCalls();
+  };
+  click(LOADS);
+  EXPECT_EQ(test::sectionsOf(column->myModelView()->currentWidget()).size(), 12U);
+  EXPECT_EQ(test::sectionsOf(column->myModelView()->currentWidget()).front().second, "Ruleset Schedules");
+  EXPECT_EQ(test::sectionsOf(column->myModelView()->currentWidget()).back().second, "Window Data File Constructions");
+  tabs().setCurrentId(0);
+  click(MEASURES);
+  EXPECT_TRUE(column->isMyModelTabHidden());
+  EXPECT_EQ(tabs().currentIndex(), 1);
+  EXPECT_EQ(column->myModelView()->count() + column->libraryView()->count(), 0);
+  click(HVAC_SYSTEMS);
+  EXPECT_FALSE(column->isMyModelTabHidden());
+  EXPECT_EQ(test::sectionsOf(column->libraryView()->currentWidget()).size(), 136U);
+  click(SITE);
+  EXPECT_FALSE(test::columnIsOpen(*document));
+  EXPECT_EQ(column->myModelView()->count(), 0);
+}
+
+TEST_F(MainRightColumnTest, aNewModelGetsANewColumn) {
+  const QPointer<HorizontalTabWidget> old = column->mainRightColumnView();
+  document->setModel(model::Model(), false, false);
+  runQueuedCalls();
+  EXPECT_FALSE(old);
+  column = document->mainRightColumnController().get();
+  EXPECT_TRUE(document->mainWindow()->isAncestorOf(column->mainRightColumnView()));
+}
+
+TEST_F(MainRightColumnTest, aTabIsWiredToTheColumnAsItsRowSays) {
+  const test::ReplacedTab replaced(SPACES);
+  QMetaObject::invokeMethod(document.get(), "onVerticalTabSelected", Q_ARG(int, SPACES));
+  runQueuedCalls();
+  MainTabController& tab = *document->mainTabController();
+
+  // A: the sub-tab selection reconfigures the column.
+  column->setMyModelView(new QLabel("stale"));
+  document->mainWindow()->currentTabView()->selectSubTab(1);
+  EXPECT_EQ(test::sectionsOf(column->myModelView()->currentWidget()).size(), 37U);
+
+  // D: a selected object is inspected.
+  model::OptionalModelObject space = model::Space(document->model());
+  emit tab.modelObjectSelected(space, false);
+  EXPECT_TRUE(column->inspectorController()->modelObject() == space);
+
+  // E: a selected drop-zone item is inspected.
+  IdItem item(itemIdFromModelObject(*space, false));
+  emit tab.dropZoneItemSelected(&item, false);
+  EXPECT_EQ(column->currentItem(), &item);
+
+  // H: the column's remove request reaches the tab.
+  QSignalSpy removeAsked(&tab, &MainTabController::itemRemoveClicked);
+  column->emitItemRemoveClicked(&item);
+  EXPECT_EQ(removeAsked.count(), 1);
+}
