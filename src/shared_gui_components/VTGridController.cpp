@@ -127,7 +127,8 @@ VTGridController::VTGridController(bool isIP, const QString& settingsKey, IddObj
 
 VTGridController::~VTGridController() {
   disconnectModelSignals();
-  saveCustomFields();
+  // Each change was stored when made; writing this grid's list again
+  // would undo what another grid with the same key stored since.
 }
 
 int VTGridController::rowCount() const {

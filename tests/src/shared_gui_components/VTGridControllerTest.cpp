@@ -78,6 +78,12 @@ TEST_F(GridController, customFieldsAreStoredWhenTickedAndSharedByKey) {
   EXPECT_EQ(third.categoriesAndFields().back(),
             (VTGridController::Category{QStringLiteral("Custom"), labels({"Space Name"})}));
 
+  // A grid that dies after another stored a tick leaves that tick stored.
+  auto older = std::make_unique<SpacesTestController>(key, model);
+  third.setFieldCustom(QStringLiteral("Story"), true);
+  older.reset();
+  EXPECT_EQ(SpacesTestController(key, model).customFields(), labels({"Space Name", "Story"}));
+
   // "Custom" stays single and last however often it is declared.
   third.addCustomCategory();
   third.addCategoryAndFields({QStringLiteral("Late"), {}});
