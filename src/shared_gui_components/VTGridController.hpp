@@ -1,0 +1,391 @@
+#ifndef SHARED_GUI_COMPONENTS_VTGRIDCONTROLLER_HPP
+#define SHARED_GUI_COMPONENTS_VTGRIDCONTROLLER_HPP
+
+// The controller behind a spreadsheet-like grid: its row objects, its
+// categories of columns (the last, "Custom", holds what the user ticked and
+// lives in the settings store), the column concepts of the chosen category
+// and the object selector that keeps selection, filter and locks per cell.
+// A concrete grid declares its categories, builds its columns with the
+// adders below and reloads its rows from the model; widgets are the view's.
+
+#include "VTConcepts.hpp"
+#include "VTObjectSelector.hpp"
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/utilities/idd/IddEnums.hpp>
+
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QButtonGroup;
+class QWidget;
+
+namespace vantora {
+
+class HorizontalHeaderWidget;
+class VTItemId;
+class WorkspaceObject;
+
+class VTGridController
+  : public QObject
+  , public Nano::Observer
+{
+  Q_OBJECT
+
+ public:
+  using Category = std::pair<QString, std::vector<QString>>;
+  using ObjectTest = VTObjectSelector::ObjectTest;
+
+  VTGridController(bool isIP, const QString& settingsKey, IddObjectType iddObjectType, model::Model model,
+                   std::vector<model::ModelObject> modelObjects);
+  ~VTGridController() override;
+
+  // The header row counts as a row.
+  virtual int rowCount() const;
+  virtual int columnCount() const;
+  // Reloads the row objects from the model through setModelObjects.
+  virtual void refreshModelObjects() = 0;
+  // After resetBaseConcepts, appends one column per field it knows, and
+  // erases from `fields` every label it made no column for: afterwards
+  // fields[i] is the label of column i.
+  virtual void addColumns(const QString& category, std::vector<QString>& fields) = 0;
+  virtual QString rowColorName() const = 0;
+  // Makes one header widget per column, children of the view.
+  virtual void setHorizontalHeader(QWidget* view);
+  // Ticks the header check boxes of the custom fields.
+  virtual void checkSelectedFields();
+  std::vector<QWidget*> horizontalHeaders() const { return m_horizontalHeaders; }
+  // The header of a column; null outside the columns.
+  HorizontalHeaderWidget* horizontalHeader(int column) const;
+
+  // Copies the getter object's value to the setter object through the
+  // concept, kind by kind; false when nothing was copied.
+  bool setConceptValue(const model::ModelObject& setterObject, const model::ModelObject& getterObject,
+                       const QSharedPointer<BaseConcept>& columnConcept);
+  // Drops the getter's item onto the setter's trailing drop zone.
+  bool setConceptValue(const model::ModelObject& setterObject, const model::ModelObject& getterObject,
+                       const QSharedPointer<BaseConcept>& setterConcept,
+                       const QSharedPointer<BaseConcept>& getterConcept);
+
+  void addCategoryAndFields(const Category& categoryAndFields);
+  // Appends "Custom" with the custom fields; it stays the last category.
+  void addCustomCategory();
+  void updateCustomCategory();
+  std::vector<QString> categories() const;
+  std::vector<Category> categoriesAndFields() const { return m_categoriesAndFields; }
+  QString currentCategory() const { return m_currentCategory; }
+  int currentCategoryIndex() const { return m_currentCategoryIndex; }
+  // The labels of the columns, in column order.
+  std::vector<QString> currentFields() const { return m_currentFields; }
+  std::vector<QString> customFields() const { return m_customFields; }
+  // Ticks or unticks a field in "Custom" and stores the list at once, so a
+  // grid opened meanwhile with the same settings key sees it.
+  void setFieldCustom(const QString& field, bool isCustom);
+
+  void resetBaseConcepts();
+  // The concept of a column; null outside the columns.
+  QSharedPointer<BaseConcept> baseConcept(int column) const;
+
+  void setModelObjects(const std::vector<model::ModelObject>& modelObjects);
+  std::vector<model::ModelObject> modelObjects() const { return m_modelObjects; }
+  // Throws std::out_of_range outside the rows.
+  model::ModelObject modelObjectFromGridRow(int gridRow) const;
+  bool hasHorizontalHeader() const { return m_hasHorizontalHeader; }
+
+  model::Model model() const { return m_model; }
+  bool isIP() const { return m_isIP; }
+  IddObjectType iddObjectType() const { return m_iddObjectType; }
+  void setIddObjectType(IddObjectType iddObjectType) { m_iddObjectType = iddObjectType; }
+  QString settingsKey() const { return m_settingsKey; }
+
+  VTObjectSelector* objectSelector() const { return m_objectSelector; }
+  std::set<model::ModelObject> selectableObjects() const;
+  std::set<model::ModelObject> selectedObjects() const;
+  std::set<model::ModelObject> selectorObjects() const;
+  // The filter and lock test survive category changes and rebuilds.
+  void setObjectFilter(const ObjectTest& filter);
+  void setObjectIsLocked(const ObjectTest& isLocked);
+  ObjectTest getObjectFilter() const;
+  ObjectTest getObjectIsLocked() const;
+  // Unregisters every cell and restores the default filter and lock test.
+  void clearObjectSelector();
+
+  void setConstructionColumn(int column) { m_constructionColumn = column; }
+
+  // Follows the model's additions and removals; the view's visibility
+  // switches it.
+  void connectModelSignals();
+  void disconnectModelSignals();
+  bool isFollowingModel() const { return m_followsModel; }
+
+ signals:
+  void addRow(int row);
+  void recreateAll();
+  void gridCellChanged(const GridCellLocation& location, const GridCellInfo& info);
+  void toggleUnitsClicked(bool displayIP);
+  void gridRowSelectionChanged(int numSelected, int numSelectable);
+
+ public slots:
+  virtual void onCategorySelected(int index);
+  virtual void onItemDropped(const VTItemId& itemId) = 0;
+  virtual void onComboBoxIndexChanged(int index);
+  void onToggleUnits(bool displayIP);
+  void onSelectionCleared();
+  // A data cell's focus arms its column's "Apply to Selected"; the mouse
+  // focus of that button (grid row 0) applies the focused cell's value.
+  void onInFocus(bool inFocus, bool hasData, int modelRow, int gridRow, int column, std::optional<int> subrow);
+
+ protected slots:
+  void onSelectAllStateChanged(int newState);
+
+ protected:
+  // ---- Column adders: one column each, appended in call order ----------------
+
+  using Source = std::optional<DataSource>;
+
+  template <typename T>
+  void addCheckBoxColumn(const Heading& heading, const std::string& tooltip, std::function<bool(T*)> getter,
+                         std::function<void(T*, bool)> setter, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(
+             new CheckBoxConceptImpl<T>(heading, tooltip, std::move(getter), std::move(setter))),
+           source);
+  }
+
+  template <typename T>
+  void addCheckBoxColumnBoolReturn(const Heading& heading, const std::string& tooltip, std::function<bool(T*)> getter,
+                                   std::function<bool(T*, bool)> setter, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(
+             new CheckBoxConceptBoolReturnImpl<T>(heading, tooltip, std::move(getter), std::move(setter))),
+           source);
+  }
+
+  template <typename V, typename T>
+  void addValueEditColumn(const Heading& heading, std::function<V(T*)> getter, std::function<bool(T*, V)> setter,
+                          OptionalFunction<void(T*)> reset = std::nullopt,
+                          OptionalFunction<bool(T*)> isDefaulted = std::nullopt, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new ValueEditConceptImpl<V, T>(heading, std::move(getter), std::move(setter),
+                                                                        std::move(reset), std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename V, typename T>
+  void addValueEditVoidReturnColumn(const Heading& heading, std::function<V(T*)> getter,
+                                    std::function<void(T*, V)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
+                                    OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                                    const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new ValueEditVoidReturnConceptImpl<V, T>(
+             heading, std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename T>
+  void addOptionalValueEditColumn(const Heading& heading, std::function<std::optional<double>(T*)> getter,
+                                  std::function<bool(T*, double)> setter, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(
+             new OptionalValueEditConceptImpl<double, T>(heading, std::move(getter), std::move(setter))),
+           source);
+  }
+
+  template <typename T>
+  void addQuantityEditColumn(const Heading& heading, const QString& modelUnits, const QString& siUnits,
+                             const QString& ipUnits, bool isIP, std::function<double(T*)> getter,
+                             std::function<bool(T*, double)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
+                             OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                             const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new QuantityEditConceptImpl<double, T>(heading, modelUnits, siUnits, ipUnits,
+                                                                                isIP, std::move(getter),
+                                                                                std::move(setter), std::move(reset),
+                                                                                std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename T>
+  void addOptionalQuantityEditColumn(const Heading& heading, const QString& modelUnits, const QString& siUnits,
+                                     const QString& ipUnits, bool isIP,
+                                     std::function<std::optional<double>(T*)> getter,
+                                     std::function<bool(T*, double)> setter, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new OptionalQuantityEditConceptImpl<double, T>(
+             heading, modelUnits, siUnits, ipUnits, isIP, std::move(getter), std::move(setter))),
+           source);
+  }
+
+  // The name of the row object itself: its cells are the row's parent cells.
+  template <typename T>
+  void addParentNameLineEditColumn(const Heading& heading, bool isInspectable,
+                                   typename NameLineEditConceptImpl<T>::Getter getter,
+                                   typename NameLineEditConceptImpl<T>::Setter setter,
+                                   OptionalFunction<void(T*)> reset = std::nullopt,
+                                   OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                                   const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new NameLineEditConceptImpl<T>(heading, 0, isInspectable, false, false,
+                                                                        std::move(getter), std::move(setter),
+                                                                        std::move(reset), std::move(isDefaulted))),
+           source);
+    m_baseConcepts.back()->setIsParent(true);
+  }
+
+  template <typename T>
+  void addNameLineEditColumn(const Heading& heading, bool isInspectable, bool isLocked,
+                             typename NameLineEditConceptImpl<T>::Getter getter,
+                             typename NameLineEditConceptImpl<T>::Setter setter,
+                             OptionalFunction<void(T*)> reset = std::nullopt,
+                             OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                             const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new NameLineEditConceptImpl<T>(heading, 0, isInspectable, true, isLocked,
+                                                                        std::move(getter), std::move(setter),
+                                                                        std::move(reset), std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename T>
+  void addLoadNameColumn(const Heading& heading, typename NameLineEditConceptImpl<T>::Getter getter,
+                         typename NameLineEditConceptImpl<T>::Setter setter,
+                         OptionalFunction<void(T*)> reset = std::nullopt,
+                         OptionalFunction<bool(T*)> isDefaulted = std::nullopt, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new NameLineEditConceptImpl<T>(heading, 1, true, true, false,
+                                                                        std::move(getter), std::move(setter),
+                                                                        std::move(reset), std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename V, typename T>
+  void addDropZoneColumn(const Heading& heading, std::function<std::optional<V>(T*)> getter,
+                         std::function<bool(T*, const V&)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
+                         OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                         OptionalFunction<std::vector<model::ModelObject>(T*)> otherObjects = std::nullopt,
+                         const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new DropZoneConceptImpl<V, T>(heading, std::move(getter), std::move(setter),
+                                                                       std::move(reset), std::move(isDefaulted),
+                                                                       std::move(otherObjects))),
+           source);
+  }
+
+  template <typename V, typename T>
+  void addComboBoxColumnPerObject(const Heading& heading, std::function<std::string(const V&)> toText,
+                                  std::function<std::vector<V>(T*)> choices, std::function<V(T*)> getter,
+                                  std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
+                                  OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                                  const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new ComboBoxRequiredChoiceImpl<V, T>(
+             heading, byValue(std::move(toText)), std::move(choices), std::move(getter), std::move(setter),
+             std::move(reset), std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename V, typename T>
+  void addOptionalComboBoxColumnPerObject(const Heading& heading, std::function<std::string(const V&)> toText,
+                                          std::function<std::vector<V>(T*)> choices,
+                                          std::function<std::optional<V>(T*)> getter,
+                                          std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset,
+                                          const Source& source, bool editable) {
+    append(QSharedPointer<BaseConcept>(new ComboBoxOptionalChoiceImpl<V, T>(heading, byValue(std::move(toText)),
+                                                                              std::move(choices), std::move(getter),
+                                                                              std::move(setter), std::move(reset),
+                                                                              editable)),
+           source);
+  }
+
+  // The same choices in every row.
+  template <typename V, typename T>
+  void addComboBoxColumn(const Heading& heading, std::function<std::string(const V&)> toText,
+                         std::function<std::vector<V>()> choices, std::function<V(T*)> getter,
+                         std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
+                         OptionalFunction<bool(T*)> isDefaulted = std::nullopt, const Source& source = std::nullopt) {
+    addComboBoxColumnPerObject<V, T>(heading, std::move(toText), perObject<V, T>(std::move(choices)),
+                                     std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted),
+                                     source);
+  }
+
+  template <typename V, typename T>
+  void addOptionalComboBoxColumn(const Heading& heading, std::function<std::string(const V&)> toText,
+                                 std::function<std::vector<V>()> choices, std::function<std::optional<V>(T*)> getter,
+                                 std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset,
+                                 const Source& source, bool editable) {
+    addOptionalComboBoxColumnPerObject<V, T>(heading, std::move(toText), perObject<V, T>(std::move(choices)),
+                                             std::move(getter), std::move(setter), std::move(reset), source,
+                                             editable);
+  }
+
+  // Always bound to the row object itself.
+  template <typename V, typename T>
+  void addRenderingColorColumn(const Heading& heading, std::function<std::optional<V>(T*)> getter,
+                               std::function<bool(T*, const V&)> setter) {
+    m_baseConcepts.push_back(
+      QSharedPointer<BaseConcept>(new RenderingColorConceptImpl<V, T>(heading, std::move(getter), std::move(setter))));
+  }
+
+  // The row-selection column, bound to the object selector.
+  void addSelectColumn(const Heading& heading, const std::string& tooltip, const Source& source = std::nullopt);
+  // The "All" column every grid starts with: a select-all box in its
+  // header, no "Custom" box and no "Apply to Selected".
+  void addAllColumn(const Source& source = std::nullopt);
+
+  std::vector<model::ModelObject> m_modelObjects;
+  std::vector<QSharedPointer<BaseConcept>> m_baseConcepts;
+
+ private:
+  void append(const QSharedPointer<BaseConcept>& columnConcept, const Source& source);
+
+  template <typename V>
+  static std::function<std::string(V)> byValue(std::function<std::string(const V&)> toText) {
+    return [toText = std::move(toText)](V value) { return toText(value); };
+  }
+
+  template <typename V, typename T>
+  static std::function<std::vector<V>(T*)> perObject(std::function<std::vector<V>()> choices) {
+    return [choices = std::move(choices)](T* /*row*/) { return choices(); };
+  }
+
+  // Makes the fields name the columns that addColumns made.
+  void enforceColumnLabels();
+  void loadCustomFields();
+  void saveCustomFields() const;
+
+  void onAddWorkspaceObject(const WorkspaceObject& object, const IddObjectType& iddObjectType, const UUID& handle);
+  void onRemoveWorkspaceObject(const WorkspaceObject& object, const IddObjectType& iddObjectType, const UUID& handle);
+  void processNewModelObjects();
+  void onHorizontalHeaderChecked(int index);
+  void onSetApplyButtonState();
+  void applyToSelected(int column);
+
+  IddObjectType m_iddObjectType;
+  int m_constructionColumn = -1;
+  std::vector<Category> m_categoriesAndFields;
+  bool m_hasHorizontalHeader = true;
+  QString m_currentCategory;
+  int m_currentCategoryIndex = 0;
+  std::vector<QString> m_currentFields;
+  std::vector<QString> m_customFields;
+  std::vector<QWidget*> m_horizontalHeaders;
+  QButtonGroup* m_horizontalHeaderBtnGrp = nullptr;
+  // The last focused data cell; grid row -1 for none.
+  std::optional<int> m_focusedSubrow = -1;
+  int m_focusedColumn = -1;
+  int m_focusedGridRow = -1;
+  std::vector<std::pair<int, bool>> m_applyButtonStates;
+  bool m_applyButtonStatesPending = false;
+  model::Model m_model;
+  bool m_isIP;
+  QString m_settingsKey;
+  VTObjectSelector* m_objectSelector;
+  // Added objects not yet rows, keyed by the handle they had when added:
+  // a removed object's own handle no longer orders it.
+  std::map<UUID, model::ModelObject> m_newModelObjects;
+  bool m_newModelObjectsPending = false;
+  bool m_followsModel = false;
+};
+
+}  // namespace vantora
+
+#endif  // SHARED_GUI_COMPONENTS_VTGRIDCONTROLLER_HPP
