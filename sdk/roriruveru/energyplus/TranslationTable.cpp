@@ -53,6 +53,9 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Construction, T::Construction, {}},
     {T::VT_Material, T::Material, {}},
     {T::VT_Material_NoMass, T::Material_NoMass, {}},
+    {T::VT_WindowMaterial_Glazing, T::WindowMaterial_Glazing, {}},
+    {T::VT_WindowMaterial_Gas, T::WindowMaterial_Gas, {}},
+    {T::VT_WindowMaterial_SimpleGlazingSystem, T::WindowMaterial_SimpleGlazingSystem, {}},
     // Loads; internal mass reads back as the load, before the partitions that also become it
     {T::VT_InternalMass, T::InternalMass, {}, {}, forwardLoad, reverseLoad},
     {T::VT_InteriorPartitionSurface, T::InternalMass, {}, {}, forwardInteriorPartition, nullptr},
