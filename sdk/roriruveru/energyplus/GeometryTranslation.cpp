@@ -170,18 +170,24 @@ void forwardSpace(ForwardContext& context, const model::ModelObject& object, con
 
 namespace {
 
+  // Vertices relative to a zone put its spaces where the zone stands.
+  void placeLikeZone(const ReverseContext& context, const WorkspaceObject& zone, IdfObject& space) {
+    if (context.worldCoordinates()) {
+      return;
+    }
+    for (const char* field : {"Direction of Relative North", "X Origin", "Y Origin", "Z Origin"}) {
+      if (const auto value = getField(zone, field); value && !value->empty()) {
+        setField(space, field, *value);
+      }
+    }
+  }
+
   // A space for the zone, where the zone has none of its own in the input.
   void addSpace(ReverseContext& context, const std::string& spaceName, const WorkspaceObject& zone) {
     IdfObject space(IddObjectType::VT_Space);
     space.setName(spaceName);
     setField(space, "Thermal Zone Name", zone.nameString());
-    if (!context.worldCoordinates()) {
-      for (const char* field : {"Direction of Relative North", "X Origin", "Y Origin", "Z Origin"}) {
-        if (const auto value = getField(zone, field); value && !value->empty()) {
-          setField(space, field, *value);
-        }
-      }
-    }
+    placeLikeZone(context, zone, space);
     context.add(space);
   }
 
@@ -196,13 +202,8 @@ void reverseZone(ReverseContext& context, const WorkspaceObject& object, const T
 
 void reverseSpace(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   IdfObject space = context.copied(object, row, row.modelType);
-  if (const auto zone = object.getTarget(object.iddObject().getFieldIndex("Zone Name").value_or(0));
-      zone && !context.worldCoordinates()) {
-    for (const char* field : {"Direction of Relative North", "X Origin", "Y Origin", "Z Origin"}) {
-      if (const auto value = getField(*zone, field); value && !value->empty()) {
-        setField(space, field, *value);
-      }
-    }
+  if (const auto zone = object.getTarget(object.iddObject().getFieldIndex("Zone Name").value_or(0))) {
+    placeLikeZone(context, *zone, space);
   }
   context.add(space);
 }

@@ -219,6 +219,9 @@ bool ReverseContext::setVertices(IdfObject& modelObject, const WorkspaceObject& 
     untranslated(source);
     return false;
   }
+  if (!m_clockwise && modelObject.numExtensibleGroups() == vertices.size()) {
+    return true;  // the field copy brought them over already
+  }
   if (m_clockwise) {
     std::reverse(vertices.begin(), vertices.end());
   }

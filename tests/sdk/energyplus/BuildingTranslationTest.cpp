@@ -23,12 +23,14 @@
 #include <roriruveru/model/PeopleDefinition.hpp>
 #include <roriruveru/model/RunPeriod.hpp>
 #include <roriruveru/model/RunPeriodControlDaylightSavingTime.hpp>
+#include <roriruveru/model/ScheduleCompact.hpp>
 #include <roriruveru/model/ScheduleDay.hpp>
 #include <roriruveru/model/ScheduleRule.hpp>
 #include <roriruveru/model/ScheduleRuleset.hpp>
 #include <roriruveru/model/ScheduleYear.hpp>
 #include <roriruveru/model/ShadingSurface.hpp>
 #include <roriruveru/model/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/SimpleGlazing.hpp>
 #include <roriruveru/model/SimulationControl.hpp>
 #include <roriruveru/model/Site.hpp>
 #include <roriruveru/model/Space.hpp>
@@ -142,7 +144,12 @@ namespace {
       SubSurface window({{2, 0, 2}, {2, 0, 1}, {4, 0, 1}, {4, 0, 2}}, model);
       window.setName("Window");
       window.setSurface(wall);
-      window.setConstruction(wallConstruction);
+      SimpleGlazing glazing(model, 1.8, 0.4);
+      glazing.setName("Glazing");
+      Construction glazed(model);
+      glazed.setName("Glazed");
+      glazed.insertLayer(0, glazing);
+      window.setConstruction(glazed);
 
       ShadingSurfaceGroup siteShading(model, "Site");
       ShadingSurface tree({{0, -5, 0}, {5, -5, 0}, {5, -5, 5}}, model);
@@ -214,6 +221,9 @@ namespace {
       model.getUniqueModelObject<RunPeriodControlDaylightSavingTime>().setStartDate(
         NthDayOfWeekInMonth::fifth, DayOfWeek::Sunday, MonthOfYear::Mar);
       model.getUniqueModelObject<SimulationControl>().setLoadsConvergenceToleranceValue(0.02);
+      ScheduleCompact compact(model);
+      compact.setName("Compact");
+      compact.setExtensibleGroups({{"Through: 12/31"}, {"For: AllDays"}, {"Until: 24:00"}, {"1"}});
       OutputVariable request("Zone Mean Air Temperature", model);
       request.setReportingFrequency("Daily");
     }
@@ -256,6 +266,11 @@ TEST(ForwardTranslation, writesEveryKindValidWithDefaultsMadeExplicit) {
   ASSERT_TRUE(window);
   EXPECT_EQ(field(*window, "Surface Type"), "Window");
   EXPECT_EQ(field(*window, "Building Surface Name"), "South Wall");
+  EXPECT_EQ(field(*window, "Construction Name"), "Glazed");
+  EXPECT_TRUE(byName(engine, IddObjectType::WindowMaterial_SimpleGlazingSystem, "Glazing"));
+  const auto compact = byName(engine, IddObjectType::Schedule_Compact, "Compact");
+  ASSERT_TRUE(compact);
+  EXPECT_EQ(compact->numExtensibleGroups(), 4u);
   const auto construction = byName(engine, IddObjectType::Construction, "Wall Construction");
   ASSERT_TRUE(construction);
   ASSERT_EQ(construction->numExtensibleGroups(), 2u);
@@ -413,6 +428,9 @@ TEST(ReverseTranslation, aWrittenBuildingReadsBackWithItsContent) {
   ASSERT_TRUE(window->surface());
   EXPECT_EQ(window->surface()->nameString(), "South Wall");
   EXPECT_EQ(window->subSurfaceType(), "FixedWindow");
+  ASSERT_TRUE(window->construction());
+  EXPECT_EQ(window->construction()->nameString(), "Glazed");
+  EXPECT_TRUE(model.getModelObjectByName<ScheduleCompact>("Compact"));
   const auto construction = model.getModelObjectByName<Construction>("Wall Construction");
   ASSERT_TRUE(construction);
   ASSERT_EQ(construction->numLayers(), 2u);

@@ -249,6 +249,10 @@ std::vector<IddField> IddObject::extensibleGroup() const {
   return result;
 }
 
+unsigned IddObject::extensibleGroupSize() const {
+  return m_impl->data.extensibleGroupSize;
+}
+
 const detail::IddFieldData* IddObject::fieldData(unsigned index) const {
   const int definition = m_impl->definitionIndex(index);
   return definition < 0 ? nullptr : &m_impl->data.fields[static_cast<unsigned>(definition)];

@@ -14,7 +14,7 @@ bool IdfExtensibleGroup::empty() const {
 }
 
 unsigned IdfExtensibleGroup::numFields() const {
-  return m_impl ? static_cast<unsigned>(m_impl->iddObject().extensibleGroup().size()) : 0;
+  return m_impl ? m_impl->iddObject().extensibleGroupSize() : 0;
 }
 
 unsigned IdfExtensibleGroup::objectFieldIndex(unsigned fieldIndex) const {

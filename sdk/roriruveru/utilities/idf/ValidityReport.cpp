@@ -82,7 +82,7 @@ void checkObject(const WorkspaceObject_Impl& object, StrictnessLevel level, cons
         std::to_string(count) + " fields, at most " + std::to_string(*maximum) + " allowed");
   }
   if (iddObject.isExtensible() && count > iddObject.numFields()
-      && (count - iddObject.numFields()) % iddObject.extensibleGroup().size() != 0) {
+      && (count - iddObject.numFields()) % iddObject.extensibleGroupSize() != 0) {
     add(ValidityErrorType::NumberOfFields, std::nullopt, "the last extensible group is incomplete");
   }
   if (!atLeast(level, StrictnessLevel::Draft)) {

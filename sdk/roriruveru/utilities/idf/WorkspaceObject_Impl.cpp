@@ -255,7 +255,7 @@ bool WorkspaceObject_Impl::setString(unsigned index, std::string_view value) {
     const unsigned nonextensible = m_iddObject.numFields();
     unsigned count = index + 1;
     if (index >= nonextensible && m_iddObject.isExtensible()) {
-      const unsigned groupSize = static_cast<unsigned>(m_iddObject.extensibleGroup().size());
+      const unsigned groupSize = m_iddObject.extensibleGroupSize();
       count = nonextensible + ((index - nonextensible) / groupSize + 1) * groupSize;
     }
     growTo(count, edit);
@@ -348,14 +348,14 @@ unsigned WorkspaceObject_Impl::numExtensibleGroups() const {
   if (!m_iddObject.isExtensible() || m_fields.size() <= m_iddObject.numFields()) {
     return 0;
   }
-  return static_cast<unsigned>((m_fields.size() - m_iddObject.numFields()) / m_iddObject.extensibleGroup().size());
+  return static_cast<unsigned>((m_fields.size() - m_iddObject.numFields()) / m_iddObject.extensibleGroupSize());
 }
 
 bool WorkspaceObject_Impl::insertExtensibleGroup(unsigned groupIndex, const std::vector<std::string>& values) {
   if (!initialized() || !m_iddObject.isExtensible()) {
     return false;
   }
-  const unsigned groupSize = static_cast<unsigned>(m_iddObject.extensibleGroup().size());
+  const unsigned groupSize = m_iddObject.extensibleGroupSize();
   const unsigned nonextensible = m_iddObject.numFields();
   const unsigned groups = numExtensibleGroups();
   if (values.size() > groupSize || groupIndex > groups) {
@@ -400,7 +400,7 @@ std::optional<std::vector<std::string>> WorkspaceObject_Impl::eraseExtensibleGro
   if (!initialized() || groupIndex >= numExtensibleGroups()) {
     return std::nullopt;
   }
-  const unsigned groupSize = static_cast<unsigned>(m_iddObject.extensibleGroup().size());
+  const unsigned groupSize = m_iddObject.extensibleGroupSize();
   if (m_fields.size() - groupSize < m_iddObject.minFields()) {
     return std::nullopt;
   }
@@ -427,7 +427,7 @@ bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std
   if (!initialized() || !m_iddObject.isExtensible()) {
     return false;
   }
-  const unsigned groupSize = static_cast<unsigned>(m_iddObject.extensibleGroup().size());
+  const unsigned groupSize = m_iddObject.extensibleGroupSize();
   const unsigned nonextensible = m_iddObject.numFields();
   const unsigned newCount = nonextensible + static_cast<unsigned>(groups.size()) * groupSize;
   if (const auto maximum = m_iddObject.maxFields(); maximum && newCount > *maximum) {
