@@ -232,14 +232,8 @@ void forwardSurface(ForwardContext& context, const model::ModelObject& object, c
 
 void reverseSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   IdfObject surface = context.copied(object, row, row.modelType);
-  std::string placeName = getField(object, "Space Name").value_or("");
-  if (placeName.empty()) {
-    placeName = getField(object, "Zone Name").value_or("");
-  }
-  const auto space = context.spaceFor(placeName);
+  const auto space = context.spaceOf(object);
   if (!space) {
-    context.warn(describe(object) + " names no zone or space of the input");
-    context.untranslated(object);
     return;
   }
   setField(surface, "Space Name", *space);
@@ -327,10 +321,8 @@ void reverseShadingSurface(ReverseContext& context, const WorkspaceObject& objec
     groupType = "Site";
   } else if (object.iddObjectType() == IddObjectType::Shading_Zone_Detailed) {
     groupType = "Space";
-    if (const auto base = object.getTarget(object.iddObject().getFieldIndex("Base Surface Name").value_or(0))) {
-      std::string placeName = getField(*base, "Space Name").value_or("");
-      space = context.spaceFor(placeName.empty() ? getField(*base, "Zone Name").value_or("") : placeName);
-    }
+    const auto base = object.getTarget(object.iddObject().getFieldIndex("Base Surface Name").value_or(0));
+    space = base ? context.placeOf(*base) : std::nullopt;
     if (!space) {
       context.warn(describe(object) + " is attached to no surface of the input");
       context.untranslated(object);

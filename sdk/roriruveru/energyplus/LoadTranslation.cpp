@@ -212,17 +212,8 @@ void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const T
   const IddObject loadIdd = load.iddObject();
 
   if (loadIdd.getFieldIndex(placeField)) {
-    std::string place = getField(object, "Space or SpaceList Name").value_or("");
-    if (place.empty()) {
-      place = getField(object, "Zone or ZoneList or Space or SpaceList Name").value_or("");
-    }
-    if (place.empty()) {
-      place = getField(object, "Zone or ZoneList Name").value_or("");
-    }
-    const auto space = context.spaceFor(place);
+    const auto space = context.spaceOf(object);
     if (!space) {
-      context.warn(describe(object) + " names no zone or space of the input");
-      context.untranslated(object);
       return;
     }
     setField(load, placeField, *space);

@@ -192,6 +192,25 @@ void ReverseContext::add(const IdfObject& modelObject) {
   m_objects.push_back(modelObject);
 }
 
+std::optional<std::string> ReverseContext::placeOf(const WorkspaceObject& object) const {
+  for (const char* field : {"Space Name", "Space or SpaceList Name", "Zone or ZoneList or Space or SpaceList Name",
+                            "Zone Name", "Zone or ZoneList Name"}) {
+    if (const auto name = getField(object, field); name && !name->empty()) {
+      return spaceFor(*name);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReverseContext::spaceOf(const WorkspaceObject& object) {
+  if (auto space = placeOf(object)) {
+    return space;
+  }
+  warn(describe(object) + " names no zone or space of the input");
+  untranslated(object);
+  return std::nullopt;
+}
+
 IdfObject ReverseContext::copied(const WorkspaceObject& source, const TranslationRow& row, IddObjectType modelType) {
   IdfObject modelObject(modelType);
   copyInto(source, modelObject, row);

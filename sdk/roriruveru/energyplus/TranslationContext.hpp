@@ -90,6 +90,11 @@ class ReverseContext
   // The space that stands for a zone's or a space's name in the input: the
   // space of that name, else the first space of the zone of that name.
   std::optional<std::string> spaceFor(const std::string& zoneOrSpaceName) const;
+  // The space an input object lies in, by its space field, else its zone field.
+  std::optional<std::string> placeOf(const WorkspaceObject& object) const;
+  // The same; empty, with a warning and the object listed as not translated,
+  // when it names none of the input.
+  std::optional<std::string> spaceOf(const WorkspaceObject& object);
   bool isInputSpace(const std::string& spaceName) const { return m_inputSpaces.count(asciiUpper(spaceName)) != 0; }
   // Whether the input's vertices are in world coordinates rather than relative to their zone.
   bool worldCoordinates() const { return m_worldCoordinates; }
