@@ -79,6 +79,45 @@ model::Model makeLargeModel(const LargeModelSize& size) {
     spaceTypes.push_back(toString(handle));
   }
 
+  // Rulesets: a default day and a weekday rule with a profile of its own.
+  const RecordMaker dayMaker(IddObjectType::VT_Schedule_Day);
+  const RecordMaker rulesetMaker(IddObjectType::VT_Schedule_Ruleset);
+  const RecordMaker ruleMaker(IddObjectType::VT_Schedule_Rule);
+  std::vector<std::string> rulesets;
+  for (std::size_t i = 0; i < size.scheduleRulesets; ++i) {
+    const std::string name = "Schedule " + std::to_string(i + 1);
+    auto dayRecord = [&](const std::string& dayName, const std::vector<std::string>& profile) {
+      const Handle handle = createUUID();
+      auto record = dayMaker.make(handle);
+      dayMaker.set(record, "Name", dayName);
+      record.fields.insert(record.fields.end(), profile.begin(), profile.end());
+      records.push_back(std::move(record));
+      return toString(handle);
+    };
+    const std::string defaultDay = dayRecord(name + " Default", {"24:00", "0.1"});
+    const std::string workDay =
+      dayRecord(name + " Workday", {"08:00", "0.1", "18:00", number(0.5 + 0.0001 * static_cast<double>(i)), "24:00", "0.1"});
+    const Handle ruleset = createUUID();
+    auto record = rulesetMaker.make(ruleset);
+    rulesetMaker.set(record, "Name", name);
+    rulesetMaker.set(record, "Default Day Schedule Name", defaultDay);
+    records.push_back(std::move(record));
+    auto rule = ruleMaker.make(createUUID());
+    ruleMaker.set(rule, "Name", name + " Rule");
+    ruleMaker.set(rule, "Schedule Ruleset Name", toString(ruleset));
+    ruleMaker.set(rule, "Rule Order", "0");
+    ruleMaker.set(rule, "Day Schedule Name", workDay);
+    for (const char* day : {"Apply Monday", "Apply Tuesday", "Apply Wednesday", "Apply Thursday", "Apply Friday"}) {
+      ruleMaker.set(rule, day, "Yes");
+    }
+    ruleMaker.set(rule, "Start Month", "1");
+    ruleMaker.set(rule, "Start Day", "1");
+    ruleMaker.set(rule, "End Month", "12");
+    ruleMaker.set(rule, "End Day", "31");
+    records.push_back(std::move(rule));
+    rulesets.push_back(toString(ruleset));
+  }
+
   // One definition and one instance of each load kind per space type.
   const std::pair<IddObjectType, IddObjectType> loads[] = {
     {IddObjectType::VT_People_Definition, IddObjectType::VT_People},
@@ -102,6 +141,13 @@ model::Model makeLargeModel(const LargeModelSize& size) {
       if (instanceMaker.has("Space or SpaceType Name")) {
         instanceMaker.set(instance, "Space or SpaceType Name", spaceTypes[i]);
       }
+      if (!rulesets.empty()) {
+        for (const char* field : {"Schedule Name", "Number of People Schedule Name", "Activity Level Schedule Name"}) {
+          if (instanceMaker.has(field)) {
+            instanceMaker.set(instance, field, rulesets[i % rulesets.size()]);
+          }
+        }
+      }
       records.push_back(std::move(instance));
     }
   }
@@ -116,6 +162,16 @@ model::Model makeLargeModel(const LargeModelSize& size) {
     storyMaker.set(record, "Nominal Z Coordinate", number(3.5 * static_cast<double>(i)));
     records.push_back(std::move(record));
     stories.push_back(toString(handle));
+  }
+
+  const RecordMaker zoneMaker(IddObjectType::VT_ThermalZone);
+  std::vector<std::string> zones;
+  for (std::size_t i = 0; i < size.thermalZones; ++i) {
+    const Handle handle = createUUID();
+    auto record = zoneMaker.make(handle);
+    zoneMaker.set(record, "Name", "Zone " + std::to_string(i + 1));
+    records.push_back(std::move(record));
+    zones.push_back(toString(handle));
   }
 
   const RecordMaker spaceMaker(IddObjectType::VT_Space);
@@ -134,6 +190,9 @@ model::Model makeLargeModel(const LargeModelSize& size) {
     spaceMaker.set(record, "Y Origin", number(y));
     spaceMaker.set(record, "Z Origin", number(z));
     spaceMaker.set(record, "Building Story Name", stories[story]);
+    if (!zones.empty()) {
+      spaceMaker.set(record, "Thermal Zone Name", zones[i % zones.size()]);
+    }
     records.push_back(std::move(record));
 
     for (std::size_t s = 0; s < size.surfacesPerSpace; ++s) {

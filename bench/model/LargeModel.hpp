@@ -15,10 +15,14 @@ struct LargeModelSize
   std::size_t spaces = 10000;
   std::size_t surfacesPerSpace = 6;
   std::size_t spaceTypes = 2000;
+  // Year schedules with a weekday rule each; the loads of the space types follow them.
+  std::size_t scheduleRulesets = 2000;
+  // Spaces share zones in turn; none leaves every space without one.
+  std::size_t thermalZones = 0;
 };
 
 // Spaces on stories, each a box of surfaces with four vertices, pointing at
-// space types that carry people, lights and equipment.
+// space types that carry people, lights and equipment on schedule rulesets.
 model::Model makeLargeModel(const LargeModelSize& size = LargeModelSize());
 
 // `count` objects of `type`, named "<prefix> <i>", added to `model`.

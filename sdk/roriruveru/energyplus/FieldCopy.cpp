@@ -1,42 +1,167 @@
 #include <roriruveru/energyplus/FieldCopy.hpp>
 
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <map>
+#include <tuple>
 
 namespace vantora::energyplus {
 
-std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
-                                          bool toEngine) {
-  std::vector<std::string> refused;
-  const IddObject sourceIdd = source.iddObject();
-  const IddObject targetIdd = target.iddObject();
-  const unsigned first = targetIdd.hasHandleField() ? 1 : 0;
-  std::vector<std::pair<unsigned, std::string>> values;
-  for (unsigned i = first; i < targetIdd.numFields(); ++i) {
-    const auto field = targetIdd.getField(i);
-    if (!field) {
-      continue;
+namespace {
+
+  struct SourceField
+  {
+    unsigned index = 0;
+    bool isPointer = false;
+    bool isChoice = false;
+  };
+
+  // Which source field feeds which target field, worked out once per pair of
+  // types and row: large models copy the same pairs many thousand times.
+  struct CopyPlan
+  {
+    struct Field
+    {
+      unsigned target;
+      SourceField source;
+      bool required;
+    };
+    std::vector<Field> fields;
+    unsigned groupSize = 0;  // 0: the groups are not copied
+    unsigned sourceStart = 0;
+    std::vector<SourceField> groupFields;
+    std::string groupName;
+  };
+
+  SourceField sourceField(const IddObject& idd, unsigned index) {
+    const auto field = idd.getField(index);
+    return {index, field && field->isObjectListField(),
+            field && field->type() == IddFieldType(IddFieldType::ChoiceType)};
+  }
+
+  CopyPlan makePlan(const IddObject& sourceIdd, const IddObject& targetIdd, const TranslationRow& row, bool toEngine) {
+    CopyPlan plan;
+    const unsigned first = targetIdd.hasHandleField() ? 1 : 0;
+    for (unsigned i = first; i < targetIdd.numFields(); ++i) {
+      const auto field = targetIdd.getField(i);
+      if (!field) {
+        continue;
+      }
+      std::string sourceName = field->name();
+      for (const auto& [modelName, engineName] : row.renamedFields) {
+        if (istringEqual(sourceName, toEngine ? engineName : modelName)) {
+          sourceName = toEngine ? modelName : engineName;
+          break;
+        }
+      }
+      const auto sourceIndex = sourceIdd.getFieldIndex(sourceName);
+      if (!sourceIndex || !sourceIdd.isNonextensibleField(*sourceIndex)) {
+        continue;
+      }
+      plan.fields.push_back({i, sourceField(sourceIdd, *sourceIndex), field->isRequired()});
     }
-    std::string sourceName = field->name();
-    for (const auto& [modelName, engineName] : row.renamedFields) {
-      if (sourceName == (toEngine ? engineName : modelName)) {
-        sourceName = toEngine ? modelName : engineName;
+    const auto sourceGroup = sourceIdd.extensibleGroup();
+    const auto targetGroup = targetIdd.extensibleGroup();
+    if (!sourceGroup.empty() && sourceGroup.size() == targetGroup.size()) {
+      plan.groupSize = static_cast<unsigned>(sourceGroup.size());
+      plan.sourceStart = sourceIdd.numFields();
+      for (unsigned f = 0; f < plan.groupSize; ++f) {
+        plan.groupFields.push_back(sourceField(sourceIdd, plan.sourceStart + f));
+      }
+      plan.groupName = targetGroup.front().name();
+    }
+    return plan;
+  }
+
+  const CopyPlan& planFor(const IddObject& sourceIdd, const IddObject& targetIdd, const TranslationRow& row,
+                          bool toEngine) {
+    thread_local std::map<std::tuple<int, int, const TranslationRow*, bool>, CopyPlan> plans;
+    const auto key = std::make_tuple(sourceIdd.type().value(), targetIdd.type().value(), &row, toEngine);
+    auto it = plans.find(key);
+    if (it == plans.end()) {
+      it = plans.emplace(key, makePlan(sourceIdd, targetIdd, row, toEngine)).first;
+    }
+    return it->second;
+  }
+
+  // The source's text for one field: a pointer as its target's name on the
+  // other side, a choice key through the row's key pairs.
+  std::optional<std::string> sourceText(const IdfObject& source, const SourceField& field, const TranslationRow& row,
+                                        bool toEngine, const TargetNamer& namer) {
+    auto text = source.getString(field.index);
+    if (!text || text->empty()) {
+      return text;
+    }
+    if (namer && field.isPointer) {
+      if (const auto target = source.cast<WorkspaceObject>().getTarget(field.index)) {
+        return namer(*target);
+      }
+      return text;
+    }
+    if (field.isChoice) {
+      for (const auto& [modelKey, engineKey] : row.renamedKeys) {
+        if (istringEqual(*text, toEngine ? modelKey : engineKey)) {
+          return toEngine ? engineKey : modelKey;
+        }
       }
     }
-    const auto sourceIndex = sourceIdd.getFieldIndex(sourceName);
-    if (!sourceIndex) {
-      continue;
+    return text;
+  }
+
+}  // namespace
+
+std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
+                                          bool toEngine, const TargetNamer& namer) {
+  std::vector<std::string> refused;
+  const CopyPlan& plan = planFor(source.iddObject(), target.iddObject(), row, toEngine);
+  for (const auto& field : plan.fields) {
+    auto text = sourceText(source, field.source, row, toEngine, namer);
+    // The engine needs what the model leaves to its default.
+    if ((!text || text->empty()) && field.required) {
+      text = source.getString(field.source.index, true);
     }
-    const auto text = source.getString(*sourceIndex);
-    if (text && !text->empty()) {
-      values.emplace_back(i, *text);
+    if (text && !text->empty() && !target.setString(field.target, *text)) {
+      refused.push_back(target.iddObject().getField(field.target)->name() + ": " + *text);
     }
   }
-  for (const auto& [index, text] : values) {
-    if (!target.setString(index, text)) {
-      refused.push_back(targetIdd.getField(index)->name() + ": " + text);
+
+  if (plan.groupSize == 0) {
+    return refused;
+  }
+  std::vector<std::vector<std::string>> groups;
+  const unsigned count = source.numFields() > plan.sourceStart ? (source.numFields() - plan.sourceStart) / plan.groupSize : 0;
+  for (unsigned g = 0; g < count; ++g) {
+    std::vector<std::string> group;
+    for (const auto& field : plan.groupFields) {
+      SourceField at = field;
+      at.index += g * plan.groupSize;
+      group.push_back(sourceText(source, at, row, toEngine, namer).value_or(std::string()));
     }
+    groups.push_back(std::move(group));
+  }
+  if (!groups.empty() && !target.setExtensibleGroups(groups)) {
+    refused.push_back(plan.groupName + ": " + std::to_string(groups.size())
+                      + " groups, more than it takes or with a value it refuses");
   }
   return refused;
+}
+
+bool setField(IdfObject& object, const std::string& fieldName, const std::string& value) {
+  const auto index = object.iddObject().getFieldIndex(fieldName);
+  if (!index) {
+    return false;
+  }
+  return value.empty() ? object.resetField(*index) || object.isEmpty(*index) : object.setString(*index, value);
+}
+
+std::optional<std::string> getField(const IdfObject& object, const std::string& fieldName) {
+  const auto index = object.iddObject().getFieldIndex(fieldName);
+  if (!index) {
+    return std::nullopt;
+  }
+  return object.getString(*index);
 }
 
 }  // namespace vantora::energyplus

@@ -5,16 +5,32 @@
 #include <roriruveru/utilities/core/ProgressBar.hpp>
 #include <roriruveru/utilities/idf/IdfObject.hpp>
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace vantora {
+class WorkspaceObject;
+}
+
 namespace vantora::energyplus {
 
+// How a pointer field's target is named on the other side; empty: its name.
+using TargetNamer = std::function<std::string(const WorkspaceObject& target)>;
+
 // Copies every field of `target` that `source` has under the same name (or
-// the row's other name), pointers as target names. Answers the values the
-// target refused, as "field: value".
+// the row's other name), pointers as target names and choice keys through the
+// row's key pairs. When both types have extensible groups of one size, the
+// groups are copied in order too. Answers the values the target refused, as
+// "field: value".
 std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
-                                          bool toEngine);
+                                          bool toEngine, const TargetNamer& namer = {});
+
+// A field by its name; false (or empty) when the object has no such field or
+// refuses the value.
+bool setField(IdfObject& object, const std::string& fieldName, const std::string& value);
+std::optional<std::string> getField(const IdfObject& object, const std::string& fieldName);
 
 // Calls `step` for each object, moving the bar, when given, one step each.
 template <typename Object, typename Step>

@@ -2,26 +2,20 @@
 
 #include <roriruveru/energyplus/EnergyPlusVersion.hpp>
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
+#include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/model/ModelObject.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/idf/ValidityReport.hpp>
 
 #include <exception>
-#include <map>
-#include <set>
 #include <string>
 
 namespace vantora::energyplus {
 
 namespace {
-
-  constexpr const char* channel = "vantora.energyplus.ForwardTranslator";
-
-  std::string describe(const IdfObject& object) {
-    const std::string name = object.nameString();
-    return object.iddObject().name() + (name.empty() ? std::string() : " '" + name + "'");
-  }
 
   // The engine reads "major.minor" in its Version object.
   std::string versionIdentifier() {
@@ -30,60 +24,89 @@ namespace {
     return second == std::string::npos ? full : full.substr(0, second);
   }
 
+  // Why the engine would refuse the object as written, or empty: a required
+  // field left empty (a pointer whose target was left out reads as empty), or
+  // a field the dictionary refuses at Draft.
+  std::optional<std::string> incompleteness(const WorkspaceObject& object) {
+    const IddObject idd = object.iddObject();
+    for (unsigned i = 0; i < idd.numFields(); ++i) {
+      const auto field = idd.getField(i);
+      if (field && field->isRequired() && object.isEmpty(i) && !field->defaultValue()) {
+        return "its " + field->name() + " is empty";
+      }
+    }
+    const auto report = object.validityReport(StrictnessLevel::Draft);
+    if (!report.isValid()) {
+      std::string reasons;
+      for (const auto& error : report.errors()) {
+        reasons += (reasons.empty() ? "" : "; ") + error.message;
+      }
+      return reasons;
+    }
+    return std::nullopt;
+  }
+
+  // Leaves out what the engine would refuse, with a warning each, until what
+  // stays is whole: leaving a construction out empties the surfaces naming it.
+  void leaveOutIncomplete(Workspace& workspace, ForwardContext& context) {
+    for (bool changed = true; changed;) {
+      std::vector<Handle> incomplete;
+      for (const auto& object : workspace.objects()) {
+        if (const auto reason = incompleteness(object)) {
+          context.warn(describe(object) + " is left out: " + *reason);
+          incomplete.push_back(object.handle());
+        }
+      }
+      changed = !incomplete.empty();
+      workspace.removeObjects(incomplete);
+    }
+  }
+
 }  // namespace
-
-void ForwardTranslator::warn(const std::string& message) {
-  m_warnings.emplace_back(LogLevel::Warn, channel, message);
-}
-
-void ForwardTranslator::error(const std::string& message) {
-  m_errors.emplace_back(LogLevel::Error, channel, message);
-}
 
 Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressBar* progress) {
   m_errors.clear();
   m_warnings.clear();
   Workspace result(StrictnessLevel::Draft, IddFileType::EnergyPlus);
   try {
-    std::vector<IdfObject> translated;
+    ForwardContext context(model);
     IdfObject version(IddObjectType::Version);
     version.setString(0, versionIdentifier());
-    translated.push_back(version);
+    context.add(version);
+    addBuildingAndGeometryRules(context);
 
-    // Engine names are unique within each engine type.
-    std::map<int, std::set<std::string>> usedNames;
     forEachWithProgress(model.objects(), progress, [&](const WorkspaceObject& object) {
       const IddObjectType type = object.iddObjectType();
       const TranslationRow* row = rowForModelType(type);
       if (row == nullptr) {
         if (!isLeftOutSilently(type)) {
-          warn("Not written for the engine: " + describe(object));
+          context.warn("Not written for the engine: " + describe(object));
         }
         return;
       }
-      IdfObject engine(row->engineType);
-      for (const auto& refused : copyFieldsByName(object, engine, *row, true)) {
-        warn(describe(object) + " keeps a value the engine refuses, left at its default: " + refused);
+      const auto modelObject = object.cast<model::ModelObject>();
+      if (row->forward != nullptr) {
+        row->forward(context, modelObject, *row);
+      } else {
+        context.add(context.copied(modelObject, *row, row->engineType));
       }
-      if (const auto name = engine.name(); name && !name->empty()) {
-        auto& names = usedNames[row->engineType.value()];
-        std::string unique = *name;
-        for (int n = 1; names.count(asciiUpper(unique)) != 0; ++n) {
-          unique = *name + " " + std::to_string(n);
-        }
-        if (unique != *name) {
-          engine.setName(unique);
-          warn(describe(object) + " is named '" + unique + "' for the engine, as its name is taken");
-        }
-        names.insert(asciiUpper(unique));
-      }
-      translated.push_back(engine);
     });
-    result.addObjects(translated);
+    result.addObjects(context.objects());
+    leaveOutIncomplete(result, context);
+    m_warnings = context.warnings();
+    m_errors = context.errors();
   } catch (const std::exception& e) {
     error(std::string("The translation stopped: ") + e.what());
   }
   return result;
+}
+
+void ForwardTranslator::warn(const std::string& message) {
+  m_warnings.emplace_back(LogLevel::Warn, "vantora.energyplus.ForwardTranslator", message);
+}
+
+void ForwardTranslator::error(const std::string& message) {
+  m_errors.emplace_back(LogLevel::Error, "vantora.energyplus.ForwardTranslator", message);
 }
 
 }  // namespace vantora::energyplus

@@ -1,6 +1,7 @@
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
@@ -19,25 +20,34 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
   m_untranslated.clear();
   model::Model result;
   try {
-    std::vector<IdfObject> translated;
+    ReverseContext context(workspace);
     forEachWithProgress(workspace.objects(), progress, [&](const WorkspaceObject& object) {
       const IddObjectType type = object.iddObjectType();
-      if (type == IddObjectType::Version) {
+      // Read by the context itself.
+      if (type == IddObjectType::Version || type == IddObjectType::GlobalGeometryRules) {
         return;
       }
       const TranslationRow* row = rowForEngineType(type);
       if (row == nullptr) {
-        m_untranslated.push_back(object);
+        context.untranslated(object);
         return;
       }
-      IdfObject modelObject(row->modelType);
-      for (const auto& refused : copyFieldsByName(object, modelObject, *row, false)) {
-        m_warnings.emplace_back(LogLevel::Warn, channel,
-                                object.iddObject().name() + " '" + object.nameString() + "': left out " + refused);
+      if (row->reverse != nullptr) {
+        row->reverse(context, object, *row);
+      } else {
+        context.add(context.copied(object, *row, row->modelType));
       }
-      translated.push_back(modelObject);
     });
-    result.addObjects(translated);
+    if (result.addObjects(context.objects()).empty() && !context.objects().empty()) {
+      // One object the model refuses must not cost the others.
+      for (const auto& object : context.objects()) {
+        if (!result.addObject(object)) {
+          context.warn(describe(object) + " is left out: the model refuses it");
+        }
+      }
+    }
+    m_warnings = context.warnings();
+    m_untranslated = context.untranslatedObjects();
   } catch (const std::exception& e) {
     m_errors.emplace_back(LogLevel::Error, channel, std::string("The translation stopped: ") + e.what());
   }

@@ -1,24 +1,106 @@
 #include <roriruveru/energyplus/TranslationTable.hpp>
 
+#include <roriruveru/energyplus/TypeTranslations.hpp>
+
 #include <algorithm>
 
 namespace vantora::energyplus {
 
+namespace {
+
+  using Renames = std::vector<std::pair<std::string, std::string>>;
+
+  // The model spells the week schedule's day fields out; the engine names its Schedule:Day.
+  Renames weekDayFields() {
+    Renames renames;
+    const std::vector<std::pair<std::string, std::string>> days = {
+      {"Sunday", "Sunday"},       {"Monday", "Monday"},     {"Tuesday", "Tuesday"},
+      {"Wednesday", "Wednesday"}, {"Thursday", "Thursday"}, {"Friday", "Friday"},
+      {"Saturday", "Saturday"},   {"Holiday", "Holiday"},   {"Summer Design Day", "SummerDesignDay"},
+      {"Winter Design Day", "WinterDesignDay"}, {"Custom Day 1", "CustomDay1"}, {"Custom Day 2", "CustomDay2"}};
+    for (const auto& [modelDay, engineDay] : days) {
+      renames.emplace_back(modelDay + " Schedule Day Name", engineDay + " Schedule:Day Name");
+    }
+    return renames;
+  }
+
+  const Renames perFloorArea = {{"Watts per Space Floor Area", "Watts per Floor Area"}};
+
+}  // namespace
+
 const std::vector<TranslationRow>& translationRows() {
+  using T = IddObjectType;
   static const std::vector<TranslationRow> rows = {
     // Settings
-    {IddObjectType::VT_SimulationControl, IddObjectType::SimulationControl, {}},
-    {IddObjectType::VT_Timestep, IddObjectType::Timestep, {}},
+    {T::VT_SimulationControl, T::SimulationControl, {}},
+    {T::VT_Timestep, T::Timestep, {}},
+    {T::VT_Building, T::Building, {}, {}, forwardBuilding, reverseBuilding},
     // Geometry
-    {IddObjectType::VT_ThermalZone, IddObjectType::Zone, {}},
+    {T::VT_ThermalZone, T::Zone, {}, {}, nullptr, reverseZone},
+    {T::VT_Space, T::Space, {{"Thermal Zone Name", "Zone Name"}}, {}, forwardSpace, reverseSpace},
+    {T::VT_Surface, T::BuildingSurface_Detailed, {}, {{"RoofCeiling", "Roof"}, {"RoofCeiling", "Ceiling"}}, forwardSurface,
+     reverseSurface},
+    {T::VT_SubSurface,
+     T::FenestrationSurface_Detailed,
+     {{"Surface Name", "Building Surface Name"}, {"Sub Surface Type", "Surface Type"}},
+     {{"FixedWindow", "Window"}, {"OperableWindow", "Window"}, {"Skylight", "Window"}, {"OverheadDoor", "Door"}},
+     forwardSubSurface,
+     reverseSubSurface},
+    {T::VT_ShadingSurface, T::Shading_Building_Detailed, {}, {}, forwardShadingSurface, reverseShadingSurface},
+    {T::VT_ShadingSurface, T::Shading_Site_Detailed, {}, {}, forwardShadingSurface, reverseShadingSurface},
+    {T::VT_ShadingSurface, T::Shading_Zone_Detailed, {}, {}, forwardShadingSurface, reverseShadingSurface},
     // Constructions and materials
-    {IddObjectType::VT_Material, IddObjectType::Material, {}},
-    {IddObjectType::VT_Material_NoMass, IddObjectType::Material_NoMass, {}},
-    // Schedules
-    {IddObjectType::VT_ScheduleTypeLimits, IddObjectType::ScheduleTypeLimits, {}},
-    {IddObjectType::VT_Schedule_Constant, IddObjectType::Schedule_Constant, {{"Value", "Hourly Value"}}},
-    // Site and sizing periods
-    {IddObjectType::VT_SizingPeriod_DesignDay, IddObjectType::SizingPeriod_DesignDay, {}},
+    {T::VT_Construction, T::Construction, {}},
+    {T::VT_Material, T::Material, {}},
+    {T::VT_Material_NoMass, T::Material_NoMass, {}},
+    {T::VT_WindowMaterial_Glazing, T::WindowMaterial_Glazing, {}},
+    {T::VT_WindowMaterial_Gas, T::WindowMaterial_Gas, {}},
+    {T::VT_WindowMaterial_SimpleGlazingSystem, T::WindowMaterial_SimpleGlazingSystem, {}},
+    // Loads; internal mass reads back as the load, before the partitions that also become it
+    {T::VT_InternalMass, T::InternalMass, {}, {}, forwardLoad, reverseLoad},
+    {T::VT_InteriorPartitionSurface, T::InternalMass, {}, {}, forwardInteriorPartition, nullptr},
+    {T::VT_People,
+     T::People,
+     {{"People per Space Floor Area", "People per Floor Area"}, {"Space Floor Area per Person", "Floor Area per Person"}},
+     {},
+     forwardLoad,
+     reverseLoad},
+    {T::VT_Lights, T::Lights, perFloorArea, {}, forwardLoad, reverseLoad},
+    {T::VT_ElectricEquipment, T::ElectricEquipment, perFloorArea, {}, forwardLoad, reverseLoad},
+    {T::VT_GasEquipment, T::GasEquipment, perFloorArea, {}, forwardLoad, reverseLoad},
+    {T::VT_HotWaterEquipment, T::HotWaterEquipment, perFloorArea, {}, forwardLoad, reverseLoad},
+    {T::VT_SteamEquipment, T::SteamEquipment, perFloorArea, {}, forwardLoad, reverseLoad},
+    {T::VT_OtherEquipment, T::OtherEquipment, perFloorArea, {}, forwardLoad, reverseLoad},
+    {T::VT_SpaceInfiltration_DesignFlowRate,
+     T::ZoneInfiltration_DesignFlowRate,
+     {{"Flow per Space Floor Area", "Flow Rate per Floor Area"},
+      {"Flow per Exterior Surface Area", "Flow Rate per Exterior Surface Area"}},
+     {{"Flow/Space", "Flow/Zone"}},
+     forwardLoad,
+     reverseLoad},
+    {T::VT_SpaceInfiltration_EffectiveLeakageArea, T::ZoneInfiltration_EffectiveLeakageArea, {}, {}, forwardLoad,
+     reverseLoad},
+    {T::VT_Exterior_Lights, T::Exterior_Lights, {}, {}, forwardLoad, reverseLoad},
+    {T::VT_Exterior_FuelEquipment, T::Exterior_FuelEquipment, {}, {}, forwardLoad, reverseLoad},
+    {T::VT_Exterior_WaterEquipment, T::Exterior_WaterEquipment, {}, {}, forwardLoad, reverseLoad},
+    // Schedules; a year schedule reads back as one, before the rulesets that also become one
+    {T::VT_ScheduleTypeLimits, T::ScheduleTypeLimits, {}},
+    {T::VT_Schedule_Constant, T::Schedule_Constant, {{"Value", "Hourly Value"}}},
+    {T::VT_Schedule_Day, T::Schedule_Day_Interval, {}, {}, nullptr, reverseScheduleDay},
+    {T::VT_Schedule_Week, T::Schedule_Week_Daily, weekDayFields()},
+    {T::VT_Schedule_Year, T::Schedule_Year, {}, {}, forwardScheduleYear, reverseScheduleYear},
+    {T::VT_Schedule_Ruleset, T::Schedule_Year, {}, {}, forwardScheduleRuleset, nullptr},
+    {T::VT_Schedule_Compact, T::Schedule_Compact, {}},
+    // Site, run period and sizing periods
+    {T::VT_Site, T::Site_Location, {}},
+    {T::VT_RunPeriod, T::RunPeriod, {}},
+    {T::VT_RunPeriodControl_DaylightSavingTime, T::RunPeriodControl_DaylightSavingTime, {}},
+    {T::VT_SizingPeriod_DesignDay, T::SizingPeriod_DesignDay, {}},
+    // Output requests
+    {T::VT_Output_Variable, T::Output_Variable, {}},
+    {T::VT_Output_Table_SummaryReports, T::Output_Table_SummaryReports, {}},
+    {T::VT_Output_Diagnostics, T::Output_Diagnostics, {}},
+    {T::VT_Output_JSON, T::Output_JSON, {}},
   };
   return rows;
 }
@@ -37,6 +119,7 @@ const TranslationRow* rowForEngineType(IddObjectType type) {
 
 bool isLeftOutSilently(IddObjectType type) {
   switch (type.value()) {
+    // No engine counterpart
     case IddObjectType::VT_Version:
     case IddObjectType::VT_RenderingColor:
     case IddObjectType::VT_StandardsInformation_Construction:
@@ -47,6 +130,27 @@ bool isLeftOutSilently(IddObjectType type) {
     case IddObjectType::VT_DefaultScheduleSet:
     case IddObjectType::VT_DefaultSubSurfaceConstructions:
     case IddObjectType::VT_DefaultSurfaceConstructions:
+    case IddObjectType::VT_Facility:
+    case IddObjectType::VT_BuildingStory:
+    case IddObjectType::VT_SpaceType:
+    case IddObjectType::VT_YearDescription:
+    case IddObjectType::VT_ClimateZones:
+    case IddObjectType::VT_WeatherFile:
+    // Written as part of the objects that use them
+    case IddObjectType::VT_Schedule_Rule:
+    case IddObjectType::VT_ShadingSurfaceGroup:
+    case IddObjectType::VT_InteriorPartitionSurfaceGroup:
+    case IddObjectType::VT_InternalMass_Definition:
+    case IddObjectType::VT_People_Definition:
+    case IddObjectType::VT_Lights_Definition:
+    case IddObjectType::VT_ElectricEquipment_Definition:
+    case IddObjectType::VT_GasEquipment_Definition:
+    case IddObjectType::VT_HotWaterEquipment_Definition:
+    case IddObjectType::VT_SteamEquipment_Definition:
+    case IddObjectType::VT_OtherEquipment_Definition:
+    case IddObjectType::VT_Exterior_Lights_Definition:
+    case IddObjectType::VT_Exterior_FuelEquipment_Definition:
+    case IddObjectType::VT_Exterior_WaterEquipment_Definition:
       return true;
     default:
       return false;

@@ -12,7 +12,21 @@
 #include <utility>
 #include <vector>
 
+namespace vantora {
+class WorkspaceObject;
+namespace model {
+  class ModelObject;
+}
+}  // namespace vantora
+
 namespace vantora::energyplus {
+
+class ForwardContext;
+class ReverseContext;
+struct TranslationRow;
+
+using ForwardFunction = void (*)(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+using ReverseFunction = void (*)(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 
 struct TranslationRow
 {
@@ -20,13 +34,21 @@ struct TranslationRow
   IddObjectType engineType;
   // (model field name, engine field name) where the two differ.
   std::vector<std::pair<std::string, std::string>> renamedFields;
+  // (model key, engine key) of choice fields whose keys differ.
+  std::vector<std::pair<std::string, std::string>> renamedKeys = {};
+  // Empty: the fields are copied by name.
+  ForwardFunction forward = nullptr;
+  ReverseFunction reverse = nullptr;
 };
 
 const std::vector<TranslationRow>& translationRows();
+// The first row of the type: a model type may have more rows, for the engine
+// types that read back as it.
 const TranslationRow* rowForModelType(IddObjectType type);
 const TranslationRow* rowForEngineType(IddObjectType type);
 
-// Model types with no engine counterpart, left out without a warning.
+// Model types with no engine counterpart, or written as part of the objects
+// that use them (definitions, rules, groups), left out without a warning.
 bool isLeftOutSilently(IddObjectType type);
 
 }  // namespace vantora::energyplus

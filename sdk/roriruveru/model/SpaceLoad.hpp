@@ -23,7 +23,6 @@ class SpaceLoad : public SpaceItem
   // Moves the load to the space type; false for one of another model or a removed one.
   bool setSpaceType(const SpaceType& spaceType);
 
- protected:
   // What a load without a schedule of its own follows: the schedule of the
   // role in the first default schedule set that has one, looking at the
   // load's space, its space type, its story and the building (a load of a

@@ -97,6 +97,10 @@ namespace {
   ReferenceClasses referenceClasses(const std::vector<IddObjectData>& objects) {
     ReferenceClasses result;
     for (const auto& object : objects) {
+      // The engine's dictionary shares reference names but has no model classes.
+      if (object.fileType != "Vantora") {
+        continue;
+      }
       for (const auto& field : object.fields) {
         for (const auto& reference : field.references) {
           result[reference].insert(object.cppClass);

@@ -256,7 +256,7 @@ std::vector<IddField> IddObject::extensibleGroup() const {
 }
 
 unsigned IddObject::extensibleGroupSize() const {
-  return static_cast<unsigned>(m_impl->data.fields.size()) - m_impl->data.numNonextensibleFields;
+  return m_impl->data.extensibleGroupSize;
 }
 
 const detail::IddFieldData* IddObject::fieldData(unsigned index) const {

@@ -155,7 +155,7 @@ class IddObject
   std::vector<IddField> nonextensibleFields() const;
   // The fields of one extensible group; empty when not extensible.
   std::vector<IddField> extensibleGroup() const;
-  // Fields per extensible group, without building the group.
+  // Their count, 0 when not extensible, without building the fields.
   unsigned extensibleGroupSize() const;
 
   // Field at an object's field index; indices past the non-extensible fields

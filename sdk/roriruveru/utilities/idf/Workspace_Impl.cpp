@@ -176,6 +176,15 @@ void Workspace_Impl::addSource(WorkspaceObject_Impl* target, WorkspaceObject_Imp
   }
 }
 
+void Workspace_Impl::addNewSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
+  auto& sources = target->m_sources;
+  if (!sources.empty() && sources.back().object == source) {
+    ++sources.back().count;
+  } else {
+    sources.push_back({source, 1u, source->iddObjectType().value()});
+  }
+}
+
 void Workspace_Impl::dropSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
   ++m_linkGeneration;
   auto& sources = target->m_sources;
@@ -453,7 +462,7 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& free
   for (const auto& object : added) {
     for (const unsigned index : pointerFieldIndices(*object)) {
       if (auto target = getObject(toUUID(object->m_fields[index]))) {
-        addSource(target.get(), object.get());
+        addNewSource(target.get(), object.get());
       }
     }
   }
@@ -505,7 +514,7 @@ std::vector<ImplPtr> Workspace_Impl::insertCopies(const std::vector<ImplPtr>& or
         continue;
       }
       text = toString(target);
-      addSource(object.get(), copy.get());
+      addNewSource(object.get(), copy.get());
     }
   }
   fireAdded(copies);

@@ -162,6 +162,9 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   void fireAdded(const std::vector<ImplPtr>& objects);
   void indexName(WorkspaceObject_Impl* object, const std::string& oldName, const std::string& newName);
   void addSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source);
+  // For a source that has just joined: its entries on a target can only be the
+  // last one, so a target with many sources is not searched.
+  void addNewSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source);
   void dropSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source);
   // Whether `field` may point at objects of `targetType`: one of its object
   // lists is among the type's references.

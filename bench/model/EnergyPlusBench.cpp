@@ -1,0 +1,132 @@
+// Engine input of the large model (10,000 spaces in zones of their own,
+// 60,000 surfaces, 2,000 space types with loads, 2,000 schedule rulesets):
+// forward translation, printing, reading back and reverse translation, each
+// alone and the four in a row. The model is generated once per run.
+
+#include "BenchmarkMain.hpp"
+#include "LargeModel.hpp"
+
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/energyplus/ReverseTranslator.hpp>
+#include <roriruveru/model/Building.hpp>
+#include <roriruveru/model/Construction.hpp>
+#include <roriruveru/model/DefaultConstructionSet.hpp>
+#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+#include <sstream>
+
+using namespace vantora;
+
+namespace {
+
+const model::Model& largeModel() {
+  static const model::Model model = [] {
+    bench::LargeModelSize size;
+    size.thermalZones = size.spaces;
+    model::Model model = bench::makeLargeModel(size);
+    // Every surface takes its construction from the building's set.
+    model::StandardOpaqueMaterial concrete(model);
+    model::Construction construction(model);
+    construction.insertLayer(0, concrete);
+    model::DefaultSurfaceConstructions surfaces(model);
+    surfaces.setFloorConstruction(construction);
+    surfaces.setWallConstruction(construction);
+    surfaces.setRoofCeilingConstruction(construction);
+    model::DefaultConstructionSet set(model);
+    set.setDefaultExteriorSurfaceConstructions(surfaces);
+    set.setDefaultGroundContactSurfaceConstructions(surfaces);
+    model.getUniqueModelObject<model::Building>().setDefaultConstructionSet(set);
+    return model;
+  }();
+  return model;
+}
+
+Workspace forward() {
+  energyplus::ForwardTranslator translator;
+  return translator.translateModel(largeModel());
+}
+
+std::string printed(const Workspace& workspace) {
+  std::ostringstream text;
+  workspace.toIdfFile().print(text);
+  return text.str();
+}
+
+IdfFile readBack(const std::string& text) {
+  std::istringstream input(text);
+  auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  if (!file) {
+    throw std::runtime_error("the printed input did not read back");
+  }
+  return *file;
+}
+
+void BM_ForwardTranslation(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(forward());
+  }
+}
+
+void BM_PrintInput(benchmark::State& state) {
+  const Workspace workspace = forward();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(printed(workspace));
+  }
+}
+
+void BM_ReadInput(benchmark::State& state) {
+  const std::string text = printed(forward());
+  state.counters["bytes"] = static_cast<double>(text.size());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(readBack(text));
+  }
+}
+
+void BM_ReverseTranslation(benchmark::State& state) {
+  const Workspace workspace(readBack(printed(forward())), StrictnessLevel::Minimal);
+  for (auto _ : state) {
+    energyplus::ReverseTranslator translator;
+    benchmark::DoNotOptimize(translator.translateWorkspace(workspace));
+  }
+}
+
+// The target: all four together under 2 s.
+void BM_ForwardPrintReadReverse(benchmark::State& state) {
+  for (auto _ : state) {
+    const Workspace workspace = forward();
+    const IdfFile file = readBack(printed(workspace));
+    energyplus::ReverseTranslator translator;
+    benchmark::DoNotOptimize(translator.translateWorkspace(Workspace(file, StrictnessLevel::Minimal)));
+  }
+  state.counters["objects"] = static_cast<double>(forward().numObjects());
+}
+
+// What the translation left out, once, so that a figure is not bought by dropping objects.
+void reportLeftOut() {
+  energyplus::ForwardTranslator translator;
+  const Workspace workspace = translator.translateModel(largeModel());
+  std::cerr << workspace.numObjects() << " engine objects, " << translator.warnings().size() << " warnings, "
+            << translator.errors().size() << " errors";
+  if (!translator.warnings().empty()) {
+    std::cerr << "; first: " << translator.warnings().front().logMessage();
+  }
+  std::cerr << "\n";
+}
+
+BENCHMARK(BM_ForwardTranslation)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PrintInput)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReadInput)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReverseTranslation)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ForwardPrintReadReverse)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  reportLeftOut();
+  return bench::runSelectedBenchmarks(argc, argv);
+}

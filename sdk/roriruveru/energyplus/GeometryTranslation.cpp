@@ -1,0 +1,364 @@
+// Spaces and what bounds or shades them. The model keeps vertices relative to
+// their space (and group); the engine input gets them relative to the
+// building, with zones at the origin, so one frame holds every surface.
+
+#include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/model/Building.hpp>
+#include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
+#include <roriruveru/model/ShadingSurface.hpp>
+#include <roriruveru/model/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/SimulationControl.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/SubSurface.hpp>
+#include <roriruveru/model/Surface.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/idf/FieldValue.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <cmath>
+
+namespace vantora::energyplus {
+
+using vantora::detail::formatDouble;
+using vantora::detail::parseDouble;
+
+using model::PlanarSurface;
+
+namespace {
+
+  // Origin and clockwise turn from the frame it sits in.
+  struct Frame
+  {
+    double north = 0.0;
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+  };
+
+  template <typename Placed>
+  Frame frameOf(const Placed& placed) {
+    return {placed.directionofRelativeNorth(), placed.xOrigin(), placed.yOrigin(), placed.zOrigin()};
+  }
+
+  Vertices placed(const Vertices& vertices, const Frame& frame) {
+    constexpr double degree = 3.14159265358979323846 / 180.0;
+    const double c = std::cos(frame.north * degree);
+    const double s = std::sin(frame.north * degree);
+    Vertices result;
+    result.reserve(vertices.size());
+    for (const auto& v : vertices) {
+      result.push_back({frame.x + v.x * c + v.y * s, frame.y - v.x * s + v.y * c, frame.z + v.z});
+    }
+    return result;
+  }
+
+  // Why the engine cannot take the polygon, or empty.
+  std::optional<std::string> polygonProblem(const Vertices& vertices) {
+    if (vertices.size() < 3) {
+      return std::string("it has fewer than three vertices");
+    }
+    for (const auto& v : vertices) {
+      if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) {
+        return std::string("a vertex has a coordinate that is not a finite number");
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The vertices of a surface in the building frame, after the checks; empty
+  // (and the surface left out with a warning) when the engine cannot take them.
+  std::optional<Vertices> buildingVertices(ForwardContext& context, const PlanarSurface& surface,
+                                           const std::vector<Frame>& frames) {
+    Vertices vertices = surface.vertices();
+    if (const auto problem = polygonProblem(vertices)) {
+      context.leaveOut(surface, *problem);
+      return std::nullopt;
+    }
+    for (const auto& frame : frames) {
+      vertices = placed(vertices, frame);
+    }
+    return vertices;
+  }
+
+  void setConstruction(ForwardContext& context, const PlanarSurface& surface, IdfObject& engine) {
+    if (const auto construction = surface.construction()) {
+      setField(engine, "Construction Name", context.engineName(*construction));
+    }
+  }
+
+  // The space and zone a surface of a space belongs to, or empty with a warning.
+  std::optional<std::pair<model::Space, model::ThermalZone>> placeOf(ForwardContext& context, const IdfObject& object,
+                                                                    const std::optional<model::Space>& space) {
+    if (!space) {
+      context.leaveOut(object, "it belongs to no space");
+      return std::nullopt;
+    }
+    const auto zone = space->thermalZone();
+    if (!zone) {
+      context.leaveOut(object, "its space '" + space->nameString() + "' has no thermal zone");
+      return std::nullopt;
+    }
+    return std::make_pair(*space, *zone);
+  }
+
+  void addWithVertices(ForwardContext& context, const IdfObject& source, IdfObject& engine, const Vertices& vertices) {
+    if (!ForwardContext::setVertices(engine, vertices)) {
+      context.leaveOut(source, "the engine takes at most " + std::to_string(engine.maxFields().value_or(0) / 3 - 3)
+                                 + " vertices for it");
+      return;
+    }
+    context.add(engine);
+  }
+
+}  // namespace
+
+// ---------------------------------------------------------------- building
+
+void addBuildingAndGeometryRules(ForwardContext& context) {
+  static const TranslationRow buildingRow{IddObjectType::VT_Building, IddObjectType::Building, {}};
+  IdfObject building(IddObjectType::Building);
+  if (const auto modelBuilding = context.model().getOptionalUniqueModelObject<model::Building>()) {
+    context.copyInto(*modelBuilding, building, buildingRow);
+  }
+  // The convergence and warm-up settings live in the model's simulation control.
+  if (const auto control = context.model().getOptionalUniqueModelObject<model::SimulationControl>()) {
+    copyFieldsByName(*control, building, buildingRow, true);
+  }
+  context.add(building);
+
+  IdfObject rules(IddObjectType::GlobalGeometryRules);
+  setField(rules, "Starting Vertex Position", "UpperLeftCorner");
+  setField(rules, "Vertex Entry Direction", "Counterclockwise");
+  setField(rules, "Coordinate System", "Relative");
+  context.add(rules);
+}
+
+void forwardBuilding(ForwardContext& /*context*/, const model::ModelObject& /*object*/, const TranslationRow& /*row*/) {
+  // Written once by addBuildingAndGeometryRules, whether the model has one or not.
+}
+
+void reverseBuilding(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  context.add(context.copied(object, row, row.modelType));
+  IdfObject control(IddObjectType::VT_SimulationControl);
+  context.copyInto(object, control, row);
+  context.add(control);
+}
+
+// ---------------------------------------------------------------- spaces
+
+void forwardSpace(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  const auto space = object.cast<model::Space>();
+  const auto zone = space.thermalZone();
+  if (!zone) {
+    context.leaveOut(space, "it has no thermal zone");
+    return;
+  }
+  IdfObject engine = context.copied(space, row, row.engineType);
+  setField(engine, "Zone Name", context.engineName(*zone));
+  if (const auto spaceType = space.spaceType()) {
+    setField(engine, "Space Type", spaceType->nameString());
+  }
+  context.add(engine);
+}
+
+namespace {
+
+  // Vertices relative to a zone put its spaces where the zone stands.
+  void placeLikeZone(const ReverseContext& context, const WorkspaceObject& zone, IdfObject& space) {
+    if (context.worldCoordinates()) {
+      return;
+    }
+    for (const char* field : {"Direction of Relative North", "X Origin", "Y Origin", "Z Origin"}) {
+      if (const auto value = getField(zone, field); value && !value->empty()) {
+        setField(space, field, *value);
+      }
+    }
+  }
+
+  // A space for the zone, where the zone has none of its own in the input.
+  void addSpace(ReverseContext& context, const std::string& spaceName, const WorkspaceObject& zone) {
+    IdfObject space(IddObjectType::VT_Space);
+    space.setName(spaceName);
+    setField(space, "Thermal Zone Name", zone.nameString());
+    placeLikeZone(context, zone, space);
+    context.add(space);
+  }
+
+}  // namespace
+
+void reverseZone(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  context.add(context.copied(object, row, row.modelType));
+  if (const auto spaceName = context.spaceFor(object.nameString()); spaceName && !context.isInputSpace(*spaceName)) {
+    addSpace(context, *spaceName, object);
+  }
+}
+
+void reverseSpace(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  IdfObject space = context.copied(object, row, row.modelType);
+  if (const auto zone = object.getTarget(object.iddObject().getFieldIndex("Zone Name").value_or(0))) {
+    placeLikeZone(context, *zone, space);
+  }
+  context.add(space);
+}
+
+// ---------------------------------------------------------------- surfaces
+
+void forwardSurface(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  const auto surface = object.cast<model::Surface>();
+  const auto place = placeOf(context, surface, surface.space());
+  if (!place) {
+    return;
+  }
+  const auto vertices = buildingVertices(context, surface, {frameOf(place->first)});
+  if (!vertices) {
+    return;
+  }
+  IdfObject engine = context.copied(surface, row, row.engineType);
+  setField(engine, "Zone Name", context.engineName(place->second));
+  setField(engine, "Space Name", context.engineName(place->first));
+  setConstruction(context, surface, engine);
+  if (istringEqual(surface.surfaceType(), "RoofCeiling") && !istringEqual(surface.outsideBoundaryCondition(), "Outdoors")) {
+    setField(engine, "Surface Type", "Ceiling");
+  }
+  addWithVertices(context, surface, engine, *vertices);
+}
+
+void reverseSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  IdfObject surface = context.copied(object, row, row.modelType);
+  const auto space = context.spaceOf(object);
+  if (!space) {
+    return;
+  }
+  setField(surface, "Space Name", *space);
+  if (!context.setVertices(surface, object)) {
+    return;
+  }
+  context.add(surface);
+}
+
+void forwardSubSurface(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  const auto subSurface = object.cast<model::SubSurface>();
+  const auto surface = subSurface.surface();
+  if (!surface) {
+    context.leaveOut(subSurface, "it belongs to no surface");
+    return;
+  }
+  const auto place = placeOf(context, subSurface, surface->space());
+  if (!place) {
+    return;
+  }
+  const auto vertices = buildingVertices(context, subSurface, {frameOf(place->first)});
+  if (!vertices) {
+    return;
+  }
+  IdfObject engine = context.copied(subSurface, row, row.engineType);
+  // Frames and dividers are not written, so nothing may name one.
+  setField(engine, "Frame and Divider Name", "");
+  setConstruction(context, subSurface, engine);
+  addWithVertices(context, subSurface, engine, *vertices);
+}
+
+void reverseSubSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  IdfObject subSurface = context.copied(object, row, row.modelType);
+  if (!context.setVertices(subSurface, object)) {
+    return;
+  }
+  context.add(subSurface);
+}
+
+// ---------------------------------------------------------------- shading
+
+void forwardShadingSurface(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  const auto shading = object.cast<model::ShadingSurface>();
+  const auto group = shading.shadingSurfaceGroup();
+  if (!group) {
+    context.leaveOut(shading, "it belongs to no shading surface group");
+    return;
+  }
+  std::vector<Frame> frames{frameOf(*group)};
+  IddObjectType engineType = IddObjectType::Shading_Building_Detailed;
+  std::optional<model::Surface> base;
+  if (istringEqual(group->shadingSurfaceType(), "Site")) {
+    engineType = IddObjectType::Shading_Site_Detailed;
+  } else if (istringEqual(group->shadingSurfaceType(), "Space")) {
+    const auto space = group->space();
+    const auto surfaces = space ? space->surfaces() : std::vector<model::Surface>();
+    if (surfaces.empty()) {
+      context.leaveOut(shading, "its space has no surface for the engine to attach it to");
+      return;
+    }
+    engineType = IddObjectType::Shading_Zone_Detailed;
+    base = surfaces.front();
+    frames.push_back(frameOf(*space));
+  }
+  const auto vertices = buildingVertices(context, shading, frames);
+  if (!vertices) {
+    return;
+  }
+  IdfObject engine = context.copied(shading, row, engineType);
+  if (base) {
+    setField(engine, "Base Surface Name", context.engineName(*base));
+  }
+  addWithVertices(context, shading, engine, *vertices);
+}
+
+void reverseShadingSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  IdfObject shading = context.copied(object, row, row.modelType);
+  if (!context.setVertices(shading, object)) {
+    return;
+  }
+  // Each kind of input shading gathers in one group of the matching type.
+  std::string groupType = "Building";
+  std::optional<std::string> space;
+  if (object.iddObjectType() == IddObjectType::Shading_Site_Detailed) {
+    groupType = "Site";
+  } else if (object.iddObjectType() == IddObjectType::Shading_Zone_Detailed) {
+    groupType = "Space";
+    const auto base = object.getTarget(object.iddObject().getFieldIndex("Base Surface Name").value_or(0));
+    space = base ? context.placeOf(*base) : std::nullopt;
+    if (!space) {
+      context.warn(describe(object) + " is attached to no surface of the input");
+      context.untranslated(object);
+      return;
+    }
+  }
+  setField(shading, "Shading Surface Group Name", context.shadingGroup(groupType, space));
+  context.add(shading);
+}
+
+void forwardInteriorPartition(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  const auto partition = object.cast<model::InteriorPartitionSurface>();
+  if (!partition.converttoInternalMass()) {
+    context.leaveOut(partition, "the engine takes interior partitions only as internal mass");
+    return;
+  }
+  const auto group = partition.interiorPartitionSurfaceGroup();
+  const auto place = placeOf(context, partition, group ? group->space() : std::nullopt);
+  if (!place) {
+    return;
+  }
+  if (const auto problem = polygonProblem(partition.vertices())) {
+    context.leaveOut(partition, *problem);
+    return;
+  }
+  const double area = partition.surfaceArea().value_or(partition.grossArea()) * static_cast<double>(group->multiplier());
+  if (!(area > 0.0)) {
+    context.leaveOut(partition, "its area is zero");
+    return;
+  }
+  IdfObject engine = context.copied(partition, row, row.engineType);
+  setField(engine, "Zone or ZoneList Name", context.engineName(place->second));
+  setField(engine, "Space or SpaceList Name", context.engineName(place->first));
+  setField(engine, "Surface Area", formatDouble(area));
+  setConstruction(context, partition, engine);
+  context.add(engine);
+}
+
+}  // namespace vantora::energyplus

@@ -1,0 +1,239 @@
+// Loads. The engine has no definitions and no multipliers: each load is
+// written with its definition's fields, levels times its multiplier, once for
+// every space it reaches (a space type's load reaches all spaces of the type),
+// with the schedule its space, space type, story or building gives it.
+
+#include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceLoad.hpp>
+#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/Surface.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/data/DefaultScheduleRole.hpp>
+#include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/idd/IddParser.hpp>
+#include <roriruveru/utilities/idf/FieldValue.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <algorithm>
+
+namespace vantora::energyplus {
+
+using vantora::detail::formatDouble;
+using vantora::detail::parseDouble;
+
+namespace {
+
+  constexpr const char* placeField = "Space or SpaceType Name";
+  constexpr const char* multiplierField = "Multiplier";
+
+  // Whether the load's type takes its size from a definition (named in its second field).
+  bool hasDefinitionField(const IddObject& loadIdd) {
+    const auto field = loadIdd.getField(2);
+    return field && field->isObjectListField() && field->name().find("Definition") != std::string::npos;
+  }
+
+  // The model type of the definitions a load type names.
+  std::optional<IddObject> definitionType(const IddObject& loadIdd) {
+    static const std::vector<IddObject> types = IddFileAndFactoryWrapper(IddFileType::Vantora).objects();
+    const std::string& list = loadIdd.getField(2)->objectLists().front();
+    for (const auto& candidate : types) {
+      const auto& references = candidate.references();
+      if (std::find(references.begin(), references.end(), list) != references.end()) {
+        return candidate;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Definition fields that size the load, which the multiplier scales.
+  bool isLevelField(const IddField& field) {
+    return !field.properties().designLevelKey.empty() || istringEqual(field.name(), "Design Level");
+  }
+
+  double floorArea(const model::Space& space) {
+    double area = 0.0;
+    for (const auto& surface : space.surfaces()) {
+      if (istringEqual(surface.surfaceType(), "Floor")) {
+        area += surface.grossArea();
+      }
+    }
+    return area;
+  }
+
+  // Internal mass of the engine is an area: a definition given per floor area
+  // is worked out for the space. Empty when it cannot be.
+  std::optional<double> internalMassArea(const WorkspaceObject& definition, const model::Space& space) {
+    const std::string method = getField(definition, "Design Level Calculation Method").value_or("SurfaceArea");
+    if (istringEqual(method, "SurfaceArea/Area")) {
+      const auto perArea = getField(definition, "Surface Area per Space Floor Area");
+      const auto value = perArea ? parseDouble(*perArea) : std::nullopt;
+      return value ? std::optional<double>(*value * floorArea(space)) : std::nullopt;
+    }
+    if (istringEqual(method, "SurfaceArea")) {
+      const auto area = getField(definition, "Surface Area");
+      return area ? parseDouble(*area) : std::nullopt;
+    }
+    return std::nullopt;
+  }
+
+  void scaleLevels(IdfObject& engine, const WorkspaceObject& definition, const TranslationRow& row, double factor) {
+    const IddObject definitionIdd = definition.iddObject();
+    for (const auto& field : definitionIdd.nonextensibleFields()) {
+      if (!isLevelField(field)) {
+        continue;
+      }
+      std::string engineName = field.name();
+      for (const auto& [modelName, renamed] : row.renamedFields) {
+        if (istringEqual(modelName, engineName)) {
+          engineName = renamed;
+          break;
+        }
+      }
+      if (const auto text = getField(engine, engineName)) {
+        if (const auto value = parseDouble(*text)) {
+          setField(engine, engineName, formatDouble(*value * factor));
+        }
+      }
+    }
+  }
+
+  // Empty schedule fields take the schedule the load inherits for their role.
+  void inheritSchedules(ForwardContext& context, const model::ModelObject& load, IdfObject& engine,
+                        const TranslationRow& row) {
+    const auto spaceLoad = load.optionalCast<model::SpaceLoad>();
+    if (!spaceLoad) {
+      return;
+    }
+    const IddObject loadIdd = load.iddObject();
+    for (unsigned i = 0; i < loadIdd.numFields(); ++i) {
+      const auto field = loadIdd.getField(i);
+      if (!field || field->properties().scheduleRole.empty() || !load.isEmpty(i)) {
+        continue;
+      }
+      const auto schedule = spaceLoad->inheritedSchedule(DefaultScheduleRole(field->properties().scheduleRole));
+      if (!schedule) {
+        continue;
+      }
+      std::string engineName = field->name();
+      for (const auto& [modelName, renamed] : row.renamedFields) {
+        if (istringEqual(modelName, engineName)) {
+          engineName = renamed;
+          break;
+        }
+      }
+      setField(engine, engineName, context.engineName(*schedule));
+    }
+  }
+
+}  // namespace
+
+void forwardLoad(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  const bool sized = hasDefinitionField(object.iddObject());
+  const auto definition = sized ? object.getTarget(2) : std::nullopt;
+  if (sized && !definition) {
+    context.leaveOut(object, "it has no definition");
+    return;
+  }
+  const auto multiplierText = getField(object, multiplierField);
+  const double multiplier = multiplierText ? parseDouble(*multiplierText).value_or(1.0) : 1.0;
+
+  // Where the load goes: its space, every space of its space type, or no
+  // space at all for loads outside the building.
+  std::vector<model::Space> spaces;
+  const bool inSpaces = object.iddObject().getFieldIndex(placeField).has_value();
+  if (inSpaces) {
+    const auto spaceLoad = object.cast<model::SpaceLoad>();
+    if (const auto space = spaceLoad.space()) {
+      spaces.push_back(*space);
+    } else if (const auto spaceType = spaceLoad.spaceType()) {
+      spaces = context.spacesOfType(*spaceType);
+    } else {
+      context.leaveOut(object, "it belongs to no space");
+      return;
+    }
+  }
+
+  auto translated = [&](const std::optional<model::Space>& space) -> std::optional<IdfObject> {
+    IdfObject engine(row.engineType);
+    if (definition) {
+      context.copyInto(*definition, engine, row);
+    }
+    context.copyInto(object, engine, row);
+    inheritSchedules(context, object, engine, row);
+    if (definition && multiplier != 1.0) {
+      scaleLevels(engine, *definition, row, multiplier);
+    }
+    if (space) {
+      const auto zone = space->thermalZone();
+      if (!zone) {
+        context.leaveOut(object, "its space '" + space->nameString() + "' has no thermal zone");
+        return std::nullopt;
+      }
+      setField(engine, "Zone or ZoneList or Space or SpaceList Name", context.engineName(*space));
+      setField(engine, "Zone or ZoneList Name", context.engineName(*zone));
+      setField(engine, "Space or SpaceList Name", context.engineName(*space));
+      if (row.engineType == IddObjectType::InternalMass && definition) {
+        const auto area = internalMassArea(*definition, *space);
+        if (!area || !(*area > 0.0)) {
+          context.leaveOut(object, "its surface area in space '" + space->nameString() + "' is not known");
+          return std::nullopt;
+        }
+        setField(engine, "Surface Area", formatDouble(*area * multiplier));
+      }
+    }
+    return engine;
+  };
+
+  if (!inSpaces) {
+    if (auto engine = translated(std::nullopt)) {
+      context.add(*engine);
+    }
+    return;
+  }
+  const bool ofSpaceType = spaces.size() != 1 || !object.cast<model::SpaceLoad>().space();
+  for (const auto& space : spaces) {
+    if (auto engine = translated(space)) {
+      if (ofSpaceType) {
+        engine->setName(context.uniqueName(row.engineType, context.engineName(object) + " " + space.nameString()));
+      }
+      context.add(*engine);
+    }
+  }
+}
+
+void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  IdfObject load = context.copied(object, row, row.modelType);
+  const IddObject loadIdd = load.iddObject();
+
+  if (loadIdd.getFieldIndex(placeField)) {
+    const auto space = context.spaceOf(object);
+    if (!space) {
+      return;
+    }
+    setField(load, placeField, *space);
+  }
+
+  // The definition: the same fields, named after the load.
+  if (hasDefinitionField(loadIdd)) {
+    const auto definitionIdd = definitionType(loadIdd);
+    if (!definitionIdd) {
+      context.untranslated(object);
+      return;
+    }
+    IdfObject definition(*definitionIdd);
+    context.copyInto(object, definition, row);
+    const std::string name = context.uniqueName(object.nameString() + " Definition");
+    definition.setName(name);
+    load.setString(2, name);
+    context.add(definition);
+  }
+  context.add(load);
+}
+
+}  // namespace vantora::energyplus

@@ -1,0 +1,275 @@
+#include <roriruveru/energyplus/TranslationContext.hpp>
+
+#include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/idd/GlobalGeometryRules_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/Space_FieldEnums.hpp>
+#include <roriruveru/utilities/idf/FieldValue.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vantora::energyplus {
+
+using vantora::detail::formatDouble;
+using vantora::detail::parseDouble;
+
+namespace {
+  constexpr const char* forwardChannel = "vantora.energyplus.ForwardTranslator";
+  constexpr const char* reverseChannel = "vantora.energyplus.ReverseTranslator";
+}  // namespace
+
+std::string describe(const IdfObject& object) {
+  const std::string name = object.nameString();
+  return object.iddObject().name() + (name.empty() ? std::string() : " '" + name + "'");
+}
+
+// ---------------------------------------------------------------- forward
+
+ForwardContext::ForwardContext(const model::Model& model) : m_model(model) {
+  for (const auto& object : model.objects()) {
+    const TranslationRow* row = rowForModelType(object.iddObjectType());
+    const auto name = object.name();
+    if (row == nullptr || !name || name->empty()) {
+      continue;
+    }
+    const std::string unique = uniqueName(row->engineType, *name);
+    if (unique != *name) {
+      m_names.emplace(object.handle(), unique);
+      warn(describe(object) + " is named '" + unique + "' for the engine, as its name is taken");
+    }
+  }
+}
+
+int ForwardContext::nameGroup(IddObjectType engineType) {
+  switch (engineType.value()) {
+    case IddObjectType::Zone:
+    case IddObjectType::Space:
+      return -1;
+    case IddObjectType::BuildingSurface_Detailed:
+    case IddObjectType::FenestrationSurface_Detailed:
+      return -2;
+    case IddObjectType::Shading_Site_Detailed:
+    case IddObjectType::Shading_Building_Detailed:
+    case IddObjectType::Shading_Zone_Detailed:
+      return -3;
+    case IddObjectType::Schedule_Year:
+    case IddObjectType::Schedule_Compact:
+    case IddObjectType::Schedule_Constant:
+      return -4;
+    default:
+      return engineType.value();
+  }
+}
+
+std::string ForwardContext::uniqueName(IddObjectType engineType, const std::string& base) {
+  auto& names = m_usedNames[nameGroup(engineType)];
+  std::string unique = base;
+  for (int n = 1; names.count(asciiUpper(unique)) != 0; ++n) {
+    unique = base + " " + std::to_string(n);
+  }
+  names.insert(asciiUpper(unique));
+  return unique;
+}
+
+std::string ForwardContext::engineName(const WorkspaceObject& object) const {
+  const auto it = m_names.find(object.handle());
+  return it == m_names.end() ? object.nameString() : it->second;
+}
+
+IdfObject ForwardContext::copied(const IdfObject& source, const TranslationRow& row, IddObjectType engineType) {
+  IdfObject engine(engineType);
+  copyInto(source, engine, row);
+  return engine;
+}
+
+void ForwardContext::copyInto(const IdfObject& source, IdfObject& engine, const TranslationRow& row) {
+  const TargetNamer namer = [this](const WorkspaceObject& target) { return engineName(target); };
+  for (const auto& refused : copyFieldsByName(source, engine, row, true, namer)) {
+    warn(describe(source) + " keeps a value the engine refuses, left at its default: " + refused);
+  }
+  if (const auto name = source.iddObject().nameFieldIndex(); name && engine.iddObject().hasNameField()) {
+    engine.setName(engineName(source.cast<WorkspaceObject>()));
+  }
+}
+
+bool ForwardContext::setVertices(IdfObject& engine, const Vertices& vertices) {
+  std::vector<std::vector<std::string>> groups;
+  for (const auto& v : vertices) {
+    groups.push_back({formatDouble(v.x), formatDouble(v.y), formatDouble(v.z)});
+  }
+  return engine.setExtensibleGroups(groups);
+}
+
+const std::vector<model::Space>& ForwardContext::spacesOfType(const model::SpaceType& spaceType) {
+  if (!m_spacesOfType) {
+    m_spacesOfType.emplace();
+    for (const auto& space : m_model.getConcreteModelObjects<model::Space>()) {
+      if (const auto type = space.spaceType()) {
+        (*m_spacesOfType)[type->handle()].push_back(space);
+      }
+    }
+  }
+  static const std::vector<model::Space> none;
+  const auto it = m_spacesOfType->find(spaceType.handle());
+  return it == m_spacesOfType->end() ? none : it->second;
+}
+
+void ForwardContext::warn(const std::string& message) {
+  m_warnings.emplace_back(LogLevel::Warn, forwardChannel, message);
+}
+
+void ForwardContext::error(const std::string& message) {
+  m_errors.emplace_back(LogLevel::Error, forwardChannel, message);
+}
+
+void ForwardContext::leaveOut(const IdfObject& source, const std::string& reason) {
+  warn(describe(source) + " is left out: " + reason);
+}
+
+// ---------------------------------------------------------------- reverse
+
+ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspace) {
+  for (const auto& rules : workspace.getObjectsByType(IddObjectType::GlobalGeometryRules)) {
+    m_clockwise = istringEqual(rules.getString(GlobalGeometryRulesFields::VertexEntryDirection).value_or(""), "Clockwise");
+    const std::string system = rules.getString(GlobalGeometryRulesFields::CoordinateSystem).value_or("");
+    m_worldCoordinates = istringEqual(system, "World") || istringEqual(system, "Absolute");
+  }
+  for (const auto& space : workspace.getObjectsByType(IddObjectType::Space)) {
+    const std::string name = space.nameString();
+    m_usedNames.insert(asciiUpper(name));
+    m_inputSpaces.insert(asciiUpper(name));
+    m_spaceOfName.emplace(asciiUpper(name), name);
+    const std::string zone = space.getString(SpaceFields::ZoneName).value_or("");
+    if (!zone.empty()) {
+      m_spaceOfName.emplace(asciiUpper(zone), name);
+    }
+  }
+  // A zone without spaces of its own gets one, named after it.
+  for (const auto& zone : workspace.getObjectsByType(IddObjectType::Zone)) {
+    const std::string name = zone.nameString();
+    if (m_spaceOfName.count(asciiUpper(name)) == 0) {
+      m_spaceOfName.emplace(asciiUpper(name), uniqueName(name));
+    }
+  }
+}
+
+std::string ReverseContext::uniqueName(const std::string& base) {
+  std::string unique = base;
+  for (int n = 1; m_usedNames.count(asciiUpper(unique)) != 0; ++n) {
+    unique = base + " " + std::to_string(n);
+  }
+  m_usedNames.insert(asciiUpper(unique));
+  return unique;
+}
+
+std::optional<std::string> ReverseContext::spaceFor(const std::string& zoneOrSpaceName) const {
+  const auto it = m_spaceOfName.find(asciiUpper(zoneOrSpaceName));
+  if (it == m_spaceOfName.end()) {
+    return std::nullopt;
+  }
+  return it->second;
+}
+
+void ReverseContext::add(const IdfObject& modelObject) {
+  if (modelObject.iddObject().isUnique()) {
+    const auto first = std::find_if(m_objects.begin(), m_objects.end(), [&](const IdfObject& object) {
+      return object.iddObjectType() == modelObject.iddObjectType();
+    });
+    if (first != m_objects.end()) {
+      for (unsigned i = modelObject.iddObject().hasHandleField() ? 1 : 0; i < modelObject.numFields(); ++i) {
+        if (const auto text = modelObject.getString(i); text && !text->empty()) {
+          first->setString(i, *text);
+        }
+      }
+      return;
+    }
+  }
+  m_objects.push_back(modelObject);
+}
+
+std::optional<std::string> ReverseContext::placeOf(const WorkspaceObject& object) const {
+  for (const char* field : {"Space Name", "Space or SpaceList Name", "Zone or ZoneList or Space or SpaceList Name",
+                            "Zone Name", "Zone or ZoneList Name"}) {
+    if (const auto name = getField(object, field); name && !name->empty()) {
+      return spaceFor(*name);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> ReverseContext::spaceOf(const WorkspaceObject& object) {
+  if (auto space = placeOf(object)) {
+    return space;
+  }
+  warn(describe(object) + " names no zone or space of the input");
+  untranslated(object);
+  return std::nullopt;
+}
+
+IdfObject ReverseContext::copied(const WorkspaceObject& source, const TranslationRow& row, IddObjectType modelType) {
+  IdfObject modelObject(modelType);
+  copyInto(source, modelObject, row);
+  return modelObject;
+}
+
+void ReverseContext::copyInto(const WorkspaceObject& source, IdfObject& modelObject, const TranslationRow& row) {
+  for (const auto& refused : copyFieldsByName(source, modelObject, row, false)) {
+    warn(describe(source) + ": left out " + refused);
+  }
+}
+
+bool ReverseContext::setVertices(IdfObject& modelObject, const WorkspaceObject& source) {
+  Vertices vertices;
+  bool finite = true;
+  for (const auto& group : source.extensibleGroups()) {
+    const auto x = group.getDouble(0);
+    const auto y = group.getDouble(1);
+    const auto z = group.getDouble(2);
+    finite = finite && x && y && z && std::isfinite(*x) && std::isfinite(*y) && std::isfinite(*z);
+    vertices.push_back({x.value_or(0.0), y.value_or(0.0), z.value_or(0.0)});
+  }
+  if (vertices.size() < 3 || !finite) {
+    warn(describe(source) + " is left out: it needs at least three vertices with finite coordinates");
+    untranslated(source);
+    return false;
+  }
+  if (!m_clockwise && modelObject.numExtensibleGroups() == vertices.size()) {
+    return true;  // the field copy brought them over already
+  }
+  if (m_clockwise) {
+    std::reverse(vertices.begin(), vertices.end());
+  }
+  std::vector<std::vector<std::string>> groups;
+  for (const auto& v : vertices) {
+    groups.push_back({formatDouble(v.x), formatDouble(v.y), formatDouble(v.z)});
+  }
+  return modelObject.setExtensibleGroups(groups);
+}
+
+std::string ReverseContext::shadingGroup(const std::string& type, const std::optional<std::string>& space) {
+  const std::string key = type + "\n" + space.value_or("");
+  if (const auto it = m_shadingGroups.find(key); it != m_shadingGroups.end()) {
+    return it->second;
+  }
+  IdfObject group(IddObjectType::VT_ShadingSurfaceGroup);
+  const std::string name = uniqueName((space ? *space + " " : std::string()) + type + " Shading");
+  group.setName(name);
+  setField(group, "Shading Surface Type", type);
+  if (space) {
+    setField(group, "Space Name", *space);
+  }
+  add(group);
+  m_shadingGroups.emplace(key, name);
+  return name;
+}
+
+void ReverseContext::warn(const std::string& message) {
+  m_warnings.emplace_back(LogLevel::Warn, reverseChannel, message);
+}
+
+}  // namespace vantora::energyplus

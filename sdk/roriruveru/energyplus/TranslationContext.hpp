@@ -1,0 +1,136 @@
+#ifndef RORIRUVERU_ENERGYPLUS_TRANSLATIONCONTEXT_HPP
+#define RORIRUVERU_ENERGYPLUS_TRANSLATIONCONTEXT_HPP
+
+// What a row's translate function works with: the objects translated so far,
+// the names on the other side and the messages. One context per translation.
+
+#include <roriruveru/energyplus/TranslationTable.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/PlanarSurface.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/utilities/idf/IdfObject.hpp>
+#include <roriruveru/utilities/idf/Workspace.hpp>
+
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace vantora::model {
+class SpaceType;
+}
+
+namespace vantora::energyplus {
+
+using Vertices = std::vector<model::PlanarSurface::Vertex>;
+
+// "Zone 'Core'": the type and name of an object, for messages.
+std::string describe(const IdfObject& object);
+
+class ForwardContext
+{
+ public:
+  explicit ForwardContext(const model::Model& model);
+
+  const model::Model& model() const { return m_model; }
+
+  // The name a model object has in the engine input: its own, unless another
+  // object of the same engine type took it first.
+  std::string engineName(const WorkspaceObject& object) const;
+  // A name for an object the translation makes itself, unique in its type.
+  std::string uniqueName(IddObjectType engineType, const std::string& base);
+
+  // A new engine object with the fields of `source` copied by name.
+  IdfObject copied(const IdfObject& source, const TranslationRow& row, IddObjectType engineType);
+  // The fields of `source` copied by name into an engine object.
+  void copyInto(const IdfObject& source, IdfObject& engine, const TranslationRow& row);
+  // Replaces the engine object's extensible groups by the vertices.
+  static bool setVertices(IdfObject& engine, const Vertices& vertices);
+
+  void add(const IdfObject& engine) { m_objects.push_back(engine); }
+  const std::vector<IdfObject>& objects() const { return m_objects; }
+
+  // The spaces whose space type (their own or the building's) it is.
+  const std::vector<model::Space>& spacesOfType(const model::SpaceType& spaceType);
+
+  void warn(const std::string& message);
+  void error(const std::string& message);
+  void leaveOut(const IdfObject& source, const std::string& reason);
+  std::vector<LogMessage>& warnings() { return m_warnings; }
+  std::vector<LogMessage>& errors() { return m_errors; }
+
+ private:
+  // Engine types whose names one field may name together share one key.
+  static int nameGroup(IddObjectType engineType);
+
+  const model::Model& m_model;
+  std::unordered_map<Handle, std::string> m_names;
+  std::map<int, std::set<std::string>> m_usedNames;
+  std::optional<std::unordered_map<Handle, std::vector<model::Space>>> m_spacesOfType;
+  std::vector<IdfObject> m_objects;
+  std::vector<LogMessage> m_warnings;
+  std::vector<LogMessage> m_errors;
+};
+
+class ReverseContext
+{
+ public:
+  explicit ReverseContext(const Workspace& workspace);
+
+  const Workspace& workspace() const { return m_workspace; }
+
+  // A new model object with the fields of `source` copied by name.
+  IdfObject copied(const WorkspaceObject& source, const TranslationRow& row, IddObjectType modelType);
+  void copyInto(const WorkspaceObject& source, IdfObject& modelObject, const TranslationRow& row);
+
+  // The space that stands for a zone's or a space's name in the input: the
+  // space of that name, else the first space of the zone of that name.
+  std::optional<std::string> spaceFor(const std::string& zoneOrSpaceName) const;
+  // The space an input object lies in, by its space field, else its zone field.
+  std::optional<std::string> placeOf(const WorkspaceObject& object) const;
+  // The same; empty, with a warning and the object listed as not translated,
+  // when it names none of the input.
+  std::optional<std::string> spaceOf(const WorkspaceObject& object);
+  bool isInputSpace(const std::string& spaceName) const { return m_inputSpaces.count(asciiUpper(spaceName)) != 0; }
+  // Whether the input's vertices are in world coordinates rather than relative to their zone.
+  bool worldCoordinates() const { return m_worldCoordinates; }
+  // The input's vertices of `source`, in the model's order, onto the model
+  // object; false, with a warning and the input object listed as not
+  // translated, when there are fewer than three finite ones.
+  bool setVertices(IdfObject& modelObject, const WorkspaceObject& source);
+  // The name of the model's shading group of the type ("Site", "Building",
+  // "Space" with its space), made on first use.
+  std::string shadingGroup(const std::string& type, const std::optional<std::string>& space);
+
+  // A name for a model object the translation makes itself.
+  std::string uniqueName(const std::string& base);
+
+  // A second object of a type the model holds once fills in the first.
+  void add(const IdfObject& modelObject);
+  const std::vector<IdfObject>& objects() const { return m_objects; }
+
+  void warn(const std::string& message);
+  void untranslated(const WorkspaceObject& object) { m_untranslated.push_back(object); }
+  std::vector<LogMessage>& warnings() { return m_warnings; }
+  std::vector<IdfObject>& untranslatedObjects() { return m_untranslated; }
+
+ private:
+  const Workspace& m_workspace;
+  bool m_clockwise = false;
+  bool m_worldCoordinates = false;
+  std::map<std::string, std::string> m_spaceOfName;  // upper-case zone or space name -> space name
+  std::set<std::string> m_inputSpaces;  // upper-case names of the input's spaces
+  std::set<std::string> m_usedNames;
+  std::map<std::string, std::string> m_shadingGroups;
+  std::vector<IdfObject> m_objects;
+  std::vector<LogMessage> m_warnings;
+  std::vector<IdfObject> m_untranslated;
+};
+
+}  // namespace vantora::energyplus
+
+#endif  // RORIRUVERU_ENERGYPLUS_TRANSLATIONCONTEXT_HPP

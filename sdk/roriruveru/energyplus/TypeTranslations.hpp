@@ -1,0 +1,45 @@
+#ifndef RORIRUVERU_ENERGYPLUS_TYPETRANSLATIONS_HPP
+#define RORIRUVERU_ENERGYPLUS_TYPETRANSLATIONS_HPP
+
+// The translate functions of the rows that need more than a copy by field
+// name. Each takes its context, the object and its row.
+
+#include <roriruveru/energyplus/TranslationTable.hpp>
+
+#include <optional>
+
+namespace vantora::model {
+class Building;
+}
+
+namespace vantora::energyplus {
+
+// Building, with the convergence and warm-up settings of the simulation
+// control and the geometry rules the vertices follow; written once per model.
+void addBuildingAndGeometryRules(ForwardContext& context);
+void forwardBuilding(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseBuilding(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+
+void forwardSpace(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseZone(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void reverseSpace(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void forwardSurface(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void forwardSubSurface(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseSubSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void forwardShadingSurface(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseShadingSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void forwardInteriorPartition(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+
+// Loads with or without a definition, inside spaces or outside the building.
+void forwardLoad(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+
+void forwardScheduleRuleset(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardScheduleYear(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseScheduleYear(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void reverseScheduleDay(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+
+}  // namespace vantora::energyplus
+
+#endif  // RORIRUVERU_ENERGYPLUS_TYPETRANSLATIONS_HPP

@@ -1,0 +1,490 @@
+// Geometry, constructions, loads and schedules written as engine input and
+// read back: what the engine needs is there and valid, what the model only
+// implies (default sets, inherited schedules, space frames) is made explicit.
+
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/energyplus/ReverseTranslator.hpp>
+#include <roriruveru/model/Building.hpp>
+#include <roriruveru/model/Construction.hpp>
+#include <roriruveru/model/DefaultConstructionSet.hpp>
+#include <roriruveru/model/DefaultScheduleSet.hpp>
+#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/ExteriorLights.hpp>
+#include <roriruveru/model/ExteriorLightsDefinition.hpp>
+#include <roriruveru/model/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
+#include <roriruveru/model/InternalMass.hpp>
+#include <roriruveru/model/InternalMassDefinition.hpp>
+#include <roriruveru/model/Lights.hpp>
+#include <roriruveru/model/LightsDefinition.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/OutputVariable.hpp>
+#include <roriruveru/model/People.hpp>
+#include <roriruveru/model/PeopleDefinition.hpp>
+#include <roriruveru/model/RunPeriod.hpp>
+#include <roriruveru/model/RunPeriodControlDaylightSavingTime.hpp>
+#include <roriruveru/model/ScheduleCompact.hpp>
+#include <roriruveru/model/ScheduleDay.hpp>
+#include <roriruveru/model/ScheduleRule.hpp>
+#include <roriruveru/model/ScheduleRuleset.hpp>
+#include <roriruveru/model/ScheduleYear.hpp>
+#include <roriruveru/model/ShadingSurface.hpp>
+#include <roriruveru/model/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/SimpleGlazing.hpp>
+#include <roriruveru/model/SimulationControl.hpp>
+#include <roriruveru/model/Site.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/SubSurface.hpp>
+#include <roriruveru/model/Surface.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/utilities/idf/ValidityReport.hpp>
+#include <roriruveru/utilities/time/Date.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace vantora::test {
+
+using namespace vantora::model;
+using Vertex = PlanarSurface::Vertex;
+using Vertices = std::vector<Vertex>;
+
+namespace {
+
+  std::string field(const WorkspaceObject& object, const std::string& name) {
+    const auto index = object.iddObject().getFieldIndex(name);
+    return index ? object.getString(*index).value_or("") : "<no field " + name + ">";
+  }
+
+  double number(const WorkspaceObject& object, const std::string& name) {
+    return std::stod(field(object, name));
+  }
+
+  std::optional<WorkspaceObject> byName(const Workspace& workspace, IddObjectType type, const std::string& name) {
+    return workspace.getObjectByTypeAndName(type, name);
+  }
+
+  bool mentions(const std::vector<LogMessage>& messages, const std::string& a, const std::string& b = "") {
+    return std::any_of(messages.begin(), messages.end(), [&](const auto& m) {
+      return m.logMessage().find(a) != std::string::npos && m.logMessage().find(b) != std::string::npos;
+    });
+  }
+
+  std::string reportText(const Workspace& workspace) {
+    std::ostringstream text;
+    text << workspace.validityReport(StrictnessLevel::Draft);
+    return text.str();
+  }
+
+  Vertices square(double z, bool up) {
+    Vertices v{{0, 0, z}, {10, 0, z}, {10, 10, z}, {0, 10, z}};
+    if (!up) {
+      std::reverse(v.begin(), v.end());
+    }
+    return v;
+  }
+
+  // A one-room building holding one object of every translated kind, with a
+  // construction and a schedule that reach their users only through default sets.
+  struct OneRoom
+  {
+    Model model;
+    Space space{model};
+    ThermalZone zone{model};
+    ScheduleRuleset occupancy{model, 0.2};
+    Construction wallConstruction{model};
+
+    OneRoom() {
+      space.setName("Office");
+      space.setThermalZone(zone);
+      space.setXOrigin(100.0);
+      zone.setName("Office Zone");
+
+      StandardOpaqueMaterial brick(model);
+      brick.setName("Brick");
+      StandardOpaqueMaterial board(model);
+      board.setName("Board");
+      wallConstruction.setName("Wall Construction");
+      wallConstruction.insertLayer(0, brick);
+      wallConstruction.insertLayer(1, board);
+
+      // Walls take their construction from the building's set only.
+      DefaultSurfaceConstructions exterior(model);
+      exterior.setWallConstruction(wallConstruction);
+      exterior.setFloorConstruction(wallConstruction);
+      exterior.setRoofCeilingConstruction(wallConstruction);
+      DefaultConstructionSet set(model);
+      set.setDefaultExteriorSurfaceConstructions(exterior);
+      set.setDefaultGroundContactSurfaceConstructions(exterior);
+      set.setInteriorPartitionConstruction(wallConstruction);
+      Building building = model.getUniqueModelObject<Building>();
+      building.setName("HQ");
+      building.setDefaultConstructionSet(set);
+
+      Surface floor(square(0, false), model);
+      floor.setName("Floor");
+      floor.setSpace(space);
+      Surface roof(square(3, true), model);
+      roof.setName("Roof");
+      roof.setSpace(space);
+      Surface wall({{0, 0, 3}, {0, 0, 0}, {10, 0, 0}, {10, 0, 3}}, model);
+      wall.setName("South Wall");
+      wall.setSpace(space);
+      SubSurface window({{2, 0, 2}, {2, 0, 1}, {4, 0, 1}, {4, 0, 2}}, model);
+      window.setName("Window");
+      window.setSurface(wall);
+      SimpleGlazing glazing(model, 1.8, 0.4);
+      glazing.setName("Glazing");
+      Construction glazed(model);
+      glazed.setName("Glazed");
+      glazed.insertLayer(0, glazing);
+      window.setConstruction(glazed);
+
+      ShadingSurfaceGroup siteShading(model, "Site");
+      ShadingSurface tree({{0, -5, 0}, {5, -5, 0}, {5, -5, 5}}, model);
+      tree.setName("Tree");
+      tree.setShadingSurfaceGroup(siteShading);
+      ShadingSurfaceGroup overhangs(model, "Space");
+      overhangs.setSpace(space);
+      ShadingSurface overhang({{0, 0, 3}, {0, -1, 3}, {10, -1, 3}, {10, 0, 3}}, model);
+      overhang.setName("Overhang");
+      overhang.setShadingSurfaceGroup(overhangs);
+
+      InteriorPartitionSurfaceGroup furniture(model);
+      furniture.setSpace(space);
+      InteriorPartitionSurface desk({{0, 0, 1}, {2, 0, 1}, {2, 1, 1}, {0, 1, 1}}, model);
+      desk.setName("Desk");
+      desk.setInteriorPartitionSurfaceGroup(furniture);
+
+      // Loads take their schedules from the space type's schedule set.
+      DefaultScheduleSet schedules(model);
+      ScheduleRuleset activity(model, 120.0);
+      activity.setName("Activity");
+      schedules.setNumberofPeopleSchedule(occupancy);
+      schedules.setPeopleActivityLevelSchedule(activity);
+      schedules.setLightingSchedule(occupancy);
+      schedules.setInfiltrationSchedule(occupancy);
+      SpaceType office(model);
+      office.setName("Open Office");
+      office.setDefaultScheduleSet(schedules);
+      space.setSpaceType(office);
+
+      occupancy.setName("Occupancy");
+      ScheduleDay weekday(model, 0.9);
+      weekday.setName("Weekday Occupancy");
+      ScheduleRule rule(occupancy, weekday);
+      for (const auto& set : {&ScheduleRule::setApplyMonday, &ScheduleRule::setApplyTuesday,
+                              &ScheduleRule::setApplyWednesday, &ScheduleRule::setApplyThursday,
+                              &ScheduleRule::setApplyFriday}) {
+        (rule.*set)(true);
+      }
+
+      LightsDefinition lightsDefinition(model);
+      lightsDefinition.setWattsperSpaceFloorArea(8.0);
+      Lights lights(lightsDefinition);
+      lights.setName("Office Lights");
+      lights.setMultiplier(2.0);
+      lights.setSpaceType(office);
+      PeopleDefinition peopleDefinition(model);
+      peopleDefinition.setNumberofPeople(12.0);
+      People people(peopleDefinition);
+      people.setName("Staff");
+      people.setSpace(space);
+      InternalMassDefinition massDefinition(model);
+      massDefinition.setConstruction(wallConstruction);
+      massDefinition.setSurfaceAreaperSpaceFloorArea(0.5);
+      InternalMass mass(massDefinition);
+      mass.setName("Shelves");
+      mass.setSpace(space);
+      SpaceInfiltrationDesignFlowRate infiltration(model);
+      infiltration.setName("Leaks");
+      infiltration.setSpace(space);
+      ExteriorLightsDefinition facadeDefinition(model);
+      facadeDefinition.setDesignLevel(500.0);
+      ExteriorLights facade(facadeDefinition);
+      facade.setName("Facade");
+      facade.setSchedule(occupancy);
+
+      model.getUniqueModelObject<Site>().setLatitude(47.5);
+      model.getUniqueModelObject<RunPeriod>().setEndMonth(6);
+      model.getUniqueModelObject<RunPeriodControlDaylightSavingTime>().setStartDate(
+        NthDayOfWeekInMonth::fifth, DayOfWeek::Sunday, MonthOfYear::Mar);
+      model.getUniqueModelObject<SimulationControl>().setLoadsConvergenceToleranceValue(0.02);
+      ScheduleCompact compact(model);
+      compact.setName("Compact");
+      compact.setExtensibleGroups({{"Through: 12/31"}, {"For: AllDays"}, {"Until: 24:00"}, {"1"}});
+      OutputVariable request("Zone Mean Air Temperature", model);
+      request.setReportingFrequency("Daily");
+    }
+  };
+
+}  // namespace
+
+TEST(ForwardTranslation, writesEveryKindValidWithDefaultsMadeExplicit) {
+  OneRoom room;
+  energyplus::ForwardTranslator translator;
+  const Workspace engine = translator.translateModel(room.model);
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportText(engine);
+  EXPECT_TRUE(translator.errors().empty());
+  std::string warnings;
+  for (const auto& w : translator.warnings()) {
+    warnings += w.logMessage() + "\n";
+  }
+  EXPECT_FALSE(mentions(translator.warnings(), "left out")) << warnings;
+
+  const auto building = engine.getObjectsByType(IddObjectType::Building);
+  ASSERT_EQ(building.size(), 1u);
+  EXPECT_EQ(field(building[0], "Name"), "HQ");
+  EXPECT_DOUBLE_EQ(number(building[0], "Loads Convergence Tolerance Value"), 0.02);
+  EXPECT_EQ(engine.numObjectsOfType(IddObjectType::GlobalGeometryRules), 1u);
+
+  const auto space = byName(engine, IddObjectType::Space, "Office");
+  ASSERT_TRUE(space);
+  EXPECT_EQ(field(*space, "Zone Name"), "Office Zone");
+  EXPECT_EQ(field(*space, "Space Type"), "Open Office");
+
+  // Vertices move into the building frame; the construction comes from the building's set.
+  const auto wall = byName(engine, IddObjectType::BuildingSurface_Detailed, "South Wall");
+  ASSERT_TRUE(wall);
+  EXPECT_EQ(field(*wall, "Construction Name"), "Wall Construction");
+  EXPECT_EQ(field(*wall, "Space Name"), "Office");
+  ASSERT_EQ(wall->numExtensibleGroups(), 4u);
+  EXPECT_DOUBLE_EQ(*wall->getExtensibleGroup(2).getDouble(0), 110.0);
+  EXPECT_EQ(field(*byName(engine, IddObjectType::BuildingSurface_Detailed, "Roof"), "Surface Type"), "Roof");
+  const auto window = byName(engine, IddObjectType::FenestrationSurface_Detailed, "Window");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(field(*window, "Surface Type"), "Window");
+  EXPECT_EQ(field(*window, "Building Surface Name"), "South Wall");
+  EXPECT_EQ(field(*window, "Construction Name"), "Glazed");
+  EXPECT_TRUE(byName(engine, IddObjectType::WindowMaterial_SimpleGlazingSystem, "Glazing"));
+  const auto compact = byName(engine, IddObjectType::Schedule_Compact, "Compact");
+  ASSERT_TRUE(compact);
+  EXPECT_EQ(compact->numExtensibleGroups(), 4u);
+  const auto construction = byName(engine, IddObjectType::Construction, "Wall Construction");
+  ASSERT_TRUE(construction);
+  ASSERT_EQ(construction->numExtensibleGroups(), 2u);
+  EXPECT_EQ(construction->getExtensibleGroup(1).getString(0), "Board");
+
+  EXPECT_TRUE(byName(engine, IddObjectType::Shading_Site_Detailed, "Tree"));
+  const auto overhang = byName(engine, IddObjectType::Shading_Zone_Detailed, "Overhang");
+  ASSERT_TRUE(overhang);
+  EXPECT_FALSE(field(*overhang, "Base Surface Name").empty());
+
+  // Partitions and internal mass are areas of a construction in the zone.
+  const auto desk = byName(engine, IddObjectType::InternalMass, "Desk");
+  ASSERT_TRUE(desk);
+  EXPECT_DOUBLE_EQ(number(*desk, "Surface Area"), 2.0);
+  const auto shelves = byName(engine, IddObjectType::InternalMass, "Shelves");
+  ASSERT_TRUE(shelves);
+  EXPECT_DOUBLE_EQ(number(*shelves, "Surface Area"), 50.0);
+
+  // A space type's lights reach its space, scaled by the multiplier, with the inherited schedule.
+  const auto lights = engine.getObjectsByType(IddObjectType::Lights);
+  ASSERT_EQ(lights.size(), 1u);
+  EXPECT_EQ(field(lights[0], "Zone or ZoneList or Space or SpaceList Name"), "Office");
+  EXPECT_DOUBLE_EQ(number(lights[0], "Watts per Floor Area"), 16.0);
+  EXPECT_EQ(field(lights[0], "Design Level Calculation Method"), "Watts/Area");
+  EXPECT_EQ(field(lights[0], "Schedule Name"), "Occupancy");
+  const auto people = byName(engine, IddObjectType::People, "Staff");
+  ASSERT_TRUE(people);
+  EXPECT_EQ(field(*people, "Activity Level Schedule Name"), "Activity");
+  EXPECT_EQ(engine.numObjectsOfType(IddObjectType::ZoneInfiltration_DesignFlowRate), 1u);
+  const auto facade = byName(engine, IddObjectType::Exterior_Lights, "Facade");
+  ASSERT_TRUE(facade);
+  EXPECT_DOUBLE_EQ(number(*facade, "Design Level"), 500.0);
+
+  // The ruleset becomes a year of weeks whose weekdays follow the rule.
+  const auto year = byName(engine, IddObjectType::Schedule_Year, "Occupancy");
+  ASSERT_TRUE(year);
+  ASSERT_GE(year->numExtensibleGroups(), 2u);
+  // The year starts on a Thursday: the first whole week is the second entry.
+  const auto week = year->getExtensibleGroup(1).getTarget(0);
+  ASSERT_TRUE(week);
+  // The rule holds its own copy of the day profile.
+  const std::string weekday = room.occupancy.scheduleRules().at(0).daySchedule().nameString();
+  EXPECT_EQ(field(*week, "Monday Schedule:Day Name"), weekday);
+  EXPECT_NE(field(*week, "Sunday Schedule:Day Name"), weekday);
+  const auto last = year->getExtensibleGroup(year->numExtensibleGroups() - 1);
+  EXPECT_EQ(last.getInt(3), 12);
+  EXPECT_EQ(last.getInt(4), 31);
+
+  const auto daylightSaving = engine.getObjectsByType(IddObjectType::RunPeriodControl_DaylightSavingTime);
+  ASSERT_EQ(daylightSaving.size(), 1u);
+  EXPECT_EQ(field(daylightSaving[0], "Start Date"), "Last Sunday in March");
+  const auto site = engine.getObjectsByType(IddObjectType::Site_Location);
+  ASSERT_EQ(site.size(), 1u);
+  EXPECT_DOUBLE_EQ(number(site[0], "Latitude"), 47.5);
+  EXPECT_EQ(field(engine.getObjectsByType(IddObjectType::RunPeriod).at(0), "End Month"), "6");
+  const auto request = engine.getObjectsByType(IddObjectType::Output_Variable);
+  ASSERT_EQ(request.size(), 1u);
+  EXPECT_EQ(field(request[0], "Reporting Frequency"), "Daily");
+}
+
+TEST(ForwardTranslation, theExampleModelIsValidInput) {
+  energyplus::ForwardTranslator translator;
+  const Workspace engine = translator.translateModel(exampleModel());
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportText(engine);
+  EXPECT_GT(engine.numObjectsOfType(IddObjectType::BuildingSurface_Detailed), 0u);
+  EXPECT_TRUE(translator.errors().empty());
+}
+
+// What the engine cannot take is left out, each with a warning naming it,
+// and the rest stays valid.
+TEST(ForwardTranslation, leavesOutWhatTheEngineCannotTakeAndNamesIt) {
+  OneRoom room;
+  Surface broken(square(5, true), room.model);
+  broken.setName("Two Corners");
+  broken.setSpace(room.space);
+  broken.popExtensibleGroup();
+  broken.popExtensibleGroup();
+  LightsDefinition definition(room.model);
+  Lights homeless(definition);
+  homeless.setName("Homeless Lights");
+  PeopleDefinition peopleDefinition(room.model);
+  People restless(peopleDefinition);
+  restless.setName("Restless");
+  restless.setSpace(room.space);
+  restless.setActivityLevelSchedule(room.occupancy);
+  room.model.getUniqueModelObject<Building>().resetDefaultScheduleSet();
+  room.space.spaceType()->resetDefaultScheduleSet();
+  Space unzoned(room.model);
+  unzoned.setName("Unzoned");
+
+  energyplus::ForwardTranslator translator;
+  const Workspace engine = translator.translateModel(room.model);
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportText(engine);
+  const auto& warnings = translator.warnings();
+  EXPECT_TRUE(mentions(warnings, "Two Corners", "fewer than three vertices"));
+  EXPECT_TRUE(mentions(warnings, "Homeless Lights", "no space"));
+  EXPECT_TRUE(mentions(warnings, "Restless", "Number of People Schedule Name"));
+  EXPECT_TRUE(mentions(warnings, "Unzoned", "no thermal zone"));
+  EXPECT_FALSE(byName(engine, IddObjectType::People, "Restless"));
+  EXPECT_TRUE(byName(engine, IddObjectType::BuildingSurface_Detailed, "South Wall"));
+}
+
+TEST(ForwardTranslation, aNameTakenInTheEngineTypeIsChangedEverywhereItIsUsed) {
+  OneRoom room;
+  room.zone.setName("Office");  // zones and spaces share names in the engine
+  energyplus::ForwardTranslator translator;
+  const Workspace engine = translator.translateModel(room.model);
+  const auto zones = engine.getObjectsByType(IddObjectType::Zone);
+  ASSERT_EQ(zones.size(), 1u);
+  const auto space = engine.getObjectsByType(IddObjectType::Space);
+  ASSERT_EQ(space.size(), 1u);
+  EXPECT_NE(asciiUpper(zones[0].nameString()), asciiUpper(space[0].nameString()));
+  EXPECT_EQ(field(space[0], "Zone Name"), zones[0].nameString());
+  const auto wall = byName(engine, IddObjectType::BuildingSurface_Detailed, "South Wall");
+  ASSERT_TRUE(wall);
+  EXPECT_EQ(field(*wall, "Zone Name"), zones[0].nameString());
+  EXPECT_EQ(field(*wall, "Space Name"), space[0].nameString());
+  EXPECT_TRUE(mentions(translator.warnings(), "is named"));
+}
+
+// Forward, print, read and reverse keep geometry, constructions, loads,
+// zones and schedules.
+TEST(ReverseTranslation, aWrittenBuildingReadsBackWithItsContent) {
+  OneRoom room;
+  energyplus::ForwardTranslator forward;
+  std::ostringstream printed;
+  forward.translateModel(room.model).toIdfFile().print(printed);
+  std::istringstream input(printed.str());
+  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  ASSERT_TRUE(file);
+  ASSERT_TRUE(file->isValid(StrictnessLevel::Draft));
+
+  energyplus::ReverseTranslator reverse;
+  const Model model = reverse.translateWorkspace(Workspace(*file, StrictnessLevel::Minimal), nullptr, true);
+  EXPECT_TRUE(reverse.errors().empty());
+  std::string untranslated;
+  for (const auto& object : reverse.untranslatedIdfObjects()) {
+    untranslated += object.iddObject().name() + " ";
+  }
+  EXPECT_TRUE(reverse.untranslatedIdfObjects().empty()) << untranslated;
+
+  const auto space = model.getModelObjectByName<Space>("Office");
+  ASSERT_TRUE(space);
+  ASSERT_TRUE(space->thermalZone());
+  EXPECT_EQ(space->thermalZone()->nameString(), "Office Zone");
+  EXPECT_EQ(space->surfaces().size(), 3u);
+  const auto wall = model.getModelObjectByName<Surface>("South Wall");
+  ASSERT_TRUE(wall);
+  EXPECT_EQ(wall->vertices()[2], (Vertex{110, 0, 0}));
+  ASSERT_TRUE(wall->construction());
+  EXPECT_EQ(wall->construction()->nameString(), "Wall Construction");
+  EXPECT_EQ(model.getModelObjectByName<Surface>("Roof")->surfaceType(), "RoofCeiling");
+  const auto window = model.getModelObjectByName<SubSurface>("Window");
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(window->surface());
+  EXPECT_EQ(window->surface()->nameString(), "South Wall");
+  EXPECT_EQ(window->subSurfaceType(), "FixedWindow");
+  ASSERT_TRUE(window->construction());
+  EXPECT_EQ(window->construction()->nameString(), "Glazed");
+  EXPECT_TRUE(model.getModelObjectByName<ScheduleCompact>("Compact"));
+  const auto construction = model.getModelObjectByName<Construction>("Wall Construction");
+  ASSERT_TRUE(construction);
+  ASSERT_EQ(construction->numLayers(), 2u);
+  EXPECT_EQ(construction->layers()[0].nameString(), "Brick");
+  EXPECT_EQ(model.getModelObjects<ShadingSurface>().size(), 2u);
+
+  const auto lights = model.getModelObjects<Lights>();
+  ASSERT_EQ(lights.size(), 1u);
+  ASSERT_TRUE(lights[0].space());
+  EXPECT_EQ(lights[0].space()->nameString(), "Office");
+  ASSERT_TRUE(lights[0].lightsDefinition());
+  EXPECT_DOUBLE_EQ(*lights[0].lightsDefinition()->wattsperSpaceFloorArea(), 16.0);
+  ASSERT_TRUE(lights[0].schedule());
+  EXPECT_EQ(lights[0].schedule()->nameString(), "Occupancy");
+  const auto people = model.getModelObjectByName<People>("Staff");
+  ASSERT_TRUE(people);
+  EXPECT_DOUBLE_EQ(*people->peopleDefinition()->numberofPeople(), 12.0);
+  EXPECT_EQ(model.getModelObjects<InternalMass>().size(), 2u);
+  EXPECT_EQ(model.getModelObjects<ExteriorLights>().size(), 1u);
+  EXPECT_EQ(model.getModelObjects<SpaceInfiltrationDesignFlowRate>().size(), 1u);
+
+  const auto days = model.getModelObjects<ScheduleDay>();
+  const std::string weekday = room.occupancy.scheduleRules().at(0).daySchedule().nameString();
+  EXPECT_TRUE(std::any_of(days.begin(), days.end(), [&](const auto& d) { return d.nameString() == weekday; }));
+  EXPECT_TRUE(model.getModelObjectByName<ScheduleYear>("Occupancy"));
+  EXPECT_DOUBLE_EQ(model.getUniqueModelObject<SimulationControl>().loadsConvergenceToleranceValue(), 0.02);
+  EXPECT_EQ(model.getUniqueModelObject<Building>().nameString(), "HQ");
+}
+
+TEST(ReverseTranslation, zonesWithoutSpacesGetOneAndClockwiseVerticesAreTurned) {
+  std::istringstream input(
+    "Version, 22.2;\n"
+    "GlobalGeometryRules, UpperLeftCorner, Clockwise, Relative;\n"
+    "Zone, Lobby, 0, 5, 0, 0;\n"
+    "BuildingSurface:Detailed, Lobby Floor, Floor, , Lobby, , Ground, , NoSun, NoWind, , 4,"
+    " 0,0,0, 0,10,0, 10,10,0, 10,0,0;\n"
+    "BuildingSurface:Detailed, Nowhere Wall, Wall, , , , Outdoors, , , , , 3, 0,0,0, 1,0,0, 1,0,1;\n"
+    "Lights, Lobby Lights, Lobby, Always, LightingLevel, 300;\n");
+  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  ASSERT_TRUE(file);
+  energyplus::ReverseTranslator reverse;
+  const Model model = reverse.translateWorkspace(Workspace(*file, StrictnessLevel::None));
+  const auto spaces = model.getModelObjects<Space>();
+  ASSERT_EQ(spaces.size(), 1u);
+  EXPECT_DOUBLE_EQ(spaces[0].xOrigin(), 5.0);
+  ASSERT_TRUE(spaces[0].thermalZone());
+  const auto floor = model.getModelObjectByName<Surface>("Lobby Floor");
+  ASSERT_TRUE(floor);
+  EXPECT_EQ(floor->vertices().front(), (Vertex{10, 0, 0}));
+  EXPECT_FALSE(model.getModelObjectByName<Surface>("Nowhere Wall"));
+  const auto untranslated = reverse.untranslatedIdfObjects();
+  EXPECT_TRUE(std::any_of(untranslated.begin(), untranslated.end(),
+                          [](const auto& o) { return o.nameString() == "Nowhere Wall"; }));
+  EXPECT_EQ(model.getModelObjects<Lights>().size(), 1u);
+}
+
+}  // namespace vantora::test
