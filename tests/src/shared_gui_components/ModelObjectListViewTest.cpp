@@ -307,7 +307,7 @@ TEST_F(ModelObjectListViewTest, hvacComponentsOnTheirOwnAreListed) {
   EXPECT_EQ(heaters->items().size(), 1u);
 }
 
-TEST_F(ModelObjectListViewTest, componentsHeldByAUnitAreLeftOutOfTheirList) {
+TEST_F(ModelObjectListViewTest, heldComponentsAreLeftOutOfTheirListExceptHeatPumpTanks) {
   const auto addObject = [&](IddObjectType::domain type, const std::string& name) {
     auto object = model.addObject(IdfObject(IddObjectType(type)));
     object->setName(name);
@@ -324,9 +324,20 @@ TEST_F(ModelObjectListViewTest, componentsHeldByAUnitAreLeftOutOfTheirList) {
   ASSERT_TRUE(hold(addObject(IddObjectType::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir, "Unitary"), "Heating Coil Name",
                    unitaryCoil));
 
+  // A heat pump water heater's tank stays listed where the modeller edits it
+  // on its own; a tank in the wrapped-condenser kind does not.
+  const auto pumpedTank = addObject(IddObjectType::VT_WaterHeater_Mixed, "Pumped Tank");
+  const auto wrappedTank = addObject(IddObjectType::VT_WaterHeater_Mixed, "Wrapped Tank");
+  addObject(IddObjectType::VT_WaterHeater_Mixed, "Free Tank");
+  ASSERT_TRUE(hold(addObject(IddObjectType::VT_WaterHeater_HeatPump, "HPWH"), "Tank Name", pumpedTank));
+  ASSERT_TRUE(hold(addObject(IddObjectType::VT_WaterHeater_HeatPump_WrappedCondenser, "Wrapped HPWH"), "Tank Name",
+                   wrappedTank));
+
   auto coils = std::make_unique<ModelObjectListView>(IddObjectType::VT_Coil_Heating_Electric, model, false, false);
+  auto tanks = std::make_unique<ModelObjectListView>(IddObjectType::VT_WaterHeater_Mixed, model, false, false);
   test::settle();
   EXPECT_EQ(texts(*coils), (Texts{"Free Coil"}));
+  EXPECT_EQ(texts(*tanks), (Texts{"Free Tank", "Pumped Tank"}));
 }
 
 namespace {
