@@ -18,20 +18,6 @@ namespace vantora::model {
 
 namespace detail {
 
-  // The schedule that keeps a new loop on: one per model, shared.
-  Schedule alwaysOnDiscreteSchedule(const Model& model) {
-    const std::string name = "Always On Discrete";
-    for (const auto& schedule : model.getConcreteModelObjects<ScheduleConstant>()) {
-      if (schedule.nameString() == name && schedule.value() == 1.0) {
-        return schedule;
-      }
-    }
-    ScheduleConstant schedule(model);
-    schedule.setName(name);
-    schedule.setValue(1.0);
-    return schedule;
-  }
-
   unsigned field(const ModelObject& object, const char* name) {
     return *object.iddObject().getFieldIndex(name);
   }

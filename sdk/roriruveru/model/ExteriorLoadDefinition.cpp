@@ -1,7 +1,6 @@
 #include <roriruveru/model/ExteriorLoadDefinition.hpp>
 
 #include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
 
 namespace vantora::model {
 
@@ -25,19 +24,6 @@ std::vector<ExteriorLoadInstance> ExteriorLoadDefinition::instances() const {
 
 std::optional<ExteriorLoadDefinition> ExteriorLoadInstance::definition() const {
   return getModelObjectTarget<ExteriorLoadDefinition>(definitionIndex);
-}
-
-ScheduleConstant detail::alwaysOnSchedule(const Model& model) {
-  const std::string name = "Always On Continuous";
-  for (const auto& schedule : model.getConcreteModelObjects<ScheduleConstant>()) {
-    if (schedule.name() == name && schedule.value() == 1.0) {
-      return schedule;
-    }
-  }
-  ScheduleConstant schedule(model);
-  schedule.setName(name);
-  schedule.setValue(1.0);
-  return schedule;
 }
 
 }  // namespace vantora::model

@@ -12,7 +12,6 @@
 namespace vantora::model {
 
 class ExteriorLoadInstance;
-class ScheduleConstant;
 
 class ExteriorLoadDefinition : public ResourceObject
 {
@@ -32,14 +31,6 @@ class ExteriorLoadInstance : public ModelObject
   // Empty only for an object read from a file without one.
   std::optional<ExteriorLoadDefinition> definition() const;
 };
-
-namespace detail {
-
-  // The model's constant schedule "Always On Continuous" (1 all year), made
-  // when missing: what new exterior loads start with.
-  ScheduleConstant alwaysOnSchedule(const Model& model);
-
-}  // namespace detail
 
 }  // namespace vantora::model
 

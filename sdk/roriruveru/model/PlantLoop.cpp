@@ -5,7 +5,7 @@
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
@@ -14,7 +14,6 @@
 namespace vantora::model {
 
 namespace detail {
-  Schedule alwaysOnDiscreteSchedule(const Model& model);
   unsigned field(const ModelObject& object, const char* name);
 }  // namespace detail
 

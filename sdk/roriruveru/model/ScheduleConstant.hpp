@@ -17,6 +17,15 @@ class ScheduleConstant : public Schedule
   explicit ScheduleConstant(const Model& model);
 };
 
+namespace detail {
+
+  // The model's shared schedules of 1 all year, made when missing: new
+  // exterior loads start with the continuous one, new loops with the discrete.
+  ScheduleConstant alwaysOnSchedule(const Model& model);
+  ScheduleConstant alwaysOnDiscreteSchedule(const Model& model);
+
+}  // namespace detail
+
 }  // namespace vantora::model
 
 #endif  // RORIRUVERU_MODEL_SCHEDULECONSTANT_HPP
