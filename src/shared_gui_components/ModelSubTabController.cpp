@@ -1,6 +1,6 @@
 #include "ModelSubTabController.hpp"
 
-#include "ModelObjectInspectorView.hpp"
+#include "ModelObjectPaneView.hpp"
 #include "ModelObjectItem.hpp"
 #include "ModelObjectListView.hpp"
 #include "ModelObjectTypeListView.hpp"

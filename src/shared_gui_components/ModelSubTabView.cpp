@@ -1,7 +1,7 @@
 #include "ModelSubTabView.hpp"
 
 #include "ItemLookups.hpp"
-#include "ModelObjectInspectorView.hpp"
+#include "ModelObjectPaneView.hpp"
 #include "VTItem.hpp"
 
 namespace vantora {

@@ -1,7 +1,7 @@
 #include "SubTabController.hpp"
 
 #include "SubTabView.hpp"
-#include "VTInspectorView.hpp"
+#include "VTObjectPaneView.hpp"
 #include "VTItemSelector.hpp"
 #include "VTItemSelectorButtons.hpp"
 

@@ -1,7 +1,7 @@
 #include "SubTabView.hpp"
 
 #include "StyledBackground.hpp"
-#include "VTInspectorView.hpp"
+#include "VTObjectPaneView.hpp"
 #include "VTItemSelector.hpp"
 #include "VTItemSelectorButtons.hpp"
 

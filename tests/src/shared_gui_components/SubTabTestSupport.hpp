@@ -4,11 +4,11 @@
 // Sub-tab pages over a real model: an inspector and controllers that record
 // what the page asks of them, in order, as short texts.
 
-#include <shared_gui_components/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/ModelObjectPaneView.hpp>
 #include <shared_gui_components/ModelObjectItem.hpp>
 #include <shared_gui_components/ModelSubTabController.hpp>
 #include <shared_gui_components/SubTabController.hpp>
-#include <shared_gui_components/VTInspectorView.hpp>
+#include <shared_gui_components/VTObjectPaneView.hpp>
 
 #include <model_editor/Conversions.hpp>
 

@@ -7,7 +7,7 @@
 
 #include <shared_gui_components/HorizontalTabWidget.hpp>
 #include <shared_gui_components/LibraryTabWidget.hpp>
-#include <shared_gui_components/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/ModelObjectPaneView.hpp>
 #include <shared_gui_components/ModelObjectListView.hpp>
 #include <shared_gui_components/ModelSubTabView.hpp>
 #include <shared_gui_components/VTItemSelectorButtons.hpp>

@@ -9,15 +9,15 @@
 #include "src/shared_gui_components/ComponentFolder.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/HorizontalTabWidget.hpp>
 #include <shared_gui_components/LibraryTabWidget.hpp>
 #include <shared_gui_components/ModelObjectItem.hpp>
 #include <shared_gui_components/ModelObjectListView.hpp>
 #include <shared_gui_components/VTItemList.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
-#include <vantora_lib/inspector/BaseInspectorView.hpp>
-#include <vantora_lib/inspector/InspectorController.hpp>
+#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
 #include <roriruveru/model/Construction.hpp>

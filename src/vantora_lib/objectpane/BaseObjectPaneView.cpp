@@ -1,6 +1,6 @@
-#include "BaseInspectorView.hpp"
+#include "BaseObjectPaneView.hpp"
 
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/LibraryTabWidget.hpp>
 
 #include <QVBoxLayout>

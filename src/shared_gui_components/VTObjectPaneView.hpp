@@ -1,5 +1,5 @@
-#ifndef SHARED_GUI_COMPONENTS_VTINSPECTORVIEW_HPP
-#define SHARED_GUI_COMPONENTS_VTINSPECTORVIEW_HPP
+#ifndef SHARED_GUI_COMPONENTS_VTOBJECTPANEVIEW_HPP
+#define SHARED_GUI_COMPONENTS_VTOBJECTPANEVIEW_HPP
 
 // The right-hand pane of a sub-tab: a stack of pages, optionally inside a
 // scroll area, that shows whatever the sub-tab's list has selected. The
@@ -56,4 +56,4 @@ class VTInspectorView : public QWidget
 
 }  // namespace vantora
 
-#endif  // SHARED_GUI_COMPONENTS_VTINSPECTORVIEW_HPP
+#endif  // SHARED_GUI_COMPONENTS_VTOBJECTPANEVIEW_HPP

@@ -4,10 +4,10 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/LibraryTabWidget.hpp>
-#include <vantora_lib/inspector/BaseInspectorView.hpp>
-#include <vantora_lib/inspector/InspectorController.hpp>
+#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/model/Space.hpp>

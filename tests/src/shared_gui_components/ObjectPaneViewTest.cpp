@@ -1,7 +1,7 @@
 #include "BoundEditorSupport.hpp"
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/ModelObjectPaneView.hpp>
 #include <shared_gui_components/ModelObjectItem.hpp>
 #include <shared_gui_components/VTItemType.hpp>
 

@@ -1,6 +1,6 @@
-#include "InspectorView.hpp"
+#include "ObjectPaneView.hpp"
 
-#include "BaseInspectorView.hpp"
+#include "BaseObjectPaneView.hpp"
 
 #include <QPointer>
 #include <QVBoxLayout>

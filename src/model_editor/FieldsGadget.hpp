@@ -1,5 +1,5 @@
-#ifndef MODEL_EDITOR_INSPECTORGADGET_HPP
-#define MODEL_EDITOR_INSPECTORGADGET_HPP
+#ifndef MODEL_EDITOR_FIELDSGADGET_HPP
+#define MODEL_EDITOR_FIELDSGADGET_HPP
 
 // Edits any object field by field from its IDD description alone: a header
 // row, one row per field (hidden and read-only fields follow the access
@@ -163,4 +163,4 @@ class InspectorGadget : public QWidget, public Nano::Observer
   std::map<vantora::WorkspaceObject, InspectorGadget*> m_childGadgets;
 };
 
-#endif  // MODEL_EDITOR_INSPECTORGADGET_HPP
+#endif  // MODEL_EDITOR_FIELDSGADGET_HPP

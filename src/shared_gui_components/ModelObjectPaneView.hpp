@@ -1,5 +1,5 @@
-#ifndef SHARED_GUI_COMPONENTS_MODELOBJECTINSPECTORVIEW_HPP
-#define SHARED_GUI_COMPONENTS_MODELOBJECTINSPECTORVIEW_HPP
+#ifndef SHARED_GUI_COMPONENTS_MODELOBJECTPANEVIEW_HPP
+#define SHARED_GUI_COMPONENTS_MODELOBJECTPANEVIEW_HPP
 
 // The base of the inspectors of model objects. It keeps the inspected object
 // by handle, relays each of its changes as onChange(), and asks the subclass
@@ -7,7 +7,7 @@
 // to the object's change signal itself, on every new selection, on clearing
 // and in its destructor.
 
-#include "VTInspectorView.hpp"
+#include "VTObjectPaneView.hpp"
 
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/ModelObject.hpp>
@@ -70,4 +70,4 @@ class ModelObjectInspectorView : public VTInspectorView
 // The argument type of selectModelObject; copy, equality and ordering are the SDK's.
 Q_DECLARE_METATYPE(vantora::model::ModelObject)
 
-#endif  // SHARED_GUI_COMPONENTS_MODELOBJECTINSPECTORVIEW_HPP
+#endif  // SHARED_GUI_COMPONENTS_MODELOBJECTPANEVIEW_HPP

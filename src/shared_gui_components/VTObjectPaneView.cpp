@@ -1,4 +1,4 @@
-#include "VTInspectorView.hpp"
+#include "VTObjectPaneView.hpp"
 
 #include "StyledBackground.hpp"
 

@@ -1,4 +1,4 @@
-#include "ModelObjectInspectorView.hpp"
+#include "ModelObjectPaneView.hpp"
 
 #include "ModelObjectItem.hpp"
 
