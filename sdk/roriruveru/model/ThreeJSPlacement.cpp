@@ -1,12 +1,8 @@
 #include <roriruveru/model/ThreeJSPlacement.hpp>
 
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
-#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
 #include <roriruveru/model/ShadingSurface.hpp>
 #include <roriruveru/model/ShadingSurfaceGroup.hpp>
 #include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/Surface.hpp>
 
 #include <cmath>
 
@@ -34,34 +30,30 @@ Placement placementOf(const Space& space) {
 }
 
 Placement placementOf(const ShadingSurfaceGroup& group) {
-  Placement placement = ownPlacement(group);
-  if (const auto space = group.space()) {
-    const Placement outer = placementOf(*space);
-    placement.x += outer.x;
-    placement.y += outer.y;
-    placement.z += outer.z;
+  const Placement own = ownPlacement(group);
+  const auto space = group.space();
+  if (!space) {
+    return own;
   }
-  return placement;
+  // The group's frame is placed, and turned, inside its space's frame.
+  const Placement outer = placementOf(*space);
+  const Point3d origin = outer.apply(PlanarSurface::Vertex{own.x, own.y, own.z});
+  return {origin.x, origin.y, origin.z, outer.cosine * own.cosine - outer.sine * own.sine,
+          outer.sine * own.cosine + outer.cosine * own.sine};
 }
 
 Placement placementOf(const PlanarSurface& surface) {
-  if (auto space = surface.space()) {
-    return placementOf(*space);
-  }
+  // Checked first: a shading surface's space is its group's, whose own frame
+  // lies in between.
   if (auto shading = surface.optionalCast<ShadingSurface>()) {
     if (auto group = shading->shadingSurfaceGroup()) {
       return placementOf(*group);
     }
+    return {};
   }
-  if (auto sub = surface.optionalCast<SubSurface>()) {
-    if (auto parent = sub->surface(); parent && parent->space()) {
-      return placementOf(*parent->space());
-    }
-  }
-  if (auto partition = surface.optionalCast<InteriorPartitionSurface>()) {
-    if (auto group = partition->interiorPartitionSurfaceGroup(); group && group->space()) {
-      return placementOf(*group->space());
-    }
+  // Sub-surfaces and partitions reach their space through their parents.
+  if (auto space = surface.space()) {
+    return placementOf(*space);
   }
   return {};
 }
