@@ -244,7 +244,7 @@ void VTGridController::onCategorySelected(int index) {
   m_currentCategoryIndex = index;
   m_focusedGridRow = -1;
   m_focusedColumn = -1;
-  m_focusedSubrow = -1;
+  m_focusedSubrow.reset();
   const Category& category = m_categoriesAndFields.at(index);
   m_currentCategory = category.first;
   m_currentFields = category.second;

@@ -370,7 +370,7 @@ class VTGridController
   std::vector<QWidget*> m_horizontalHeaders;
   QButtonGroup* m_horizontalHeaderBtnGrp = nullptr;
   // The last focused data cell; grid row -1 for none.
-  std::optional<int> m_focusedSubrow = -1;
+  std::optional<int> m_focusedSubrow;
   int m_focusedColumn = -1;
   int m_focusedGridRow = -1;
   std::vector<std::pair<int, bool>> m_applyButtonStates;

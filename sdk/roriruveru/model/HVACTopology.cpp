@@ -33,7 +33,10 @@ namespace {
   };
 
   const TypePorts& typePorts(const IddObject& iddObject) {
+    // Models live on several threads; the table is shared by all of them.
+    static std::mutex mutex;
     static std::unordered_map<int, TypePorts> cache;
+    const std::lock_guard lock(mutex);
     const int key = iddObject.type().value();
     if (auto it = cache.find(key); it != cache.end()) {
       return it->second;
