@@ -400,13 +400,13 @@ void VTDocument::onVerticalTabSelected(int verticalId) {
     return;
   }
   const int subTabId = m_subTabIds.at(static_cast<std::size_t>(verticalId));
-  if (MainTabView* view = m_mainWindow->currentTabView()) {
-    // Emits tabSelected on a view with sub-tabs, which builds that page,
-    // configures the right column and writes the memory back; a MAIN_TAB
-    // view ignores it.
-    view->selectSubTab(subTabId);
+  // A view with sub-tabs emits tabSelected, which builds that page,
+  // configures the right column and writes the memory back; a MAIN_TAB view
+  // ignores it, and the column is configured here.
+  MainTabView* view = m_mainWindow->currentTabView();
+  if (view == nullptr || !view->selectSubTab(subTabId)) {
+    configureRightColumn(verticalId, subTabId);
   }
-  configureRightColumn(verticalId, subTabId);
 
   const bool enabled = verticalId != GEOMETRY;
   emit m_mainWindow->enableFileImports(enabled);
@@ -486,7 +486,10 @@ void VTDocument::connectTab(const MainTabRow& row, MainTabController& controller
         break;
       case TabConnection::RightColumn:
         if (column) {
-          connect(view, QMetaMethod::fromSignal(&MainTabView::tabSelected), column, rightColumnSlot(row));
+          // Through the document, so a sub-tab click also runs the tab's
+          // after-configure hook.
+          connect(view, &MainTabView::tabSelected, this,
+                  [this, verticalId = row.id](int subTabId) { configureRightColumn(verticalId, subTabId); });
         }
         break;
       case TabConnection::Inspect:
