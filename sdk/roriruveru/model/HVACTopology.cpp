@@ -1258,6 +1258,20 @@ ImplPtr firstOfClass(const ImplPtr& from, ModelClass modelClass, bool downstream
   return nullptr;
 }
 
+ImplPtr placedOutletNode(const ImplPtr& component) {
+  ImplPtr result;
+  forEachPort(*component, [&](const Port& port) {
+    if (!port.inlet) {
+      if (auto target = targetOf(*component, port.field); target && isNode(*target)) {
+        result = std::move(target);
+        return false;
+      }
+    }
+    return true;
+  });
+  return result;
+}
+
 void insertOnNode(const ImplPtr& component, unsigned inletField, unsigned outletField, const ImplPtr& node) {
   const auto downs = downstream({node, "", -1});
   if (!downs.empty() && !isLoop(*downs.front().object)) {

@@ -118,6 +118,10 @@ std::optional<Link> linkBetween(const ImplPtr& from, const ImplPtr& to);
 // Links `from` to `to` through the given ports (-1 where the end is a node).
 bool link(const ImplPtr& from, int fromField, const ImplPtr& to, int toField);
 
+// The node a placed component hands the flow on to, on the first of its
+// paths that is connected; null while it is unconnected.
+ImplPtr placedOutletNode(const ImplPtr& component);
+
 // A new node in the model of `near`.
 ImplPtr newNode(const Impl& near);
 

@@ -1,17 +1,21 @@
 #include <roriruveru/model/Loop.hpp>
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Mixer.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/Splitter.hpp>
 #include <roriruveru/model/StraightComponent.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 namespace vantora::model {
 
@@ -154,25 +158,133 @@ Loop Loop::clone() const {
   return clone(model());
 }
 
+namespace {
+
+  // Copies of `originals` (nodes skipped) placed one after the other from `start` on.
+  void placeCopies(const std::vector<ModelObject>& originals, detail::ImplPtr start, const Model& model) {
+    for (const auto& original : originals) {
+      if (original.optionalCast<Node>() || !start) {
+        continue;
+      }
+      std::optional<HVACComponent> made;
+      if (const auto system = original.optionalCast<AirLoopHVACOutdoorAirSystem>()) {
+        // A new system, for its outboard nodes, with a controller of its own.
+        const auto controller = system->getControllerOutdoorAir().ModelObject::clone(model).cast<ControllerOutdoorAir>();
+        made = AirLoopHVACOutdoorAirSystem(model, controller);
+        made->setName(original.nameString());
+      } else {
+        made = original.ModelObject::clone(model).cast<HVACComponent>();
+      }
+      auto copy = *made;
+      auto node = IdfObject::optionalCastImpl<Node>(start).value();
+      if (!copy.addToNode(node)) {
+        copy.remove();
+        continue;
+      }
+      start = detail::placedOutletNode(copy.getImpl());
+      if (const auto system = original.optionalCast<AirLoopHVACOutdoorAirSystem>()) {
+        const auto placed = copy.cast<AirLoopHVACOutdoorAirSystem>();
+        placeCopies(system->oaComponents(), placed.outboardOANode()->getImpl(), model);
+        placeCopies(system->reliefComponents(), placed.outboardReliefNode()->getImpl(), model);
+      }
+    }
+  }
+
+  // Without the ends.
+  std::vector<ModelObject> inner(std::vector<ModelObject> objects) {
+    if (objects.size() < 2) {
+      return {};
+    }
+    return {objects.begin() + 1, objects.end() - 1};
+  }
+
+  // A plant side: its main path before the splitter, each branch, then the
+  // main path after the mixer. On the demand side, what also serves another
+  // loop stays with that loop.
+  void clonePlantSide(const PlantLoop& original, const PlantLoop& copy, bool supply, const Model& model) {
+    const Splitter splitter = supply ? original.supplySplitter() : original.demandSplitter();
+    const Mixer mixer = supply ? original.supplyMixer() : original.demandMixer();
+    const Node inlet = supply ? original.supplyInletNode() : original.demandInletNodes().front();
+    const Node outlet = supply ? original.supplyOutletNodes().front() : original.demandOutletNode();
+    auto between = [&](const HVACComponent& from, const HVACComponent& to) {
+      auto objects = inner(supply ? original.supplyComponents(from, to) : original.demandComponents(from, to));
+      if (!supply) {
+        objects.erase(std::remove_if(objects.begin(), objects.end(),
+                                     [&](const ModelObject& object) {
+                                       for (const auto& side : detail::loopsOf(object.getImpl())) {
+                                         if (side.loop != original.getImpl()) {
+                                           return true;
+                                         }
+                                       }
+                                       return false;
+                                     }),
+                      objects.end());
+      }
+      return objects;
+    };
+    placeCopies(between(inlet, splitter), (supply ? copy.supplyInletNode() : copy.demandInletNodes().front()).getImpl(),
+                model);
+    for (const auto& branchStart : splitter.outletModelObjects()) {
+      if (branchStart == mixer) {
+        continue;
+      }
+      const auto members = between(branchStart.cast<HVACComponent>(), mixer);
+      std::vector<ModelObject> components;
+      std::copy_if(members.begin(), members.end(), std::back_inserter(components),
+                   [](const ModelObject& object) { return !object.optionalCast<Node>(); });
+      if (components.empty()) {
+        continue;
+      }
+      auto first = components.front().ModelObject::clone(model).cast<HVACComponent>();
+      auto target = copy;
+      const bool added = supply ? target.addSupplyBranchForComponent(first) : target.addDemandBranchForComponent(first);
+      if (!added) {
+        first.remove();
+        continue;
+      }
+      placeCopies({components.begin() + 1, components.end()}, detail::placedOutletNode(first.getImpl()), model);
+    }
+    placeCopies(between(mixer, outlet), (supply ? copy.supplyOutletNodes().front() : copy.demandOutletNode()).getImpl(),
+                model);
+  }
+
+}  // namespace
+
 Loop Loop::clone(const Model& model) const {
   std::optional<Loop> copy;
-  if (auto air = optionalCast<AirLoopHVAC>()) {
+  const auto air = optionalCast<AirLoopHVAC>();
+  if (air) {
     copy = AirLoopHVAC(model, air->isDualDuct());
   } else {
     copy = PlantLoop(model);
   }
   copy->setName(nameString());
-  // The supply side's straight components, in order, each before the outlet node.
-  auto outlet = copy->supplyOutletNodes().front();
-  for (const auto& object : supplyComponents()) {
-    const auto component = object.optionalCast<StraightComponent>();
-    if (!component || object.optionalCast<Node>() || copy->supplyOutletNodes().size() != 1) {
-      continue;
+  // Into another model, a schedule other than the always-on one comes along.
+  const auto schedule = availabilitySchedule();
+  if (getImpl()->workspace() == copy->getImpl()->workspace()) {
+    copy->setAvailabilitySchedule(schedule);
+  } else if (schedule.nameString() != copy->availabilitySchedule().nameString()) {
+    copy->setAvailabilitySchedule(schedule.ModelObject::clone(model).cast<Schedule>());
+  }
+  if (air) {
+    // The supply side, with any outdoor-air system and the branches of a
+    // dual duct; the demand side holds zones only, and a copy has none.
+    const auto copyAir = copy->cast<AirLoopHVAC>();
+    if (const auto splitter = air->supplySplitter()) {
+      placeCopies(inner(supplyComponents(supplyInletNode(), *splitter)), copyAir.supplyInletNode().getImpl(), model);
+      const auto outlets = supplyOutletNodes();
+      const auto copyOutlets = copyAir.supplyOutletNodes();
+      for (std::size_t i = 0; i < outlets.size() && i < copyOutlets.size(); ++i) {
+        placeCopies(inner(supplyComponents(*splitter, outlets[i])), copyOutlets[i].getImpl(), model);
+      }
+    } else {
+      placeCopies(supplyComponents(), copyAir.supplyInletNode().getImpl(), model);
     }
-    auto cloned = component->ModelObject::clone(model).cast<HVACComponent>();
-    if (!cloned.addToNode(outlet)) {
-      cloned.remove();
-    }
+  } else {
+    const auto plant = cast<PlantLoop>();
+    const auto copyPlant = copy->cast<PlantLoop>();
+    clonePlantSide(plant, copyPlant, true, model);
+    clonePlantSide(plant, copyPlant, false, model);
   }
   return *copy;
 }

@@ -48,8 +48,10 @@ class Loop : public ParentObject
   Schedule availabilitySchedule() const;
   bool setAvailabilitySchedule(const Schedule& schedule);
 
-  // A new, unconnected loop of the same kind with copies of the supply
-  // side's components; no zones, no demand components.
+  // A new loop of the same kind, connected to nothing else, with copies of
+  // the supply side's components (outdoor-air system and dual-duct branches
+  // included) and, on a plant loop, of the demand components that serve no
+  // other loop. A copy has no zones, so an air loop's demand side is empty.
   Loop clone(const Model& model) const;
   Loop clone() const;
   // The loop, its nodes, splitters, mixers and components leave; its zones

@@ -132,6 +132,32 @@ bool addZoneWithTerminal(Fixture& f, ThermalZone& zone) {
   return f.air.multiAddBranchForZone(zone, terminal);
 }
 
+// An outdoor-air system with a preheat coil, a fan and a zone with its terminal.
+const std::function<void(Fixture&)> withOutdoorAirFanAndZone = [](Fixture& f) {
+  AirLoopHVACOutdoorAirSystem oa(f.model, ControllerOutdoorAir(f.model));
+  auto outlet = f.air.supplyOutletNode();
+  oa.addToNode(outlet);
+  auto outdoor = oa.outboardOANode().value();
+  add(f.model, T::VT_Coil_Heating_Electric).addToNode(outdoor);
+  add(f.model, Fan).addToNode(outlet);
+  addZoneWithTerminal(f, f.zone1);
+};
+
+// Pump, boiler branch and outlet pipe on the supply side; a water coil
+// (also on the air loop) and a baseboard on demand branches.
+const std::function<void(Fixture&)> withHotWaterPlant = [](Fixture& f) {
+  auto inlet = f.plant.supplyInletNode();
+  add(f.model, T::VT_Pump_VariableSpeed).addToNode(inlet);
+  f.plant.addSupplyBranchForComponent(add(f.model, T::VT_Boiler_HotWater));
+  auto outlet = f.plant.supplyOutletNodes().front();
+  add(f.model, T::VT_Pipe_Adiabatic).addToNode(outlet);
+  auto coil = add(f.model, T::VT_Coil_Heating_Water);
+  auto airOutlet = f.air.supplyOutletNode();
+  coil.addToNode(airOutlet);
+  f.plant.addDemandBranchForComponent(coil);
+  f.plant.addDemandBranchForComponent(add(f.model, T::VT_Coil_Heating_Water_Baseboard));
+};
+
 }  // namespace
 
 TEST_P(LoopOperations, keepTheInvariantsAndSurviveSaveAndReload) {
@@ -298,7 +324,63 @@ INSTANTIATE_TEST_SUITE_P(
                     return !f.zone1.remove().empty()
                            && f.model.getObjectsByType(T(T::VT_AirTerminal_DualDuct_ConstantVolume)).empty();
                   },
-                  true, {}, {N, ZS, N, ZS, ZM, N}}),
+                  true, {}, {N, ZS, N, ZS, ZM, N}},
+    OperationCase{"air loop copy has the supply side and no zones", false, withOutdoorAirFanAndZone,
+                  [](Fixture& f) {
+                    const auto copy = f.air.clone().cast<AirLoopHVAC>();
+                    const auto oa = copy.airLoopHVACOutdoorAirSystem();
+                    const auto original = f.air.airLoopHVACOutdoorAirSystem();
+                    EXPECT_EQ(typesOf(copy.supplyComponents()), typesOf(f.air.supplyComponents()));
+                    EXPECT_EQ(typesOf(copy.demandComponents()), (std::vector<IddObjectType>{T(N), T(ZS), T(ZM), T(N)}));
+                    EXPECT_TRUE(oa && original);
+                    return oa && original && copy.nameString() == "Air 1" && copy.thermalZones().empty()
+                           && typesOf(oa->oaComponents()) == typesOf(original->oaComponents())
+                           && oa->getControllerOutdoorAir() != original->getControllerOutdoorAir()
+                           && copy.availabilitySchedule() == f.air.availabilitySchedule();
+                  },
+                  true, {N, T::VT_AirLoopHVAC_OutdoorAirSystem, N, Fan, N}, {N, ZS, N, Terminal, N, Zone, N, ZM, N}},
+    OperationCase{"dual duct copy keeps its supply branches", true,
+                  [](Fixture& f) {
+                    auto inlet = f.air.supplyInletNode();
+                    add(f.model, Fan).addToNode(inlet);
+                    auto hot = f.air.supplyOutletNodes()[0];
+                    auto cold = f.air.supplyOutletNodes()[1];
+                    add(f.model, T::VT_Coil_Heating_Electric).addToNode(hot);
+                    add(f.model, T::VT_Coil_Cooling_Water).addToNode(cold);
+                  },
+                  [](Fixture& f) {
+                    const auto copy = f.air.clone().cast<AirLoopHVAC>();
+                    EXPECT_EQ(typesOf(copy.supplyComponents()), typesOf(f.air.supplyComponents()));
+                    return copy.isDualDuct() && typesOf(copy.supplyComponents()) == typesOf(f.air.supplyComponents())
+                           && copy.zoneSplitters().size() == 2;
+                  },
+                  true, {N, Fan, N, T::VT_Connector_Splitter, N, T::VT_Coil_Heating_Electric, N, N,
+                         T::VT_Coil_Cooling_Water, N}, {}},
+    OperationCase{"plant copy keeps its branches and leaves what serves another loop", false, withHotWaterPlant,
+                  [](Fixture& f) {
+                    const auto copy = f.plant.clone().cast<PlantLoop>();
+                    EXPECT_EQ(typesOf(copy.supplyComponents()), typesOf(f.plant.supplyComponents()));
+                    const std::vector<IddObjectType> demand{T(N), T(T::VT_Connector_Splitter), T(N),
+                                                            T(T::VT_Coil_Heating_Water_Baseboard), T(N),
+                                                            T(T::VT_Connector_Mixer), T(N)};
+                    EXPECT_EQ(typesOf(copy.demandComponents()), demand);
+                    // The water coil stays on the original loops only.
+                    return typesOf(copy.supplyComponents()) == typesOf(f.plant.supplyComponents())
+                           && typesOf(copy.demandComponents()) == demand
+                           && f.model.getObjectsByType(T(T::VT_Coil_Heating_Water)).size() == 1;
+                  },
+                  true, {}, {}},
+    OperationCase{"loop copy into another model", false, withHotWaterPlant,
+                  [](Fixture& f) {
+                    Model other;
+                    const auto air = f.air.clone(other).cast<AirLoopHVAC>();
+                    const auto plant = f.plant.clone(other).cast<PlantLoop>();
+                    EXPECT_EQ(problemsOf(other), std::vector<std::string>());
+                    return air.model() == other && typesOf(air.supplyComponents()) == typesOf(f.air.supplyComponents())
+                           && typesOf(plant.supplyComponents()) == typesOf(f.plant.supplyComponents())
+                           && air.availabilitySchedule().model() == other && other.getModelObjects<AirLoopHVAC>().size() == 1;
+                  },
+                  true, {}, {}}),
   [](const ::testing::TestParamInfo<OperationCase>& info) { return test::caseName(info.param.what); });
 
 TEST(HVACLoop, componentsBetweenTwoObjectsFollowTheFlow) {
