@@ -3,6 +3,7 @@
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
+#include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
@@ -46,6 +47,7 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
         }
       }
     }
+    reverseHVACLoops(context, result);
     m_warnings = context.warnings();
     m_untranslated = context.untranslatedObjects();
   } catch (const std::exception& e) {

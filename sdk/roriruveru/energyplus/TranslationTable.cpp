@@ -26,6 +26,14 @@ namespace {
 
   const Renames perFloorArea = {{"Watts per Space Floor Area", "Watts per Floor Area"}};
 
+  // Port fields become the engine's node name fields.
+  const Renames ports = {{"Inlet Port", "Inlet Node Name"}, {"Outlet Port", "Outlet Node Name"}};
+  const Renames airPorts = {{"Inlet Port", "Air Inlet Node Name"}, {"Outlet Port", "Air Outlet Node Name"}};
+  const Renames waterCoilPorts = {{"Air Inlet Port", "Air Inlet Node Name"},
+                                  {"Air Outlet Port", "Air Outlet Node Name"},
+                                  {"Water Inlet Port", "Water Inlet Node Name"},
+                                  {"Water Outlet Port", "Water Outlet Node Name"}};
+
 }  // namespace
 
 const std::vector<TranslationRow>& translationRows() {
@@ -101,6 +109,71 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Output_Table_SummaryReports, T::Output_Table_SummaryReports, {}},
     {T::VT_Output_Diagnostics, T::Output_Diagnostics, {}},
     {T::VT_Output_JSON, T::Output_JSON, {}},
+    // HVAC loops and their components
+    {T::VT_AirLoopHVAC, T::AirLoopHVAC, {}, {}, forwardAirLoop, reverseWithItsLoop},
+    {T::VT_AirLoopHVAC, T::AvailabilityManagerAssignmentList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_AirLoopHVAC, T::AvailabilityManager_Scheduled, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_PlantLoop, T::PlantLoop, {}, {}, forwardPlantLoop, reverseWithItsLoop},
+    {T::VT_PlantLoop, T::PlantEquipmentOperationSchemes, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_PlantLoop, T::PlantEquipmentOperation_HeatingLoad, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_PlantLoop, T::PlantEquipmentOperation_CoolingLoad, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_PlantLoop, T::PlantEquipmentList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_Node, T::Branch, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_Node, T::BranchList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_Node, T::ConnectorList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_Node, T::NodeList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_Node, T::OutdoorAir_NodeList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_Connector_Splitter, T::Connector_Splitter, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_Connector_Mixer, T::Connector_Mixer, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_AirLoopHVAC_ZoneSplitter, T::AirLoopHVAC_ZoneSplitter, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_AirLoopHVAC_ZoneSplitter, T::AirLoopHVAC_SupplyPath, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_AirLoopHVAC_ZoneMixer, T::AirLoopHVAC_ZoneMixer, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_AirLoopHVAC_ZoneMixer, T::AirLoopHVAC_ReturnPath, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_AirLoopHVAC_SupplyPlenum, T::AirLoopHVAC_SupplyPlenum, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_AirLoopHVAC_ReturnPlenum, T::AirLoopHVAC_ReturnPlenum, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_AirLoopHVAC_OutdoorAirSystem, T::AirLoopHVAC_OutdoorAirSystem, {}, {}, forwardOutdoorAirSystem,
+     reverseWithItsLoop},
+    {T::VT_AirLoopHVAC_OutdoorAirSystem, T::AirLoopHVAC_ControllerList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_AirLoopHVAC_OutdoorAirSystem, T::AirLoopHVAC_OutdoorAirSystem_EquipmentList, {}, {}, forwardWithItsLoop,
+     reverseWithItsLoop},
+    {T::VT_AirLoopHVAC_OutdoorAirSystem, T::OutdoorAir_Mixer, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_Controller_OutdoorAir, T::Controller_OutdoorAir, {}, {}, forwardControllerOutdoorAir, nullptr},
+    {T::VT_ThermalZone, T::ZoneHVAC_EquipmentConnections, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_ThermalZone, T::ZoneHVAC_EquipmentList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_ThermalZone, T::ZoneHVAC_AirDistributionUnit, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_Pipe_Adiabatic, T::Pipe_Adiabatic, ports, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Duct, T::Duct, ports, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Fan_ConstantVolume, T::Fan_ConstantVolume, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Fan_VariableVolume, T::Fan_VariableVolume, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Fan_OnOff, T::Fan_OnOff, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Coil_Heating_Electric, T::Coil_Heating_Electric, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Coil_Heating_Gas, T::Coil_Heating_Fuel, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Coil_Heating_Water, T::Coil_Heating_Water, waterCoilPorts, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Coil_Cooling_Water, T::Coil_Cooling_Water, waterCoilPorts, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Pump_ConstantSpeed, T::Pump_ConstantSpeed, ports, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Pump_VariableSpeed, T::Pump_VariableSpeed, ports, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Boiler_HotWater,
+     T::Boiler_HotWater,
+     {{"Inlet Port", "Boiler Water Inlet Node Name"}, {"Outlet Port", "Boiler Water Outlet Node Name"}},
+     {},
+     forwardHVACComponent,
+     reverseHVACComponent},
+    {T::VT_AirTerminal_SingleDuct_ConstantVolume_NoReheat, T::AirTerminal_SingleDuct_ConstantVolume_NoReheat, airPorts,
+     {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_AirTerminal_SingleDuct_VAV_NoReheat, T::AirTerminal_SingleDuct_VAV_NoReheat, airPorts, {},
+     forwardHVACComponent, reverseHVACComponent},
+    {T::VT_AirTerminal_DualDuct_ConstantVolume, T::AirTerminal_DualDuct_ConstantVolume, {}, {}, forwardHVACComponent,
+     reverseHVACComponent},
+    {T::VT_AirTerminal_DualDuct_VAV, T::AirTerminal_DualDuct_VAV, {}, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_HeatExchanger_AirToAir_SensibleAndLatent,
+     T::HeatExchanger_AirToAir_SensibleAndLatent,
+     {{"Primary Air Inlet Port", "Supply Air Inlet Node Name"},
+      {"Primary Air Outlet Port", "Supply Air Outlet Node Name"},
+      {"Secondary Air Inlet Port", "Exhaust Air Inlet Node Name"},
+      {"Secondary Air Outlet Port", "Exhaust Air Outlet Node Name"}},
+     {},
+     forwardHVACComponent,
+     reverseHVACComponent},
   };
   return rows;
 }

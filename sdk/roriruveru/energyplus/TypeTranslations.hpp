@@ -10,6 +10,7 @@
 
 namespace vantora::model {
 class Building;
+class Model;
 }
 
 namespace vantora::energyplus {
@@ -39,6 +40,20 @@ void forwardScheduleRuleset(ForwardContext& context, const model::ModelObject& o
 void forwardScheduleYear(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reverseScheduleYear(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseScheduleDay(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+
+// HVAC loops. A loop writes its branches, lists, paths and zone equipment;
+// components write their own object. Reading back, the structure objects are
+// left to reverseHVACLoops, which rebuilds the loops once the components and
+// zones are in the model.
+void forwardWithItsLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardHVACComponent(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardOutdoorAirSystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseWithItsLoop(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void reverseHVACComponent(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void reverseHVACLoops(ReverseContext& context, model::Model& model);
 
 }  // namespace vantora::energyplus
 

@@ -1,0 +1,982 @@
+// Air and plant loops. The model keeps a loop as one chain of ports; the
+// engine wants it spelled out: branches of components with their inlet and
+// outlet nodes, branch and connector lists, supply and return paths, and the
+// zone equipment that ties each zone to its terminal. Loops write all of that
+// themselves; components write only their own object. Reading back, the
+// structure objects are collected and the loops are rebuilt through the
+// model's own placing calls, so an imported loop keeps the same rules.
+
+#include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
+#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
+#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/AirToAirComponent.hpp>
+#include <roriruveru/model/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/Mixer.hpp>
+#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/Splitter.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <map>
+
+namespace vantora::energyplus {
+
+using model::HVACComponent;
+using model::ModelObject;
+using T = IddObjectType;
+
+namespace {
+
+  using Groups = std::vector<std::vector<std::string>>;
+
+  // Values the engine requires where the model has none to give.
+  struct RequiredValue
+  {
+    T::domain type;
+    const char* field;
+    const char* value;
+  };
+  const RequiredValue requiredValues[] = {
+    {T::Fan_ConstantVolume, "Pressure Rise", "500"},
+    {T::Fan_VariableVolume, "Pressure Rise", "500"},
+    {T::Fan_OnOff, "Pressure Rise", "500"},
+    {T::Coil_Heating_Fuel, "Fuel Type", "NaturalGas"},
+    {T::Boiler_HotWater, "Fuel Type", "NaturalGas"},
+    {T::Boiler_HotWater, "Nominal Thermal Efficiency", "0.8"},
+  };
+
+  // Loop temperature limits of the engine's plant loop, wide enough for hot
+  // and chilled water alike.
+  constexpr const char* plantLoopMaximumTemperature = "100";
+  constexpr const char* plantLoopMinimumTemperature = "0";
+  constexpr const char* largestLoad = "1000000000";
+
+  bool isNodeObject(const ModelObject& object) {
+    return object.iddObjectType() == T::VT_Node;
+  }
+
+  // The engine type a model component is written as; empty when it is not written.
+  std::optional<IddObjectType> engineTypeOf(const ModelObject& object) {
+    const TranslationRow* row = rowForModelType(object.iddObjectType());
+    if (row == nullptr || row->forward != forwardHVACComponent) {
+      if (object.iddObjectType() == T::VT_AirLoopHVAC_OutdoorAirSystem) {
+        return IddObjectType(T::AirLoopHVAC_OutdoorAirSystem);
+      }
+      return std::nullopt;
+    }
+    return row->engineType;
+  }
+
+  std::string typeName(IddObjectType type) {
+    return type.valueDescription();
+  }
+
+  std::optional<IddObjectType> typeNamed(const std::string& text) {
+    try {
+      return IddObjectType(text);
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+
+  bool isTerminal(const ModelObject& object) {
+    const auto type = object.iddObjectType();
+    return model::detail::placementOf(type, "main") == static_cast<unsigned>(model::detail::Placement::AirDemandBranch)
+           || (object.optionalCast<model::Mixer>() && type != T::VT_AirLoopHVAC_ZoneMixer
+               && type != T::VT_AirLoopHVAC_ReturnPlenum);
+  }
+
+  std::string zoneAirNode(ForwardContext& context, const model::ThermalZone& zone) {
+    return context.engineName(zone) + " Air Node";
+  }
+
+  // A node name for one or more nodes: the node itself, or a node list.
+  std::string nodeOrList(ForwardContext& context, const std::vector<std::string>& nodes, const std::string& listName) {
+    if (nodes.size() == 1) {
+      return nodes.front();
+    }
+    IdfObject list(T::NodeList);
+    const std::string name = context.uniqueName(T::NodeList, listName);
+    list.setName(name);
+    Groups groups;
+    for (const auto& node : nodes) {
+      groups.push_back({node});
+    }
+    list.setExtensibleGroups(groups);
+    context.add(list);
+    return name;
+  }
+
+  // A branch from a chain of nodes and components (nodes alternate with
+  // components); an empty chain gets a pass-through of `passType` so that the
+  // engine has something to simulate. Answers the branch name.
+  std::string writeBranch(ForwardContext& context, const std::string& baseName, const std::vector<ModelObject>& chain,
+                          IddObjectType passType, bool endsAtNode = false) {
+    const std::string name = context.uniqueName(T::Branch, baseName);
+    Groups groups;
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+      if (isNodeObject(chain[i])) {
+        continue;
+      }
+      const auto type = engineTypeOf(chain[i]);
+      if (!type) {
+        context.warn("Branch '" + name + "' goes without " + describe(chain[i]) + ", which is not written for the engine");
+        continue;
+      }
+      const std::string inlet = i > 0 ? chain[i - 1].nameString() : std::string();
+      const std::string outlet = i + 1 < chain.size() ? chain[i + 1].nameString() : std::string();
+      groups.push_back({typeName(*type), context.engineName(chain[i]), inlet, outlet});
+    }
+    if (groups.empty()) {
+      // The chain's own nodes where it has them, made-up ones where not.
+      // A lone node is where the branch starts, or where it ends.
+      const std::string passName = context.uniqueName(passType, name + " Pass");
+      std::string inlet = passName + " Inlet Node";
+      std::string outlet = passName + " Outlet Node";
+      if (chain.size() >= 2) {
+        inlet = chain.front().nameString();
+        outlet = chain.back().nameString();
+      } else if (chain.size() == 1) {
+        (endsAtNode ? outlet : inlet) = chain.front().nameString();
+      }
+      IdfObject pass(passType);
+      pass.setName(passName);
+      setField(pass, "Inlet Node Name", inlet);
+      setField(pass, "Outlet Node Name", outlet);
+      context.add(pass);
+      groups.push_back({typeName(passType), passName, inlet, outlet});
+    }
+    IdfObject branch(T::Branch);
+    branch.setName(name);
+    branch.setExtensibleGroups(groups);
+    context.add(branch);
+    return name;
+  }
+
+  std::string writeList(ForwardContext& context, IddObjectType type, const std::string& baseName, const Groups& groups) {
+    IdfObject list(type);
+    const std::string name = context.uniqueName(type, baseName);
+    list.setName(name);
+    list.setExtensibleGroups(groups);
+    context.add(list);
+    return name;
+  }
+
+  // The scheduled availability manager and its list; answers the list's name.
+  std::string writeAvailability(ForwardContext& context, const model::Loop& loop, const std::string& loopName) {
+    IdfObject manager(T::AvailabilityManager_Scheduled);
+    const std::string managerName = context.uniqueName(T::AvailabilityManager_Scheduled, loopName + " Availability");
+    manager.setName(managerName);
+    setField(manager, "Schedule Name", context.engineName(loop.availabilitySchedule()));
+    context.add(manager);
+    return writeList(context, T::AvailabilityManagerAssignmentList, loopName + " Availability Managers",
+                     {{"AvailabilityManager:Scheduled", managerName}});
+  }
+
+  std::string targetName(const ModelObject& object, const char* port) {
+    const auto index = object.iddObject().getFieldIndex(port);
+    const auto target = index ? object.getTarget(*index) : std::nullopt;
+    return target ? target->nameString() : std::string();
+  }
+
+  // The node names in an object's extensible port groups that hold nodes.
+  std::vector<std::string> groupNodes(const ModelObject& object) {
+    std::vector<std::string> result;
+    for (const auto& group : object.extensibleGroups()) {
+      if (const auto target = group.getTarget(0); target && target->iddObjectType() == T::VT_Node) {
+        result.push_back(target->nameString());
+      }
+    }
+    return result;
+  }
+
+  void writeZoneSplitterAndPlenums(ForwardContext& context, const model::AirLoopHVAC& loop,
+                                   const model::AirLoopHVACZoneSplitter& splitter, const std::string& pathName) {
+    Groups path{{"AirLoopHVAC:ZoneSplitter", context.engineName(splitter)}};
+    IdfObject engine(T::AirLoopHVAC_ZoneSplitter);
+    engine.setName(context.engineName(splitter));
+    setField(engine, "Inlet Node Name", targetName(splitter, "Inlet Port"));
+    Groups outlets;
+    for (const auto& node : groupNodes(splitter)) {
+      outlets.push_back({node});
+    }
+    engine.setExtensibleGroups(outlets);
+    context.add(engine);
+    for (const auto& object : loop.demandComponents(splitter, loop.zoneMixer(), T(T::VT_AirLoopHVAC_SupplyPlenum))) {
+      const auto plenum = object.cast<model::AirLoopHVACSupplyPlenum>();
+      if (std::any_of(path.begin(), path.end(), [&](const auto& g) { return g[1] == context.engineName(plenum); })) {
+        continue;
+      }
+      const auto zone = plenum.thermalZone();
+      if (!zone) {
+        context.leaveOut(plenum, "it has no zone");
+        continue;
+      }
+      IdfObject plenumEngine(T::AirLoopHVAC_SupplyPlenum);
+      plenumEngine.setName(context.engineName(plenum));
+      setField(plenumEngine, "Zone Name", context.engineName(*zone));
+      setField(plenumEngine, "Zone Node Name", zoneAirNode(context, *zone));
+      setField(plenumEngine, "Inlet Node Name", targetName(plenum, "Inlet Port"));
+      Groups plenumOutlets;
+      for (const auto& node : groupNodes(plenum)) {
+        plenumOutlets.push_back({node});
+      }
+      plenumEngine.setExtensibleGroups(plenumOutlets);
+      context.add(plenumEngine);
+      path.push_back({"AirLoopHVAC:SupplyPlenum", context.engineName(plenum)});
+    }
+    IdfObject supplyPath(T::AirLoopHVAC_SupplyPath);
+    supplyPath.setName(context.uniqueName(T::AirLoopHVAC_SupplyPath, pathName));
+    setField(supplyPath, "Supply Air Path Inlet Node Name", targetName(splitter, "Inlet Port"));
+    supplyPath.setExtensibleGroups(path);
+    context.add(supplyPath);
+  }
+
+  void writeReturnPath(ForwardContext& context, const model::AirLoopHVAC& loop, const std::string& loopName) {
+    const auto mixer = loop.zoneMixer();
+    Groups path{{"AirLoopHVAC:ZoneMixer", context.engineName(mixer)}};
+    IdfObject engine(T::AirLoopHVAC_ZoneMixer);
+    engine.setName(context.engineName(mixer));
+    setField(engine, "Outlet Node Name", targetName(mixer, "Outlet Port"));
+    Groups inlets;
+    for (const auto& node : groupNodes(mixer)) {
+      inlets.push_back({node});
+    }
+    engine.setExtensibleGroups(inlets);
+    context.add(engine);
+    for (const auto& object : loop.demandComponents(T(T::VT_AirLoopHVAC_ReturnPlenum))) {
+      const auto plenum = object.cast<model::AirLoopHVACReturnPlenum>();
+      const auto zone = plenum.thermalZone();
+      if (!zone) {
+        context.leaveOut(plenum, "it has no zone");
+        continue;
+      }
+      IdfObject plenumEngine(T::AirLoopHVAC_ReturnPlenum);
+      plenumEngine.setName(context.engineName(plenum));
+      setField(plenumEngine, "Zone Name", context.engineName(*zone));
+      setField(plenumEngine, "Zone Node Name", zoneAirNode(context, *zone));
+      setField(plenumEngine, "Outlet Node Name", targetName(plenum, "Outlet Port"));
+      Groups plenumInlets;
+      for (const auto& node : groupNodes(plenum)) {
+        plenumInlets.push_back({node});
+      }
+      plenumEngine.setExtensibleGroups(plenumInlets);
+      context.add(plenumEngine);
+      path.push_back({"AirLoopHVAC:ReturnPlenum", context.engineName(plenum)});
+    }
+    IdfObject returnPath(T::AirLoopHVAC_ReturnPath);
+    returnPath.setName(context.uniqueName(T::AirLoopHVAC_ReturnPath, loopName + " Return Path"));
+    setField(returnPath, "Return Air Path Outlet Node Name", targetName(mixer, "Outlet Port"));
+    returnPath.setExtensibleGroups(path);
+    context.add(returnPath);
+  }
+
+  // A zone's equipment connections, its equipment list and an air
+  // distribution unit around the terminal of each of its air loops.
+  void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone) {
+    const std::string zoneName = context.engineName(zone);
+    std::vector<std::string> inlets;
+    std::vector<std::string> returns;
+    Groups equipment;
+    for (const auto& loop : zone.airLoopHVACs()) {
+      const auto toZone = loop.demandComponents(loop.zoneSplitters().front(), zone);
+      const auto fromZone = loop.demandComponents(zone, loop.zoneMixer());
+      if (toZone.size() < 3 || fromZone.size() < 2) {
+        continue;
+      }
+      std::string inlet = toZone[toZone.size() - 2].nameString();
+      returns.push_back(fromZone[1].nameString());
+      std::string terminalType;
+      std::string terminalName;
+      for (const auto& member : toZone) {
+        if (isTerminal(member) && engineTypeOf(member)) {
+          terminalType = typeName(*engineTypeOf(member));
+          terminalName = context.engineName(member);
+        }
+      }
+      if (terminalName.empty()) {
+        // A branch without a terminal feeds the zone straight: the engine needs a terminal there.
+        IdfObject direct(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
+        terminalName = context.uniqueName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat, zoneName + " Direct Air");
+        terminalType = typeName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
+        direct.setName(terminalName);
+        setField(direct, "Availability Schedule Name", context.engineName(loop.availabilitySchedule()));
+        setField(direct, "Air Inlet Node Name", inlet);
+        inlet = terminalName + " Outlet Node";
+        setField(direct, "Air Outlet Node Name", inlet);
+        setField(direct, "Maximum Air Flow Rate", "autosize");
+        context.add(direct);
+      }
+      inlets.push_back(inlet);
+      IdfObject unit(T::ZoneHVAC_AirDistributionUnit);
+      const std::string unitName =
+        context.uniqueName(T::ZoneHVAC_AirDistributionUnit, terminalName + " Air Distribution Unit");
+      unit.setName(unitName);
+      setField(unit, "Air Distribution Unit Outlet Node Name", inlet);
+      setField(unit, "Air Terminal Object Type", terminalType);
+      setField(unit, "Air Terminal Name", terminalName);
+      context.add(unit);
+      const std::string order = std::to_string(equipment.size() + 1);
+      equipment.push_back({"ZoneHVAC:AirDistributionUnit", unitName, order, order, "", ""});
+    }
+    if (equipment.empty()) {
+      return;
+    }
+    const std::string listName = writeList(context, T::ZoneHVAC_EquipmentList, zoneName + " Equipment", equipment);
+    IdfObject connections(T::ZoneHVAC_EquipmentConnections);
+    setField(connections, "Zone Name", zoneName);
+    setField(connections, "Zone Conditioning Equipment List Name", listName);
+    setField(connections, "Zone Air Inlet Node or NodeList Name", nodeOrList(context, inlets, zoneName + " Inlet Nodes"));
+    setField(connections, "Zone Air Node Name", zoneAirNode(context, zone));
+    setField(connections, "Zone Return Air Node or NodeList Name", nodeOrList(context, returns, zoneName + " Return Nodes"));
+    context.add(connections);
+  }
+
+  // ---------------------------------------------------------------- reading back
+
+  std::string upper(const std::string& text) {
+    return asciiUpper(text);
+  }
+
+  std::vector<std::vector<std::string>> groupsOf(const WorkspaceObject& object) {
+    std::vector<std::vector<std::string>> result;
+    for (const auto& group : object.extensibleGroups()) {
+      std::vector<std::string> values;
+      for (unsigned i = 0; i < group.numFields(); ++i) {
+        values.push_back(group.getString(i).value_or(""));
+      }
+      result.push_back(std::move(values));
+    }
+    return result;
+  }
+
+  class LoopReader
+  {
+   public:
+    LoopReader(ReverseContext& context, model::Model& model) : m_context(context), m_model(model) {}
+
+    std::optional<WorkspaceObject> input(T::domain type, const std::string& name) const {
+      return m_context.workspace().getObjectByTypeAndName(T(type), name);
+    }
+
+    // The model object a translated component became.
+    std::optional<HVACComponent> component(const std::string& engineType, const std::string& name) {
+      const auto type = typeNamed(engineType);
+      const TranslationRow* row = type ? rowForEngineType(*type) : nullptr;
+      if (row != nullptr) {
+        for (const auto& object : m_model.getObjectsByType(row->modelType)) {
+          if (istringEqual(object.nameString(), name)) {
+            if (auto hvac = object.optionalCast<HVACComponent>()) {
+              return hvac;
+            }
+          }
+        }
+      }
+      m_context.warn(engineType + " '" + name + "' is not in the model; its loop goes without it");
+      return std::nullopt;
+    }
+
+    // The node names a node or node list name stands for.
+    std::vector<std::string> nodes(const std::string& name) const {
+      if (const auto list = input(T::NodeList, name)) {
+        std::vector<std::string> result;
+        for (const auto& group : groupsOf(*list)) {
+          result.push_back(group.at(0));
+        }
+        return result;
+      }
+      return {name};
+    }
+
+    // Places each component after the one before it, from `node` on.
+    void placeAfter(model::Node node, const std::vector<HVACComponent>& components) {
+      for (auto component : components) {
+        if (!component.addToNode(node)) {
+          m_context.warn(describe(component) + " cannot be placed on its loop; it is left off");
+          continue;
+        }
+        if (auto next = model::detail::placedOutletNode(component.getImpl())) {
+          node = IdfObject::optionalCastImpl<model::Node>(next).value();
+        }
+      }
+    }
+
+    std::vector<std::vector<std::string>> branchComponents(const std::string& branchName) const {
+      const auto branch = input(T::Branch, branchName);
+      return branch ? groupsOf(*branch) : std::vector<std::vector<std::string>>();
+    }
+
+    std::vector<HVACComponent> components(const std::string& branchName) {
+      std::vector<HVACComponent> result;
+      for (const auto& group : branchComponents(branchName)) {
+        if (istringEqual(group.at(0), "AirLoopHVAC:OutdoorAirSystem")) {
+          if (auto system = outdoorAirSystem(group.at(1))) {
+            result.push_back(*system);
+          }
+        } else if (auto found = component(group.at(0), group.at(1))) {
+          result.push_back(*found);
+        }
+      }
+      return result;
+    }
+
+    std::optional<HVACComponent> outdoorAirSystem(const std::string& name) {
+      const auto system = input(T::AirLoopHVAC_OutdoorAirSystem, name);
+      if (!system) {
+        return std::nullopt;
+      }
+      std::optional<model::ControllerOutdoorAir> controller;
+      if (const auto list = input(T::AirLoopHVAC_ControllerList, getField(*system, "Controller List Name").value_or(""))) {
+        for (const auto& group : groupsOf(*list)) {
+          if (istringEqual(group.at(0), "Controller:OutdoorAir")) {
+            controller = m_model.getModelObjectByName<model::ControllerOutdoorAir>(group.at(1));
+          }
+        }
+      }
+      if (!controller) {
+        controller = model::ControllerOutdoorAir(m_model);
+      }
+      model::AirLoopHVACOutdoorAirSystem result(m_model, *controller);
+      result.setName(name);
+      m_pendingOutdoorAir.emplace_back(result, getField(*system, "Outdoor Air Equipment List Name").value_or(""));
+      return result;
+    }
+
+    // The outdoor-air path, once the system is on its loop.
+    void placeOutdoorAirPaths() {
+      for (const auto& [system, listName] : m_pendingOutdoorAir) {
+        std::vector<HVACComponent> path;
+        if (const auto list = input(T::AirLoopHVAC_OutdoorAirSystem_EquipmentList, listName)) {
+          for (const auto& group : groupsOf(*list)) {
+            if (!istringEqual(group.at(0), "OutdoorAir:Mixer")) {
+              if (auto found = component(group.at(0), group.at(1))) {
+                path.push_back(*found);
+              }
+            }
+          }
+        }
+        if (const auto node = system.outboardOANode()) {
+          placeAfter(*node, path);
+        }
+      }
+      m_pendingOutdoorAir.clear();
+    }
+
+    void setAvailability(model::Loop& loop, const WorkspaceObject& engine) {
+      const auto list = input(T::AvailabilityManagerAssignmentList, getField(engine, "Availability Manager List Name").value_or(""));
+      if (!list) {
+        return;
+      }
+      for (const auto& group : groupsOf(*list)) {
+        const auto manager = input(T::AvailabilityManager_Scheduled, group.at(1));
+        const auto schedule =
+          manager ? m_model.getModelObjectByName<model::Schedule>(getField(*manager, "Schedule Name").value_or(""))
+                  : std::nullopt;
+        if (schedule) {
+          loop.setAvailabilitySchedule(*schedule);
+          return;
+        }
+      }
+    }
+
+    // Splitter and mixer of a connector list: (inlet branch, outlet branches), (inlet branches, outlet branch).
+    struct Connectors
+    {
+      std::string splitterInlet;
+      std::vector<std::string> parallel;
+      std::string mixerOutlet;
+    };
+    Connectors connectors(const std::string& listName) const {
+      Connectors result;
+      const auto list = input(T::ConnectorList, listName);
+      if (!list) {
+        return result;
+      }
+      for (const auto& group : groupsOf(*list)) {
+        if (istringEqual(group.at(0), "Connector:Splitter")) {
+          if (const auto splitter = input(T::Connector_Splitter, group.at(1))) {
+            result.splitterInlet = getField(*splitter, "Inlet Branch Name").value_or("");
+            for (const auto& outlet : groupsOf(*splitter)) {
+              result.parallel.push_back(outlet.at(0));
+            }
+          }
+        } else if (const auto mixer = input(T::Connector_Mixer, group.at(1))) {
+          result.mixerOutlet = getField(*mixer, "Outlet Branch Name").value_or("");
+        }
+      }
+      return result;
+    }
+
+    void readAirLoop(const WorkspaceObject& engine) {
+      const auto demandInlets = nodes(getField(engine, "Demand Side Inlet Node Names").value_or(""));
+      const bool dualDuct = demandInlets.size() == 2;
+      model::AirLoopHVAC loop(m_model, dualDuct);
+      loop.setName(engine.nameString());
+      setAvailability(loop, engine);
+      std::vector<std::string> branches;
+      if (const auto list = input(T::BranchList, getField(engine, "Branch List Name").value_or(""))) {
+        for (const auto& group : groupsOf(*list)) {
+          branches.push_back(group.at(0));
+        }
+      }
+      const auto split = connectors(getField(engine, "Connector List Name").value_or(""));
+      if (dualDuct && !split.splitterInlet.empty()) {
+        placeAfter(loop.supplyInletNode(), components(split.splitterInlet));
+        // Each duct's branch ends at one of the supply outlet nodes, in the loop's order.
+        const auto outletNames = nodes(getField(engine, "Supply Side Outlet Node Names").value_or(""));
+        const auto outlets = loop.supplyOutletNodes();
+        for (const auto& branch : split.parallel) {
+          const auto groups = branchComponents(branch);
+          const std::string last = groups.empty() ? std::string() : groups.back().at(3);
+          for (std::size_t i = 0; i < outletNames.size() && i < outlets.size(); ++i) {
+            if (istringEqual(outletNames[i], last)) {
+              placeAfter(outlets[i], components(branch));
+            }
+          }
+        }
+      } else {
+        for (const auto& branch : branches) {
+          placeAfter(loop.supplyOutletNode(), components(branch));
+        }
+      }
+      placeOutdoorAirPaths();
+      // The nodes the loop's supply paths hand on: a terminal fed from one of them is on this loop.
+      for (const auto& path : m_context.workspace().getObjectsByType(T(T::AirLoopHVAC_SupplyPath))) {
+        const std::string inlet = getField(path, "Supply Air Path Inlet Node Name").value_or("");
+        if (std::none_of(demandInlets.begin(), demandInlets.end(), [&](const auto& n) { return istringEqual(n, inlet); })) {
+          continue;
+        }
+        for (const auto& group : groupsOf(path)) {
+          const bool plenum = istringEqual(group.at(0), "AirLoopHVAC:SupplyPlenum");
+          const auto object = input(plenum ? T::AirLoopHVAC_SupplyPlenum : T::AirLoopHVAC_ZoneSplitter, group.at(1));
+          if (!object) {
+            continue;
+          }
+          for (const auto& outlet : groupsOf(*object)) {
+            m_loopOfNode.insert_or_assign(upper(outlet.at(0)), loop);
+            if (plenum) {
+              m_supplyPlenumOfNode[upper(outlet.at(0))] = getField(*object, "Zone Name").value_or("");
+            }
+          }
+        }
+      }
+    }
+
+    void readZone(const WorkspaceObject& connections) {
+      const auto zone =
+        m_model.getModelObjectByName<model::ThermalZone>(getField(connections, "Zone Name").value_or(""));
+      const auto list = input(T::ZoneHVAC_EquipmentList,
+                              getField(connections, "Zone Conditioning Equipment List Name").value_or(""));
+      if (!zone || !list) {
+        return;
+      }
+      for (const auto& group : groupsOf(*list)) {
+        const auto unit = istringEqual(group.at(0), "ZoneHVAC:AirDistributionUnit")
+                            ? input(T::ZoneHVAC_AirDistributionUnit, group.at(1))
+                            : std::nullopt;
+        if (!unit) {
+          continue;
+        }
+        const std::string terminalType = getField(*unit, "Air Terminal Object Type").value_or("");
+        const auto terminalEngineType = typeNamed(terminalType);
+        const auto terminalInput =
+          terminalEngineType ? m_context.workspace().getObjectByTypeAndName(
+                                 *terminalEngineType, getField(*unit, "Air Terminal Name").value_or(""))
+                             : std::nullopt;
+        auto terminal = component(terminalType, getField(*unit, "Air Terminal Name").value_or(""));
+        if (!terminalInput || !terminal) {
+          continue;
+        }
+        std::string inlet = getField(*terminalInput, "Air Inlet Node Name").value_or("");
+        if (inlet.empty()) {
+          inlet = getField(*terminalInput, "Hot Air Inlet Node Name").value_or("");
+        }
+        const auto loop = m_loopOfNode.find(upper(inlet));
+        if (loop == m_loopOfNode.end()) {
+          m_context.warn(describe(*terminalInput) + " is fed by no air loop of the input");
+          continue;
+        }
+        auto zoneObject = *zone;
+        auto air = loop->second;
+        if (!air.multiAddBranchForZone(zoneObject, *terminal)) {
+          m_context.warn(describe(*terminalInput) + " cannot join its air loop");
+          continue;
+        }
+        if (const auto plenum = m_supplyPlenumOfNode.find(upper(inlet)); plenum != m_supplyPlenumOfNode.end()) {
+          if (const auto plenumZone = m_model.getModelObjectByName<model::ThermalZone>(plenum->second)) {
+            zoneObject.setSupplyPlenum(*plenumZone);
+          }
+        }
+      }
+      // A zone whose return node feeds a return plenum returns through it.
+      for (const auto& returnNode :
+           nodes(getField(connections, "Zone Return Air Node or NodeList Name").value_or(""))) {
+        for (const auto& plenum : m_context.workspace().getObjectsByType(T(T::AirLoopHVAC_ReturnPlenum))) {
+          const auto inlets = groupsOf(plenum);
+          if (std::any_of(inlets.begin(), inlets.end(), [&](const auto& g) { return istringEqual(g.at(0), returnNode); })) {
+            if (const auto plenumZone =
+                  m_model.getModelObjectByName<model::ThermalZone>(getField(plenum, "Zone Name").value_or(""))) {
+              auto zoneObject = *zone;
+              zoneObject.setReturnPlenum(*plenumZone);
+            }
+          }
+        }
+      }
+    }
+
+    void readPlantSide(model::PlantLoop& loop, const WorkspaceObject& engine, bool supply) {
+      const std::string side = supply ? "Plant Side" : "Demand Side";
+      const auto split = connectors(getField(engine, side + " Connector List Name").value_or(""));
+      std::vector<std::string> branches;
+      if (const auto list = input(T::BranchList, getField(engine, side + " Branch List Name").value_or(""))) {
+        for (const auto& group : groupsOf(*list)) {
+          branches.push_back(group.at(0));
+        }
+      }
+      const auto inlet = supply ? loop.supplyInletNode() : loop.demandInletNodes().front();
+      const auto outlet = supply ? loop.supplyOutletNodes().front() : loop.demandOutletNode();
+      if (split.splitterInlet.empty()) {
+        for (const auto& branch : branches) {
+          placeAfter(outlet, components(branch));
+        }
+        return;
+      }
+      placeAfter(inlet, components(split.splitterInlet));
+      for (const auto& branch : split.parallel) {
+        auto members = components(branch);
+        if (members.empty()) {
+          continue;
+        }
+        auto first = members.front();
+        const bool added = supply ? loop.addSupplyBranchForComponent(first) : loop.addDemandBranchForComponent(first);
+        if (!added) {
+          m_context.warn(describe(first) + " cannot take a branch of its plant loop; it is left off");
+          continue;
+        }
+        if (auto next = model::detail::placedOutletNode(first.getImpl())) {
+          placeAfter(IdfObject::optionalCastImpl<model::Node>(next).value(), {members.begin() + 1, members.end()});
+        }
+      }
+      if (!split.mixerOutlet.empty()) {
+        placeAfter(outlet, components(split.mixerOutlet));
+      }
+    }
+
+    void readPlantLoop(const WorkspaceObject& engine) {
+      model::PlantLoop loop(m_model);
+      loop.setName(engine.nameString());
+      setAvailability(loop, engine);
+      readPlantSide(loop, engine, true);
+      readPlantSide(loop, engine, false);
+    }
+
+   private:
+    ReverseContext& m_context;
+    model::Model& m_model;
+    std::vector<std::pair<model::AirLoopHVACOutdoorAirSystem, std::string>> m_pendingOutdoorAir;
+    std::map<std::string, model::AirLoopHVAC> m_loopOfNode;
+    std::map<std::string, std::string> m_supplyPlenumOfNode;
+  };
+
+}  // namespace
+
+// ---------------------------------------------------------------- forward
+
+void forwardWithItsLoop(ForwardContext& /*context*/, const model::ModelObject& /*object*/, const TranslationRow& /*row*/) {}
+
+void forwardHVACComponent(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  const auto component = object.cast<HVACComponent>();
+  if (model::detail::loopsOf(component.getImpl()).empty()) {
+    context.leaveOut(object, "it is on no loop");
+    return;
+  }
+  IdfObject engine = context.copied(object, row, row.engineType);
+  // Two inlets: the first duct's is the hot one, the second's the cold one.
+  if (engine.iddObject().getFieldIndex("Hot Air Inlet Node Name")) {
+    const auto inlets = groupNodes(object);
+    setField(engine, "Hot Air Inlet Node Name", inlets.empty() ? std::string() : inlets.front());
+    setField(engine, "Cold Air Inlet Node Name", inlets.size() < 2 ? std::string() : inlets[1]);
+    setField(engine, "Air Outlet Node Name", targetName(object, "Outlet Port"));
+  }
+  const IddObject idd = engine.iddObject();
+  for (unsigned i = 0; i < idd.numFields(); ++i) {
+    const auto field = idd.getField(i);
+    if (!field || !engine.isEmpty(i)) {
+      continue;
+    }
+    if (field->isAutosizable() && (field->isRequired() || !field->defaultValue())) {
+      engine.setString(i, "autosize");
+    }
+  }
+  for (const auto& required : requiredValues) {
+    if (row.engineType == IddObjectType(required.type) && getField(engine, required.field).value_or("").empty()) {
+      setField(engine, required.field, required.value);
+    }
+  }
+  context.add(engine);
+}
+
+void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& /*row*/) {
+  const auto loop = object.cast<model::AirLoopHVAC>();
+  const std::string name = context.engineName(loop);
+  const auto supplyOutlets = loop.supplyOutletNodes();
+  std::vector<std::string> branches;
+  std::string connectorList;
+  if (const auto splitter = loop.supplySplitter()) {
+    auto main = loop.supplyComponents(loop.supplyInletNode(), *splitter);
+    main.pop_back();
+    branches.push_back(writeBranch(context, name + " Main Branch", main, T::Duct));
+    Groups outlets;
+    for (std::size_t i = 0; i < supplyOutlets.size(); ++i) {
+      auto duct = loop.supplyComponents(*splitter, supplyOutlets[i]);
+      duct.erase(duct.begin());
+      branches.push_back(writeBranch(context, name + " Duct " + std::to_string(i + 1) + " Branch", duct, T::Duct, true));
+      outlets.push_back({branches.back()});
+    }
+    IdfObject connector(T::Connector_Splitter);
+    connector.setName(context.engineName(*splitter));
+    setField(connector, "Inlet Branch Name", branches.front());
+    connector.setExtensibleGroups(outlets);
+    context.add(connector);
+    connectorList = writeList(context, T::ConnectorList, name + " Connectors", {{"Connector:Splitter", context.engineName(*splitter)}});
+  } else {
+    branches.push_back(writeBranch(context, name + " Main Branch", loop.supplyComponents(), T::Duct));
+  }
+  Groups branchGroups;
+  for (const auto& branch : branches) {
+    branchGroups.push_back({branch});
+  }
+  const std::string branchList = writeList(context, T::BranchList, name + " Branches", branchGroups);
+
+  std::vector<std::string> outletNames;
+  for (const auto& node : supplyOutlets) {
+    outletNames.push_back(node.nameString());
+  }
+  std::vector<std::string> inletNames;
+  for (const auto& node : loop.demandInletNodes()) {
+    inletNames.push_back(node.nameString());
+  }
+  const auto splitters = loop.zoneSplitters();
+  for (std::size_t i = 0; i < splitters.size(); ++i) {
+    writeZoneSplitterAndPlenums(context, loop, splitters[i],
+                                name + " Supply Path" + (i == 0 ? std::string() : " " + std::to_string(i + 1)));
+  }
+  writeReturnPath(context, loop, name);
+  if (loop.thermalZones().empty()) {
+    context.warn(describe(loop) + " serves no zone; the engine needs at least one");
+  }
+  for (const auto& zone : loop.thermalZones()) {
+    if (zone.airLoopHVACs().front() == loop) {
+      writeZoneEquipment(context, zone);
+    }
+  }
+
+  IdfObject engine(T::AirLoopHVAC);
+  engine.setName(name);
+  setField(engine, "Availability Manager List Name", writeAvailability(context, loop, name));
+  setField(engine, "Design Supply Air Flow Rate", "autosize");
+  setField(engine, "Branch List Name", branchList);
+  setField(engine, "Connector List Name", connectorList);
+  setField(engine, "Supply Side Inlet Node Name", loop.supplyInletNode().nameString());
+  setField(engine, "Demand Side Outlet Node Name", loop.demandOutletNode().nameString());
+  setField(engine, "Demand Side Inlet Node Names", nodeOrList(context, inletNames, name + " Demand Inlet Nodes"));
+  setField(engine, "Supply Side Outlet Node Names", nodeOrList(context, outletNames, name + " Supply Outlet Nodes"));
+  context.add(engine);
+}
+
+void forwardOutdoorAirSystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& /*row*/) {
+  const auto system = object.cast<model::AirLoopHVACOutdoorAirSystem>();
+  if (!system.airLoopHVAC()) {
+    context.leaveOut(object, "it is on no air loop");
+    return;
+  }
+  const std::string name = context.engineName(system);
+  const std::string controllers = writeList(context, T::AirLoopHVAC_ControllerList, name + " Controllers",
+                                            {{"Controller:OutdoorAir", context.engineName(system.getControllerOutdoorAir())}});
+  IdfObject mixer(T::OutdoorAir_Mixer);
+  const std::string mixerName = context.uniqueName(T::OutdoorAir_Mixer, name + " Mixer");
+  mixer.setName(mixerName);
+  setField(mixer, "Mixed Air Node Name", targetName(system, "Mixed Air Port"));
+  setField(mixer, "Outdoor Air Stream Node Name", targetName(system, "Outdoor Air Port"));
+  setField(mixer, "Relief Air Stream Node Name", targetName(system, "Relief Air Port"));
+  setField(mixer, "Return Air Stream Node Name", targetName(system, "Return Air Port"));
+  context.add(mixer);
+  Groups equipment;
+  for (const auto& component : system.oaComponents()) {
+    if (isNodeObject(component)) {
+      continue;
+    }
+    if (const auto type = engineTypeOf(component)) {
+      equipment.push_back({typeName(*type), context.engineName(component)});
+    } else {
+      context.warn(describe(system) + " goes without " + describe(component) + ", which is not written for the engine");
+    }
+  }
+  for (const auto& component : system.reliefComponents()) {
+    if (!isNodeObject(component) && !component.optionalCast<model::AirToAirComponent>()) {
+      context.warn(describe(component) + " on the relief path of " + describe(system)
+                   + " is left out: the engine takes no components there");
+    }
+  }
+  equipment.push_back({"OutdoorAir:Mixer", mixerName});
+  const std::string equipmentList =
+    writeList(context, T::AirLoopHVAC_OutdoorAirSystem_EquipmentList, name + " Equipment", equipment);
+  if (const auto outboard = system.outboardOANode()) {
+    IdfObject nodes(T::OutdoorAir_NodeList);
+    nodes.setExtensibleGroups({{outboard->nameString()}});
+    context.add(nodes);
+  }
+  IdfObject engine(T::AirLoopHVAC_OutdoorAirSystem);
+  engine.setName(name);
+  setField(engine, "Controller List Name", controllers);
+  setField(engine, "Outdoor Air Equipment List Name", equipmentList);
+  context.add(engine);
+}
+
+void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  const auto systems = object.getModelObjectSources<model::AirLoopHVACOutdoorAirSystem>(
+    model::AirLoopHVACOutdoorAirSystem::iddObjectType());
+  if (systems.empty() || !systems.front().airLoopHVAC()) {
+    context.leaveOut(object, "its outdoor-air system is on no air loop");
+    return;
+  }
+  const auto& system = systems.front();
+  IdfObject engine = context.copied(object, row, row.engineType);
+  setField(engine, "Relief Air Outlet Node Name", targetName(system, "Relief Air Port"));
+  setField(engine, "Return Air Node Name", targetName(system, "Return Air Port"));
+  setField(engine, "Mixed Air Node Name", targetName(system, "Mixed Air Port"));
+  setField(engine, "Actuator Node Name", targetName(system, "Outdoor Air Port"));
+  setField(engine, "Minimum Outdoor Air Flow Rate", "autosize");
+  setField(engine, "Maximum Outdoor Air Flow Rate", "autosize");
+  context.add(engine);
+}
+
+void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& /*row*/) {
+  const auto loop = object.cast<model::PlantLoop>();
+  const std::string name = context.engineName(loop);
+  IdfObject engine(T::PlantLoop);
+  engine.setName(name);
+  Groups equipment;
+  bool heats = false;
+  for (const bool supply : {true, false}) {
+    const std::string side = supply ? "Supply" : "Demand";
+    const model::Splitter splitter = supply ? loop.supplySplitter() : loop.demandSplitter();
+    const model::Mixer mixer = supply ? loop.supplyMixer() : loop.demandMixer();
+    const model::Node inlet = supply ? loop.supplyInletNode() : loop.demandInletNodes().front();
+    const model::Node outlet = supply ? loop.supplyOutletNodes().front() : loop.demandOutletNode();
+    auto chain = [&](const HVACComponent& from, const HVACComponent& to) {
+      return supply ? loop.supplyComponents(from, to) : loop.demandComponents(from, to);
+    };
+    auto inletChain = chain(inlet, splitter);
+    inletChain.pop_back();
+    const std::string inletBranch = writeBranch(context, name + " " + side + " Inlet Branch", inletChain, T::Pipe_Adiabatic);
+    std::vector<std::string> parallel;
+    for (const auto& start : splitter.outletModelObjects()) {
+      if (start == mixer) {
+        continue;
+      }
+      auto branch = chain(start.cast<HVACComponent>(), mixer);
+      branch.pop_back();
+      for (const auto& member : branch) {
+        if (supply && !isNodeObject(member) && engineTypeOf(member)) {
+          const auto type = *engineTypeOf(member);
+          equipment.push_back({typeName(type), context.engineName(member)});
+          heats = heats || typeName(type).find("Boiler") == 0 || typeName(type).find("Heat") != std::string::npos;
+        }
+      }
+      parallel.push_back(writeBranch(context, name + " " + side + " Branch " + std::to_string(parallel.size() + 1), branch,
+                                     T::Pipe_Adiabatic));
+    }
+    if (parallel.empty()) {
+      parallel.push_back(writeBranch(context, name + " " + side + " Bypass Branch", {}, T::Pipe_Adiabatic));
+    }
+    auto outletChain = chain(mixer, outlet);
+    outletChain.erase(outletChain.begin());
+    const std::string outletBranch =
+      writeBranch(context, name + " " + side + " Outlet Branch", outletChain, T::Pipe_Adiabatic, true);
+
+    Groups branchGroups{{inletBranch}};
+    Groups splitterOutlets;
+    for (const auto& branch : parallel) {
+      branchGroups.push_back({branch});
+      splitterOutlets.push_back({branch});
+    }
+    branchGroups.push_back({outletBranch});
+    IdfObject engineSplitter(T::Connector_Splitter);
+    engineSplitter.setName(context.engineName(splitter));
+    setField(engineSplitter, "Inlet Branch Name", inletBranch);
+    engineSplitter.setExtensibleGroups(splitterOutlets);
+    context.add(engineSplitter);
+    IdfObject engineMixer(T::Connector_Mixer);
+    engineMixer.setName(context.engineName(mixer));
+    setField(engineMixer, "Outlet Branch Name", outletBranch);
+    engineMixer.setExtensibleGroups(splitterOutlets);
+    context.add(engineMixer);
+    const std::string engineSide = supply ? "Plant Side" : "Demand Side";
+    setField(engine, engineSide + " Inlet Node Name", inlet.nameString());
+    setField(engine, engineSide + " Outlet Node Name", outlet.nameString());
+    setField(engine, engineSide + " Branch List Name",
+             writeList(context, T::BranchList, name + " " + side + " Branches", branchGroups));
+    setField(engine, engineSide + " Connector List Name",
+             writeList(context, T::ConnectorList, name + " " + side + " Connectors",
+                       {{"Connector:Splitter", context.engineName(splitter)}, {"Connector:Mixer", context.engineName(mixer)}}));
+  }
+  // The supply equipment runs on the loop's load, over the whole range.
+  const std::string equipmentList = writeList(context, T::PlantEquipmentList, name + " Equipment", equipment);
+  const auto schemeType = heats ? T::PlantEquipmentOperation_HeatingLoad : T::PlantEquipmentOperation_CoolingLoad;
+  const std::string schemeName = context.uniqueName(schemeType, name + " Operation");
+  IdfObject scheme(schemeType);
+  scheme.setName(schemeName);
+  scheme.setExtensibleGroups({{"0", largestLoad, equipmentList}});
+  context.add(scheme);
+  const std::string schemes = writeList(context, T::PlantEquipmentOperationSchemes, name + " Operation Schemes",
+                                        {{typeName(schemeType), schemeName, context.engineName(loop.availabilitySchedule())}});
+  setField(engine, "Plant Equipment Operation Scheme Name", schemes);
+  setField(engine, "Loop Temperature Setpoint Node Name", loop.supplyOutletNodes().front().nameString());
+  setField(engine, "Maximum Loop Temperature", plantLoopMaximumTemperature);
+  setField(engine, "Minimum Loop Temperature", plantLoopMinimumTemperature);
+  setField(engine, "Maximum Loop Flow Rate", "autosize");
+  setField(engine, "Availability Manager List Name", writeAvailability(context, loop, name));
+  context.add(engine);
+}
+
+// ---------------------------------------------------------------- reverse
+
+void reverseWithItsLoop(ReverseContext& /*context*/, const WorkspaceObject& /*object*/, const TranslationRow& /*row*/) {}
+
+void reverseHVACComponent(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  IdfObject component(row.modelType);
+  // Only the fields the two types share by name; the ports follow from the loops.
+  TranslationRow plain = row;
+  plain.renamedFields.clear();
+  context.copyInto(object, component, plain);
+  context.add(component);
+}
+
+void reverseHVACLoops(ReverseContext& context, model::Model& model) {
+  LoopReader reader(context, model);
+  for (const auto& loop : context.workspace().getObjectsByType(T(T::AirLoopHVAC))) {
+    reader.readAirLoop(loop);
+  }
+  for (const auto& connections : context.workspace().getObjectsByType(T(T::ZoneHVAC_EquipmentConnections))) {
+    reader.readZone(connections);
+  }
+  for (const auto& loop : context.workspace().getObjectsByType(T(T::PlantLoop))) {
+    reader.readPlantLoop(loop);
+  }
+}
+
+}  // namespace vantora::energyplus

@@ -1,0 +1,256 @@
+// Air and plant loops written as engine input and read back as loops.
+
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/energyplus/ReverseTranslator.hpp>
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace vantora::test {
+
+using namespace vantora::model;
+using T = IddObjectType;
+
+namespace {
+
+  HVACComponent add(Model& model, T::domain type, const std::string& name) {
+    auto object = model.addObject(IdfObject(T(type)))->cast<HVACComponent>();
+    object.setName(name);
+    return object;
+  }
+
+  // An air loop with an outdoor-air system, a fan, a heating coil on the hot
+  // water loop and two zones, one with a supply and a return plenum; a
+  // dual-duct loop with one zone; a water loop whose branches all hold
+  // something.
+  Model loopsModel() {
+    Model model;
+    AirLoopHVAC air(model);
+    air.setName("Air");
+    ControllerOutdoorAir controller(model);
+    controller.setName("OA Controller");
+    AirLoopHVACOutdoorAirSystem oa(model, controller);
+    oa.setName("OA System");
+    auto outlet = air.supplyOutletNode();
+    oa.addToNode(outlet);
+    auto outdoor = oa.outboardOANode().value();
+    add(model, T::VT_Coil_Heating_Electric, "Preheat").addToNode(outdoor);
+    add(model, T::VT_Coil_Heating_Water, "Heating Coil").addToNode(outlet);
+    add(model, T::VT_Fan_VariableVolume, "Supply Fan").addToNode(outlet);
+    ThermalZone office(model);
+    office.setName("Office");
+    ThermalZone hall(model);
+    hall.setName("Hall");
+    ThermalZone ceiling(model);
+    ceiling.setName("Ceiling");
+    ThermalZone floorVoid(model);
+    floorVoid.setName("Floor Void");
+    auto officeTerminal = add(model, T::VT_AirTerminal_SingleDuct_VAV_NoReheat, "Office VAV");
+    air.multiAddBranchForZone(office, officeTerminal);
+    auto hallTerminal = add(model, T::VT_AirTerminal_SingleDuct_VAV_NoReheat, "Hall VAV");
+    air.multiAddBranchForZone(hall, hallTerminal);
+    hall.setSupplyPlenum(floorVoid);
+    hall.setReturnPlenum(ceiling);
+
+    AirLoopHVAC dual(model, true);
+    dual.setName("Dual");
+    auto dualInlet = dual.supplyInletNode();
+    add(model, T::VT_Fan_ConstantVolume, "Dual Fan").addToNode(dualInlet);
+    auto hotDeck = dual.supplyOutletNodes()[0];
+    auto coldDeck = dual.supplyOutletNodes()[1];
+    add(model, T::VT_Coil_Heating_Gas, "Hot Deck Coil").addToNode(hotDeck);
+    add(model, T::VT_Coil_Cooling_Water, "Cold Deck Coil").addToNode(coldDeck);
+    ThermalZone lab(model);
+    lab.setName("Lab");
+    auto dualTerminal = add(model, T::VT_AirTerminal_DualDuct_ConstantVolume, "Lab Terminal");
+    dual.multiAddBranchForZone(lab, dualTerminal);
+
+    PlantLoop water(model);
+    water.setName("Hot Water");
+    auto supplyInlet = water.supplyInletNode();
+    add(model, T::VT_Pump_VariableSpeed, "Pump").addToNode(supplyInlet);
+    water.addSupplyBranchForComponent(add(model, T::VT_Boiler_HotWater, "Boiler"));
+    water.addSupplyBranchForComponent(add(model, T::VT_Pipe_Adiabatic, "Bypass"));
+    auto supplyOutlet = water.supplyOutletNodes().front();
+    add(model, T::VT_Pipe_Adiabatic, "Supply Outlet Pipe").addToNode(supplyOutlet);
+    auto demandInlet = water.demandInletNodes().front();
+    add(model, T::VT_Pipe_Adiabatic, "Demand Inlet Pipe").addToNode(demandInlet);
+    water.addDemandBranchForComponent(model.getModelObjectByName<HVACComponent>("Heating Coil").value());
+    water.addDemandBranchForComponent(model.getModelObjectByName<HVACComponent>("Cold Deck Coil").value());
+    water.addDemandBranchForComponent(add(model, T::VT_Pipe_Adiabatic, "Demand Bypass"));
+    auto demandOutlet = water.demandOutletNode();
+    add(model, T::VT_Pipe_Adiabatic, "Demand Outlet Pipe").addToNode(demandOutlet);
+    return model;
+  }
+
+  // Each loop's chains, nodes as "N", other objects by name; zones keyed by their loops.
+  std::map<std::string, std::vector<std::string>> chainsOf(const Model& model) {
+    std::map<std::string, std::vector<std::string>> result;
+    auto names = [](const std::vector<ModelObject>& objects) {
+      std::vector<std::string> out;
+      for (const auto& object : objects) {
+        out.push_back(object.iddObjectType() == T::VT_Node ? "N" : object.nameString());
+      }
+      return out;
+    };
+    for (const auto& loop : model.getModelObjects<Loop>()) {
+      auto chain = names(loop.supplyComponents());
+      chain.push_back("|");
+      for (auto& name : names(loop.demandComponents())) {
+        chain.push_back(std::move(name));
+      }
+      result[loop.nameString()] = chain;
+    }
+    for (const auto& system : model.getModelObjects<AirLoopHVACOutdoorAirSystem>()) {
+      result[system.nameString() + " outdoor"] = names(system.oaComponents());
+    }
+    return result;
+  }
+
+  std::vector<std::string> problemsOf(const Model& model) {
+    return vantora::model::detail::topologyProblems(model.getImpl<vantora::detail::Workspace_Impl>()->objects());
+  }
+
+  std::string reportOf(const Workspace& workspace) {
+    std::ostringstream text;
+    text << workspace.validityReport(StrictnessLevel::Draft);
+    return text.str();
+  }
+
+  std::string textOf(const std::vector<LogMessage>& messages) {
+    std::string text;
+    for (const auto& message : messages) {
+      text += message.logMessage() + "\n";
+    }
+    return text;
+  }
+
+}  // namespace
+
+TEST(HVACTranslation, loopsBecomeValidEngineInputWithTheirStructure) {
+  const Model model = loopsModel();
+  ASSERT_EQ(problemsOf(model), std::vector<std::string>());
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  ASSERT_TRUE(forward.errors().empty()) << textOf(forward.errors());
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportOf(engine);
+  // Nothing that the loops need is left out.
+  EXPECT_EQ(textOf(forward.warnings()).find("is left out"), std::string::npos) << textOf(forward.warnings());
+
+  const std::vector<std::pair<T::domain, std::size_t>> counts = {
+    {T::AirLoopHVAC, 2},
+    {T::PlantLoop, 1},
+    {T::AirLoopHVAC_OutdoorAirSystem, 1},
+    {T::Controller_OutdoorAir, 1},
+    {T::OutdoorAir_Mixer, 1},
+    {T::OutdoorAir_NodeList, 1},
+    {T::AirLoopHVAC_SupplyPath, 3},  // one per zone splitter: the dual duct has two
+    {T::AirLoopHVAC_ReturnPath, 2},
+    {T::AirLoopHVAC_SupplyPlenum, 1},
+    {T::AirLoopHVAC_ReturnPlenum, 1},
+    {T::ZoneHVAC_EquipmentConnections, 3},  // plenum zones have none
+    {T::ZoneHVAC_AirDistributionUnit, 3},
+    {T::Connector_Splitter, 3},
+    {T::Connector_Mixer, 2},
+    {T::Branch, 1 + 3 + 4 + 5},
+    {T::Fan_VariableVolume, 1},
+    {T::Coil_Heating_Fuel, 1},
+    {T::Pipe_Adiabatic, 5},
+  };
+  for (const auto& [type, count] : counts) {
+    EXPECT_EQ(engine.numObjectsOfType(T(type)), count) << T(type).valueDescription();
+  }
+
+  // The air loop's one branch names its components with the nodes between them.
+  const auto air = engine.getObjectByTypeAndName(T(T::AirLoopHVAC), "Air").value();
+  const auto branchList = engine.getObjectByTypeAndName(T(T::BranchList), air.getString(4).value_or("")).value();
+  ASSERT_EQ(branchList.numExtensibleGroups(), 1U);
+  const auto branch = engine.getObjectByTypeAndName(T(T::Branch), branchList.extensibleGroups()[0].getString(0).value_or(""));
+  ASSERT_TRUE(branch);
+  std::vector<std::string> types;
+  std::string previousOutlet = air.getString(6).value_or("");
+  for (const auto& group : branch->extensibleGroups()) {
+    types.push_back(group.getString(0).value_or(""));
+    EXPECT_EQ(group.getString(2), previousOutlet);
+    previousOutlet = group.getString(3).value_or("");
+  }
+  EXPECT_EQ(types, (std::vector<std::string>{"AirLoopHVAC:OutdoorAirSystem", "Coil:Heating:Water", "Fan:VariableVolume"}));
+  EXPECT_EQ(previousOutlet, air.getString(9).value_or(""));  // ends at the supply outlet
+
+  // The fan's own nodes are the branch's.
+  const auto fan = engine.getObjectByTypeAndName(T(T::Fan_VariableVolume), "Supply Fan").value();
+  EXPECT_EQ(fan.getString(fan.iddObject().getFieldIndex("Air Outlet Node Name").value()), previousOutlet);
+  EXPECT_EQ(fan.getString(fan.iddObject().getFieldIndex("Pressure Rise").value()), "500");
+
+  // The dual-duct loop names its two outlets and inlets through node lists.
+  const auto dual = engine.getObjectByTypeAndName(T(T::AirLoopHVAC), "Dual").value();
+  for (const unsigned field : {8U, 9U}) {
+    const auto list = engine.getObjectByTypeAndName(T(T::NodeList), dual.getString(field).value_or(""));
+    ASSERT_TRUE(list) << field;
+    EXPECT_EQ(list->numExtensibleGroups(), 2U);
+  }
+}
+
+// Forward, print, read and reverse: the same loops, chains and zones.
+TEST(HVACTranslation, aPrintedTranslationReadsBackAsTheSameLoops) {
+  const Model model = loopsModel();
+  energyplus::ForwardTranslator forward;
+  std::ostringstream printed;
+  forward.translateModel(model).toIdfFile().print(printed);
+  std::istringstream input(printed.str());
+  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  ASSERT_TRUE(file);
+
+  energyplus::ReverseTranslator reverse;
+  const Model back = reverse.translateWorkspace(Workspace(*file), nullptr, true);
+  EXPECT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+  EXPECT_TRUE(reverse.untranslatedIdfObjects().empty());
+  EXPECT_EQ(problemsOf(back), std::vector<std::string>());
+  EXPECT_EQ(chainsOf(back), chainsOf(model)) << textOf(reverse.warnings());
+  const auto hall = back.getModelObjectByName<ThermalZone>("Hall");
+  ASSERT_TRUE(hall);
+  ASSERT_TRUE(hall->airLoopHVAC());
+  EXPECT_EQ(hall->airLoopHVAC()->nameString(), "Air");
+  EXPECT_TRUE(back.getModelObjectByName<ThermalZone>("Ceiling")->isPlenum());
+  EXPECT_TRUE(back.getModelObjectByName<ThermalZone>("Floor Void")->isPlenum());
+  const auto oa = back.getModelObjectByName<AirLoopHVACOutdoorAirSystem>("OA System");
+  ASSERT_TRUE(oa);
+  EXPECT_EQ(oa->getControllerOutdoorAir().nameString(), "OA Controller");
+  EXPECT_TRUE(back.getModelObjectByName<AirLoopHVAC>("Dual")->isDualDuct());
+  const auto coil = back.getModelObjectByName<HVACComponent>("Heating Coil");
+  ASSERT_TRUE(coil);
+  EXPECT_EQ(coil->plantLoop()->nameString(), "Hot Water");
+  EXPECT_EQ(coil->airLoopHVAC()->nameString(), "Air");
+}
+
+// What the engine cannot take is named, not written half.
+TEST(HVACTranslation, aLoopWithoutZonesOrComponentsIsNamed) {
+  Model model;
+  AirLoopHVAC air(model);
+  air.setName("Empty");
+  add(model, T::VT_Fan_ConstantVolume, "Loose Fan");
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportOf(engine);
+  const std::string warnings = textOf(forward.warnings());
+  EXPECT_NE(warnings.find("'Empty' serves no zone"), std::string::npos) << warnings;
+  EXPECT_NE(warnings.find("'Loose Fan' is left out: it is on no loop"), std::string::npos) << warnings;
+  EXPECT_EQ(engine.numObjectsOfType(T(T::Fan_ConstantVolume)), 0U);
+  // An empty supply side gets a duct so that its branch has something to hold.
+  EXPECT_EQ(engine.numObjectsOfType(T(T::Duct)), 1U);
+}
+
+}  // namespace vantora::test
