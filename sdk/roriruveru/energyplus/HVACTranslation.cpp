@@ -136,8 +136,8 @@ namespace {
         context.warn("Branch '" + name + "' goes without " + describe(chain[i]) + ", which is not written for the engine");
         continue;
       }
-      const std::string inlet = i > 0 ? chain[i - 1].nameString() : std::string();
-      const std::string outlet = i + 1 < chain.size() ? chain[i + 1].nameString() : std::string();
+      const std::string inlet = i > 0 ? context.engineName(chain[i - 1]) : std::string();
+      const std::string outlet = i + 1 < chain.size() ? context.engineName(chain[i + 1]) : std::string();
       groups.push_back({typeName(*type), context.engineName(chain[i]), inlet, outlet});
     }
     if (groups.empty()) {
@@ -147,10 +147,10 @@ namespace {
       std::string inlet = passName + " Inlet Node";
       std::string outlet = passName + " Outlet Node";
       if (chain.size() >= 2) {
-        inlet = chain.front().nameString();
-        outlet = chain.back().nameString();
+        inlet = context.engineName(chain.front());
+        outlet = context.engineName(chain.back());
       } else if (chain.size() == 1) {
-        (endsAtNode ? outlet : inlet) = chain.front().nameString();
+        (endsAtNode ? outlet : inlet) = context.engineName(chain.front());
       }
       IdfObject pass(passType);
       pass.setName(passName);
@@ -186,18 +186,18 @@ namespace {
                      {{"AvailabilityManager:Scheduled", managerName}});
   }
 
-  std::string targetName(const ModelObject& object, const char* port) {
+  std::string targetName(ForwardContext& context, const ModelObject& object, const char* port) {
     const auto index = object.iddObject().getFieldIndex(port);
     const auto target = index ? object.getTarget(*index) : std::nullopt;
-    return target ? target->nameString() : std::string();
+    return target ? context.engineName(*target) : std::string();
   }
 
   // The node names in an object's extensible port groups that hold nodes.
-  std::vector<std::string> groupNodes(const ModelObject& object) {
+  std::vector<std::string> groupNodes(ForwardContext& context, const ModelObject& object) {
     std::vector<std::string> result;
     for (const auto& group : object.extensibleGroups()) {
       if (const auto target = group.getTarget(0); target && target->iddObjectType() == T::VT_Node) {
-        result.push_back(target->nameString());
+        result.push_back(context.engineName(*target));
       }
     }
     return result;
@@ -208,9 +208,9 @@ namespace {
     Groups path{{"AirLoopHVAC:ZoneSplitter", context.engineName(splitter)}};
     IdfObject engine(T::AirLoopHVAC_ZoneSplitter);
     engine.setName(context.engineName(splitter));
-    setField(engine, "Inlet Node Name", targetName(splitter, "Inlet Port"));
+    setField(engine, "Inlet Node Name", targetName(context, splitter, "Inlet Port"));
     Groups outlets;
-    for (const auto& node : groupNodes(splitter)) {
+    for (const auto& node : groupNodes(context, splitter)) {
       outlets.push_back({node});
     }
     engine.setExtensibleGroups(outlets);
@@ -229,9 +229,9 @@ namespace {
       plenumEngine.setName(context.engineName(plenum));
       setField(plenumEngine, "Zone Name", context.engineName(*zone));
       setField(plenumEngine, "Zone Node Name", zoneAirNode(context, *zone));
-      setField(plenumEngine, "Inlet Node Name", targetName(plenum, "Inlet Port"));
+      setField(plenumEngine, "Inlet Node Name", targetName(context, plenum, "Inlet Port"));
       Groups plenumOutlets;
-      for (const auto& node : groupNodes(plenum)) {
+      for (const auto& node : groupNodes(context, plenum)) {
         plenumOutlets.push_back({node});
       }
       plenumEngine.setExtensibleGroups(plenumOutlets);
@@ -240,7 +240,7 @@ namespace {
     }
     IdfObject supplyPath(T::AirLoopHVAC_SupplyPath);
     supplyPath.setName(context.uniqueName(T::AirLoopHVAC_SupplyPath, pathName));
-    setField(supplyPath, "Supply Air Path Inlet Node Name", targetName(splitter, "Inlet Port"));
+    setField(supplyPath, "Supply Air Path Inlet Node Name", targetName(context, splitter, "Inlet Port"));
     supplyPath.setExtensibleGroups(path);
     context.add(supplyPath);
   }
@@ -250,9 +250,9 @@ namespace {
     Groups path{{"AirLoopHVAC:ZoneMixer", context.engineName(mixer)}};
     IdfObject engine(T::AirLoopHVAC_ZoneMixer);
     engine.setName(context.engineName(mixer));
-    setField(engine, "Outlet Node Name", targetName(mixer, "Outlet Port"));
+    setField(engine, "Outlet Node Name", targetName(context, mixer, "Outlet Port"));
     Groups inlets;
-    for (const auto& node : groupNodes(mixer)) {
+    for (const auto& node : groupNodes(context, mixer)) {
       inlets.push_back({node});
     }
     engine.setExtensibleGroups(inlets);
@@ -268,9 +268,9 @@ namespace {
       plenumEngine.setName(context.engineName(plenum));
       setField(plenumEngine, "Zone Name", context.engineName(*zone));
       setField(plenumEngine, "Zone Node Name", zoneAirNode(context, *zone));
-      setField(plenumEngine, "Outlet Node Name", targetName(plenum, "Outlet Port"));
+      setField(plenumEngine, "Outlet Node Name", targetName(context, plenum, "Outlet Port"));
       Groups plenumInlets;
-      for (const auto& node : groupNodes(plenum)) {
+      for (const auto& node : groupNodes(context, plenum)) {
         plenumInlets.push_back({node});
       }
       plenumEngine.setExtensibleGroups(plenumInlets);
@@ -279,7 +279,7 @@ namespace {
     }
     IdfObject returnPath(T::AirLoopHVAC_ReturnPath);
     returnPath.setName(context.uniqueName(T::AirLoopHVAC_ReturnPath, loopName + " Return Path"));
-    setField(returnPath, "Return Air Path Outlet Node Name", targetName(mixer, "Outlet Port"));
+    setField(returnPath, "Return Air Path Outlet Node Name", targetName(context, mixer, "Outlet Port"));
     returnPath.setExtensibleGroups(path);
     context.add(returnPath);
   }
@@ -297,8 +297,8 @@ namespace {
       if (toZone.size() < 3 || fromZone.size() < 2) {
         continue;
       }
-      std::string inlet = toZone[toZone.size() - 2].nameString();
-      returns.push_back(fromZone[1].nameString());
+      std::string inlet = context.engineName(toZone[toZone.size() - 2]);
+      returns.push_back(context.engineName(fromZone[1]));
       std::string terminalType;
       std::string terminalName;
       for (const auto& member : toZone) {
@@ -706,10 +706,22 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
   IdfObject engine = context.copied(object, row, row.engineType);
   // Two inlets: the first duct's is the hot one, the second's the cold one.
   if (engine.iddObject().getFieldIndex("Hot Air Inlet Node Name")) {
-    const auto inlets = groupNodes(object);
+    const auto inlets = groupNodes(context, object);
     setField(engine, "Hot Air Inlet Node Name", inlets.empty() ? std::string() : inlets.front());
     setField(engine, "Cold Air Inlet Node Name", inlets.size() < 2 ? std::string() : inlets[1]);
-    setField(engine, "Air Outlet Node Name", targetName(object, "Outlet Port"));
+    setField(engine, "Air Outlet Node Name", targetName(context, object, "Outlet Port"));
+  }
+  // A heat exchanger on the outdoor-air path whose exhaust side is not placed
+  // takes the system's relief air: in from the mixer, out to a node of its own.
+  if (engine.iddObject().getFieldIndex("Exhaust Air Inlet Node Name")
+      && getField(engine, "Exhaust Air Inlet Node Name").value_or("").empty()) {
+    const auto air = component.airLoopHVAC();
+    const auto system = air ? air->airLoopHVACOutdoorAirSystem() : std::nullopt;
+    const auto outdoorPath = system ? system->oaComponents() : std::vector<ModelObject>();
+    if (std::find(outdoorPath.begin(), outdoorPath.end(), object) != outdoorPath.end()) {
+      setField(engine, "Exhaust Air Inlet Node Name", targetName(context, *system, "Relief Air Port"));
+      setField(engine, "Exhaust Air Outlet Node Name", context.engineName(object) + " Exhaust Outlet Node");
+    }
   }
   const IddObject idd = engine.iddObject();
   for (unsigned i = 0; i < idd.numFields(); ++i) {
@@ -763,11 +775,11 @@ void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, c
 
   std::vector<std::string> outletNames;
   for (const auto& node : supplyOutlets) {
-    outletNames.push_back(node.nameString());
+    outletNames.push_back(context.engineName(node));
   }
   std::vector<std::string> inletNames;
   for (const auto& node : loop.demandInletNodes()) {
-    inletNames.push_back(node.nameString());
+    inletNames.push_back(context.engineName(node));
   }
   const auto splitters = loop.zoneSplitters();
   for (std::size_t i = 0; i < splitters.size(); ++i) {
@@ -790,8 +802,8 @@ void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, c
   setField(engine, "Design Supply Air Flow Rate", "autosize");
   setField(engine, "Branch List Name", branchList);
   setField(engine, "Connector List Name", connectorList);
-  setField(engine, "Supply Side Inlet Node Name", loop.supplyInletNode().nameString());
-  setField(engine, "Demand Side Outlet Node Name", loop.demandOutletNode().nameString());
+  setField(engine, "Supply Side Inlet Node Name", context.engineName(loop.supplyInletNode()));
+  setField(engine, "Demand Side Outlet Node Name", context.engineName(loop.demandOutletNode()));
   setField(engine, "Demand Side Inlet Node Names", nodeOrList(context, inletNames, name + " Demand Inlet Nodes"));
   setField(engine, "Supply Side Outlet Node Names", nodeOrList(context, outletNames, name + " Supply Outlet Nodes"));
   context.add(engine);
@@ -809,10 +821,10 @@ void forwardOutdoorAirSystem(ForwardContext& context, const model::ModelObject& 
   IdfObject mixer(T::OutdoorAir_Mixer);
   const std::string mixerName = context.uniqueName(T::OutdoorAir_Mixer, name + " Mixer");
   mixer.setName(mixerName);
-  setField(mixer, "Mixed Air Node Name", targetName(system, "Mixed Air Port"));
-  setField(mixer, "Outdoor Air Stream Node Name", targetName(system, "Outdoor Air Port"));
-  setField(mixer, "Relief Air Stream Node Name", targetName(system, "Relief Air Port"));
-  setField(mixer, "Return Air Stream Node Name", targetName(system, "Return Air Port"));
+  setField(mixer, "Mixed Air Node Name", targetName(context, system, "Mixed Air Port"));
+  setField(mixer, "Outdoor Air Stream Node Name", targetName(context, system, "Outdoor Air Port"));
+  setField(mixer, "Relief Air Stream Node Name", targetName(context, system, "Relief Air Port"));
+  setField(mixer, "Return Air Stream Node Name", targetName(context, system, "Return Air Port"));
   context.add(mixer);
   Groups equipment;
   for (const auto& component : system.oaComponents()) {
@@ -836,7 +848,7 @@ void forwardOutdoorAirSystem(ForwardContext& context, const model::ModelObject& 
     writeList(context, T::AirLoopHVAC_OutdoorAirSystem_EquipmentList, name + " Equipment", equipment);
   if (const auto outboard = system.outboardOANode()) {
     IdfObject nodes(T::OutdoorAir_NodeList);
-    nodes.setExtensibleGroups({{outboard->nameString()}});
+    nodes.setExtensibleGroups({{context.engineName(*outboard)}});
     context.add(nodes);
   }
   IdfObject engine(T::AirLoopHVAC_OutdoorAirSystem);
@@ -855,10 +867,10 @@ void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObje
   }
   const auto& system = systems.front();
   IdfObject engine = context.copied(object, row, row.engineType);
-  setField(engine, "Relief Air Outlet Node Name", targetName(system, "Relief Air Port"));
-  setField(engine, "Return Air Node Name", targetName(system, "Return Air Port"));
-  setField(engine, "Mixed Air Node Name", targetName(system, "Mixed Air Port"));
-  setField(engine, "Actuator Node Name", targetName(system, "Outdoor Air Port"));
+  setField(engine, "Relief Air Outlet Node Name", targetName(context, system, "Relief Air Port"));
+  setField(engine, "Return Air Node Name", targetName(context, system, "Return Air Port"));
+  setField(engine, "Mixed Air Node Name", targetName(context, system, "Mixed Air Port"));
+  setField(engine, "Actuator Node Name", targetName(context, system, "Outdoor Air Port"));
   setField(engine, "Minimum Outdoor Air Flow Rate", "autosize");
   setField(engine, "Maximum Outdoor Air Flow Rate", "autosize");
   context.add(engine);
@@ -926,8 +938,8 @@ void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object,
     engineMixer.setExtensibleGroups(splitterOutlets);
     context.add(engineMixer);
     const std::string engineSide = supply ? "Plant Side" : "Demand Side";
-    setField(engine, engineSide + " Inlet Node Name", inlet.nameString());
-    setField(engine, engineSide + " Outlet Node Name", outlet.nameString());
+    setField(engine, engineSide + " Inlet Node Name", context.engineName(inlet));
+    setField(engine, engineSide + " Outlet Node Name", context.engineName(outlet));
     setField(engine, engineSide + " Branch List Name",
              writeList(context, T::BranchList, name + " " + side + " Branches", branchGroups));
     setField(engine, engineSide + " Connector List Name",
@@ -945,7 +957,7 @@ void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object,
   const std::string schemes = writeList(context, T::PlantEquipmentOperationSchemes, name + " Operation Schemes",
                                         {{typeName(schemeType), schemeName, context.engineName(loop.availabilitySchedule())}});
   setField(engine, "Plant Equipment Operation Scheme Name", schemes);
-  setField(engine, "Loop Temperature Setpoint Node Name", loop.supplyOutletNodes().front().nameString());
+  setField(engine, "Loop Temperature Setpoint Node Name", context.engineName(loop.supplyOutletNodes().front()));
   setField(engine, "Maximum Loop Temperature", plantLoopMaximumTemperature);
   setField(engine, "Minimum Loop Temperature", plantLoopMinimumTemperature);
   setField(engine, "Maximum Loop Flow Rate", "autosize");

@@ -16,7 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
+#include <ostream>
 #include <sstream>
 
 namespace vantora::test {
@@ -236,6 +239,187 @@ TEST(HVACTranslation, aPrintedTranslationReadsBackAsTheSameLoops) {
   EXPECT_EQ(coil->airLoopHVAC()->nameString(), "Air");
 }
 
+namespace {
+
+  enum class Place
+  {
+    AirSupply,
+    OutdoorAir,
+    WaterCoil,  // air side on the air loop, water side on a demand branch
+    Terminal,
+    DualDuctTerminal,
+    PlantSupplyInlet,
+    PlantSupplyBranch,
+    PlantDemandBranch,
+  };
+
+  struct ComponentCase
+  {
+    const char* what;
+    T::domain type;
+    Place place;
+    T::domain engineType;
+    // The engine's node fields, inlet before outlet, one pair per flow path.
+    std::vector<std::string> nodeFields;
+
+    friend std::ostream& operator<<(std::ostream& os, const ComponentCase& c) { return os << c.what; }
+  };
+
+  class ComponentTranslation : public ::testing::TestWithParam<ComponentCase>
+  {};
+
+  const std::vector<std::string> airNodes{"Air Inlet Node Name", "Air Outlet Node Name"};
+  const std::vector<std::string> plainNodes{"Inlet Node Name", "Outlet Node Name"};
+
+  std::string fieldOf(const WorkspaceObject& object, const std::string& field) {
+    return object.getString(object.iddObject().getFieldIndex(field).value()).value_or("");
+  }
+
+  // The (inlet, outlet) pairs with which branches name the component.
+  std::vector<std::pair<std::string, std::string>> branchNodes(const Workspace& engine, const std::string& name) {
+    std::vector<std::pair<std::string, std::string>> result;
+    for (const auto& branch : engine.getObjectsByType(T(T::Branch))) {
+      for (const auto& group : branch.extensibleGroups()) {
+        if (group.getString(1) == name) {
+          result.emplace_back(group.getString(2).value_or(""), group.getString(3).value_or(""));
+        }
+      }
+    }
+    return result;
+  }
+
+}  // namespace
+
+// Each component the loops name is written with the nodes its branch,
+// outdoor-air list or air distribution unit names.
+TEST_P(ComponentTranslation, isWrittenWithTheNodesAroundIt) {
+  const ComponentCase& c = GetParam();
+  Model model;
+  AirLoopHVAC air(model);
+  AirLoopHVAC dual(model, true);
+  PlantLoop plant(model);
+  AirLoopHVACOutdoorAirSystem oa(model, ControllerOutdoorAir(model));
+  auto airOutlet = air.supplyOutletNode();
+  oa.addToNode(airOutlet);
+  ThermalZone zone(model);
+  ThermalZone dualZone(model);
+  auto subject = add(model, c.type, "Subject");
+  if (c.place != Place::Terminal) {
+    auto terminal = add(model, T::VT_AirTerminal_SingleDuct_ConstantVolume_NoReheat, "Zone Terminal");
+    air.multiAddBranchForZone(zone, terminal);
+  }
+  if (c.place != Place::DualDuctTerminal) {
+    auto terminal = add(model, T::VT_AirTerminal_DualDuct_ConstantVolume, "Dual Terminal");
+    dual.multiAddBranchForZone(dualZone, terminal);
+  }
+  bool placed = false;
+  switch (c.place) {
+    case Place::AirSupply:
+      placed = subject.addToNode(airOutlet);
+      break;
+    case Place::OutdoorAir: {
+      auto outdoor = oa.outboardOANode().value();
+      placed = subject.addToNode(outdoor);
+      break;
+    }
+    case Place::WaterCoil:
+      placed = subject.addToNode(airOutlet) && plant.addDemandBranchForComponent(subject);
+      break;
+    case Place::Terminal:
+      placed = air.multiAddBranchForZone(zone, subject);
+      break;
+    case Place::DualDuctTerminal:
+      placed = dual.multiAddBranchForZone(dualZone, subject);
+      break;
+    case Place::PlantSupplyInlet: {
+      auto inlet = plant.supplyInletNode();
+      placed = subject.addToNode(inlet);
+      break;
+    }
+    case Place::PlantSupplyBranch:
+      placed = plant.addSupplyBranchForComponent(subject);
+      break;
+    case Place::PlantDemandBranch:
+      placed = plant.addDemandBranchForComponent(subject);
+      break;
+  }
+  ASSERT_TRUE(placed);
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportOf(engine);
+  const auto written = engine.getObjectByTypeAndName(T(c.engineType), "Subject");
+  ASSERT_TRUE(written) << textOf(forward.warnings());
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (std::size_t i = 0; i + 1 < c.nodeFields.size(); i += 2) {
+    pairs.emplace_back(fieldOf(*written, c.nodeFields[i]), fieldOf(*written, c.nodeFields[i + 1]));
+    EXPECT_FALSE(pairs.back().first.empty()) << c.nodeFields[i];
+    EXPECT_FALSE(pairs.back().second.empty()) << c.nodeFields[i + 1];
+  }
+  if (c.place == Place::OutdoorAir) {
+    const auto list = engine.getObjectsByType(T(T::AirLoopHVAC_OutdoorAirSystem_EquipmentList)).at(0);
+    EXPECT_EQ(list.extensibleGroups().at(0).getString(1), "Subject");
+  } else if (c.place == Place::Terminal || c.place == Place::DualDuctTerminal) {
+    bool inUnit = false;
+    for (const auto& unit : engine.getObjectsByType(T(T::ZoneHVAC_AirDistributionUnit))) {
+      if (fieldOf(unit, "Air Terminal Name") == "Subject") {
+        inUnit = true;
+        EXPECT_EQ(fieldOf(unit, "Air Distribution Unit Outlet Node Name"), fieldOf(*written, "Air Outlet Node Name"));
+      }
+    }
+    EXPECT_TRUE(inUnit);
+  } else {
+    auto named = branchNodes(engine, "Subject");
+    auto expected = pairs;
+    std::sort(named.begin(), named.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(named, expected);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  HVAC, ComponentTranslation,
+  ::testing::Values(
+    ComponentCase{"constant volume fan", T::VT_Fan_ConstantVolume, Place::AirSupply, T::Fan_ConstantVolume, airNodes},
+    ComponentCase{"variable volume fan", T::VT_Fan_VariableVolume, Place::AirSupply, T::Fan_VariableVolume, airNodes},
+    ComponentCase{"on off fan", T::VT_Fan_OnOff, Place::AirSupply, T::Fan_OnOff, airNodes},
+    ComponentCase{"duct", T::VT_Duct, Place::AirSupply, T::Duct, plainNodes},
+    ComponentCase{"gas coil", T::VT_Coil_Heating_Gas, Place::AirSupply, T::Coil_Heating_Fuel, airNodes},
+    ComponentCase{"electric preheat coil", T::VT_Coil_Heating_Electric, Place::OutdoorAir, T::Coil_Heating_Electric,
+                  airNodes},
+    ComponentCase{"heat exchanger", T::VT_HeatExchanger_AirToAir_SensibleAndLatent, Place::OutdoorAir,
+                  T::HeatExchanger_AirToAir_SensibleAndLatent,
+                  {"Supply Air Inlet Node Name", "Supply Air Outlet Node Name", "Exhaust Air Inlet Node Name",
+                   "Exhaust Air Outlet Node Name"}},
+    ComponentCase{"hot water coil", T::VT_Coil_Heating_Water, Place::WaterCoil, T::Coil_Heating_Water,
+                  {"Air Inlet Node Name", "Air Outlet Node Name", "Water Inlet Node Name", "Water Outlet Node Name"}},
+    ComponentCase{"chilled water coil", T::VT_Coil_Cooling_Water, Place::WaterCoil, T::Coil_Cooling_Water,
+                  {"Air Inlet Node Name", "Air Outlet Node Name", "Water Inlet Node Name", "Water Outlet Node Name"}},
+    ComponentCase{"constant volume terminal", T::VT_AirTerminal_SingleDuct_ConstantVolume_NoReheat, Place::Terminal,
+                  T::AirTerminal_SingleDuct_ConstantVolume_NoReheat, airNodes},
+    ComponentCase{"VAV terminal", T::VT_AirTerminal_SingleDuct_VAV_NoReheat, Place::Terminal,
+                  T::AirTerminal_SingleDuct_VAV_NoReheat, airNodes},
+    ComponentCase{"dual duct constant volume terminal", T::VT_AirTerminal_DualDuct_ConstantVolume,
+                  Place::DualDuctTerminal, T::AirTerminal_DualDuct_ConstantVolume,
+                  {"Hot Air Inlet Node Name", "Air Outlet Node Name", "Cold Air Inlet Node Name", "Air Outlet Node Name"}},
+    ComponentCase{"dual duct VAV terminal", T::VT_AirTerminal_DualDuct_VAV, Place::DualDuctTerminal,
+                  T::AirTerminal_DualDuct_VAV,
+                  {"Hot Air Inlet Node Name", "Air Outlet Node Name", "Cold Air Inlet Node Name", "Air Outlet Node Name"}},
+    ComponentCase{"constant speed pump", T::VT_Pump_ConstantSpeed, Place::PlantSupplyInlet, T::Pump_ConstantSpeed,
+                  plainNodes},
+    ComponentCase{"variable speed pump", T::VT_Pump_VariableSpeed, Place::PlantSupplyInlet, T::Pump_VariableSpeed,
+                  plainNodes},
+    ComponentCase{"boiler", T::VT_Boiler_HotWater, Place::PlantSupplyBranch, T::Boiler_HotWater,
+                  {"Boiler Water Inlet Node Name", "Boiler Water Outlet Node Name"}},
+    ComponentCase{"pipe", T::VT_Pipe_Adiabatic, Place::PlantDemandBranch, T::Pipe_Adiabatic, plainNodes}),
+  [](const ::testing::TestParamInfo<ComponentCase>& info) {
+    std::string name;
+    for (const char ch : std::string(info.param.what)) {
+      name += std::isalnum(static_cast<unsigned char>(ch)) != 0 ? ch : '_';
+    }
+    return name;
+  });
+
 // What the engine cannot take is named, not written half.
 TEST(HVACTranslation, aLoopWithoutZonesOrComponentsIsNamed) {
   Model model;
@@ -251,6 +435,27 @@ TEST(HVACTranslation, aLoopWithoutZonesOrComponentsIsNamed) {
   EXPECT_EQ(engine.numObjectsOfType(T(T::Fan_ConstantVolume)), 0U);
   // An empty supply side gets a duct so that its branch has something to hold.
   EXPECT_EQ(engine.numObjectsOfType(T(T::Duct)), 1U);
+}
+
+// A zone fed straight from its branch gets the terminal the engine needs there.
+TEST(HVACTranslation, aZoneWithoutATerminalIsFedThroughOne) {
+  Model model;
+  AirLoopHVAC air(model);
+  auto outlet = air.supplyOutletNode();
+  add(model, T::VT_Fan_ConstantVolume, "Fan").addToNode(outlet);
+  ThermalZone zone(model);
+  zone.setName("Store");
+  ASSERT_TRUE(air.multiAddBranchForZone(zone));
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportOf(engine);
+  const auto terminal = engine.getObjectByTypeAndName(T(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat), "Store Direct Air");
+  ASSERT_TRUE(terminal);
+  const auto splitter = engine.getObjectsByType(T(T::AirLoopHVAC_ZoneSplitter)).at(0);
+  EXPECT_EQ(splitter.extensibleGroups().at(0).getString(0), terminal->getString(2));
+  const auto connections = engine.getObjectsByType(T(T::ZoneHVAC_EquipmentConnections)).at(0);
+  EXPECT_EQ(connections.getString(2), terminal->getString(3));
+  EXPECT_EQ(connections.getString(4), "Store Air Node");
 }
 
 }  // namespace vantora::test
