@@ -91,14 +91,7 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
         context.add(context.copied(modelObject, *row, row->engineType));
       }
     });
-    if (result.addObjects(context.objects()).empty() && !context.objects().empty()) {
-      // One object the engine input refuses must not cost the others.
-      for (const auto& object : context.objects()) {
-        if (!result.addObject(object)) {
-          context.warn(describe(object) + " is left out: the engine input refuses it");
-        }
-      }
-    }
+    result.addObjects(context.objects());
     leaveOutIncomplete(result, context);
     m_warnings = context.warnings();
     m_errors = context.errors();

@@ -11,8 +11,6 @@
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
 #include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
 #include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
 #include <roriruveru/model/AirToAirComponent.hpp>
@@ -203,85 +201,56 @@ namespace {
     return result;
   }
 
-  void writeZoneSplitterAndPlenums(ForwardContext& context, const model::AirLoopHVAC& loop,
-                                   const model::AirLoopHVACZoneSplitter& splitter, const std::string& pathName) {
-    Groups path{{"AirLoopHVAC:ZoneSplitter", context.engineName(splitter)}};
-    IdfObject engine(T::AirLoopHVAC_ZoneSplitter);
-    engine.setName(context.engineName(splitter));
-    setField(engine, "Inlet Node Name", targetName(context, splitter, "Inlet Port"));
-    Groups outlets;
-    for (const auto& node : groupNodes(context, splitter)) {
-      outlets.push_back({node});
+  // A zone splitter or mixer, or a plenum with its zone: its single port as
+  // `portField`, its port group as the node names of its extensible fields.
+  void writeJunction(ForwardContext& context, const ModelObject& object, IddObjectType engineType, const char* port,
+                     const char* portField, const std::optional<model::ThermalZone>& plenumZone) {
+    IdfObject engine(engineType);
+    engine.setName(context.engineName(object));
+    if (plenumZone) {
+      setField(engine, "Zone Name", context.engineName(*plenumZone));
+      setField(engine, "Zone Node Name", zoneAirNode(context, *plenumZone));
     }
-    engine.setExtensibleGroups(outlets);
+    setField(engine, portField, targetName(context, object, port));
+    Groups nodes;
+    for (const auto& node : groupNodes(context, object)) {
+      nodes.push_back({node});
+    }
+    engine.setExtensibleGroups(nodes);
     context.add(engine);
-    for (const auto& object : loop.demandComponents(splitter, loop.zoneMixer(), T(T::VT_AirLoopHVAC_SupplyPlenum))) {
-      const auto plenum = object.cast<model::AirLoopHVACSupplyPlenum>();
+  }
+
+  // A supply path (a zone splitter and the supply plenums below it) or the
+  // return path (the zone mixer and the return plenums above it).
+  void writeAirPath(ForwardContext& context, const model::AirLoopHVAC& loop, const HVACComponent& junction, bool supply,
+                    const std::string& pathName) {
+    const char* port = supply ? "Inlet Port" : "Outlet Port";
+    const char* portField = supply ? "Inlet Node Name" : "Outlet Node Name";
+    const IddObjectType junctionType(supply ? T::AirLoopHVAC_ZoneSplitter : T::AirLoopHVAC_ZoneMixer);
+    const IddObjectType plenumType(supply ? T::AirLoopHVAC_SupplyPlenum : T::AirLoopHVAC_ReturnPlenum);
+    writeJunction(context, junction, junctionType, port, portField, std::nullopt);
+    Groups path{{typeName(junctionType), context.engineName(junction)}};
+    const auto plenums = supply ? loop.demandComponents(junction, loop.zoneMixer(), T(T::VT_AirLoopHVAC_SupplyPlenum))
+                                : loop.demandComponents(T(T::VT_AirLoopHVAC_ReturnPlenum));
+    for (const auto& plenum : plenums) {
       if (std::any_of(path.begin(), path.end(), [&](const auto& g) { return g[1] == context.engineName(plenum); })) {
         continue;
       }
-      const auto zone = plenum.thermalZone();
+      const auto zone = model::detail::plenumZone(plenum.cast<HVACComponent>());
       if (!zone) {
         context.leaveOut(plenum, "it has no zone");
         continue;
       }
-      IdfObject plenumEngine(T::AirLoopHVAC_SupplyPlenum);
-      plenumEngine.setName(context.engineName(plenum));
-      setField(plenumEngine, "Zone Name", context.engineName(*zone));
-      setField(plenumEngine, "Zone Node Name", zoneAirNode(context, *zone));
-      setField(plenumEngine, "Inlet Node Name", targetName(context, plenum, "Inlet Port"));
-      Groups plenumOutlets;
-      for (const auto& node : groupNodes(context, plenum)) {
-        plenumOutlets.push_back({node});
-      }
-      plenumEngine.setExtensibleGroups(plenumOutlets);
-      context.add(plenumEngine);
-      path.push_back({"AirLoopHVAC:SupplyPlenum", context.engineName(plenum)});
+      writeJunction(context, plenum, plenumType, port, portField, zone);
+      path.push_back({typeName(plenumType), context.engineName(plenum)});
     }
-    IdfObject supplyPath(T::AirLoopHVAC_SupplyPath);
-    supplyPath.setName(context.uniqueName(T::AirLoopHVAC_SupplyPath, pathName));
-    setField(supplyPath, "Supply Air Path Inlet Node Name", targetName(context, splitter, "Inlet Port"));
-    supplyPath.setExtensibleGroups(path);
-    context.add(supplyPath);
-  }
-
-  void writeReturnPath(ForwardContext& context, const model::AirLoopHVAC& loop, const std::string& loopName) {
-    const auto mixer = loop.zoneMixer();
-    Groups path{{"AirLoopHVAC:ZoneMixer", context.engineName(mixer)}};
-    IdfObject engine(T::AirLoopHVAC_ZoneMixer);
-    engine.setName(context.engineName(mixer));
-    setField(engine, "Outlet Node Name", targetName(context, mixer, "Outlet Port"));
-    Groups inlets;
-    for (const auto& node : groupNodes(context, mixer)) {
-      inlets.push_back({node});
-    }
-    engine.setExtensibleGroups(inlets);
+    const IddObjectType pathType(supply ? T::AirLoopHVAC_SupplyPath : T::AirLoopHVAC_ReturnPath);
+    IdfObject engine(pathType);
+    engine.setName(context.uniqueName(pathType, pathName));
+    setField(engine, supply ? "Supply Air Path Inlet Node Name" : "Return Air Path Outlet Node Name",
+             targetName(context, junction, port));
+    engine.setExtensibleGroups(path);
     context.add(engine);
-    for (const auto& object : loop.demandComponents(T(T::VT_AirLoopHVAC_ReturnPlenum))) {
-      const auto plenum = object.cast<model::AirLoopHVACReturnPlenum>();
-      const auto zone = plenum.thermalZone();
-      if (!zone) {
-        context.leaveOut(plenum, "it has no zone");
-        continue;
-      }
-      IdfObject plenumEngine(T::AirLoopHVAC_ReturnPlenum);
-      plenumEngine.setName(context.engineName(plenum));
-      setField(plenumEngine, "Zone Name", context.engineName(*zone));
-      setField(plenumEngine, "Zone Node Name", zoneAirNode(context, *zone));
-      setField(plenumEngine, "Outlet Node Name", targetName(context, plenum, "Outlet Port"));
-      Groups plenumInlets;
-      for (const auto& node : groupNodes(context, plenum)) {
-        plenumInlets.push_back({node});
-      }
-      plenumEngine.setExtensibleGroups(plenumInlets);
-      context.add(plenumEngine);
-      path.push_back({"AirLoopHVAC:ReturnPlenum", context.engineName(plenum)});
-    }
-    IdfObject returnPath(T::AirLoopHVAC_ReturnPath);
-    returnPath.setName(context.uniqueName(T::AirLoopHVAC_ReturnPath, loopName + " Return Path"));
-    setField(returnPath, "Return Air Path Outlet Node Name", targetName(context, mixer, "Outlet Port"));
-    returnPath.setExtensibleGroups(path);
-    context.add(returnPath);
   }
 
   // A zone's equipment connections, its equipment list and an air
@@ -783,10 +752,10 @@ void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, c
   }
   const auto splitters = loop.zoneSplitters();
   for (std::size_t i = 0; i < splitters.size(); ++i) {
-    writeZoneSplitterAndPlenums(context, loop, splitters[i],
-                                name + " Supply Path" + (i == 0 ? std::string() : " " + std::to_string(i + 1)));
+    writeAirPath(context, loop, splitters[i], true,
+                 name + " Supply Path" + (i == 0 ? std::string() : " " + std::to_string(i + 1)));
   }
-  writeReturnPath(context, loop, name);
+  writeAirPath(context, loop, loop.zoneMixer(), false, name + " Return Path");
   if (loop.thermalZones().empty()) {
     context.warn(describe(loop) + " serves no zone; the engine needs at least one");
   }

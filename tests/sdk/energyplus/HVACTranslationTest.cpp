@@ -9,6 +9,7 @@
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
@@ -43,6 +44,10 @@ namespace {
     Model model;
     AirLoopHVAC air(model);
     air.setName("Air");
+    ScheduleConstant hours(model);
+    hours.setName("Air Hours");
+    hours.setValue(1.0);
+    air.setAvailabilitySchedule(hours);
     ControllerOutdoorAir controller(model);
     controller.setName("OA Controller");
     AirLoopHVACOutdoorAirSystem oa(model, controller);
@@ -227,6 +232,7 @@ TEST(HVACTranslation, aPrintedTranslationReadsBackAsTheSameLoops) {
   ASSERT_TRUE(hall);
   ASSERT_TRUE(hall->airLoopHVAC());
   EXPECT_EQ(hall->airLoopHVAC()->nameString(), "Air");
+  EXPECT_EQ(hall->airLoopHVAC()->availabilitySchedule().nameString(), "Air Hours");
   EXPECT_TRUE(back.getModelObjectByName<ThermalZone>("Ceiling")->isPlenum());
   EXPECT_TRUE(back.getModelObjectByName<ThermalZone>("Floor Void")->isPlenum());
   const auto oa = back.getModelObjectByName<AirLoopHVACOutdoorAirSystem>("OA System");
