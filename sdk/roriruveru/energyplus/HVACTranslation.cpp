@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <set>
 
 namespace vantora::energyplus {
 
@@ -332,6 +333,22 @@ namespace {
     return result;
   }
 
+  // The node that follows a component just placed on `node`, on that chain;
+  // `node` itself when the component went before it, at the end of its side.
+  model::Node nodeAfter(const model::Node& node, const HVACComponent& component) {
+    for (const auto& hop : model::detail::downstream({node.getImpl(), "", -1})) {
+      if (hop.object != component.getImpl()) {
+        continue;
+      }
+      for (const auto& next : model::detail::downstream(hop)) {
+        if (model::detail::isNode(*next.object)) {
+          return IdfObject::optionalCastImpl<model::Node>(next.object).value();
+        }
+      }
+    }
+    return node;
+  }
+
   class LoopReader
   {
    public:
@@ -377,9 +394,7 @@ namespace {
           m_context.warn(describe(component) + " cannot be placed on its loop; it is left off");
           continue;
         }
-        if (auto next = model::detail::placedOutletNode(component.getImpl())) {
-          node = IdfObject::optionalCastImpl<model::Node>(next).value();
-        }
+        node = nodeAfter(node, component);
       }
     }
 
@@ -391,15 +406,40 @@ namespace {
     std::vector<HVACComponent> components(const std::string& branchName) {
       std::vector<HVACComponent> result;
       for (const auto& group : branchComponents(branchName)) {
+        std::optional<HVACComponent> found;
         if (istringEqual(group.at(0), "AirLoopHVAC:OutdoorAirSystem")) {
-          if (auto system = outdoorAirSystem(group.at(1))) {
-            result.push_back(*system);
-          }
-        } else if (auto found = component(group.at(0), group.at(1))) {
+          found = outdoorAirSystem(group.at(1));
+        } else {
+          found = component(group.at(0), group.at(1));
+        }
+        if (found) {
+          m_nodeNames[{found->handle(), m_currentLoop}] = {group.at(2), group.at(3)};
           result.push_back(*found);
         }
       }
       return result;
+    }
+
+    // The nodes beside each branch component take the input's names, and so
+    // do the loop's end nodes, so that results keyed by node read alike.
+    void nameNodes(const model::Loop& loop, const std::vector<std::pair<model::Node, std::string>>& ends) {
+      for (const auto& [node, name] : ends) {
+        m_nodeNamesToSet.emplace_back(node, name);
+      }
+      for (const auto& chain : {loop.supplyComponents(), loop.demandComponents()}) {
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+          const auto names = m_nodeNames.find({chain[i].handle(), loop.handle()});
+          if (names == m_nodeNames.end()) {
+            continue;
+          }
+          if (i > 0 && chain[i - 1].iddObjectType() == T::VT_Node) {
+            m_nodeNamesToSet.emplace_back(chain[i - 1].cast<model::Node>(), names->second.first);
+          }
+          if (i + 1 < chain.size() && chain[i + 1].iddObjectType() == T::VT_Node) {
+            m_nodeNamesToSet.emplace_back(chain[i + 1].cast<model::Node>(), names->second.second);
+          }
+        }
+      }
     }
 
     std::optional<HVACComponent> outdoorAirSystem(const std::string& name) {
@@ -494,6 +534,7 @@ namespace {
       const bool dualDuct = demandInlets.size() == 2;
       model::AirLoopHVAC loop(m_model, dualDuct);
       loop.setName(engine.nameString());
+      m_currentLoop = loop.handle();
       setAvailability(loop, engine);
       std::vector<std::string> branches;
       if (const auto list = input(T::BranchList, getField(engine, "Branch List Name").value_or(""))) {
@@ -522,6 +563,19 @@ namespace {
         }
       }
       placeOutdoorAirPaths();
+      std::vector<std::pair<model::Node, std::string>> ends{
+        {loop.supplyInletNode(), getField(engine, "Supply Side Inlet Node Name").value_or("")},
+        {loop.demandOutletNode(), getField(engine, "Demand Side Outlet Node Name").value_or("")}};
+      const auto outletNames = nodes(getField(engine, "Supply Side Outlet Node Names").value_or(""));
+      const auto outletNodes = loop.supplyOutletNodes();
+      const auto inletNodes = loop.demandInletNodes();
+      for (std::size_t i = 0; i < outletNames.size() && i < outletNodes.size(); ++i) {
+        ends.emplace_back(outletNodes[i], outletNames[i]);
+      }
+      for (std::size_t i = 0; i < demandInlets.size() && i < inletNodes.size(); ++i) {
+        ends.emplace_back(inletNodes[i], demandInlets[i]);
+      }
+      nameNodes(loop, ends);
       // The nodes the loop's supply paths hand on: a terminal fed from one of them is on this loop.
       for (const auto& path : m_context.workspace().getObjectsByType(T(T::AirLoopHVAC_SupplyPath))) {
         const std::string inlet = getField(path, "Supply Air Path Inlet Node Name").value_or("");
@@ -542,6 +596,28 @@ namespace {
           }
         }
       }
+    }
+
+    // Once every loop stands: the new nodes' own names step aside first, so
+    // that no input name is taken by a node made on the way.
+    void applyNodeNames() {
+      std::set<Handle> renamed;
+      for (auto& [node, name] : m_nodeNamesToSet) {
+        if (!name.empty() && renamed.insert(node.handle()).second) {
+          node.setName(toString(node.handle()));
+        }
+      }
+      for (auto& [node, name] : m_nodeNamesToSet) {
+        if (name.empty()) {
+          continue;
+        }
+        if (auto other = m_model.getModelObjectByName<model::Node>(name);
+            other && other->handle() != node.handle() && renamed.count(other->handle()) == 0) {
+          other->setName("Node");
+        }
+        node.setName(name);
+      }
+      m_nodeNamesToSet.clear();
     }
 
     void readZone(const WorkspaceObject& connections) {
@@ -635,8 +711,11 @@ namespace {
           m_context.warn(describe(first) + " cannot take a branch of its plant loop; it is left off");
           continue;
         }
-        if (auto next = model::detail::placedOutletNode(first.getImpl())) {
-          placeAfter(IdfObject::optionalCastImpl<model::Node>(next).value(), {members.begin() + 1, members.end()});
+        // The node after it on this side: a water coil's first outlet may be its air side's.
+        const model::Mixer mixer = supply ? loop.supplyMixer() : loop.demandMixer();
+        const auto along = supply ? loop.supplyComponents(first, mixer) : loop.demandComponents(first, mixer);
+        if (along.size() > 1) {
+          placeAfter(along[1].cast<model::Node>(), {members.begin() + 1, members.end()});
         }
       }
       if (!split.mixerOutlet.empty()) {
@@ -647,9 +726,14 @@ namespace {
     void readPlantLoop(const WorkspaceObject& engine) {
       model::PlantLoop loop(m_model);
       loop.setName(engine.nameString());
+      m_currentLoop = loop.handle();
       setAvailability(loop, engine);
       readPlantSide(loop, engine, true);
       readPlantSide(loop, engine, false);
+      nameNodes(loop, {{loop.supplyInletNode(), getField(engine, "Plant Side Inlet Node Name").value_or("")},
+                       {loop.supplyOutletNodes().front(), getField(engine, "Plant Side Outlet Node Name").value_or("")},
+                       {loop.demandInletNodes().front(), getField(engine, "Demand Side Inlet Node Name").value_or("")},
+                       {loop.demandOutletNode(), getField(engine, "Demand Side Outlet Node Name").value_or("")}});
     }
 
    private:
@@ -658,6 +742,10 @@ namespace {
     std::vector<std::pair<model::AirLoopHVACOutdoorAirSystem, std::string>> m_pendingOutdoorAir;
     std::map<std::string, model::AirLoopHVAC> m_loopOfNode;
     std::map<std::string, std::string> m_supplyPlenumOfNode;
+    // (component, loop) -> the input's (inlet, outlet) node names on that loop's branch.
+    std::map<std::pair<Handle, Handle>, std::pair<std::string, std::string>> m_nodeNames;
+    Handle m_currentLoop;
+    std::vector<std::pair<model::Node, std::string>> m_nodeNamesToSet;
   };
 
 }  // namespace
@@ -958,6 +1046,7 @@ void reverseHVACLoops(ReverseContext& context, model::Model& model) {
   for (const auto& loop : context.workspace().getObjectsByType(T(T::PlantLoop))) {
     reader.readPlantLoop(loop);
   }
+  reader.applyNodeNames();
 }
 
 }  // namespace vantora::energyplus

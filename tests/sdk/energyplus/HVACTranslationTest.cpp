@@ -239,6 +239,23 @@ TEST(HVACTranslation, aPrintedTranslationReadsBackAsTheSameLoops) {
   ASSERT_TRUE(oa);
   EXPECT_EQ(oa->getControllerOutdoorAir().nameString(), "OA Controller");
   EXPECT_TRUE(back.getModelObjectByName<AirLoopHVAC>("Dual")->isDualDuct());
+  // Nodes on the loops' branches keep their names: results are keyed by them.
+  for (const char* loopName : {"Air", "Dual", "Hot Water"}) {
+    auto named = [](const std::vector<ModelObject>& objects) {
+      std::vector<std::string> out;
+      for (const auto& object : objects) {
+        out.push_back(object.nameString());
+      }
+      return out;
+    };
+    const auto original = model.getModelObjectByName<Loop>(loopName).value();
+    const auto read = back.getModelObjectByName<Loop>(loopName).value();
+    EXPECT_EQ(named(read.supplyComponents()), named(original.supplyComponents())) << loopName;
+    EXPECT_EQ(read.demandOutletNode().nameString(), original.demandOutletNode().nameString()) << loopName;
+  }
+  const auto water = back.getModelObjectByName<Loop>("Hot Water").value();
+  const auto waterBefore = model.getModelObjectByName<Loop>("Hot Water").value();
+  EXPECT_EQ(water.demandComponents().front().nameString(), waterBefore.demandComponents().front().nameString());
   const auto coil = back.getModelObjectByName<HVACComponent>("Heating Coil");
   ASSERT_TRUE(coil);
   EXPECT_EQ(coil->plantLoop()->nameString(), "Hot Water");
