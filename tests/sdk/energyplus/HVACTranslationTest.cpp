@@ -1,11 +1,13 @@
 // Air and plant loops written as engine input and read back as loops.
 
+#include "LoopTestSupport.hpp"
+#include "ModelTestSupport.hpp"
+
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/ControllerOutdoorAir.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
@@ -13,12 +15,10 @@
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -104,32 +104,20 @@ namespace {
     return model;
   }
 
-  // Each loop's chains, nodes as "N", other objects by name; zones keyed by their loops.
+  // Each loop's chains, nodes as "N", other objects by name; and each outdoor-air path.
   std::map<std::string, std::vector<std::string>> chainsOf(const Model& model) {
-    std::map<std::string, std::vector<std::string>> result;
-    auto names = [](const std::vector<ModelObject>& objects) {
-      std::vector<std::string> out;
-      for (const auto& object : objects) {
-        out.push_back(object.iddObjectType() == T::VT_Node ? "N" : object.nameString());
-      }
-      return out;
+    const ObjectLabel label = [](const ModelObject& object) {
+      return object.iddObjectType() == T::VT_Node ? std::string("N") : object.nameString();
     };
-    for (const auto& loop : model.getModelObjects<Loop>()) {
-      auto chain = names(loop.supplyComponents());
-      chain.push_back("|");
-      for (auto& name : names(loop.demandComponents())) {
-        chain.push_back(std::move(name));
-      }
-      result[loop.nameString()] = chain;
-    }
+    auto result = loopChains(model, label);
     for (const auto& system : model.getModelObjects<AirLoopHVACOutdoorAirSystem>()) {
-      result[system.nameString() + " outdoor"] = names(system.oaComponents());
+      result[system.nameString() + " outdoor"] = labels(system.oaComponents(), label);
     }
     return result;
   }
 
   std::vector<std::string> problemsOf(const Model& model) {
-    return vantora::model::detail::topologyProblems(model.getImpl<vantora::detail::Workspace_Impl>()->objects());
+    return topologyProblemsOf(model);
   }
 
   std::string reportOf(const Workspace& workspace) {
@@ -435,13 +423,7 @@ INSTANTIATE_TEST_SUITE_P(
     ComponentCase{"boiler", T::VT_Boiler_HotWater, Place::PlantSupplyBranch, T::Boiler_HotWater,
                   {"Boiler Water Inlet Node Name", "Boiler Water Outlet Node Name"}},
     ComponentCase{"pipe", T::VT_Pipe_Adiabatic, Place::PlantDemandBranch, T::Pipe_Adiabatic, plainNodes}),
-  [](const ::testing::TestParamInfo<ComponentCase>& info) {
-    std::string name;
-    for (const char ch : std::string(info.param.what)) {
-      name += std::isalnum(static_cast<unsigned char>(ch)) != 0 ? ch : '_';
-    }
-    return name;
-  });
+  [](const ::testing::TestParamInfo<ComponentCase>& info) { return caseName(info.param.what); });
 
 // What the engine cannot take is named, not written half.
 TEST(HVACTranslation, aLoopWithoutZonesOrComponentsIsNamed) {

@@ -1,3 +1,4 @@
+#include "LoopTestSupport.hpp"
 #include "ModelTestSupport.hpp"
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
@@ -44,7 +45,7 @@ HVACComponent add(Model model, T::domain type) {
 }
 
 std::vector<std::string> problemsOf(const Model& model) {
-  return vantora::model::detail::topologyProblems(model.getImpl<vantora::detail::Workspace_Impl>()->objects());
+  return test::topologyProblemsOf(model);
 }
 
 std::vector<IddObjectType> typesOf(const std::vector<ModelObject>& objects) {
@@ -57,23 +58,7 @@ std::vector<IddObjectType> typesOf(const std::vector<ModelObject>& objects) {
 
 // Every loop's two chains, by object names, keyed by the loop's name.
 std::map<std::string, std::vector<std::string>> chainsOf(const Model& model) {
-  std::map<std::string, std::vector<std::string>> result;
-  auto names = [](const std::vector<ModelObject>& objects) {
-    std::vector<std::string> out;
-    for (const auto& object : objects) {
-      out.push_back(object.nameString());
-    }
-    return out;
-  };
-  for (const auto& loop : model.getModelObjects<Loop>()) {
-    auto chain = names(loop.supplyComponents());
-    chain.push_back("|");
-    for (auto& name : names(loop.demandComponents())) {
-      chain.push_back(std::move(name));
-    }
-    result[loop.nameString()] = chain;
-  }
-  return result;
+  return test::loopChains(model);
 }
 
 Model reloaded(const Model& model) {

@@ -1,0 +1,54 @@
+#ifndef VANTORA_TESTS_SDK_MODEL_LOOPTESTSUPPORT_HPP
+#define VANTORA_TESTS_SDK_MODEL_LOOPTESTSUPPORT_HPP
+
+// Helpers of the loop tests: a model's loops as chains of labels, and what
+// breaks the topology's rules.
+
+#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vantora::test {
+
+using ObjectLabel = std::function<std::string(const model::ModelObject&)>;
+
+inline std::string nameOf(const model::ModelObject& object) {
+  return object.nameString();
+}
+
+inline std::vector<std::string> labels(const std::vector<model::ModelObject>& objects, const ObjectLabel& label) {
+  std::vector<std::string> result;
+  for (const auto& object : objects) {
+    result.push_back(label(object));
+  }
+  return result;
+}
+
+// Every loop's supply chain, "|", then its demand chain, keyed by the loop's name.
+inline std::map<std::string, std::vector<std::string>> loopChains(const model::Model& model,
+                                                                  const ObjectLabel& label = nameOf) {
+  std::map<std::string, std::vector<std::string>> result;
+  for (const auto& loop : model.getModelObjects<model::Loop>()) {
+    auto chain = labels(loop.supplyComponents(), label);
+    chain.push_back("|");
+    for (auto& text : labels(loop.demandComponents(), label)) {
+      chain.push_back(std::move(text));
+    }
+    result[loop.nameString()] = chain;
+  }
+  return result;
+}
+
+inline std::vector<std::string> topologyProblemsOf(const model::Model& model) {
+  return model::detail::topologyProblems(model.getImpl<vantora::detail::Workspace_Impl>()->objects());
+}
+
+}  // namespace vantora::test
+
+#endif  // VANTORA_TESTS_SDK_MODEL_LOOPTESTSUPPORT_HPP
