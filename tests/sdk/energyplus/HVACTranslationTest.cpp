@@ -425,6 +425,30 @@ INSTANTIATE_TEST_SUITE_P(
     ComponentCase{"pipe", T::VT_Pipe_Adiabatic, Place::PlantDemandBranch, T::Pipe_Adiabatic, plainNodes}),
   [](const ::testing::TestParamInfo<ComponentCase>& info) { return caseName(info.param.what); });
 
+// An input whose branch names a component it does not hold still reads as
+// sound loops, without that component, and says so.
+TEST(HVACTranslation, aMissingBranchComponentIsNamedAndLeftOff) {
+  energyplus::ForwardTranslator forward;
+  std::ostringstream printed;
+  forward.translateModel(loopsModel()).toIdfFile().print(printed);
+  std::string text = printed.str();
+  const auto start = text.find("Fan:VariableVolume,\n  Supply Fan,");
+  ASSERT_NE(start, std::string::npos);
+  text.erase(start, text.find(";", start) + 1 - start);
+  std::istringstream input(text);
+  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  ASSERT_TRUE(file);
+  energyplus::ReverseTranslator reverse;
+  const Model back = reverse.translateWorkspace(Workspace(*file), nullptr, true);
+  EXPECT_EQ(problemsOf(back), std::vector<std::string>());
+  EXPECT_NE(textOf(reverse.warnings()).find("Fan:VariableVolume 'Supply Fan' is not in the model"), std::string::npos)
+    << textOf(reverse.warnings());
+  const auto air = back.getModelObjectByName<AirLoopHVAC>("Air");
+  ASSERT_TRUE(air);
+  EXPECT_EQ(air->supplyComponents().size(), 5U);  // node, outdoor air, node, coil, node
+  EXPECT_EQ(air->thermalZones().size(), 2U);
+}
+
 // What the engine cannot take is named, not written half.
 TEST(HVACTranslation, aLoopWithoutZonesOrComponentsIsNamed) {
   Model model;
