@@ -59,6 +59,18 @@ AirLoopHVACOutdoorAirSystem::AirLoopHVACOutdoorAirSystem(const Model& model, con
   detail::writePort(getImpl(), detail::field(*this, "Relief Air Port"), relief.getImpl());
 }
 
+AirLoopHVACOutdoorAirSystem AirLoopHVACOutdoorAirSystem::clone(const Model& model) const {
+  // A plain field copy would share the controller and have no outboard nodes.
+  const auto controller = getControllerOutdoorAir().ModelObject::clone(model).cast<ControllerOutdoorAir>();
+  AirLoopHVACOutdoorAirSystem copy(model, controller);
+  copy.setName(nameString());
+  return copy;
+}
+
+AirLoopHVACOutdoorAirSystem AirLoopHVACOutdoorAirSystem::clone() const {
+  return clone(model());
+}
+
 ControllerOutdoorAir AirLoopHVACOutdoorAirSystem::getControllerOutdoorAir() const {
   return getModelObjectTarget<ControllerOutdoorAir>(detail::field(*this, "Controller Name")).value();
 }

@@ -19,6 +19,11 @@ class AirLoopHVACOutdoorAirSystem : public HVACComponent
   // With `controller`, and its two outboard nodes.
   AirLoopHVACOutdoorAirSystem(const Model& model, const ControllerOutdoorAir& controller);
 
+  // A copy with its own controller and outboard nodes; like any copy it is
+  // connected to nothing, so nothing on its side paths comes along.
+  AirLoopHVACOutdoorAirSystem clone(const Model& model) const;
+  AirLoopHVACOutdoorAirSystem clone() const;
+
   ControllerOutdoorAir getControllerOutdoorAir() const;
   // From the outboard node to the system, in flow order, ends excluded.
   std::vector<ModelObject> oaComponents(IddObjectType type = IddObjectType()) const;

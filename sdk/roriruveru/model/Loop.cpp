@@ -2,7 +2,6 @@
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Mixer.hpp>
 #include <roriruveru/model/Model.hpp>
@@ -168,10 +167,7 @@ namespace {
       }
       std::optional<HVACComponent> made;
       if (const auto system = original.optionalCast<AirLoopHVACOutdoorAirSystem>()) {
-        // A new system, for its outboard nodes, with a controller of its own.
-        const auto controller = system->getControllerOutdoorAir().ModelObject::clone(model).cast<ControllerOutdoorAir>();
-        made = AirLoopHVACOutdoorAirSystem(model, controller);
-        made->setName(original.nameString());
+        made = system->clone(model);
       } else {
         made = original.ModelObject::clone(model).cast<HVACComponent>();
       }

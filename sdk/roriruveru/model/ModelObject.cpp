@@ -1,6 +1,7 @@
 #include <roriruveru/model/ModelObject.hpp>
 
 #include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/Loop.hpp>
 
 #include <roriruveru/model/Component.hpp>
@@ -111,6 +112,9 @@ ModelObject ModelObject::clone(const Model& model) const {
   // A loop is copied through its own class, which builds its sides.
   if (auto loop = optionalCast<Loop>()) {
     return loop->clone(model);
+  }
+  if (auto system = optionalCast<AirLoopHVACOutdoorAirSystem>()) {
+    return system->clone(model);
   }
   auto target = model.getImpl<detail::Model_Impl>();
   const bool otherModel = target.get() != m_impl->workspace();

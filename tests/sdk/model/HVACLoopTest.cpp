@@ -549,6 +549,29 @@ TEST(HVACLoop, copiesAreNeverConnectedAndLoopCopiesHaveNoZones) {
   EXPECT_EQ(problemsOf(f.model), std::vector<std::string>());
 }
 
+TEST(HVACLoop, anOutdoorAirSystemCopyHasItsOwnControllerAndOutboardNodes) {
+  Fixture f;
+  AirLoopHVACOutdoorAirSystem oa(f.model, ControllerOutdoorAir(f.model));
+  auto outlet = f.air.supplyOutletNode();
+  ASSERT_TRUE(oa.addToNode(outlet));
+  Model other;
+  for (const auto& target : {f.model, other}) {
+    // Through the generic call, as a library drop or a measure would copy it.
+    const auto copy = oa.ModelObject::clone(target).cast<AirLoopHVACOutdoorAirSystem>();
+    EXPECT_EQ(copy.model(), target);
+    EXPECT_FALSE(copy.airLoopHVAC());
+    EXPECT_FALSE(copy.returnAirModelObject());
+    EXPECT_FALSE(copy.mixedAirModelObject());
+    ASSERT_TRUE(copy.outboardOANode());
+    ASSERT_TRUE(copy.outboardReliefNode());
+    EXPECT_NE(*copy.outboardOANode(), *oa.outboardOANode());
+    EXPECT_NE(copy.getControllerOutdoorAir(), oa.getControllerOutdoorAir());
+    EXPECT_EQ(copy.getControllerOutdoorAir().model(), target);
+  }
+  EXPECT_EQ(problemsOf(f.model), std::vector<std::string>());
+  EXPECT_EQ(problemsOf(other), std::vector<std::string>());
+}
+
 TEST(HVACLoop, removingALoopKeepsZonesAndTheOtherLoopsSide) {
   Fixture f;
   auto coil = add(f.model, T::VT_Coil_Cooling_Water).cast<WaterToAirComponent>();
