@@ -14,9 +14,18 @@
 namespace vantora {
 
 QString sourceIdOfModel(const model::Model& model) {
-  std::ostringstream text;
-  text << static_cast<const void*>(model.getImpl().get());
-  return toQString(text.str());
+  // The text depends on the address alone, and lists ask for the same model
+  // thousands of times in a row.
+  thread_local const void* lastImpl = nullptr;
+  thread_local QString lastText;
+  const void* impl = model.getImpl().get();
+  if (impl != lastImpl || lastText.isEmpty()) {
+    std::ostringstream text;
+    text << impl;
+    lastImpl = impl;
+    lastText = toQString(text.str());
+  }
+  return lastText;
 }
 
 VTItemId itemIdFromModelObject(const model::ModelObject& modelObject, bool isDefaulted) {
@@ -26,9 +35,15 @@ VTItemId itemIdFromModelObject(const model::ModelObject& modelObject, bool isDef
   } catch (const Exception&) {
     // Its model is gone: the id names no source, and no document resolves it.
   }
-  std::ostringstream text;
-  text << modelObject;
-  return VTItemId(toQString(modelObject.handle()), sourceId, isDefaulted, toQString(text.str()));
+  // The object's text is long and rarely read: it is written when asked for.
+  return VTItemId::withOtherDataOnDemand(toQString(modelObject.handle()), sourceId, isDefaulted, [modelObject] {
+    if (modelObject.handle().isNull()) {
+      return QString();
+    }
+    std::ostringstream text;
+    text << modelObject;
+    return toQString(text.str());
+  });
 }
 
 ModelObjectItem::ModelObjectItem(const model::ModelObject& modelObject, bool isDefaulted, VTItemType type,

@@ -8,8 +8,10 @@
 
 #include <roriruveru/model/HVACComponent.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/qmx/LocalQMX.hpp>
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -17,6 +19,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <utility>
 
 namespace vantora {
@@ -34,6 +39,108 @@ namespace {
     {T::VT_WaterHeater_Stratified, T::VT_WaterHeater_HeatPump_WrappedCondenser},
     {T::VT_WaterHeater_Mixed, T::VT_WaterHeater_HeatPump},
   }};
+
+  // The local library's components by the type they are for. A column of
+  // library lists has a section per type, and its sections report in the same
+  // turn of the event loop: the library folder is read once for all of them.
+  // What was read holds until the library installs or removes something, and
+  // at most for this turn, since another program may change the folder too.
+  class LibraryComponentsByType
+  {
+   public:
+    static std::vector<QMXComponent> componentsOf(const std::string& typeName) {
+      // Without an event loop nothing marks the end of a turn: read each time.
+      if (QCoreApplication::instance() == nullptr) {
+        return lookUp(read(), typeName);
+      }
+      return lookUp(current(), typeName);
+    }
+
+   private:
+    using Index = std::map<std::string, std::vector<QMXComponent>>;
+
+    struct Snapshot
+    {
+      std::uint64_t revision = 0;
+      Index index;
+    };
+
+    static Index read() {
+      Index index;
+      for (const QMXComponent& component : LocalQMX::instance().components()) {
+        // The same rule as the library's own attribute search.
+        std::vector<std::string> types;
+        for (const Attribute& attribute : component.attributes()) {
+          if (istringEqual(attribute.name(), typeAttribute) && attribute.valueType() == AttributeValueType::String
+              && std::find(types.begin(), types.end(), attribute.valueAsString()) == types.end()) {
+            types.push_back(attribute.valueAsString());
+          }
+        }
+        for (const std::string& type : types) {
+          index[type].push_back(component);
+        }
+      }
+      return index;
+    }
+
+    static const Index& current() {
+      static std::optional<Snapshot> snapshot;
+      const std::uint64_t revision = LocalQMX::instance().revision();
+      if (snapshot && snapshot->revision == revision) {
+        return snapshot->index;
+      }
+      const bool expiring = snapshot.has_value();
+      snapshot = Snapshot{revision, read()};
+      if (!expiring) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { snapshot.reset(); });
+      }
+      return snapshot->index;
+    }
+
+    static std::vector<QMXComponent> lookUp(const Index& index, const std::string& typeName) {
+      const auto found = index.find(typeName);
+      return found != index.end() ? found->second : std::vector<QMXComponent>();
+    }
+  };
+
+  // The objects in the order of WorkspaceObjectNameGreater, each name read
+  // once rather than at every comparison: lists sort tens of thousands.
+  void sortByNameDescending(std::vector<WorkspaceObject>& objects) {
+    std::vector<std::string> names;
+    std::vector<std::string> folded;
+    names.reserve(objects.size());
+    folded.reserve(objects.size());
+    for (const WorkspaceObject& object : objects) {
+      names.push_back(object.nameString());
+      // Compares as istringLess does: byte by byte, ASCII letters lowered.
+      std::string key = names.back();
+      for (char& c : key) {
+        if (c >= 'A' && c <= 'Z') {
+          c = static_cast<char>(c - 'A' + 'a');
+        }
+      }
+      folded.push_back(std::move(key));
+    }
+    std::vector<std::size_t> order(objects.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      order[i] = i;
+    }
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+      if (const int byFolded = folded[a].compare(folded[b])) {
+        return byFolded > 0;
+      }
+      if (const int byName = names[a].compare(names[b])) {
+        return byName > 0;
+      }
+      return objects[b] < objects[a];
+    });
+    std::vector<WorkspaceObject> sorted;
+    sorted.reserve(objects.size());
+    for (const std::size_t i : order) {
+      sorted.push_back(std::move(objects[i]));
+    }
+    objects = std::move(sorted);
+  }
 
 }  // namespace
 
@@ -64,7 +171,7 @@ std::vector<VTItemId> ModelObjectListController::makeVector() {
   std::vector<VTItemId> result;
 
   if (m_isLibrary) {
-    auto components = LocalQMX::instance().componentAttributeSearch({{typeAttribute, m_iddObjectType.valueDescription()}});
+    auto components = LibraryComponentsByType::componentsOf(m_iddObjectType.valueDescription());
     std::sort(components.begin(), components.end(), QMXComponentNameGreater());
     for (const auto& component : components) {
       result.push_back(itemIdFromQMXComponent(component));
@@ -72,7 +179,7 @@ std::vector<VTItemId> ModelObjectListController::makeVector() {
   }
 
   auto objects = m_model.getObjectsByType(m_iddObjectType);
-  std::sort(objects.begin(), objects.end(), WorkspaceObjectNameGreater());
+  sortByNameDescending(objects);
   result.reserve(result.size() + objects.size());
   for (const auto& object : objects) {
     if (object.handle().isNull()) {

@@ -16,8 +16,6 @@
 
 #include <boost/assert.hpp>
 
-#include <algorithm>
-
 namespace vantora {
 
 namespace {
@@ -286,8 +284,8 @@ void VTCollapsibleItemList::onCollapsableItemSelected(VTCollapsibleItem* selecte
 
 void VTCollapsibleItemList::onItemSelected(VTItem* item) {
   for (VTCollapsibleItem* collapsibleItem : collapsibleItems()) {
-    const std::vector<VTItem*> items = collapsibleItem->itemList()->items();
-    if (std::find(items.begin(), items.end(), item) != items.end()) {
+    // Asking a closed section for its items would make all their widgets.
+    if (collapsibleItem->itemList()->containsItem(item)) {
       m_selectedCollapsibleItem = collapsibleItem;
       collapsibleItem->setSelected(true);
     } else {

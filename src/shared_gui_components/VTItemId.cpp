@@ -3,6 +3,8 @@
 #include <QMimeData>
 #include <QStringList>
 
+#include <utility>
+
 namespace vantora {
 
 const QString qmxSourceId = QStringLiteral("QMX");
@@ -53,6 +55,31 @@ namespace {
 VTItemId::VTItemId(const QString& itemId, const QString& sourceId, bool isDefaulted, const QString& otherData)
   : m_itemId(itemId), m_sourceId(sourceId), m_otherData(otherData), m_isDefaulted(isDefaulted) {}
 
+VTItemId VTItemId::withOtherDataOnDemand(const QString& itemId, const QString& sourceId, bool isDefaulted,
+                                         std::function<QString()> makeOtherData) {
+  VTItemId id(itemId, sourceId, isDefaulted, QString());
+  id.m_lazyOtherData = std::make_shared<LazyText>(LazyText{std::move(makeOtherData), std::nullopt});
+  return id;
+}
+
+QString VTItemId::otherData() const {
+  if (!m_lazyOtherData) {
+    return m_otherData;
+  }
+  if (!m_lazyOtherData->text) {
+    m_lazyOtherData->text = m_lazyOtherData->make ? m_lazyOtherData->make() : QString();
+  }
+  return *m_lazyOtherData->text;
+}
+
+bool operator==(const VTItemId& a, const VTItemId& b) {
+  // The drag text writes each field so that it reads back alone: comparing
+  // field by field is the same, and the other data is made only when the
+  // rest agrees.
+  return a.m_itemId == b.m_itemId && a.m_sourceId == b.m_sourceId && a.m_isDefaulted == b.m_isDefaulted
+         && a.m_position == b.m_position && a.otherData() == b.otherData();
+}
+
 VTItemId::VTItemId(const QMimeData* mimeData) {
   if (mimeData == nullptr) {
     return;
@@ -80,7 +107,7 @@ VTItemId::VTItemId(const QMimeData* mimeData) {
 QString VTItemId::toDragText() const {
   return encodeField(m_itemId) + separator + encodeField(m_sourceId) + separator
          + (m_isDefaulted ? trueText : falseText) + separator
-         + (m_position ? QString::number(*m_position) : noPosition) + separator + m_otherData;
+         + (m_position ? QString::number(*m_position) : noPosition) + separator + otherData();
 }
 
 }  // namespace vantora

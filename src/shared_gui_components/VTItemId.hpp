@@ -10,6 +10,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -26,6 +28,11 @@ class VTItemId
   // Empty texts, not defaulted, no position.
   VTItemId() = default;
   VTItemId(const QString& itemId, const QString& sourceId, bool isDefaulted, const QString& otherData);
+  // An id whose other data `makeOtherData` makes when it is first asked for,
+  // once for the id and all its copies: lists hold ids of many thousands of
+  // objects and seldom need it.
+  static VTItemId withOtherDataOnDemand(const QString& itemId, const QString& sourceId, bool isDefaulted,
+                                        std::function<QString()> makeOtherData);
 
   // Reads the drag text of the MIME data; never fails: fields that are
   // missing keep their defaults, and a position that is no int reads as 0.
@@ -34,7 +41,7 @@ class VTItemId
 
   QString itemId() const { return m_itemId; }
   QString sourceId() const { return m_sourceId; }
-  QString otherData() const { return m_otherData; }
+  QString otherData() const;
   bool isDefaulted() const { return m_isDefaulted; }
   std::optional<int> position() const { return m_position; }
   void setPosition(int position) { m_position = position; }
@@ -45,13 +52,22 @@ class VTItemId
   // last and is written as it is.
   QString toDragText() const;
 
-  // All five fields take part, the position and the other data included.
-  friend bool operator==(const VTItemId& a, const VTItemId& b) { return a.toDragText() == b.toDragText(); }
+  // All five fields take part, the position and the other data included:
+  // equal exactly when the drag texts are.
+  friend bool operator==(const VTItemId& a, const VTItemId& b);
 
  private:
   QString m_itemId;
   QString m_sourceId;
+  struct LazyText
+  {
+    std::function<QString()> make;
+    std::optional<QString> text;
+  };
+
   QString m_otherData;
+  // Set when the other data is made on demand; shared by copies.
+  std::shared_ptr<LazyText> m_lazyOtherData;
   bool m_isDefaulted = false;
   std::optional<int> m_position;
 };

@@ -174,6 +174,9 @@ TEST_F(ModelObjectListViewTest, aRemovalRebuildsAndSelectsTheTop) {
   auto b = addSpaceType("B");
   auto c = addSpaceType("C");
   auto view = spaceTypeList();
+  // Shown, so that every entry is made; a hidden list makes an entry only
+  // when asked, and an id whose object has left then makes none.
+  view->show();
   emit view->vectorController()->selectedItemId(itemIdFromModelObject(c, false));
   ASSERT_EQ(selectedText(*view), "C");
   QSignalSpy selected(view.get(), &VTItemSelector::itemSelected);
@@ -388,3 +391,54 @@ INSTANTIATE_TEST_SUITE_P(
     ContainmentCase{"tank in a heat pump and in a component", T::VT_WaterHeater_Stratified, true,
                     T::VT_WaterHeater_HeatPump, true},
     ContainmentCase{"tank inside another component only", T::VT_WaterHeater_Mixed, true, std::nullopt, false}));
+
+// Many library lists report in one turn and share one reading of the
+// library; a component installed or removed in between still shows at once.
+TEST_F(ModelObjectListViewTest, libraryListsSeeComponentsInstalledOrRemovedInTheSameTurn) {
+  addComponent(uidX, "X", IddObjectType::VT_SpaceType);
+  ModelObjectListController controller(IddObjectType::VT_SpaceType, model, true);
+  ModelObjectListController spaces(IddObjectType::VT_Space, model, true);
+  const auto names = [](const std::vector<VTItemId>& ids) {
+    Texts result;
+    for (const VTItemId& id : ids) {
+      result.push_back(LocalQMX::instance().getComponent(toString(id.itemId()), "")->name());
+    }
+    return result;
+  };
+  EXPECT_EQ(names(controller.makeVector()), (Texts{"X"}));
+  EXPECT_TRUE(spaces.makeVector().empty());
+
+  addComponent(uidY, "Y", IddObjectType::VT_SpaceType);
+  addComponent(uidOther, "W", IddObjectType::VT_Space);
+  EXPECT_EQ(names(controller.makeVector()), (Texts{"Y", "X"}));
+  EXPECT_EQ(names(spaces.makeVector()), (Texts{"W"}));
+
+  ASSERT_TRUE(LocalQMX::instance().removeComponent(*LocalQMX::instance().getComponent(uidY, "")));
+  EXPECT_EQ(names(controller.makeVector()), (Texts{"X"}));
+}
+
+// The list's order is the SDK's name order, descending, for names that
+// differ only in case, that hold characters between the two cases of the
+// letters, that are not ASCII, and that are the same.
+TEST_F(ModelObjectListViewTest, idsFollowTheSDKsNameOrderForEveryKindOfName) {
+  for (const char* name : {"b", "B", "_x", "a_", "A", "Z", "\xc3\xa9t\xc3\xa9", "a", "[1]", "a 2", "A 10", "zz"}) {
+    model::SpaceType spaceType(model);
+    spaceType.setName(name);
+  }
+  // Two that the model names alike, which the handles then order.
+  model::SpaceType(model).setName("Twin");
+  model::SpaceType(model).setName("Twin");
+
+  auto objects = model.getObjectsByType(IddObjectType::VT_SpaceType);
+  std::sort(objects.begin(), objects.end(), WorkspaceObjectNameGreater());
+  std::vector<QString> expected;
+  for (const auto& object : objects) {
+    expected.push_back(toQString(object.handle()));
+  }
+  ModelObjectListController controller(IddObjectType::VT_SpaceType, model);
+  std::vector<QString> listed;
+  for (const VTItemId& id : controller.makeVector()) {
+    listed.push_back(id.itemId());
+  }
+  EXPECT_EQ(listed, expected);
+}

@@ -354,3 +354,47 @@ TEST_F(TypeListTest, rendersHeadersAndEntriesInTheirColours) {
   }
   EXPECT_EQ(toString(plain->items().back()->text()), "Cached office");
 }
+
+// Closed sections hold their entries without widgets, except the entry that
+// the selection sequence selected; a section makes the rest once opened.
+TEST_F(TypeListTest, closedSectionsMakeTheirEntriesOnlyWhenOpened) {
+  addObjects(IddObjectType::VT_SpaceType, {"Office", "Lobby"});
+  addObjects(IddObjectType::VT_Space, {"Room 3", "Room 1", "Room 2"});
+  addObjects(IddObjectType::VT_ThermalZone, {"Zone 2", "Zone 1"});
+  auto list = typeList();
+  list->resize(320, 700);
+  list->show();
+  record(*list);
+  test::settle();
+  EXPECT_EQ(heard, (Texts{"selected Zone 1", "selected Room 1", "selected Lobby"}));
+  const auto sections = list->collapsibleItems();
+  const auto made = [](const VTCollapsibleItem* section) {
+    Texts result;
+    for (const VTItem* item : section->itemList()->findChildren<VTItem*>()) {
+      result.push_back(toString(item->text()));
+    }
+    return result;
+  };
+  EXPECT_EQ(made(sections[0]), (Texts{"Lobby"}));
+  EXPECT_EQ(made(sections[1]), (Texts{"Room 1"}));
+  EXPECT_EQ(made(sections[2]), (Texts{"Zone 1"}));
+
+  heard.clear();
+  QTest::mouseClick(sections[1]->header(), Qt::LeftButton);
+  test::settle();
+  EXPECT_EQ(heard, (Texts{"selected Room 1"}));
+  Texts shown;
+  for (const VTItem* item : sections[1]->itemList()->items()) {
+    EXPECT_TRUE(item->isVisible());
+    shown.push_back(toString(item->text()));
+  }
+  EXPECT_EQ(shown, (Texts{"Room 1", "Room 2", "Room 3"}));
+  EXPECT_EQ(made(sections[1]).size(), 3u);
+  EXPECT_EQ(selectedText(*list), "Room 1");
+  EXPECT_EQ(made(sections[2]), (Texts{"Zone 1"}));
+
+  // A click on an entry of the open section selects it as before.
+  QTest::mouseClick(sections[1]->itemList()->items().back(), Qt::LeftButton);
+  EXPECT_EQ(selectedText(*list), "Room 3");
+  EXPECT_EQ(list->selectedCollapsibleItem(), sections[1]);
+}

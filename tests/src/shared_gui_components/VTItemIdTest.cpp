@@ -143,3 +143,31 @@ TEST(VTItemId, equalityTakesEveryFieldIntoAccount) {
   EXPECT_NE(VTItemId(QStringLiteral("a,b"), QStringLiteral("c"), false, QString()),
             VTItemId(QStringLiteral("a"), QStringLiteral("b,c"), false, QString()));
 }
+
+// Other data made on demand: once for an id and its copies, only when read
+// (or when the other fields of two ids agree), and the same to every reader.
+TEST(VTItemId, otherDataMadeOnDemandIsMadeOnceWhenNeeded) {
+  int made = 0;
+  const auto lazy = [&made](const QString& itemId) {
+    return VTItemId::withOtherDataOnDemand(itemId, QStringLiteral("s"), false, [&made] {
+      ++made;
+      return QStringLiteral("VT:Space,\n  Office, north;");
+    });
+  };
+  const VTItemId id = lazy(QStringLiteral("h"));
+  VTItemId copy = id;
+  copy.setPosition(2);
+  EXPECT_NE(id, lazy(QStringLiteral("other")));
+  EXPECT_NE(id, copy);
+  EXPECT_EQ(made, 0);
+
+  const VTItemId eager(QStringLiteral("h"), QStringLiteral("s"), false, QStringLiteral("VT:Space,\n  Office, north;"));
+  EXPECT_EQ(id, eager);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(copy.otherData(), eager.otherData());
+  EXPECT_EQ(id.toDragText(), eager.toDragText());
+  EXPECT_EQ(made, 1);
+  QMimeData mimeData;
+  mimeData.setText(id.toDragText());
+  EXPECT_EQ(VTItemId(&mimeData), id);
+}

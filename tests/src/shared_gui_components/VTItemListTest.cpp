@@ -474,3 +474,103 @@ TEST_F(VTItemListTest, anEntryWhoseObjectLeftStaysHarmlessUntilTheNextReport) {
   controller->report(idsOf({"A", "B"}));
   EXPECT_EQ(texts(*list), (Texts{"B"}));
 }
+
+namespace {
+
+// The entry widgets that exist under `list`, made or not yet shown.
+std::vector<std::string> madeTexts(const VTItemList& list) {
+  std::vector<std::string> result;
+  for (const VTItem* item : list.findChildren<VTItem*>()) {
+    result.push_back(toString(item->text()));
+  }
+  std::sort(result.begin(), result.end());
+  return result;
+}
+
+struct HiddenListCase
+{
+  const char* what;
+  // What the test asks of the hidden list after its report.
+  std::function<void(VTItemList&, const std::function<model::Space(const char*)>& spaceNamed)> ask;
+  std::vector<std::string> made;
+  const char* selected;
+
+  friend std::ostream& operator<<(std::ostream& os, const HiddenListCase& c) { return os << c.what; }
+};
+
+class VTItemListHidden
+  : public VTItemListTest
+  , public ::testing::WithParamInterface<HiddenListCase>
+{};
+
+}  // namespace
+
+// A hidden list (a closed section) makes the widgets of the entries it
+// selects or is asked for, and no others, until it is shown.
+TEST_P(VTItemListHidden, makesOnlyTheWidgetsItIsAskedFor) {
+  const HiddenListCase& c = GetParam();
+  auto list = listOf({"A", "B", "C", "D"});
+  ASSERT_EQ(madeTexts(*list), (Texts{"D"}));
+  c.ask(*list, [this](const char* name) {
+    return *std::find_if(spaces.begin(), spaces.end(), [&](const auto& space) { return space.nameString() == name; });
+  });
+  EXPECT_EQ(madeTexts(*list), c.made);
+  EXPECT_EQ(textOf(list->selectedItem()), c.selected);
+
+  // Shown, it has every entry, in order, and keeps its selection.
+  list->resize(300, 400);
+  list->show();
+  test::settle();
+  EXPECT_EQ(madeTexts(*list), (Texts{"A", "B", "C", "D"}));
+  EXPECT_EQ(texts(*list), (Texts{"D", "C", "B", "A"}));
+  for (const VTItem* item : list->items()) {
+    EXPECT_TRUE(item->isVisible()) << textOf(item);
+    EXPECT_EQ(item->selected(), textOf(item) == c.selected) << textOf(item);
+  }
+  EXPECT_EQ(textOf(list->selectedItem()), c.selected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  VTItemList, VTItemListHidden,
+  ::testing::Values(
+    HiddenListCase{"nothing more", [](VTItemList&, const auto&) {}, {"D"}, "D"},
+    HiddenListCase{"an id far down",
+                   [](VTItemList& list, const auto& space) { list.selectItemId(itemIdFromModelObject(space("A"), false)); },
+                   {"A", "D"}, "A"},
+    HiddenListCase{"an id not in the list",
+                   [](VTItemList& list, const auto&) {
+                     model::Model other;
+                     list.selectItemId(itemIdFromModelObject(model::Space(other), false));
+                   },
+                   {"D"}, "D"},
+    HiddenListCase{"a twin entry from elsewhere",
+                   [](VTItemList& list, const auto& space) {
+                     ModelObjectItem twin(space("B"), false, VTItemType::ListItem);
+                     list.selectItem(&twin);
+                   },
+                   {"B", "D"}, "B"},
+    HiddenListCase{"whether it holds an entry", [](VTItemList& list, const auto&) {
+                     model::Model other;
+                     ModelObjectItem stranger(model::Space(other), false, VTItemType::ListItem);
+                     EXPECT_FALSE(list.containsItem(&stranger));
+                     EXPECT_TRUE(list.containsItem(list.selectedItem()));
+                     EXPECT_FALSE(list.containsItem(nullptr));
+                   },
+                   {"D"}, "D"},
+    HiddenListCase{"its items", [](VTItemList& list, const auto&) { list.items(); }, {"A", "B", "C", "D"}, "D"}));
+
+TEST_F(VTItemListTest, aHiddenListSkipsTopIdsThatResolveToNothing) {
+  model::Space removed(model);
+  const VTItemId removedId = itemIdFromModelObject(removed, false);
+  removed.remove();
+  controller = new ListedIds();
+  controller->ids = {idOf("A"), idOf("B"), removedId, VTItemId()};
+  VTItemList list(controller, false);
+  QSignalSpy selected(&list, &VTItemSelector::itemSelected);
+  test::settle();
+  ASSERT_EQ(selected.count(), 1);
+  EXPECT_EQ(textOf(list.selectedItem()), "B");
+  EXPECT_EQ(list.firstItem(), list.selectedItem());
+  EXPECT_EQ(madeTexts(list), (Texts{"B"}));
+  EXPECT_EQ(texts(list), (Texts{"B", "A"}));
+}

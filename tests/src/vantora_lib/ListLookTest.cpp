@@ -7,6 +7,7 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
+#include <shared_gui_components/HorizontalTabWidget.hpp>
 #include <shared_gui_components/ModelObjectListView.hpp>
 #include <shared_gui_components/ModelObjectTypeListView.hpp>
 #include <shared_gui_components/VTCollapsibleItemList.hpp>
@@ -16,8 +17,12 @@
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/SpaceType.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/document/VTDocument.hpp>
 
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QImage>
 #include <QTest>
@@ -128,4 +133,52 @@ TEST_F(ListLook, removeableEntriesShowTheirButtonsUnderTheApplicationLook) {
   const VTItem* last = list.items().back();
   const QPoint below = last->mapTo(&list, QPoint(last->width() / 2, last->height() + 10));
   EXPECT_EQ(picture.pixelColor(below), QColor(0xE6, 0xE6, 0xE6));
+}
+
+// The Spaces tab's "My Model" list of many sections: the reports leave the
+// topmost section with objects selected and closed, and a click opens it on
+// its entries in name order.
+TEST_F(ListLook, spacesTabModelListOpensItsSelectedSectionOnAClick) {
+  m_document->onVerticalTabSelected(SPACES);
+  test::runQueuedCalls();
+  QWidget* column = m_document->mainRightColumnController()->mainRightColumnView();
+  column->window()->resize(1200, 800);
+  column->window()->show();
+  test::runQueuedCalls();
+  ModelObjectTypeListView* list = nullptr;
+  for (auto* candidate : column->findChildren<ModelObjectTypeListView*>()) {
+    list = candidate->isVisible() ? candidate : list;
+  }
+  ASSERT_NE(list, nullptr);
+  const auto title = [](const VTCollapsibleItem* section) {
+    return toString(section->header()->findChild<QLabel*>(QStringLiteral("H2"))->text());
+  };
+  VTCollapsibleItem* selected = list->selectedCollapsibleItem();
+  ASSERT_NE(selected, nullptr);
+  EXPECT_EQ(title(selected), "Space Types");
+  EXPECT_EQ(text(list->selectedItem()), "Corridor");
+  EXPECT_FALSE(selected->expanded());
+  const QImage closed = render(*column, "RightColumn_Spaces");
+  const QPoint headerPoint = selected->header()->mapTo(column, QPoint(100, 40));
+  EXPECT_EQ(closed.pixelColor(headerPoint), QColor(0xA3, 0xA3, 0xA3));
+
+  QTest::mouseClick(selected->header(), Qt::LeftButton);
+  test::runQueuedCalls();
+  EXPECT_TRUE(selected->expanded());
+  std::vector<std::string> shown;
+  for (const VTItem* item : selected->itemList()->items()) {
+    EXPECT_TRUE(item->isVisible());
+    shown.push_back(text(item));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"Corridor", "Lobby", "Office"}));
+  EXPECT_EQ(text(list->selectedItem()), "Corridor");
+  render(*column, "RightColumn_Spaces_open");
+  // The entries stack under the header, top first, each in full height.
+  int below = selected->header()->mapTo(column, QPoint(0, selected->header()->height())).y();
+  for (const VTItem* item : selected->itemList()->items()) {
+    const int top = item->mapTo(column, QPoint(0, 0)).y();
+    EXPECT_GE(top, below) << text(item);
+    EXPECT_GE(item->height(), 50) << text(item);
+    below = top + item->height();
+  }
 }

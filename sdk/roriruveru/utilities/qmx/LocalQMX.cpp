@@ -96,6 +96,20 @@ namespace {
     return best;
   }
 
+  // Counts a change once it is made, failed or not: a reader that looks
+  // meanwhile may still see the folder as it was.
+  class RevisionBump
+  {
+   public:
+    explicit RevisionBump(std::atomic<std::uint64_t>& revision) : m_revision(revision) {}
+    RevisionBump(const RevisionBump&) = delete;
+    RevisionBump& operator=(const RevisionBump&) = delete;
+    ~RevisionBump() { ++m_revision; }
+
+   private:
+    std::atomic<std::uint64_t>& m_revision;
+  };
+
 }  // namespace
 
 LocalQMX& LocalQMX::instance() {
@@ -231,6 +245,7 @@ bool LocalQMX::removeItem(const path& kindDir, const path& itemDir) {
     return false;
   }
   std::lock_guard<std::mutex> lock(m_mutex);
+  const RevisionBump bump(m_revision);
   if (!filetypes::removeFolder(item)) {
     return false;
   }
@@ -257,6 +272,7 @@ boost::optional<path> LocalQMX::install(const path& folder, const path& kindDir,
     return boost::none;
   }
   std::lock_guard<std::mutex> lock(m_mutex);
+  const RevisionBump bump(m_revision);
   boost::system::error_code ec;
   const path target = kindDir / uidFolder / versionFolder;
   fs::create_directories(target.parent_path(), ec);

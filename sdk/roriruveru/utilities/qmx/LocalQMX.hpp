@@ -13,6 +13,8 @@
 
 #include <boost/optional.hpp>
 
+#include <atomic>
+#include <cstdint>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -52,6 +54,11 @@ class LocalQMX
   std::vector<QMXComponent> componentAttributeSearch(
     const std::vector<std::pair<std::string, std::string>>& searchTerms) const;
 
+  // Grows after every install and removal made through this object, so that
+  // a reader may keep what it read until then. Changes that other programs
+  // make to the folder do not count.
+  std::uint64_t revision() const { return m_revision.load(); }
+
   // Deletes the item's folder; refused for a folder outside this library.
   bool removeMeasure(const QMXMeasure& measure);
   bool removeComponent(const QMXComponent& component);
@@ -70,6 +77,7 @@ class LocalQMX
 
   path m_libraryDir;
   std::mutex m_mutex;
+  std::atomic<std::uint64_t> m_revision{0};
 };
 
 }  // namespace vantora
