@@ -22,11 +22,11 @@
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/model/WindowPropertyFrameAndDivider.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/geometry/Triangulation.hpp>
 #include <roriruveru/utilities/idd/FenestrationSurface_Detailed_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/IddObject.hpp>
 #include <roriruveru/utilities/idd/WindowShadingControl_FieldEnums.hpp>
 #include <roriruveru/utilities/idf/FieldValue.hpp>
-#include <roriruveru/utilities/geometry/Triangulation.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
@@ -271,7 +271,8 @@ void forwardSubSurface(ForwardContext& context, const model::ModelObject& object
   // The engine takes the outside reveal from how far the window sits behind its wall.
   const auto frame = subSurface.windowPropertyFrameAndDivider();
   const double reveal = frame ? frame->outsideRevealDepth() : 0.0;
-  const auto vertices = buildingVertices(context, subSurface, {frameOf(place->first)}, std::isfinite(reveal) ? reveal : 0.0);
+  const auto vertices =
+    buildingVertices(context, subSurface, {frameOf(place->first)}, std::isfinite(reveal) ? reveal : 0.0);
   if (!vertices) {
     return;
   }
@@ -285,7 +286,8 @@ namespace {
   std::vector<Point3d> inputPoints(const WorkspaceObject& object) {
     std::vector<Point3d> points;
     for (const auto& group : object.extensibleGroups()) {
-      points.push_back({group.getDouble(0).value_or(0.0), group.getDouble(1).value_or(0.0), group.getDouble(2).value_or(0.0)});
+      points.push_back(
+        {group.getDouble(0).value_or(0.0), group.getDouble(1).value_or(0.0), group.getDouble(2).value_or(0.0)});
     }
     return points;
   }
@@ -304,9 +306,9 @@ namespace {
       *normal = {-normal->x, -normal->y, -normal->z};
     }
     Point3d centre;
+    const double share = 1.0 / static_cast<double>(points.size());
     for (const auto& p : points) {
-      centre = {centre.x + p.x / static_cast<double>(points.size()), centre.y + p.y / static_cast<double>(points.size()),
-                centre.z + p.z / static_cast<double>(points.size())};
+      centre = {centre.x + p.x * share, centre.y + p.y * share, centre.z + p.z * share};
     }
     const Point3d& p = basePoints.front();
     const double depth = (p.x - centre.x) * normal->x + (p.y - centre.y) * normal->y + (p.z - centre.z) * normal->z;
@@ -404,6 +406,10 @@ void forwardShadingControl(ForwardContext& context, const model::ModelObject& ob
   if (material && !materialWritten) {
     context.warn(describe(control) + " names " + describe(*material)
                  + ", which is not written for the engine; the control keeps its construction only");
+  }
+  if (!materialWritten && !control.constructionWithShading()) {
+    context.leaveOut(control, "it names neither a construction with shading nor a shading material the engine gets");
+    return;
   }
   for (std::size_t i = 0; i < zones.size(); ++i) {
     const auto& [zone, windows] = zones[i];

@@ -211,7 +211,8 @@ namespace {
     std::vector<std::vector<std::string>> lines;
     const auto flush = [&](const Profile& profile, long long lastDay) {
       const Date date = Date::fromDayNumber(Date(MonthOfYear::Jan, 1, year).dayNumber() + lastDay);
-      lines.push_back({"Through: " + std::to_string(month(date.monthOfYear())) + "/" + std::to_string(date.dayOfMonth())});
+      lines.push_back(
+        {"Through: " + std::to_string(month(date.monthOfYear())) + "/" + std::to_string(date.dayOfMonth())});
       lines.push_back({"For: AllDays"});
       if (interpolate) {
         lines.push_back({"Interpolate: Average"});
@@ -237,8 +238,9 @@ namespace {
           break;
         }
       }
-      const bool same = std::equal(profile.begin(), profile.end(), previous.begin(), previous.end(),
-                                   [](const Segment& a, const Segment& b) { return a.until == b.until && a.value == b.value; });
+      const bool same =
+        std::equal(profile.begin(), profile.end(), previous.begin(), previous.end(),
+                   [](const Segment& a, const Segment& b) { return a.until == b.until && a.value == b.value; });
       if (day > 0 && !same) {
         flush(previous, day - 1);
       }
