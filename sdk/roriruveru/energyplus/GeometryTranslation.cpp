@@ -7,8 +7,11 @@
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/Building.hpp>
 #include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/FenestrationMaterial.hpp>
 #include <roriruveru/model/InteriorPartitionSurface.hpp>
 #include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
+#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/ShadingControl.hpp>
 #include <roriruveru/model/ShadingSurface.hpp>
 #include <roriruveru/model/ShadingSurfaceGroup.hpp>
 #include <roriruveru/model/SimulationControl.hpp>
@@ -17,11 +20,16 @@
 #include <roriruveru/model/SubSurface.hpp>
 #include <roriruveru/model/Surface.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/WindowPropertyFrameAndDivider.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/geometry/Triangulation.hpp>
+#include <roriruveru/utilities/idd/FenestrationSurface_Detailed_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/idd/WindowShadingControl_FieldEnums.hpp>
 #include <roriruveru/utilities/idf/FieldValue.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vantora::energyplus {
@@ -74,12 +82,18 @@ namespace {
 
   // The vertices of a surface in the building frame, after the checks; empty
   // (and the surface left out with a warning) when the engine cannot take them.
+  // A set-back moves them against their outward normal first.
   std::optional<Vertices> buildingVertices(ForwardContext& context, const PlanarSurface& surface,
-                                           const std::vector<Frame>& frames) {
+                                           const std::vector<Frame>& frames, double setBack = 0.0) {
     Vertices vertices = surface.vertices();
     if (const auto problem = polygonProblem(vertices)) {
       context.leaveOut(surface, *problem);
       return std::nullopt;
+    }
+    if (const auto normal = surface.outwardNormal(); normal && setBack > 0.0) {
+      for (auto& v : vertices) {
+        v = {v.x - setBack * normal->x, v.y - setBack * normal->y, v.z - setBack * normal->z};
+      }
     }
     for (const auto& frame : frames) {
       vertices = placed(vertices, frame);
@@ -254,23 +268,169 @@ void forwardSubSurface(ForwardContext& context, const model::ModelObject& object
   if (!place) {
     return;
   }
-  const auto vertices = buildingVertices(context, subSurface, {frameOf(place->first)});
+  // The engine takes the outside reveal from how far the window sits behind its wall.
+  const auto frame = subSurface.windowPropertyFrameAndDivider();
+  const double reveal = frame ? frame->outsideRevealDepth() : 0.0;
+  const auto vertices =
+    buildingVertices(context, subSurface, {frameOf(place->first)}, std::isfinite(reveal) ? reveal : 0.0);
   if (!vertices) {
     return;
   }
   IdfObject engine = context.copied(subSurface, row, row.engineType);
-  // Frames and dividers are not written, so nothing may name one.
-  setField(engine, "Frame and Divider Name", "");
   setConstruction(context, subSurface, engine);
   addWithVertices(context, subSurface, engine, *vertices);
 }
+
+namespace {
+
+  std::vector<Point3d> inputPoints(const WorkspaceObject& object) {
+    std::vector<Point3d> points;
+    for (const auto& group : object.extensibleGroups()) {
+      points.push_back(
+        {group.getDouble(0).value_or(0.0), group.getDouble(1).value_or(0.0), group.getDouble(2).value_or(0.0)});
+    }
+    return points;
+  }
+
+  // How far an input window sits behind the plane of its base surface, and
+  // the way that surface faces; empty for a window in the plane or in front of it.
+  std::optional<std::pair<double, Point3d>> setBackOf(const ReverseContext& context, const WorkspaceObject& window) {
+    const auto base = window.getTarget(FenestrationSurface_DetailedFields::BuildingSurfaceName);
+    const auto points = inputPoints(window);
+    const auto basePoints = base ? inputPoints(*base) : std::vector<Point3d>();
+    auto normal = polygonNormal(basePoints);
+    if (!normal || points.empty()) {
+      return std::nullopt;
+    }
+    if (context.clockwise()) {
+      *normal = {-normal->x, -normal->y, -normal->z};
+    }
+    Point3d centre;
+    const double share = 1.0 / static_cast<double>(points.size());
+    for (const auto& p : points) {
+      centre = {centre.x + p.x * share, centre.y + p.y * share, centre.z + p.z * share};
+    }
+    const Point3d& p = basePoints.front();
+    const double depth = (p.x - centre.x) * normal->x + (p.y - centre.y) * normal->y + (p.z - centre.z) * normal->z;
+    if (!std::isfinite(depth) || depth < 1e-6) {
+      return std::nullopt;
+    }
+    return std::make_pair(depth, *normal);
+  }
+
+}  // namespace
 
 void reverseSubSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   IdfObject subSurface = context.copied(object, row, row.modelType);
   if (!context.setVertices(subSurface, object)) {
     return;
   }
+  // A framed window set back into its wall is the frame's outside reveal: the
+  // model keeps the window in the wall's plane and the depth in the frame.
+  const auto setBack = object.getTarget(FenestrationSurface_DetailedFields::FrameandDividerName)
+                         ? setBackOf(context, object)
+                         : std::nullopt;
+  if (setBack) {
+    const auto& [depth, normal] = *setBack;
+    std::vector<std::vector<std::string>> groups;
+    for (const auto& group : subSurface.extensibleGroups()) {
+      groups.push_back({formatDouble(group.getDouble(0).value_or(0.0) + depth * normal.x),
+                        formatDouble(group.getDouble(1).value_or(0.0) + depth * normal.y),
+                        formatDouble(group.getDouble(2).value_or(0.0) + depth * normal.z)});
+    }
+    subSurface.setExtensibleGroups(groups);
+  }
+  // The engine's controls list their windows; the model's window names its one
+  // control, the first in the engine's deployment order.
+  const auto controls = object.getSources(IddObjectType::WindowShadingControl);
+  const auto sequence = [](const WorkspaceObject& control) {
+    return control.getInt(WindowShadingControlFields::ShadingControlSequenceNumber, true).value_or(1);
+  };
+  std::optional<WorkspaceObject> control;
+  for (const auto& candidate : controls) {
+    if (!control || sequence(candidate) < sequence(*control)) {
+      control = candidate;
+    }
+  }
+  if (control) {
+    if (controls.size() > 1) {
+      context.warn(describe(object) + " is listed by several shading controls; it keeps " + describe(*control));
+    }
+    setField(subSurface, "Shading Control Name", control->nameString());
+  }
   context.add(subSurface);
+}
+
+// The outside reveal is taken from the first window that names the frame.
+void reverseFrameAndDivider(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  IdfObject frame = context.copied(object, row, row.modelType);
+  const auto windows = object.getSources(IddObjectType::FenestrationSurface_Detailed);
+  if (const auto setBack = windows.empty() ? std::nullopt : setBackOf(context, windows.front())) {
+    setField(frame, "Outside Reveal Depth", formatDouble(setBack->first));
+  }
+  context.add(frame);
+}
+
+// ---------------------------------------------------------------- shading controls
+
+// The engine's control serves the windows of one zone, so a control whose
+// windows lie in several zones is written once for each.
+void forwardShadingControl(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  const auto control = object.cast<model::ShadingControl>();
+  std::vector<std::pair<model::ThermalZone, std::vector<std::string>>> zones;
+  for (const auto& subSurface : control.subSurfaces()) {
+    const auto surface = subSurface.surface();
+    const auto space = surface ? surface->space() : std::nullopt;
+    const auto zone = space ? space->thermalZone() : std::nullopt;
+    if (!zone || polygonProblem(subSurface.vertices())) {
+      continue;  // the window itself is left out, with its own warning
+    }
+    auto it = std::find_if(zones.begin(), zones.end(), [&](const auto& entry) { return entry.first == *zone; });
+    if (it == zones.end()) {
+      it = zones.insert(zones.end(), {*zone, {}});
+    }
+    it->second.push_back(context.engineName(subSurface));
+  }
+  if (zones.empty()) {
+    context.leaveOut(control, "it serves no window of a thermal zone");
+    return;
+  }
+  const auto schedule = control.schedule();
+  if (!schedule && istringEqual(control.shadingControlType(), "OnIfScheduleAllows")) {
+    context.leaveOut(control, "it follows a schedule and has none");
+    return;
+  }
+  // A material the engine does not get cannot be named there.
+  const auto material = control.shadingMaterial();
+  const bool materialWritten = material && rowForModelType(material->iddObjectType()) != nullptr;
+  if (material && !materialWritten) {
+    context.warn(describe(control) + " names " + describe(*material)
+                 + ", which is not written for the engine; the control keeps its construction only");
+  }
+  if (!materialWritten && !control.constructionWithShading()) {
+    context.leaveOut(control, "it names neither a construction with shading nor a shading material the engine gets");
+    return;
+  }
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    const auto& [zone, windows] = zones[i];
+    IdfObject engine = context.copied(control, row, row.engineType);
+    if (i > 0) {
+      engine.setName(context.uniqueName(row.engineType, context.engineName(control) + " " + context.engineName(zone)));
+    }
+    setField(engine, "Zone Name", context.engineName(zone));
+    setField(engine, "Shading Control Sequence Number",
+             std::to_string(context.nextNumber("shading control of " + toString(zone.handle()))));
+    setField(engine, "Shading Control Is Scheduled", schedule ? "Yes" : "No");
+    if (!materialWritten) {
+      setField(engine, "Shading Device Material Name", "");
+    }
+    std::vector<std::vector<std::string>> groups;
+    for (const auto& window : windows) {
+      groups.push_back({window});
+    }
+    engine.setExtensibleGroups(groups);
+    context.add(engine);
+  }
 }
 
 // ---------------------------------------------------------------- shading

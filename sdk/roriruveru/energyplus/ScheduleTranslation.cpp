@@ -1,7 +1,9 @@
 // Schedules the engine has no type for. A ruleset becomes a year of week
 // schedules: every calendar week of the model's year gets the day profiles its
 // rules give it, and equal weeks share one week schedule. The day profiles
-// themselves are written by their own row.
+// themselves are written by their own row. Interval schedules become compact
+// schedules that run through the model's year, so that the engine needs no
+// file beside its input.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
@@ -15,10 +17,13 @@
 #include <roriruveru/model/YearDescription.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/idf/FieldValue.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 #include <roriruveru/utilities/time/Date.hpp>
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
 
 namespace vantora::energyplus {
@@ -146,6 +151,184 @@ void forwardScheduleYear(ForwardContext& context, const model::ModelObject& obje
     entries.push_back({starts[i].first, start, end});
   }
   context.add(yearSchedule(context, object, entries));
+}
+
+namespace {
+
+  constexpr long long minutesPerDay = 1440;
+
+  // A value that holds until a minute of the year, counted from 1 January 00:00.
+  struct Segment
+  {
+    long long until;
+    double value;
+  };
+
+  std::optional<double> numberField(const IdfObject& object, const std::string& name) {
+    const auto index = object.iddObject().getFieldIndex(name);
+    return index ? object.getDouble(*index, true) : std::nullopt;
+  }
+
+  std::optional<int> wholeField(const IdfObject& object, const std::string& name) {
+    const auto index = object.iddObject().getFieldIndex(name);
+    return index ? object.getInt(*index, true) : std::nullopt;
+  }
+
+  // The first minute of the day, or empty for a day the year does not have.
+  std::optional<long long> minuteOfYear(int month, int day, int year) {
+    try {
+      const Date date(monthOfYear(month), static_cast<unsigned>(std::max(day, 0)), year);
+      return static_cast<long long>(date.dayOfYear() - 1) * minutesPerDay;
+    } catch (const std::exception&) {
+      return std::nullopt;
+    }
+  }
+
+  std::string clockText(long long minuteOfDay) {
+    char text[8];
+    std::snprintf(text, sizeof(text), "%02lld:%02lld", minuteOfDay / 60, minuteOfDay % 60);
+    return text;
+  }
+
+  // Appends a value holding until `until`; a value equal to the one before
+  // lengthens it instead. Values past the year's end are cut off.
+  void append(std::vector<Segment>& segments, long long until, double value, long long yearEnd) {
+    until = std::min(until, yearEnd);
+    if (until <= 0 || (!segments.empty() && until <= segments.back().until)) {
+      return;
+    }
+    if (!segments.empty() && segments.back().value == value) {
+      segments.back().until = until;
+    } else {
+      segments.push_back({until, value});
+    }
+  }
+
+  // The compact schedule's lines for segments that cover the year: days with
+  // the same profile in a row share one "Through" period.
+  std::vector<std::vector<std::string>> compactLines(const std::vector<Segment>& segments, int year, bool interpolate) {
+    using Profile = std::vector<Segment>;  // until as minute of the day
+    std::vector<std::vector<std::string>> lines;
+    const auto flush = [&](const Profile& profile, long long lastDay) {
+      const Date date = Date::fromDayNumber(Date(MonthOfYear::Jan, 1, year).dayNumber() + lastDay);
+      lines.push_back(
+        {"Through: " + std::to_string(month(date.monthOfYear())) + "/" + std::to_string(date.dayOfMonth())});
+      lines.push_back({"For: AllDays"});
+      if (interpolate) {
+        lines.push_back({"Interpolate: Average"});
+      }
+      for (const auto& [until, value] : profile) {
+        lines.push_back({"Until: " + clockText(until)});
+        lines.push_back({vantora::detail::formatDouble(value)});
+      }
+    };
+    const long long days = isLeapYear(year) ? 366 : 365;
+    Profile previous;
+    std::size_t next = 0;
+    for (long long day = 0; day < days; ++day) {
+      const long long dayStart = day * minutesPerDay;
+      const long long dayEnd = dayStart + minutesPerDay;
+      while (next < segments.size() && segments[next].until <= dayStart) {
+        ++next;
+      }
+      Profile profile;
+      for (std::size_t k = next; k < segments.size(); ++k) {
+        profile.push_back({std::min(segments[k].until, dayEnd) - dayStart, segments[k].value});
+        if (segments[k].until >= dayEnd) {
+          break;
+        }
+      }
+      const bool same =
+        std::equal(profile.begin(), profile.end(), previous.begin(), previous.end(),
+                   [](const Segment& a, const Segment& b) { return a.until == b.until && a.value == b.value; });
+      if (day > 0 && !same) {
+        flush(previous, day - 1);
+      }
+      previous = std::move(profile);
+    }
+    flush(previous, days - 1);
+    return lines;
+  }
+
+  void addCompact(ForwardContext& context, const model::ModelObject& schedule, const std::vector<Segment>& segments,
+                  int year) {
+    IdfObject compact(IddObjectType::Schedule_Compact);
+    compact.setName(context.engineName(schedule));
+    if (const auto limits = schedule.getTarget(schedule.iddObject().getFieldIndex(limitsField).value_or(0))) {
+      setField(compact, limitsField, context.engineName(*limits));
+    }
+    const bool interpolate = istringEqual(getField(schedule, "Interpolate to Timestep").value_or(""), "Yes");
+    compact.setExtensibleGroups(compactLines(segments, year, interpolate));
+    context.add(compact);
+  }
+
+  long long yearEndOf(int year) {
+    return (isLeapYear(year) ? 366 : 365) * minutesPerDay;
+  }
+
+}  // namespace
+
+// Value i holds over the i-th interval after the start date's midnight; the
+// out-of-range value holds before and after.
+void forwardScheduleFixedInterval(ForwardContext& context, const model::ModelObject& object,
+                                  const TranslationRow& /*row*/) {
+  const int year = model::detail::assumedYearOf(context.model());
+  const long long yearEnd = yearEndOf(year);
+  const double outOfRange = numberField(object, "Out of Range Value").value_or(0.0);
+  const auto start =
+    minuteOfYear(wholeField(object, "Start Month").value_or(1), wholeField(object, "Start Day").value_or(1), year);
+  if (!start) {
+    context.leaveOut(object, "its start date is not a day of the year " + std::to_string(year));
+    return;
+  }
+  const long long length = wholeField(object, "Interval Length").value_or(60);
+  if (length < 1) {
+    context.leaveOut(object, "its interval length is not a positive number of minutes");
+    return;
+  }
+  std::vector<Segment> segments;
+  append(segments, *start, outOfRange, yearEnd);
+  long long until = *start;
+  const auto groups = object.extensibleGroups();
+  for (const auto& group : groups) {
+    until += length;
+    append(segments, until, group.getDouble(0).value_or(outOfRange), yearEnd);
+  }
+  if (until > yearEnd) {
+    context.warn(describe(object) + " has values past the end of the year; the engine gets the year's only");
+  }
+  append(segments, yearEnd, outOfRange, yearEnd);
+  addCompact(context, object, segments, year);
+}
+
+// Each value holds until its own date and time, the first from the start of
+// the year; the out-of-range value holds after the last.
+void forwardScheduleVariableInterval(ForwardContext& context, const model::ModelObject& object,
+                                     const TranslationRow& /*row*/) {
+  const int year = model::detail::assumedYearOf(context.model());
+  const long long yearEnd = yearEndOf(year);
+  const double outOfRange = numberField(object, "Out of Range Value").value_or(0.0);
+  std::vector<Segment> segments;
+  bool skipped = false;
+  for (const auto& group : object.extensibleGroups()) {
+    const auto day = minuteOfYear(group.getInt(0).value_or(0), group.getInt(1).value_or(0), year);
+    const long long hour = group.getInt(2).value_or(0);
+    const long long minute = group.getInt(3).value_or(0);
+    const long long until = day ? *day + hour * 60 + minute : -1;
+    const auto value = group.getDouble(4);
+    if (!day || hour < 0 || minute < 0 || minute > 59 || hour * 60 + minute > minutesPerDay || !value
+        || until > yearEnd || (!segments.empty() && until <= segments.back().until) || until <= 0) {
+      skipped = true;
+      continue;
+    }
+    append(segments, until, *value, yearEnd);
+  }
+  if (skipped) {
+    context.warn(describe(object)
+                 + " has values whose time is not in the year or not after the value before; they are left out");
+  }
+  append(segments, yearEnd, outOfRange, yearEnd);
+  addCompact(context, object, segments, year);
 }
 
 void reverseScheduleYear(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {

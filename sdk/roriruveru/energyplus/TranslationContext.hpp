@@ -57,6 +57,9 @@ class ForwardContext
   // The spaces whose space type (their own or the building's) it is.
   const std::vector<model::Space>& spacesOfType(const model::SpaceType& spaceType);
 
+  // 1, 2, 3 … for successive calls with one key: numbers objects in the order written.
+  int nextNumber(const std::string& key) { return ++m_numbers[key]; }
+
   void warn(const std::string& message);
   void error(const std::string& message);
   void leaveOut(const IdfObject& source, const std::string& reason);
@@ -72,6 +75,7 @@ class ForwardContext
   std::map<int, std::set<std::string>> m_usedNames;
   std::optional<std::unordered_map<Handle, std::vector<model::Space>>> m_spacesOfType;
   std::vector<IdfObject> m_objects;
+  std::map<std::string, int> m_numbers;
   std::vector<LogMessage> m_warnings;
   std::vector<LogMessage> m_errors;
 };
@@ -98,6 +102,8 @@ class ReverseContext
   bool isInputSpace(const std::string& spaceName) const { return m_inputSpaces.count(asciiUpper(spaceName)) != 0; }
   // Whether the input's vertices are in world coordinates rather than relative to their zone.
   bool worldCoordinates() const { return m_worldCoordinates; }
+  // Whether the input lists vertices clockwise, seen from outside.
+  bool clockwise() const { return m_clockwise; }
   // The input's vertices of `source`, in the model's order, onto the model
   // object; false, with a warning and the input object listed as not
   // translated, when there are fewer than three finite ones.

@@ -57,6 +57,9 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_ShadingSurface, T::Shading_Building_Detailed, {}, {}, forwardShadingSurface, reverseShadingSurface},
     {T::VT_ShadingSurface, T::Shading_Site_Detailed, {}, {}, forwardShadingSurface, reverseShadingSurface},
     {T::VT_ShadingSurface, T::Shading_Zone_Detailed, {}, {}, forwardShadingSurface, reverseShadingSurface},
+    // Window frames and shading controls
+    {T::VT_WindowProperty_FrameAndDivider, T::WindowProperty_FrameAndDivider, {}, {}, nullptr, reverseFrameAndDivider},
+    {T::VT_ShadingControl, T::WindowShadingControl, {}, {}, forwardShadingControl, nullptr},
     // Constructions and materials
     {T::VT_Construction, T::Construction, {}},
     {T::VT_Material, T::Material, {}},
@@ -64,6 +67,10 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_WindowMaterial_Glazing, T::WindowMaterial_Glazing, {}},
     {T::VT_WindowMaterial_Gas, T::WindowMaterial_Gas, {}},
     {T::VT_WindowMaterial_SimpleGlazingSystem, T::WindowMaterial_SimpleGlazingSystem, {}},
+    {T::VT_WindowMaterial_Shade,
+     T::WindowMaterial_Shade,
+     {{"Thermal Hemispherical Emissivity", "Infrared Hemispherical Emissivity"},
+      {"Thermal Transmittance", "Infrared Transmittance"}}},
     // Loads; internal mass reads back as the load, before the partitions that also become it
     {T::VT_InternalMass, T::InternalMass, {}, {}, forwardLoad, reverseLoad},
     {T::VT_InteriorPartitionSurface, T::InternalMass, {}, {}, forwardInteriorPartition, nullptr},
@@ -99,6 +106,9 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Schedule_Year, T::Schedule_Year, {}, {}, forwardScheduleYear, reverseScheduleYear},
     {T::VT_Schedule_Ruleset, T::Schedule_Year, {}, {}, forwardScheduleRuleset, nullptr},
     {T::VT_Schedule_Compact, T::Schedule_Compact, {}},
+    // Interval schedules read back as the compact schedules they are written as
+    {T::VT_Schedule_FixedInterval, T::Schedule_Compact, {}, {}, forwardScheduleFixedInterval, nullptr},
+    {T::VT_Schedule_VariableInterval, T::Schedule_Compact, {}, {}, forwardScheduleVariableInterval, nullptr},
     // Site, run period and sizing periods
     {T::VT_Site, T::Site_Location, {}},
     {T::VT_RunPeriod, T::RunPeriod, {}},

@@ -30,6 +30,9 @@ void forwardSubSurface(ForwardContext& context, const model::ModelObject& object
 void reverseSubSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void forwardShadingSurface(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reverseShadingSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void reverseFrameAndDivider(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// A shading control, written once for each zone its windows lie in.
+void forwardShadingControl(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardInteriorPartition(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 
 // Loads with or without a definition, inside spaces or outside the building.
@@ -38,6 +41,9 @@ void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const T
 
 void forwardScheduleRuleset(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardScheduleYear(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// Interval schedules as compact schedules over the model's year.
+void forwardScheduleFixedInterval(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardScheduleVariableInterval(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reverseScheduleYear(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseScheduleDay(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 

@@ -25,9 +25,14 @@
 #include <roriruveru/model/RunPeriodControlDaylightSavingTime.hpp>
 #include <roriruveru/model/ScheduleCompact.hpp>
 #include <roriruveru/model/ScheduleDay.hpp>
+#include <roriruveru/model/ScheduleFixedInterval.hpp>
 #include <roriruveru/model/ScheduleRule.hpp>
 #include <roriruveru/model/ScheduleRuleset.hpp>
+#include <roriruveru/model/ScheduleVariableInterval.hpp>
 #include <roriruveru/model/ScheduleYear.hpp>
+#include <roriruveru/model/Blind.hpp>
+#include <roriruveru/model/Shade.hpp>
+#include <roriruveru/model/ShadingControl.hpp>
 #include <roriruveru/model/ShadingSurface.hpp>
 #include <roriruveru/model/ShadingSurfaceGroup.hpp>
 #include <roriruveru/model/SimpleGlazing.hpp>
@@ -40,6 +45,7 @@
 #include <roriruveru/model/SubSurface.hpp>
 #include <roriruveru/model/Surface.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/WindowPropertyFrameAndDivider.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddEnums.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
@@ -52,6 +58,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <sstream>
 
 namespace vantora::test {
@@ -150,6 +157,34 @@ namespace {
       glazed.setName("Glazed");
       glazed.insertLayer(0, glazing);
       window.setConstruction(glazed);
+
+      // The frame's outside reveal sets the window back into its wall.
+      WindowPropertyFrameAndDivider frame(model);
+      frame.setName("Frame");
+      frame.setFrameWidth(0.05);
+      frame.setOutsideRevealDepth(0.1);
+      window.setWindowPropertyFrameAndDivider(frame);
+      Shade shade(model);
+      shade.setName("Shade");
+      shade.setThermalHemisphericalEmissivity(0.8);
+      Construction shaded(model);
+      shaded.setName("Glazed with Shade");
+      shaded.insertLayer(0, glazing);
+      shaded.insertLayer(1, shade);
+      ScheduleFixedInterval shadeHours(model);
+      shadeHours.setName("Shade Hours");
+      shadeHours.setIntervalLength(720);
+      for (const char* value : {"0", "1"}) {
+        shadeHours.pushExtensibleGroup({value});
+      }
+      ShadingControl blinds(model);
+      blinds.setName("Blinds");
+      blinds.setConstructionWithShading(shaded);
+      blinds.setSchedule(shadeHours);
+      blinds.addSubSurface(window);
+      ScheduleVariableInterval tariff(model);
+      tariff.setName("Tariff Hours");
+      tariff.pushExtensibleGroup({"6", "1", "12", "0", "1"});
 
       ShadingSurfaceGroup siteShading(model, "Site");
       ShadingSurface tree({{0, -5, 0}, {5, -5, 0}, {5, -5, 5}}, model);
@@ -268,6 +303,26 @@ TEST(ForwardTranslation, writesEveryKindValidWithDefaultsMadeExplicit) {
   EXPECT_EQ(field(*window, "Building Surface Name"), "South Wall");
   EXPECT_EQ(field(*window, "Construction Name"), "Glazed");
   EXPECT_TRUE(byName(engine, IddObjectType::WindowMaterial_SimpleGlazingSystem, "Glazing"));
+  EXPECT_EQ(field(*window, "Frame and Divider Name"), "Frame");
+  EXPECT_DOUBLE_EQ(*window->getExtensibleGroup(0).getDouble(1), 0.1);
+  const auto frame = byName(engine, IddObjectType::WindowProperty_FrameAndDivider, "Frame");
+  ASSERT_TRUE(frame);
+  EXPECT_DOUBLE_EQ(number(*frame, "Frame Width"), 0.05);
+  const auto blinds = byName(engine, IddObjectType::WindowShadingControl, "Blinds");
+  ASSERT_TRUE(blinds);
+  EXPECT_EQ(field(*blinds, "Zone Name"), "Office Zone");
+  EXPECT_EQ(field(*blinds, "Shading Control Sequence Number"), "1");
+  EXPECT_EQ(field(*blinds, "Shading Control Type"), "OnIfScheduleAllows");
+  EXPECT_EQ(field(*blinds, "Shading Control Is Scheduled"), "Yes");
+  EXPECT_EQ(field(*blinds, "Schedule Name"), "Shade Hours");
+  EXPECT_EQ(field(*blinds, "Construction with Shading Name"), "Glazed with Shade");
+  ASSERT_EQ(blinds->numExtensibleGroups(), 1u);
+  EXPECT_EQ(blinds->getExtensibleGroup(0).getString(0), "Window");
+  const auto shade = byName(engine, IddObjectType::WindowMaterial_Shade, "Shade");
+  ASSERT_TRUE(shade);
+  EXPECT_DOUBLE_EQ(number(*shade, "Infrared Hemispherical Emissivity"), 0.8);
+  EXPECT_TRUE(byName(engine, IddObjectType::Schedule_Compact, "Shade Hours"));
+  EXPECT_TRUE(byName(engine, IddObjectType::Schedule_Compact, "Tariff Hours"));
   const auto compact = byName(engine, IddObjectType::Schedule_Compact, "Compact");
   ASSERT_TRUE(compact);
   EXPECT_EQ(compact->numExtensibleGroups(), 4u);
@@ -373,6 +428,79 @@ TEST(ForwardTranslation, leavesOutWhatTheEngineCannotTakeAndNamesIt) {
   EXPECT_TRUE(byName(engine, IddObjectType::BuildingSurface_Detailed, "South Wall"));
 }
 
+// The engine's shading control serves one zone: a control over windows in
+// two zones is written twice, numbered in each zone in the model's order.
+TEST(ForwardTranslation, shadingControlsAreWrittenPerZoneAndLeftOutWhenTheEngineCannotFollowThem) {
+  OneRoom room;
+  const auto glazed = room.model.getModelObjectByName<Construction>("Glazed");
+  ASSERT_TRUE(glazed);
+  const auto window = [&](const std::string& name, const Surface& wall, double x) {
+    SubSurface w({{x, 0, 2}, {x, 0, 1}, {x + 1, 0, 1}, {x + 1, 0, 2}}, room.model);
+    w.setName(name);
+    w.setSurface(wall);
+    w.setConstruction(*glazed);
+    return w;
+  };
+  const auto officeWall = room.model.getModelObjectByName<Surface>("South Wall");
+  ASSERT_TRUE(officeWall);
+  ThermalZone annexZone(room.model);
+  annexZone.setName("Annex Zone");
+  Space annex(room.model);
+  annex.setName("Annex");
+  annex.setThermalZone(annexZone);
+  Surface annexWall({{0, 0, 3}, {0, 0, 0}, {10, 0, 0}, {10, 0, 3}}, room.model);
+  annexWall.setName("Annex Wall");
+  annexWall.setSpace(annex);
+
+  auto blinds = room.model.getModelObjectByName<ShadingControl>("Blinds");
+  ASSERT_TRUE(blinds);
+  ASSERT_TRUE(blinds->addSubSurface(window("Annex Window", annexWall, 2)));
+  Blind slats(room.model);
+  slats.setName("Slats");
+  ASSERT_TRUE(blinds->setShadingMaterial(slats));
+  ShadingControl evening(room.model);
+  evening.setName("Evening");
+  ASSERT_TRUE(evening.setShadingControlType("AlwaysOn"));
+  evening.setConstructionWithShading(*glazed);
+  ASSERT_TRUE(evening.addSubSurface(window("Second Window", *officeWall, 6)));
+  ShadingControl unscheduled(room.model);
+  unscheduled.setName("Unscheduled");
+  unscheduled.setConstructionWithShading(*glazed);
+  ASSERT_TRUE(unscheduled.addSubSurface(window("Third Window", annexWall, 6)));
+
+  energyplus::ForwardTranslator translator;
+  const Workspace engine = translator.translateModel(room.model);
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportText(engine);
+  const auto controls = engine.getObjectsByType(IddObjectType::WindowShadingControl);
+  ASSERT_EQ(controls.size(), 3u);
+  struct Expected
+  {
+    std::string zone;
+    std::string sequence;
+    std::string window;
+  };
+  std::map<std::string, Expected> byControl;
+  for (const auto& control : controls) {
+    ASSERT_EQ(control.numExtensibleGroups(), 1u) << control.nameString();
+    byControl[control.nameString()] = {field(control, "Zone Name"), field(control, "Shading Control Sequence Number"),
+                                       control.getExtensibleGroup(0).getString(0).value_or("")};
+    EXPECT_EQ(field(control, "Shading Device Material Name"), "") << control.nameString();
+  }
+  ASSERT_EQ(byControl.count("Blinds"), 1u);
+  EXPECT_EQ(byControl["Blinds"].zone, "Office Zone");
+  EXPECT_EQ(byControl["Blinds"].window, "Window");
+  ASSERT_EQ(byControl.count("Blinds Annex Zone"), 1u);
+  EXPECT_EQ(byControl["Blinds Annex Zone"].zone, "Annex Zone");
+  EXPECT_EQ(byControl["Blinds Annex Zone"].sequence, "1");
+  EXPECT_EQ(byControl["Blinds Annex Zone"].window, "Annex Window");
+  ASSERT_EQ(byControl.count("Evening"), 1u);
+  EXPECT_EQ(byControl["Evening"].sequence, "2");
+  EXPECT_EQ(field(*byName(engine, IddObjectType::WindowShadingControl, "Evening"), "Shading Control Is Scheduled"), "No");
+  EXPECT_TRUE(mentions(translator.warnings(), "Unscheduled", "has none"));
+  EXPECT_TRUE(mentions(translator.warnings(), "Blinds", "Slats"));
+  EXPECT_TRUE(byName(engine, IddObjectType::FenestrationSurface_Detailed, "Third Window"));
+}
+
 TEST(ForwardTranslation, aNameTakenInTheEngineTypeIsChangedEverywhereItIsUsed) {
   OneRoom room;
   room.zone.setName("Office");  // zones and spaces share names in the engine
@@ -430,7 +558,28 @@ TEST(ReverseTranslation, aWrittenBuildingReadsBackWithItsContent) {
   EXPECT_EQ(window->subSurfaceType(), "FixedWindow");
   ASSERT_TRUE(window->construction());
   EXPECT_EQ(window->construction()->nameString(), "Glazed");
-  EXPECT_TRUE(model.getModelObjectByName<ScheduleCompact>("Compact"));
+  ASSERT_TRUE(window->windowPropertyFrameAndDivider());
+  EXPECT_EQ(window->windowPropertyFrameAndDivider()->nameString(), "Frame");
+  EXPECT_DOUBLE_EQ(window->windowPropertyFrameAndDivider()->frameWidth(), 0.05);
+  // The set-back window returns to its wall, its depth to the frame.
+  EXPECT_NEAR(window->windowPropertyFrameAndDivider()->outsideRevealDepth(), 0.1, 1e-9);
+  for (const auto& v : window->vertices()) {
+    EXPECT_NEAR(v.y, 0.0, 1e-9);
+  }
+  const auto blinds = window->shadingControl();
+  ASSERT_TRUE(blinds);
+  EXPECT_EQ(blinds->nameString(), "Blinds");
+  ASSERT_TRUE(blinds->constructionWithShading());
+  EXPECT_EQ(blinds->constructionWithShading()->nameString(), "Glazed with Shade");
+  ASSERT_TRUE(blinds->schedule());
+  EXPECT_EQ(blinds->schedule()->nameString(), "Shade Hours");
+  const auto shade = model.getModelObjectByName<Shade>("Shade");
+  ASSERT_TRUE(shade);
+  EXPECT_DOUBLE_EQ(shade->thermalHemisphericalEmissivity(), 0.8);
+  // Interval schedules come back as the compact schedules the engine reads.
+  for (const char* name : {"Compact", "Shade Hours", "Tariff Hours"}) {
+    EXPECT_TRUE(model.getModelObjectByName<ScheduleCompact>(name)) << name;
+  }
   const auto construction = model.getModelObjectByName<Construction>("Wall Construction");
   ASSERT_TRUE(construction);
   ASSERT_EQ(construction->numLayers(), 2u);

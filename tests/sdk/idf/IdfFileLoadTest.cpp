@@ -12,6 +12,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vantora::test {
 
@@ -110,6 +111,32 @@ TEST(WorkspaceToIdfFile, writesPointersByNameAndReadsBack) {
   ASSERT_EQ(spaces.size(), 1u);
   EXPECT_EQ(spaces[0].getString(VT_SpaceFields::ThermalZoneName), "Zone A");
   ASSERT_TRUE(spaces[0].getTarget(VT_SpaceFields::ThermalZoneName));
+}
+
+// Inputs the fuzzers found faults with: whatever the reader keeps prints and
+// reads back as the same objects.
+TEST(IdfFileLoad, fuzzFindingsPrintAndReadBackAlike) {
+  const std::vector<std::string> inputs = {
+    "Versio;\nSchedule:Constant;\nLE NAME 5y",
+  };
+  for (const auto& text : inputs) {
+    SCOPED_TRACE(text);
+    std::istringstream input(text);
+    const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+    if (!file) {
+      continue;
+    }
+    std::ostringstream printed;
+    file->print(printed);
+    std::istringstream again(printed.str());
+    const auto reread = IdfFile::load(again, IddFileType::EnergyPlus);
+    ASSERT_TRUE(reread) << printed.str();
+    ASSERT_EQ(reread->objects().size(), file->objects().size()) << printed.str();
+    for (std::size_t i = 0; i < file->objects().size(); ++i) {
+      EXPECT_EQ(reread->objects()[i].iddObjectType(), file->objects()[i].iddObjectType());
+      EXPECT_EQ(reread->objects()[i].nameString(), file->objects()[i].nameString());
+    }
+  }
 }
 
 }  // namespace vantora::test

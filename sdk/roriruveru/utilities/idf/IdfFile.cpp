@@ -202,6 +202,11 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, 
     IdfObject object(*iddObject);
     for (std::size_t i = 1; i < parsed.tokens.size(); ++i) {
       const unsigned index = static_cast<unsigned>(i - 1 + offset);
+      // An empty field stays empty, as the fields left off the end do: a
+      // name may not be set to nothing, yet "Type;" has none either.
+      if (parsed.tokens[i].empty()) {
+        continue;
+      }
       if (!object.setString(index, parsed.tokens[i])) {
         logFree(LogLevel::Error, channel,
                 where + "skipped the " + type + " that refuses '" + parsed.tokens[i] + "' in field "
