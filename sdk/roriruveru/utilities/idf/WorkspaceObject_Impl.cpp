@@ -14,6 +14,17 @@ namespace {
     return std::max(iddObject.numFields(), iddObject.minFields());
   }
 
+  // How many fields an object grows to when field `index` is set past its
+  // end: an extensible field brings its whole group.
+  unsigned fieldCountReaching(const IddObject& iddObject, unsigned index) {
+    const unsigned nonextensible = iddObject.numFields();
+    if (index < nonextensible || !iddObject.isExtensible()) {
+      return index + 1;
+    }
+    const unsigned groupSize = iddObject.extensibleGroupSize();
+    return nonextensible + ((index - nonextensible) / groupSize + 1) * groupSize;
+  }
+
 }  // namespace
 
 WorkspaceObject_Impl::WorkspaceObject_Impl(const IddObject& iddObject)
@@ -278,13 +289,7 @@ bool WorkspaceObject_Impl::setString(unsigned index, std::string_view value) {
   }
   Edit edit;
   if (index >= m_fields.size()) {
-    const unsigned nonextensible = m_iddObject.numFields();
-    unsigned count = index + 1;
-    if (index >= nonextensible && m_iddObject.isExtensible()) {
-      const unsigned groupSize = m_iddObject.extensibleGroupSize();
-      count = nonextensible + ((index - nonextensible) / groupSize + 1) * groupSize;
-    }
-    growTo(count, edit);
+    growTo(fieldCountReaching(m_iddObject, index), edit);
   }
   storeField(index, std::move(*stored), edit);
   notifyEdit(edit);
@@ -642,13 +647,7 @@ bool FreeFieldsBuilder::set(unsigned index, std::string_view value) {
     }
   }
   if (index >= m_fields.size()) {
-    const unsigned nonextensible = m_iddObject.numFields();
-    unsigned count = index + 1;
-    if (index >= nonextensible && m_iddObject.isExtensible()) {
-      const unsigned groupSize = m_iddObject.extensibleGroupSize();
-      count = nonextensible + ((index - nonextensible) / groupSize + 1) * groupSize;
-    }
-    m_fields.resize(count);
+    m_fields.resize(fieldCountReaching(m_iddObject, index));
   }
   m_fields[index] = std::move(*stored);
   return true;
