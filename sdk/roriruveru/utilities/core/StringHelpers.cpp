@@ -27,6 +27,17 @@ std::string asciiUpper(std::string_view text) {
   return result;
 }
 
+std::size_t CaseBlindHash::operator()(std::string_view text) const noexcept {
+  // FNV-1a over the upper-cased bytes.
+  std::size_t hash = 14695981039346656037ULL;
+  for (const char c : text) {
+    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    hash ^= static_cast<unsigned char>(upper);
+    hash *= 1099511628211ULL;
+  }
+  return hash;
+}
+
 bool istringLess(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
     return static_cast<unsigned char>(asciiLower(x)) < static_cast<unsigned char>(asciiLower(y));

@@ -4,6 +4,7 @@
 // Small text helpers shared across the SDK. Case folding is ASCII only, so
 // results never depend on the process locale.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,19 @@ bool istringEqual(std::string_view a, std::string_view b);
 
 // A copy with a-z made A-Z, the key of case-blind look-ups.
 std::string asciiUpper(std::string_view text);
+
+// Hash and equality of case-blind look-ups. Both take string views, so a
+// table keyed by names is searched without an upper-cased copy of the key.
+struct CaseBlindHash
+{
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const noexcept;
+};
+struct CaseBlindEqual
+{
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const noexcept { return istringEqual(a, b); }
+};
 
 // Lexicographic order of the ASCII-lower-cased texts.
 bool istringLess(std::string_view a, std::string_view b);

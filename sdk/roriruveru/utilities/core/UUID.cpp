@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace vantora {
@@ -29,8 +30,11 @@ namespace {
 }  // namespace
 
 UUID createUUID() {
-  // The generator is not thread-safe; one per thread avoids a lock.
-  thread_local boost::uuids::random_generator generator;
+  // Handles name objects, they guard nothing: a generator seeded once from
+  // the system's entropy per thread is enough, and spares a system call per
+  // object (the plain generator asks the kernel every time). One per thread,
+  // as the generator is not thread-safe.
+  thread_local boost::uuids::random_generator_mt19937 generator;
   return UUID(generator());
 }
 
@@ -91,5 +95,15 @@ std::ostream& operator<<(std::ostream& os, const UUID& uuid) {
 }  // namespace vantora
 
 std::size_t std::hash<vantora::UUID>::operator()(const vantora::UUID& uuid) const noexcept {
-  return boost::uuids::hash_value(uuid.value());
+  // The bytes are random already: fold the two halves and mix, instead of
+  // combining byte by byte.
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+  std::memcpy(&high, uuid.value().data, 8);
+  std::memcpy(&low, uuid.value().data + 8, 8);
+  std::uint64_t x = high ^ (low * 0x9e3779b97f4a7c15ULL);
+  x ^= x >> 32;
+  x *= 0xd6e8feb86659fd93ULL;
+  x ^= x >> 32;
+  return static_cast<std::size_t>(x);
 }

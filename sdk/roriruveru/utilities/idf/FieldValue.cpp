@@ -60,14 +60,14 @@ bool isAutocalculateText(std::string_view text) {
 
 namespace {
 
-  bool withinLimits(const IddField& field, double value) {
-    if (const auto minimum = field.minBoundValue()) {
-      if (field.isMinBoundExclusive() ? !(value > *minimum) : !(value >= *minimum)) {
+  bool withinLimits(const IddFieldData& field, double value) {
+    if (field.minimum) {
+      if (field.minimumExclusive ? !(value > *field.minimum) : !(value >= *field.minimum)) {
         return false;
       }
     }
-    if (const auto maximum = field.maxBoundValue()) {
-      if (field.isMaxBoundExclusive() ? !(value < *maximum) : !(value <= *maximum)) {
+    if (field.maximum) {
+      if (field.maximumExclusive ? !(value < *field.maximum) : !(value <= *field.maximum)) {
         return false;
       }
     }
@@ -77,19 +77,23 @@ namespace {
 }  // namespace
 
 std::optional<std::string> normalizedFieldValue(const IddField& field, std::string_view text) {
+  return normalizedFieldValue(field.properties(), text);
+}
+
+std::optional<std::string> normalizedFieldValue(const IddFieldData& field, std::string_view text) {
   if (text.empty()) {
     return std::string();
   }
-  switch (field.type().value()) {
+  switch (field.type) {
     case IddFieldType::IntegerType:
     case IddFieldType::RealType: {
       if (isAutosizeText(text)) {
-        return field.isAutosizable() ? std::optional<std::string>(autosizeWord) : std::nullopt;
+        return field.autosizable ? std::optional<std::string>(autosizeWord) : std::nullopt;
       }
       if (isAutocalculateText(text)) {
-        return field.isAutocalculatable() ? std::optional<std::string>(autocalculateWord) : std::nullopt;
+        return field.autocalculatable ? std::optional<std::string>(autocalculateWord) : std::nullopt;
       }
-      if (field.type() == IddFieldType(IddFieldType::IntegerType)) {
+      if (field.type == IddFieldType::IntegerType) {
         const auto value = parseInt(text);
         if (!value || !withinLimits(field, *value)) {
           return std::nullopt;
@@ -103,11 +107,12 @@ std::optional<std::string> normalizedFieldValue(const IddField& field, std::stri
       return std::string(text.front() == '+' ? text.substr(1) : text);
     }
     case IddFieldType::ChoiceType: {
-      const auto key = field.getKey(std::string(text));
-      if (!key) {
-        return std::nullopt;
+      for (const auto& key : field.keys) {
+        if (istringEqual(key, text)) {
+          return key;
+        }
       }
-      return key->name();
+      return std::nullopt;
     }
     case IddFieldType::HandleType:
       return std::nullopt;

@@ -28,6 +28,7 @@ std::string formatDouble(double value);
 // lower case. The empty text always passes here; whether a field may be
 // empty is the store's decision.
 std::optional<std::string> normalizedFieldValue(const IddField& field, std::string_view text);
+std::optional<std::string> normalizedFieldValue(const IddFieldData& field, std::string_view text);
 
 bool isAutosizeText(std::string_view text);
 bool isAutocalculateText(std::string_view text);

@@ -4,13 +4,16 @@
 #include <roriruveru/utilities/core/ProgressBar.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idf/VtmFormat.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 
 #include <boost/filesystem/fstream.hpp>
 #include <boost/filesystem/operations.hpp>
 
+#include <cstring>
 #include <functional>
+#include <string_view>
 
 #include <istream>
 #include <ostream>
@@ -22,10 +25,10 @@ namespace {
 
   constexpr const char* channel = "vantora.IdfFile";
 
-  std::string trimmed(const std::string& text) {
+  std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) {
-      return std::string();
+    if (first == std::string_view::npos) {
+      return {};
     }
     const auto last = text.find_last_not_of(" \t\r\n");
     return text.substr(first, last - first + 1);
@@ -38,28 +41,51 @@ namespace {
 
   enum class LineRead { Line, End, TooLong };
 
-  LineRead readLine(std::istream& input, std::string& line) {
-    line.clear();
-    std::streambuf* buffer = input.rdbuf();
-    if (buffer == nullptr) {
-      return LineRead::End;
+  // Reads lines in blocks rather than a character at a time.
+  class LineReader
+  {
+   public:
+    explicit LineReader(std::istream& input) : m_buffer(input.rdbuf()), m_block(1 << 16) {}
+
+    LineRead read(std::string& line) {
+      line.clear();
+      if (m_buffer == nullptr) {
+        return LineRead::End;
+      }
+      bool any = false;
+      for (;;) {
+        if (m_at == m_end && !fill()) {
+          return any ? LineRead::Line : LineRead::End;
+        }
+        any = true;
+        const char* begin = m_block.data() + m_at;
+        const auto available = m_end - m_at;
+        const auto* newline = static_cast<const char*>(std::memchr(begin, '\n', available));
+        const std::size_t length = newline != nullptr ? static_cast<std::size_t>(newline - begin) : available;
+        if (line.size() + length > maxLineLength) {
+          return LineRead::TooLong;
+        }
+        line.append(begin, length);
+        m_at += length;
+        if (newline != nullptr) {
+          ++m_at;
+          return LineRead::Line;
+        }
+      }
     }
-    bool any = false;
-    for (;;) {
-      const auto c = buffer->sbumpc();
-      if (c == std::char_traits<char>::eof()) {
-        return any ? LineRead::Line : LineRead::End;
-      }
-      any = true;
-      if (c == '\n') {
-        return LineRead::Line;
-      }
-      if (line.size() >= maxLineLength) {
-        return LineRead::TooLong;
-      }
-      line.push_back(static_cast<char>(c));
+
+   private:
+    bool fill() {
+      m_at = 0;
+      m_end = static_cast<std::size_t>(m_buffer->sgetn(m_block.data(), static_cast<std::streamsize>(m_block.size())));
+      return m_end > 0;
     }
-  }
+
+    std::streambuf* m_buffer;
+    std::vector<char> m_block;
+    std::size_t m_at = 0;
+    std::size_t m_end = 0;
+  };
 
   // Control characters other than tab and carriage return, or bytes that are
   // not UTF-8, mark binary data or a damaged file.
@@ -89,8 +115,9 @@ namespace {
     std::string line;
     std::size_t lineNumber = 0;
     bool badLine = false;
+    LineReader reader(input);
     for (;;) {
-      const LineRead read = readLine(input, line);
+      const LineRead read = reader.read(line);
       if (read == LineRead::End) {
         break;
       }
@@ -105,22 +132,27 @@ namespace {
         line.erase(bang);
       }
       badLine = !isText(line);
-      for (const char c : line) {
-        if (c == ',' || c == ';') {
-          if (object.tokens.empty()) {
-            object.line = lineNumber;
+      for (std::size_t start = 0;;) {
+        const auto at = line.find_first_of(",;", start);
+        if (at == std::string::npos) {
+          token.append(line, start);
+          break;
+        }
+        token.append(line, start, at - start);
+        start = at + 1;
+        if (object.tokens.empty()) {
+          object.line = lineNumber;
+        }
+        object.tokens.emplace_back(trimmed(token));
+        token.clear();
+        if (line[at] == ';') {
+          object.clean = object.clean && !badLine;
+          if (!onObject(object)) {
+            return true;
           }
-          object.tokens.push_back(trimmed(token));
-          token.clear();
-          if (c == ';') {
-            object.clean = object.clean && !badLine;
-            if (!onObject(object)) {
-              return true;
-            }
-            object = ParsedObject();
-          }
-        } else {
-          token.push_back(c);
+          object.tokens.clear();
+          object.line = 0;
+          object.clean = true;
         }
       }
       if (badLine && (!object.tokens.empty() || !trimmed(token).empty())) {
@@ -180,26 +212,26 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, 
     progress->setValue(0);
   }
   const bool read = forEachIdfObject(input, [&](const ParsedObject& parsed) {
-    const std::string where = "Line " + std::to_string(parsed.line) + ": ";
-    const std::string type = parsed.tokens.front();
+    const std::string& type = parsed.tokens.front();
+    const auto where = [&parsed] { return "Line " + std::to_string(parsed.line) + ": "; };
     if (!parsed.clean) {
-      logFree(LogLevel::Error, channel, where + "skipped an object holding bytes that are not text");
+      logFree(LogLevel::Error, channel, where() + "skipped an object holding bytes that are not text");
       return true;
     }
     const auto iddObject = dictionary.getObject(type);
     if (!iddObject) {
-      logFree(LogLevel::Error, channel, where + "skipped the object of unknown type '" + type + "'");
+      logFree(LogLevel::Error, channel, where() + "skipped the object of unknown type '" + type + "'");
       return true;
     }
     const unsigned offset = iddObject->hasHandleField() ? 1 : 0;
     const std::size_t count = parsed.tokens.size() - 1 + offset;
     if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
       logFree(LogLevel::Error, channel,
-              where + "skipped the " + type + " with " + std::to_string(count) + " fields, at most "
+              where() + "skipped the " + type + " with " + std::to_string(count) + " fields, at most "
                 + std::to_string(*maximum) + " allowed");
       return true;
     }
-    IdfObject object(*iddObject);
+    detail::FreeFieldsBuilder fields(*iddObject);
     for (std::size_t i = 1; i < parsed.tokens.size(); ++i) {
       const unsigned index = static_cast<unsigned>(i - 1 + offset);
       // An empty field stays empty, as the fields left off the end do: a
@@ -207,14 +239,15 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, 
       if (parsed.tokens[i].empty()) {
         continue;
       }
-      if (!object.setString(index, parsed.tokens[i])) {
+      if (!fields.set(index, parsed.tokens[i])) {
         logFree(LogLevel::Error, channel,
-                where + "skipped the " + type + " that refuses '" + parsed.tokens[i] + "' in field "
+                where() + "skipped the " + type + " that refuses '" + parsed.tokens[i] + "' in field "
                   + std::to_string(index));
         return true;
       }
     }
-    file.m_objects.push_back(object);
+    file.m_objects.push_back(
+      WorkspaceObject(std::make_shared<detail::WorkspaceObject_Impl>(*iddObject, fields.take(), createUUID())));
     if (progress != nullptr) {
       progress->setValue(static_cast<int>(file.m_objects.size()));
     }
@@ -278,9 +311,19 @@ ValidityReport IdfFile::validityReport(StrictnessLevel level) const {
 }
 
 void IdfFile::print(std::ostream& output) const {
+  // Written in blocks: a stream insertion per field costs more than the text.
+  constexpr std::size_t blockSize = 1 << 20;
+  std::string block;
+  block.reserve(blockSize + 4096);
   for (const auto& object : m_objects) {
-    output << object << "\n";
+    object.getImpl()->appendIdfText(block);
+    block += '\n';
+    if (block.size() >= blockSize) {
+      output.write(block.data(), static_cast<std::streamsize>(block.size()));
+      block.clear();
+    }
   }
+  output.write(block.data(), static_cast<std::streamsize>(block.size()));
 }
 
 }  // namespace vantora

@@ -242,18 +242,9 @@ bool operator<(const IdfObject& a, const IdfObject& b) {
 }
 
 std::ostream& operator<<(std::ostream& os, const IdfObject& object) {
-  const auto iddObject = object.iddObject();
-  const unsigned first = iddObject.hasHandleField() ? 1 : 0;
-  const unsigned count = object.numFields();
-  os << iddObject.name() << (count > first ? "," : ";") << "\n";
-  for (unsigned i = first; i < count; ++i) {
-    os << "  " << object.getString(i).value_or("") << (i + 1 == count ? ";" : ",");
-    if (const auto comment = object.fieldComment(i, true)) {
-      os << "  " << *comment;
-    }
-    os << "\n";
-  }
-  return os;
+  std::string text;
+  object.getImpl()->appendIdfText(text);
+  return os.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 }  // namespace vantora

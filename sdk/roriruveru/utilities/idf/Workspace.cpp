@@ -158,18 +158,22 @@ std::vector<IdfObject> Workspace::removeObjects(const std::vector<Handle>& handl
 }
 
 IdfFile Workspace::toIdfFile() const {
+  // Each copy takes its fields as a free object's setters would store them:
+  // pointers by their targets' names, values the schema refuses left out.
   IdfFile file(iddFileType());
-  for (const auto& object : objects()) {
-    IdfObject copy(object.iddObject());
-    const unsigned first = object.iddObject().hasHandleField() ? 1 : 0;
-    for (unsigned i = first; i < object.numFields(); ++i) {
-      if (const auto text = object.getString(i); text && !text->empty()) {
-        copy.setString(i, *text);
+  for (const auto& original : m_impl->objects()) {
+    const IddObject& idd = original->iddObject();
+    const auto& definition = idd.impl();
+    const auto& stored = original->storedFields();
+    detail::FreeFieldsBuilder copy(idd);
+    for (unsigned i = idd.hasHandleField() ? 1 : 0; i < stored.size(); ++i) {
+      if (!stored[i].empty() && definition.isPointerField(i)) {
+        copy.set(i, original->getString(i).value_or(std::string()));
       } else {
-        copy.setString(i, "");
+        copy.set(i, stored[i]);
       }
     }
-    file.addObject(copy);
+    file.addObject(WorkspaceObject(std::make_shared<detail::WorkspaceObject_Impl>(idd, copy.take(), createUUID())));
   }
   return file;
 }

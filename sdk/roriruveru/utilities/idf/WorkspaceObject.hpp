@@ -46,6 +46,7 @@ class WorkspaceObject : public IdfObject
 
  protected:
   friend class IdfObject;
+  friend class IdfFile;
   friend class Workspace;
   friend class IdfExtensibleGroup;
   friend class detail::Workspace_Impl;

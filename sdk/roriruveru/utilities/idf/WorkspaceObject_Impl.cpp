@@ -14,6 +14,17 @@ namespace {
     return std::max(iddObject.numFields(), iddObject.minFields());
   }
 
+  // How many fields an object grows to when field `index` is set past its
+  // end: an extensible field brings its whole group.
+  unsigned fieldCountReaching(const IddObject& iddObject, unsigned index) {
+    const unsigned nonextensible = iddObject.numFields();
+    if (index < nonextensible || !iddObject.isExtensible()) {
+      return index + 1;
+    }
+    const unsigned groupSize = iddObject.extensibleGroupSize();
+    return nonextensible + ((index - nonextensible) / groupSize + 1) * groupSize;
+  }
+
 }  // namespace
 
 WorkspaceObject_Impl::WorkspaceObject_Impl(const IddObject& iddObject)
@@ -278,13 +289,7 @@ bool WorkspaceObject_Impl::setString(unsigned index, std::string_view value) {
   }
   Edit edit;
   if (index >= m_fields.size()) {
-    const unsigned nonextensible = m_iddObject.numFields();
-    unsigned count = index + 1;
-    if (index >= nonextensible && m_iddObject.isExtensible()) {
-      const unsigned groupSize = m_iddObject.extensibleGroupSize();
-      count = nonextensible + ((index - nonextensible) / groupSize + 1) * groupSize;
-    }
-    growTo(count, edit);
+    growTo(fieldCountReaching(m_iddObject, index), edit);
   }
   storeField(index, std::move(*stored), edit);
   notifyEdit(edit);
@@ -533,6 +538,43 @@ void WorkspaceObject_Impl::clearExtensibleGroups() {
   notifyEdit(edit);
 }
 
+void WorkspaceObject_Impl::appendIdfText(std::string& out) const {
+  const auto& definition = m_iddObject.impl();
+  const unsigned first = m_iddObject.hasHandleField() ? 1 : 0;
+  const auto count = static_cast<unsigned>(m_fields.size());
+  out += m_iddObject.name();
+  out += count > first ? ",\n" : ";\n";
+  for (unsigned i = first; i < count; ++i) {
+    out += "  ";
+    if (m_workspace && !m_fields[i].empty() && definition.isPointerField(i)) {
+      out += getString(i).value_or(std::string());
+    } else {
+      out += m_fields[i];
+    }
+    out += i + 1 == count ? ';' : ',';
+    if (!m_fieldComments.empty()) {
+      if (const auto it = m_fieldComments.find(i); it != m_fieldComments.end()) {
+        out += "  ";
+        out += it->second;
+        out += '\n';
+        continue;
+      }
+    }
+    // The default comment: the field's name and units.
+    if (const int index = definition.definitionIndex(i); index >= 0) {
+      const auto& field = definition.data.fields[static_cast<unsigned>(index)];
+      out += "  !- ";
+      out += field.name;
+      if (!field.units.empty()) {
+        out += " {";
+        out += field.units;
+        out += '}';
+      }
+    }
+    out += '\n';
+  }
+}
+
 void WorkspaceObject_Impl::setComment(std::string_view comment) {
   if (!initialized() || m_comment == comment) {
     return;
@@ -571,6 +613,43 @@ bool WorkspaceObject_Impl::setFieldComment(unsigned index, std::string_view comm
   stored = std::string(comment);
   const auto self = shared_from_this();
   fireChange();
+  return true;
+}
+
+FreeFieldsBuilder::FreeFieldsBuilder(const IddObject& iddObject)
+  : m_iddObject(iddObject), m_fields(initialFieldCount(iddObject)) {
+  if (m_iddObject.hasHandleField()) {
+    // The handle text is written when the object is made.
+    m_fields[0].clear();
+  }
+}
+
+bool FreeFieldsBuilder::set(unsigned index, std::string_view value) {
+  const auto& definition = m_iddObject.impl();
+  const int position = definition.definitionIndex(index);
+  if (position < 0) {
+    return false;
+  }
+  const auto& field = definition.data.fields[static_cast<unsigned>(position)];
+  std::optional<std::string> stored;
+  if (const auto nameIndex = m_iddObject.nameFieldIndex(); nameIndex && *nameIndex == index) {
+    if (value.empty() && field.required) {
+      return false;
+    }
+    stored = std::string(value);
+  } else {
+    if (field.type == IddFieldType::HandleType || definition.isPortField(index)) {
+      return false;
+    }
+    stored = normalizedFieldValue(field, value);
+    if (!stored) {
+      return false;
+    }
+  }
+  if (index >= m_fields.size()) {
+    m_fields.resize(fieldCountReaching(m_iddObject, index));
+  }
+  m_fields[index] = std::move(*stored);
   return true;
 }
 

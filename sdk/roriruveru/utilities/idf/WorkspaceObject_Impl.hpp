@@ -116,6 +116,10 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   // The comments given to single fields, by field index (no defaults).
   const std::unordered_map<unsigned, std::string>& storedFieldComments() const { return m_fieldComments; }
 
+  // Appends the object as IDF text (see operator<< of IdfObject), without a
+  // string per field: printing a large workspace is mostly this.
+  void appendIdfText(std::string& out) const;
+
   // Replaces every extensible group at once (one notification); refused
   // whole when a value, a group size or the field limit is wrong.
   bool setExtensibleGroups(const std::vector<std::vector<std::string>>& groups);
@@ -208,6 +212,24 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   // The sources that pass `keep`, in the order they joined the workspace.
   template <typename Keep>
   std::vector<std::shared_ptr<WorkspaceObject_Impl>> sourcesWhere(Keep keep) const;
+};
+
+// Builds the fields of a new free object in one go, as its setString would
+// store them one call at a time (names as given, other values normalised,
+// the handle and port fields refused), without the notifications of each
+// call. The bulk paths (reading input, copying a workspace out) use it.
+class FreeFieldsBuilder
+{
+ public:
+  explicit FreeFieldsBuilder(const IddObject& iddObject);
+
+  // False, with nothing stored, where setString would refuse the value.
+  bool set(unsigned index, std::string_view value);
+  std::vector<std::string> take() { return std::move(m_fields); }
+
+ private:
+  const IddObject& m_iddObject;
+  std::vector<std::string> m_fields;
 };
 
 }  // namespace vantora::detail

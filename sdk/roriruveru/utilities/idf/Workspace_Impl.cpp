@@ -21,7 +21,7 @@ namespace {
         return false;
       }
     }
-    return asciiUpper(candidate.substr(0, base.size())) == asciiUpper(base);
+    return istringEqual(candidate.substr(0, base.size()), base);
   }
 
   std::vector<unsigned> pointerFieldIndices(const WorkspaceObject_Impl& object) {
@@ -37,6 +37,22 @@ namespace {
   }
 
   constexpr const char* channel = "vantora.Workspace";
+
+  // Room for `more` elements without giving up the geometric growth: many
+  // small additions in a row must not reallocate each time.
+  template <typename Vector>
+  void reserveMore(Vector& vector, std::size_t more) {
+    if (vector.size() + more > vector.capacity()) {
+      vector.reserve(std::max(vector.size() + more, 2 * vector.capacity()));
+    }
+  }
+
+  template <typename Key, typename Value>
+  void reserveMore(std::unordered_map<Key, Value>& map, std::size_t more) {
+    if (static_cast<double>(map.size() + more) > static_cast<double>(map.bucket_count()) * map.max_load_factor()) {
+      map.reserve(std::max(map.size() + more, 2 * map.size()));
+    }
+  }
 
 }  // namespace
 
@@ -90,15 +106,14 @@ std::size_t Workspace_Impl::numObjectsOfType(IddObjectType type) const {
 
 std::vector<ImplPtr> Workspace_Impl::getObjectsByName(std::string_view name, bool exactMatch) const {
   std::vector<WorkspaceObject_Impl*> found;
-  const auto [first, last] = m_byUpperName.equal_range(asciiUpper(name));
+  const auto [first, last] = m_byName.equal_range(name);
   for (auto it = first; it != last; ++it) {
     found.push_back(it->second);
   }
   if (!exactMatch) {
     // Numbered names are not indexed by their base, so this one look-up scans.
-    const std::string upperName = asciiUpper(name);
-    for (const auto& [key, object] : m_byUpperName) {
-      if (isNumberedName(key, upperName)) {
+    for (const auto& [key, object] : m_byName) {
+      if (isNumberedName(key, name)) {
         found.push_back(object);
       }
     }
@@ -152,16 +167,16 @@ void Workspace_Impl::insert(const ImplPtr& object) {
 
 void Workspace_Impl::indexName(WorkspaceObject_Impl* object, const std::string& oldName, const std::string& newName) {
   if (!oldName.empty()) {
-    const auto [first, last] = m_byUpperName.equal_range(asciiUpper(oldName));
+    const auto [first, last] = m_byName.equal_range(oldName);
     for (auto it = first; it != last; ++it) {
       if (it->second == object) {
-        m_byUpperName.erase(it);
+        m_byName.erase(it);
         break;
       }
     }
   }
   if (!newName.empty()) {
-    m_byUpperName.emplace(asciiUpper(newName), object);
+    m_byName.emplace(newName, object);
   }
 }
 
@@ -282,7 +297,7 @@ std::string Workspace_Impl::defaultBaseName(const IddObject& iddObject) {
 }
 
 bool Workspace_Impl::isNameTaken(std::string_view name, const WorkspaceObject_Impl& object) const {
-  const auto [first, last] = m_byUpperName.equal_range(asciiUpper(name));
+  const auto [first, last] = m_byName.equal_range(name);
   for (auto it = first; it != last; ++it) {
     if (it->second != &object && referencesShared(object.iddObject(), it->second->iddObject())) {
       return true;
@@ -297,7 +312,7 @@ std::string Workspace_Impl::uniqueName(const std::string& base, const WorkspaceO
   }
   // The counter is only a hint where to start; it keeps making many names
   // with one base linear instead of quadratic.
-  unsigned& next = m_nameCounters[asciiUpper(base)];
+  unsigned& next = m_nameCounters.try_emplace(base, 0u).first->second;
   unsigned number = std::max(next, 1u);
   std::string candidate = base + " " + std::to_string(number);
   while (isNameTaken(candidate, object)) {
@@ -343,7 +358,7 @@ std::optional<Handle> Workspace_Impl::resolvePointer(const IddField& field, std:
     return std::nullopt;
   }
   const WorkspaceObject_Impl* best = nullptr;
-  const auto [first, last] = m_byUpperName.equal_range(asciiUpper(text));
+  const auto [first, last] = m_byName.equal_range(text);
   for (auto it = first; it != last; ++it) {
     const auto* candidate = it->second;
     if (acceptsTarget(field, *candidate) && (!best || candidate->order() < best->order())) {
@@ -397,30 +412,39 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& free
   }
   std::vector<ImplPtr> added;
   std::unordered_map<Handle, Handle> newHandles;
-  std::unordered_map<std::string, std::vector<WorkspaceObject_Impl*>> setByUpperName;
+  // Names of the set, ignoring case, with each one's place in the set: the
+  // first object that a field takes wins. The views point into the copies,
+  // whose names stay put until every pointer is resolved.
+  std::unordered_multimap<std::string_view, std::size_t, CaseBlindHash, CaseBlindEqual> setByName;
+  added.reserve(freeObjects.size());
+  newHandles.reserve(freeObjects.size());
+  setByName.reserve(freeObjects.size());
+  reserveMore(m_byHandle, freeObjects.size());
+  reserveMore(m_ordered.items, freeObjects.size());
   for (const auto& original : freeObjects) {
     auto copy = std::make_shared<WorkspaceObject_Impl>(original->iddObject(), original->storedFields(), createUUID());
     copy->m_comment = original->m_comment;
     copy->m_fieldComments = original->m_fieldComments;
     newHandles.emplace(original->handle(), copy->handle());
-    if (const auto name = copy->name(); name && !name->empty()) {
-      setByUpperName[asciiUpper(*name)].push_back(copy.get());
+    if (const auto nameIndex = copy->iddObject().nameFieldIndex();
+        nameIndex && *nameIndex < copy->m_fields.size() && !copy->m_fields[*nameIndex].empty()) {
+      setByName.emplace(copy->m_fields[*nameIndex], added.size());
     }
-    added.push_back(copy);
+    added.push_back(std::move(copy));
   }
 
   // Pointers resolve against the set first, by the names the file gave.
   auto setMember = [&](const IddField& field, const std::string& text) -> WorkspaceObject_Impl* {
-    auto it = setByUpperName.find(asciiUpper(text));
-    if (it == setByUpperName.end()) {
-      return nullptr;
-    }
-    for (auto* candidate : it->second) {
-      if (fieldTakesType(field, candidate->iddObject())) {
-        return candidate;
+    WorkspaceObject_Impl* best = nullptr;
+    std::size_t bestPlace = added.size();
+    const auto [first, last] = setByName.equal_range(std::string_view(text));
+    for (auto it = first; it != last; ++it) {
+      if (it->second < bestPlace && fieldTakesType(field, added[it->second]->iddObject())) {
+        best = added[it->second].get();
+        bestPlace = it->second;
       }
     }
-    return nullptr;
+    return best;
   };
   for (const auto& object : added) {
     for (const unsigned index : pointerFieldIndices(*object)) {
@@ -561,8 +585,8 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
 
   std::vector<ImplPtr> added;
   added.reserve(records.size());
-  m_byHandle.reserve(m_byHandle.size() + records.size());
-  m_ordered.items.reserve(m_ordered.items.size() + records.size());
+  reserveMore(m_byHandle, records.size());
+  reserveMore(m_ordered.items, records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
     auto object = std::make_shared<WorkspaceObject_Impl>(types[i], std::move(records[i].fields), handles[i]);
     object->m_comment = std::move(records[i].comment);

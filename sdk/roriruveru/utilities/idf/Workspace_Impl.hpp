@@ -7,6 +7,7 @@
 // Subclasses (the model) decide what travels with an object on removal and
 // cloning through the few virtual hooks below.
 
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddFieldType.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
@@ -186,8 +187,9 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   std::unordered_map<Handle, ImplPtr> m_byHandle;
   Slots m_ordered;
   std::unordered_map<int, Slots> m_byType;
-  std::unordered_multimap<std::string, WorkspaceObject_Impl*> m_byUpperName;
-  std::unordered_map<std::string, unsigned> m_nameCounters;
+  // By name, ignoring case.
+  std::unordered_multimap<std::string, WorkspaceObject_Impl*, CaseBlindHash, CaseBlindEqual> m_byName;
+  std::unordered_map<std::string, unsigned, CaseBlindHash, CaseBlindEqual> m_nameCounters;
   mutable std::unordered_map<std::string, std::vector<IddObjectType>> m_typesByReference;
 };
 

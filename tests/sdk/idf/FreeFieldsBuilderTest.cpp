@@ -1,0 +1,100 @@
+// The bulk paths (reading input, copying a workspace out as input) build a
+// free object's fields in one go; they must store exactly what setString,
+// called field by field, would store, and refuse the same values.
+
+#include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/utilities/idf/IdfObject.hpp>
+#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace vantora;
+
+namespace {
+
+// Values that touch every rule: empty, text, numbers with and without a
+// sign, out of range, the automatic words in odd case, choice keys in odd case.
+const std::vector<std::string> probeValues = {
+  "", "Office", "+1.5", "3", "-1e300", "1e400", "abc", "AutoSize", "AUTOCALCULATE", "yes", "CLOCKWISE", "0.5"};
+
+class FreeFieldsBuilderTest : public ::testing::TestWithParam<IddObjectType>
+{};
+
+TEST_P(FreeFieldsBuilderTest, storesAndRefusesWhatSetStringWould) {
+  const IddObject idd = *IddFactory::instance().getObject(GetParam());
+  // Past the non-extensible fields by two groups, and past any limit.
+  const unsigned last = idd.numFields() + 2 * std::max(1u, idd.extensibleGroupSize()) + 1;
+  for (const auto& value : probeValues) {
+    for (unsigned index = 0; index <= last; ++index) {
+      SCOPED_TRACE(idd.name() + " field " + std::to_string(index) + " '" + value + "'");
+      IdfObject bySetter(idd);
+      detail::FreeFieldsBuilder builder(idd);
+      ASSERT_EQ(builder.set(index, value), bySetter.setString(index, value));
+      auto expected = bySetter.storedFields();
+      auto built = builder.take();
+      if (idd.hasHandleField()) {
+        ASSERT_FALSE(expected.empty());
+        ASSERT_FALSE(built.empty());
+        expected[0].clear();  // the handle text is written when the object is made
+      }
+      EXPECT_EQ(built, expected);
+    }
+  }
+  // One field after another, as the reader does.
+  IdfObject bySetter(idd);
+  detail::FreeFieldsBuilder builder(idd);
+  for (unsigned index = idd.hasHandleField() ? 1 : 0; index <= last; ++index) {
+    const auto& value = probeValues[index % probeValues.size()];
+    EXPECT_EQ(builder.set(index, value), bySetter.setString(index, value)) << "field " << index;
+  }
+  auto expected = bySetter.storedFields();
+  if (idd.hasHandleField()) {
+    expected[0].clear();
+  }
+  EXPECT_EQ(builder.take(), expected);
+}
+
+// A name field, choices, numbers with limits, extensible groups, a handle and
+// ports among them.
+INSTANTIATE_TEST_SUITE_P(Types, FreeFieldsBuilderTest,
+                         ::testing::Values(IddObjectType::BuildingSurface_Detailed, IddObjectType::Lights,
+                                           IddObjectType::Schedule_Compact, IddObjectType::VT_Space,
+                                           IddObjectType::VT_ThermalZone));
+
+// The copy of a workspace as input matches the copy made through the setters.
+TEST(WorkspaceToIdfFileCopy, matchesTheFieldByFieldCopy) {
+  Workspace workspace(StrictnessLevel::None, IddFileType::EnergyPlus);
+  IdfObject zone(IddObjectType::Zone);
+  zone.setName("Zone A");
+  IdfObject surface(IddObjectType::BuildingSurface_Detailed);
+  surface.setName("Wall");
+  surface.setString(1, "wall");
+  surface.setString(3, "Zone A");
+  surface.pushExtensibleGroup({"0", "0", "0"});
+  surface.pushExtensibleGroup({"1", "0", "0"});
+  workspace.addObjects({zone, surface});
+  // A loose store keeps values its fields refuse; the copy leaves them out.
+  auto stored = workspace.getObjectsByName("Wall").front();
+  ASSERT_TRUE(stored.setString(5, "not a choice"));
+
+  const IdfFile file = workspace.toIdfFile();
+  ASSERT_EQ(file.objects().size(), 2u);
+  for (std::size_t i = 0; i < file.objects().size(); ++i) {
+    const auto original = workspace.objects()[i];
+    IdfObject bySetter(original.iddObject());
+    for (unsigned f = 0; f < original.numFields(); ++f) {
+      bySetter.setString(f, original.getString(f).value_or(""));
+    }
+    EXPECT_EQ(file.objects()[i].storedFields(), bySetter.storedFields()) << original.nameString();
+  }
+  EXPECT_EQ(file.objects()[1].getString(3).value_or(""), "Zone A");
+  EXPECT_TRUE(file.objects()[1].isEmpty(5));
+}
+
+}  // namespace
