@@ -479,12 +479,14 @@ void VTGridView::fillNearViewport() {
   const QRect farRect = visible.adjusted(0, -freeMargin * height, 0, freeMargin * height);
   QWidget* focused = QApplication::focusWidget();
 
+  // The layouts stack without spacing; a layout the layout pass has not
+  // placed yet sits where the heights before it put it.
   bool built = false;
+  int top = m_layoutWidgets.front()->mapTo(this, QPoint(0, 0)).y();
   for (int index = 0; index < static_cast<int>(m_layoutWidgets.size()); ++index) {
     QWidget* layoutWidget = m_layoutWidgets[static_cast<std::size_t>(index)];
-    const QRect area(layoutWidget->mapTo(this, QPoint(0, 0)), layoutWidget->size());
-    const int top = area.top();
-    const int bottom = area.top() + std::max(area.height(), 1);
+    const int height = isLayoutBuilt(index) ? layoutWidget->sizeHint().height() : layoutWidget->minimumHeight();
+    const int bottom = top + std::max(height, 1);
     const bool isNear = bottom >= nearRect.top() && top <= nearRect.bottom();
     const bool isFar = bottom < farRect.top() || top > farRect.bottom();
     if (isNear && !isLayoutBuilt(index)) {
@@ -495,6 +497,7 @@ void VTGridView::fillNearViewport() {
     } else if (isFar && isLayoutBuilt(index) && !(focused && layoutWidget->isAncestorOf(focused))) {
       freeLayout(index);
     }
+    top = bottom;
   }
   if (built) {
     updatePlaceholderHeights();
