@@ -36,8 +36,8 @@ namespace {
   using OptionalAction = std::optional<std::function<void()>>;
   using OptionalQuery = std::optional<std::function<bool()>>;
 
-  // The columnConcept's operations bound to one row object, in the shapes the
-  // editors' bind overloads take. The columnConcept outlives the cell: the
+  // The concept's operations bound to one row object, in the shapes the
+  // editors' bind overloads take. The concept outlives the cell: the
   // controller and the cell share it.
   template <typename Kind>
   struct Bound
@@ -78,34 +78,26 @@ namespace {
     }
   }
 
-  // One editor per columnConcept kind; each answers null for a columnConcept of
+  // One editor per concept kind; each answers null for a concept of
   // another kind. An editor whose binding throws is freed.
   using EditorMaker = QWidget* (*)(BaseConcept*, const model::ModelObject&, VTGridController*, VTGridView*);
 
+  // A check box reports success or not through its setter; only the kind
+  // whose setter reports it takes click focus.
+  template <typename Kind, typename SetReturn, bool takesClickFocus>
   QWidget* checkBox(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*) {
-    auto* columnConcept = dynamic_cast<CheckBoxConcept*>(base);
+    auto* columnConcept = dynamic_cast<Kind*>(base);
     if (!columnConcept) {
       return nullptr;
     }
     auto editor = std::make_unique<VTCheckBox3>();
     setToolTip(editor.get(), *columnConcept);
-    const auto b = bound(columnConcept, obj);
-    editor->bind(obj, std::function<bool()>(b.get()), std::optional<std::function<void(bool)>>(b.template set<bool>()),
-                 std::nullopt, std::nullopt);
-    return editor.release();
-  }
-
-  QWidget* checkBoxBoolReturn(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*) {
-    auto* columnConcept = dynamic_cast<CheckBoxConceptBoolReturn*>(base);
-    if (!columnConcept) {
-      return nullptr;
+    if constexpr (takesClickFocus) {
+      clickFocus(editor.get(), *columnConcept);
     }
-    auto editor = std::make_unique<VTCheckBox3>();
-    setToolTip(editor.get(), *columnConcept);
-    clickFocus(editor.get(), *columnConcept);
     const auto b = bound(columnConcept, obj);
-    editor->bind(obj, std::function<bool()>(b.get()), std::optional<std::function<bool(bool)>>(b.template set<bool>()),
-                 std::nullopt, std::nullopt);
+    editor->bind(obj, std::function<bool()>(b.get()),
+                 std::optional<std::function<SetReturn(bool)>>(b.template set<bool>()), std::nullopt, std::nullopt);
     return editor.release();
   }
 
@@ -256,10 +248,10 @@ namespace {
     return editor.release();
   }
 
-  // Tried in this order; each columnConcept is of exactly one kind.
+  // Tried in this order; each concept is of exactly one kind.
   const EditorMaker editorMakers[] = {
-    &checkBox,
-    &checkBoxBoolReturn,
+    &checkBox<CheckBoxConcept, void, false>,
+    &checkBox<CheckBoxConceptBoolReturn, bool, true>,
     &comboBox,
     &numberEdit<ValueEditConcept<double>, VTDoubleEdit2, double, false, false>,
     &numberEdit<OptionalValueEditConcept<double>, VTDoubleEdit2, double, true, false>,
