@@ -578,6 +578,12 @@ void VTGridController::processNewModelObjects() {
   if (subObjects.empty() || !hasDataSourceColumn()) {
     return;
   }
+  // A burst too large to route one by one (an import) rebuilds the grid once.
+  constexpr std::size_t maxRoutingTests = 2000000;
+  if (subObjects.size() * m_modelObjects.size() > maxRoutingTests) {
+    emit recreateAll();
+    return;
+  }
   const int firstRow = m_hasHorizontalHeader ? 1 : 0;
   for (std::size_t row = 0; row < m_modelObjects.size(); ++row) {
     const model::ModelObject& rowObject = m_modelObjects[row];

@@ -112,7 +112,13 @@ VTGridView::VTGridView(VTGridController* gridController, const QString& headerTe
 }
 
 VTGridView::~VTGridView() {
-  // The cells go before the controller whose selector they are registered with.
+  // What the user typed is kept; the cells go before the controller whose
+  // selector they are registered with.
+  for (std::size_t i = 0; i < m_layoutWidgets.size(); ++i) {
+    if (m_layoutBuilt[i]) {
+      commitEdits(static_cast<int>(i));
+    }
+  }
   for (QWidget* layoutWidget : m_layoutWidgets) {
     delete layoutWidget;
   }

@@ -196,6 +196,14 @@ TEST_F(CellWrapper, aReplacedCellWritesTheUnfinishedEditFirst) {
   shown->grid->onCategorySelected(0);
   test::settle();
   EXPECT_DOUBLE_EQ(spaces[2].directionofRelativeNorth(), 45.0);
+
+  // So does closing the grid.
+  north = editorAt<VTDoubleEdit2>(shown->view, 1, SpaceSurfacesTestController::northColumn);
+  ASSERT_NE(north, nullptr);
+  north->selectAll();
+  QTest::keyClicks(north, "90");
+  shown.reset();
+  EXPECT_DOUBLE_EQ(spaces[0].directionofRelativeNorth(), 90.0);
 }
 
 TEST_F(CellWrapper, aRemovedObjectsShownRowIsHiddenDeselectedAndLocked) {
