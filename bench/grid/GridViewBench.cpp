@@ -7,7 +7,8 @@
 // switch (each until the next frame), the live widgets after the first paint
 // and the resident memory the grid took. A timed command, not a test.
 //
-// Usage: bench_grid_view [rows...]   (default: 1000 10000)
+// Usage: bench_grid_view [rows...]   (default: 1000 10000), after an unprinted
+// warm-up grid of 100 rows.
 
 #include "BenchmarkMain.hpp"
 #include "LargeModel.hpp"
@@ -142,7 +143,7 @@ double milliseconds(const QElapsedTimer& timer) {
   return static_cast<double>(timer.nsecsElapsed()) / 1.0e6;
 }
 
-void measureGrid(const model::Model& model, const std::vector<model::Space>& all, std::size_t rows) {
+void measureGrid(const model::Model& model, const std::vector<model::Space>& all, std::size_t rows, bool print) {
   std::vector<model::ModelObject> spaces(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(rows));
   const int widgetsBefore = static_cast<int>(QApplication::allWidgets().size());
   const double memoryBefore = residentMegabytes();
@@ -191,11 +192,13 @@ void measureGrid(const model::Model& model, const std::vector<model::Space>& all
   subTab->grab();
   const double category = milliseconds(timer);
 
-  std::printf("%6zu rows: first paint %7.1f ms | field set to repaint %6.2f ms (cell shows \"%s\") | select all "
-              "%6.1f ms | filter %6.1f ms | category switch %6.1f ms | live widgets %5d | grid memory %6.1f MB\n",
-              rows, firstPaint, fieldSet, shown.toStdString().c_str(), selectAll, filter, category, liveWidgets,
-              memory);
-  std::fflush(stdout);
+  if (print) {
+    std::printf("%6zu rows: first paint %7.1f ms | field set to repaint %6.2f ms (cell shows \"%s\") | select all "
+                "%6.1f ms | filter %6.1f ms | category switch %6.1f ms | live widgets %5d | grid memory %6.1f MB\n",
+                rows, firstPaint, fieldSet, shown.toStdString().c_str(), selectAll, filter, category, liveWidgets,
+                memory);
+    std::fflush(stdout);
+  }
   delete subTab;
   turn();
 }
@@ -226,8 +229,11 @@ int main(int argc, char** argv) {
   modelSize.scheduleRulesets = 10;
   const model::Model model = bench::makeLargeModel(modelSize);
   const std::vector<model::Space> spaces = model.getConcreteModelObjects<model::Space>();
+  // The program's one-time costs (fonts, the first style sheets) are not the
+  // grid's: a small grid has been shown before, as in the running program.
+  measureGrid(model, spaces, std::min<std::size_t>(100, spaces.size()), false);
   for (const std::size_t size : sizes) {
-    measureGrid(model, spaces, std::min(size, spaces.size()));
+    measureGrid(model, spaces, std::min(size, spaces.size()), true);
   }
   return 0;
 }

@@ -31,6 +31,8 @@ namespace {
   // and freed beyond the larger distance, so a small scroll frees nothing.
   constexpr int buildMargin = 1;
   constexpr int freeMargin = 3;
+  // Rows built per turn beyond the visible ones, so that scrolling stays smooth.
+  constexpr int rowsPerTurn = 17;
 
 }  // namespace
 
@@ -115,7 +117,7 @@ VTGridView::~VTGridView() {
   // What the user typed is kept; the cells go before the controller whose
   // selector they are registered with.
   for (std::size_t i = 0; i < m_layoutWidgets.size(); ++i) {
-    if (m_layoutBuilt[i]) {
+    if (m_rowsBuilt[i] > 0) {
       commitEdits(static_cast<int>(i));
     }
   }
@@ -187,8 +189,9 @@ void VTGridView::refreshAll() {
   m_gridController->setObjectFilter(filter);
   m_gridController->setObjectIsLocked(isLocked);
 
+  // The header row at once; the rows on screen once the view knows where it is.
   if (!m_gridLayouts.empty()) {
-    buildLayout(0);
+    buildLayout(0, 1);
   }
   setUpdatesEnabled(true);
   scheduleFill();
@@ -205,7 +208,7 @@ void VTGridView::commitEdits(int index) {
 
 void VTGridView::deleteAll() {
   for (std::size_t i = 0; i < m_layoutWidgets.size(); ++i) {
-    if (m_layoutBuilt[i]) {
+    if (m_rowsBuilt[i] > 0) {
       commitEdits(static_cast<int>(i));
     }
   }
@@ -214,7 +217,7 @@ void VTGridView::deleteAll() {
     delete layoutWidget;
   }
   m_layoutWidgets.clear();
-  m_layoutBuilt.clear();
+  m_rowsBuilt.clear();
   m_gridLayouts.clear();
   m_columnWidths.clear();
 }
@@ -248,12 +251,11 @@ void VTGridView::addPendingRows() {
     m_gridController->registerRowRecords(row);
     // The grid's filter and lock test judge the new row too.
     selector->onRowNeedsStyle(m_gridController->hasHorizontalHeader() ? row - 1 : row, row);
+    // Rows are built in order: the row follows when those above it are built.
     const int index = row / rowsPerLayout;
-    if (m_layoutBuilt[static_cast<std::size_t>(index)]) {
+    if (m_rowsBuilt[static_cast<std::size_t>(index)] == row % rowsPerLayout && row % rowsPerLayout > 0) {
       setUpdatesEnabled(false);
-      for (int column = 0; column < m_gridController->columnCount(); ++column) {
-        createCellWrapper(row, column);
-      }
+      buildLayout(index, row % rowsPerLayout + 1);
       setUpdatesEnabled(true);
     }
   }
@@ -269,7 +271,7 @@ void VTGridView::onRowSubObjectsAdded(int gridRow) {
   if (index < 0 || index >= static_cast<int>(m_gridLayouts.size())) {
     return;
   }
-  if (!m_layoutBuilt[static_cast<std::size_t>(index)]) {
+  if (!isRowBuilt(gridRow)) {
     m_gridController->registerRowRecords(gridRow, true);
     m_gridController->objectSelector()->onRowNeedsStyle(
       m_gridController->hasHorizontalHeader() ? gridRow - 1 : gridRow, gridRow);
@@ -301,6 +303,9 @@ void VTGridView::addWidget(QWidget* widget, int row, int column) {
     widget->setFixedWidth(widthForColumn(column));
   }
   m_gridLayouts[static_cast<std::size_t>(index)]->addWidget(widget, row % rowsPerLayout, column);
+  // Shown now rather than on a later turn, so that the layout's size hint
+  // counts the cell when the next rows are placed.
+  widget->show();
 }
 
 int VTGridView::widthForColumn(int column) {
@@ -331,7 +336,7 @@ void VTGridView::updateColumnWidths() {
 void VTGridView::alignLaterLayouts() {
   updateColumnWidths();
   for (std::size_t index = 1; index < m_gridLayouts.size(); ++index) {
-    if (!m_layoutBuilt[index]) {
+    if (m_rowsBuilt[index] == 0) {
       continue;
     }
     QGridLayout* grid = m_gridLayouts[index];
@@ -368,7 +373,14 @@ VTCellWrapper* VTGridView::cellAt(int row, int column) const {
 }
 
 bool VTGridView::isLayoutBuilt(int index) const {
-  return index >= 0 && index < static_cast<int>(m_layoutBuilt.size()) && m_layoutBuilt[static_cast<std::size_t>(index)];
+  return index >= 0 && index < static_cast<int>(m_rowsBuilt.size()) && rowsInLayout(index) > 0
+         && m_rowsBuilt[static_cast<std::size_t>(index)] == rowsInLayout(index);
+}
+
+bool VTGridView::isRowBuilt(int gridRow) const {
+  const int index = gridRow / rowsPerLayout;
+  return gridRow >= 0 && index < static_cast<int>(m_rowsBuilt.size())
+         && gridRow % rowsPerLayout < m_rowsBuilt[static_cast<std::size_t>(index)];
 }
 
 void VTGridView::onGridCellChanged(const GridCellLocation& location, const GridCellInfo& info) {
@@ -389,9 +401,10 @@ void VTGridView::ensureLayouts(int rowCount) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_layoutWidgets.push_back(layoutWidget);
-    m_layoutBuilt.push_back(false);
+    m_rowsBuilt.push_back(0);
     m_gridLayouts.push_back(grid);
     m_contentLayout->addWidget(layoutWidget);
+    layoutWidget->show();
   }
   updatePlaceholderHeights();
 }
@@ -401,43 +414,52 @@ int VTGridView::rowsInLayout(int index) const {
   return std::clamp(rows, 0, rowsPerLayout);
 }
 
+// A layout's rows not yet built hold their estimated height below the built ones.
+void VTGridView::updatePlaceholderHeight(int index) {
+  const int built = m_rowsBuilt[static_cast<std::size_t>(index)];
+  const int missing = rowsInLayout(index) - built;
+  const int builtHeight = built > 0 && missing > 0 ? m_gridLayouts[static_cast<std::size_t>(index)]->sizeHint().height() : 0;
+  m_layoutWidgets[static_cast<std::size_t>(index)]->setMinimumHeight(missing > 0 ? builtHeight + missing * m_rowHeightEstimate
+                                                                                 : 0);
+}
+
 void VTGridView::updatePlaceholderHeights() {
-  for (std::size_t index = 0; index < m_layoutWidgets.size(); ++index) {
-    if (!m_layoutBuilt[index]) {
-      m_layoutWidgets[index]->setMinimumHeight(rowsInLayout(static_cast<int>(index)) * m_rowHeightEstimate);
-    }
+  for (int index = 0; index < static_cast<int>(m_layoutWidgets.size()); ++index) {
+    updatePlaceholderHeight(index);
   }
 }
 
-void VTGridView::buildLayout(int index) {
-  if (isLayoutBuilt(index)) {
+void VTGridView::buildLayout(int index, int rows) {
+  const int firstBuilt = m_rowsBuilt[static_cast<std::size_t>(index)];
+  const int lastBuilt = std::min(rows, rowsInLayout(index));
+  if (lastBuilt <= firstBuilt) {
     return;
   }
-  m_layoutBuilt[static_cast<std::size_t>(index)] = true;
-  QWidget* layoutWidget = m_layoutWidgets[static_cast<std::size_t>(index)];
-  layoutWidget->setMinimumHeight(0);
   const int firstRow = index * rowsPerLayout;
-  const int rows = rowsInLayout(index);
-  for (int row = firstRow; row < firstRow + rows; ++row) {
+  for (int row = firstRow + firstBuilt; row < firstRow + lastBuilt; ++row) {
     for (int column = 0; column < m_gridController->columnCount(); ++column) {
       createCellWrapper(row, column);
     }
   }
-  // Later placeholders take the height the built rows really have.
-  const int dataRows = index == 0 ? rows - 1 : rows;
+  m_rowsBuilt[static_cast<std::size_t>(index)] = lastBuilt;
+
+  // Placeholders take the height the built data rows really have.
+  const bool hasHeader = index == 0 && m_gridController->hasHorizontalHeader();
+  const int dataRows = hasHeader ? lastBuilt - 1 : lastBuilt;
   if (dataRows > 0) {
-    const int headerHeight = index == 0 && m_gridController->hasHorizontalHeader()
-                               ? m_gridLayouts[0]->cellRect(0, 0).height()
-                               : 0;
-    const int height = layoutWidget->sizeHint().height() - std::max(headerHeight, 0);
+    QGridLayout* grid = m_gridLayouts[static_cast<std::size_t>(index)];
+    QLayoutItem* header = hasHeader ? grid->itemAtPosition(0, 0) : nullptr;
+    const int headerHeight = header ? header->sizeHint().height() : 0;
+    const int height = grid->sizeHint().height() - headerHeight;
     if (height > 0) {
-      m_rowHeightEstimate = std::max(1, height / std::max(dataRows, 1));
+      m_rowHeightEstimate = std::max(1, height / dataRows);
     }
   }
+  updatePlaceholderHeight(index);
 }
 
 void VTGridView::freeLayout(int index) {
-  if (index <= 0 || !isLayoutBuilt(index)) {
+  if (index <= 0 || m_rowsBuilt[static_cast<std::size_t>(index)] == 0) {
     return;
   }
   commitEdits(index);
@@ -446,8 +468,8 @@ void VTGridView::freeLayout(int index) {
     delete item->widget();
     delete item;
   }
-  m_layoutBuilt[static_cast<std::size_t>(index)] = false;
-  m_layoutWidgets[static_cast<std::size_t>(index)]->setMinimumHeight(rowsInLayout(index) * m_rowHeightEstimate);
+  m_rowsBuilt[static_cast<std::size_t>(index)] = 0;
+  updatePlaceholderHeight(index);
 }
 
 QRect VTGridView::viewportRect() const {
@@ -486,27 +508,41 @@ void VTGridView::fillNearViewport() {
   QWidget* focused = QApplication::focusWidget();
 
   // The layouts stack without spacing; a layout the layout pass has not
-  // placed yet sits where the heights before it put it.
+  // placed yet sits where the heights before it put it. The visible rows
+  // are built at once, those near them a few per turn.
   bool built = false;
+  int budget = rowsPerTurn;
   int top = m_layoutWidgets.front()->mapTo(this, QPoint(0, 0)).y();
   for (int index = 0; index < static_cast<int>(m_layoutWidgets.size()); ++index) {
     QWidget* layoutWidget = m_layoutWidgets[static_cast<std::size_t>(index)];
-    const int height = isLayoutBuilt(index) ? layoutWidget->sizeHint().height() : layoutWidget->minimumHeight();
+    const int rowsBuilt = m_rowsBuilt[static_cast<std::size_t>(index)];
+    const int builtHeight = rowsBuilt > 0 ? m_gridLayouts[static_cast<std::size_t>(index)]->sizeHint().height() : 0;
+    const int height = std::max(layoutWidget->minimumHeight(), builtHeight);
     const int bottom = top + std::max(height, 1);
     const bool isNear = bottom >= nearRect.top() && top <= nearRect.bottom();
     const bool isFar = bottom < farRect.top() || top > farRect.bottom();
     if (isNear && !isLayoutBuilt(index)) {
-      setUpdatesEnabled(false);
-      buildLayout(index);
-      setUpdatesEnabled(true);
-      built = true;
-    } else if (isFar && isLayoutBuilt(index) && !(focused && layoutWidget->isAncestorOf(focused))) {
+      // The rows that reach down to a position, built ones first.
+      auto rowsDownTo = [&](int y) {
+        const int beyond = y - (top + builtHeight);
+        const int more = beyond > 0 ? (beyond + m_rowHeightEstimate - 1) / m_rowHeightEstimate : 0;
+        return std::min(rowsBuilt + more, rowsInLayout(index));
+      };
+      const int target =
+        std::max({rowsDownTo(visible.bottom()), std::min(rowsDownTo(nearRect.bottom()), rowsBuilt + budget), 1});
+      if (target > rowsBuilt) {
+        setUpdatesEnabled(false);
+        buildLayout(index, target);
+        setUpdatesEnabled(true);
+        budget = std::max(0, budget - (target - rowsBuilt));
+        built = true;
+      }
+    } else if (isFar && rowsBuilt > 0 && !(focused && layoutWidget->isAncestorOf(focused))) {
       freeLayout(index);
     }
     top = bottom;
   }
   if (built) {
-    updatePlaceholderHeights();
     // Built rows move what follows: look again once they are laid out.
     scheduleFill();
   }

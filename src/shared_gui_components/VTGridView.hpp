@@ -59,8 +59,9 @@ class VTGridView : public QWidget
   QLayoutItem* itemAtPosition(int row, int column) const;
   VTCellWrapper* cellAt(int row, int column) const;
   int gridLayoutCount() const { return static_cast<int>(m_gridLayouts.size()); }
-  // Whether the layout of this index holds widgets.
+  // Whether every row of the layout of this index, or the grid row, has its widgets.
   bool isLayoutBuilt(int index) const;
+  bool isRowBuilt(int gridRow) const;
 
   // Builds the rows near the visible part now rather than on the next turn
   // (tests and benchmarks, after a scroll or resize).
@@ -100,9 +101,11 @@ class VTGridView : public QWidget
   void scheduleFill();
   void ensureLayouts(int rowCount);
   int rowsInLayout(int index) const;
-  void buildLayout(int index);
+  // Builds the layout's rows, top first, until it holds `rows` of them.
+  void buildLayout(int index, int rows);
   void freeLayout(int index);
   void commitEdits(int index);
+  void updatePlaceholderHeight(int index);
   void updatePlaceholderHeights();
   QRect viewportRect() const;
 
@@ -112,9 +115,10 @@ class VTGridView : public QWidget
   std::vector<int> m_columnWidths;
   VTGridController* m_gridController;
 
-  // One widget per grid layout: its placeholder while it holds no cells.
+  // One widget per grid layout, as tall as its rows will be while some of
+  // them have no widgets; how many rows, from its top, have them.
   std::vector<QWidget*> m_layoutWidgets;
-  std::vector<bool> m_layoutBuilt;
+  std::vector<int> m_rowsBuilt;
   int m_rowHeightEstimate = 41;
   QPointer<QAbstractScrollArea> m_scrollArea;
 

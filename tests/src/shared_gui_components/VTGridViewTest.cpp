@@ -57,12 +57,24 @@ class GridView : public ::testing::Test
     test::settle();
   }
 
-  // Rows not built have an estimated height: aim again once they are.
+  // Rows not built have an estimated height: after a first aim, step by
+  // half a viewport towards the row until it is built.
   void scrollToRow(int gridRow) {
-    for (int pass = 0; pass < 4 && !view->cellAt(gridRow, 0); ++pass) {
-      const double share = static_cast<double>(gridRow) / static_cast<double>(view->gridController()->rowCount());
-      scrollTo(static_cast<int>(share * scrollArea.verticalScrollBar()->maximum()));
+    const double share = static_cast<double>(gridRow) / static_cast<double>(view->gridController()->rowCount());
+    scrollTo(static_cast<int>(share * scrollArea.verticalScrollBar()->maximum()));
+    for (int pass = 0; pass < 40 && !view->isRowBuilt(gridRow); ++pass) {
+      const int step = scrollArea.viewport()->height() / 2;
+      const int shown = rowAtViewportCentre();
+      scrollTo(scrollArea.verticalScrollBar()->value() + (shown > gridRow ? -step : step));
     }
+  }
+
+  int rowAtViewportCentre() const {
+    QWidget* widget = scrollArea.viewport()->childAt(scrollArea.viewport()->rect().center());
+    while (widget && !qobject_cast<VTCellWrapper*>(widget)) {
+      widget = widget->parentWidget();
+    }
+    return widget ? qobject_cast<VTCellWrapper*>(widget)->gridRow() : -1;
   }
 
   model::Model model;
@@ -77,7 +89,11 @@ TEST_F(GridView, onlyLayoutsNearTheViewportHoldWidgetsYetRecordsCoverEveryRow) {
   SpacesTestController* grid = show<SpacesTestController>("lazy");
   ASSERT_EQ(grid->rowCount(), 121);
   ASSERT_EQ(view->gridLayoutCount(), 3);
-  EXPECT_TRUE(view->isLayoutBuilt(0));
+  // The rows on screen have widgets, rows far below none.
+  EXPECT_TRUE(view->isRowBuilt(0));
+  EXPECT_TRUE(view->isRowBuilt(5));
+  EXPECT_FALSE(view->isLayoutBuilt(0));
+  EXPECT_FALSE(view->isRowBuilt(45));
   EXPECT_FALSE(view->isLayoutBuilt(2));
   EXPECT_EQ(view->itemAtPosition(110, 0), nullptr);
 
@@ -125,15 +141,14 @@ TEST_F(GridView, farLayoutsAreFreedUnlessTheyHoldTheFocus) {
   ASSERT_EQ(layouts, 8);
 
   scrollToRow(200);
-  const int middle = 200 / VTGridView::rowsPerLayout;
-  ASSERT_TRUE(view->isLayoutBuilt(middle));
+  ASSERT_TRUE(view->isRowBuilt(200));
   scrollTo(0);
-  EXPECT_FALSE(view->isLayoutBuilt(middle));
-  EXPECT_TRUE(view->isLayoutBuilt(0));
+  EXPECT_FALSE(view->isRowBuilt(200));
+  EXPECT_TRUE(view->isRowBuilt(1));
 
   // A focused editor keeps its layout alive while the user scrolls away.
   scrollToRow(200);
-  ASSERT_TRUE(view->isLayoutBuilt(middle));
+  ASSERT_TRUE(view->isRowBuilt(200));
   scrollArea.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&scrollArea));
   auto* north = editorAt<VTDoubleEdit2>(*view, 200, 6);
@@ -141,7 +156,7 @@ TEST_F(GridView, farLayoutsAreFreedUnlessTheyHoldTheFocus) {
   north->setFocus();
   ASSERT_TRUE(north->hasFocus());
   scrollTo(0);
-  EXPECT_TRUE(view->isLayoutBuilt(middle));
+  EXPECT_TRUE(view->isRowBuilt(200));
   EXPECT_EQ(grid->rowCount(), 401);
 }
 
