@@ -256,6 +256,12 @@ class NameLineEditConcept : public BaseConcept
  public:
   using BaseConcept::BaseConcept;
 
+  // 0 a plain line edit, 1 the load-name editor with the type's icon.
+  virtual int editorKind() const = 0;
+  // The cell relays the editor's item clicks.
+  virtual bool isInspectable() const = 0;
+  // The cell locks its editor.
+  virtual bool isLocked() const = 0;
   // The cell's editor, owned by the parent.
   virtual VTLineEdit2Interface* createLineEdit(QWidget* parent) = 0;
   virtual std::optional<std::string> get(const ConceptProxy& proxy, bool returnDefault) = 0;
@@ -475,11 +481,9 @@ class NameLineEditConceptImpl : public NameLineEditConcept
       m_reset(std::move(reset)),
       m_isDefaulted(std::move(isDefaulted)) {}
 
-  int editorKind() const { return m_editorKind; }
-  // The cell relays the editor's item clicks.
-  bool isInspectable() const { return m_isInspectable; }
-  // The cell locks its editor.
-  bool isLocked() const { return m_isLocked; }
+  int editorKind() const override { return m_editorKind; }
+  bool isInspectable() const override { return m_isInspectable; }
+  bool isLocked() const override { return m_isLocked; }
 
   VTLineEdit2Interface* createLineEdit(QWidget* parent) override { return createNameLineEdit(m_editorKind, parent); }
 

@@ -1,14 +1,18 @@
 #include "VTGridController.hpp"
 
 #include "HorizontalHeaderWidget.hpp"
+#include "VTCellWrapper.hpp"
+#include "VTGridView.hpp"
 #include "VTCheckBox3.hpp"
 #include "VTItemId.hpp"
 
+#include <roriruveru/model/ParentObject.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 #include <QAbstractButton>
+#include <QLayout>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QSettings>
@@ -123,6 +127,7 @@ VTGridController::VTGridController(bool isIP, const QString& settingsKey, IddObj
   connect(m_objectSelector, &VTObjectSelector::gridRowSelectionChanged, this,
           &VTGridController::gridRowSelectionChanged);
   connect(m_objectSelector, &VTObjectSelector::gridCellChanged, this, &VTGridController::gridCellChanged);
+  connect(m_objectSelector, &VTObjectSelector::inFocus, this, &VTGridController::onInFocus);
 }
 
 VTGridController::~VTGridController() {
@@ -529,10 +534,21 @@ void VTGridController::disconnectModelSignals() {
 
 void VTGridController::onAddWorkspaceObject(const WorkspaceObject& object, const IddObjectType& iddObjectType,
                                             const UUID& handle) {
-  if (iddObjectType != m_iddObjectType) {
+  const bool isRow = iddObjectType == m_iddObjectType;
+  const bool mayBeListed = hasDataSourceColumn();
+  if (!isRow && !mayBeListed) {
     return;
   }
-  m_newModelObjects.emplace(handle, object.cast<model::ModelObject>());
+  const auto modelObject = object.optionalCast<model::ModelObject>();
+  if (!modelObject) {
+    return;
+  }
+  if (isRow) {
+    m_newModelObjects.emplace(handle, *modelObject);
+  }
+  if (mayBeListed) {
+    m_newSubObjects.emplace(handle, *modelObject);
+  }
   if (!m_newModelObjectsPending) {
     m_newModelObjectsPending = true;
     QTimer::singleShot(0, this, &VTGridController::processNewModelObjects);
@@ -543,6 +559,7 @@ void VTGridController::onRemoveWorkspaceObject(const WorkspaceObject& /*object*/
                                                const IddObjectType& /*iddObjectType*/, const UUID& handle) {
   // An object that leaves in the turn it came gets no row.
   m_newModelObjects.erase(handle);
+  m_newSubObjects.erase(handle);
   m_objectSelector->onObjectRemoved(handle);
 }
 
@@ -550,10 +567,111 @@ void VTGridController::processNewModelObjects() {
   m_newModelObjectsPending = false;
   std::map<UUID, model::ModelObject> added;
   added.swap(m_newModelObjects);
+  std::map<UUID, model::ModelObject> subObjects;
+  subObjects.swap(m_newSubObjects);
   for (const auto& entry : added) {
     m_modelObjects.push_back(entry.second);
     emit addRow(rowCount() - 1);
   }
+
+  // Each row whose cells list one of the new objects rebuilds them once.
+  if (subObjects.empty() || !hasDataSourceColumn()) {
+    return;
+  }
+  // A burst too large to route one by one (an import) rebuilds the grid once.
+  constexpr std::size_t maxRoutingTests = 2000000;
+  if (subObjects.size() * m_modelObjects.size() > maxRoutingTests) {
+    emit recreateAll();
+    return;
+  }
+  const int firstRow = m_hasHorizontalHeader ? 1 : 0;
+  for (std::size_t row = 0; row < m_modelObjects.size(); ++row) {
+    const model::ModelObject& rowObject = m_modelObjects[row];
+    if (rowObject.handle().isNull()) {
+      continue;
+    }
+    for (const auto& entry : subObjects) {
+      if (belongsToRow(entry.second, rowObject)) {
+        emit rowSubObjectsAdded(static_cast<int>(row) + firstRow);
+        break;
+      }
+    }
+  }
+}
+
+bool VTGridController::belongsToRow(const model::ModelObject& object, const model::ModelObject& rowObject) const {
+  if (object.handle().isNull()) {
+    return false;
+  }
+  const auto parent = object.parent();
+  return parent && model::ModelObject(*parent) == rowObject;
+}
+
+bool VTGridController::hasDataSourceColumn() const {
+  return std::any_of(m_baseConcepts.begin(), m_baseConcepts.end(), [](const QSharedPointer<BaseConcept>& column) {
+    return static_cast<bool>(column.dynamicCast<DataSourceAdapter>());
+  });
+}
+
+void VTGridController::registerRowRecords(int gridRow, bool dataSourceColumnsOnly) {
+  const int modelRow = m_hasHorizontalHeader ? gridRow - 1 : gridRow;
+  if (modelRow < 0 || modelRow >= static_cast<int>(m_modelObjects.size())) {
+    return;
+  }
+  const model::ModelObject& rowObject = m_modelObjects[static_cast<std::size_t>(modelRow)];
+  for (int column = 0; column < columnCount(); ++column) {
+    const QSharedPointer<BaseConcept>& columnConcept = m_baseConcepts[static_cast<std::size_t>(column)];
+    if (dataSourceColumnsOnly && !columnConcept.dynamicCast<DataSourceAdapter>()) {
+      continue;
+    }
+    VTCellWrapper::registerRecords(m_objectSelector, columnConcept, rowObject, modelRow, gridRow, column);
+  }
+}
+
+VTCellWrapper* VTGridController::createCellWrapper(int gridRow, int column, VTGridView* view) {
+  BOOST_ASSERT(gridRow >= 0);
+  BOOST_ASSERT(column >= 0);
+  const int modelRow = m_hasHorizontalHeader ? gridRow - 1 : gridRow;
+  BOOST_ASSERT(static_cast<int>(m_modelObjects.size()) > modelRow);
+  BOOST_ASSERT(static_cast<int>(m_baseConcepts.size()) > column);
+  if (gridRow < 0 || column < 0 || modelRow >= static_cast<int>(m_modelObjects.size())
+      || column >= static_cast<int>(m_baseConcepts.size())) {
+    return nullptr;
+  }
+
+  const QSharedPointer<BaseConcept>& columnConcept = m_baseConcepts[static_cast<std::size_t>(column)];
+  auto* wrapper = new VTCellWrapper(view, columnConcept, m_objectSelector, modelRow, gridRow, column);
+  if (gridRow != 0 || !m_hasHorizontalHeader) {
+    wrapper->setGridController(this);
+    wrapper->setModelObject(m_modelObjects[static_cast<std::size_t>(modelRow)]);
+    wrapper->refresh();
+    return wrapper;
+  }
+
+  if (column == 0) {
+    setHorizontalHeader(view);
+    BOOST_ASSERT(m_horizontalHeaders.size() == m_baseConcepts.size());
+  }
+  HorizontalHeaderWidget* header = horizontalHeader(column);
+  BOOST_ASSERT(header);
+  if (header == nullptr) {
+    return wrapper;
+  }
+  if (auto* layout = wrapper->layout()) {
+    layout->setContentsMargins(0, 1, 1, 0);
+  }
+  wrapper->addVTWidget(header, std::nullopt, false, false);
+  const Heading& heading = columnConcept->heading();
+  if (!heading.showCheckbox()) {
+    header->m_checkBox->setVisible(false);
+  }
+  if (!heading.showButton()) {
+    header->m_pushButton->setVisible(false);
+  }
+  if (heading.widget()) {
+    header->addWidget(heading.widget());
+  }
+  return wrapper;
 }
 
 }  // namespace vantora

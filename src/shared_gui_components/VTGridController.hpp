@@ -34,6 +34,8 @@ class QWidget;
 namespace vantora {
 
 class HorizontalHeaderWidget;
+class VTCellWrapper;
+class VTGridView;
 class VTItemId;
 class WorkspaceObject;
 
@@ -123,8 +125,23 @@ class VTGridController
 
   void setConstructionColumn(int column) { m_constructionColumn = column; }
 
+  // The cell at (grid row, column), built and bound; the header row's cells
+  // carry the column headers. Null outside the rows and columns.
+  VTCellWrapper* createCellWrapper(int gridRow, int column, VTGridView* view);
+  // Registers every cell of a data row with the object selector, without
+  // widgets: selection, filter and locks then reach rows not yet built.
+  // Only the data-source columns, when their sub-objects changed: the other
+  // cells keep their records and selection.
+  void registerRowRecords(int gridRow, bool dataSourceColumnsOnly = false);
+  // Whether an object added to the model is listed by the row object's
+  // cells, so that their sub-rows are made again: by default its parent is
+  // the row object. Grids of deeper sub-objects override it.
+  virtual bool belongsToRow(const model::ModelObject& object, const model::ModelObject& rowObject) const;
+  // Some column lists sub-objects of its rows.
+  bool hasDataSourceColumn() const;
+
   // Follows the model's additions and removals; the view's visibility
-  // switches it.
+  // switches it. One subscription serves the rows and every cell.
   void connectModelSignals();
   void disconnectModelSignals();
   bool isFollowingModel() const { return m_followsModel; }
@@ -135,6 +152,9 @@ class VTGridController
   void gridCellChanged(const GridCellLocation& location, const GridCellInfo& info);
   void toggleUnitsClicked(bool displayIP);
   void gridRowSelectionChanged(int numSelected, int numSelectable);
+  // Objects were added that the row's data-source cells list; fires one
+  // turn after the additions, once per row.
+  void rowSubObjectsAdded(int gridRow);
 
  public slots:
   virtual void onCategorySelected(int index);
@@ -382,6 +402,8 @@ class VTGridController
   // Added objects not yet rows, keyed by the handle they had when added:
   // a removed object's own handle no longer orders it.
   std::map<UUID, model::ModelObject> m_newModelObjects;
+  // Added objects of other types that data-source cells may list.
+  std::map<UUID, model::ModelObject> m_newSubObjects;
   bool m_newModelObjectsPending = false;
   bool m_followsModel = false;
 };

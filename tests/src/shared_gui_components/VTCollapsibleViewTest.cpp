@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace vantora;
 
@@ -144,6 +145,23 @@ TEST(CollapsibleViewHeaderTest, theMeasureIconShowsOnlyForTypesThatHaveOne) {
   EXPECT_EQ(header.imageLabel->size(), QSize(25, 25));
   header.setMeasureType(MeasureType(MeasureType::UtilityMeasure));
   EXPECT_FALSE(header.imageLabel->isVisible());
+}
+
+// Model, EnergyPlus and reporting measures each show an image of their own.
+TEST(CollapsibleViewHeaderTest, eachMeasureTypeWithAnIconShowsADistinctImage) {
+  LightGradientHeader header;
+  header.show();
+  std::vector<QImage> images;
+  for (const auto type : {MeasureType::ModelMeasure, MeasureType::EnergyPlusMeasure, MeasureType::ReportingMeasure}) {
+    header.setMeasureType(MeasureType(type));
+    const QPixmap shown = header.imageLabel->pixmap();
+    ASSERT_FALSE(shown.isNull()) << MeasureType(type).valueName();
+    EXPECT_EQ(shown.size(), QSize(25, 25));
+    images.push_back(shown.toImage());
+  }
+  EXPECT_NE(images[0], images[1]);
+  EXPECT_NE(images[1], images[2]);
+  EXPECT_NE(images[0], images[2]);
 }
 
 // Rendered as a grid shows it: a dark bar with a white bold title above the

@@ -1,0 +1,272 @@
+// The grid view over real spaces in a scroll area: layouts of 51 rows that
+// hold widgets only near the visible part, records that carry selection and
+// filters to rows built later, widths of later layouts, rebuilds that merge
+// and keep the grid's filter, rows that follow the model while shown, and a
+// rendering of each kind of cell.
+
+#include "BoundEditorSupport.hpp"
+#include "GridViewSupport.hpp"
+
+#include <shared_gui_components/VTDoubleEdit2.hpp>
+#include <shared_gui_components/VTObjectSelector.hpp>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace vantora;
+using vantora::test::editorAt;
+using vantora::test::SpacesTestController;
+using vantora::test::SpaceSurfacesTestController;
+
+namespace {
+
+// A grid in a scroll area whose viewport shows about ten rows.
+class GridView : public ::testing::Test
+{
+ protected:
+  void makeSpaces(int count) {
+    for (int i = 0; i < count; ++i) {
+      model::Space space(model);
+      space.setName("Space " + std::to_string(1000 + i));
+    }
+  }
+
+  template <typename Controller>
+  Controller* show(const char* key, int viewportHeight = 400) {
+    auto* grid = new Controller(test::freshSettingsKey(key), model);
+    view = new VTGridView(grid, "Grid", "Drop", false);
+    scrollArea.setWidget(view);
+    scrollArea.setWidgetResizable(true);
+    scrollArea.resize(1400, viewportHeight);
+    scrollArea.show();
+    test::settle();
+    return grid;
+  }
+
+  void scrollTo(int value) {
+    scrollArea.verticalScrollBar()->setValue(value);
+    test::settle();
+  }
+
+  // Rows not built have an estimated height: after a first aim, step by
+  // half a viewport towards the row until it is built.
+  void scrollToRow(int gridRow) {
+    const double share = static_cast<double>(gridRow) / static_cast<double>(view->gridController()->rowCount());
+    scrollTo(static_cast<int>(share * scrollArea.verticalScrollBar()->maximum()));
+    for (int pass = 0; pass < 40 && !view->isRowBuilt(gridRow); ++pass) {
+      const int step = scrollArea.viewport()->height() / 2;
+      const int shown = rowAtViewportCentre();
+      scrollTo(scrollArea.verticalScrollBar()->value() + (shown > gridRow ? -step : step));
+    }
+  }
+
+  int rowAtViewportCentre() const {
+    QWidget* widget = scrollArea.viewport()->childAt(scrollArea.viewport()->rect().center());
+    while (widget && !qobject_cast<VTCellWrapper*>(widget)) {
+      widget = widget->parentWidget();
+    }
+    return widget ? qobject_cast<VTCellWrapper*>(widget)->gridRow() : -1;
+  }
+
+  model::Model model;
+  QScrollArea scrollArea;
+  VTGridView* view = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GridView, onlyLayoutsNearTheViewportHoldWidgetsYetRecordsCoverEveryRow) {
+  makeSpaces(120);
+  SpacesTestController* grid = show<SpacesTestController>("lazy");
+  ASSERT_EQ(grid->rowCount(), 121);
+  ASSERT_EQ(view->gridLayoutCount(), 3);
+  // The rows on screen have widgets, rows far below none.
+  EXPECT_TRUE(view->isRowBuilt(0));
+  EXPECT_TRUE(view->isRowBuilt(5));
+  EXPECT_FALSE(view->isLayoutBuilt(0));
+  EXPECT_FALSE(view->isRowBuilt(45));
+  EXPECT_FALSE(view->isLayoutBuilt(2));
+  EXPECT_EQ(view->itemAtPosition(110, 0), nullptr);
+
+  // Selection and counts act on rows without widgets.
+  QSignalSpy counts(grid, &VTGridController::gridRowSelectionChanged);
+  grid->objectSelector()->selectAll();
+  ASSERT_EQ(counts.count(), 1);
+  EXPECT_EQ(counts[0][0].toInt(), 120);
+  EXPECT_EQ(grid->selectedObjects().size(), 120u);
+
+  scrollTo(scrollArea.verticalScrollBar()->maximum());
+  ASSERT_TRUE(view->isLayoutBuilt(2));
+  VTCellWrapper* late = view->cellAt(110, 0);
+  ASSERT_NE(late, nullptr);
+  EXPECT_EQ(view->itemAtPosition(110, 0)->widget(), late);
+  EXPECT_EQ(late->gridRow(), 110);
+  // A row built late shows its records' state.
+  EXPECT_TRUE(late->holders().front()->property("selected").toBool());
+  EXPECT_TRUE(editorAt<QCheckBox>(*view, 110, 0)->isChecked());
+}
+
+TEST_F(GridView, laterLayoutsTakeTheHeaderRowsWidthsAlsoAfterAResize) {
+  makeSpaces(60);
+  show<SpacesTestController>("widths", 3000);
+  ASSERT_TRUE(view->isLayoutBuilt(1));
+  auto expectAligned = [&] {
+    for (int column = 0; column < view->gridController()->columnCount(); ++column) {
+      VTCellWrapper* header = view->cellAt(0, column);
+      VTCellWrapper* later = view->cellAt(55, column);
+      ASSERT_NE(later, nullptr);
+      EXPECT_EQ(later->minimumWidth(), later->maximumWidth());
+      EXPECT_EQ(later->width(), header->width()) << "column " << column;
+    }
+  };
+  expectAligned();
+  scrollArea.resize(1800, 3000);
+  test::settle();
+  expectAligned();
+}
+
+TEST_F(GridView, farLayoutsAreFreedUnlessTheyHoldTheFocus) {
+  makeSpaces(400);
+  SpacesTestController* grid = show<SpacesTestController>("free");
+  const int layouts = view->gridLayoutCount();
+  ASSERT_EQ(layouts, 8);
+
+  scrollToRow(200);
+  ASSERT_TRUE(view->isRowBuilt(200));
+  scrollTo(0);
+  EXPECT_FALSE(view->isRowBuilt(200));
+  EXPECT_TRUE(view->isRowBuilt(1));
+
+  // A focused editor keeps its layout alive while the user scrolls away.
+  scrollToRow(200);
+  ASSERT_TRUE(view->isRowBuilt(200));
+  scrollArea.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&scrollArea));
+  auto* north = editorAt<VTDoubleEdit2>(*view, 200, 6);
+  ASSERT_NE(north, nullptr);
+  north->setFocus();
+  ASSERT_TRUE(north->hasFocus());
+  scrollTo(0);
+  EXPECT_TRUE(view->isRowBuilt(200));
+  EXPECT_EQ(grid->rowCount(), 401);
+}
+
+TEST_F(GridView, aControllerWithoutCategoriesGivesNoButtonsAndNoColumns) {
+  makeSpaces(2);
+  struct NoCategories : VTGridController
+  {
+    explicit NoCategories(const model::Model& m)
+      : VTGridController(false, test::freshSettingsKey("none"), IddObjectType::VT_Space, m, {}) {}
+    void refreshModelObjects() override {}
+    void addColumns(const QString&, std::vector<QString>&) override { ++columns; }
+    QString rowColorName() const override { return {}; }
+    void onItemDropped(const VTItemId&) override {}
+    int columns = 0;
+  };
+  auto* none = new NoCategories(model);
+  VTGridView bare(none, "Bare", "Drop", true);
+  test::settle();
+  EXPECT_TRUE(bare.findChildren<QPushButton*>("CategoryButton").empty());
+  EXPECT_EQ(none->columns, 0);
+  EXPECT_TRUE(none->currentCategory().isEmpty());
+  EXPECT_EQ(none->columnCount(), 0);
+  EXPECT_EQ(bare.objectName(), "Bare");
+  EXPECT_EQ(none->parent(), &bare);
+}
+
+TEST_F(GridView, rebuildsMergeAndKeepTheGridsFilterAndLockTestForEveryRow) {
+  makeSpaces(3);
+  SpaceSurfacesTestController* grid = show<SpaceSurfacesTestController>("merge");
+  const int before = grid->refreshes;
+  ASSERT_EQ(before, 1);
+
+  auto hiddenNames = [](const model::ModelObject& object) {
+    return test::nameOf(object).rfind("Hidden", 0) != 0;
+  };
+  auto lockedNames = [](const model::ModelObject& object) { return test::nameOf(object) == "Space 1001"; };
+  grid->setObjectFilter(hiddenNames);
+  grid->setObjectIsLocked(lockedNames);
+  grid->objectSelector()->setObjectSelected(model.getConcreteModelObjects<model::Space>().front(), true);
+
+  // Three category selections in one turn: one rebuild.
+  grid->onCategorySelected(0);
+  grid->onCategorySelected(1);
+  grid->onCategorySelected(0);
+  test::settle();
+  EXPECT_EQ(grid->refreshes, before + 1);
+  EXPECT_TRUE(grid->selectedObjects().empty());
+  EXPECT_EQ(grid->selectableObjects().size(), 2u);
+
+  // A row added later is judged by the same tests.
+  model::Space hidden(model);
+  hidden.setName("Hidden new");
+  model::Space shown(model);
+  shown.setName("Shown new");
+  test::settle();
+  ASSERT_EQ(grid->rowCount(), 6);
+  EXPECT_EQ(grid->refreshes, before + 1);
+  for (int row = 4; row <= 5; ++row) {
+    const bool isHidden = grid->modelObjectFromGridRow(row) == model::ModelObject(hidden);
+    EXPECT_EQ(view->cellAt(row, 0)->holders().front()->isHidden(), isHidden) << "row " << row;
+  }
+  EXPECT_EQ(grid->selectableObjects().size(), 3u);
+}
+
+TEST_F(GridView, rowsFollowTheModelOnlyWhileTheViewIsShown) {
+  makeSpaces(2);
+  SpaceSurfacesTestController* grid = show<SpaceSurfacesTestController>("shown");
+  scrollArea.hide();
+  model::Space unseen(model);
+  test::settle();
+  EXPECT_EQ(grid->rowCount(), 3);
+
+  scrollArea.show();
+  test::settle();
+  model::Space seen(model);
+  seen.setName("Seen");
+  // In and out within one turn: no row.
+  model::Space fleeting(model);
+  fleeting.remove();
+  test::settle();
+  ASSERT_EQ(grid->rowCount(), 4);
+  auto* name = editorAt<QLineEdit>(*view, 3, SpaceSurfacesTestController::nameColumn);
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), "Seen");
+  EXPECT_EQ(grid->modelObjectFromGridRow(3), model::ModelObject(seen));
+}
+
+TEST_F(GridView, rendersEachKindOfCell) {
+  model::SpaceType office(model);
+  office.setName("Office");
+  model::BuildingStory story(model);
+  story.setName("Level 1");
+  for (int i = 0; i < 3; ++i) {
+    model::Space space(model);
+    space.setName("Space " + std::to_string(i + 1));
+    space.setXOrigin(1.5 * i);
+    space.setDirectionofRelativeNorth(15.0 * i);
+    if (i != 1) {
+      space.setSpaceType(office);
+      space.setBuildingStory(story);
+    }
+  }
+  SpacesTestController* grid = show<SpacesTestController>("render", 500);
+  grid->objectSelector()->setObjectSelected(model.getConcreteModelObjects<model::Space>()[1], true);
+  scrollArea.resize(1500, 420);
+  test::settle();
+
+  const QImage picture = scrollArea.grab().toImage();
+  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + QStringLiteral("/renders");
+  QDir().mkpath(folder);
+  EXPECT_TRUE(picture.save(folder + QStringLiteral("/GridView.png")));
+  EXPECT_FALSE(picture.isNull());
+}
