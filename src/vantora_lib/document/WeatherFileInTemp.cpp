@@ -1,0 +1,168 @@
+#include "WeatherFileInTemp.hpp"
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/model/WeatherFile.hpp>
+#include <roriruveru/utilities/core/Checksum.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/filetypes/EpwFile.hpp>
+
+#include <boost/filesystem.hpp>
+
+#include <exception>
+#include <optional>
+#include <sstream>
+#include <string>
+
+namespace vantora {
+
+namespace {
+
+  const char* const kChannel = "vantora.VTDocument";
+
+  void log(const std::string& message) {
+    logFree(Debug, kChannel, message);
+  }
+
+  // A path as the SDK writes it into a stream.
+  std::string quoted(const path& p) {
+    std::ostringstream out;
+    out << p;
+    return out.str();
+  }
+
+  bool fileExists(const path& p) {
+    boost::system::error_code error;
+    return boost::filesystem::exists(p, error) && !error;
+  }
+
+  // The checksum of an existing, readable file; none otherwise.
+  std::optional<std::string> checksumIfPresent(const path& file) {
+    if (!fileExists(file)) {
+      return std::nullopt;
+    }
+    try {
+      return checksum(file);
+    } catch (const std::exception& e) {
+      log(e.what());
+      return std::nullopt;
+    }
+  }
+
+  // While opening the object goes; while saving it stays, so the saved file keeps its weather setting.
+  WeatherFileFix giveUp(model::WeatherFile object, bool opening) {
+    WeatherFileFix result;
+    result.usable = false;
+    if (opening) {
+      object.remove();
+      result.removed = true;
+      result.markModified = true;
+    } else {
+      log("Keeping the weather file object for the save");
+    }
+    return result;
+  }
+
+}  // namespace
+
+WeatherFileFix fixWeatherFileInTemp(model::Model& model, const path& tempDir, const path& savePath, bool opening) {
+  log(std::string("VTDocument::fixWeatherFileInTemp: ") + (opening ? "1" : "0"));
+
+  const auto weatherFile = model::firstWeatherFile(model);
+  if (!weatherFile) {
+    log("No weather file");
+    return {};
+  }
+  const auto weatherPath = weatherFile->path();
+  if (!weatherPath || weatherPath->empty()) {
+    log("No weather file path");
+    return {};
+  }
+  if (tempDir.empty()) {
+    log("No temp dir");
+    return {};
+  }
+
+  const std::optional<std::string> recordedChecksum = weatherFile->checksum();
+  const path tempResources = tempDir / "resources";
+  const path tempFiles = tempResources / "files";
+  const bool absolute = weatherPath->is_absolute();
+
+  path userFile;
+  path tempCopy;
+  std::optional<std::string> userChecksum;
+  std::optional<std::string> tempChecksum;
+  if (absolute) {
+    userFile = *weatherPath;
+    userChecksum = checksumIfPresent(userFile);
+    tempCopy = tempFiles / weatherPath->filename();
+    tempChecksum = checksumIfPresent(tempCopy);
+  } else {
+    tempCopy = tempResources / *weatherPath;
+    if (!fileExists(tempCopy)) {
+      tempCopy = tempFiles / *weatherPath;
+    }
+    tempChecksum = checksumIfPresent(tempCopy);
+    if (!savePath.empty()) {
+      const path companion = getCompanionFolder(savePath);
+      userFile = companion / "files" / *weatherPath;
+      if (!fileExists(userFile)) {
+        userFile = companion / *weatherPath;
+      }
+      userChecksum = checksumIfPresent(userFile);
+    }
+  }
+
+  bool copy = false;
+  if (userChecksum && !tempChecksum) {
+    copy = true;
+  } else if (userChecksum && tempChecksum && *userChecksum != *tempChecksum) {
+    copy = opening || absolute;
+  } else if (!userChecksum && !tempChecksum) {
+    log("Weather file not found, removing");
+    return giveUp(*weatherFile, opening);
+  }
+
+  if (copy) {
+    log("Start copy weather file from " + quoted(userFile) + " to " + quoted(tempCopy));
+    try {
+      boost::filesystem::create_directories(tempCopy.parent_path());
+      boost::filesystem::copy_file(userFile, tempCopy, boost::filesystem::copy_options::overwrite_existing);
+    } catch (const std::exception& e) {
+      log(e.what());
+      log("Copy weather file failed, removing");
+      return giveUp(*weatherFile, opening);
+    }
+    log("Copy weather file complete");
+  } else if (!absolute && (!recordedChecksum || recordedChecksum == tempChecksum)) {
+    log("No need to copy weather file");
+    return {};
+  }
+
+  log("Verifying weather file at " + quoted(tempCopy));
+  std::optional<model::WeatherFile> verified;
+  try {
+    const EpwFile epwFile(tempCopy);
+    verified = model::WeatherFile::setWeatherFile(model, epwFile);
+    if (!verified || !verified->makeUrlRelative(tempResources)) {
+      throw std::runtime_error("The weather file object refused the file");
+    }
+  } catch (const std::exception& e) {
+    log(e.what());
+    log("Verifying weather file failed, removing");
+    WeatherFileFix result = giveUp(verified ? *verified : *weatherFile, opening);
+    if (copy) {
+      log("Removing weather file at " + quoted(tempCopy));
+      boost::system::error_code error;
+      boost::filesystem::remove(tempCopy, error);
+      log("Removing weather file complete");
+    }
+    return result;
+  }
+  WeatherFileFix result;
+  result.markModified = opening;
+  log("Verifying weather file complete");
+  return result;
+}
+
+}  // namespace vantora
