@@ -3,6 +3,7 @@
 
 #include "VTDocument.hpp"
 
+#include "DocumentLog.hpp"
 #include "ModelFormatTable.hpp"
 #include "WeatherFileInTemp.hpp"
 
@@ -12,7 +13,6 @@
 #include <model_editor/DialogService.hpp>
 
 #include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -20,25 +20,11 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <sstream>
 #include <string>
 
 namespace vantora {
 
 namespace {
-
-  const char* const kChannel = "vantora.VTDocument";
-
-  void log(const std::string& message) {
-    logFree(Debug, kChannel, message);
-  }
-
-  // A path as the SDK writes it into a stream.
-  std::string quoted(const path& p) {
-    std::ostringstream out;
-    out << p;
-    return out.str();
-  }
 
   // A failed write, else the translator's messages; a clean export says nothing.
   void tellExportResult(const QString& title, const QString& file, const TranslationReport& report) {
@@ -78,7 +64,7 @@ void VTDocument::weatherFileReset() {
 }
 
 bool VTDocument::save() {
-  log("VTDocument::save");
+  logDocumentDebug("VTDocument::save");
   if (m_savePath.isEmpty()) {
     return saveAs();
   }
@@ -89,7 +75,7 @@ bool VTDocument::save() {
 }
 
 bool VTDocument::saveAs() {
-  log("VTDocument::saveAs");
+  logDocumentDebug("VTDocument::saveAs");
   const QString start = m_savePath.isEmpty() ? m_mainWindow->lastPath() : m_savePath;
   const QString chosen =
     DialogService::instance().getSaveFileName(m_mainWindow, tr("Save"), start, tr("(*.vtm)"));
@@ -110,24 +96,24 @@ bool VTDocument::saveAs() {
   }
   boost::system::error_code error;
   if (!oldEntry.empty() && boost::filesystem::exists(oldEntry, error)) {
-    log("Removing " + quoted(oldEntry) + " starting");
+    logDocumentDebug("Removing " + quotedPath(oldEntry) + " starting");
     boost::filesystem::remove_all(oldEntry, error);
-    log("Removing " + quoted(oldEntry) + " complete");
+    logDocumentDebug("Removing " + quotedPath(oldEntry) + " complete");
   }
   return true;
 }
 
 bool VTDocument::writeModel(const path& filePath) {
-  log("Saving " + quoted(filePath) + " starting");
+  logDocumentDebug("Saving " + quotedPath(filePath) + " starting");
   if (!model::saveModel(m_model, filePath, toPath(m_modelTempDir))) {
-    log("Saving " + quoted(filePath) + " failed");
+    logDocumentDebug("Saving " + quotedPath(filePath) + " failed");
     DialogService::instance().warning(m_mainWindow, tr("Failed to save model"),
                                       tr("Failed to save model, make sure that you do not have the location open "
                                          "and that you have correct write access."),
                                       QMessageBox::Ok);
     return false;
   }
-  log("Saving " + quoted(filePath) + " complete");
+  logDocumentDebug("Saving " + quotedPath(filePath) + " complete");
   m_savePath = QDir::fromNativeSeparators(toQString(filePath));
   updateWindowFilePath();
   markAsUnmodified();

@@ -1,35 +1,22 @@
 #include "WeatherFileInTemp.hpp"
 
+#include "DocumentLog.hpp"
+
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/ModelFiles.hpp>
 #include <roriruveru/model/WeatherFile.hpp>
 #include <roriruveru/utilities/core/Checksum.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/filetypes/EpwFile.hpp>
 
 #include <boost/filesystem.hpp>
 
 #include <exception>
 #include <optional>
-#include <sstream>
 #include <string>
 
 namespace vantora {
 
 namespace {
-
-  const char* const kChannel = "vantora.VTDocument";
-
-  void log(const std::string& message) {
-    logFree(Debug, kChannel, message);
-  }
-
-  // A path as the SDK writes it into a stream.
-  std::string quoted(const path& p) {
-    std::ostringstream out;
-    out << p;
-    return out.str();
-  }
 
   bool fileExists(const path& p) {
     boost::system::error_code error;
@@ -44,7 +31,7 @@ namespace {
     try {
       return checksum(file);
     } catch (const std::exception& e) {
-      log(e.what());
+      logDocumentDebug(e.what());
       return std::nullopt;
     }
   }
@@ -58,7 +45,7 @@ namespace {
       result.removed = true;
       result.markModified = true;
     } else {
-      log("Keeping the weather file object for the save");
+      logDocumentDebug("Keeping the weather file object for the save");
     }
     return result;
   }
@@ -66,20 +53,20 @@ namespace {
 }  // namespace
 
 WeatherFileFix fixWeatherFileInTemp(model::Model& model, const path& tempDir, const path& savePath, bool opening) {
-  log(std::string("VTDocument::fixWeatherFileInTemp: ") + (opening ? "1" : "0"));
+  logDocumentDebug(std::string("VTDocument::fixWeatherFileInTemp: ") + (opening ? "1" : "0"));
 
   const auto weatherFile = model::firstWeatherFile(model);
   if (!weatherFile) {
-    log("No weather file");
+    logDocumentDebug("No weather file");
     return {};
   }
   const auto weatherPath = weatherFile->path();
   if (!weatherPath || weatherPath->empty()) {
-    log("No weather file path");
+    logDocumentDebug("No weather file path");
     return {};
   }
   if (tempDir.empty()) {
-    log("No temp dir");
+    logDocumentDebug("No temp dir");
     return {};
   }
 
@@ -119,27 +106,27 @@ WeatherFileFix fixWeatherFileInTemp(model::Model& model, const path& tempDir, co
   } else if (userChecksum && tempChecksum && *userChecksum != *tempChecksum) {
     copy = opening || absolute;
   } else if (!userChecksum && !tempChecksum) {
-    log("Weather file not found, removing");
+    logDocumentDebug("Weather file not found, removing");
     return giveUp(*weatherFile, opening);
   }
 
   if (copy) {
-    log("Start copy weather file from " + quoted(userFile) + " to " + quoted(tempCopy));
+    logDocumentDebug("Start copy weather file from " + quotedPath(userFile) + " to " + quotedPath(tempCopy));
     try {
       boost::filesystem::create_directories(tempCopy.parent_path());
       boost::filesystem::copy_file(userFile, tempCopy, boost::filesystem::copy_options::overwrite_existing);
     } catch (const std::exception& e) {
-      log(e.what());
-      log("Copy weather file failed, removing");
+      logDocumentDebug(e.what());
+      logDocumentDebug("Copy weather file failed, removing");
       return giveUp(*weatherFile, opening);
     }
-    log("Copy weather file complete");
+    logDocumentDebug("Copy weather file complete");
   } else if (!absolute && (!recordedChecksum || recordedChecksum == tempChecksum)) {
-    log("No need to copy weather file");
+    logDocumentDebug("No need to copy weather file");
     return {};
   }
 
-  log("Verifying weather file at " + quoted(tempCopy));
+  logDocumentDebug("Verifying weather file at " + quotedPath(tempCopy));
   std::optional<model::WeatherFile> verified;
   try {
     const EpwFile epwFile(tempCopy);
@@ -148,20 +135,20 @@ WeatherFileFix fixWeatherFileInTemp(model::Model& model, const path& tempDir, co
       throw std::runtime_error("The weather file object refused the file");
     }
   } catch (const std::exception& e) {
-    log(e.what());
-    log("Verifying weather file failed, removing");
+    logDocumentDebug(e.what());
+    logDocumentDebug("Verifying weather file failed, removing");
     WeatherFileFix result = giveUp(verified ? *verified : *weatherFile, opening);
     if (copy) {
-      log("Removing weather file at " + quoted(tempCopy));
+      logDocumentDebug("Removing weather file at " + quotedPath(tempCopy));
       boost::system::error_code error;
       boost::filesystem::remove(tempCopy, error);
-      log("Removing weather file complete");
+      logDocumentDebug("Removing weather file complete");
     }
     return result;
   }
   WeatherFileFix result;
   result.markModified = opening;
-  log("Verifying weather file complete");
+  logDocumentDebug("Verifying weather file complete");
   return result;
 }
 

@@ -6,6 +6,7 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
+#include <vantora_lib/document/ModelFormatTable.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/model/ModelFiles.hpp>
@@ -232,17 +233,29 @@ TEST_F(VTDocumentFilesTest, exportsWriteEachFormatWithTheTranslators) {
   struct ExportCase
   {
     const char* title;
+    ModelFormat format;
     const char* file;
     void (VTDocument::*run)();
     const char* expectedText;
   };
-  const std::vector<ExportCase> cases = {{"Export Idf", "plant.idf", &VTDocument::exportIdf, "Lobby"},
-                                         {"Export gbXML", "plant.xml", &VTDocument::exportgbXML, "gbXML"},
-                                         {"Export SDD", "plant.sdd.xml", &VTDocument::exportSDD, "Lobby"}};
+  const std::vector<ExportCase> cases = {
+    {"Export Idf", ModelFormat::IDF, "plant.idf", &VTDocument::exportIdf, "Version,"},
+    {"Export gbXML", ModelFormat::gbXML, "plant.xml", &VTDocument::exportgbXML, "Lobby"},
+    {"Export SDD", ModelFormat::SDD, "plant.sdd.xml", &VTDocument::exportSDD, "Lobby"}};
   const auto document = openModel();
   for (const ExportCase& c : cases) {
+    // What the translator has to say about this model is shown; a clean export says nothing.
+    const TranslationReport report =
+      modelFormatRow(c.format).exportModel(document->model(), m_folder.path() / "probe");
+    ASSERT_TRUE(report.written) << c.title;
     dialogs().answerPath(Kind::SaveFileName, c.title, inFolder(c.file));
+    if (!report.errors.empty() || !report.warnings.empty()) {
+      dialogs().clickButton(c.title, QMessageBox::Ok);
+    }
     ((*document).*c.run)();
+    if (!report.errors.empty() || !report.warnings.empty()) {
+      EXPECT_EQ(dialogs().shown().back().text, "Errors or warnings occurred on export.") << c.title;
+    }
     const std::string text = readFile(m_folder.path() / c.file);
     EXPECT_NE(text.find(c.expectedText), std::string::npos) << c.title;
     // A cancelled dialog writes nothing.

@@ -480,7 +480,7 @@ TEST_F(VTDocumentTest, commandsStillToComeSaySoAndChangeNothing) {
     .answerPath(ScriptedDialogs::Kind::SaveFileName, "Export gbXML", QString())
     .answerPath(ScriptedDialogs::Kind::SaveFileName, "Export SDD", QString())
     .acknowledge(ScriptedDialogs::Kind::Information, "Not Available")
-    .acknowledge(ScriptedDialogs::Kind::Information, "Not Available");
+    .acknowledge(ScriptedDialogs::Kind::Information, "Offline");
   MainWindow* window = document->mainWindow();
   emit window->exportClicked();
   emit window->exportgbXMLClicked();

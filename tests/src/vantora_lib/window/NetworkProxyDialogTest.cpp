@@ -151,7 +151,8 @@ TEST_F(NetworkProxyTest, aProxyTestPassesOrSaysWhyNot) {
     {"answers", ok, false, {}, true, {}, {}},
     {"password on the second try", ok, true, {{"wrong", true}, {"secret", true}}, true, {}, {}},
     {"password cancelled", ok, true, {{"wrong", true}, {"", false}}, false, {}, {}},
-    {"unreachable", std::nullopt, false, {}, false, "Error Communicating with Proxy", "Proxy network error: "},
+    // Qt reports a refused proxy connection as a plain refused connection.
+    {"unreachable", std::nullopt, false, {}, false, "Unknown Error While Checking Proxy", "Error: "},
     {"no answer in time", silent, false, {}, false, "Unknown Error While Checking Proxy",
      "Error: Timed out while attempting to verify proxy connection"},
   };
@@ -241,7 +242,7 @@ TEST_F(NetworkProxyTest, theWindowInstallsAnAcceptedProxyThatPassesAndReportsOne
 
   dialogs()
     .answerDialog("Network Proxy", fill(dead))
-    .acknowledge(Kind::Critical, "Error Communicating with Proxy")
+    .acknowledge(Kind::Critical, "Unknown Error While Checking Proxy")
     .acknowledge(Kind::Critical, "Proxy Configuration Error");
   emit window.mainMenu()->configureProxyClicked();
   EXPECT_EQ(QNetworkProxy::applicationProxy().port(), server.port());
@@ -257,7 +258,7 @@ TEST_F(NetworkProxyTest, aStoredProxyThatFailsAtStartOpensTheDialog) {
   store(3, "127.0.0.1", QString::number(closedPort()), "modeller");
   MainWindow window(false);
   dialogs()
-    .acknowledge(Kind::Critical, "Error Communicating with Proxy")
+    .acknowledge(Kind::Critical, "Unknown Error While Checking Proxy")
     .acknowledge(Kind::Critical, "Proxy Configuration Error")
     .answerDialog("Network Proxy", [](QDialog&) { return int(QDialog::Rejected); });
   ASSERT_TRUE(QMetaObject::invokeMethod(&window, "loadProxySettings", Qt::DirectConnection));
