@@ -28,6 +28,11 @@ class LoopbackHttpServer::Impl
 
   quint16 port() const { return m_port; }
 
+  void requireProxyAuthorization(const QByteArray& authorization) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_proxyAuthorization = authorization;
+  }
+
   QStringList requestLines() const {
     const std::lock_guard<std::mutex> lock(m_mutex);
     return m_requestLines;
@@ -83,10 +88,23 @@ class LoopbackHttpServer::Impl
         open.push_back(std::move(socket));
         continue;
       }
-      QByteArray response = "HTTP/1.1 " + QByteArray::number(reply.status) + " Status\r\n";
+      QByteArray required;
+      {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        required = m_proxyAuthorization;
+      }
+      bool authorized = required.isEmpty();
+      for (const QByteArray& header : request.left(headerEnd).split('\n')) {
+        authorized = authorized || header.trimmed() == "Proxy-Authorization: " + required;
+      }
+      const QByteArray body = authorized ? reply.body : QByteArray();
+      QByteArray response = "HTTP/1.1 " + QByteArray::number(authorized ? reply.status : 407) + " Status\r\n";
+      if (!authorized) {
+        response += "Proxy-Authenticate: Basic realm=\"loopback\"\r\n";
+      }
       response += "Content-Type: " + reply.contentType + "\r\n";
-      response += "Content-Length: " + QByteArray::number(reply.body.size()) + "\r\n";
-      response += "Connection: close\r\n\r\n" + reply.body;
+      response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+      response += "Connection: close\r\n\r\n" + body;
       socket->write(response);
       socket->waitForBytesWritten(2000);
       socket->disconnectFromHost();
@@ -104,6 +122,7 @@ class LoopbackHttpServer::Impl
   mutable std::mutex m_mutex;
   QStringList m_requestLines;
   QList<QByteArray> m_requestBodies;
+  QByteArray m_proxyAuthorization;
 };
 
 LoopbackHttpServer::LoopbackHttpServer(Reply reply, std::map<QByteArray, Reply> routes)
@@ -113,6 +132,10 @@ LoopbackHttpServer::~LoopbackHttpServer() = default;
 
 quint16 LoopbackHttpServer::port() const {
   return m_impl->port();
+}
+
+void LoopbackHttpServer::requireProxyAuthorization(const QByteArray& authorization) {
+  m_impl->requireProxyAuthorization(authorization);
 }
 
 QStringList LoopbackHttpServer::requestLines() const {

@@ -34,6 +34,10 @@ class LoopbackHttpServer
   quint16 port() const;
   QString baseUrl() const { return QStringLiteral("http://127.0.0.1:%1/").arg(port()); }
 
+  // From now on the server plays a proxy that answers 407 to every request
+  // without the header "Proxy-Authorization: <authorization>".
+  void requireProxyAuthorization(const QByteArray& authorization);
+
   QStringList requestLines() const;
   QList<QByteArray> requestBodies() const;
 

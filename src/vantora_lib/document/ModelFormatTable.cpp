@@ -2,20 +2,72 @@
 
 #include <model_editor/DialogService.hpp>
 
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/gbxml/ForwardTranslator.hpp>
+#include <roriruveru/sdd/ForwardTranslator.hpp>
+#include <roriruveru/utilities/core/AtomicFile.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+
 #include <QCoreApplication>
 
 #include <array>
+#include <sstream>
 
 namespace vantora {
 
 namespace {
 
+  std::vector<std::string> texts(const std::vector<LogMessage>& messages) {
+    std::vector<std::string> result;
+    result.reserve(messages.size());
+    for (const LogMessage& message : messages) {
+      result.push_back(message.logMessage());
+    }
+    return result;
+  }
+
+  template <typename Translator>
+  TranslationReport reportOf(const Translator& translator, bool written) {
+    TranslationReport report;
+    report.errors = texts(translator.errors());
+    report.warnings = texts(translator.warnings());
+    report.written = written;
+    return report;
+  }
+
+  // Written atomically, so that a failed write leaves an older export whole.
+  TranslationReport exportIdf(const model::Model& model, const path& file) {
+    energyplus::ForwardTranslator translator;
+    const Workspace workspace = translator.translateModel(model);
+    std::ostringstream text;
+    workspace.toIdfFile().print(text);
+    std::string error;
+    const bool written = writeFileAtomically(file, text.str(), &error);
+    TranslationReport report = reportOf(translator, written);
+    if (!written) {
+      report.errors.push_back("Cannot write " + toString(file) + ": " + error);
+    }
+    return report;
+  }
+
+  TranslationReport exportGbXml(const model::Model& model, const path& file) {
+    gbxml::ForwardTranslator translator;
+    const bool written = translator.modelToGbXML(model, file);
+    return reportOf(translator, written);
+  }
+
+  TranslationReport exportSdd(const model::Model& model, const path& file) {
+    sdd::ForwardTranslator translator;
+    const bool written = translator.modelToSDD(model, file);
+    return reportOf(translator, written);
+  }
+
   // Each translator fills its row when it is wired in.
   const std::array<ModelFormatRow, 4>& rows() {
     static const std::array<ModelFormatRow, 4> table = {{
-      {ModelFormat::IDF, "IDF", {}, {}},
-      {ModelFormat::gbXML, "gbXML", {}, {}},
-      {ModelFormat::SDD, "SDD", {}, {}},
+      {ModelFormat::IDF, "IDF", {}, exportIdf},
+      {ModelFormat::gbXML, "gbXML", {}, exportGbXml},
+      {ModelFormat::SDD, "SDD", {}, exportSdd},
       {ModelFormat::IFC, "IFC", {}, {}},
     }};
     return table;
@@ -33,6 +85,16 @@ namespace {
   }
 
 }  // namespace
+
+QString translationReportText(const TranslationReport& report) {
+  QString text;
+  for (const auto* messages : {&report.errors, &report.warnings}) {
+    for (const std::string& message : *messages) {
+      text += QString::fromStdString(message) + QStringLiteral("\n\n");
+    }
+  }
+  return text;
+}
 
 const ModelFormatRow& modelFormatRow(ModelFormat format) {
   return rows().at(static_cast<std::size_t>(format));

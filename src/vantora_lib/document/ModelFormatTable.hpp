@@ -36,6 +36,8 @@ struct TranslationReport
   std::vector<std::string> warnings;
   // Descriptions of the objects left out.
   std::vector<std::string> untranslated;
+  // False when an export could not write its file (the reason is among the errors).
+  bool written = true;
 };
 
 struct ImportResult
@@ -60,6 +62,9 @@ struct ModelFormatRow
 };
 
 const ModelFormatRow& modelFormatRow(ModelFormat format);
+
+// The report's errors, then its warnings, each followed by a blank line.
+QString translationReportText(const TranslationReport& report);
 
 // True when the format's import is wired; otherwise tells the user
 // "<format> import is not available yet." and answers false.

@@ -5,6 +5,7 @@
 #include "ModelFormatTable.hpp"
 #include "NotAvailable.hpp"
 #include "VTAppBase.hpp"
+#include "WeatherFileInTemp.hpp"
 
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
@@ -16,6 +17,7 @@
 #include <model_editor/DialogService.hpp>
 #include <shared_gui_components/HorizontalTabWidget.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/MeasureSources.hpp>
 #include <shared_gui_components/ModelObjectItem.hpp>
 #include <shared_gui_components/VTItemId.hpp>
 #include <shared_gui_components/WaitDialog.hpp>
@@ -31,7 +33,10 @@
 #include <roriruveru/utilities/qmx/RemoteQMX.hpp>
 #include <roriruveru/vtversion/VersionTranslator.hpp>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QKeySequence>
+#include <QMessageBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
@@ -238,6 +243,15 @@ void VTDocument::setModel(const model::Model& model, bool modified, bool /*saveC
   m_model.onChange().disconnect<&VTDocument::markAsModified>(this);
   m_model.onWorkflowChange().disconnect<&VTDocument::markAsModified>(this);
   m_model = model;
+  // A weather setting changed or lost makes the model modified; the mark is
+  // scheduled below with the rest, so that it is not undone there.
+  const WeatherFileFix weather = vantora::fixWeatherFileInTemp(m_model, toPath(m_modelTempDir), savePathAsPath(), true);
+  if (weather.markModified) {
+    modified = true;
+  }
+  if (!weather.usable) {
+    QTimer::singleShot(0, this, &VTDocument::weatherFileReset);
+  }
 
   if (application != nullptr) {
     application->relayModelObjectSignals(m_model);
@@ -671,52 +685,93 @@ void VTDocument::scanForTools() {
   emit toolsUpdated();
 }
 
-// ---------------------------------------------------------------- commands still to come
+// ---------------------------------------------------------------- library and measure dialogs
 
-void VTDocument::exportIdf() {
-  checkExportAvailable(ModelFormat::IDF, m_mainWindow);
-}
-
-void VTDocument::exportgbXML() {
-  checkExportAvailable(ModelFormat::gbXML, m_mainWindow);
-}
-
-void VTDocument::exportSDD() {
-  checkExportAvailable(ModelFormat::SDD, m_mainWindow);
-}
-
-bool VTDocument::save() {
-  tellNotAvailable(m_mainWindow, tr("Saving"));
-  return false;
-}
-
-bool VTDocument::saveAs() {
-  tellNotAvailable(m_mainWindow, tr("Saving"));
+bool VTDocument::checkOnline() {
+  if (RemoteQMX::isOnline()) {
+    return true;
+  }
+  DialogService::instance().information(m_mainWindow, tr("Offline"),
+                                        tr("You appear to be offline, please connect to the internet to access the QMX."),
+                                        QMessageBox::Ok);
   return false;
 }
 
 void VTDocument::openQmxDlg() {
-  tellNotAvailable(m_mainWindow, tr("The online component library"));
+  if (checkOnline()) {
+    tellNotAvailable(m_mainWindow, tr("The online component library"));
+  }
 }
 
 void VTDocument::openMeasuresQmxDlg() {
-  tellNotAvailable(m_mainWindow, tr("The online measure library"));
-}
-
-void VTDocument::openMeasuresDlg() {
-  tellNotAvailable(m_mainWindow, tr("Apply Measure Now"));
-}
-
-void VTDocument::openChangeMeasuresDirDlg() {
-  tellNotAvailable(m_mainWindow, tr("Changing the measures folder"));
+  if (checkOnline()) {
+    tellNotAvailable(m_mainWindow, tr("The online measure library"));
+  }
 }
 
 void VTDocument::openLibDlg() {
   tellNotAvailable(m_mainWindow, tr("The component library"));
 }
 
+// Only the online dialog's download flag asks for a rebuild of the tab; until
+// that dialog exists, nothing can have been downloaded.
+void VTDocument::on_closeQmxDlg() {}
+
+void VTDocument::on_closeMeasuresQmxDlg() {
+  if (VTAppBase* application = VTAppBase::instance()) {
+    application->checkForRemoteQMXUpdates();
+  }
+}
+
+void VTDocument::openChangeMeasuresDirDlg() {
+  const path current = userMeasuresDir();
+  const bool currentUnavailable = isNetworkPath(current) && !isNetworkPathAvailable(current);
+  const QString chosen = DialogService::instance().getExistingDirectory(
+    m_mainWindow, tr("Select My Measures Directory"), currentUnavailable ? QString() : toQString(current),
+    QFileDialog::ShowDirsOnly);
+  if (chosen.isEmpty()) {
+    return;
+  }
+  const path dir = toPath(chosen);
+  if (isNetworkPath(dir) && !isNetworkPathAvailable(dir)) {
+    DialogService::instance().information(
+      m_mainWindow, tr("Invalid Directory"),
+      tr("The My Measures Directory you chose appears to be on a network drive that is not currently available.\nYou "
+         "can change your specified My Measures Directory using 'Preferences->Change My Measures Directory'."),
+      QMessageBox::Ok);
+    return;
+  }
+  // The measure lists follow the folder once the measure manager reloads them.
+  setUserMeasuresDir(dir);
+}
+
+void VTDocument::openMeasuresDlg() {
+  if (modified()) {
+    QMessageBox box(m_mainWindow);
+    box.setText(tr("You must save your model before applying a measure."));
+    box.setInformativeText(tr("Do you want to save your model now?"));
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.button(QMessageBox::Save)->setShortcut(QKeySequence(Qt::Key_S));
+    box.setIcon(QMessageBox::Question);
+    DialogService::instance().exec(box);
+    if (box.clickedButton() != box.button(QMessageBox::Save) || !save()) {
+      return;
+    }
+  }
+  if (VTAppBase* application = VTAppBase::instance()) {
+    const QPointer<VTDocument> alive(this);
+    application->measureManager().saveTempModel(toPath(m_modelTempDir));
+    if (!alive) {
+      return;
+    }
+  }
+  tellNotAvailable(m_mainWindow, tr("Apply Measure Now"));
+}
+
 void VTDocument::changeQmxLogin() {
-  tellNotAvailable(m_mainWindow, tr("The online library login"));
+  DialogService::instance().information(m_mainWindow, tr("Change QMX Login Information"),
+                                        tr("Not yet available.\nMiddleware testing required."), QMessageBox::Ok);
 }
 
 }  // namespace vantora

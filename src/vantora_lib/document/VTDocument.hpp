@@ -64,6 +64,18 @@ class VTDocument
   // The main window's modified mark.
   bool modified() const;
 
+  // The formats of exportFile.
+  enum fileType
+  {
+    SDD = 0,
+    gbXML = 1
+  };
+
+  // Brings the weather file copy in the temporary folder and the model's
+  // weather file object in step with the user's file; false when the weather
+  // file is unusable (while opening, its object is then removed).
+  bool fixWeatherFileInTemp(bool opening);
+
   // Replaces the library of the right column's lists and rebuilds the current tab.
   void setComponentLibrary(const model::Model& library);
 
@@ -117,6 +129,7 @@ class VTDocument
   void exportIdf();
   void exportgbXML();
   void exportSDD();
+  void exportFile(fileType type);
   bool save();
   bool saveAs();
   void showRunManagerPreferences();
@@ -134,6 +147,9 @@ class VTDocument
   void toggleUnits(bool displayIP);
   void openLibDlg();
   void changeQmxLogin();
+  void on_closeQmxDlg();
+  void on_closeMeasuresQmxDlg();
+  void weatherFileReset();
   void updateWindowFilePath();
   // Remembers `id` as the sub-tab of the live tab.
   void updateSubTabSelected(int id);
@@ -152,6 +168,14 @@ class VTDocument
   void configureRightColumn(int verticalId, int subTabId);
   void connectTab(const MainTabRow& row, MainTabController& controller);
   void enableTabButtons(int except, bool enable);
+  // True when the online library answers; otherwise tells the user "Offline".
+  bool checkOnline();
+  // The model file as a path; empty for a model never saved.
+  path savePathAsPath() const;
+  // Writes the model to `filePath`: true on success, else the failure box.
+  bool writeModel(const path& filePath);
+  // Where export dialogs start: the model file's folder, else the window's last folder.
+  QString exportStartFolder() const;
   // The model's source id and the component library's, as items carry them.
   QString modelSourceId() const;
   QString librarySourceId() const;

@@ -2,6 +2,7 @@
 
 #include "AnalyticsHelper.hpp"
 #include "MainMenu.hpp"
+#include "NetworkProxyDialog.hpp"
 #include "VerticalTabWidget.hpp"
 
 #include <model_editor/Conversions.hpp>
@@ -22,6 +23,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTimer>
 
 namespace vantora {
 
@@ -118,6 +120,7 @@ MainWindow::MainWindow(bool isPlugin, QWidget* parent)
   connect(m_mainMenu, &MainMenu::applyMeasureClicked, this, &MainWindow::applyMeasureClicked);
   connect(m_mainMenu, &MainMenu::downloadMeasuresClicked, this, &MainWindow::downloadMeasuresClicked);
   connect(m_mainMenu, &MainMenu::changeQmxLogin, this, &MainWindow::changeQmxLogin);
+  connect(m_mainMenu, &MainMenu::configureProxyClicked, this, &MainWindow::configureProxyClicked);
 
   connect(this, &MainWindow::enableRevertToSaved, m_mainMenu, &MainMenu::enableRevertToSavedAction);
   connect(this, &MainWindow::enableFileImports, m_mainMenu, &MainMenu::enableFileImportActions);
@@ -196,6 +199,52 @@ void MainWindow::writeSettings() {
   kVerboseOutput.write(settings, m_verboseOutput);
   kLanguage.write(settings, m_currLang);
   kAnalyticsId.write(settings, m_analyticsId);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // The stored proxy serves every window of the process, so the first one to show applies it.
+  static bool proxyLoaded = false;
+  if (!proxyLoaded) {
+    proxyLoaded = true;
+    QTimer::singleShot(0, this, &MainWindow::loadProxySettings);
+  }
+}
+
+void MainWindow::configureProxyClicked() {
+  QSettings settings;
+  NetworkProxyDialog dialog(settings, this);
+  if (DialogService::instance().exec(dialog) != QDialog::Accepted) {
+    return;
+  }
+  QNetworkProxy proxy = dialog.createProxy();
+  if (proxy.type() == QNetworkProxy::NoProxy) {
+    return;
+  }
+  if (dialog.testProxy(proxy)) {
+    QNetworkProxy::setApplicationProxy(proxy);
+  } else {
+    tellProxyError();
+  }
+}
+
+void MainWindow::loadProxySettings() {
+  QSettings settings;
+  QNetworkProxy proxy = NetworkProxyDialog::createProxy(settings);
+  if (proxy.type() == QNetworkProxy::NoProxy) {
+    return;
+  }
+  if (NetworkProxyDialog::testProxy(proxy, this)) {
+    QNetworkProxy::setApplicationProxy(proxy);
+  } else {
+    tellProxyError();
+    configureProxyClicked();
+  }
+}
+
+void MainWindow::tellProxyError() {
+  DialogService::instance().critical(this, tr("Proxy Configuration Error"),
+                                     tr("There is an error in your proxy configuration."), QMessageBox::Ok);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

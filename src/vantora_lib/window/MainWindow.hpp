@@ -112,16 +112,23 @@ class MainWindow : public QMainWindow
   // The window never closes itself: an enabled window saves its settings and
   // asks through closeClicked; a disabled one ignores the request.
   void closeEvent(QCloseEvent* event) override;
+  // The first window of the process applies the stored proxy.
+  void showEvent(QShowEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private slots:
   void toggleUnits(bool displayIP);
   void changeLanguage(const QString& rLanguage);
+  // Runs the proxy dialog; an accepted proxy that passes its test is installed.
+  void configureProxyClicked();
+  // Tests and installs the stored proxy; a failing one opens the dialog.
+  void loadProxySettings();
 
  private:
   void readSettings();
   void writeSettings();
+  void tellProxyError();
 
   bool m_isPlugin;
   QStackedWidget* m_mainRightColumnContainer;

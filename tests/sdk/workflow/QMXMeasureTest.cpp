@@ -1,5 +1,6 @@
 #include "WorkflowTestSupport.hpp"
 
+#include <roriruveru/utilities/core/Checksum.hpp>
 #include <roriruveru/utilities/qmx/QMXMeasure.hpp>
 
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ TEST(QMXMeasureTest, newMeasureIsWrittenAndReadBack) {
   ASSERT_TRUE(script.minCompatibleVersion());
   EXPECT_FALSE(script.maxCompatibleVersion());
   EXPECT_FALSE(script.checksum().empty());
+  // The same checksum as every other file of the SDK.
+  EXPECT_EQ(script.checksum(), checksum(script.path()));
 }
 
 TEST(QMXMeasureTest, creatingInAFolderThatHoldsFilesThrows) {

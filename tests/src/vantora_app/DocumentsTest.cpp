@@ -179,8 +179,11 @@ TEST_F(Documents, cancelInSaveChangesKeepsTheModifiedDocumentOpen) {
 
 TEST_F(Documents, saveThatDoesNotSucceedKeepsTheDocumentOpen) {
   const auto current = document();
+  // A plain file where the model's folder should be: the save fails.
+  const QString blocker = writeText("blocker", "not a folder");
+  current->setSavePath(blocker + "/start.vtm");
   current->markAsModified();
-  dialogs().clickButton("Save Changes?", QMessageBox::Save).acknowledge(Kind::Information, "Not Available");
+  dialogs().clickButton("Save Changes?", QMessageBox::Save).acknowledge(Kind::Warning, "Failed to save model");
   EXPECT_FALSE(closeDocument());
   EXPECT_EQ(current, document());
 }

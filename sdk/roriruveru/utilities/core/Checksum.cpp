@@ -2,23 +2,21 @@
 
 #include <roriruveru/utilities/core/Exception.hpp>
 
+#include <boost/crc.hpp>
 #include <boost/filesystem/fstream.hpp>
 
-#include <cstdint>
 #include <cstdio>
 #include <iterator>
 
 namespace vantora {
 
-// FNV-1a: cheap, and enough to notice a changed copy.
+// CRC-32 in eight upper-case hexadecimal digits: the form measure files
+// already carry, so stored measures keep their checksums.
 std::string checksumOf(std::string_view bytes) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 1099511628211ULL;
-  }
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  boost::crc_32_type crc;
+  crc.process_bytes(bytes.data(), bytes.size());
+  char text[9];
+  std::snprintf(text, sizeof text, "%08X", static_cast<unsigned>(crc.checksum()));
   return text;
 }
 

@@ -11,7 +11,7 @@
 
 namespace vantora {
 
-// Sixteen lower-case hexadecimal digits.
+// CRC-32, as eight upper-case hexadecimal digits.
 std::string checksumOf(std::string_view bytes);
 // The checksum of the file's bytes; throws vantora::Exception naming the
 // file when it cannot be read.

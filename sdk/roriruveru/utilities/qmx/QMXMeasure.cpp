@@ -1,5 +1,6 @@
 #include <roriruveru/utilities/qmx/QMXMeasure.hpp>
 
+#include <roriruveru/utilities/core/Checksum.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/Regex.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
@@ -7,7 +8,6 @@
 #include <roriruveru/utilities/filetypes/FileHelpers.hpp>
 #include <roriruveru/utilities/qmx/QMXFolderXml.hpp>
 
-#include <boost/crc.hpp>
 #include <boost/filesystem.hpp>
 
 #include <algorithm>
@@ -71,16 +71,13 @@ namespace {
     }
   }
 
-  std::string checksumOf(const fs::path& file) {
-    auto contents = filetypes::readFile(file);
-    if (!contents) {
+  // Measure files are compared by the same checksum as every other file; empty when unreadable.
+  std::string fileChecksum(const fs::path& file) {
+    try {
+      return checksum(file);
+    } catch (const std::exception&) {
       return {};
     }
-    boost::crc_32_type crc;
-    crc.process_bytes(contents->data(), contents->size());
-    char buffer[16];
-    std::snprintf(buffer, sizeof(buffer), "%08X", crc.checksum());
-    return buffer;
   }
 
   std::string usageTypeFor(const std::string& fileName) {
@@ -410,7 +407,7 @@ bool QMXFileReference::updateChecksum() {
   if (!fs::is_regular_file(m_path, ec)) {
     return false;
   }
-  m_checksum = checksumOf(m_path);
+  m_checksum = fileChecksum(m_path);
   return true;
 }
 

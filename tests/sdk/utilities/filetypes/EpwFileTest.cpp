@@ -29,7 +29,7 @@ TEST(EpwFile, readsTheLocationAndThePeriodOfAShortFile) {
   EXPECT_EQ(file.endDate(), day(1, 3, 2009));
   EXPECT_FALSE(file.startDateActualYear());
   EXPECT_EQ(file.startDayOfWeek(), DayOfWeek(DayOfWeek::Sunday));
-  EXPECT_EQ(file.checksum().size(), 16U);
+  EXPECT_EQ(file.checksum().size(), 8U);
 }
 
 struct PeriodCase

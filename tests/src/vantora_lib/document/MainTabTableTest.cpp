@@ -92,3 +92,11 @@ TEST_F(ModelFormatTableTest, aFormatNotWiredYetSaysSoAndRefuses) {
   }
   EXPECT_EQ(dialogs().pending(), 0);
 }
+
+TEST_F(ModelFormatTableTest, aReportListsErrorsThenWarningsEachFollowedByABlankLine) {
+  TranslationReport report;
+  EXPECT_EQ(translationReportText(report), "");
+  report.warnings = {"w1", "w2"};
+  report.errors = {"e1"};
+  EXPECT_EQ(translationReportText(report), "e1\n\nw1\n\nw2\n\n");
+}

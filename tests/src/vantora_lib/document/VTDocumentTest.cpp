@@ -476,22 +476,18 @@ TEST_F(VTDocumentTest, aRunTabsToolChangeMarksTheDocument) {
 TEST_F(VTDocumentTest, commandsStillToComeSaySoAndChangeNothing) {
   const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "u.vtm"));
   dialogs()
-    .acknowledge(ScriptedDialogs::Kind::Information, "Export Not Available")
-    .acknowledge(ScriptedDialogs::Kind::Information, "Export Not Available")
-    .acknowledge(ScriptedDialogs::Kind::Information, "Export Not Available")
+    .answerPath(ScriptedDialogs::Kind::SaveFileName, "Export Idf", QString())
+    .answerPath(ScriptedDialogs::Kind::SaveFileName, "Export gbXML", QString())
+    .answerPath(ScriptedDialogs::Kind::SaveFileName, "Export SDD", QString())
     .acknowledge(ScriptedDialogs::Kind::Information, "Not Available")
-    .acknowledge(ScriptedDialogs::Kind::Information, "Not Available")
-    .acknowledge(ScriptedDialogs::Kind::Information, "Not Available");
+    .acknowledge(ScriptedDialogs::Kind::Information, "Offline");
   MainWindow* window = document->mainWindow();
   emit window->exportClicked();
   emit window->exportgbXMLClicked();
   emit window->exportSDDClicked();
-  EXPECT_FALSE(document->save());
   emit window->applyMeasureClicked();
   emit window->downloadComponentsClicked();
-  ASSERT_EQ(dialogs().shown().size(), 6u);
-  EXPECT_EQ(dialogs().shown()[0].text, "IDF export is not available yet.");
-  EXPECT_EQ(dialogs().shown()[1].text, "gbXML export is not available yet.");
-  EXPECT_EQ(dialogs().shown()[2].text, "SDD export is not available yet.");
+  ASSERT_EQ(dialogs().shown().size(), 5u);
+  EXPECT_EQ(dialogs().pending(), 0);
   EXPECT_FALSE(document->modified());
 }

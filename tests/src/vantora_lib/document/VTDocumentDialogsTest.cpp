@@ -1,0 +1,127 @@
+// The document's library and measure commands: the "Offline" check, the
+// save-first question of Apply Measure Now, the My Measures folder, and the
+// notice of each dialog still to come.
+
+#include "src/vantora_lib/DocumentFixture.hpp"
+
+#include "common/LoopbackHttpServer.hpp"
+
+#include <model_editor/Conversions.hpp>
+#include <shared_gui_components/MeasureSources.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
+
+#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <boost/filesystem.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace vantora;
+using Kind = vantora::ScriptedDialogs::Kind;
+
+namespace {
+
+class VTDocumentDialogsTest : public test::DocumentFixture
+{
+ protected:
+  void SetUp() override {
+    DocumentFixture::SetUp();
+    m_baseUrl = RemoteQMX::baseUrl();
+  }
+  void TearDown() override {
+    RemoteQMX::setBaseUrl(m_baseUrl);
+    DocumentFixture::TearDown();
+  }
+
+  std::string m_baseUrl;
+};
+
+TEST_F(VTDocumentDialogsTest, onlineLibrariesNeedAConnectionAndTheLocalOneDoesNot) {
+  struct SlotCase
+  {
+    void (VTDocument::*slot)();
+    bool needsConnection;
+    const char* notice;
+  };
+  const std::vector<SlotCase> cases = {
+    {&VTDocument::openQmxDlg, true, "The online component library is not available yet."},
+    {&VTDocument::openMeasuresQmxDlg, true, "The online measure library is not available yet."},
+    {&VTDocument::openLibDlg, false, "The component library is not available yet."}};
+  const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "dialogs.vtm"));
+
+  // Nothing answers at the library's address.
+  RemoteQMX::setBaseUrl("http://127.0.0.1:1/");
+  for (const SlotCase& c : cases) {
+    dialogs().acknowledge(Kind::Information, c.needsConnection ? "Offline" : "Not Available");
+    ((*document).*c.slot)();
+    EXPECT_EQ(dialogs().shown().back().text, c.needsConnection
+                                               ? "You appear to be offline, please connect to the internet to access the QMX."
+                                               : c.notice);
+  }
+
+  LoopbackHttpServer library(LoopbackHttpServer::Reply{});
+  RemoteQMX::setBaseUrl(library.baseUrl().toStdString());
+  for (const SlotCase& c : cases) {
+    dialogs().acknowledge(Kind::Information, "Not Available");
+    ((*document).*c.slot)();
+    EXPECT_EQ(dialogs().shown().back().text, c.notice);
+  }
+  EXPECT_EQ(dialogs().pending(), 0);
+}
+
+TEST_F(VTDocumentDialogsTest, changeQmxLoginSaysItIsNotAvailable) {
+  const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "login.vtm"));
+  dialogs().acknowledge(Kind::Information, "Change QMX Login Information");
+  emit document->mainWindow()->changeQmxLogin();
+  EXPECT_EQ(dialogs().shown().back().text, "Not yet available.\nMiddleware testing required.");
+}
+
+TEST_F(VTDocumentDialogsTest, theChosenMyMeasuresFolderIsStoredAndACancelChangesNothing) {
+  const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "mine.vtm"));
+  const path before = userMeasuresDir();
+  dialogs().answerPath(Kind::ExistingDirectory, "Select My Measures Directory", QString());
+  document->openChangeMeasuresDirDlg();
+  EXPECT_EQ(userMeasuresDir(), before);
+
+  QTemporaryDir folder;
+  const QString chosen = folder.path() + "/my measures";
+  dialogs().answerPath(Kind::ExistingDirectory, "Select My Measures Directory", chosen);
+  document->openChangeMeasuresDirDlg();
+  EXPECT_EQ(userMeasuresDir(), toPath(chosen));
+  EXPECT_TRUE(boost::filesystem::is_directory(toPath(chosen)));
+  EXPECT_EQ(dialogs().pending(), 0);
+}
+
+// A modified model is saved first; Cancel, or a save that does not happen, stops the command.
+TEST_F(VTDocumentDialogsTest, applyMeasureNowSavesAModifiedModelFirst) {
+  QTemporaryDir folder;
+  const auto document = openDocument(model::Model());
+  document->markAsModified();
+
+  dialogs().clickButton(QString(), QMessageBox::Cancel);
+  document->openMeasuresDlg();
+  EXPECT_EQ(dialogs().shown().back().text, "You must save your model before applying a measure.");
+
+  dialogs().clickButton(QString(), QMessageBox::Save).answerPath(Kind::SaveFileName, "Save", QString());
+  document->openMeasuresDlg();
+  EXPECT_TRUE(document->modified());
+
+  dialogs()
+    .clickButton(QString(), QMessageBox::Save)
+    .answerPath(Kind::SaveFileName, "Save", folder.path() + "/measured")
+    .acknowledge(Kind::Information, "Not Available");
+  document->openMeasuresDlg();
+  EXPECT_FALSE(document->modified());
+  EXPECT_EQ(document->savePath(), folder.path() + "/measured.vtm");
+  EXPECT_EQ(dialogs().shown().back().text, "Apply Measure Now is not available yet.");
+
+  // Unmodified: no question.
+  dialogs().acknowledge(Kind::Information, "Not Available");
+  document->openMeasuresDlg();
+  EXPECT_EQ(dialogs().pending(), 0);
+}
+
+}  // namespace
