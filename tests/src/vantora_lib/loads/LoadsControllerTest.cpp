@@ -20,6 +20,7 @@
 #include <roriruveru/model/PeopleDefinition.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 
@@ -213,6 +214,45 @@ TEST_F(LoadsControllerTest, purgeRemovesOnlyUnusedDefinitionsOfTheSectionsType) 
   EXPECT_TRUE(unused.handle().isNull());
   EXPECT_FALSE(used.handle().isNull());
   EXPECT_FALSE(people.handle().isNull());
+}
+
+// Driven as a modeller does: a click on a section's header, then on Purge.
+TEST_F(LoadsControllerTest, purgeButtonPurgesTheSectionWhoseHeaderWasClicked) {
+  model::PeopleDefinition unusedPeople(m_model);
+  model::LightsDefinition unusedLights(m_model);
+  model::LightsDefinition usedLights(m_model);
+  model::Lights lights(usedLights);
+  model::WaterUseEquipmentDefinition unusedWater(m_model);
+  // The definitions are there when the tab opens.
+  controller = std::make_unique<OpenLoadsController>(false, m_model);
+  view().resize(800, 600);
+  view().show();
+  test::runQueuedCalls();
+  struct Case {
+    std::size_t section;
+    model::ModelObject purged;
+  };
+  for (const Case& c : {Case{1, unusedLights}, Case{8, unusedWater}, Case{0, unusedPeople}}) {
+    SCOPED_TRACE(c.section);
+    std::vector<model::ModelObject> kept;
+    for (const auto& definition : m_model.getModelObjects<model::SpaceLoadDefinition>()) {
+      if (definition != c.purged) {
+        kept.push_back(definition);
+      }
+    }
+    QTest::mouseClick(list().collapsibleItems()[c.section]->header(), Qt::LeftButton);
+    test::runQueuedCalls();
+    ASSERT_EQ(list().currentIddObjectType(), loadDefinitionSections()[c.section].type);
+    QPushButton* purge = view().itemSelectorButtons()->purgeButton();
+    ASSERT_TRUE(purge->isEnabled());
+    QTest::mouseClick(purge, Qt::LeftButton);
+    test::runQueuedCalls();
+    EXPECT_TRUE(c.purged.handle().isNull());
+    for (const auto& definition : kept) {
+      EXPECT_FALSE(definition.handle().isNull()) << definition.nameString();
+    }
+  }
+  EXPECT_FALSE(usedLights.handle().isNull());
 }
 
 TEST_F(LoadsControllerTest, onlyDefinitionsFromTheComponentLibraryAreCopiedInByADrop) {
