@@ -1,6 +1,10 @@
 #include "ModelObjectVectorController.hpp"
 
 #include "ModelObjectNotifier.hpp"
+#include "VTItemId.hpp"
+
+#include <roriruveru/model/Component.hpp>
+#include <roriruveru/model/ComponentData.hpp>
 
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
@@ -100,5 +104,38 @@ void ModelObjectVectorController::onChangeRelationship(const model::ModelObject&
 void ModelObjectVectorController::onDataChange(const model::ModelObject& /*modelObject*/) {}
 
 void ModelObjectVectorController::onChange(const model::ModelObject& /*modelObject*/) {}
+
+boost::optional<model::ConstructionBase> ModelObjectVectorController::constructionFromItemId(const VTItemId& itemId) {
+  if (!m_modelObject || m_modelObject->handle().isNull()) {
+    return boost::none;
+  }
+  const model::Model target = m_modelObject->model();
+  if (auto object = getModelObject(itemId)) {
+    if (!object->optionalCast<model::ConstructionBase>()) {
+      return boost::none;
+    }
+    // A construction of the model itself is shared, never copied.
+    if (fromComponentLibrary(itemId)) {
+      object = object->clone(target);
+    }
+    if (auto construction = object->optionalCast<model::ConstructionBase>()) {
+      return *construction;
+    }
+    return boost::none;
+  }
+  const auto component = getComponent(itemId);
+  if (!component || !component->primaryObject().optionalCast<model::ConstructionBase>()) {
+    return boost::none;
+  }
+  auto model = target;
+  const auto data = model.insertComponent(*component);
+  if (!data) {
+    return boost::none;
+  }
+  if (auto construction = data->primaryComponentObject().optionalCast<model::ConstructionBase>()) {
+    return *construction;
+  }
+  return boost::none;
+}
 
 }  // namespace vantora

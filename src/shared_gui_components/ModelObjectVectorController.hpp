@@ -13,8 +13,11 @@
 #include "ModelObjectMetaTypes.hpp"
 #include "VTVectorController.hpp"
 
+#include <roriruveru/model/ConstructionBase.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/ModelObject.hpp>
+
+#include <boost/optional.hpp>
 
 #include <QMetaObject>
 
@@ -49,6 +52,12 @@ class ModelObjectVectorController
   void detach();
 
  protected:
+  // The construction a dropped id stands for, ready for the attached object's
+  // model: one of that model as it is, one of the component library cloned
+  // into it, or the construction of a library component inserted into it.
+  // Empty for anything that is no construction, and without an attached object.
+  boost::optional<model::ConstructionBase> constructionFromItemId(const VTItemId& itemId);
+
   // The hooks; the base does nothing. The object handed to the two notice
   // hooks may have left its model by the time they run (its handle is null).
   virtual void onObjectAdded(const model::ModelObject& modelObject, const IddObjectType& iddObjectType,

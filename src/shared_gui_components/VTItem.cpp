@@ -56,6 +56,11 @@ VTItem::VTItem(const VTItemId& itemId, VTItemType type, QWidget* parent)
   // Now, while the document that made the id is the current one.
   lookUpIcons();
   setAttributes(type);
+  // A drop zone holds a handful of entries and is often pictured only once
+  // (a drag pixmap, a grab): its entries are whole from the start.
+  if (type == VTItemType::DropzoneSquare || type == VTItemType::DropzoneRectangle) {
+    buildContents();
+  }
 }
 
 VTItem* VTItem::createItem(const VTItemId& itemId, VTItemType type) {

@@ -8,9 +8,10 @@
 // meaning (ModelObjectItem, QMXComponentItem, ScriptItem). Whoever creates an
 // item owns it; the item owns its child widgets. The Nano::Observer base lets
 // subclasses follow model objects and ends those connections with the item.
-// An entry builds its inner widgets the turn after it is first painted (or
-// when a subclass asks for one), so that a list of thousands of entries pays
-// only for those that come into view.
+// A list entry builds its inner widgets the turn after it is first painted
+// (or when a subclass asks for one), so that a list of thousands of entries
+// pays only for those that come into view; a drop-zone entry builds them at
+// once.
 
 #include "VTItemId.hpp"
 #include "VTItemType.hpp"

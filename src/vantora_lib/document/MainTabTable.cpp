@@ -2,6 +2,7 @@
 
 #include "VTDocument.hpp"
 
+#include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
@@ -40,6 +41,10 @@ namespace {
   // right column is configured for it; the placeholder has no scene.
   void placeholderSceneSelection(MainTabController& /*controller*/) {}
 
+  std::unique_ptr<MainTabController> loadsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<LoadsTabController>(context.isIP, context.model);
+  }
+
   // Each tab's issue replaces `placeholderTab` and `placeholderWiring` in its row.
   const std::array<MainTabRow, verticalTabCount> kRows = {{
     {SITE, "Site", "location", "configureForSiteSubTab",
@@ -51,7 +56,7 @@ namespace {
      {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
      &placeholderWiring, nullptr},
     {LOADS, "Loads", "loads", "configureForLoadsSubTab",
-     {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
+     {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &loadsTab,
      &placeholderWiring, nullptr},
     {SPACE_TYPES, "Space Types", "space_types", "configureForSpaceTypesSubTab",
      {C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn, C::SubTabMemory},

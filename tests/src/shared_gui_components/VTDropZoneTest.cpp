@@ -16,6 +16,8 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneMouseEvent>
+#include <QImage>
+#include <QLabel>
 #include <QLayout>
 #include <QMimeData>
 #include <QPushButton>
@@ -124,6 +126,46 @@ TEST_F(VTDropZoneTest, itemsAreSquaresInARowAndRectanglesInAColumnFollowedByADas
     EXPECT_TRUE(dropBoxes().front()->styleSheet().contains("dashed"));
     EXPECT_EQ(zone->objectName(), "VTDropZone");
     EXPECT_TRUE(zone->findChild<QPushButton*>("AddButton")->isHidden());
+  }
+}
+
+// Inspectors are often pictured before they were ever painted on screen; a
+// held item must show its name (or, as a square, its icon) in that picture.
+TEST_F(VTDropZoneTest, theFirstPictureOfAZoneShowsItsItemsWhole) {
+  struct Case {
+    const char* name;
+    bool horizontal;
+    int maxItems;
+    bool textShown;
+  };
+  for (const Case& c : {Case{"one item", true, 1, true}, Case{"a row of squares", true, 3, false},
+                        Case{"a column of rectangles", false, 3, true}}) {
+    SCOPED_TRACE(c.name);
+    auto* controller = new ListController();
+    model::Space space(model);
+    space.setName(c.name);
+    controller->ids.push_back(itemIdFromModelObject(space, false));
+    VTDropZone zone(controller, QStringLiteral("Drag From Library"), QSize(0, 0), c.horizontal);
+    ASSERT_TRUE(zone.setMaxItems(c.maxItems));
+    zone.resize(400, 120);
+    settle();
+    ASSERT_EQ(zone.items().size(), 1u);
+    const VTItem* item = zone.items().front();
+
+    const QImage first = zone.grab().toImage();
+
+    const auto labels = item->findChildren<QLabel*>();
+    const auto named = std::find_if(labels.begin(), labels.end(),
+                                    [&](const QLabel* label) { return label->text() == c.name; });
+    ASSERT_NE(named, labels.end()) << "the item's name label";
+    EXPECT_EQ((*named)->isVisibleTo(item), c.textShown);
+    const bool iconShown = std::any_of(labels.begin(), labels.end(), [&](const QLabel* label) {
+      return !label->pixmap().isNull() && label->isVisibleTo(item);
+    });
+    EXPECT_TRUE(iconShown);
+    // Nothing more is built later: the first picture is the settled one.
+    settle();
+    EXPECT_EQ(first, zone.grab().toImage());
   }
 }
 

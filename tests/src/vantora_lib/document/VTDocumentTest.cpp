@@ -232,17 +232,21 @@ TEST_F(VTDocumentTest, theApplicationGetsTheStyleSheet) {
 
 // ---------------------------------------------------------------- tabs
 
-TEST_F(VTDocumentTest, everyTabSwitchesAndShowsItsPlaceholder) {
+TEST_F(VTDocumentTest, everyTabSwitchesAndShowsItsPageOrPlaceholder) {
   const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "h.vtm"));
   for (int id : {3, 14, 0, 7, 12, 1, 13, 2, 8, 4, 11, 5, 10, 6, 9}) {
     clickTab(*document, id);
     const MainTabRow& row = *mainTabRow(id);
     EXPECT_EQ(document->currentVerticalTabIndex(), id);
     EXPECT_EQ(shownTitle(*document), row.label);
+    EXPECT_EQ(document->mainTabController()->mainTabView(), document->mainWindow()->currentTabView());
     auto* notice = document->mainWindow()->currentTabView()->findChild<QLabel*>("PlaceholderTabNotice");
+    if (!isPlaceholderTab(row)) {
+      EXPECT_EQ(notice, nullptr) << id;
+      continue;
+    }
     ASSERT_NE(notice, nullptr) << id;
     EXPECT_EQ(notice->text(), QString("The %1 tab is not built yet.").arg(row.label));
-    EXPECT_EQ(document->mainTabController()->mainTabView(), document->mainWindow()->currentTabView());
   }
 }
 

@@ -1,0 +1,107 @@
+#ifndef VANTORA_LIB_LOADS_DEFINITIONREFERENCECONTROLLER_HPP
+#define VANTORA_LIB_LOADS_DEFINITIONREFERENCECONTROLLER_HPP
+
+// The drop-zone controller of one object a load definition names (internal
+// mass's construction, water use's schedules): it shows the named object,
+// sets it from a drop, resets it from the item's remove control and follows
+// changes of that one field. The named classes derive from it with their row.
+
+#include <shared_gui_components/ModelObjectVectorController.hpp>
+#include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/VTItemId.hpp>
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Schedule.hpp>
+
+#include <type_traits>
+#include <unordered_set>
+#include <vector>
+
+namespace vantora::loads {
+
+// The objects a drop adds to a model, so that a refused drop can take them
+// away again.
+class DropAdditions
+{
+ public:
+  explicit DropAdditions(const model::Model& model);
+  // Removes every object the model gained since construction.
+  void removeAdded();
+
+ private:
+  model::Model m_model;
+  std::unordered_set<Handle> m_before;
+};
+
+// D: the definition class; Get, Set and Reset its functions of the field at
+// FieldIndex. Takes constructions when Reference is model::ConstructionBase,
+// otherwise schedules.
+template <typename D, typename Reference, auto Get, auto Set, auto Reset, int FieldIndex>
+class DefinitionReferenceController : public ModelObjectVectorController
+{
+ public:
+  std::vector<VTItemId> makeVector() override {
+    if (const auto definition = attached()) {
+      if (const auto reference = ((*definition).*Get)()) {
+        return {itemIdFromModelObject(*reference, false)};
+      }
+    }
+    return {};
+  }
+
+  void onRemoveItem(VTItem* /*item*/) override {
+    if (auto definition = attached()) {
+      ((*definition).*Reset)();
+    }
+  }
+
+  void onReplaceItem(VTItem* /*currentItem*/, const VTItemId& replacementItemId) override { onDrop(replacementItemId); }
+
+  void onDrop(const VTItemId& itemId) override {
+    auto definition = attached();
+    if (!definition) {
+      return;
+    }
+    DropAdditions additions(definition->model());
+    bool accepted = false;
+    if constexpr (std::is_same_v<Reference, model::ConstructionBase>) {
+      if (const auto construction = constructionFromItemId(itemId)) {
+        accepted = ((*definition).*Set)(*construction);
+      }
+    } else {
+      auto object = getModelObject(itemId);
+      if (!object || !object->template optionalCast<model::Schedule>()) {
+        return;
+      }
+      if (fromComponentLibrary(itemId)) {
+        object = object->clone(definition->model());
+      }
+      if (const auto schedule = object->template optionalCast<model::Schedule>()) {
+        accepted = ((*definition).*Set)(*schedule);
+      }
+    }
+    if (!accepted) {
+      additions.removeAdded();
+    }
+  }
+
+ protected:
+  void onChangeRelationship(const model::ModelObject& /*modelObject*/, int index, Handle /*newHandle*/,
+                            Handle /*oldHandle*/) override {
+    if (index == FieldIndex) {
+      emit itemIds(makeVector());
+    }
+  }
+
+ private:
+  std::optional<D> attached() const {
+    if (!m_modelObject || m_modelObject->handle().isNull()) {
+      return std::nullopt;
+    }
+    return m_modelObject->template optionalCast<D>();
+  }
+};
+
+}  // namespace vantora::loads
+
+#endif  // VANTORA_LIB_LOADS_DEFINITIONREFERENCECONTROLLER_HPP

@@ -1,0 +1,169 @@
+// The eleven load kinds the space and space type grids act on, one row each.
+
+#include <vantora_lib/loads/LoadKinds.hpp>
+
+#include <roriruveru/model/Model.hpp>
+
+#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/GasEquipmentDefinition.hpp>
+#include <roriruveru/model/HotWaterEquipmentDefinition.hpp>
+#include <roriruveru/model/InternalMassDefinition.hpp>
+#include <roriruveru/model/LightsDefinition.hpp>
+#include <roriruveru/model/LuminaireDefinition.hpp>
+#include <roriruveru/model/OtherEquipmentDefinition.hpp>
+#include <roriruveru/model/PeopleDefinition.hpp>
+#include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
+#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/SteamEquipmentDefinition.hpp>
+#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+using namespace vantora;
+
+namespace {
+
+struct KindCase
+{
+  std::string label;
+  std::string icon;
+  // A new load of the kind in the space type, made the way a model file would.
+  std::function<model::ModelObject(model::SpaceType&)> makeLoad;
+  bool hasSchedule;
+  bool hasActivitySchedule;
+};
+
+template <typename D>
+std::function<model::ModelObject(model::SpaceType&)> fromDefinition() {
+  return [](model::SpaceType& spaceType) -> model::ModelObject {
+    const D definition(spaceType.model());
+    auto load = addLoadFromDefinition(definition, spaceType);
+    EXPECT_TRUE(load);
+    return *load;
+  };
+}
+
+template <typename T>
+std::function<model::ModelObject(model::SpaceType&)> infiltration() {
+  return [](model::SpaceType& spaceType) -> model::ModelObject {
+    T load(spaceType.model());
+    EXPECT_TRUE(load.setSpaceType(spaceType));
+    return load;
+  };
+}
+
+class LoadKindsTest : public ::testing::TestWithParam<std::size_t>
+{};
+
+const std::vector<KindCase>& cases() {
+  static const std::vector<KindCase> all = {
+    {"Internal Mass", ":/images/mini_icons/internal_mass.png", fromDefinition<model::InternalMassDefinition>(), false,
+     false},
+    {"People", ":/images/mini_icons/people.png", fromDefinition<model::PeopleDefinition>(), true, true},
+    {"Lights", ":/images/mini_icons/lights.png", fromDefinition<model::LightsDefinition>(), true, false},
+    {"Luminaire", ":/images/mini_icons/luminaire.png", fromDefinition<model::LuminaireDefinition>(), true, false},
+    {"Electric Equipment", ":/images/mini_icons/electric_equipment.png",
+     fromDefinition<model::ElectricEquipmentDefinition>(), true, false},
+    {"Gas Equipment", ":/images/mini_icons/gas_equipment.png", fromDefinition<model::GasEquipmentDefinition>(), true,
+     false},
+    {"Hot Water Equipment", ":/images/mini_icons/steam_equipment.png",
+     fromDefinition<model::HotWaterEquipmentDefinition>(), true, false},
+    {"Steam Equipment", ":/images/mini_icons/steam_equipment.png", fromDefinition<model::SteamEquipmentDefinition>(),
+     true, false},
+    {"Other Equipment", ":/images/mini_icons/other_equipment.png", fromDefinition<model::OtherEquipmentDefinition>(),
+     true, false},
+    {"Space Infiltration Design Flow Rate", ":/images/mini_icons/infiltration.png",
+     infiltration<model::SpaceInfiltrationDesignFlowRate>(), true, false},
+    {"Space Infiltration Effective Leakage Area", ":/images/mini_icons/mini_infiltration_leak.png",
+     infiltration<model::SpaceInfiltrationEffectiveLeakageArea>(), true, false},
+  };
+  return all;
+}
+
+}  // namespace
+
+TEST_P(LoadKindsTest, eachKindActsOnItsOwnLoads) {
+  const std::size_t index = GetParam();
+  const KindCase& c = cases().at(index);
+  const LoadKind& kind = loadKinds().at(index);
+  EXPECT_EQ(kind.label, c.label);
+  EXPECT_EQ(kind.icon, c.icon);
+  EXPECT_TRUE(QFile::exists(QString::fromUtf8(kind.icon))) << kind.icon;
+
+  model::Model model;
+  model::SpaceType spaceType(model);
+  model::ModelObject load = c.makeLoad(spaceType);
+  ASSERT_EQ(loadKindOf(load), &kind);
+  const auto asLoad = load.optionalCast<model::SpaceLoad>();
+  ASSERT_TRUE(asLoad);
+  EXPECT_EQ(asLoad->spaceType(), spaceType) << "the new load joins the space type";
+
+  // Only the nine instance kinds have a multiplier and a definition.
+  const bool isInstance = kind.definitionType.has_value();
+  EXPECT_EQ(isInstance, index < 9);
+  EXPECT_EQ(kind.setMultiplier != nullptr, isInstance);
+  if (isInstance) {
+    EXPECT_TRUE(isLoadMultiplierDefaulted(load));
+    EXPECT_TRUE(kind.setMultiplier(load, 3.0));
+    EXPECT_DOUBLE_EQ(loadMultiplier(load), 3.0);
+    EXPECT_FALSE(isLoadMultiplierDefaulted(load));
+    kind.resetMultiplier(load);
+    EXPECT_DOUBLE_EQ(loadMultiplier(load), 1.0);
+    const auto definition = load.cast<model::SpaceLoadInstance>().definition();
+    ASSERT_TRUE(definition);
+    EXPECT_EQ(loadKindForDefinition(*definition), &kind);
+  } else {
+    EXPECT_DOUBLE_EQ(loadMultiplier(load), 0.0);
+    EXPECT_FALSE(isLoadMultiplierDefaulted(load));
+  }
+
+  EXPECT_EQ(kind.schedule != nullptr, c.hasSchedule);
+  if (c.hasSchedule) {
+    const model::ScheduleConstant schedule(model);
+    EXPECT_FALSE(kind.schedule(load));
+    EXPECT_TRUE(kind.setSchedule(load, schedule));
+    EXPECT_EQ(kind.schedule(load), model::Schedule(schedule));
+    EXPECT_FALSE(kind.isScheduleDefaulted(load));
+    kind.resetSchedule(load);
+    EXPECT_FALSE(kind.schedule(load));
+    EXPECT_TRUE(kind.isScheduleDefaulted(load));
+  }
+
+  EXPECT_EQ(kind.activitySchedule != nullptr, c.hasActivitySchedule);
+  if (c.hasActivitySchedule) {
+    const model::ScheduleConstant activity(model);
+    EXPECT_TRUE(kind.setActivitySchedule(load, activity));
+    EXPECT_EQ(kind.activitySchedule(load), model::Schedule(activity));
+    EXPECT_FALSE(kind.schedule(load)) << "the activity schedule is a field of its own";
+    kind.resetActivitySchedule(load);
+    EXPECT_TRUE(kind.isActivityScheduleDefaulted(load));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LoadKindsTest, ::testing::Range<std::size_t>(0, loadKindCount),
+                         [](const auto& info) {
+                           std::string name = cases().at(info.param).label;
+                           std::erase(name, ' ');
+                           return name;
+                         });
+
+TEST(LoadKindsTest, objectsThatAreNoLoadOrDefinitionOfOneHaveNoKind) {
+  model::Model model;
+  const model::Space space(model);
+  const model::WaterUseEquipmentDefinition waterUse(model);
+  EXPECT_EQ(loadKindOf(space), nullptr);
+  EXPECT_EQ(loadKindForDefinition(waterUse), nullptr);
+  EXPECT_FALSE(addLoadFromDefinition(waterUse, space));
+  EXPECT_FALSE(addLoadFromDefinition(space, space));
+  EXPECT_TRUE(model.getModelObjects<model::SpaceLoad>().empty());
+}
