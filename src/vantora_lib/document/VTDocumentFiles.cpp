@@ -95,9 +95,11 @@ bool VTDocument::saveAs() {
     return false;
   }
   boost::system::error_code error;
-  if (!oldEntry.empty() && boost::filesystem::exists(oldEntry, error)) {
+  // Only a file: a model named like one of the temporary folder's own
+  // folders ("resources", "run") must not take that folder with it.
+  if (!oldEntry.empty() && boost::filesystem::is_regular_file(oldEntry, error)) {
     logDocumentDebug("Removing " + quotedPath(oldEntry) + " starting");
-    boost::filesystem::remove_all(oldEntry, error);
+    boost::filesystem::remove(oldEntry, error);
     logDocumentDebug("Removing " + quotedPath(oldEntry) + " complete");
   }
   return true;

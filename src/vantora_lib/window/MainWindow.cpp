@@ -219,6 +219,8 @@ void MainWindow::configureProxyClicked() {
   }
   QNetworkProxy proxy = dialog.createProxy();
   if (proxy.type() == QNetworkProxy::NoProxy) {
+    // Nothing to test, but a proxy installed earlier must stop carrying traffic.
+    QNetworkProxy::setApplicationProxy(proxy);
     return;
   }
   if (dialog.testProxy(proxy)) {

@@ -191,6 +191,21 @@ TEST_F(VTDocumentFilesTest, saveAsDropsTheOldNamesTemporaryEntryOnlyAfterAWrite)
   EXPECT_EQ(document->savePath(), inFolder("new.vtm"));
 }
 
+TEST_F(VTDocumentFilesTest, saveAsLeavesTheTemporaryFoldersOwnFoldersAlone) {
+  const auto document = openModel();
+  // A model file without extension, named like the temporary folder's resources.
+  dialogs().answerPath(Kind::SaveFileName, "Save", inFolder("first.vtm"));
+  ASSERT_TRUE(document->save());
+  const fs::path resources = toPath(document->modelTempDir()) / "resources";
+  fs::create_directories(resources);
+  fs::ofstream(resources / "kept.txt") << "kept";
+  document->setSavePath(inFolder("resources"));
+
+  dialogs().answerPath(Kind::SaveFileName, "Save", inFolder("second.vtm"));
+  EXPECT_TRUE(document->saveAs());
+  EXPECT_TRUE(fs::exists(resources / "kept.txt"));
+}
+
 // A weather file that has gone missing is logged during a save; the saved
 // model still names it, so the user can put the file back.
 TEST_F(VTDocumentFilesTest, aSaveNeverDropsTheWeatherSetting) {

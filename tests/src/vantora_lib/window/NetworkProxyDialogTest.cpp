@@ -251,6 +251,14 @@ TEST_F(NetworkProxyTest, theWindowInstallsAnAcceptedProxyThatPassesAndReportsOne
   dialogs().answerDialog("Network Proxy", [](QDialog&) { return int(QDialog::Rejected); });
   emit window.mainMenu()->configureProxyClicked();
   EXPECT_EQ(QNetworkProxy::applicationProxy().port(), server.port());
+
+  // Choosing no proxy takes the installed one out of use at once.
+  dialogs().answerDialog("Network Proxy", [](QDialog& dialog) {
+    dialog.findChild<QComboBox*>()->setCurrentIndex(0);
+    return int(QDialog::Accepted);
+  });
+  emit window.mainMenu()->configureProxyClicked();
+  EXPECT_EQ(QNetworkProxy::applicationProxy().type(), QNetworkProxy::NoProxy);
   EXPECT_EQ(dialogs().pending(), 0);
 }
 
