@@ -396,10 +396,17 @@ void VTGridView::ensureLayouts(int rowCount) {
   const int wanted = (rowCount + rowsPerLayout - 1) / rowsPerLayout;
   while (static_cast<int>(m_gridLayouts.size()) < wanted) {
     auto* layoutWidget = new QWidget();
-    auto* grid = new QGridLayout(layoutWidget);
+    // The rows sit at the top; the height kept for rows not yet built goes
+    // to the stretch below them, never into the built rows.
+    auto* column = new QVBoxLayout(layoutWidget);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout();
     grid->setSpacing(0);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addLayout(grid);
+    column->addStretch(1);
     m_layoutWidgets.push_back(layoutWidget);
     m_rowsBuilt.push_back(0);
     m_gridLayouts.push_back(grid);

@@ -12,6 +12,8 @@
 #include <shared_gui_components/VTItemSelectorButtons.hpp>
 #include <shared_gui_components/VTObjectSelector.hpp>
 
+#include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -190,3 +192,35 @@ TEST_F(GridSubTab, theUnitToggleReachesTheController) {
   EXPECT_TRUE(subTab->isIP());
   EXPECT_EQ(toggled.count(), 1);
 }
+
+namespace {
+
+// Many rows in a window-sized sub-tab: the first rows are in view under the
+// category bar and column headers.
+TEST(GridSubTabLook, aLargeGridShowsItsFirstRowsAtTheTop) {
+  model::Model model;
+  for (int i = 0; i < 300; ++i) {
+    model::Space space(model);
+    space.setName("Space " + std::to_string(i));
+  }
+  SpacesSubTab subTab(model);
+  subTab.resize(1280, 800);
+  subTab.show();
+  test::settle();
+  const QImage picture = subTab.grab().toImage();
+  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + QStringLiteral("/renders");
+  QDir().mkpath(folder);
+  EXPECT_TRUE(picture.save(folder + QStringLiteral("/GridViewSubTab.png")));
+  // The height kept for rows not yet built must not push the first rows down.
+  QLineEdit* first = nullptr;
+  for (auto* edit : subTab.findChildren<QLineEdit*>()) {
+    if (edit->text() == "Space 0") {
+      first = edit;
+    }
+  }
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_LT(first->mapTo(&subTab, QPoint(0, 0)).y(), 400);
+}
+
+}  // namespace
