@@ -319,7 +319,8 @@ int VTGridView::widthForColumn(int column) {
 
 void VTGridView::updateColumnWidths() {
   m_columnWidths.clear();
-  if (m_gridLayouts.empty() || m_gridLayouts.front()->rowCount() == 0) {
+  // An empty grid layout still counts one row: ask whether the header is built.
+  if (m_gridLayouts.empty() || m_rowsBuilt.front() == 0) {
     return;
   }
   QGridLayout* first = m_gridLayouts.front();

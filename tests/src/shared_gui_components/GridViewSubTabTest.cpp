@@ -8,6 +8,7 @@
 #include "TestApplication.hpp"
 
 #include <shared_gui_components/GridViewSubTab.hpp>
+#include <shared_gui_components/VTCellWrapper.hpp>
 #include <shared_gui_components/VTItem.hpp>
 #include <shared_gui_components/VTItemSelectorButtons.hpp>
 #include <shared_gui_components/VTObjectSelector.hpp>
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -221,6 +224,19 @@ TEST(GridSubTabLook, aLargeGridShowsItsFirstRowsAtTheTop) {
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->isVisible());
   EXPECT_LT(first->mapTo(&subTab, QPoint(0, 0)).y(), 400);
+
+  // Rows of later blocks take the header's column widths, even when the
+  // blocks were laid out before the header was built.
+  auto* scrollArea = subTab.findChild<QScrollArea*>();
+  ASSERT_NE(scrollArea, nullptr);
+  scrollArea->verticalScrollBar()->setValue(scrollArea->verticalScrollBar()->maximum());
+  test::settle();
+  VTCellWrapper* header = subTab.gridView()->cellAt(0, 1);
+  VTCellWrapper* late = subTab.gridView()->cellAt(300, 1);
+  ASSERT_NE(header, nullptr);
+  ASSERT_NE(late, nullptr);
+  EXPECT_GT(late->width(), 0);
+  EXPECT_EQ(late->width(), header->width());
 }
 
 }  // namespace
