@@ -1,4 +1,4 @@
-#include "SpaceLoadDefinitionInspectorView.hpp"
+#include "SpaceLoadDefinitionPage.hpp"
 
 #include <shared_gui_components/VTLineEdit2.hpp>
 #include <shared_gui_components/VTQuantityEdit2.hpp>

@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_LOADS_PEOPLEDEFINITIONINSPECTORVIEW_HPP
-#define VANTORA_LIB_LOADS_PEOPLEDEFINITIONINSPECTORVIEW_HPP
+#ifndef VANTORA_LIB_LOADS_PEOPLEDEFINITIONPAGE_HPP
+#define VANTORA_LIB_LOADS_PEOPLEDEFINITIONPAGE_HPP
 
 // The page of a people definition: occupancy, heat gains, comfort warnings
 // and a growing list of thermal comfort model types, which the definition
@@ -85,4 +85,4 @@ class PeopleDefinitionInspectorView : public ModelObjectInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_LOADS_PEOPLEDEFINITIONINSPECTORVIEW_HPP
+#endif  // VANTORA_LIB_LOADS_PEOPLEDEFINITIONPAGE_HPP

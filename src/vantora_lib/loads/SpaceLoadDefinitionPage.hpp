@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_LOADS_SPACELOADDEFINITIONINSPECTORVIEW_HPP
-#define VANTORA_LIB_LOADS_SPACELOADDEFINITIONINSPECTORVIEW_HPP
+#ifndef VANTORA_LIB_LOADS_SPACELOADDEFINITIONPAGE_HPP
+#define VANTORA_LIB_LOADS_SPACELOADDEFINITIONPAGE_HPP
 
 // The pages of the lighting and equipment definitions: a name and a grid of
 // quantity editors, laid out and bound from the page's field table. The six
@@ -119,4 +119,4 @@ class OtherEquipmentDefinitionInspectorView : public SpaceLoadDefinitionInspecto
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_LOADS_SPACELOADDEFINITIONINSPECTORVIEW_HPP
+#endif  // VANTORA_LIB_LOADS_SPACELOADDEFINITIONPAGE_HPP

@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_LOADS_INTERNALMASSDEFINITIONINSPECTORVIEW_HPP
-#define VANTORA_LIB_LOADS_INTERNALMASSDEFINITIONINSPECTORVIEW_HPP
+#ifndef VANTORA_LIB_LOADS_INTERNALMASSDEFINITIONPAGE_HPP
+#define VANTORA_LIB_LOADS_INTERNALMASSDEFINITIONPAGE_HPP
 
 // The pages of internal mass and water use equipment definitions, with the
 // drop-zone controllers of the construction and the three schedules they
@@ -140,4 +140,4 @@ class WaterUseEquipmentDefinitionInspectorView : public ModelObjectInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_LOADS_INTERNALMASSDEFINITIONINSPECTORVIEW_HPP
+#endif  // VANTORA_LIB_LOADS_INTERNALMASSDEFINITIONPAGE_HPP
