@@ -9,6 +9,7 @@
 #include <shared_gui_components/VTQuantityEdit2.hpp>
 
 #include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
 
 #include <functional>
 #include <optional>
@@ -46,6 +47,21 @@ inline void bindName(VTLineEdit2& edit, const model::ModelObject& definition) {
     std::optional<std::function<std::optional<std::string>(const std::string&)>>(
       [held](const std::string& name) mutable { return held.setName(name); }),
     std::nullopt, std::nullopt);
+}
+
+// Pages never throw into the selection slot: an object of another class
+// leaves them detached, with a line in the log.
+inline void logOtherClass(const model::ModelObject& object, const char* page) {
+  logFree(Error, page, "Cannot show a " + object.iddObjectType().valueDescription() + " on this page");
+}
+
+template <typename D>
+std::optional<D> definitionFor(const model::ModelObject& object, const char* page) {
+  auto definition = object.optionalCast<D>();
+  if (!definition) {
+    logOtherClass(object, page);
+  }
+  return definition;
 }
 
 }  // namespace vantora::loads

@@ -1,6 +1,7 @@
 #include "InternalMassDefinitionPage.hpp"
 
 #include "DefinitionBindings.hpp"
+#include "PageHeading.hpp"
 
 #include <shared_gui_components/VTDropZone.hpp>
 #include <shared_gui_components/VTLineEdit2.hpp>
@@ -16,12 +17,6 @@ namespace vantora {
 
 namespace {
 
-  QLabel* heading(const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text));
-    label->setObjectName(QStringLiteral("H2"));
-    return label;
-  }
-
   QGridLayout* formLayout(QWidget* form) {
     auto* layout = new QGridLayout(form);
     layout->setContentsMargins(7, 7, 7, 7);
@@ -33,16 +28,6 @@ namespace {
     return new VTDropZone(controller, QStringLiteral("Drag From Library"), QSize(0, 0), true);
   }
 
-  // Pages never throw into the selection slot: another class leaves them detached.
-  template <typename D>
-  std::optional<D> definitionFor(const model::ModelObject& modelObject, const char* page) {
-    auto definition = modelObject.optionalCast<D>();
-    if (!definition) {
-      logFree(Error, page, "Cannot show a " + modelObject.iddObjectType().valueDescription() + " on this page");
-    }
-    return definition;
-  }
-
 }  // namespace
 
 InternalMassDefinitionInspectorView::InternalMassDefinitionInspectorView(bool isIP, const model::Model& model,
@@ -52,21 +37,21 @@ InternalMassDefinitionInspectorView::InternalMassDefinitionInspectorView(bool is
   m_stackedWidget->addWidget(form);
   auto* layout = formLayout(form);
 
-  layout->addWidget(heading("Name: "), 0, 0);
+  layout->addWidget(loads::pageHeading(QStringLiteral("Name: ")), 0, 0);
   m_nameEdit = new VTLineEdit2();
   layout->addWidget(m_nameEdit, 1, 0, 1, 3);
 
-  layout->addWidget(heading("Surface Area: "), 2, 0);
+  layout->addWidget(loads::pageHeading(QStringLiteral("Surface Area: ")), 2, 0);
   m_surfaceAreaEdit = new VTQuantityEdit2("m^2", "m^2", "ft^2", m_isIP);
   layout->addWidget(m_surfaceAreaEdit, 3, 0);
-  layout->addWidget(heading("Surface Area Per Space Floor Area: "), 2, 1);
+  layout->addWidget(loads::pageHeading(QStringLiteral("Surface Area Per Space Floor Area: ")), 2, 1);
   m_surfaceAreaperSpaceFloorAreaEdit = new VTQuantityEdit2("", "", "", m_isIP);
   layout->addWidget(m_surfaceAreaperSpaceFloorAreaEdit, 3, 1);
-  layout->addWidget(heading("Surface Area Per Person: "), 2, 2);
+  layout->addWidget(loads::pageHeading(QStringLiteral("Surface Area Per Person: ")), 2, 2);
   m_surfaceAreaperPersonEdit = new VTQuantityEdit2("m^2/person", "m^2/person", "ft^2/person", m_isIP);
   layout->addWidget(m_surfaceAreaperPersonEdit, 3, 2);
 
-  layout->addWidget(heading("Construction: "), 4, 0);
+  layout->addWidget(loads::pageHeading(QStringLiteral("Construction: ")), 4, 0);
   m_constructionVectorController = new ConstructionVectorController();
   m_constructionDropZone = dropZone(m_constructionVectorController);
   m_constructionDropZone->setMinItems(0);
@@ -96,7 +81,7 @@ void InternalMassDefinitionInspectorView::onClearSelection() {
 void InternalMassDefinitionInspectorView::onSelectModelObject(const model::ModelObject& modelObject) {
   detach();
   if (const auto definition =
-        definitionFor<model::InternalMassDefinition>(modelObject, "InternalMassDefinitionInspectorView")) {
+        loads::definitionFor<model::InternalMassDefinition>(modelObject, "InternalMassDefinitionInspectorView")) {
     attach(*definition);
   }
 }
@@ -136,13 +121,13 @@ WaterUseEquipmentDefinitionInspectorView::WaterUseEquipmentDefinitionInspectorVi
   m_stackedWidget->addWidget(form);
   auto* layout = formLayout(form);
 
-  layout->addWidget(heading("Name: "), 0, 0);
+  layout->addWidget(loads::pageHeading(QStringLiteral("Name: ")), 0, 0);
   m_nameEdit = new VTLineEdit2();
   layout->addWidget(m_nameEdit, 1, 0, 1, 3);
-  layout->addWidget(heading("End Use Subcategory: "), 2, 0);
+  layout->addWidget(loads::pageHeading(QStringLiteral("End Use Subcategory: ")), 2, 0);
   m_endUseSubcategoryEdit = new VTLineEdit2();
   layout->addWidget(m_endUseSubcategoryEdit, 3, 0, 1, 3);
-  layout->addWidget(heading("Peak Flow Rate: "), 4, 0);
+  layout->addWidget(loads::pageHeading(QStringLiteral("Peak Flow Rate: ")), 4, 0);
   m_peakFlowRateEdit = new VTQuantityEdit2("m^3/s", "m^3/s", "gal/min", m_isIP);
   layout->addWidget(m_peakFlowRateEdit, 5, 0, 1, 3);
   connect(this, &ModelObjectInspectorView::toggleUnitsClicked, m_peakFlowRateEdit,
@@ -160,7 +145,7 @@ WaterUseEquipmentDefinitionInspectorView::WaterUseEquipmentDefinitionInspectorVi
   for (std::size_t i = 0; i < 3; ++i, row += 2) {
     VTDropZone* zone = dropZones()[i];
     zone->setMaxItems(1);
-    layout->addWidget(heading(labels[i]), row, 0);
+    layout->addWidget(loads::pageHeading(QString::fromUtf8(labels[i])), row, 0);
     layout->addWidget(zone, row + 1, 0, 1, 3);
   }
   layout->setRowStretch(12, 100);
@@ -181,7 +166,7 @@ void WaterUseEquipmentDefinitionInspectorView::onClearSelection() {
 
 void WaterUseEquipmentDefinitionInspectorView::onSelectModelObject(const model::ModelObject& modelObject) {
   detach();
-  if (const auto definition = definitionFor<model::WaterUseEquipmentDefinition>(
+  if (const auto definition = loads::definitionFor<model::WaterUseEquipmentDefinition>(
         modelObject, "WaterUseEquipmentDefinitionInspectorView")) {
     attach(*definition);
   }

@@ -1,6 +1,7 @@
 #include "PeopleDefinitionPage.hpp"
 
 #include "DefinitionBindings.hpp"
+#include "PageHeading.hpp"
 
 #include <shared_gui_components/VTComboBox2.hpp>
 #include <shared_gui_components/VTDoubleEdit2.hpp>
@@ -26,15 +27,9 @@ namespace {
 
   using D = model::PeopleDefinition;
 
-  QLabel* heading(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setObjectName(QStringLiteral("H2"));
-    return label;
-  }
-
   QVBoxLayout* fieldBox(const char* label, QWidget* editor) {
     auto* box = new QVBoxLayout();
-    box->addWidget(heading(QString::fromUtf8(label)));
+    box->addWidget(loads::pageHeading(QString::fromUtf8(label)));
     box->addWidget(editor);
     return box;
   }
@@ -94,7 +89,7 @@ PeopleDefinitionInspectorView::PeopleDefinitionInspectorView(bool isIP, const mo
   auto* header = new QHBoxLayout();
   header->setSpacing(0);
   header->setContentsMargins(0, 0, 0, 0);
-  header->addWidget(heading(tr("Add/Remove Extensible Groups")));
+  header->addWidget(loads::pageHeading(tr("Add/Remove Extensible Groups")));
   m_addButton = new QPushButton(QIcon(QStringLiteral(":/images/edit_add.png")), QString());
   m_removeButton = new QPushButton(QIcon(QStringLiteral(":/images/edit_remove.png")), QString());
   for (auto* button : {m_addButton, m_removeButton}) {
@@ -137,15 +132,9 @@ void PeopleDefinitionInspectorView::onClearSelection() {
 
 void PeopleDefinitionInspectorView::onSelectModelObject(const model::ModelObject& modelObject) {
   detach();
-  // Never throws into the slot that called: anything but a people
-  // definition leaves the page detached.
-  const auto definition = modelObject.optionalCast<D>();
-  if (!definition) {
-    logFree(Error, "PeopleDefinitionInspectorView",
-            "Cannot show a " + modelObject.iddObjectType().valueDescription() + " on this page");
-    return;
+  if (const auto definition = loads::definitionFor<D>(modelObject, "PeopleDefinitionInspectorView")) {
+    attach(*definition);
   }
-  attach(*definition);
 }
 
 void PeopleDefinitionInspectorView::toggleUnits(bool displayIP) {
@@ -220,7 +209,7 @@ void PeopleDefinitionInspectorView::addThermalComfortModelTypeRow(unsigned group
   m_rowWidgets.push_back(m_lastRowWidget);
   m_rowLayouts.push_back(m_lastRowLayout);
 
-  auto* label = heading(QStringLiteral("Thermal Comfort Model Type ") + QString::number(groupIndex + 1));
+  auto* label = loads::pageHeading(QStringLiteral("Thermal Comfort Model Type ") + QString::number(groupIndex + 1));
   auto* box = new VTComboBox2();
   for (const auto& value : D::thermalComfortModelTypeValues()) {
     box->addItem(QIcon(), QString::fromStdString(value));

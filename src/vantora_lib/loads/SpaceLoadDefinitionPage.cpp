@@ -1,5 +1,7 @@
 #include "SpaceLoadDefinitionPage.hpp"
 
+#include "PageHeading.hpp"
+
 #include <shared_gui_components/VTLineEdit2.hpp>
 #include <shared_gui_components/VTQuantityEdit2.hpp>
 
@@ -102,12 +104,6 @@ namespace {
     return table;
   }
 
-  QLabel* headingLabel(const char* text) {
-    auto* label = new QLabel(QString::fromUtf8(text));
-    label->setObjectName(QStringLiteral("H2"));
-    return label;
-  }
-
 }  // namespace
 
 SpaceLoadDefinitionInspectorView::SpaceLoadDefinitionInspectorView(const DefinitionPageTable& table, bool isIP,
@@ -119,12 +115,12 @@ SpaceLoadDefinitionInspectorView::SpaceLoadDefinitionInspectorView(const Definit
   layout->setContentsMargins(7, 7, 7, 7);
   layout->setSpacing(14);
 
-  layout->addWidget(headingLabel("Name: "), 0, 0);
+  layout->addWidget(loads::pageHeading(QStringLiteral("Name: ")), 0, 0);
   m_nameEdit = new VTLineEdit2();
   layout->addWidget(m_nameEdit, 1, 0, 1, m_table.nameColumnSpan);
 
   for (const auto& field : m_table.fields) {
-    layout->addWidget(headingLabel(field.label), field.row, field.column);
+    layout->addWidget(loads::pageHeading(QString::fromUtf8(field.label)), field.row, field.column);
     auto* edit = new VTQuantityEdit2(field.modelUnits, field.siUnits, field.ipUnits, m_isIP);
     layout->addWidget(edit, field.row + 1, field.column);
     connect(this, &ModelObjectInspectorView::toggleUnitsClicked, edit, &VTQuantityEdit2::onUnitSystemChange);
@@ -145,11 +141,8 @@ void SpaceLoadDefinitionInspectorView::onUpdate() {}
 
 void SpaceLoadDefinitionInspectorView::onSelectModelObject(const model::ModelObject& modelObject) {
   detach();
-  // Never throws into the slot that called: an object of another class
-  // leaves the page detached.
   if (modelObject.iddObjectType() != m_table.definitionType) {
-    logFree(Error, metaObject()->className(),
-            "Cannot show a " + modelObject.iddObjectType().valueDescription() + " on this page");
+    loads::logOtherClass(modelObject, metaObject()->className());
     return;
   }
   attach(modelObject);
