@@ -5,7 +5,7 @@
 // offscreen platform.
 
 #include "BenchmarkMain.hpp"
-#include "FakeBaseApp.hpp"
+#include "FakeAppBench.hpp"
 #include "FakeItemResolver.hpp"
 #include "LargeModel.hpp"
 #include "NotifierFeed.hpp"
@@ -23,29 +23,9 @@ using namespace vantora;
 
 namespace {
 
-class BenchApplication
-  : public QApplication
-  , public test::FakeBaseApp
-{
-  Q_OBJECT
-  Q_INTERFACES(vantora::BaseApp)
-
- public:
-  BenchApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-};
-
-BenchApplication* benchApp() {
-  return static_cast<BenchApplication*>(QCoreApplication::instance());
-}
-
-// Every queued call and zero-delay timer, then the deferred deletions.
-void settle() {
-  for (int round = 0; round < 8; ++round) {
-    QApplication::processEvents();
-  }
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-}
+using bench::BenchApplication;
+using bench::benchApp;
+using bench::settle;
 
 struct ListedModel
 {
@@ -115,4 +95,3 @@ int main(int argc, char** argv) {
   return bench::runSelectedBenchmarks(argc, argv);
 }
 
-#include "ListBench.moc"

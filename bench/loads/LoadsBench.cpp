@@ -3,7 +3,7 @@
 // loop is idle. Runs on Qt's offscreen platform; prints its figures.
 
 #include "BenchmarkMain.hpp"
-#include "FakeBaseApp.hpp"
+#include "FakeAppBench.hpp"
 #include "FakeItemResolver.hpp"
 #include "LargeModel.hpp"
 #include "NotifierFeed.hpp"
@@ -24,28 +24,9 @@ using namespace vantora;
 
 namespace {
 
-class BenchApplication
-  : public QApplication
-  , public test::FakeBaseApp
-{
-  Q_OBJECT
-  Q_INTERFACES(vantora::BaseApp)
-
- public:
-  BenchApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-};
-
-BenchApplication* benchApp() {
-  return static_cast<BenchApplication*>(QCoreApplication::instance());
-}
-
-void settle() {
-  for (int round = 0; round < 8; ++round) {
-    QApplication::processEvents();
-  }
-  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QApplication::processEvents();
-}
+using bench::BenchApplication;
+using bench::benchApp;
+using bench::settle;
 
 constexpr std::size_t definitionCount = 6000;
 
@@ -94,4 +75,3 @@ int main(int argc, char** argv) {
   return bench::runSelectedBenchmarks(argc, argv);
 }
 
-#include "LoadsBench.moc"
