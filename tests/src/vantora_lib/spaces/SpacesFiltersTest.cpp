@@ -6,12 +6,15 @@
 
 #include "src/vantora_lib/AssertionLog.hpp"
 
+#include <vantora_lib/spaces/SpacesGridController.hpp>
 #include <vantora_lib/spaces/SpacesSpacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesSurfacesGridView.hpp>
 
 #include <model_editor/Conversions.hpp>
 
 #include <roriruveru/model/BuildingStory.hpp>
+#include <roriruveru/model/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
 #include <roriruveru/model/SpaceType.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 
@@ -273,3 +276,90 @@ TEST_F(SpacesFilters, anEmptyModelStillGetsItsBarAndAHeaderOnlyGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of spaces whose selection column holds their interior partitions,
+// as the grid of partitions lists them.
+class PartitionsController : public SpacesGridController
+{
+ public:
+  PartitionsController(const model::Model& model, std::vector<model::ModelObject> spaces)
+    : SpacesGridController(false, QStringLiteral("Space"), model::Space::iddObjectType(), model, std::move(spaces)) {
+    addCategoryAndFields({QStringLiteral("General"), {}});
+  }
+
+ protected:
+  std::optional<DataSource> selectionSource() const override {
+    const std::function<std::vector<model::ModelObject>(const model::Space&)> partitions =
+      [](const model::Space& space) {
+        std::vector<model::ModelObject> result;
+        for (const auto& group : space.interiorPartitionSurfaceGroups()) {
+          for (const auto& partition : group.interiorPartitionSurfaces()) {
+            result.emplace_back(partition);
+          }
+        }
+        return result;
+      };
+    return DataSource(partitions, false);
+  }
+  bool addColumn(const QString& /*field*/) override { return false; }
+};
+
+class PartitionsSubTab : public SpacesSubtabGridView
+{
+ public:
+  PartitionsSubTab(bool isIP, const model::Model& model) : SpacesSubtabGridView(isIP, model) {
+    addInteriorPartitionGroupFilter();
+    m_gridController = new PartitionsController(model, m_spaces);
+    installSpacesGrid();
+  }
+
+ protected:
+  void onSelectItem() override {}
+  void onClearSelection() override {}
+};
+
+}  // namespace
+
+TEST_F(SpacesFilters, aPartitionGroupChoiceHidesThePartitionsOfEveryOtherGroup) {
+  const model::Space office = *m_model.getModelObjectByName<model::Space>("Office 1");
+  const auto addGroup = [this, &office](const std::string& name, std::vector<std::string> partitions) {
+    model::InteriorPartitionSurfaceGroup group(m_model);
+    group.setName(name);
+    group.setParent(office);
+    for (const std::string& partitionName : partitions) {
+      model::InteriorPartitionSurface partition({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}}, m_model);
+      partition.setName(partitionName);
+      partition.setInteriorPartitionSurfaceGroup(group);
+    }
+  };
+  addGroup("Shelves", {"Shelf 1", "Shelf 2"});
+  addGroup("All", {"Screen"});
+  addGroup("Desks", {"Desk"});
+
+  auto view = show<PartitionsSubTab>();
+  EXPECT_EQ(entries(*view->interiorPartitionGroupFilter()), (Names{"All", "All", "Desks", "Shelves"}));
+  struct Case
+  {
+    int entry;
+    Names shown;
+  };
+  for (const Case& c : {Case{3, {"Shelf 1", "Shelf 2"}}, Case{1, {"Screen"}}, Case{2, {"Desk"}},
+                        Case{0, {"Desk", "Screen", "Shelf 1", "Shelf 2"}}}) {
+    view->interiorPartitionGroupFilter()->setCurrentIndex(c.entry);
+    EXPECT_EQ(shownNames(*view), c.shown) << c.entry;
+  }
+}
+
+// A category change rebuilds the columns; the combos still show their
+// choice, so the grid keeps what they hide.
+TEST_F(SpacesFilters, aCategoryChangeKeepsWhatTheFiltersHide) {
+  auto view = show<SpacesSpacesGridView>();
+  choose(view->storyFilter(), "Ground");
+  for (int category : {1, 2, 0}) {
+    view->gridController()->onCategorySelected(category);
+    test::runQueuedCalls();
+    EXPECT_EQ(shownNames(*view), (Names{"Office 1", "Office 2"})) << category;
+  }
+}

@@ -5,11 +5,14 @@
 #include "SpacesFixture.hpp"
 
 #include "src/vantora_lib/AssertionLog.hpp"
+#include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 
 #include <vantora_lib/spaces/SpacesSpacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesSurfacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesTabController.hpp>
+#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/model/BuildingStory.hpp>
 #include <roriruveru/model/Construction.hpp>
@@ -173,3 +176,28 @@ TEST_F(SpacesTab, bothGridsLookRightOnASmallModel) {
 }
 
 }  // namespace
+
+namespace {
+
+class SpacesTabInDocument : public test::DocumentFixture
+{};
+
+}  // namespace
+
+TEST_F(SpacesTabInDocument, theVerticalTabOpensOnTheRememberedSubTab) {
+  model::Model model;
+  addSpace(model, "Only");
+  const auto document = openDocument(model);
+  document->onVerticalTabSelected(SPACES);
+  test::runQueuedCalls();
+  auto* tab = qobject_cast<SpacesTabController*>(document->mainTabController());
+  ASSERT_NE(tab, nullptr);
+  EXPECT_EQ(tab->currentIndex(), 0);
+  auto* grid = qobject_cast<SpacesSpacesGridView*>(tab->currentView());
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(grid->gridController()->modelObjects().size(), 1U);
+
+  document->mainWindow()->currentTabView()->selectSubTab(2);
+  test::runQueuedCalls();
+  EXPECT_NE(qobject_cast<SpacesSurfacesGridView*>(tab->currentView()), nullptr);
+}
