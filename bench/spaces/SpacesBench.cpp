@@ -19,7 +19,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPixmap>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -165,7 +164,5 @@ BENCHMARK(BM_FiltersBackToAll)->Unit(benchmark::kMillisecond)->Iterations(5);
 int main(int argc, char** argv) {
   bench::useOffscreenPlatformByDefault();
   BenchApplication app(argc, argv);
-  QTemporaryDir libraryDir;
-  qputenv("VANTORA_LOCAL_LIBRARY", libraryDir.path().toUtf8());
   return bench::runSelectedBenchmarks(argc, argv);
 }
