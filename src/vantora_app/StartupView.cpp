@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,7 +14,6 @@
 #include <QVBoxLayout>
 
 #include <array>
-#include <cmath>
 
 namespace vantora {
 
@@ -44,10 +42,6 @@ namespace {
 
   QString templateText(const char* text) {
     return QCoreApplication::translate("vantora::StartupView", text);
-  }
-
-  QPoint rounded(const QPointF& point) {
-    return {static_cast<int>(std::lround(point.x())), static_cast<int>(std::lround(point.y()))};
   }
 
   QWidget* panel(const QString& styleSheet) {
@@ -111,6 +105,7 @@ Qt::ItemFlags TemplateListModel::flags(const QModelIndex& /*index*/) const {
 
 StartupView::StartupView(QWidget* parent)
   : QWidget(parent),
+    m_headerDrag(kHeaderHeight),
     m_templateListModel(std::make_shared<TemplateListModel>()),
     m_listView(new QListView()),
     m_projectDetailsView(panel(kPanelStyle)) {
@@ -224,23 +219,11 @@ void StartupView::showDetailsForItem(const QModelIndex& index) {
 }
 
 void StartupView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    return;
-  }
-  if (rounded(event->position()).y() < kHeaderHeight) {
-    m_dragPosition = rounded(event->globalPosition()) - frameGeometry().topLeft();
-    m_mouseDragging = true;
-    event->accept();
-  } else {
-    m_mouseDragging = false;
-  }
+  m_headerDrag.press(*this, event);
 }
 
 void StartupView::mouseMoveEvent(QMouseEvent* event) {
-  if ((event->buttons() & Qt::LeftButton) && m_mouseDragging) {
-    move(rounded(event->globalPosition()) - m_dragPosition);
-    event->accept();
-  }
+  m_headerDrag.move(*this, event);
 }
 
 void StartupView::paintEvent(QPaintEvent* /*event*/) {

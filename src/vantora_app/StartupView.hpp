@@ -7,8 +7,9 @@
 
 #include "NewFromTemplateEnum.hpp"
 
+#include <shared_gui_components/HeaderDrag.hpp>
+
 #include <QAbstractListModel>
-#include <QPoint>
 #include <QWidget>
 
 #include <memory>
@@ -59,8 +60,8 @@ class StartupView : public QWidget
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QPoint m_dragPosition;
-  bool m_mouseDragging = false;
+  // No release handler: the drag lasts until the next press.
+  HeaderDrag m_headerDrag;
   std::shared_ptr<TemplateListModel> m_templateListModel;
   QListView* m_listView;
   QWidget* m_projectDetailsView;

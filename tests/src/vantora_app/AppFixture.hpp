@@ -157,7 +157,16 @@ class AppFixture : public ::testing::Test
     return ready;
   }
 
+  // The application opened on a saved model of one space, ready to use; the model's file.
+  QString startOnSavedModel() {
+    const QString file = writeModel("start.vtm", 1);
+    startApp({file});
+    EXPECT_TRUE(waitUntilReady());
+    return file;
+  }
+
   VantoraApp& app() { return *m_app; }
+  std::shared_ptr<VTDocument> document() const { return m_app->currentDocument(); }
   bool hasApp() const { return static_cast<bool>(m_app); }
 
   // As `main` ends a pass.

@@ -28,12 +28,9 @@ namespace {
     // A saved model, so that the document starts unmodified.
     void SetUp() override {
       AppFixture::SetUp();
-      startApp({writeModel("start.vtm", 1)});
-      ASSERT_TRUE(waitUntilReady());
+      startOnSavedModel();
       ASSERT_FALSE(document()->modified());
     }
-
-    std::shared_ptr<VTDocument> document() { return app().currentDocument(); }
 
     bool closeDocument() {
       bool closed = false;

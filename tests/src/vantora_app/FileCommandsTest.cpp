@@ -26,12 +26,8 @@ namespace {
    protected:
     void SetUp() override {
       AppFixture::SetUp();
-      m_startFile = writeModel("start.vtm", 1);
-      startApp({m_startFile});
-      ASSERT_TRUE(waitUntilReady());
+      m_startFile = startOnSavedModel();
     }
-
-    std::shared_ptr<VTDocument> document() { return app().currentDocument(); }
 
     std::size_t spaceCount() { return document()->model().getObjectsByType(IddObjectType::VT_Space).size(); }
 

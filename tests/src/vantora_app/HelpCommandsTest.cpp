@@ -23,11 +23,8 @@ namespace {
    protected:
     void SetUp() override {
       AppFixture::SetUp();
-      startApp({writeModel("start.vtm", 1)});
-      ASSERT_TRUE(waitUntilReady());
+      startOnSavedModel();
     }
-
-    std::shared_ptr<VTDocument> document() { return app().currentDocument(); }
   };
 
   // The running version with its minor number moved by `delta`.

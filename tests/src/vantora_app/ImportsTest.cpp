@@ -76,11 +76,8 @@ namespace {
    protected:
     void SetUp() override {
       AppFixture::SetUp();
-      startApp({writeModel("start.vtm", 1)});
-      ASSERT_TRUE(waitUntilReady());
+      startOnSavedModel();
     }
-
-    std::shared_ptr<VTDocument> document() { return app().currentDocument(); }
 
     QString writeImportFile(const char* name, const std::optional<QString>& text) {
       if (!text) {

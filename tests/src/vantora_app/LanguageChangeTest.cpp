@@ -14,9 +14,7 @@ namespace {
    protected:
     void SetUp() override {
       AppFixture::SetUp();
-      m_file = writeModel("start.vtm", 1);
-      startApp({m_file});
-      ASSERT_TRUE(waitUntilReady());
+      m_file = startOnSavedModel();
     }
 
     // Changes go to a language without a catalogue, so that the questions stay English.
@@ -28,7 +26,6 @@ namespace {
       AppFixture::TearDown();
     }
 
-    std::shared_ptr<VTDocument> document() { return app().currentDocument(); }
     std::size_t spaceCount() { return document()->model().getConcreteModelObjects<model::Space>().size(); }
 
     QString m_file;
