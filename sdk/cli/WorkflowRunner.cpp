@@ -18,6 +18,7 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <exception>
@@ -223,19 +224,30 @@ namespace {
         {MeasureType::EnergyPlusMeasure, &m_energyPlusSteps},
         {MeasureType::ReportingMeasure, &m_reportingSteps},
       };
+      std::vector<MeasureStep> typed;
       bool ok = true;
       for (const auto& [type, steps] : groups) {
-        if (m_options.measuresOnly && type != MeasureType::ModelMeasure) {
-          continue;
-        }
         for (const auto& step : m_workflow->getMeasureSteps(type)) {
+          typed.push_back(step);
+          if (m_options.measuresOnly && type != MeasureType::ModelMeasure) {
+            continue;
+          }
           steps->push_back(PreparedStep{step, type, std::nullopt, nullptr, {}, false});
           ok = prepareStep(steps->back()) && ok;
         }
       }
-      if (!m_options.measuresOnly) {
-        for (const auto& step : m_workflow->getMeasureSteps(MeasureType::UtilityMeasure)) {
+      for (const auto& step : m_workflow->getMeasureSteps(MeasureType::UtilityMeasure)) {
+        typed.push_back(step);
+        if (!m_options.measuresOnly) {
           m_log.warn("Utility measure step '" + step.measureDirName() + "' is not part of a simulation run; skipped.");
+        }
+      }
+      // A step whose measure was never found has no type; it fails here, in either kind of run.
+      for (const auto& step : m_workflow->workflowSteps()) {
+        const auto measureStep = step.optionalCast<MeasureStep>();
+        if (measureStep && std::find(typed.begin(), typed.end(), *measureStep) == typed.end()) {
+          m_untypedSteps.push_back(PreparedStep{*measureStep, MeasureType::ModelMeasure, std::nullopt, nullptr, {}, false});
+          ok = prepareStep(m_untypedSteps.back()) && ok;
         }
       }
       return ok;
@@ -466,7 +478,7 @@ namespace {
     }
 
     int finish(bool ok) {
-      for (auto* steps : {&m_modelSteps, &m_energyPlusSteps, &m_reportingSteps}) {
+      for (auto* steps : {&m_modelSteps, &m_energyPlusSteps, &m_reportingSteps, &m_untypedSteps}) {
         for (auto& prepared : *steps) {
           if (prepared.hasResult) {
             prepared.step.setResult(prepared.result);
@@ -505,6 +517,7 @@ namespace {
     std::vector<PreparedStep> m_modelSteps;
     std::vector<PreparedStep> m_energyPlusSteps;
     std::vector<PreparedStep> m_reportingSteps;
+    std::vector<PreparedStep> m_untypedSteps;
   };
 
   std::optional<unsigned short> parsePort(const std::string& text) {

@@ -1,0 +1,62 @@
+#ifndef TESTS_SDK_CLI_RUNTESTSUPPORT_HPP
+#define TESTS_SDK_CLI_RUNTESTSUPPORT_HPP
+
+// A workflow folder for runner tests: a saved seed model, measure folders
+// copied from tests/data, and the stand-in engine named by ENERGYPLUS_EXE_PATH.
+
+#include "sdk/workflow/WorkflowTestSupport.hpp"
+
+#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantora::test {
+
+// Sets (or, for an empty optional, unsets) an environment variable for the life of the object.
+class ScopedVariable
+{
+ public:
+  ScopedVariable(std::string name, const std::optional<std::string>& value);
+  ScopedVariable(const ScopedVariable&) = delete;
+  ScopedVariable& operator=(const ScopedVariable&) = delete;
+  ~ScopedVariable();
+
+ private:
+  std::string m_name;
+  std::optional<std::string> m_old;
+};
+
+extern const char* const standInEngine;
+
+class RunFolder
+{
+ public:
+  RunFolder();
+
+  const path& folder() const { return m_dir.path(); }
+  path operator/(const std::string& name) const { return m_dir / name; }
+  path workflowFile() const { return m_dir / "workflow.vtw"; }
+
+  // A model named `buildingName` saved as seed.vtm.
+  void writeSeed(const std::string& buildingName = "Seed Building");
+  // Copies a measure folder of tests/data/cli/measures (or "vantora_results",
+  // the shipped standard reporting measure) into measures/ and adds a step.
+  void addStep(const std::string& measureDirName, const std::string& stepName = {});
+  WorkflowJSON& workflow() { return m_workflow; }
+  void save();
+
+ private:
+  ScratchDir m_dir;
+  WorkflowJSON m_workflow;
+};
+
+// The lines of `text`, and those of them that are no log record (the progress lines).
+std::vector<std::string> linesOf(const std::string& text);
+std::vector<std::string> progressLines(const std::string& text);
+bool isLogRecord(const std::string& line);
+
+}  // namespace vantora::test
+
+#endif  // TESTS_SDK_CLI_RUNTESTSUPPORT_HPP
