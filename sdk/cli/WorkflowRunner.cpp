@@ -125,6 +125,7 @@ namespace {
 
     bool openWorkflow() {
       m_workflowFile = completeAndNormalize(m_options.workflowFile);
+      m_log.debug("Workflow: " + toString(m_workflowFile));
       boost::system::error_code ec;
       if (!fs::is_regular_file(m_workflowFile, ec)) {
         m_log.error("The workflow " + toString(m_workflowFile) + " does not exist.");

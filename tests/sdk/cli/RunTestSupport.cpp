@@ -7,10 +7,17 @@
 
 #include <boost/filesystem.hpp>
 
+#include <cerrno>
 #include <cstdlib>
 #include <regex>
 #include <sstream>
 #include <stdexcept>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace fs = boost::filesystem;
 
@@ -77,6 +84,59 @@ void RunFolder::save() {
   if (!m_workflow.save()) {
     throw std::runtime_error("cannot write the workflow");
   }
+}
+
+ProgressListener::ProgressListener() {
+  m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (m_listener < 0 || ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+      || ::listen(m_listener, 1) != 0 || ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    throw std::runtime_error("cannot listen on 127.0.0.1");
+  }
+  m_port = ntohs(address.sin_port);
+  m_thread = std::thread([this] {
+    // Polls so that text() can stop a wait for a connection that never comes
+    // without losing one that is already queued.
+    int connection = -1;
+    while (connection < 0) {
+      const bool stopping = m_stop.load();
+      pollfd waiting{m_listener, POLLIN, 0};
+      if (::poll(&waiting, 1, stopping ? 0 : 20) > 0) {
+        connection = ::accept(m_listener, nullptr, nullptr);
+      } else if (stopping) {
+        return;
+      }
+    }
+    char buffer[4096];
+    for (;;) {
+      const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+      if (n > 0) {
+        m_text.append(buffer, static_cast<std::size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        break;
+      }
+    }
+    ::close(connection);
+  });
+}
+
+ProgressListener::~ProgressListener() {
+  m_stop = true;
+  if (m_thread.joinable()) {
+    m_thread.join();
+  }
+  ::close(m_listener);
+}
+
+std::string ProgressListener::text() {
+  m_stop = true;
+  if (m_thread.joinable()) {
+    m_thread.join();
+  }
+  return m_text;
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

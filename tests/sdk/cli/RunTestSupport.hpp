@@ -8,8 +8,10 @@
 
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 
+#include <atomic>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace vantora::test {
@@ -36,6 +38,8 @@ class RunFolder
   RunFolder();
 
   const path& folder() const { return m_dir.path(); }
+  // Room for files beside the workflow folder, such as a program's output.
+  const ScratchDir& scratch() const { return m_scratch; }
   path operator/(const std::string& name) const { return m_dir / name; }
   path workflowFile() const { return m_dir / "workflow.vtw"; }
 
@@ -49,7 +53,29 @@ class RunFolder
 
  private:
   ScratchDir m_dir;
+  ScratchDir m_scratch;
   WorkflowJSON m_workflow;
+};
+
+// Listens on a free port of 127.0.0.1, takes one connection and keeps what it sends.
+class ProgressListener
+{
+ public:
+  ProgressListener();
+  ProgressListener(const ProgressListener&) = delete;
+  ProgressListener& operator=(const ProgressListener&) = delete;
+  ~ProgressListener();
+
+  unsigned short port() const { return m_port; }
+  // Once the runner has ended: everything received.
+  std::string text();
+
+ private:
+  int m_listener = -1;
+  unsigned short m_port = 0;
+  std::string m_text;
+  std::atomic<bool> m_stop = false;
+  std::thread m_thread;
 };
 
 // The lines of `text`, and those of them that are no log record (the progress lines).
