@@ -189,18 +189,44 @@ namespace {
                 byIndex[sqlite3_column_int64(s, 0)] = series.size();
                 series.push_back(Series{label, {}, {}});
               });
-    sql.query("SELECT d.ReportDataDictionaryIndex, t.Month, SUM(d.Value) FROM ReportData d "
-              "JOIN Time t ON t.TimeIndex = d.TimeIndex "
-              "WHERE COALESCE(t.WarmupFlag, 0) = 0 AND t.Month BETWEEN 1 AND 12 "
-              "GROUP BY d.ReportDataDictionaryIndex, t.Month",
-              {}, [&](sqlite3_stmt* s) {
-                const auto it = byIndex.find(sqlite3_column_int64(s, 0));
-                const int month = sqlite3_column_int(s, 1);
-                if (it != byIndex.end()) {
-                  series[it->second].months[month - 1] = sqlite3_column_double(s, 2);
-                  series[it->second].present[month - 1] = true;
-                }
-              });
+    // One pass over the values in stored order, summed here: a grouping query
+    // would sort every value of the year first, several times slower.
+    std::vector<int> monthOf;
+    sql.query("SELECT TimeIndex, Month, COALESCE(WarmupFlag, 0) FROM Time", {}, [&](sqlite3_stmt* s) {
+      const sqlite3_int64 index = sqlite3_column_int64(s, 0);
+      const int month = sqlite3_column_int(s, 1);
+      if (index < 0 || index > 10'000'000) {
+        return;
+      }
+      if (monthOf.size() <= static_cast<std::size_t>(index)) {
+        monthOf.resize(static_cast<std::size_t>(index) + 1, 0);
+      }
+      monthOf[static_cast<std::size_t>(index)] = (sqlite3_column_int(s, 2) == 0 && month >= 1 && month <= 12) ? month : 0;
+    });
+    std::vector<std::size_t> seriesOf;
+    for (const auto& [index, position] : byIndex) {
+      if (index >= 0 && index <= 10'000'000) {
+        if (seriesOf.size() <= static_cast<std::size_t>(index)) {
+          seriesOf.resize(static_cast<std::size_t>(index) + 1, series.size());
+        }
+        seriesOf[static_cast<std::size_t>(index)] = position;
+      }
+    }
+    sql.query("SELECT TimeIndex, ReportDataDictionaryIndex, Value FROM ReportData", {}, [&](sqlite3_stmt* s) {
+      const sqlite3_int64 time = sqlite3_column_int64(s, 0);
+      const sqlite3_int64 variable = sqlite3_column_int64(s, 1);
+      if (time < 0 || variable < 0 || static_cast<std::size_t>(time) >= monthOf.size()
+          || static_cast<std::size_t>(variable) >= seriesOf.size()) {
+        return;
+      }
+      const int month = monthOf[static_cast<std::size_t>(time)];
+      const std::size_t position = seriesOf[static_cast<std::size_t>(variable)];
+      if (month == 0 || position >= series.size()) {
+        return;
+      }
+      series[position].months[month - 1] += sqlite3_column_double(s, 2);
+      series[position].present[month - 1] = true;
+    });
     if (series.empty()) {
       page += "<p>The simulation output holds no data for this section.</p>\n";
       return;
