@@ -149,7 +149,6 @@ namespace {
       }
       m_runDir = m_folder / "run";
       m_reportsDir = m_folder / "reports";
-      m_cleared = true;
       return true;
     }
 
@@ -510,7 +509,6 @@ namespace {
     path m_folder;
     path m_runDir;
     path m_reportsDir;
-    bool m_cleared = false;
     std::optional<WorkflowJSON> m_workflow;
     boost::optional<model::Model> m_model;
     std::optional<Workspace> m_workspace;

@@ -4,6 +4,7 @@
 // A workflow folder for runner tests: a saved seed model, measure folders
 // copied from tests/data, and the stand-in engine named by ENERGYPLUS_EXE_PATH.
 
+#include "common/ScopedVariable.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
@@ -15,20 +16,6 @@
 #include <vector>
 
 namespace vantora::test {
-
-// Sets (or, for an empty optional, unsets) an environment variable for the life of the object.
-class ScopedVariable
-{
- public:
-  ScopedVariable(std::string name, const std::optional<std::string>& value);
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-  ~ScopedVariable();
-
- private:
-  std::string m_name;
-  std::optional<std::string> m_old;
-};
 
 extern const char* const standInEngine;
 

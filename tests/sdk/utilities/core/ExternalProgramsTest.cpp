@@ -1,3 +1,5 @@
+#include "common/ScopedVariable.hpp"
+
 #include <roriruveru/utilities/core/ExternalPrograms.hpp>
 
 #include <boost/filesystem.hpp>
@@ -11,38 +13,10 @@
 #include <string>
 
 using namespace vantora;
+using vantora::test::ScopedVariable;
 namespace fs = boost::filesystem;
 
 namespace {
-
-// Sets (or, for an empty optional, unsets) an environment variable for the life of the object.
-class ScopedVariable
-{
- public:
-  ScopedVariable(std::string name, const std::optional<std::string>& value) : m_name(std::move(name)) {
-    if (const char* old = std::getenv(m_name.c_str())) {
-      m_old = old;
-    }
-    if (value) {
-      setenv(m_name.c_str(), value->c_str(), 1);
-    } else {
-      unsetenv(m_name.c_str());
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-  ~ScopedVariable() {
-    if (m_old) {
-      setenv(m_name.c_str(), m_old->c_str(), 1);
-    } else {
-      unsetenv(m_name.c_str());
-    }
-  }
-
- private:
-  std::string m_name;
-  std::optional<std::string> m_old;
-};
 
 struct Lookup
 {
