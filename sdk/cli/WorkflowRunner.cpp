@@ -4,6 +4,7 @@
 #include "ProgressChannel.hpp"
 #include "RunFolder.hpp"
 #include "RunLog.hpp"
+#include "SimulationInput.hpp"
 #include "StandardReport.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
@@ -11,7 +12,6 @@
 #include <roriruveru/utilities/core/AtomicFile.hpp>
 #include <roriruveru/utilities/filetypes/FileHelpers.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 #include <roriruveru/vtversion/VersionTranslator.hpp>
@@ -22,7 +22,6 @@
 #include <charconv>
 #include <cstdlib>
 #include <exception>
-#include <fstream>
 #include <ostream>
 #include <sstream>
 
@@ -354,37 +353,9 @@ namespace {
       return translator.errors().empty();
     }
 
-    // The reports read the engine's SQL output with its tables, and its HTML tables.
     bool preprocess() {
       Workspace& workspace = *m_workspace;
-      const auto sqlite = workspace.getObjectsByType(IddObjectType::Output_SQLite);
-      if (sqlite.empty()) {
-        IdfObject object(IddObjectType::Output_SQLite);
-        object.setString(0, "SimpleAndTabular");
-        workspace.addObject(object);
-      } else if (sqlite.front().getString(0).value_or("") != "SimpleAndTabular") {
-        WorkspaceObject(sqlite.front()).setString(0, "SimpleAndTabular");
-      }
-      const auto style = workspace.getObjectsByType(IddObjectType::OutputControl_Table_Style);
-      if (style.empty()) {
-        IdfObject object(IddObjectType::OutputControl_Table_Style);
-        object.setString(0, "HTML");
-        workspace.addObject(object);
-      } else {
-        const std::string separator = style.front().getString(0, true).value_or("Comma");
-        static const std::pair<const char*, const char*> withHtml[] = {
-          {"Comma", "CommaAndHTML"}, {"Tab", "TabAndHTML"}, {"XML", "XMLandHTML"}, {"Fixed", "All"}};
-        for (const auto& [plain, html] : withHtml) {
-          if (separator == plain) {
-            WorkspaceObject(style.front()).setString(0, html);
-          }
-        }
-      }
-      if (workspace.getObjectsByType(IddObjectType::Output_Table_SummaryReports).empty()) {
-        IdfObject object(IddObjectType::Output_Table_SummaryReports);
-        object.setString(0, "AllSummary");
-        workspace.addObject(object);
-      }
+      addReportOutputRequests(workspace);
       std::ostringstream text;
       workspace.toIdfFile().print(text);
       std::string error;
@@ -444,21 +415,8 @@ namespace {
 
     // Severe and fatal lines of eplusout.err become error records.
     void reportEngineErrors() {
-      std::ifstream err((m_runDir / "eplusout.err").string());
-      std::string line;
-      while (std::getline(err, line)) {
-        const auto start = line.find("**");
-        if (start == std::string::npos) {
-          continue;
-        }
-        const auto end = line.find("**", start + 2);
-        if (end == std::string::npos) {
-          continue;
-        }
-        const std::string mark = line.substr(start + 2, end - start - 2);
-        if (mark.find("Severe") != std::string::npos || mark.find("Fatal") != std::string::npos) {
-          m_log.log(Error, line.substr(start), "vantora.energyplus");
-        }
+      for (const auto& line : severeAndFatalLines(m_runDir / "eplusout.err")) {
+        m_log.log(Error, line, "vantora.energyplus");
       }
     }
 
