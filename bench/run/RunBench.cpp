@@ -8,9 +8,11 @@
 #include "StandardReport.hpp"
 #include "WorkflowRunner.hpp"
 
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 #include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
 
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>
@@ -87,9 +89,34 @@ void BM_WholeRunWithStandInEngine(benchmark::State& state) {
       state.SkipWithError(("the run failed:\n" + out.str()).c_str());
       return;
     }
+    // The records' time stamps show where a run spends its time.
+    if (std::getenv("VANTORA_BENCH_SHOW_RUN")) {
+      std::cout << out.str();
+    }
   }
 }
 BENCHMARK(BM_WholeRunWithStandInEngine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The two largest parts of a run that are not the runner's own: reading the
+// seed and translating it.
+void BM_LoadSeed(benchmark::State& state) {
+  const fs::path seed = workflowFile().parent_path() / "seed.vtm";
+  for (auto _ : state) {
+    vtversion::VersionTranslator translator;
+    benchmark::DoNotOptimize(translator.loadModel(seed));
+  }
+}
+BENCHMARK(BM_LoadSeed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TranslateSeed(benchmark::State& state) {
+  vtversion::VersionTranslator loader;
+  const auto model = loader.loadModel(workflowFile().parent_path() / "seed.vtm");
+  for (auto _ : state) {
+    energyplus::ForwardTranslator translator;
+    benchmark::DoNotOptimize(translator.translateModel(*model));
+  }
+}
+BENCHMARK(BM_TranslateSeed)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // What the engine's part of a run costs: the stand-in on the run's own input.
 void BM_StandInEngineAlone(benchmark::State& state) {
