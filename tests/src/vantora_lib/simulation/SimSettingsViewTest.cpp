@@ -2,6 +2,7 @@
 // run-period dates, the radiance presets, the derived switches, the schedule
 // list and the units. Driven through the editors' signals, headless.
 
+#include "src/vantora_lib/ApplicationLook.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 
 #include <vantora_lib/simulation/SimSettingsTabController.hpp>
@@ -358,7 +359,9 @@ TEST_F(SimSettingsViewTest, TheTabShowsTheFormAndRelaysUnits) {
   }
   view->resize(1100, 900);
   form->resize(1100, form->sizeHint().height());
+  test::putOnApplicationLook();
   test::saveScreenshot(*form, QStringLiteral("simulation_settings_form"));
+  test::takeOffApplicationLook();
 }
 
 }  // namespace
