@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -288,6 +289,30 @@ TEST_F(SimSettingsViewTest, ChoicesOfferTheValidValuesAndTheEmptyItemResets) {
   clipping->setCurrentIndex(0);
   EXPECT_TRUE(shadow.isPolygonClippingAlgorithmDefaulted());
   EXPECT_EQ(clipping->currentText().toStdString(), shadow.polygonClippingAlgorithm());
+}
+
+TEST_F(SimSettingsViewTest, RefusedNumbersShowTheModelsValueAgain) {
+  auto form = open();
+  auto timestep = m_model.getUniqueModelObject<model::Timestep>();
+  auto* perHour = editor<VTIntegerEdit2>(*form, "Number Of Timesteps Per Hour");
+  struct Case
+  {
+    QString typed;
+    int stored;
+  };
+  // Applied in order: a refused value leaves the previous one.
+  const Case cases[] = {{"4", 4}, {"0", 4}, {"61", 4}, {"abc", 4}, {"60", 60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed.toStdString());
+    auto* line = qobject_cast<QLineEdit*>(perHour);
+    ASSERT_NE(line, nullptr);
+    line->setFocus();
+    line->selectAll();
+    QTest::keyClicks(line, c.typed);
+    QTest::keyClick(line, Qt::Key_Return);
+    EXPECT_EQ(timestep.numberOfTimestepsPerHour(), c.stored);
+    EXPECT_EQ(shownText(*perHour), QString::number(c.stored));
+  }
 }
 
 TEST_F(SimSettingsViewTest, TheOutdoorCarbonDioxideListOffersSuitableSchedulesByName) {
