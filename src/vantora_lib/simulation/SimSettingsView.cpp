@@ -249,8 +249,6 @@ namespace {
 
   // ---- The sections -------------------------------------------------------
 
-  using model::SimulationControl;
-  using model::SizingParameters;
 
   std::vector<Field<model::SizingParameters>> sizingFields() {
     using T = model::SizingParameters;
