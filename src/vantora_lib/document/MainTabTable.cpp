@@ -5,6 +5,8 @@
 #include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
+#include <vantora_lib/simulation/SimSettingsTabController.hpp>
+#include <vantora_lib/simulation/VariablesTabView.hpp>
 #include <vantora_lib/spaces/SpacesTabController.hpp>
 
 #include <QCoreApplication>
@@ -46,6 +48,14 @@ namespace {
     return std::make_unique<LoadsTabController>(context.isIP, context.model);
   }
 
+  std::unique_ptr<MainTabController> variablesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<VariablesTabController>(context.model);
+  }
+
+  std::unique_ptr<MainTabController> simSettingsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<SimSettingsTabController>(context.isIP, context.model);
+  }
+
   std::unique_ptr<MainTabController> spacesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
     return std::make_unique<SpacesTabController>(context.isIP, context.model);
   }
@@ -83,9 +93,9 @@ namespace {
      {C::Units, C::Inspect, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring,
      &placeholderSceneSelection},
     {OUTPUT_VARIABLES, "Output Variables", "var", "configureForOutputVariablesSubTab",
-     {C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
+     {C::RightColumn, C::SubTabMemory}, &variablesTab, &placeholderWiring, nullptr},
     {SIMULATION_SETTINGS, "Simulation Settings", "sim_settings", "configureForSimulationSettingsSubTab",
-     {C::Units, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
+     {C::Units, C::RightColumn, C::SubTabMemory}, &simSettingsTab, &placeholderWiring, nullptr},
     {MEASURES, "Measures", "scripts", "configureForScriptsSubTab", {C::RightColumn, C::SubTabMemory},
      &placeholderTab, &placeholderWiring, nullptr},
     {RUN_SIMULATION, "Run Simulation", "run", "configureForRunSimulationSubTab",

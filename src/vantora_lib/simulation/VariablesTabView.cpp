@@ -1,0 +1,262 @@
+#include "VariablesTabView.hpp"
+
+#include <shared_gui_components/VTComboBox2.hpp>
+#include <shared_gui_components/VTSwitch2.hpp>
+
+#include <model_editor/Conversions.hpp>
+
+#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <map>
+#include <set>
+
+namespace vantora {
+
+namespace {
+
+  // Names and key values are shown as typed, never as markup.
+  QLabel* plainLabel(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+  }
+
+  struct Entry
+  {
+    std::string name;
+    std::string keyValue;
+    std::optional<model::OutputVariable> variable;
+  };
+
+}  // namespace
+
+// ---- VariableListItem -------------------------------------------------------
+
+VariableListItem::VariableListItem(const std::string& name, const std::string& keyValue,
+                                   const std::optional<model::OutputVariable>& variable, const model::Model& model)
+  : m_name(name), m_keyValue(keyValue), m_variable(variable), m_model(model) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->setSpacing(10);
+
+  m_onOffButton = new VTSwitch2();
+  m_onOffButton->setChecked(m_variable.has_value());
+  connect(m_onOffButton, &VTSwitch2::clicked, this, &VariableListItem::onOffClicked);
+  layout->addWidget(m_onOffButton);
+  layout->addWidget(plainLabel(toQString(m_name + ",")));
+  layout->addWidget(plainLabel(toQString(m_keyValue)));
+  layout->addStretch(10);
+
+  m_frequencyComboBox = new VTComboBox2(nullptr, false);
+  m_frequencyComboBox->setFixedWidth(200);
+  connect(m_frequencyComboBox, &VTComboBox2::currentTextChanged, this, &VariableListItem::indexChanged);
+  layout->addWidget(m_frequencyComboBox);
+  if (m_variable) {
+    bindFrequency();
+  }
+  onOffClicked(m_variable.has_value());
+}
+
+void VariableListItem::bindFrequency() {
+  model::OutputVariable variable = *m_variable;
+  m_frequencyComboBox->bindRequired<std::string>(
+    variable, [](std::string text) { return toString(text); }, &model::OutputVariable::reportingFrequencyValues,
+    [variable]() { return variable.reportingFrequency(); },
+    [variable](std::string frequency) mutable { return variable.setReportingFrequency(frequency); },
+    std::function<void()>([variable]() mutable { variable.resetReportingFrequency(); }),
+    std::function<bool()>([variable]() { return variable.isReportingFrequencyDefaulted(); }));
+}
+
+// A request removed elsewhere leaves a stale handle: the row only forgets it.
+bool VariableListItem::holdsLiveRequest() {
+  if (m_variable && m_variable->handle().isNull()) {
+    m_variable.reset();
+  }
+  return m_variable.has_value();
+}
+
+void VariableListItem::setVariableEnabled(bool enabled) {
+  m_onOffButton->setChecked(enabled);
+  onOffClicked(enabled);
+}
+
+void VariableListItem::onOffClicked(bool on) {
+  logFree(Debug, "vantora.VariableListItem", "onOffClicked " + std::to_string(on ? 1 : 0));
+  m_frequencyComboBox->setEnabled(on);
+  if (on) {
+    if (holdsLiveRequest()) {
+      return;
+    }
+    model::OutputVariable variable(m_name, m_model);
+    variable.setReportingFrequency("Hourly");
+    variable.setKeyValue(m_keyValue);
+    m_variable = variable;
+    bindFrequency();
+    m_frequencyComboBox->setEnabled(true);
+  } else {
+    m_frequencyComboBox->unbind();
+    m_frequencyComboBox->setEnabled(false);
+    if (holdsLiveRequest()) {
+      m_variable->remove();
+    }
+    m_variable.reset();
+  }
+}
+
+void VariableListItem::indexChanged(const QString& frequency) {
+  if (holdsLiveRequest()) {
+    m_variable->setReportingFrequency(toString(frequency));
+  } else if (m_onOffButton->isChecked()) {
+    m_onOffButton->setChecked(false);
+    m_frequencyComboBox->setEnabled(false);
+  }
+}
+
+// ---- VariablesList ------------------------------------------------------------
+
+VariablesList::VariablesList(model::Model model) : m_model(std::move(model)), m_dirty(true) {
+  auto impl = m_model.getImpl();
+  impl->addWorkspaceObject.connect<&VariablesList::onAdded>(this);
+  impl->removeWorkspaceObject.connect<&VariablesList::onRemoved>(this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(10, 10, 10, 10);
+  layout->setSpacing(10);
+  layout->addWidget(new QLabel(QStringLiteral("<b>") + tr("Possible Output Variables") + QStringLiteral("</b>")));
+
+  m_allOnButton = new QPushButton(tr("All On"));
+  m_allOffButton = new QPushButton(tr("All Off"));
+  auto* buttons = new QVBoxLayout();
+  for (auto* button : {m_allOnButton, m_allOffButton}) {
+    button->setFlat(true);
+    button->setObjectName(QStringLiteral("StandardGrayButton"));
+    buttons->addWidget(button);
+  }
+  auto* buttonRow = new QHBoxLayout();
+  buttonRow->addLayout(buttons);
+  buttonRow->addStretch();
+  layout->addLayout(buttonRow);
+  connect(m_allOnButton, &QPushButton::clicked, this, &VariablesList::allOnClicked);
+  connect(m_allOffButton, &QPushButton::clicked, this, &VariablesList::allOffClicked);
+
+  m_listLayout = new QVBoxLayout();
+  layout->addLayout(m_listLayout);
+
+  updateVariableList();
+}
+
+VariablesList::~VariablesList() = default;
+
+void VariablesList::onAdded(const WorkspaceObject& /*object*/, const IddObjectType& type, const UUID& /*handle*/) {
+  logFree(Debug, "vantora.VariablesList", "onAdded: " + type.valueName());
+  scheduleRefresh(type);
+}
+
+void VariablesList::onRemoved(const WorkspaceObject& /*object*/, const IddObjectType& type, const UUID& /*handle*/) {
+  logFree(Debug, "vantora.VariablesList", "onRemoved " + type.valueName());
+  scheduleRefresh(type);
+}
+
+// The list's own requests never refresh it; a burst gives one refresh.
+void VariablesList::scheduleRefresh(const IddObjectType& type) {
+  if (type == model::OutputVariable::iddObjectType() || m_dirty) {
+    return;
+  }
+  m_dirty = true;
+  QTimer::singleShot(0, this, &VariablesList::updateVariableList);
+}
+
+void VariablesList::allOnClicked() {
+  enableAll(true);
+}
+
+void VariablesList::allOffClicked() {
+  enableAll(false);
+}
+
+void VariablesList::enableAll(bool on) {
+  for (auto* item : m_variableListItems) {
+    item->onOffButton()->setChecked(on);
+    item->onOffClicked(on);
+  }
+}
+
+void VariablesList::updateVariableList() {
+  m_variableListItems.clear();
+  while (auto* item = m_listLayout->takeAt(0)) {
+    delete item->widget();
+    delete item;
+  }
+
+  // Byte-wise order of name and key value, a proper prefix first.
+  std::map<std::string, Entry> entries;
+
+  // The names an object offers depend only on its type: each type is asked once.
+  std::set<int> askedTypes;
+  for (const auto& object : m_model.objects(false)) {
+    if (!askedTypes.insert(object.iddObjectType().value()).second) {
+      continue;
+    }
+    const auto modelObject = object.optionalCast<model::ModelObject>();
+    if (!modelObject) {
+      continue;
+    }
+    for (const auto& name : modelObject->outputVariableNames()) {
+      entries.try_emplace(name + "*", Entry{name, "*", std::nullopt});
+    }
+  }
+
+  for (const auto& object : m_model.getObjectsByType(model::OutputVariable::iddObjectType())) {
+    auto request = object.cast<model::OutputVariable>();
+    const std::string name = request.variableName();
+    const std::string keyValue = request.keyValue();
+    auto [it, inserted] = entries.try_emplace(name + keyValue, Entry{name, keyValue, request});
+    if (inserted) {
+      continue;
+    }
+    if (it->second.variable) {
+      // A second request for the same name and key: the first one stays.
+      request.remove();
+    } else {
+      it->second.variable = request;
+    }
+  }
+
+  for (const auto& [key, entry] : entries) {
+    auto* separator = new QFrame();
+    separator->setFrameShape(QFrame::HLine);
+    separator->setFrameShadow(QFrame::Sunken);
+    m_listLayout->addWidget(separator);
+    auto* row = new VariableListItem(entry.name, entry.keyValue, entry.variable, m_model);
+    m_listLayout->addWidget(row);
+    m_variableListItems.push_back(row);
+  }
+  m_listLayout->addStretch(0);
+  m_dirty = false;
+}
+
+// ---- VariablesTabView, VariablesTabController --------------------------------
+
+VariablesTabView::VariablesTabView(model::Model model, QWidget* parent)
+  : MainTabView(tr("Output Variables"), MAIN_TAB, parent), m_variablesList(new VariablesList(std::move(model))) {
+  auto* scrollArea = new QScrollArea();
+  scrollArea->setWidgetResizable(true);
+  scrollArea->setWidget(m_variablesList);
+  m_variablesList->setAutoFillBackground(false);
+  addTabWidget(scrollArea);
+}
+
+VariablesTabController::VariablesTabController(const model::Model& model)
+  : MainTabController(new VariablesTabView(model)) {}
+
+}  // namespace vantora

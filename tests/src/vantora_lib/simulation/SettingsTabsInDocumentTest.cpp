@@ -1,0 +1,79 @@
+// The two settings tabs inside a document: what opening them does to the
+// modified mark, and the document's unit switch reaching the form.
+
+#include "src/vantora_lib/DocumentFixture.hpp"
+
+#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/document/VTDocument.hpp>
+#include <vantora_lib/simulation/SimSettingsTabController.hpp>
+#include <vantora_lib/simulation/SimSettingsView.hpp>
+#include <vantora_lib/simulation/VariablesTabView.hpp>
+
+#include <shared_gui_components/VTQuantityEdit2.hpp>
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/OutputVariable.hpp>
+#include <roriruveru/model/Space.hpp>
+
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+using namespace vantora;
+
+namespace {
+
+class SettingsTabsInDocumentTest : public test::DocumentFixture
+{};
+
+// Objects the settings form adds and duplicate requests a fill removes are
+// changes to the model like any other.
+TEST_F(SettingsTabsInDocumentTest, OpeningATabThatChangesTheModelMarksTheDocumentModified) {
+  struct Case
+  {
+    const char* name;
+    int tab;
+    int duplicates;
+    bool modified;
+  };
+  const Case cases[] = {
+    {"settings", SIMULATION_SETTINGS, 0, true},
+    {"variables with a duplicate request", OUTPUT_VARIABLES, 1, true},
+    {"variables without one", OUTPUT_VARIABLES, 0, false},
+  };
+  int file = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    model::Model model;
+    model::Space space(model);
+    for (int i = 0; i <= c.duplicates; ++i) {
+      model::OutputVariable("Space Air Temperature", model);
+    }
+    const auto document =
+      openDocument(model, toQString(toPath(test::suiteDir().path()) / ("s" + std::to_string(file++) + ".vtm")), c.tab);
+    ASSERT_EQ(document->currentVerticalTabIndex(), c.tab);
+    EXPECT_EQ(document->modified(), c.modified);
+    EXPECT_EQ(model.getObjectsByType(model::OutputVariable::iddObjectType()).size(), 1u);
+    closeDocument();
+  }
+}
+
+TEST_F(SettingsTabsInDocumentTest, TheDocumentsUnitSwitchReachesTheForm) {
+  const auto document =
+    openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "units.vtm"), SIMULATION_SETTINGS);
+  auto* view = qobject_cast<SimSettingsTabView*>(document->mainTabController()->mainTabView());
+  ASSERT_NE(view, nullptr);
+  VTQuantityEdit2* limit = nullptr;
+  for (auto* edit : view->simSettingsView()->findChildren<VTQuantityEdit2*>()) {
+    if (edit->accessibleName() == "Surface Temperature Upper Limit") {
+      limit = edit;
+    }
+  }
+  ASSERT_NE(limit, nullptr);
+  emit document->toggleUnitsClicked(true);
+  EXPECT_EQ(limit->findChild<QLabel*>()->text(), "F");
+  emit document->toggleUnitsClicked(false);
+  EXPECT_EQ(limit->findChild<QLabel*>()->text(), "C");
+}
+
+}  // namespace
