@@ -8,6 +8,8 @@
 #include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 
+#include "ModelTestSupport.hpp"
+
 #include <gtest/gtest.h>
 
 using namespace vantora;
@@ -15,13 +17,7 @@ using namespace vantora::model;
 
 namespace {
 
-std::vector<std::string> namesOf(const std::vector<WaterUseEquipment>& equipment) {
-  std::vector<std::string> result;
-  for (const auto& item : equipment) {
-    result.push_back(item.nameString());
-  }
-  return result;
-}
+using test::namesOf;
 
 struct Fixture
 {

@@ -32,13 +32,7 @@ using namespace vantora::model;
 
 namespace {
 
-std::vector<std::string> namesOf(const std::vector<ModelObject>& objects) {
-  std::vector<std::string> result;
-  for (const auto& object : objects) {
-    result.push_back(object.nameString());
-  }
-  return result;
-}
+using test::namesOf;
 
 template <typename T>
 T named(T object, const std::string& name) {
