@@ -6,9 +6,11 @@
 #include <roriruveru/model/ModelTypeRegistry.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/utilities/idd/IddFieldType.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -220,6 +222,18 @@ void settleCopies(const std::vector<ImplPtr>& copies) {
     } else if (type == IddObjectType::VT_Controller_WaterCoil && copy != copies.front()) {
       object->remove();
     }
+  }
+}
+
+void copyFieldValues(const ImplPtr& from, const ImplPtr& to) {
+  const auto& idd = from->iddObject();
+  const auto name = idd.nameFieldIndex();
+  for (unsigned i = 0; i < std::min(from->numFields(), idd.numFields()); ++i) {
+    const auto field = idd.getField(i);
+    if (!field || field->type() == IddFieldType::HandleType || (name && *name == i) || !field->objectLists().empty()) {
+      continue;
+    }
+    IdfObject::optionalCastImpl<ModelObject>(to)->setString(i, from->storedFields()[i]);
   }
 }
 

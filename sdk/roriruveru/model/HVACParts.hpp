@@ -75,6 +75,10 @@ namespace detail {
   // loop has none. Does nothing for other objects.
   void settleWaterCoilController(const ImplPtr& coil);
 
+  // The plain values of `from` onto `to`, an object of the same type: every
+  // field that is neither its handle, its name nor a pointer.
+  void copyFieldValues(const ImplPtr& from, const ImplPtr& to);
+
   // The owner's sizing object child (a zone's, an air loop's, a plant loop's).
   ImplPtr sizingChild(const ModelObject& owner, IddObjectType type);
   template <typename T>

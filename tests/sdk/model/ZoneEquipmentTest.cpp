@@ -87,6 +87,15 @@ TEST(ZoneEquipment, loopsComeWithTheirSizing) {
   PlantLoop plant(model);
   EXPECT_EQ(air.sizingSystem().airLoopHVAC(), air);
   EXPECT_EQ(plant.sizingPlant().plantLoop(), plant);
+  // A copy has a sizing object of its own, with the original's values.
+  ASSERT_TRUE(plant.sizingPlant().setLoopType("Cooling"));
+  ASSERT_TRUE(air.sizingSystem().setCentralCoolingDesignSupplyAirTemperature(11.5));
+  Model other;
+  const auto plantCopy = plant.clone(other).cast<PlantLoop>();
+  EXPECT_EQ(plantCopy.sizingPlant().loopType(), "Cooling");
+  const auto airCopy = air.clone(model).cast<AirLoopHVAC>();
+  EXPECT_NE(airCopy.sizingSystem(), air.sizingSystem());
+  EXPECT_DOUBLE_EQ(airCopy.sizingSystem().centralCoolingDesignSupplyAirTemperature(), 11.5);
   const auto sizing = plant.sizingPlant();
   plant.remove();
   EXPECT_FALSE(sizing.getImpl()->workspace());
