@@ -3,7 +3,7 @@
 
 // Where service water fixtures meet the plant: a straight component of a
 // plant loop's demand side that serves an ordered list of water use
-// equipment. A piece of equipment is on one connections object at most.
+// equipment. An equipment object is on one connections object at most.
 
 #include <roriruveru/model/StraightComponent.hpp>
 #include <roriruveru/model/generated/WaterUseConnectionsAccessors.hpp>
