@@ -48,6 +48,7 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
       }
     }
     reverseHVACLoops(context, result);
+    reverseHVACDesign(context, result);
     m_warnings = context.warnings();
     m_untranslated = context.untranslatedObjects();
   } catch (const std::exception& e) {

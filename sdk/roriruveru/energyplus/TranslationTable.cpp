@@ -151,6 +151,14 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_ThermalZone, T::ZoneHVAC_EquipmentConnections, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
     {T::VT_ThermalZone, T::ZoneHVAC_EquipmentList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
     {T::VT_ThermalZone, T::ZoneHVAC_AirDistributionUnit, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    // Sizing and zone controls
+    {T::VT_Sizing_Zone, T::Sizing_Zone, {{"Zone Name", "Zone or ZoneList Name"}}, {}, forwardSizingZone, reverseLater},
+    {T::VT_Sizing_Zone, T::DesignSpecification_ZoneAirDistribution, {}, {}, forwardSizingZone, reverseLater},
+    {T::VT_Sizing_System, T::Sizing_System, {}, {}, nullptr, reverseLater},
+    {T::VT_Sizing_Plant, T::Sizing_Plant, {}, {}, nullptr, reverseLater},
+    {T::VT_ThermostatSetpoint_DualSetpoint, T::ThermostatSetpoint_DualSetpoint, {}, {}, forwardThermostat, nullptr},
+    {T::VT_ThermostatSetpoint_DualSetpoint, T::ZoneControl_Thermostat, {}, {}, forwardThermostat, reverseLater},
+    {T::VT_ZoneControl_Humidistat, T::ZoneControl_Humidistat, {}, {}, forwardHumidistat, reverseLater},
     {T::VT_Pipe_Adiabatic, T::Pipe_Adiabatic, ports, {}, forwardHVACComponent, reverseHVACComponent},
     {T::VT_Duct, T::Duct, ports, {}, forwardHVACComponent, reverseHVACComponent},
     {T::VT_Fan_ConstantVolume, T::Fan_ConstantVolume, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
@@ -220,6 +228,7 @@ bool isLeftOutSilently(IddObjectType type) {
     case IddObjectType::VT_ClimateZones:
     case IddObjectType::VT_WeatherFile:
     // Written as part of the objects that use them
+    case IddObjectType::VT_ZoneHVAC_EquipmentList:
     case IddObjectType::VT_Schedule_Rule:
     case IddObjectType::VT_ShadingSurfaceGroup:
     case IddObjectType::VT_InteriorPartitionSurfaceGroup:

@@ -4,10 +4,12 @@
 #include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
 #include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
 #include <roriruveru/model/ConnectorSplitter.hpp>
+#include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/SizingSystem.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
@@ -56,6 +58,7 @@ AirLoopHVAC::AirLoopHVAC(const Model& model, bool dualDuct) : Loop(iddObjectType
     detail::appendPortGroup(splitter.getImpl(), 0, mixer.getImpl());
     detail::writePort(self, field(*this, inletPort), demandInlet.getImpl());
   }
+  SizingSystem sizing(*this);
 }
 
 bool AirLoopHVAC::isDualDuct() const {
@@ -234,6 +237,10 @@ std::optional<AirLoopHVACOutdoorAirSystem> AirLoopHVAC::airLoopHVACOutdoorAirSys
     return object.cast<AirLoopHVACOutdoorAirSystem>();
   }
   return std::nullopt;
+}
+
+SizingSystem AirLoopHVAC::sizingSystem() const {
+  return detail::sizingOf<SizingSystem>(*this);
 }
 
 }  // namespace vantora::model

@@ -13,6 +13,7 @@ namespace vantora::model {
 class AirLoopHVACOutdoorAirSystem;
 class AirLoopHVACZoneMixer;
 class AirLoopHVACZoneSplitter;
+class SizingSystem;
 class ThermalZone;
 
 class AirLoopHVAC : public Loop
@@ -41,6 +42,9 @@ class AirLoopHVAC : public Loop
   bool removeBranchForZone(ThermalZone& zone);
 
   std::optional<AirLoopHVACOutdoorAirSystem> airLoopHVACOutdoorAirSystem() const;
+
+  // Made with the loop; throws vantora::Exception only for a loop made field by field.
+  SizingSystem sizingSystem() const;
 };
 
 }  // namespace vantora::model

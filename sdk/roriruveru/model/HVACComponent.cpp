@@ -2,6 +2,7 @@
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
@@ -105,6 +106,7 @@ bool HVACComponent::addToNodeOnPath(Node& node, const std::string& path) {
     }
   }
   detail::insertOnNode(self, inlets.front().field, outlets.front().field, target);
+  detail::settleWaterCoilController(self);
   return true;
 }
 

@@ -128,6 +128,8 @@ namespace {
       return static_cast<unsigned>(P::AirDemandBranch);
     }
     if (starts("VT:Coil:Heating:Water:Baseboard") || starts("VT:Coil:Cooling:LowTemperatureRadiant")
+        || starts("VT:Coil:Cooling:CooledBeam") || starts("VT:Coil:Cooling:FourPipeBeam")
+        || starts("VT:Coil:Heating:FourPipeBeam") || starts("VT:Coil:Cooling:Water:Panel:Radiant")
         || starts("VT:Coil:Heating:LowTemperatureRadiant") || starts("VT:WaterUse:") || starts("VT:LoadProfile:")) {
       return static_cast<unsigned>(P::PlantDemand);
     }

@@ -1,11 +1,22 @@
 #include <roriruveru/model/LoadedModelChecks.hpp>
 
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/ModelTypeRegistry.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/ScheduleDay.hpp>
 #include <roriruveru/model/ScheduleRule.hpp>
 #include <roriruveru/model/ScheduleRuleset.hpp>
+#include <roriruveru/model/SizingPlant.hpp>
+#include <roriruveru/model/SizingSystem.hpp>
+#include <roriruveru/model/SizingZone.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/ZoneHVACEquipmentList.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+
+#include <unordered_set>
 
 namespace vantora::model::detail {
 
@@ -36,7 +47,58 @@ std::vector<std::string> mendLoadedModel(const Model& model) {
   for (auto& warning : cutBrokenLinks(model.getImpl<vantora::detail::Workspace_Impl>()->objects())) {
     warnings.push_back(std::move(warning));
   }
+  mendHVACCompanions(model, warnings);
   return warnings;
+}
+
+void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) {
+  auto lacks = [](const ModelObject& owner, IddObjectType type) { return childrenOf(*owner.getImpl(), type).empty(); };
+  std::unordered_set<std::string> listed;
+  for (auto& zone : model.getConcreteModelObjects<ThermalZone>()) {
+    if (lacks(zone, ZoneHVACEquipmentList::iddObjectType())) {
+      ZoneHVACEquipmentList list(zone);
+    }
+    if (lacks(zone, SizingZone::iddObjectType())) {
+      SizingZone sizing(zone);
+    }
+    // Equipment that is gone, or that an earlier zone lists, leaves this list.
+    auto list = *zone.zoneHVACEquipmentList();
+    for (unsigned group = 0; group < list.numExtensibleGroups();) {
+      const auto target = list.getExtensibleGroup(group).getTarget(0);
+      if (target && listed.insert(toString(target->handle())).second) {
+        ++group;
+        continue;
+      }
+      warnings.push_back("Thermal zone '" + zone.nameString() + "' lists equipment that "
+                         + (target ? "'" + target->nameString() + "' serves another zone" : std::string("is gone"))
+                         + "; the entry is left out");
+      list.eraseExtensibleGroup(group);
+    }
+  }
+  for (auto& loop : model.getConcreteModelObjects<AirLoopHVAC>()) {
+    if (lacks(loop, SizingSystem::iddObjectType())) {
+      SizingSystem sizing(loop);
+    }
+  }
+  for (auto& loop : model.getConcreteModelObjects<PlantLoop>()) {
+    if (lacks(loop, SizingPlant::iddObjectType())) {
+      SizingPlant sizing(loop);
+    }
+  }
+  // Units get the parts they always have; water coils on a plant loop their controller.
+  std::unordered_set<int> owners;
+  for (const auto& slot : partSlots()) {
+    if (slot.made) {
+      owners.insert(static_cast<int>(slot.owner));
+    }
+  }
+  for (auto& object : model.getModelObjects<ModelObject>()) {
+    if (owners.count(object.iddObjectType().value()) != 0 && makeMissingParts(object) > 0) {
+      warnings.push_back(object.iddObjectType().valueDescription() + " '" + object.nameString()
+                         + "' lacked parts it needs; new ones are made");
+    }
+    settleWaterCoilController(object.getImpl());
+  }
 }
 
 }  // namespace vantora::model::detail

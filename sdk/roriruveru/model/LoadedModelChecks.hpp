@@ -5,7 +5,8 @@
 // right once the file's objects are in: rules without a ruleset leave, rules
 // and rulesets without their day profile get one holding 0, and day profiles
 // are sorted, keep the first of equal times and end at 24:00; HVAC links
-// that break a loop are cut.
+// that break a loop are cut, and HVAC objects get the companions and parts
+// their constructors make.
 
 #include <string>
 #include <vector>
@@ -18,6 +19,11 @@ namespace detail {
 
   // One warning per object put right.
   std::vector<std::string> mendLoadedModel(const Model& model);
+  // The HVAC part of it, also for models built by a translator: zones get
+  // their equipment list and sizing, loops their sizing, units the parts
+  // they always have; a list loses equipment that is gone or listed by an
+  // earlier zone.
+  void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings);
 
 }  // namespace detail
 

@@ -2,6 +2,7 @@
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Mixer.hpp>
 #include <roriruveru/model/Model.hpp>
@@ -255,6 +256,9 @@ Loop Loop::clone(const Model& model) const {
     copy = PlantLoop(model);
   }
   copy->setName(nameString());
+  // The copy's own sizing object takes the original's values.
+  const IddObjectType sizingType(air ? IddObjectType::VT_Sizing_System : IddObjectType::VT_Sizing_Plant);
+  detail::copyFieldValues(detail::sizingChild(*this, sizingType), detail::sizingChild(*copy, sizingType));
   // Into another model, a schedule other than the always-on one comes along.
   const auto schedule = availabilitySchedule();
   if (getImpl()->workspace() == copy->getImpl()->workspace()) {

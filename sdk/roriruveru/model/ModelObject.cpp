@@ -1,5 +1,6 @@
 #include <roriruveru/model/ModelObject.hpp>
 
+#include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/Loop.hpp>
@@ -128,6 +129,7 @@ ModelObject ModelObject::clone(const Model& model) const {
       detail::clearPorts(copy);
     }
   }
+  detail::settleCopies(copies);
   return ModelObject(copies.front());
 }
 

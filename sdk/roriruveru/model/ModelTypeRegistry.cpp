@@ -14,6 +14,7 @@
 #include <roriruveru/utilities/idd/VT_SubSurface_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
@@ -104,6 +105,23 @@ namespace {
     }
   }
 
+  // A unit owns what its component fields hold (coils, fans, a tank): they
+  // are cloned and removed with it.
+  void addUnitParts(std::vector<ModelTypeRule>& rules) {
+    for (auto& r : rules) {
+      if (!r.classes.test(static_cast<std::size_t>(ModelClass::HVACComponent))) {
+        continue;
+      }
+      const auto iddObject = IddFactory::instance().getObject(r.type);
+      for (unsigned i = 0; iddObject && i < iddObject->numFields(); ++i) {
+        const auto field = iddObject->getField(i);
+        if (field && !field->objectLists().empty() && field->objectLists().front() == "ContainedComponentNames") {
+          r.ownedFields.push_back(static_cast<int>(i));
+        }
+      }
+    }
+  }
+
   // clang-format off
   std::vector<ModelTypeRule> buildRules() {
     std::vector<ModelTypeRule> rules = {
@@ -157,7 +175,17 @@ namespace {
            fieldNamed(T::VT_SpaceInfiltration_EffectiveLeakageArea, "Space or SpaceType Name")),
       rule(T::VT_DaylightingDevice_Shelf, {}, fieldNamed(T::VT_DaylightingDevice_Shelf, "Window Name")),
       rule(T::VT_ThermostatSetpoint_DualSetpoint, {C::ResourceObject}),
-      rule(T::VT_ZoneControl_Humidistat, {}),
+      rule(T::VT_ZoneControl_Humidistat, {C::ResourceObject}),
+      // A zone's equipment list and sizing, a loop's sizing and a water coil's
+      // controller belong to their object and leave with it.
+      rule(T::VT_ZoneHVAC_EquipmentList, {}, fieldNamed(T::VT_ZoneHVAC_EquipmentList, "Thermal Zone Name")),
+      rule(T::VT_Sizing_Zone, {}, fieldNamed(T::VT_Sizing_Zone, "Zone Name")),
+      rule(T::VT_Sizing_System, {}, fieldNamed(T::VT_Sizing_System, "AirLoop Name")),
+      rule(T::VT_Sizing_Plant, {}, fieldNamed(T::VT_Sizing_Plant, "Plant or Condenser Loop Name")),
+      rule(T::VT_Controller_WaterCoil, {}, fieldNamed(T::VT_Controller_WaterCoil, "Water Coil Name")),
+      // Water use equipment belongs to its space and leaves with its definition.
+      rule(T::VT_WaterUse_Equipment, {C::SpaceItem, C::SpaceLoad, C::SpaceLoadInstance},
+           fieldNamed(T::VT_WaterUse_Equipment, "Space Name"), {fieldNamed(T::VT_WaterUse_Equipment, "Definition Name")}),
     };
     for (const auto type : {T::VT_Material, T::VT_Material_AirGap, T::VT_Material_InfraredTransparent,
                             T::VT_Material_NoMass, T::VT_Material_RoofVegetation}) {
@@ -202,6 +230,7 @@ namespace {
       rules.push_back(rule(type, {C::ResourceObject, C::Curve}));
     }
     addSchemaClasses(rules);
+    addUnitParts(rules);
     return rules;
   }
   // clang-format on
@@ -472,6 +501,7 @@ bool acceptsEdit(const vantora::detail::WorkspaceObject_Impl& object, unsigned f
 
 void prepareRemoval(const std::vector<ImplPtr>& removed) {
   applyRemovalPlans(removed);
+  dropFromEquipmentLists(removed);
   std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> leaving;
   for (const auto& object : removed) {
     leaving.insert(object.get());

@@ -2,10 +2,12 @@
 
 #include <roriruveru/model/ConnectorMixer.hpp>
 #include <roriruveru/model/ConnectorSplitter.hpp>
+#include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/SizingPlant.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
@@ -48,6 +50,7 @@ PlantLoop::PlantLoop(const Model& model) : Loop(iddObjectType(), model) {
     detail::writePort(self, field(*this, inletPort), inlet.getImpl());
     detail::writePort(self, field(*this, outletPort), outlet.getImpl());
   }
+  SizingPlant sizing(*this);
 }
 
 Splitter PlantLoop::supplySplitter() const {
@@ -68,8 +71,8 @@ namespace {
     const auto side = supply ? detail::Placement::PlantSupply : detail::Placement::PlantDemand;
     const auto path = pathFor(component, side);
     const auto impl = component.getImpl();
-    if (!path || impl->workspace() != loop.getImpl()->workspace() || component.containingHVACComponent()
-        || component.containingZoneHVACComponent()) {
+    // A unit's part joins here too, on its water side only.
+    if (!path || impl->workspace() != loop.getImpl()->workspace()) {
       return false;
     }
     const auto inlets = detail::portsOf(*impl, true, *path);
@@ -122,7 +125,11 @@ bool PlantLoop::addSupplyBranchForComponent(HVACComponent component) {
 }
 
 bool PlantLoop::addDemandBranchForComponent(HVACComponent component) {
-  return addBranch(component, *this, false);
+  const bool added = addBranch(component, *this, false);
+  if (added) {
+    detail::settleWaterCoilController(component.getImpl());
+  }
+  return added;
 }
 
 bool PlantLoop::removeSupplyBranchWithComponent(HVACComponent component) {
@@ -130,7 +137,15 @@ bool PlantLoop::removeSupplyBranchWithComponent(HVACComponent component) {
 }
 
 bool PlantLoop::removeDemandBranchWithComponent(HVACComponent component) {
-  return removeBranch(component, *this, false);
+  const bool removed = removeBranch(component, *this, false);
+  if (removed) {
+    detail::settleWaterCoilController(component.getImpl());
+  }
+  return removed;
+}
+
+SizingPlant PlantLoop::sizingPlant() const {
+  return detail::sizingOf<SizingPlant>(*this);
 }
 
 }  // namespace vantora::model

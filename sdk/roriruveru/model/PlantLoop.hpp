@@ -10,6 +10,7 @@ namespace vantora::model {
 
 class ConnectorMixer;
 class ConnectorSplitter;
+class SizingPlant;
 
 class PlantLoop : public Loop
 {
@@ -28,6 +29,9 @@ class PlantLoop : public Loop
   // The component's branch leaves with the component.
   bool removeSupplyBranchWithComponent(HVACComponent component);
   bool removeDemandBranchWithComponent(HVACComponent component);
+
+  // Made with the loop; throws vantora::Exception only for a loop made field by field.
+  SizingPlant sizingPlant() const;
 };
 
 }  // namespace vantora::model

@@ -8,12 +8,23 @@
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/SizingZone.hpp>
 #include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/ZoneControlHumidistat.hpp>
+#include <roriruveru/model/ZoneHVACEquipmentList.hpp>
+#include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_ThermalZone_FieldEnums.hpp>
+
+#include <algorithm>
 
 namespace vantora::model {
 
-ThermalZone::ThermalZone(const Model& model) : HVACComponent(iddObjectType(), model) {}
+ThermalZone::ThermalZone(const Model& model) : HVACComponent(iddObjectType(), model) {
+  ZoneHVACEquipmentList list(*this);
+  SizingZone sizing(*this);
+}
 
 std::vector<Space> ThermalZone::spaces() const {
   std::vector<Space> result;
@@ -242,6 +253,96 @@ bool ThermalZone::isPlenum() const {
 
 bool ThermalZone::isRemovable() const {
   return true;
+}
+
+namespace {
+
+  using ZoneFields = VT_ThermalZoneFields;
+
+  template <typename T>
+  std::optional<T> childOfType(const ThermalZone& zone) {
+    for (const auto& child : detail::childrenOf(*zone.getImpl(), T::iddObjectType())) {
+      return IdfObject::optionalCastImpl<T>(child);
+    }
+    return std::nullopt;
+  }
+
+  // Terminals of the zone's branches that its list does not name, after the listed equipment.
+  std::vector<ModelObject> withTerminals(const ThermalZone& zone, std::vector<ModelObject> listed) {
+    for (auto& terminal : zone.airLoopHVACTerminals()) {
+      if (std::find(listed.begin(), listed.end(), terminal) == listed.end()) {
+        listed.push_back(std::move(terminal));
+      }
+    }
+    return listed;
+  }
+
+  // Points the zone's field at `resource`; without one, detaches and removes
+  // what it pointed at once no other zone uses it. A replaced one stays, as
+  // the modeller may want it back.
+  bool replaceResource(ThermalZone& zone, unsigned field, const ModelObject* resource) {
+    const auto old = zone.getModelObjectTarget<ModelObject>(field);
+    if (resource) {
+      if (resource->getImpl()->workspace() != zone.getImpl()->workspace() || !zone.setPointer(field, resource->handle())) {
+        return false;
+      }
+    } else if (!zone.setString(field, "")) {
+      return false;
+    }
+    if (old && !resource && old->getImpl()->workspace() && old->numSources() == 0) {
+      ModelObject leaving = *old;
+      leaving.remove();
+    }
+    return true;
+  }
+
+}  // namespace
+
+std::optional<ZoneHVACEquipmentList> ThermalZone::zoneHVACEquipmentList() const {
+  return childOfType<ZoneHVACEquipmentList>(*this);
+}
+
+std::vector<ModelObject> ThermalZone::equipment() const {
+  const auto list = zoneHVACEquipmentList();
+  return withTerminals(*this, list ? list->equipment() : std::vector<ModelObject>());
+}
+
+std::vector<ModelObject> ThermalZone::equipmentInCoolingOrder() const {
+  const auto list = zoneHVACEquipmentList();
+  return withTerminals(*this, list ? list->equipmentInCoolingOrder() : std::vector<ModelObject>());
+}
+
+std::vector<ModelObject> ThermalZone::equipmentInHeatingOrder() const {
+  const auto list = zoneHVACEquipmentList();
+  return withTerminals(*this, list ? list->equipmentInHeatingOrder() : std::vector<ModelObject>());
+}
+
+std::optional<ThermostatSetpointDualSetpoint> ThermalZone::thermostatSetpointDualSetpoint() const {
+  return getModelObjectTarget<ThermostatSetpointDualSetpoint>(ZoneFields::ThermostatName);
+}
+
+bool ThermalZone::setThermostatSetpointDualSetpoint(const ThermostatSetpointDualSetpoint& thermostat) {
+  return replaceResource(*this, ZoneFields::ThermostatName, &thermostat);
+}
+
+void ThermalZone::resetThermostatSetpointDualSetpoint() {
+  replaceResource(*this, ZoneFields::ThermostatName, nullptr);
+}
+
+std::optional<ZoneControlHumidistat> ThermalZone::zoneControlHumidistat() const {
+  return getModelObjectTarget<ZoneControlHumidistat>(ZoneFields::HumidistatName);
+}
+
+bool ThermalZone::setZoneControlHumidistat(const ZoneControlHumidistat& humidistat) {
+  return replaceResource(*this, ZoneFields::HumidistatName, &humidistat);
+}
+
+void ThermalZone::resetZoneControlHumidistat() {
+  replaceResource(*this, ZoneFields::HumidistatName, nullptr);
+}
+
+SizingZone ThermalZone::sizingZone() const {
+  return detail::sizingOf<SizingZone>(*this);
 }
 
 }  // namespace vantora::model

@@ -9,7 +9,11 @@
 
 namespace vantora::model {
 
+class SizingZone;
 class Space;
+class ThermostatSetpointDualSetpoint;
+class ZoneControlHumidistat;
+class ZoneHVACEquipmentList;
 
 class ThermalZone : public HVACComponent
 {
@@ -39,6 +43,28 @@ class ThermalZone : public HVACComponent
   // Named by a supply or return plenum.
   bool isPlenum() const;
   bool isRemovable() const;
+
+  // The zone's own list, made with it; empty only for a zone made field by field.
+  std::optional<ZoneHVACEquipmentList> zoneHVACEquipmentList() const;
+  // The listed equipment, then the terminals of the zone's branches that the
+  // list does not name.
+  std::vector<ModelObject> equipment() const;
+  std::vector<ModelObject> equipmentInCoolingOrder() const;
+  std::vector<ModelObject> equipmentInHeatingOrder() const;
+
+  // Thermostat and humidistat are resources, shared by the zones that use
+  // them. Set refuses one of another model; reset detaches it and removes it
+  // once no zone uses it.
+  std::optional<ThermostatSetpointDualSetpoint> thermostatSetpointDualSetpoint() const;
+  bool setThermostatSetpointDualSetpoint(const ThermostatSetpointDualSetpoint& thermostat);
+  void resetThermostatSetpointDualSetpoint();
+  std::optional<ZoneControlHumidistat> zoneControlHumidistat() const;
+  bool setZoneControlHumidistat(const ZoneControlHumidistat& humidistat);
+  void resetZoneControlHumidistat();
+
+  // Made with the zone, so it always answers; throws vantora::Exception only
+  // for a zone made field by field that was never put right.
+  SizingZone sizingZone() const;
 };
 
 namespace detail {

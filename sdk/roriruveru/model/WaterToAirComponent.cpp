@@ -1,6 +1,7 @@
 #include <roriruveru/model/WaterToAirComponent.hpp>
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 
@@ -26,7 +27,11 @@ bool WaterToAirComponent::removeFromAirLoopHVAC() {
 
 bool WaterToAirComponent::removeFromPlantLoop() {
   // Alone on its branch, the coil takes the branch along.
-  return removeFromLoopOnPath("water");
+  const bool removed = removeFromLoopOnPath("water");
+  if (removed) {
+    detail::settleWaterCoilController(getImpl());
+  }
+  return removed;
 }
 
 }  // namespace vantora::model

@@ -55,9 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
     ChangeCase{"rename", [](Model&, Space& space) { space.setName("Office"); }, 1},
     ChangeCase{"same name again", [](Model&, Space& space) { space.setName(space.nameString()); }, 0},
     ChangeCase{"pointer set", [](Model& model, Space& space) {
-                 ThermalZone zone(model);  // one addition
+                 // Three additions and two links: the zone comes with its equipment list and sizing.
+                 ThermalZone zone(model);
                  space.setThermalZone(zone);
-               }, 2},
+               }, 6},
     ChangeCase{"comment", [](Model&, Space& space) { space.setComment("checked"); }, 1},
     ChangeCase{"field comment", [](Model&, Space& space) { space.setFieldComment(1, "by hand"); }, 1},
     ChangeCase{"addition", [](Model& model, Space&) { Space other(model); }, 1},

@@ -186,7 +186,8 @@ TEST_F(SpaceFixture, removingAZoneEmptiesThePointersToIt) {
     EXPECT_TRUE(newHandle.isNull());
     ++relationshipChanges;
   });
-  EXPECT_EQ(zone.remove().size(), 1u);
+  // The zone takes its equipment list and sizing object along.
+  EXPECT_EQ(zone.remove().size(), 3u);
   EXPECT_EQ(relationshipChanges, 1);
   EXPECT_FALSE(space.thermalZone());
   EXPECT_TRUE(space.initialized());

@@ -42,6 +42,16 @@ inline int changesDuring(const WorkspaceObject& object, const std::function<void
   return heard.changes;
 }
 
+// The names of the objects, in their order.
+template <typename Object>
+std::vector<std::string> namesOf(const std::vector<Object>& objects) {
+  std::vector<std::string> result;
+  for (const auto& object : objects) {
+    result.push_back(object.nameString());
+  }
+  return result;
+}
+
 // A test name made of a case's description ("gas mixture" -> "gas_mixture").
 inline std::string caseName(std::string what) {
   for (char& c : what) {

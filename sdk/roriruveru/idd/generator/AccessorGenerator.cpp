@@ -27,6 +27,26 @@ namespace {
     static const std::map<std::string, std::string> shorterNames = {
       {"DesignSpecificationOutdoorAir", "OutdoorAirDesign"},
       {"ZoneCapacitanceMultiplierResearchSpecial", "ZoneCapacitanceMultiplier"},
+      // The terminals and the zone units with parts are one family each.
+      {"AirTerminalSingleDuctVAVHeatAndCoolReheat", "AirTerminals"},
+      {"AirTerminalSingleDuctConstantVolumeReheat", "AirTerminals"},
+      {"AirTerminalSingleDuctVAVReheat", "AirTerminals"},
+      {"AirTerminalSingleDuctSeriesPIUReheat", "AirTerminals"},
+      {"AirTerminalSingleDuctParallelPIUReheat", "AirTerminals"},
+      {"AirTerminalSingleDuctConstantVolumeFourPipeInduction", "AirTerminals"},
+      {"AirTerminalSingleDuctConstantVolumeFourPipeBeam", "AirTerminals"},
+      {"AirTerminalSingleDuctConstantVolumeCooledBeam", "AirTerminals"},
+      {"ZoneHVACBaseboardConvectiveWater", "ZoneHVACUnits"},
+      {"ZoneHVACBaseboardRadiantConvectiveWater", "ZoneHVACUnits"},
+      {"ZoneHVACCoolingPanelRadiantConvectiveWater", "ZoneHVACUnits"},
+      {"ZoneHVACFourPipeFanCoil", "ZoneHVACUnits"},
+      {"ZoneHVACLowTempRadiantConstFlow", "ZoneHVACUnits"},
+      {"ZoneHVACLowTempRadiantVarFlow", "ZoneHVACUnits"},
+      {"ZoneHVACPackagedTerminalAirConditioner", "ZoneHVACUnits"},
+      {"ZoneHVACPackagedTerminalHeatPump", "ZoneHVACUnits"},
+      {"ZoneHVACUnitHeater", "ZoneHVACUnits"},
+      {"ZoneHVACUnitVentilator", "ZoneHVACUnits"},
+      {"ZoneHVACWaterToAirHeatPump", "ZoneHVACUnits"},
     };
     const auto found = shorterNames.find(cppClass);
     return "<roriruveru/model/" + (found == shorterNames.end() ? cppClass : found->second) + ".hpp>";

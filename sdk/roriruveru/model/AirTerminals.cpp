@@ -1,0 +1,45 @@
+#include <roriruveru/model/AirTerminals.hpp>
+
+namespace vantora::model {
+
+AirTerminalSingleDuctVAVReheat::AirTerminalSingleDuctVAVReheat(const Model& model)
+  : StraightComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+AirTerminalSingleDuctVAVHeatAndCoolReheat::AirTerminalSingleDuctVAVHeatAndCoolReheat(const Model& model)
+  : StraightComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+AirTerminalSingleDuctConstantVolumeReheat::AirTerminalSingleDuctConstantVolumeReheat(const Model& model)
+  : StraightComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+AirTerminalSingleDuctSeriesPIUReheat::AirTerminalSingleDuctSeriesPIUReheat(const Model& model)
+  : StraightComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+AirTerminalSingleDuctParallelPIUReheat::AirTerminalSingleDuctParallelPIUReheat(const Model& model)
+  : StraightComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+AirTerminalSingleDuctConstantVolumeFourPipeInduction::AirTerminalSingleDuctConstantVolumeFourPipeInduction(const Model& model)
+  : StraightComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+AirTerminalSingleDuctConstantVolumeFourPipeBeam::AirTerminalSingleDuctConstantVolumeFourPipeBeam(const Model& model)
+  : StraightComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+AirTerminalSingleDuctConstantVolumeCooledBeam::AirTerminalSingleDuctConstantVolumeCooledBeam(const Model& model)
+  : StraightComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+}  // namespace vantora::model

@@ -1,0 +1,117 @@
+#ifndef RORIRUVERU_MODEL_AIRTERMINALS_HPP
+#define RORIRUVERU_MODEL_AIRTERMINALS_HPP
+
+// The single-duct air terminals that carry parts: reheat terminals with their
+// reheat coil (and fan, for the fan-powered ones), the induction unit and the
+// beams with their coils. A terminal owns its parts; its constructor makes
+// those it always has. A coil's water side joins a plant loop through
+// PlantLoop::addDemandBranchForComponent.
+
+#include <roriruveru/model/StraightComponent.hpp>
+#include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctVAVReheatAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctVAVHeatAndCoolReheatAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctConstantVolumeReheatAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctSeriesPIUReheatAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctParallelPIUReheatAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctConstantVolumeFourPipeInductionAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctConstantVolumeFourPipeBeamAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctConstantVolumeCooledBeamAccessors.hpp>
+
+namespace vantora::model {
+
+class AirTerminalSingleDuctVAVReheat : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctVAVReheat, StraightComponent,
+                               VT_AirTerminal_SingleDuct_VAV_Reheat)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctVAVReheat)
+
+ public:
+  explicit AirTerminalSingleDuctVAVReheat(const Model& model);
+  VANTORA_REQUIRED_PART(reheatCoil, ReheatCoil, ReheatCoil)
+};
+
+class AirTerminalSingleDuctVAVHeatAndCoolReheat : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctVAVHeatAndCoolReheat, StraightComponent,
+                               VT_AirTerminal_SingleDuct_VAV_HeatAndCool_Reheat)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctVAVHeatAndCoolReheat)
+
+ public:
+  explicit AirTerminalSingleDuctVAVHeatAndCoolReheat(const Model& model);
+  VANTORA_REQUIRED_PART(reheatCoil, ReheatCoil, ReheatCoil)
+};
+
+class AirTerminalSingleDuctConstantVolumeReheat : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctConstantVolumeReheat, StraightComponent,
+                               VT_AirTerminal_SingleDuct_ConstantVolume_Reheat)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctConstantVolumeReheat)
+
+ public:
+  explicit AirTerminalSingleDuctConstantVolumeReheat(const Model& model);
+  VANTORA_REQUIRED_PART(reheatCoil, ReheatCoil, ReheatCoil)
+};
+
+class AirTerminalSingleDuctSeriesPIUReheat : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctSeriesPIUReheat, StraightComponent,
+                               VT_AirTerminal_SingleDuct_SeriesPIU_Reheat)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctSeriesPIUReheat)
+
+ public:
+  explicit AirTerminalSingleDuctSeriesPIUReheat(const Model& model);
+  VANTORA_REQUIRED_PART(fan, Fan, Fan)
+  VANTORA_REQUIRED_PART(reheatCoil, ReheatCoil, ReheatCoil)
+};
+
+class AirTerminalSingleDuctParallelPIUReheat : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctParallelPIUReheat, StraightComponent,
+                               VT_AirTerminal_SingleDuct_ParallelPIU_Reheat)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctParallelPIUReheat)
+
+ public:
+  explicit AirTerminalSingleDuctParallelPIUReheat(const Model& model);
+  VANTORA_REQUIRED_PART(fan, Fan, Fan)
+  VANTORA_REQUIRED_PART(reheatCoil, ReheatCoil, ReheatCoil)
+};
+
+class AirTerminalSingleDuctConstantVolumeFourPipeInduction : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctConstantVolumeFourPipeInduction, StraightComponent,
+                               VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeInduction)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctConstantVolumeFourPipeInduction)
+
+ public:
+  explicit AirTerminalSingleDuctConstantVolumeFourPipeInduction(const Model& model);
+  VANTORA_REQUIRED_PART(heatingCoil, HeatingCoil, HeatingCoil)
+  VANTORA_OPTIONAL_PART(coolingCoil, CoolingCoil, CoolingCoil)
+};
+
+class AirTerminalSingleDuctConstantVolumeFourPipeBeam : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctConstantVolumeFourPipeBeam, StraightComponent,
+                               VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeBeam)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctConstantVolumeFourPipeBeam)
+
+ public:
+  explicit AirTerminalSingleDuctConstantVolumeFourPipeBeam(const Model& model);
+  VANTORA_OPTIONAL_PART(coolingCoil, CoolingCoil, CoolingCoil)
+  VANTORA_OPTIONAL_PART(heatingCoil, HeatingCoil, HeatingCoil)
+};
+
+class AirTerminalSingleDuctConstantVolumeCooledBeam : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctConstantVolumeCooledBeam, StraightComponent,
+                               VT_AirTerminal_SingleDuct_ConstantVolume_CooledBeam)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctConstantVolumeCooledBeam)
+
+ public:
+  explicit AirTerminalSingleDuctConstantVolumeCooledBeam(const Model& model);
+  VANTORA_REQUIRED_PART(coilCoolingCooledBeam, CoilCoolingCooledBeam, CoolingCoil)
+};
+
+}  // namespace vantora::model
+
+#endif  // RORIRUVERU_MODEL_AIRTERMINALS_HPP

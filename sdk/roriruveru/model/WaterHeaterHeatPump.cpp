@@ -1,0 +1,10 @@
+#include <roriruveru/model/WaterHeaterHeatPump.hpp>
+
+namespace vantora::model {
+
+WaterHeaterHeatPump::WaterHeaterHeatPump(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+}  // namespace vantora::model

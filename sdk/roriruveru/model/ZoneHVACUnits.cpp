@@ -1,0 +1,60 @@
+#include <roriruveru/model/ZoneHVACUnits.hpp>
+
+namespace vantora::model {
+
+ZoneHVACBaseboardConvectiveWater::ZoneHVACBaseboardConvectiveWater(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+ZoneHVACBaseboardRadiantConvectiveWater::ZoneHVACBaseboardRadiantConvectiveWater(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+ZoneHVACCoolingPanelRadiantConvectiveWater::ZoneHVACCoolingPanelRadiantConvectiveWater(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+ZoneHVACFourPipeFanCoil::ZoneHVACFourPipeFanCoil(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+ZoneHVACLowTempRadiantConstFlow::ZoneHVACLowTempRadiantConstFlow(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+ZoneHVACLowTempRadiantVarFlow::ZoneHVACLowTempRadiantVarFlow(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+ZoneHVACPackagedTerminalAirConditioner::ZoneHVACPackagedTerminalAirConditioner(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+ZoneHVACPackagedTerminalHeatPump::ZoneHVACPackagedTerminalHeatPump(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+ZoneHVACUnitHeater::ZoneHVACUnitHeater(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+ZoneHVACUnitVentilator::ZoneHVACUnitVentilator(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+ZoneHVACWaterToAirHeatPump::ZoneHVACWaterToAirHeatPump(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+}  // namespace vantora::model

@@ -1,0 +1,170 @@
+// Sizing objects, thermostats and humidistats written as engine input and read back.
+
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/energyplus/ReverseTranslator.hpp>
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/SizingPlant.hpp>
+#include <roriruveru/model/SizingSystem.hpp>
+#include <roriruveru/model/SizingZone.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/ZoneControlHumidistat.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace vantora;
+using namespace vantora::model;
+using T = IddObjectType;
+
+namespace {
+
+ScheduleConstant schedule(const Model& model, const std::string& name, const std::string& unitType, double value) {
+  ScheduleTypeLimits limits(model);
+  limits.setName(name + " Limits");
+  EXPECT_TRUE(limits.setUnitType(unitType));
+  if (unitType == "Percent") {
+    EXPECT_TRUE(limits.setLowerLimitValue(0));
+    EXPECT_TRUE(limits.setUpperLimitValue(100));
+  }
+  ScheduleConstant result(model);
+  result.setName(name);
+  EXPECT_TRUE(result.setScheduleTypeLimits(limits));
+  result.setValue(value);
+  return result;
+}
+
+// Two zones sharing a thermostat, one with a humidistat, an air loop and a plant loop.
+Model controlledModel() {
+  Model model;
+  for (const char* name : {"East", "West"}) {
+    ThermalZone zone(model);
+    zone.setName(name);
+    Space space(model);
+    space.setName(std::string(name) + " Space");
+    space.setThermalZone(zone);
+  }
+  auto east = *model.getModelObjectByName<ThermalZone>("East");
+  auto west = *model.getModelObjectByName<ThermalZone>("West");
+  ThermostatSetpointDualSetpoint thermostat(model);
+  thermostat.setName("Office Thermostat");
+  EXPECT_TRUE(thermostat.setHeatingSetpointTemperatureSchedule(schedule(model, "Heating Setpoint", "Temperature", 21)));
+  EXPECT_TRUE(thermostat.setCoolingSetpointTemperatureSchedule(schedule(model, "Cooling Setpoint", "Temperature", 24)));
+  EXPECT_TRUE(east.setThermostatSetpointDualSetpoint(thermostat));
+  EXPECT_TRUE(west.setThermostatSetpointDualSetpoint(thermostat));
+  ZoneControlHumidistat humidistat(model);
+  humidistat.setName("East Humidistat");
+  const auto humidity = schedule(model, "Humidity Setpoint", "Percent", 40);
+  EXPECT_TRUE(humidistat.setHumidifyingRelativeHumiditySetpointSchedule(humidity));
+  EXPECT_TRUE(humidistat.setDehumidifyingRelativeHumiditySetpointSchedule(humidity));
+  EXPECT_TRUE(east.setZoneControlHumidistat(humidistat));
+  auto sizing = east.sizingZone();
+  EXPECT_TRUE(sizing.setZoneCoolingDesignSupplyAirTemperature(13.0));
+  EXPECT_TRUE(sizing.setZoneHeatingSizingFactor(1.25));
+  EXPECT_TRUE(sizing.setCoolingDesignAirFlowMethod("DesignDayWithLimit"));
+  EXPECT_TRUE(sizing.setDesignZoneAirDistributionEffectivenessinHeatingMode(0.8));
+  AirLoopHVAC air(model);
+  air.setName("Air");
+  EXPECT_TRUE(air.sizingSystem().setCentralCoolingDesignSupplyAirTemperature(12.0));
+  PlantLoop plant(model);
+  plant.setName("Hot Water");
+  EXPECT_TRUE(plant.sizingPlant().setDesignLoopExitTemperature(60.0));
+  return model;
+}
+
+std::string textOf(const std::vector<LogMessage>& messages) {
+  std::string text;
+  for (const auto& message : messages) {
+    text += message.logMessage() + "\n";
+  }
+  return text;
+}
+
+std::string fieldOf(const WorkspaceObject& object, const std::string& field) {
+  return object.getString(object.iddObject().getFieldIndex(field).value()).value_or("");
+}
+
+}  // namespace
+
+TEST(HVACDesignTranslation, sizingAndControlsBecomeValidEngineInput) {
+  const Model model = controlledModel();
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  ASSERT_TRUE(forward.errors().empty()) << textOf(forward.errors());
+  std::ostringstream report;
+  report << engine.validityReport(StrictnessLevel::Draft);
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << report.str();
+  EXPECT_EQ(textOf(forward.warnings()).find("is left out"), std::string::npos) << textOf(forward.warnings());
+
+  for (const auto& [type, count] : std::vector<std::pair<T::domain, std::size_t>>{
+         {T::Sizing_Zone, 2}, {T::DesignSpecification_ZoneAirDistribution, 2}, {T::Sizing_System, 1},
+         {T::Sizing_Plant, 1}, {T::ThermostatSetpoint_DualSetpoint, 1}, {T::ZoneControl_Thermostat, 2},
+         {T::ZoneControl_Humidistat, 1}}) {
+    EXPECT_EQ(engine.numObjectsOfType(T(type)), count) << T(type).valueDescription();
+  }
+  const auto sizing = engine.getObjectsByType(T(T::Sizing_Zone));
+  const auto east = std::find_if(sizing.begin(), sizing.end(),
+                                 [](const auto& o) { return fieldOf(o, "Zone or ZoneList Name") == "East"; });
+  ASSERT_NE(east, sizing.end());
+  EXPECT_EQ(fieldOf(*east, "Zone Cooling Design Supply Air Temperature"), "13");
+  EXPECT_EQ(fieldOf(*east, "Zone Heating Sizing Factor"), "1.25");
+  EXPECT_EQ(fieldOf(*east, "Cooling Design Air Flow Method"), "DesignDayWithLimit");
+  const auto thermostats = engine.getObjectsByType(T(T::ZoneControl_Thermostat));
+  for (const auto& control : thermostats) {
+    EXPECT_EQ(fieldOf(control, "Control 1 Object Type"), "ThermostatSetpoint:DualSetpoint");
+    EXPECT_EQ(fieldOf(control, "Control 1 Name"), "Office Thermostat");
+    const auto controlType =
+      engine.getObjectByTypeAndName(T(T::Schedule_Constant), fieldOf(control, "Control Type Schedule Name"));
+    ASSERT_TRUE(controlType);
+    EXPECT_EQ(fieldOf(*controlType, "Hourly Value"), "4");
+  }
+  const auto humidistat = engine.getObjectsByType(T(T::ZoneControl_Humidistat)).front();
+  EXPECT_EQ(fieldOf(humidistat, "Zone Name"), "East");
+  EXPECT_EQ(fieldOf(humidistat, "Humidifying Relative Humidity Setpoint Schedule Name"), "Humidity Setpoint");
+}
+
+TEST(HVACDesignTranslation, readsBackOntoTheZonesAndLoops) {
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(controlledModel());
+  std::ostringstream text;
+  engine.toIdfFile().print(text);
+  std::istringstream input(text.str());
+  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  ASSERT_TRUE(file);
+
+  energyplus::ReverseTranslator reverse;
+  const Model model = reverse.translateWorkspace(Workspace(*file, StrictnessLevel::None));
+  ASSERT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+  const auto east = model.getModelObjectByName<ThermalZone>("East");
+  const auto west = model.getModelObjectByName<ThermalZone>("West");
+  ASSERT_TRUE(east && west);
+  ASSERT_TRUE(east->thermostatSetpointDualSetpoint());
+  EXPECT_EQ(east->thermostatSetpointDualSetpoint(), west->thermostatSetpointDualSetpoint());
+  EXPECT_EQ(east->thermostatSetpointDualSetpoint()->heatingSetpointTemperatureSchedule()->nameString(),
+            "Heating Setpoint");
+  ASSERT_TRUE(east->zoneControlHumidistat());
+  EXPECT_FALSE(west->zoneControlHumidistat());
+  EXPECT_EQ(east->zoneControlHumidistat()->dehumidifyingRelativeHumiditySetpointSchedule()->nameString(),
+            "Humidity Setpoint");
+
+  const auto sizing = east->sizingZone();
+  EXPECT_DOUBLE_EQ(sizing.zoneCoolingDesignSupplyAirTemperature(), 13.0);
+  EXPECT_EQ(sizing.zoneHeatingSizingFactor(), 1.25);
+  EXPECT_EQ(sizing.coolingDesignAirFlowMethod(), "DesignDayWithLimit");
+  EXPECT_DOUBLE_EQ(sizing.designZoneAirDistributionEffectivenessinHeatingMode(), 0.8);
+  EXPECT_EQ(model.getConcreteModelObjects<SizingZone>().size(), 2U);
+  const auto air = model.getModelObjectByName<AirLoopHVAC>("Air");
+  ASSERT_TRUE(air);
+  EXPECT_DOUBLE_EQ(air->sizingSystem().centralCoolingDesignSupplyAirTemperature(), 12.0);
+  const auto plant = model.getModelObjectByName<PlantLoop>("Hot Water");
+  ASSERT_TRUE(plant);
+  EXPECT_DOUBLE_EQ(plant->sizingPlant().designLoopExitTemperature(), 60.0);
+  EXPECT_EQ(model.getConcreteModelObjects<SizingPlant>().size(), 1U);
+}
