@@ -324,7 +324,7 @@ namespace {
 
 VTCellWrapper::VTCellWrapper(VTGridView* gridView, QSharedPointer<BaseConcept> baseConcept,
                              VTObjectSelector* objectSelector, int modelRow, int gridRow, int column)
-  : QWidget(gridView),
+  : QWidget(gridView ? gridView->rowParent(gridRow) : nullptr),
     m_gridView(gridView),
     m_layout(new QGridLayout(this)),
     m_baseConcept(std::move(baseConcept)),
