@@ -324,7 +324,7 @@ namespace {
 
 VTCellWrapper::VTCellWrapper(VTGridView* gridView, QSharedPointer<BaseConcept> baseConcept,
                              VTObjectSelector* objectSelector, int modelRow, int gridRow, int column)
-  : QWidget(gridView),
+  : QWidget(gridView ? gridView->rowParent(gridRow) : nullptr),
     m_gridView(gridView),
     m_layout(new QGridLayout(this)),
     m_baseConcept(std::move(baseConcept)),
@@ -347,7 +347,8 @@ VTCellWrapper::VTCellWrapper(VTGridView* gridView, QSharedPointer<BaseConcept> b
 VTCellWrapper::~VTCellWrapper() = default;
 
 std::vector<VTCellWrapper::Entry> VTCellWrapper::entries(const QSharedPointer<BaseConcept>& baseConcept,
-                                                         const model::ModelObject& rowObject, bool& hasSubRows) {
+                                                         const model::ModelObject& rowObject, bool& hasSubRows,
+                                                         const SourceItems* items) {
   std::vector<Entry> result;
   const auto adapter = baseConcept.dynamicCast<DataSourceAdapter>();
   hasSubRows = static_cast<bool>(adapter);
@@ -359,7 +360,8 @@ std::vector<VTCellWrapper::Entry> VTCellWrapper::entries(const QSharedPointer<Ba
   const DataSource& source = adapter->source();
   const QSharedPointer<BaseConcept> inner = adapter->innerConcept();
   try {
-    for (const std::optional<ConceptProxy>& item : source.sourceFunction()(ConceptProxy(rowObject))) {
+    const SourceItems read = items ? SourceItems() : source.sourceFunction()(ConceptProxy(rowObject));
+    for (const std::optional<ConceptProxy>& item : items ? *items : read) {
       if (item) {
         result.push_back(entryOf(inner, item->cast<model::ModelObject>(),
                                  adapter->isSelector() || inner->isSelector(), adapter->isParent() || inner->isParent()));
@@ -387,19 +389,20 @@ std::vector<VTCellWrapper::Entry> VTCellWrapper::entries(const QSharedPointer<Ba
 }
 
 void VTCellWrapper::registerRecords(VTObjectSelector* objectSelector, const QSharedPointer<BaseConcept>& baseConcept,
-                                    const model::ModelObject& rowObject, int modelRow, int gridRow, int column) {
+                                    const model::ModelObject& rowObject, int modelRow, int gridRow, int column,
+                                    const SourceItems* items) {
   BOOST_ASSERT(objectSelector && baseConcept);
   if (!objectSelector || !baseConcept) {
     return;
   }
   bool hasSubRows = false;
-  const std::vector<Entry> list = entries(baseConcept, rowObject, hasSubRows);
+  const std::vector<Entry> list = entries(baseConcept, rowObject, hasSubRows, items);
   objectSelector->removeObject(modelRow, gridRow, column);
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Entry& entry = list[i];
     objectSelector->addObject(entry.recordObject, nullptr, modelRow, gridRow, column,
                               hasSubRows ? std::optional<int>(static_cast<int>(i)) : std::nullopt, entry.isSelector,
-                              entry.isParent, entry.isLocked);
+                              entry.isParent, entry.isLocked, false);
   }
 }
 

@@ -69,12 +69,17 @@ class VTCellWrapper : public QWidget
 
   // The sub-rows a concept gives a row object, in holder order. A concept
   // or source that throws gives one blank sub-row, and the error is logged.
+  // `items`, when given, is what the concept's source lists for the row,
+  // read already.
+  using SourceItems = std::vector<std::optional<ConceptProxy>>;
   static std::vector<Entry> entries(const QSharedPointer<BaseConcept>& baseConcept,
-                                    const model::ModelObject& rowObject, bool& hasSubRows);
+                                    const model::ModelObject& rowObject, bool& hasSubRows,
+                                    const SourceItems* items = nullptr);
   // Registers the cell's sub-rows with the selector without any widget, for
   // a row the view has not built.
   static void registerRecords(VTObjectSelector* objectSelector, const QSharedPointer<BaseConcept>& baseConcept,
-                              const model::ModelObject& rowObject, int modelRow, int gridRow, int column);
+                              const model::ModelObject& rowObject, int modelRow, int gridRow, int column,
+                              const SourceItems* items = nullptr);
 
   int modelRow() const { return m_modelRow; }
   int gridRow() const { return m_gridRow; }

@@ -776,7 +776,7 @@ class DataSource
   template <typename RowType, typename ItemType>
   DataSource(const std::function<std::vector<ItemType>(const RowType&)>& function, bool appendBlankRow,
              const QSharedPointer<BaseConcept>& trailingConcept = QSharedPointer<BaseConcept>())
-    : m_sourceFunction([function](const ConceptProxy& row) {
+    : m_sourceFunction(std::make_shared<const SourceFunction>([function](const ConceptProxy& row) {
         const std::vector<ItemType> items = function(row.cast<RowType>());
         std::vector<std::optional<ConceptProxy>> result;
         result.reserve(items.size());
@@ -784,11 +784,14 @@ class DataSource
           result.push_back(proxyOf(item));
         }
         return result;
-      }),
+      })),
       m_appendBlankRow(appendBlankRow),
       m_trailingConcept(trailingConcept) {}
 
-  const SourceFunction& sourceFunction() const { return m_sourceFunction; }
+  const SourceFunction& sourceFunction() const { return *m_sourceFunction; }
+  // Copies of one source share it: the columns of a row may read the
+  // row's sub-objects once between them.
+  bool sharesFunctionWith(const DataSource& other) const { return m_sourceFunction == other.m_sourceFunction; }
   bool appendBlankRow() const { return m_appendBlankRow; }
   QSharedPointer<BaseConcept> trailingConcept() const { return m_trailingConcept; }
 
@@ -805,7 +808,7 @@ class DataSource
     return ConceptProxy(model::ModelObject(*item));
   }
 
-  SourceFunction m_sourceFunction;
+  std::shared_ptr<const SourceFunction> m_sourceFunction;
   bool m_appendBlankRow;
   QSharedPointer<BaseConcept> m_trailingConcept;
 };

@@ -25,7 +25,9 @@
 #include <boost/any.hpp>
 
 #include <algorithm>
+#include <exception>
 #include <functional>
+#include <iterator>
 #include <typeinfo>
 #include <stdexcept>
 #include <string>
@@ -619,12 +621,32 @@ void VTGridController::registerRowRecords(int gridRow, bool dataSourceColumnsOnl
     return;
   }
   const model::ModelObject& rowObject = m_modelObjects[static_cast<std::size_t>(modelRow)];
+  // Columns that share a source read the row's sub-objects once.
+  std::vector<std::pair<const DataSource*, VTCellWrapper::SourceItems>> read;
   for (int column = 0; column < columnCount(); ++column) {
     const QSharedPointer<BaseConcept>& columnConcept = m_baseConcepts[static_cast<std::size_t>(column)];
-    if (dataSourceColumnsOnly && !columnConcept.dynamicCast<DataSourceAdapter>()) {
+    auto* adapter = dynamic_cast<DataSourceAdapter*>(columnConcept.data());
+    if (dataSourceColumnsOnly && adapter == nullptr) {
       continue;
     }
-    VTCellWrapper::registerRecords(m_objectSelector, columnConcept, rowObject, modelRow, gridRow, column);
+    const VTCellWrapper::SourceItems* items = nullptr;
+    if (adapter != nullptr) {
+      const DataSource& source = adapter->source();
+      auto found = std::find_if(read.begin(), read.end(),
+                                [&source](const auto& entry) { return entry.first->sharesFunctionWith(source); });
+      if (found == read.end()) {
+        try {
+          read.emplace_back(&source, source.sourceFunction()(ConceptProxy(rowObject)));
+          found = std::prev(read.end());
+        } catch (const std::exception&) {
+          // The cell reads it again, and logs why it lists nothing.
+        }
+      }
+      if (found != read.end()) {
+        items = &found->second;
+      }
+    }
+    VTCellWrapper::registerRecords(m_objectSelector, columnConcept, rowObject, modelRow, gridRow, column, items);
   }
 }
 

@@ -380,6 +380,16 @@ bool VTGridView::isLayoutBuilt(int index) const {
          && m_rowsBuilt[static_cast<std::size_t>(index)] == rowsInLayout(index);
 }
 
+QWidget* VTGridView::rowParent(int gridRow) {
+  if (gridRow < 0) {
+    return this;
+  }
+  if (gridRow / rowsPerLayout >= static_cast<int>(m_layoutWidgets.size())) {
+    ensureLayouts(gridRow + 1);
+  }
+  return m_layoutWidgets[static_cast<std::size_t>(gridRow / rowsPerLayout)];
+}
+
 bool VTGridView::isRowBuilt(int gridRow) const {
   const int index = gridRow / rowsPerLayout;
   return gridRow >= 0 && index < static_cast<int>(m_rowsBuilt.size())

@@ -62,6 +62,8 @@ class VTGridView : public QWidget
   // Whether every row of the layout of this index, or the grid row, has its widgets.
   bool isLayoutBuilt(int index) const;
   bool isRowBuilt(int gridRow) const;
+  // The widget that holds a grid row's cells, made if needed.
+  QWidget* rowParent(int gridRow);
 
   // Builds the rows near the visible part now rather than on the next turn
   // (tests and benchmarks, after a scroll or resize).

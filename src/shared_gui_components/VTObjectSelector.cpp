@@ -83,12 +83,14 @@ const VTObjectSelector::Row* VTObjectSelector::row(int gridRow) const {
 
 void VTObjectSelector::addObject(const std::optional<model::ModelObject>& object, VTWidgetHolder* holder, int modelRow,
                                  int gridRow, int column, const std::optional<int>& subrow, bool isSelector,
-                                 bool isParent, bool isLocked) {
+                                 bool isParent, bool isLocked, bool replace) {
   BOOST_ASSERT(gridRow >= 0 && (!subrow || *subrow >= 0));
   if (gridRow < 0 || (subrow && *subrow < 0)) {
     return;
   }
-  removeCells(gridRow, column, modelRow, subrow);
+  if (replace) {
+    removeCells(gridRow, column, modelRow, subrow);
+  }
   if (static_cast<std::size_t>(gridRow) >= m_rows.size()) {
     m_rows.resize(static_cast<std::size_t>(gridRow) + 1);
   }

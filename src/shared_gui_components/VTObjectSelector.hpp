@@ -101,9 +101,12 @@ class VTObjectSelector : public QObject
 
   // Registers a cell anew, replacing what was registered at its position
   // (with no sub-row: every sub-row there). The holder may be null while
-  // the cell's widgets are not built; attachHolder gives it later.
+  // the cell's widgets are not built; attachHolder gives it later. A caller
+  // that has just removed the cell's records passes `replace` false and
+  // spares the search of the row.
   void addObject(const std::optional<model::ModelObject>& object, VTWidgetHolder* holder, int modelRow, int gridRow,
-                 int column, const std::optional<int>& subrow, bool isSelector, bool isParent, bool isLocked);
+                 int column, const std::optional<int>& subrow, bool isSelector, bool isParent, bool isLocked,
+                 bool replace = true);
   // Gives an existing record its widget: not a new registration, so the
   // cell keeps its flags, which the holder is made to show at once. False
   // when nothing is registered there.

@@ -6,14 +6,13 @@
 #include "VTDropZone2.hpp"
 #include "VTIntegerEdit2.hpp"
 #include "VTLineEdit2.hpp"
-#include "StyledBackground.hpp"
 #include "VTObjectSelector.hpp"
 #include "VTQuantityEdit2.hpp"
 #include "VTUnsignedEdit2.hpp"
 
 #include <QCheckBox>
+#include <QPainter>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QVBoxLayout>
 #include <QVariant>
 
@@ -66,11 +65,6 @@ VTWidgetHolder::VTWidgetHolder(QWidget* cellWrapper, QWidget* widget, bool even)
   layout->addWidget(m_widget);
   setProperty("selected", false);
   setProperty("even", m_even);
-  setStyleSheet(
-    "QWidget#VTWidgetHolder[selected=\"true\"]{ border: none; background-color: #94b3de; }"
-    "QWidget#VTWidgetHolder[selected=\"false\"][even=\"true\"] { border: none; background-color: #ededed; }"
-    "QWidget#VTWidgetHolder[selected=\"false\"][even=\"false\"] { border: none; background-color: #cecece; }"
-    "QWidget#VTWidgetHolder { border: none; background-color: #ff0000; }");
 }
 
 void VTWidgetHolder::setCellProperties(const GridCellLocation& location, const GridCellInfo& info) {
@@ -94,13 +88,21 @@ void VTWidgetHolder::setCellProperties(const GridCellLocation& location, const G
   const bool selectedChanged = updateProperty(this, "selected", info.isSelected());
   const bool evenChanged = updateProperty(this, "even", location.gridRow() % 2 == 0);
   if (selectedChanged || evenChanged) {
-    style()->unpolish(this);
-    style()->polish(this);
+    update();
   }
 }
 
+// Painted here rather than through a style sheet of each holder's own: a
+// grid has thousands, and each sheet is parsed per holder, again whenever
+// the holder moves or its selection changes.
 void VTWidgetHolder::paintEvent(QPaintEvent* /*event*/) {
-  paintStyledBackground(this);
+  static const QColor selectedColor(0x94, 0xb3, 0xde);
+  static const QColor evenColor(0xed, 0xed, 0xed);
+  static const QColor oddColor(0xce, 0xce, 0xce);
+  const QColor& color =
+    property("selected").toBool() ? selectedColor : (property("even").toBool() ? evenColor : oddColor);
+  QPainter painter(this);
+  painter.fillRect(rect(), color);
 }
 
 }  // namespace vantora

@@ -10,13 +10,15 @@ namespace vantora {
 
 namespace {
 
-  DataSource surfacesOfSpace() {
-    const std::function<std::vector<model::ModelObject>(const model::Space&)> surfaces =
-      [](const model::Space& space) {
-        const std::vector<model::Surface> list = space.surfaces();
-        return std::vector<model::ModelObject>(list.begin(), list.end());
-      };
-    return {surfaces, true};
+  // One source for every column, so that a row lists its surfaces once.
+  const DataSource& surfacesOfSpace() {
+    static const DataSource source(std::function<std::vector<model::ModelObject>(const model::Space&)>(
+                                     [](const model::Space& space) {
+                                       const std::vector<model::Surface> list = space.surfaces();
+                                       return std::vector<model::ModelObject>(list.begin(), list.end());
+                                     }),
+                                   true);
+    return source;
   }
 
   std::string sameText(const std::string& value) {
@@ -53,7 +55,7 @@ std::optional<DataSource> SpacesSurfacesGridController::selectionSource() const 
 
 bool SpacesSurfacesGridController::addColumn(const QString& field) {
   using model::Surface;
-  const DataSource source = surfacesOfSpace();
+  const DataSource& source = surfacesOfSpace();
   const std::function<std::string(const std::string&)> text = &sameText;
   if (field == QLatin1String("Surface Name")) {
     addNameLineEditColumn<Surface>(Heading(field, true, false), false, false, CastNullAdapter<Surface>(&Surface::name),

@@ -58,8 +58,10 @@ void SpacesTabController::setSubTab(int index) {
   m_currentIndex = index;
   if (m_currentView != nullptr) {
     // At once, not later: the old grid stops following the model before
-    // the next one starts.
-    m_currentView->disconnect();
+    // the next one starts. Only the tab's own links are cut: others (the
+    // style sheet's cache among them) must still hear the view go.
+    disconnect(m_currentView, nullptr, this, nullptr);
+    disconnect(this, nullptr, m_currentView, nullptr);
     delete m_currentView;
     m_currentView = nullptr;
   }

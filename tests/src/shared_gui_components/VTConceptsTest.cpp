@@ -306,6 +306,11 @@ TEST_F(Concepts, adapterWrapsOnlyWithASource) {
   EXPECT_FALSE(wrapped->hasClickFocus());
   EXPECT_TRUE(inner->hasClickFocus());
   EXPECT_TRUE(adapter->source().sourceFunction()(ConceptProxy(space)).empty());
+
+  // Copies of a source share its function, so a row's columns read it
+  // once; a source made anew from the same callable is another source.
+  EXPECT_TRUE(adapter->source().sharesFunctionWith(DataSource(adapter->source())));
+  EXPECT_FALSE(adapter->source().sharesFunctionWith(DataSource(none, false)));
 }
 
 // The grid's choice columns over space types, by name.

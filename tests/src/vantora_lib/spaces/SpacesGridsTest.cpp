@@ -21,10 +21,13 @@
 #include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
 #include <roriruveru/model/SpaceType.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 
 #include <QPushButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace vantora;
 using test::addSpace;
@@ -97,6 +100,19 @@ TEST_F(SpacesGrids, rowsAreTheSpacesByNameWhateverTheModelsOrder) {
     rows.push_back(row.nameString());
   }
   EXPECT_EQ(rows, (Names{"a", "b", "B 2", "C"}));
+
+  // Names equal but for case, and equal names, keep the model's own name
+  // order, the handle breaking ties, in every rebuild.
+  for (const char* name : {"A", "same", "same", "Same"}) {
+    addSpace(m_model, name);
+  }
+  std::vector<model::Space> expected = m_model.getConcreteModelObjects<model::Space>();
+  std::sort(expected.begin(), expected.end(), WorkspaceObjectNameLess());
+  for (int rebuild = 0; rebuild < 2; ++rebuild) {
+    view->gridController()->refreshModelObjects();
+    EXPECT_EQ(view->gridController()->modelObjects(),
+              std::vector<model::ModelObject>(expected.begin(), expected.end()));
+  }
 }
 
 // A label the grid has no column for (left in the Custom list by another

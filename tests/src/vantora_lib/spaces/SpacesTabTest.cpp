@@ -84,6 +84,22 @@ TEST_F(SpacesTab, eachSubTabBuildsItsOwnViewAndOnlyWhenChosen) {
   EXPECT_EQ(shown(tab), nullptr);
 }
 
+// Whoever follows a sub-tab view's destruction hears it when the tab
+// replaces the view: the style sheet's caches forget the view that way, and
+// a cache that kept it crashed the next application style sheet.
+TEST_F(SpacesTab, everyListenerHearsTheOldViewGo) {
+  SpacesTabController tab(false, m_model);
+  for (const int index : {0, 1, 2, 3}) {
+    tab.setSubTab(index);
+    QWidget* old = shown(tab);
+    ASSERT_NE(old, nullptr) << index;
+    bool heard = false;
+    QObject::connect(old, &QObject::destroyed, [&heard] { heard = true; });
+    tab.setSubTab(index == 3 ? 0 : index + 1);
+    EXPECT_TRUE(heard) << index;
+  }
+}
+
 TEST_F(SpacesTab, theUnitChoiceReachesTheGridOnShow) {
   SpacesTabController tab(true, m_model);
   tab.setSubTab(2);
