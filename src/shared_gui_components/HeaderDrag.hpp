@@ -15,7 +15,10 @@ namespace vantora {
 class HeaderDrag
 {
  public:
-  explicit HeaderDrag(int bandHeight) : m_bandHeight(bandHeight) {}
+  // The height of the painted header of our own-look windows.
+  static constexpr int standardBandHeight = 50;
+
+  explicit HeaderDrag(int bandHeight = standardBandHeight) : m_bandHeight(bandHeight) {}
 
   void press(QWidget& window, QMouseEvent* event);
   void move(QWidget& window, QMouseEvent* event);

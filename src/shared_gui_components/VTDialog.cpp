@@ -13,7 +13,7 @@ namespace vantora {
 
 namespace {
 
-  constexpr int kHeaderHeight = 50;
+  constexpr int kHeaderHeight = HeaderDrag::standardBandHeight;
 
 }  // namespace
 

@@ -78,9 +78,8 @@ class VTDialog : public QDialog
   QVBoxLayout* m_upperLayout = nullptr;
   QSize m_sizeHint;
   QMargins m_layoutMargins;
-  // Global mouse position minus the frame's top-left corner when the drag began.
   // The painted header's band.
-  HeaderDrag m_headerDrag{50};
+  HeaderDrag m_headerDrag;
 };
 
 }  // namespace vantora

@@ -20,7 +20,7 @@ namespace vantora {
 namespace {
 
   // The band at the top that carries the painted header and moves the view.
-  constexpr int kHeaderHeight = 50;
+  constexpr int kHeaderHeight = HeaderDrag::standardBandHeight;
 
   struct TemplateRow
   {

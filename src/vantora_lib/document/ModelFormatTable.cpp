@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
 #include <sstream>
 
@@ -68,13 +69,6 @@ namespace {
     return reportOf(translator, written);
   }
 
-  // The reader skips objects its dictionary refuses rather than keeping them
-  // invalid; such an object makes the file fail at Draft, with the reader's
-  // line as the reason. A type the dictionary does not hold is only left out.
-  bool isUnknownTypeMessage(const std::string& message) {
-    return message.find("of unknown type") != std::string::npos;
-  }
-
   // An engine input is checked at Draft before anything is translated; the
   // reasons a file could not be read at all are what the reader logged.
   ImportResult importIdf(const path& file, QWidget* /*parent*/) {
@@ -84,13 +78,21 @@ namespace {
     readerLog.setChannelRegex(R"(vantora\.IdfFile)");
     const auto idfFile = IdfFile::load(file, IddFileType::EnergyPlus);
     std::vector<std::string> faults;
-    std::vector<std::string> unknownTypes;
     for (const LogMessage& message : readerLog.logMessages()) {
-      (isUnknownTypeMessage(message.logMessage()) ? unknownTypes : faults).push_back(message.logMessage());
+      faults.push_back(message.logMessage());
     }
     if (!idfFile) {
       result.report.errors = faults;
       return result;
+    }
+    // The reader skips objects its dictionary refuses rather than keeping them
+    // invalid; such an object makes the file fail at Draft, with the reader's
+    // line as the reason. A type the dictionary does not hold is only left out.
+    const std::vector<std::string>& unknownTypes = idfFile->unknownTypeMessages();
+    for (const std::string& unknown : unknownTypes) {
+      if (const auto it = std::find(faults.begin(), faults.end(), unknown); it != faults.end()) {
+        faults.erase(it);
+      }
     }
     const bool valid = idfFile->isValid(StrictnessLevel::Draft);
     if (!valid || !faults.empty()) {

@@ -70,7 +70,7 @@ namespace {
   };
 
   // Sees the "Save Changes?" box and answers it with `answer`.
-  class SaveChangesInspector : public ScriptedDialogs
+  class SaveChangesRecorder : public ScriptedDialogs
   {
    public:
     using ScriptedDialogs::ScriptedDialogs;
@@ -227,7 +227,7 @@ TEST_F(Documents, discardClosesAndReleasesTheDocumentLater) {
 }
 
 TEST_F(Documents, saveChangesOffersSAndDAsKeysAndSaveAsDefault) {
-  SaveChangesInspector inspector([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+  SaveChangesRecorder inspector([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
   inspector.clickButton("Save Changes?", QMessageBox::Cancel);
   document()->markAsModified();
   EXPECT_FALSE(closeDocument());

@@ -59,7 +59,7 @@ namespace {
   };
 
   // Sees the file dialog's filter and start folder.
-  class FileDialogInspector : public ScriptedDialogs
+  class FileDialogRecorder : public ScriptedDialogs
   {
    public:
     using ScriptedDialogs::ScriptedDialogs;
@@ -98,7 +98,7 @@ TEST_F(ExternalTools, theDialogShowsThePathWithChangeOkAndCancel) {
 
 TEST_F(ExternalTools, changeOffersTheToolsProgramsAndACancelLeavesTheLine) {
   startApp();
-  FileDialogInspector files([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+  FileDialogRecorder files([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
   ExternalToolsDialog dialog{path()};
   auto* change = dialog.findChild<QPushButton*>();
   auto* line = dialog.findChild<QLineEdit*>();

@@ -59,7 +59,7 @@ namespace {
   };
 
   // The details of the About box, as the box had them.
-  class AboutInspector : public ScriptedDialogs
+  class AboutBoxRecorder : public ScriptedDialogs
   {
    public:
     using ScriptedDialogs::ScriptedDialogs;
@@ -81,7 +81,7 @@ namespace {
 }  // namespace
 
 TEST_F(HelpCommands, aboutNamesTheVersionsAndWhereTheServicesAre) {
-  AboutInspector about([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+  AboutBoxRecorder about([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
   about.clickButton("About VantoraApp", QMessageBox::Ok);
   qputenv("QTWEBENGINE_REMOTE_DEBUGGING", "19876");
   app().showAbout();

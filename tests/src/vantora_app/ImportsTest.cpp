@@ -183,6 +183,17 @@ TEST_F(Imports, cancellingSaveChangesDropsTheImportAndShowsNothingMore) {
   EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
 }
 
+// The file's own text must not pass a refused value off as a type the
+// dictionary merely lacks.
+TEST_F(Imports, aRefusedValueThatReadsLikeAnUnknownTypeStillFailsTheFile) {
+  const QString file = writeText("tricky.idf", QByteArray("Version, 22.2.0;\nZone, Trick Zone, of unknown type;\n"));
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton(" IDF Import Failed", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending());
+  EXPECT_TRUE(dialogs().shown().back().detailedText.contains("refuses 'of unknown type'"))
+    << dialogs().shown().back().detailedText.toStdString();
+}
+
 TEST_F(Imports, ifcSaysItIsNotAvailableBeforeAnyFileDialog) {
   const auto before = document();
   dialogs().acknowledge(Kind::Information, "Import Not Available");

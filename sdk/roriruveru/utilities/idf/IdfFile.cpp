@@ -220,7 +220,8 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, 
     }
     const auto iddObject = dictionary.getObject(type);
     if (!iddObject) {
-      logFree(LogLevel::Error, channel, where() + "skipped the object of unknown type '" + type + "'");
+      file.m_unknownTypeMessages.push_back(where() + "skipped the object of unknown type '" + type + "'");
+      logFree(LogLevel::Error, channel, file.m_unknownTypeMessages.back());
       return true;
     }
     const unsigned offset = iddObject->hasHandleField() ? 1 : 0;

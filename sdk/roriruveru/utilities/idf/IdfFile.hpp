@@ -37,6 +37,11 @@ class IdfFile
   static std::optional<IdfFile> load(const path& filePath, IddFileType fileType, ProgressBar* progress = nullptr);
   static std::optional<IdfFile> load(std::istream& input, IddFileType fileType, ProgressBar* progress = nullptr);
 
+  // What load() logged for each object it skipped because the dictionary does
+  // not hold its type, in file order. Callers tell a file written for a fuller
+  // dictionary from a broken one by these, without parsing log text.
+  const std::vector<std::string>& unknownTypeMessages() const { return m_unknownTypeMessages; }
+
   // The version a file was written for, read without taking in the rest: the
   // first object of a model file (VT:Version), else the Version object of an
   // EnergyPlus input file, wherever it stands. Empty when the path is no
@@ -51,6 +56,7 @@ class IdfFile
  private:
   IddFileType m_fileType;
   std::vector<IdfObject> m_objects;
+  std::vector<std::string> m_unknownTypeMessages;
 };
 
 }  // namespace vantora
