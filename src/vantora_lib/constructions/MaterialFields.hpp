@@ -135,6 +135,12 @@ struct FieldsOf
   }
 };
 
+// The rows of `first`, then those of `rest`: tables share runs of rows.
+inline std::vector<MaterialField> joined(std::vector<MaterialField> first, const std::vector<MaterialField>& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
 }  // namespace vantora
 
 #endif  // VANTORA_LIB_CONSTRUCTIONS_MATERIALFIELDS_HPP

@@ -12,6 +12,18 @@ namespace vantora {
 
 namespace {
 
+  // The three surface absorptances, defaulted until set, of every opaque layer with a surface.
+  template <typename M>
+  std::vector<MaterialField> absorptances() {
+    using F = FieldsOf<M>;
+    return {F::template quantity<&M::thermalAbsorptance, &M::setThermalAbsorptance, &M::resetThermalAbsorptance,
+                                 &M::isThermalAbsorptanceDefaulted>("Thermal Absorptance: "),
+            F::template quantity<&M::solarAbsorptance, &M::setSolarAbsorptance, &M::resetSolarAbsorptance,
+                                 &M::isSolarAbsorptanceDefaulted>("Solar Absorptance: "),
+            F::template quantity<&M::visibleAbsorptance, &M::setVisibleAbsorptance, &M::resetVisibleAbsorptance,
+                                 &M::isVisibleAbsorptanceDefaulted>("Visible Absorptance: ")};
+  }
+
   const MaterialPageTable& standardOpaqueTable() {
     using M = model::StandardOpaqueMaterial;
     using F = FieldsOf<M>;
@@ -19,17 +31,12 @@ namespace {
       M::iddObjectType(),
       true,
       true,
-      {F::choice<&M::roughness, &M::setRoughness, &M::roughnessValues>("Roughness: "),
-       F::quantity<&M::thickness, &M::setThickness>("Thickness: ", "m", "m", "in"),
-       F::quantity<&M::conductivity, &M::setConductivity>("Conductivity: ", "W/m*K", "W/m*K", "Btu*in/hr*ft^2*R"),
-       F::quantity<&M::density, &M::setDensity>("Density: ", "kg/m^3", "kg/m^3", "lb/ft^3"),
-       F::quantity<&M::specificHeat, &M::setSpecificHeat>("Specific Heat: ", "J/kg*K", "J/kg*K", "Btu/lb*R"),
-       F::quantity<&M::thermalAbsorptance, &M::setThermalAbsorptance, &M::resetThermalAbsorptance,
-                   &M::isThermalAbsorptanceDefaulted>("Thermal Absorptance: "),
-       F::quantity<&M::solarAbsorptance, &M::setSolarAbsorptance, &M::resetSolarAbsorptance,
-                   &M::isSolarAbsorptanceDefaulted>("Solar Absorptance: "),
-       F::quantity<&M::visibleAbsorptance, &M::setVisibleAbsorptance, &M::resetVisibleAbsorptance,
-                   &M::isVisibleAbsorptanceDefaulted>("Visible Absorptance: ")}};
+      joined({F::choice<&M::roughness, &M::setRoughness, &M::roughnessValues>("Roughness: "),
+              F::quantity<&M::thickness, &M::setThickness>("Thickness: ", "m", "m", "in"),
+              F::quantity<&M::conductivity, &M::setConductivity>("Conductivity: ", "W/m*K", "W/m*K", "Btu*in/hr*ft^2*R"),
+              F::quantity<&M::density, &M::setDensity>("Density: ", "kg/m^3", "kg/m^3", "lb/ft^3"),
+              F::quantity<&M::specificHeat, &M::setSpecificHeat>("Specific Heat: ", "J/kg*K", "J/kg*K", "Btu/lb*R")},
+      absorptances<M>())};
     return table;
   }
 
@@ -40,15 +47,10 @@ namespace {
       M::iddObjectType(),
       false,
       true,
-      {F::choice<&M::roughness, &M::setRoughness, &M::roughnessValues>("Roughness: "),
-       F::quantity<&M::thermalResistance, &M::setThermalResistance>("Thermal Resistance: ", "m^2*K/W", "m^2*K/W",
-                                                                    "ft^2*h*R/Btu"),
-       F::quantity<&M::thermalAbsorptance, &M::setThermalAbsorptance, &M::resetThermalAbsorptance,
-                   &M::isThermalAbsorptanceDefaulted>("Thermal Absorptance: "),
-       F::quantity<&M::solarAbsorptance, &M::setSolarAbsorptance, &M::resetSolarAbsorptance,
-                   &M::isSolarAbsorptanceDefaulted>("Solar Absorptance: "),
-       F::quantity<&M::visibleAbsorptance, &M::setVisibleAbsorptance, &M::resetVisibleAbsorptance,
-                   &M::isVisibleAbsorptanceDefaulted>("Visible Absorptance: ")}};
+      joined({F::choice<&M::roughness, &M::setRoughness, &M::roughnessValues>("Roughness: "),
+              F::quantity<&M::thermalResistance, &M::setThermalResistance>("Thermal Resistance: ", "m^2*K/W",
+                                                                           "m^2*K/W", "ft^2*h*R/Btu")},
+             absorptances<M>())};
     return table;
   }
 
@@ -76,7 +78,8 @@ namespace {
       M::iddObjectType(),
       false,
       false,
-      {F::quantity<&M::heightofPlants, &M::setHeightofPlants, &M::resetHeightofPlants, &M::isHeightofPlantsDefaulted>(
+      joined(joined({F::quantity<&M::heightofPlants, &M::setHeightofPlants, &M::resetHeightofPlants,
+                                 &M::isHeightofPlantsDefaulted>(
          "Height Of Plants: ", "m", "m", "in"),
        F::quantity<&M::leafAreaIndex, &M::setLeafAreaIndex, &M::resetLeafAreaIndex, &M::isLeafAreaIndexDefaulted>(
          "Leaf Area Index: "),
@@ -100,14 +103,9 @@ namespace {
                    &M::isDensityofDrySoilDefaulted>("Density Of Dry Soil: ", "kg/m^3", "kg/m^3", "lb/ft^3"),
        F::quantity<&M::specificHeatofDrySoil, &M::setSpecificHeatofDrySoil, &M::resetSpecificHeatofDrySoil,
                    &M::isSpecificHeatofDrySoilDefaulted>("Specific Heat Of Dry Soil: ", "J/kg*K", "J/kg*K",
-                                                         "Btu/lb*R"),
-       F::quantity<&M::thermalAbsorptance, &M::setThermalAbsorptance, &M::resetThermalAbsorptance,
-                   &M::isThermalAbsorptanceDefaulted>("Thermal Absorptance: "),
-       F::quantity<&M::solarAbsorptance, &M::setSolarAbsorptance, &M::resetSolarAbsorptance,
-                   &M::isSolarAbsorptanceDefaulted>("Solar Absorptance: "),
-       F::quantity<&M::visibleAbsorptance, &M::setVisibleAbsorptance, &M::resetVisibleAbsorptance,
-                   &M::isVisibleAbsorptanceDefaulted>("Visible Absorptance: "),
-       F::quantity<&M::saturationVolumetricMoistureContentoftheSoilLayer,
+                                                         "Btu/lb*R")},
+             absorptances<M>()),
+      {F::quantity<&M::saturationVolumetricMoistureContentoftheSoilLayer,
                    &M::setSaturationVolumetricMoistureContentoftheSoilLayer,
                    &M::resetSaturationVolumetricMoistureContentoftheSoilLayer,
                    &M::isSaturationVolumetricMoistureContentoftheSoilLayerDefaulted>(
@@ -124,7 +122,7 @@ namespace {
          "Initial Volumetric Moisture Content Of The Soil Layer: "),
        F::text<&M::moistureDiffusionCalculationMethod, &M::setMoistureDiffusionCalculationMethod,
                &M::resetMoistureDiffusionCalculationMethod, &M::isMoistureDiffusionCalculationMethodDefaulted>(
-         "Moisture Diffusion Calculation Method: ")}};
+         "Moisture Diffusion Calculation Method: ")})};
     return table;
   }
 

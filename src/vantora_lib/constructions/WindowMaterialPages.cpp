@@ -19,6 +19,22 @@ namespace {
 
   constexpr const char* wattsPerMetreKelvin[] = {"W/m*K", "W/m*K", "Btu*in/hr*ft^2*R"};
 
+  // The last rows of both glass pages: conductivity, dirt correction and solar diffusing.
+  template <typename M>
+  std::vector<MaterialField> glassTail() {
+    using F = FieldsOf<M>;
+    const auto [k, kSi, kIp] = wattsPerMetreKelvin;
+    return {F::template quantity<&M::conductivity, &M::setConductivity, &M::resetConductivity,
+                                 &M::isConductivityDefaulted>("Conductivity: ", k, kSi, kIp),
+            F::template quantity<&M::dirtCorrectionFactorforSolarandVisibleTransmittance,
+                                 &M::setDirtCorrectionFactorforSolarandVisibleTransmittance,
+                                 &M::resetDirtCorrectionFactorforSolarandVisibleTransmittance,
+                                 &M::isDirtCorrectionFactorforSolarandVisibleTransmittanceDefaulted>(
+              "Dirt Correction Factor For Solar And Visible Transmittance: "),
+            F::template toggle<&M::solarDiffusing, &M::setSolarDiffusingNoFail, &M::resetSolarDiffusing,
+                               &M::isSolarDiffusingDefaulted>("Solar Diffusing: ")};
+  }
+
   const MaterialPageTable& simpleGlazingTable() {
     using M = model::SimpleGlazing;
     using F = FieldsOf<M>;
@@ -36,86 +52,68 @@ namespace {
   const MaterialPageTable& glazingTable() {
     using M = model::StandardGlazing;
     using F = FieldsOf<M>;
-    const auto [k, kSi, kIp] = wattsPerMetreKelvin;
     static const MaterialPageTable table{
       M::iddObjectType(),
       false,
       false,
-      {F::choice<&M::opticalDataType, &M::setOpticalDataType, &M::opticalDataTypeValues>("Optical Data Type: "),
-       // The spectral data set is neither shown nor edited here; its heading stands alone.
-       MaterialField{"Window Glass Spectral Data Set Name: "},
-       F::quantity<&M::thickness, &M::setThickness>("Thickness: ", "m", "m", "in"),
-       F::quantity<&M::solarTransmittanceatNormalIncidence, &M::setSolarTransmittanceatNormalIncidence,
-                   &M::resetSolarTransmittanceatNormalIncidence>("Solar Transmittance At Normal Incidence: "),
-       F::quantity<&M::frontSideSolarReflectanceatNormalIncidence, &M::setFrontSideSolarReflectanceatNormalIncidence,
-                   &M::resetFrontSideSolarReflectanceatNormalIncidence>(
-         "Front Side Solar Reflectance At Normal Incidence: "),
-       F::quantity<&M::backSideSolarReflectanceatNormalIncidence, &M::setBackSideSolarReflectanceatNormalIncidence,
-                   &M::resetBackSideSolarReflectanceatNormalIncidence>(
-         "Back Side Solar Reflectance At Normal Incidence: "),
-       F::quantity<&M::visibleTransmittanceatNormalIncidence, &M::setVisibleTransmittanceatNormalIncidence,
-                   &M::resetVisibleTransmittanceatNormalIncidence>("Visible Transmittance At Normal Incidence: "),
-       F::quantity<&M::frontSideVisibleReflectanceatNormalIncidence,
-                   &M::setFrontSideVisibleReflectanceatNormalIncidence,
-                   &M::resetFrontSideVisibleReflectanceatNormalIncidence>(
-         "Front Side Visible Reflectance At Normal Incidence: "),
-       F::quantity<&M::backSideVisibleReflectanceatNormalIncidence,
-                   &M::setBackSideVisibleReflectanceatNormalIncidence,
-                   &M::resetBackSideVisibleReflectanceatNormalIncidence>(
-         "Back Side Visible Reflectance At Normal Incidence: "),
-       F::quantity<&M::infraredTransmittanceatNormalIncidence, &M::setInfraredTransmittanceatNormalIncidence,
-                   &M::resetInfraredTransmittanceatNormalIncidence, &M::isInfraredTransmittanceatNormalIncidenceDefaulted>(
-         "Infrared Transmittance at Normal Incidence: "),
-       F::quantity<&M::frontSideInfraredHemisphericalEmissivity, &M::setFrontSideInfraredHemisphericalEmissivity,
-                   &M::resetFrontSideInfraredHemisphericalEmissivity,
-                   &M::isFrontSideInfraredHemisphericalEmissivityDefaulted>(
-         "Front Side Infrared Hemispherical Emissivity: "),
-       F::quantity<&M::backSideInfraredHemisphericalEmissivity, &M::setBackSideInfraredHemisphericalEmissivity,
-                   &M::resetBackSideInfraredHemisphericalEmissivity,
-                   &M::isBackSideInfraredHemisphericalEmissivityDefaulted>(
-         "Back Side Infrared Hemispherical Emissivity: "),
-       F::quantity<&M::conductivity, &M::setConductivity, &M::resetConductivity, &M::isConductivityDefaulted>(
-         "Conductivity: ", k, kSi, kIp),
-       F::quantity<&M::dirtCorrectionFactorforSolarandVisibleTransmittance,
-                   &M::setDirtCorrectionFactorforSolarandVisibleTransmittance,
-                   &M::resetDirtCorrectionFactorforSolarandVisibleTransmittance,
-                   &M::isDirtCorrectionFactorforSolarandVisibleTransmittanceDefaulted>(
-         "Dirt Correction Factor For Solar And Visible Transmittance: "),
-       F::toggle<&M::solarDiffusing, &M::setSolarDiffusingNoFail, &M::resetSolarDiffusing,
-                 &M::isSolarDiffusingDefaulted>("Solar Diffusing: ")}};
+      joined({F::choice<&M::opticalDataType, &M::setOpticalDataType, &M::opticalDataTypeValues>("Optical Data Type: "),
+              // The spectral data set is neither shown nor edited here; its heading stands alone.
+              MaterialField{"Window Glass Spectral Data Set Name: "},
+              F::quantity<&M::thickness, &M::setThickness>("Thickness: ", "m", "m", "in"),
+              F::quantity<&M::solarTransmittanceatNormalIncidence, &M::setSolarTransmittanceatNormalIncidence,
+                          &M::resetSolarTransmittanceatNormalIncidence>("Solar Transmittance At Normal Incidence: "),
+              F::quantity<&M::frontSideSolarReflectanceatNormalIncidence, &M::setFrontSideSolarReflectanceatNormalIncidence,
+                          &M::resetFrontSideSolarReflectanceatNormalIncidence>(
+                "Front Side Solar Reflectance At Normal Incidence: "),
+              F::quantity<&M::backSideSolarReflectanceatNormalIncidence, &M::setBackSideSolarReflectanceatNormalIncidence,
+                          &M::resetBackSideSolarReflectanceatNormalIncidence>(
+                "Back Side Solar Reflectance At Normal Incidence: "),
+              F::quantity<&M::visibleTransmittanceatNormalIncidence, &M::setVisibleTransmittanceatNormalIncidence,
+                          &M::resetVisibleTransmittanceatNormalIncidence>("Visible Transmittance At Normal Incidence: "),
+              F::quantity<&M::frontSideVisibleReflectanceatNormalIncidence,
+                          &M::setFrontSideVisibleReflectanceatNormalIncidence,
+                          &M::resetFrontSideVisibleReflectanceatNormalIncidence>(
+                "Front Side Visible Reflectance At Normal Incidence: "),
+              F::quantity<&M::backSideVisibleReflectanceatNormalIncidence,
+                          &M::setBackSideVisibleReflectanceatNormalIncidence,
+                          &M::resetBackSideVisibleReflectanceatNormalIncidence>(
+                "Back Side Visible Reflectance At Normal Incidence: "),
+              F::quantity<&M::infraredTransmittanceatNormalIncidence, &M::setInfraredTransmittanceatNormalIncidence,
+                          &M::resetInfraredTransmittanceatNormalIncidence, &M::isInfraredTransmittanceatNormalIncidenceDefaulted>(
+                "Infrared Transmittance at Normal Incidence: "),
+              F::quantity<&M::frontSideInfraredHemisphericalEmissivity, &M::setFrontSideInfraredHemisphericalEmissivity,
+                          &M::resetFrontSideInfraredHemisphericalEmissivity,
+                          &M::isFrontSideInfraredHemisphericalEmissivityDefaulted>(
+                "Front Side Infrared Hemispherical Emissivity: "),
+              F::quantity<&M::backSideInfraredHemisphericalEmissivity, &M::setBackSideInfraredHemisphericalEmissivity,
+                          &M::resetBackSideInfraredHemisphericalEmissivity,
+                          &M::isBackSideInfraredHemisphericalEmissivityDefaulted>(
+                "Back Side Infrared Hemispherical Emissivity: ")},
+             glassTail<M>())};
     return table;
   }
 
   const MaterialPageTable& refractionExtinctionTable() {
     using M = model::RefractionExtinctionGlazing;
     using F = FieldsOf<M>;
-    const auto [k, kSi, kIp] = wattsPerMetreKelvin;
     static const MaterialPageTable table{
       M::iddObjectType(),
       false,
       false,
-      {F::quantity<&M::thickness, &M::setThickness>("Thickness: ", "m", "m", "in"),
-       F::quantity<&M::solarIndexofRefraction, &M::setSolarIndexofRefraction>("Solar Index Of Refraction: "),
-       F::quantity<&M::solarExtinctionCoefficient, &M::setSolarExtinctionCoefficient>(
-         "Solar Extinction Coefficient: ", "1/m", "1/m", "1/ft"),
-       F::quantity<&M::visibleIndexofRefraction, &M::setVisibleIndexofRefraction>("Visible Index of Refraction: "),
-       F::quantity<&M::visibleExtinctionCoefficient, &M::setVisibleExtinctionCoefficient>(
-         "Visible Extinction Coefficient: ", "1/m", "1/m", "1/ft"),
-       F::quantity<&M::infraredTransmittanceatNormalIncidence, &M::setInfraredTransmittanceatNormalIncidence,
-                   &M::resetInfraredTransmittanceatNormalIncidence, &M::isInfraredTransmittanceatNormalIncidenceDefaulted>(
-         "Infrared Transmittance At Normal Incidence: "),
-       F::quantity<&M::infraredHemisphericalEmissivity, &M::setInfraredHemisphericalEmissivity,
-                   &M::resetInfraredHemisphericalEmissivity, &M::isInfraredHemisphericalEmissivityDefaulted>(
-         "Infrared Hemispherical Emissivity: "),
-       F::quantity<&M::conductivity, &M::setConductivity, &M::resetConductivity, &M::isConductivityDefaulted>(
-         "Conductivity: ", k, kSi, kIp),
-       F::quantity<&M::dirtCorrectionFactorforSolarandVisibleTransmittance,
-                   &M::setDirtCorrectionFactorforSolarandVisibleTransmittance,
-                   &M::resetDirtCorrectionFactorforSolarandVisibleTransmittance,
-                   &M::isDirtCorrectionFactorforSolarandVisibleTransmittanceDefaulted>(
-         "Dirt Correction Factor For Solar And Visible Transmittance: "),
-       F::toggle<&M::solarDiffusing, &M::setSolarDiffusingNoFail, &M::resetSolarDiffusing,
-                 &M::isSolarDiffusingDefaulted>("Solar Diffusing: ")}};
+      joined({F::quantity<&M::thickness, &M::setThickness>("Thickness: ", "m", "m", "in"),
+              F::quantity<&M::solarIndexofRefraction, &M::setSolarIndexofRefraction>("Solar Index Of Refraction: "),
+              F::quantity<&M::solarExtinctionCoefficient, &M::setSolarExtinctionCoefficient>(
+                "Solar Extinction Coefficient: ", "1/m", "1/m", "1/ft"),
+              F::quantity<&M::visibleIndexofRefraction, &M::setVisibleIndexofRefraction>("Visible Index of Refraction: "),
+              F::quantity<&M::visibleExtinctionCoefficient, &M::setVisibleExtinctionCoefficient>(
+                "Visible Extinction Coefficient: ", "1/m", "1/m", "1/ft"),
+              F::quantity<&M::infraredTransmittanceatNormalIncidence, &M::setInfraredTransmittanceatNormalIncidence,
+                          &M::resetInfraredTransmittanceatNormalIncidence, &M::isInfraredTransmittanceatNormalIncidenceDefaulted>(
+                "Infrared Transmittance At Normal Incidence: "),
+              F::quantity<&M::infraredHemisphericalEmissivity, &M::setInfraredHemisphericalEmissivity,
+                          &M::resetInfraredHemisphericalEmissivity, &M::isInfraredHemisphericalEmissivityDefaulted>(
+                "Infrared Hemispherical Emissivity: ")},
+             glassTail<M>())};
     return table;
   }
 
