@@ -132,7 +132,8 @@ class WindowMaterialGlazingRefractionExtinctionMethodInspectorView : public Mate
 {
   Q_OBJECT
  public:
-  WindowMaterialGlazingRefractionExtinctionMethodInspectorView(bool isIP, const model::Model& model, QWidget* parent = nullptr);
+  WindowMaterialGlazingRefractionExtinctionMethodInspectorView(bool isIP, const model::Model& model,
+                                                               QWidget* parent = nullptr);
 };
 
 class WindowMaterialGlazingGroupThermochromicInspectorView : public MaterialPageView

@@ -35,6 +35,23 @@ namespace {
                                &M::isSolarDiffusingDefaulted>("Solar Diffusing: ")};
   }
 
+  // Screens and shades spell the side multipliers each their own way.
+  template <typename M>
+  std::vector<MaterialField> openingMultipliers(const char* leftLabel, const char* rightLabel) {
+    using F = FieldsOf<M>;
+    return {F::template quantity<&M::topOpeningMultiplier, &M::setTopOpeningMultiplier, &M::resetTopOpeningMultiplier,
+                                 &M::isTopOpeningMultiplierDefaulted>("Top Opening Multiplier: "),
+            F::template quantity<&M::bottomOpeningMultiplier, &M::setBottomOpeningMultiplier,
+                                 &M::resetBottomOpeningMultiplier, &M::isBottomOpeningMultiplierDefaulted>(
+              "Bottom Opening Multiplier: "),
+            F::template quantity<&M::leftSideOpeningMultiplier, &M::setLeftSideOpeningMultiplier,
+                                 &M::resetLeftSideOpeningMultiplier, &M::isLeftSideOpeningMultiplierDefaulted>(
+              leftLabel),
+            F::template quantity<&M::rightSideOpeningMultiplier, &M::setRightSideOpeningMultiplier,
+                                 &M::resetRightSideOpeningMultiplier, &M::isRightSideOpeningMultiplierDefaulted>(
+              rightLabel)};
+  }
+
   const MaterialPageTable& simpleGlazingTable() {
     using M = model::SimpleGlazing;
     using F = FieldsOf<M>;
@@ -79,7 +96,8 @@ namespace {
                           &M::resetBackSideVisibleReflectanceatNormalIncidence>(
                 "Back Side Visible Reflectance At Normal Incidence: "),
               F::quantity<&M::infraredTransmittanceatNormalIncidence, &M::setInfraredTransmittanceatNormalIncidence,
-                          &M::resetInfraredTransmittanceatNormalIncidence, &M::isInfraredTransmittanceatNormalIncidenceDefaulted>(
+                          &M::resetInfraredTransmittanceatNormalIncidence,
+                          &M::isInfraredTransmittanceatNormalIncidenceDefaulted>(
                 "Infrared Transmittance at Normal Incidence: "),
               F::quantity<&M::frontSideInfraredHemisphericalEmissivity, &M::setFrontSideInfraredHemisphericalEmissivity,
                           &M::resetFrontSideInfraredHemisphericalEmissivity,
@@ -108,7 +126,8 @@ namespace {
               F::quantity<&M::visibleExtinctionCoefficient, &M::setVisibleExtinctionCoefficient>(
                 "Visible Extinction Coefficient: ", "1/m", "1/m", "1/ft"),
               F::quantity<&M::infraredTransmittanceatNormalIncidence, &M::setInfraredTransmittanceatNormalIncidence,
-                          &M::resetInfraredTransmittanceatNormalIncidence, &M::isInfraredTransmittanceatNormalIncidenceDefaulted>(
+                          &M::resetInfraredTransmittanceatNormalIncidence,
+                          &M::isInfraredTransmittanceatNormalIncidenceDefaulted>(
                 "Infrared Transmittance At Normal Incidence: "),
               F::quantity<&M::infraredHemisphericalEmissivity, &M::setInfraredHemisphericalEmissivity,
                           &M::resetInfraredHemisphericalEmissivity, &M::isInfraredHemisphericalEmissivityDefaulted>(
@@ -262,39 +281,33 @@ namespace {
       M::iddObjectType(),
       false,
       false,
-      {F::choice<&M::reflectedBeamTransmittanceAccountingMethod, &M::setReflectedBeamTransmittanceAccountingMethod,
-                 &M::reflectedBeamTransmittanceAccountingMethodValues,
-                 &M::resetReflectedBeamTransmittanceAccountingMethod,
-                 &M::isReflectedBeamTransmittanceAccountingMethodDefaulted>(
-         "Reflected Beam Transmittance Accounting Method: "),
-       F::quantity<&M::diffuseSolarReflectance, &M::setDiffuseSolarReflectance>("Diffuse Solar Reflectance: "),
-       F::quantity<&M::diffuseVisibleReflectance, &M::setDiffuseVisibleReflectance>("Diffuse Visible Reflectance: "),
-       F::quantity<&M::thermalHemisphericalEmissivity, &M::setThermalHemisphericalEmissivity,
-                   &M::resetThermalHemisphericalEmissivity, &M::isThermalHemisphericalEmissivityDefaulted>(
-         "Thermal Hemispherical Emissivity: "),
-       F::quantity<&M::conductivity, &M::setConductivity>("Conductivity: ", k, kSi, kIp),
-       F::quantity<&M::screenMaterialSpacing, &M::setScreenMaterialSpacing>("Screen Material Spacing: ", "m", "m",
-                                                                            "in"),
-       F::quantity<&M::screenMaterialDiameter, &M::setScreenMaterialDiameter>("Screen Material Diameter: ", "m", "m",
-                                                                              "in"),
-       F::quantity<&M::screentoGlassDistance, &M::setScreentoGlassDistance, &M::resetScreentoGlassDistance,
-                   &M::isScreentoGlassDistanceDefaulted>("Screen To Glass Distance: ", "m", "m", "in"),
-       F::quantity<&M::topOpeningMultiplier, &M::setTopOpeningMultiplier, &M::resetTopOpeningMultiplier,
-                   &M::isTopOpeningMultiplierDefaulted>("Top Opening Multiplier: "),
-       F::quantity<&M::bottomOpeningMultiplier, &M::setBottomOpeningMultiplier, &M::resetBottomOpeningMultiplier,
-                   &M::isBottomOpeningMultiplierDefaulted>("Bottom Opening Multiplier: "),
-       F::quantity<&M::leftSideOpeningMultiplier, &M::setLeftSideOpeningMultiplier,
-                   &M::resetLeftSideOpeningMultiplier, &M::isLeftSideOpeningMultiplierDefaulted>(
-         "Left Side Opening Multiplier: "),
-       F::quantity<&M::rightSideOpeningMultiplier, &M::setRightSideOpeningMultiplier,
-                   &M::resetRightSideOpeningMultiplier, &M::isRightSideOpeningMultiplierDefaulted>(
-         "Right Side Opening Multiplier: "),
-       F::choice<&M::angleofResolutionforScreenTransmittanceOutputMap,
-                 &M::setAngleofResolutionforScreenTransmittanceOutputMap,
-                 &M::angleofResolutionforScreenTransmittanceOutputMapValues,
-                 &M::resetAngleofResolutionforScreenTransmittanceOutputMap,
-                 &M::isAngleofResolutionforScreenTransmittanceOutputMapDefaulted>(
-         "Angle Of Resolution For Screen Transmittance Output Map: ")}};
+      joined(joined({F::choice<&M::reflectedBeamTransmittanceAccountingMethod,
+                               &M::setReflectedBeamTransmittanceAccountingMethod,
+                               &M::reflectedBeamTransmittanceAccountingMethodValues,
+                               &M::resetReflectedBeamTransmittanceAccountingMethod,
+                               &M::isReflectedBeamTransmittanceAccountingMethodDefaulted>(
+                       "Reflected Beam Transmittance Accounting Method: "),
+                     F::quantity<&M::diffuseSolarReflectance, &M::setDiffuseSolarReflectance>(
+                       "Diffuse Solar Reflectance: "),
+                     F::quantity<&M::diffuseVisibleReflectance, &M::setDiffuseVisibleReflectance>(
+                       "Diffuse Visible Reflectance: "),
+                     F::quantity<&M::thermalHemisphericalEmissivity, &M::setThermalHemisphericalEmissivity,
+                                 &M::resetThermalHemisphericalEmissivity, &M::isThermalHemisphericalEmissivityDefaulted>(
+                       "Thermal Hemispherical Emissivity: "),
+                     F::quantity<&M::conductivity, &M::setConductivity>("Conductivity: ", k, kSi, kIp),
+                     F::quantity<&M::screenMaterialSpacing, &M::setScreenMaterialSpacing>(
+                       "Screen Material Spacing: ", "m", "m", "in"),
+                     F::quantity<&M::screenMaterialDiameter, &M::setScreenMaterialDiameter>(
+                       "Screen Material Diameter: ", "m", "m", "in"),
+                     F::quantity<&M::screentoGlassDistance, &M::setScreentoGlassDistance, &M::resetScreentoGlassDistance,
+                                 &M::isScreentoGlassDistanceDefaulted>("Screen To Glass Distance: ", "m", "m", "in")},
+                    openingMultipliers<M>("Left Side Opening Multiplier: ", "Right Side Opening Multiplier: ")),
+             {F::choice<&M::angleofResolutionforScreenTransmittanceOutputMap,
+                        &M::setAngleofResolutionforScreenTransmittanceOutputMap,
+                        &M::angleofResolutionforScreenTransmittanceOutputMapValues,
+                        &M::resetAngleofResolutionforScreenTransmittanceOutputMap,
+                        &M::isAngleofResolutionforScreenTransmittanceOutputMapDefaulted>(
+                "Angle Of Resolution For Screen Transmittance Output Map: ")})};
     return table;
   }
 
@@ -306,29 +319,20 @@ namespace {
       M::iddObjectType(),
       false,
       false,
-      {F::quantity<&M::solarTransmittance, &M::setSolarTransmittance>("Solar Transmittance: "),
-       F::quantity<&M::solarReflectance, &M::setSolarReflectance>("Solar Reflectance: "),
-       F::quantity<&M::visibleTransmittance, &M::setVisibleTransmittance>("Visible Transmittance: "),
-       F::quantity<&M::visibleReflectance, &M::setVisibleReflectance>("Visible Reflectance: "),
-       F::quantity<&M::thermalHemisphericalEmissivity, &M::setThermalHemisphericalEmissivity>(
-         "Thermal Hemispherical Emissivity: "),
-       F::quantity<&M::thermalTransmittance, &M::setThermalTransmittance>("Thermal Transmittance: "),
-       F::quantity<&M::thickness, &M::setThickness>("Thickness: ", "m", "m", "in"),
-       F::quantity<&M::conductivity, &M::setConductivity>("Conductivity: ", k, kSi, kIp),
-       F::quantity<&M::shadetoGlassDistance, &M::setShadetoGlassDistance, &M::resetShadetoGlassDistance,
-                   &M::isShadetoGlassDistanceDefaulted>("Shade To Glass Distance: ", "m", "m", "in"),
-       F::quantity<&M::topOpeningMultiplier, &M::setTopOpeningMultiplier, &M::resetTopOpeningMultiplier,
-                   &M::isTopOpeningMultiplierDefaulted>("Top Opening Multiplier: "),
-       F::quantity<&M::bottomOpeningMultiplier, &M::setBottomOpeningMultiplier, &M::resetBottomOpeningMultiplier,
-                   &M::isBottomOpeningMultiplierDefaulted>("Bottom Opening Multiplier: "),
-       F::quantity<&M::leftSideOpeningMultiplier, &M::setLeftSideOpeningMultiplier,
-                   &M::resetLeftSideOpeningMultiplier, &M::isLeftSideOpeningMultiplierDefaulted>(
-         "Left-Side Opening Multiplier: "),
-       F::quantity<&M::rightSideOpeningMultiplier, &M::setRightSideOpeningMultiplier,
-                   &M::resetRightSideOpeningMultiplier, &M::isRightSideOpeningMultiplierDefaulted>(
-         "Right-Side Opening Multiplier: "),
-       F::quantity<&M::airflowPermeability, &M::setAirflowPermeability, &M::resetAirflowPermeability,
-                   &M::isAirflowPermeabilityDefaulted>("Airflow Permeability: ")}};
+      joined(joined({F::quantity<&M::solarTransmittance, &M::setSolarTransmittance>("Solar Transmittance: "),
+                     F::quantity<&M::solarReflectance, &M::setSolarReflectance>("Solar Reflectance: "),
+                     F::quantity<&M::visibleTransmittance, &M::setVisibleTransmittance>("Visible Transmittance: "),
+                     F::quantity<&M::visibleReflectance, &M::setVisibleReflectance>("Visible Reflectance: "),
+                     F::quantity<&M::thermalHemisphericalEmissivity, &M::setThermalHemisphericalEmissivity>(
+                       "Thermal Hemispherical Emissivity: "),
+                     F::quantity<&M::thermalTransmittance, &M::setThermalTransmittance>("Thermal Transmittance: "),
+                     F::quantity<&M::thickness, &M::setThickness>("Thickness: ", "m", "m", "in"),
+                     F::quantity<&M::conductivity, &M::setConductivity>("Conductivity: ", k, kSi, kIp),
+                     F::quantity<&M::shadetoGlassDistance, &M::setShadetoGlassDistance, &M::resetShadetoGlassDistance,
+                                 &M::isShadetoGlassDistanceDefaulted>("Shade To Glass Distance: ", "m", "m", "in")},
+                    openingMultipliers<M>("Left-Side Opening Multiplier: ", "Right-Side Opening Multiplier: ")),
+             {F::quantity<&M::airflowPermeability, &M::setAirflowPermeability, &M::resetAirflowPermeability,
+                          &M::isAirflowPermeabilityDefaulted>("Airflow Permeability: ")})};
     return table;
   }
 

@@ -51,8 +51,8 @@ class MaterialPagesTest : public test::MaterialsFixture
 };
 
 // Numbers a field may accept, tried in order.
-const std::vector<double> candidates = {0.37, 0.21, 0.6, 0.8, 1.3, 2.5, 5.0, 12.0, 35.0, 60.0, 150.0, 400.0, 900.0, 0.002, 0.003, 0.9, 0.95, 1200.0,
-                                       0.03,  0.06, 0.08, 1.1, 1.4, 250.0};
+const std::vector<double> candidates = {0.37, 0.21,  0.6,   0.8, 1.3,  2.5,    5.0,  12.0, 35.0, 60.0, 150.0, 400.0,
+                                       900.0, 0.002, 0.003, 0.9, 0.95, 1200.0, 0.03, 0.06, 0.08, 1.1,  1.4,   250.0};
 
 std::optional<double> valueOf(const MaterialField& field, const model::ModelObject& material) {
   return field.number ? std::optional<double>(field.number(material)) : field.optionalNumber(material);
