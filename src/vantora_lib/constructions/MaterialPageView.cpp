@@ -2,7 +2,7 @@
 
 #include "StandardsInformationMaterialWidget.hpp"
 
-#include <vantora_lib/pages/InspectorPageParts.hpp>
+#include <vantora_lib/pages/PageParts.hpp>
 
 #include <shared_gui_components/VTComboBox2.hpp>
 #include <shared_gui_components/VTIntegerEdit2.hpp>

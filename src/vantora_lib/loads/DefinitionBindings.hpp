@@ -4,7 +4,7 @@
 // Binds the load definition pages' editors to SDK member functions given at
 // compile time, so that a page's field table holds one plain function per
 // field. Each binding works on its own copy of the definition's handle; the
-// name and the other parts every page shares are in InspectorPageParts.hpp.
+// name and the other parts every page shares are in PageParts.hpp.
 
 #include <shared_gui_components/VTQuantityEdit2.hpp>
 

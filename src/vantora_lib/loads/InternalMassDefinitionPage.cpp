@@ -1,7 +1,7 @@
 #include "InternalMassDefinitionPage.hpp"
 
 #include "DefinitionBindings.hpp"
-#include <vantora_lib/pages/InspectorPageParts.hpp>
+#include <vantora_lib/pages/PageParts.hpp>
 
 #include <shared_gui_components/VTDropZone.hpp>
 #include <shared_gui_components/VTLineEdit2.hpp>

@@ -1,7 +1,7 @@
 #include "PeopleDefinitionPage.hpp"
 
 #include "DefinitionBindings.hpp"
-#include <vantora_lib/pages/InspectorPageParts.hpp>
+#include <vantora_lib/pages/PageParts.hpp>
 
 #include <shared_gui_components/VTComboBox2.hpp>
 #include <shared_gui_components/VTDoubleEdit2.hpp>

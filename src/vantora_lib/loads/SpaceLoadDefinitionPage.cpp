@@ -1,6 +1,6 @@
 #include "SpaceLoadDefinitionPage.hpp"
 
-#include <vantora_lib/pages/InspectorPageParts.hpp>
+#include <vantora_lib/pages/PageParts.hpp>
 
 #include <shared_gui_components/VTLineEdit2.hpp>
 #include <shared_gui_components/VTQuantityEdit2.hpp>

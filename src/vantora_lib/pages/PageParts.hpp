@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_PAGES_INSPECTORPAGEPARTS_HPP
-#define VANTORA_LIB_PAGES_INSPECTORPAGEPARTS_HPP
+#ifndef VANTORA_LIB_PAGES_PAGEPARTS_HPP
+#define VANTORA_LIB_PAGES_PAGEPARTS_HPP
 
 // What every inspector page of an SDK object shares, whatever the tab: the
 // field heading, the name editor's binding and the rule for an object of
@@ -53,4 +53,4 @@ std::optional<D> objectFor(const model::ModelObject& object, const char* page) {
 
 }  // namespace vantora::pages
 
-#endif  // VANTORA_LIB_PAGES_INSPECTORPAGEPARTS_HPP
+#endif  // VANTORA_LIB_PAGES_PAGEPARTS_HPP

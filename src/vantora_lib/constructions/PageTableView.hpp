@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_CONSTRUCTIONS_PAGETABLEINSPECTORVIEW_HPP
-#define VANTORA_LIB_CONSTRUCTIONS_PAGETABLEINSPECTORVIEW_HPP
+#ifndef VANTORA_LIB_CONSTRUCTIONS_PAGETABLEVIEW_HPP
+#define VANTORA_LIB_CONSTRUCTIONS_PAGETABLEVIEW_HPP
 
 // The inspector of a sub-tab whose objects come in kinds, each with a page of
 // its own: every selection builds a new page of the object's kind from a
@@ -54,4 +54,4 @@ class PageTableInspectorView : public ModelObjectInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_CONSTRUCTIONS_PAGETABLEINSPECTORVIEW_HPP
+#endif  // VANTORA_LIB_CONSTRUCTIONS_PAGETABLEVIEW_HPP
