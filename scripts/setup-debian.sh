@@ -16,7 +16,7 @@ packages=(
   # SDK libraries
   libboost-dev libboost-filesystem-dev libboost-system-dev libboost-regex-dev
   libboost-date-time-dev libboost-program-options-dev
-  libjsoncpp-dev libpugixml-dev libcpprest-dev libssl-dev zlib1g-dev
+  libjsoncpp-dev libpugixml-dev libcpprest-dev libssl-dev zlib1g-dev libsqlite3-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # three.js under node: the 3-D preview's scene is loaded by the real ObjectLoader

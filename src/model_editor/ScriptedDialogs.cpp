@@ -105,7 +105,7 @@ ScriptedDialogs& ScriptedDialogs::answerPath(Kind kind, const QString& title, co
 }
 
 std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(Kind kind, const QString& title, const QString& text) {
-  m_shown.push_back({kind, title, text});
+  m_shown.push_back({kind, title, text, QString(), QString()});
   if (m_script.empty()) {
     m_reportFailure(QStringLiteral("Unexpected %1 dialog '%2': %3").arg(kindName(kind), title, text));
     return std::nullopt;
@@ -162,6 +162,8 @@ QMessageBox::StandardButton ScriptedDialogs::critical(QWidget* /*parent*/, const
 
 int ScriptedDialogs::exec(QMessageBox& box) {
   const auto answer = take(Kind::MessageBox, box.windowTitle(), box.text());
+  m_shown.back().informativeText = box.informativeText();
+  m_shown.back().detailedText = box.detailedText();
   if (!answer) {
     return QMessageBox::NoButton;
   }

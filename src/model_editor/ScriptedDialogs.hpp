@@ -59,6 +59,9 @@ class ScriptedDialogs : public DialogService
     Kind kind;
     QString title;
     QString text;
+    // Of a box shown through exec(QMessageBox&).
+    QString informativeText;
+    QString detailedText;
   };
   // Every dialog asked for so far, expected or not.
   const std::vector<Shown>& shown() const { return m_shown; }

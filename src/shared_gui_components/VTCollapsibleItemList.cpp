@@ -21,8 +21,15 @@ namespace vantora {
 namespace {
 
   const char* const styleProperty = "style";
-  const QString openArrow = QStringLiteral(":/images/toggle_arrow.png");
-  const QString closedArrow = QStringLiteral(":/images/toggle_arrow_closed.png");
+
+  // Loading a resource image stats the resource and converts its time stamp
+  // every time; a list of a hundred sections flips these arrows thousands of
+  // times while it is built.
+  const QPixmap& arrowPixmap(bool expanded) {
+    static const QPixmap openArrow(QStringLiteral(":/images/toggle_arrow.png"));
+    static const QPixmap closedArrow(QStringLiteral(":/images/toggle_arrow_closed.png"));
+    return expanded ? openArrow : closedArrow;
+  }
 
 }  // namespace
 
@@ -64,19 +71,22 @@ QSize VTCollapsibleItemHeader::sizeHint() const {
 }
 
 void VTCollapsibleItemHeader::setExpanded(bool expanded) {
+  if (m_expanded == expanded && !m_arrowLabel->pixmap().isNull()) {
+    return;
+  }
   m_expanded = expanded;
-  m_arrowLabel->setPixmap(QPixmap(expanded ? openArrow : closedArrow));
+  m_arrowLabel->setPixmap(arrowPixmap(expanded));
 }
 
 void VTCollapsibleItemHeader::setSelected(bool selected) {
-  m_selected = selected;
-  const QString look = selected ? QStringLiteral("1") : QStringLiteral("0");
-  const QVariant current = property(styleProperty);
-  if (current.isNull() || current.toString() != look) {
-    setProperty(styleProperty, look);
-    style()->unpolish(this);
-    style()->polish(this);
+  // The constructor styles the header unselected; restyle only on a change.
+  if (m_selected == selected) {
+    return;
   }
+  m_selected = selected;
+  setProperty(styleProperty, selected ? QStringLiteral("1") : QStringLiteral("0"));
+  style()->unpolish(this);
+  style()->polish(this);
 }
 
 void VTCollapsibleItemHeader::mousePressEvent(QMouseEvent* event) {
@@ -209,11 +219,11 @@ void VTCollapsibleItemList::addCollapsibleItem(VTCollapsibleItem* collapsibleIte
   collapsibleItem->setItemsRemoveable(m_itemsRemoveable);
   collapsibleItem->setItemsType(m_itemsType);
 
-  m_vLayout->insertWidget(0, collapsibleItem);
-
+  // Styled before it joins the list, so its widgets are polished once.
   collapsibleItem->setStyleSheet(QStringLiteral("QWidget#VTCollapsibleItemList {background: #F2F2F2; "
                                                 "border-bottom: 1px solid black; }"
                                                 "QWidget#SideBar {background: #EEDEDE;}"));
+  m_vLayout->insertWidget(0, collapsibleItem);
 
   // onItemSelected runs before the outside world hears of the selection.
   connect(collapsibleItem, &VTCollapsibleItem::collapsableItemSelected, this,

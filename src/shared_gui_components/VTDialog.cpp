@@ -9,18 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 namespace vantora {
 
 namespace {
 
   constexpr int kHeaderHeight = 50;
-
-  // Halves away from zero, as for the header's 50-pixel bound.
-  QPoint rounded(const QPointF& point) {
-    return {static_cast<int>(std::lround(point.x())), static_cast<int>(std::lround(point.y()))};
-  }
 
 }  // namespace
 
@@ -86,27 +79,15 @@ void VTDialog::toggleUnits(bool displayIP) {
 }
 
 void VTDialog::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) {
-    return;
-  }
-  if (rounded(event->position()).y() < kHeaderHeight) {
-    m_dragPosition = rounded(event->globalPosition()) - frameGeometry().topLeft();
-    m_mouseDragging = true;
-    event->accept();
-  } else {
-    m_mouseDragging = false;
-  }
+  m_headerDrag.press(*this, event);
 }
 
 void VTDialog::mouseMoveEvent(QMouseEvent* event) {
-  if ((event->buttons() & Qt::LeftButton) && m_mouseDragging) {
-    move(rounded(event->globalPosition()) - m_dragPosition);
-    event->accept();
-  }
+  m_headerDrag.move(*this, event);
 }
 
 void VTDialog::mouseReleaseEvent(QMouseEvent* /*event*/) {
-  m_mouseDragging = false;
+  m_headerDrag.release();
 }
 
 void VTDialog::resizeEvent(QResizeEvent* /*event*/) {}

@@ -7,6 +7,8 @@
 // default button) and Cancel. OK and Cancel hide the dialog and set its
 // result; the owner decides when to delete it.
 
+#include "HeaderDrag.hpp"
+
 #include <QDialog>
 #include <QMargins>
 #include <QPoint>
@@ -77,8 +79,8 @@ class VTDialog : public QDialog
   QSize m_sizeHint;
   QMargins m_layoutMargins;
   // Global mouse position minus the frame's top-left corner when the drag began.
-  QPoint m_dragPosition;
-  bool m_mouseDragging = false;
+  // The painted header's band.
+  HeaderDrag m_headerDrag{50};
 };
 
 }  // namespace vantora

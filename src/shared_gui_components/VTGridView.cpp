@@ -33,6 +33,8 @@ namespace {
   constexpr int freeMargin = 3;
   // Rows built per turn beyond the visible ones, so that scrolling stays smooth.
   constexpr int rowsPerTurn = 17;
+  // Rows built between two measurements of the height they take.
+  constexpr int rowsPerStep = 2;
 
 }  // namespace
 
@@ -530,19 +532,31 @@ void VTGridView::fillNearViewport() {
     const bool isNear = bottom >= nearRect.top() && top <= nearRect.bottom();
     const bool isFar = bottom < farRect.top() || top > farRect.bottom();
     if (isNear && !isLayoutBuilt(index)) {
-      // The rows that reach down to a position, built ones first.
-      auto rowsDownTo = [&](int y) {
-        const int beyond = y - (top + builtHeight);
-        const int more = beyond > 0 ? (beyond + m_rowHeightEstimate - 1) / m_rowHeightEstimate : 0;
-        return std::min(rowsBuilt + more, rowsInLayout(index));
+      QGridLayout* grid = m_gridLayouts[static_cast<std::size_t>(index)];
+      // The rows that reach down to a position, built ones first, by the
+      // height built so far.
+      auto target = [&]() {
+        const int nowBuilt = m_rowsBuilt[static_cast<std::size_t>(index)];
+        const int nowHeight = nowBuilt > 0 ? grid->sizeHint().height() : 0;
+        auto rowsDownTo = [&](int y) {
+          const int beyond = y - (top + nowHeight);
+          const int more = beyond > 0 ? (beyond + m_rowHeightEstimate - 1) / m_rowHeightEstimate : 0;
+          return std::min(nowBuilt + more, rowsInLayout(index));
+        };
+        return std::max({rowsDownTo(visible.bottom()), std::min(rowsDownTo(nearRect.bottom()), rowsBuilt + budget), 1});
       };
-      const int target =
-        std::max({rowsDownTo(visible.bottom()), std::min(rowsDownTo(nearRect.bottom()), rowsBuilt + budget), 1});
-      if (target > rowsBuilt) {
+      int wanted = target();
+      if (wanted > rowsBuilt) {
         setUpdatesEnabled(false);
-        buildLayout(index, target);
+        // A few rows at a time, measured as they come: rows of many
+        // sub-rows are far taller than the estimate, and rows built beyond
+        // the screen only delay its first paint.
+        while (m_rowsBuilt[static_cast<std::size_t>(index)] < wanted) {
+          buildLayout(index, std::min(wanted, m_rowsBuilt[static_cast<std::size_t>(index)] + rowsPerStep));
+          wanted = std::min(wanted, target());
+        }
         setUpdatesEnabled(true);
-        budget = std::max(0, budget - (target - rowsBuilt));
+        budget = std::max(0, budget - (m_rowsBuilt[static_cast<std::size_t>(index)] - rowsBuilt));
         built = true;
       }
     } else if (isFar && rowsBuilt > 0 && !(focused && layoutWidget->isAncestorOf(focused))) {

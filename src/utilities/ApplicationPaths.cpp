@@ -111,7 +111,11 @@ bool isVantoraApplicationRunningFromBuildDirectory() {
 }
 
 std::string cliFileName() {
-  return std::string("vantora") + VANTORA_EXECUTABLE_SUFFIX;
+  return "vantora" + executableSuffix();
+}
+
+std::string executableSuffix() {
+  return VANTORA_EXECUTABLE_SUFFIX;
 }
 
 path findCLI(const path& moduleDirectory, const path& cliBuildPath) {

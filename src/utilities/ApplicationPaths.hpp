@@ -43,6 +43,8 @@ path findCLI(const path& moduleDirectory, const path& cliBuildPath);
 
 // "vantora" and the platform's program suffix.
 std::string cliFileName();
+// The platform's program suffix: ".exe" on Windows, empty elsewhere.
+std::string executableSuffix();
 
 // "major.minor.patch" of this build.
 std::string applicationVersionString();

@@ -12,18 +12,22 @@
 // shows it (takeUnhandledException). GUI thread only, except the two jobs.
 
 #include "ComponentLibrary.hpp"
+#include "NewFromTemplateEnum.hpp"
 
 #include <vantora_lib/document/VTAppBase.hpp>
 
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/utilities/core/VersionString.hpp>
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
+#include <QMessageBox>
 #include <QMetaType>
 #include <QProcess>
 #include <QString>
 #include <QTranslator>
+#include <QUrl>
 
 #include <boost/optional.hpp>
 
@@ -31,6 +35,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,12 +46,7 @@ namespace vtversion {
 }
 
 class VTDocument;
-
-// The template a new model starts from; there is only the empty one.
-enum NewFromTemplateEnum
-{
-  NEWFROM_EMPTY = 0
-};
+struct TranslationReport;
 
 // What the application starts as its measure-manager server and how long the
 // start-up waits for it. Tests replace it to stand in a missing, crashing or
@@ -118,8 +118,25 @@ class VantoraApp : public VTAppBase
   void reportVersionTranslation(const vtversion::VersionTranslator& translator, bool isConnected,
                                 const QString& fileName, const path& tempModelDir);
 
+  // What import() reads.
+  enum fileType
+  {
+    SDD = 0,
+    gbXML = 1
+  };
+  void import(fileType type);
+
+  // The detailed text of the "IDF Import" box: errors, warnings and the
+  // objects left out, each section only when it has entries.
+  static QString idfImportDetails(const TranslationReport& report);
+  // Why an IDF file that is not valid at Draft was not imported, as rich text.
+  static QString idfVersionAdvice(const std::optional<VersionString>& fileVersion);
+
   void connectVTDocumentSignals();
   void disconnectVTDocumentSignals();
+
+  // The online reference page: the setting "help/baseUrl" and the page's path.
+  static QUrl helpUrl();
 
   // Resources of the source tree when run from the build, else "../Resources" beside the program.
   path resourcesPath() const;
@@ -193,7 +210,16 @@ class VantoraApp : public VTAppBase
   void openCommandLineModel();
   void startLibraryRebuild(const std::vector<path>& paths);
   void retireMeasureManagerProcess();
-  void tellNotAvailable(const QString& what);
+  // A new document holding `model`, with no file and marked modified; false
+  // when "Save Changes?" was cancelled.
+  bool installImportedModel(const model::Model& model);
+  // The file chosen in an import's dialog (its folder is remembered); empty when cancelled.
+  QString chooseImportFile(const QString& caption, const QString& filter);
+  void tellNotImported(const QString& format, const QString& fileName, const TranslationReport& report);
+  // "Save Changes?" over `window`: Save, Discard or anything else for Cancel.
+  static QMessageBox::StandardButton askSaveChanges(QWidget* window);
+  // Remembers the folder of a file chosen in a dialog and writes the settings.
+  void rememberFolderOf(const QString& fileName);
 
   QProcess* m_measureManagerProcess = nullptr;
   model::Model m_compLibrary;
@@ -228,7 +254,5 @@ class VantoraApp : public VTAppBase
 };
 
 }  // namespace vantora
-
-Q_DECLARE_METATYPE(vantora::NewFromTemplateEnum)
 
 #endif  // VANTORA_APP_VANTORAAPP_HPP

@@ -4,8 +4,8 @@
 
 #include "VantoraApp.hpp"
 
-#include <vantora_lib/document/ModelFormatTable.hpp>
-#include <vantora_lib/document/NotAvailable.hpp>
+#include "KeepRunningWithoutWindows.hpp"
+
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
@@ -17,6 +17,7 @@
 
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/vtversion/VersionTranslator.hpp>
 
 #include <QFileInfo>
@@ -31,22 +32,6 @@ namespace vantora {
 namespace {
 
   const char* const kChannel = "Vantora";
-
-  // Hiding the old document's window must not end the application while a
-  // new one is on its way; the setting comes back however the operation ends.
-  class KeepRunningWithoutWindows
-  {
-   public:
-    KeepRunningWithoutWindows() : m_previous(QApplication::quitOnLastWindowClosed()) {
-      QApplication::setQuitOnLastWindowClosed(false);
-    }
-    ~KeepRunningWithoutWindows() { QApplication::setQuitOnLastWindowClosed(m_previous); }
-    KeepRunningWithoutWindows(const KeepRunningWithoutWindows&) = delete;
-    KeepRunningWithoutWindows& operator=(const KeepRunningWithoutWindows&) = delete;
-
-   private:
-    bool m_previous;
-  };
 
   void processPendingEvents() {
     ApplicationSingleton::instance().processEvents();
@@ -294,6 +279,17 @@ path VantoraApp::resourcesPath() const {
 
 // ---------------------------------------------------------------- closing
 
+QMessageBox::StandardButton VantoraApp::askSaveChanges(QWidget* window) {
+  QMessageBox box(QMessageBox::Question, tr("Save Changes?"), tr("The document has been modified."),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
+  box.setInformativeText(tr("Do you want to save your changes?"));
+  box.setDefaultButton(QMessageBox::Save);
+  box.button(QMessageBox::Save)->setShortcut(QKeySequence(Qt::Key_S));
+  box.button(QMessageBox::Discard)->setShortcut(QKeySequence(Qt::Key_D));
+  DialogService::instance().exec(box);
+  return box.standardButton(box.clickedButton());
+}
+
 bool VantoraApp::closeDocument() {
   // Held here: the question below runs an event loop.
   const std::shared_ptr<VTDocument> document = m_vtDocument;
@@ -314,15 +310,7 @@ bool VantoraApp::closeDocument() {
     return release();
   }
 
-  QMessageBox box(QMessageBox::Question, tr("Save Changes?"), tr("The document has been modified."),
-                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, window);
-  box.setInformativeText(tr("Do you want to save your changes?"));
-  box.setDefaultButton(QMessageBox::Save);
-  box.button(QMessageBox::Save)->setShortcut(QKeySequence(Qt::Key_S));
-  box.button(QMessageBox::Discard)->setShortcut(QKeySequence(Qt::Key_D));
-  DialogService::instance().exec(box);
-
-  switch (box.standardButton(box.clickedButton())) {
+  switch (askSaveChanges(window)) {
     case QMessageBox::Save:
       if (!document->save()) {
         return false;
@@ -354,66 +342,97 @@ void VantoraApp::onCloseClicked() {
   }
 }
 
-// ---------------------------------------------------------------- commands still to come
+// ---------------------------------------------------------------- file commands
 
-void VantoraApp::tellNotAvailable(const QString& what) {
-  vantora::tellNotAvailable(mainWidget(), what);
-}
-
-void VantoraApp::importIdf() {
-  checkImportAvailable(ModelFormat::IDF, mainWidget());
-}
-
-void VantoraApp::importgbXML() {
-  checkImportAvailable(ModelFormat::gbXML, mainWidget());
-}
-
-void VantoraApp::importSDD() {
-  checkImportAvailable(ModelFormat::SDD, mainWidget());
-}
-
-void VantoraApp::importIFC() {
-  checkImportAvailable(ModelFormat::IFC, mainWidget());
+void VantoraApp::rememberFolderOf(const QString& fileName) {
+  // The folder as the dialog gave it, not made absolute.
+  m_lastPath = QFileInfo(fileName).path();
+  writeSettings();
 }
 
 void VantoraApp::open() {
-  tellNotAvailable(tr("Opening a model file"));
+  const QString fileName =
+    DialogService::instance().getOpenFileName(mainWidget(), tr("Open"), lastPathOrHome(), tr("(*.vtm)"));
+  if (fileName.isEmpty()) {
+    return;
+  }
+  rememberFolderOf(fileName);
+  openModelFile(fileName, false);
+  emit resetWaitDialog();
 }
 
 void VantoraApp::newModel() {
-  tellNotAvailable(tr("A new model"));
+  const KeepRunningWithoutWindows keepRunning;
+  if (m_vtDocument) {
+    if (!closeDocument()) {
+      return;
+    }
+    processPendingEvents();
+  }
+  newFromTemplateSlot(NEWFROM_EMPTY);
 }
 
 void VantoraApp::loadExampleModel() {
-  tellNotAvailable(tr("The example model"));
+  // The example is built only once the old document has gone.
+  if (replaceDocument([this] {
+        return makeDocument(model::exampleModel(), QString(), startTabIndexFromEnvironment(), 0);
+      })) {
+    waitDialog()->hide();
+  }
 }
 
 void VantoraApp::revertToSaved() {
-  tellNotAvailable(tr("Revert to Saved"));
+  const std::shared_ptr<VTDocument> document = m_vtDocument;
+  if (!document) {
+    return;
+  }
+  const QString filePath = document->mainWindow()->windowFilePath();
+  const bool saved = !filePath.isEmpty() && QFileInfo(filePath).isFile();
+  const QString text = saved ? tr("Are you sure you want to revert to the last saved version?")
+                             : tr("This model has never been saved.\nDo you want to create a new model?");
+  const auto answer = DialogService::instance().question(mainWidget(), tr("Revert to Saved"), text,
+                                                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  if (answer != QMessageBox::Yes) {
+    return;
+  }
+  // Closing the document must not ask about changes the user chose to drop.
+  const bool wasModified = document->modified();
+  document->markAsUnmodified();
+  bool replaced = false;
+  if (saved) {
+    replaced = openModelFile(filePath, true);
+  } else {
+    newModel();
+    replaced = m_vtDocument != document;
+  }
+  if (!replaced && wasModified && m_vtDocument == document) {
+    // The saved file did not load: the changes are still the only copy.
+    document->markAsModified();
+  }
 }
 
-void VantoraApp::reloadFile(const QString& /*vtmPath*/, bool /*modified*/, bool /*saveCurrentTabs*/) {
-  tellNotAvailable(tr("Reloading the model"));
-}
-
-void VantoraApp::showHelp() {
-  tellNotAvailable(tr("Help"));
-}
-
-void VantoraApp::checkForUpdate() {
-  tellNotAvailable(tr("The update check"));
-}
-
-void VantoraApp::showAbout() {
-  tellNotAvailable(tr("The About box"));
-}
-
-void VantoraApp::changeLanguage(const QString& /*rLanguage*/) {
-  tellNotAvailable(tr("Changing the language while the application runs"));
-}
-
-void VantoraApp::configureExternalTools() {
-  tellNotAvailable(tr("Configuring external tools"));
+void VantoraApp::reloadFile(const QString& vtmPath, bool modified, bool saveCurrentTabs) {
+  BOOST_ASSERT(m_vtDocument);
+  const std::shared_ptr<VTDocument> document = m_vtDocument;
+  if (!document) {
+    return;
+  }
+  const QString absolutePath = QFileInfo(vtmPath).absoluteFilePath();
+  vtversion::VersionTranslator translator;
+  auto model = translator.loadModel(toPath(absolutePath));
+  if (model) {
+    const KeepRunningWithoutWindows keepRunning;
+    const path tempDir = toPath(document->modelTempDir());
+    if (const auto workflow = WorkflowJSON::load(tempDir / "resources" / "workflow.vtw")) {
+      model->setWorkflowJSON(*workflow);
+    }
+    document->setModel(*model, modified, saveCurrentTabs);
+    reportVersionTranslation(translator, true, absolutePath, tempDir);
+  } else {
+    DialogService::instance().warning(document->mainWindow(), tr("Failed to load model"), tr("Failed to load model"),
+                                      QMessageBox::Ok);
+  }
+  processPendingEvents();
 }
 
 }  // namespace vantora

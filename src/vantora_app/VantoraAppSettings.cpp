@@ -4,8 +4,13 @@
 #include "VantoraApp.hpp"
 
 #include "ApplicationSettings.hpp"
+#include "ExternalToolsDialog.hpp"
+
+#include <vantora_lib/document/VTDocument.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
 
 #include <model_editor/Conversions.hpp>
+#include <model_editor/DialogService.hpp>
 #include <model_editor/SettingEntry.hpp>
 
 #include <roriruveru/utilities/core/Logger.hpp>
@@ -121,7 +126,7 @@ path VantoraApp::kurvixPath() const {
 }
 
 path VantoraApp::inferredKurvixPath() const {
-  const path candidate("Kurvix.exe");
+  const path candidate = toPath(ExternalToolsDialog::toolFileName(QStringLiteral("Kurvix")));
   const path found = findInSystemPath(candidate);
   logFree(Debug, kChannel,
           "inferredKurvixPath, findInSystemPath returned kurvixPath = '" + toString(found) + "'.");
@@ -149,6 +154,61 @@ void VantoraApp::setKurvixPath(const path& kurvixPath) {
     }
   }
   logFree(Debug, kChannel, "setKurvixPath: m_kurvixPath = '" + toString(m_kurvixPath) + "'.");
+}
+
+void VantoraApp::changeLanguage(const QString& rLanguage) {
+  qDebug().noquote() << QStringLiteral("Trying to change language from '%1' to '%2'.").arg(m_currLang, rLanguage);
+  if (rLanguage == m_currLang) {
+    return;
+  }
+  switchLanguage(rLanguage);
+  const auto restart = DialogService::instance().question(
+    mainWidget(), tr("Restart required"),
+    tr("A restart of the Vantora Application is required for language changes to be fully functionnal.\n"
+       "Would you like to restart now?"),
+    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  if (restart != QMessageBox::Yes) {
+    return;
+  }
+
+  // The restart rebuilds the document from its file: changes not saved yet
+  // are the user's to keep or drop, not the revert's.
+  const std::shared_ptr<VTDocument> document = m_vtDocument;
+  if (document && document->modified()) {
+    switch (askSaveChanges(document->mainWindow())) {
+      case QMessageBox::Save:
+        if (document->save()) {
+          openModelFile(document->savePath(), true);
+        }
+        return;
+      case QMessageBox::Discard:
+        break;
+      default:
+        return;
+    }
+  }
+  revertToSaved();
+}
+
+void VantoraApp::configureExternalTools() {
+  const path current = kurvixPath();
+  logFree(Debug, kChannel, "configureExternalTools: kurvixPath() = '" + toString(current) + "'.");
+  ExternalToolsDialog dialog(current);
+  if (DialogService::instance().exec(dialog) != QDialog::Accepted) {
+    return;
+  }
+  const path chosen = dialog.kurvixPath();
+  // A path that is no file leaves no key behind, even one an earlier start refused.
+  if (chosen == m_kurvixPath && !m_kurvixPath.empty()) {
+    return;
+  }
+  setKurvixPath(chosen);
+  QSettings settings = applicationSettings();
+  if (m_kurvixPath.empty()) {
+    kKurvixPath.remove(settings);
+  } else {
+    kKurvixPath.write(settings, toQString(m_kurvixPath));
+  }
 }
 
 }  // namespace vantora

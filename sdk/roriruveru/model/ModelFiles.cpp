@@ -177,7 +177,13 @@ namespace model {
   }
 
   path initializeModel(const Model& model, const path& savePath) {
-    return settleWorkflow(model, makeModelTempDir(getCompanionFolder(savePath)));
+    const path tempDir = settleWorkflow(model, makeModelTempDir(getCompanionFolder(savePath)));
+    // A run simulates the model as last saved, so the workflow's seed is the model file.
+    WorkflowJSON workflow = model.workflowJSON();
+    if (!savePath.empty() && workflow.setSeedFile(completeAndNormalize(savePath)) && !workflow.save()) {
+      logError("cannot write the workflow " + toString(tempDir / resourcesDirName / workflowFileName));
+    }
+    return tempDir;
   }
 
   namespace {
@@ -401,10 +407,12 @@ namespace model {
     }
 
     const path resources = tempDir.empty() ? path() : tempDir / resourcesDirName;
-    const WorkflowJSON workflow = model.workflowJSON();
-    if (const auto workflowPath = workflow.vtwPath();
-        workflowPath && !resources.empty() && pathBeginsWith(resources, *workflowPath) && !workflow.save()) {
-      return fail("cannot write the workflow " + toString(*workflowPath));
+    WorkflowJSON workflow = model.workflowJSON();
+    if (const auto workflowPath = workflow.vtwPath(); workflowPath && !resources.empty() && pathBeginsWith(resources, *workflowPath)) {
+      workflow.setSeedFile(completeAndNormalize(modelPath));
+      if (!workflow.save()) {
+        return fail("cannot write the workflow " + toString(*workflowPath));
+      }
     }
     // Both new ones are complete before either old one is touched.
     SaveTransaction save(modelPath, companion);

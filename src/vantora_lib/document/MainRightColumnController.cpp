@@ -67,16 +67,21 @@ namespace {
     }
   }
 
-  // A list of the sections of `rows`, each added on top of the ones before.
-  QWidget* makeTypeList(const TypeList& rows, const model::Model& model, bool isLibrary) {
+  ModelObjectTypeListView* makeTypeList(const model::Model& model, bool isLibrary) {
     auto* list = new ModelObjectTypeListView(model, true, VTItemType::CollapsibleListHeader, isLibrary);
     list->setItemsDraggable(true);
     list->setItemsRemoveable(false);
     list->setItemsType(VTItemType::LibraryItem);
-    for (const TypeListRow& row : rows) {
-      list->addModelObjectType(IddObjectType(row.type), row.displayName);
-    }
     return list;
+  }
+
+  // Adds the sections of `rows`, each on top of the ones before. The list is
+  // filled where it is shown: moving a built list into the styled column
+  // would restyle every one of its widgets again.
+  void fillTypeList(ModelObjectTypeListView& list, const TypeList& rows) {
+    for (const TypeListRow& row : rows) {
+      list.addModelObjectType(IddObjectType(row.type), row.displayName);
+    }
   }
 
 }  // namespace
@@ -202,10 +207,18 @@ void MainRightColumnController::configureTypeLists(int verticalTabId, int subTab
     setLibraryView(nullptr);
     return;
   }
-  setMyModelView(lists->myModel ? makeTypeList(*lists->myModel, m_model, false) : nullptr);
+  ModelObjectTypeListView* myModel = lists->myModel ? makeTypeList(m_model, false) : nullptr;
+  setMyModelView(myModel);
+  if (myModel != nullptr) {
+    fillTypeList(*myModel, *lists->myModel);
+  }
   // The library is read at every call: the document may have been given a new one.
-  setLibraryView(lists->library ? makeTypeList(*lists->library, document->componentLibrary(), lists->libraryComponents)
-                                : nullptr);
+  ModelObjectTypeListView* library =
+    lists->library ? makeTypeList(document->componentLibrary(), lists->libraryComponents) : nullptr;
+  setLibraryView(library);
+  if (library != nullptr) {
+    fillTypeList(*library, *lists->library);
+  }
   document->openSidebar();
 }
 

@@ -5,6 +5,7 @@
 #include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
+#include <vantora_lib/spaces/SpacesTabController.hpp>
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -45,6 +46,10 @@ namespace {
     return std::make_unique<LoadsTabController>(context.isIP, context.model);
   }
 
+  std::unique_ptr<MainTabController> spacesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<SpacesTabController>(context.isIP, context.model);
+  }
+
   // Each tab's issue replaces `placeholderTab` and `placeholderWiring` in its row.
   const std::array<MainTabRow, verticalTabCount> kRows = {{
     {SITE, "Site", "location", "configureForSiteSubTab",
@@ -71,7 +76,7 @@ namespace {
     {SPACES, "Spaces", "spaces", "configureForSpacesSubTab",
      {C::Units, C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn,
       C::SubTabMemory},
-     &placeholderTab, &placeholderWiring, nullptr},
+     &spacesTab, &placeholderWiring, nullptr},
     {THERMAL_ZONES, "Thermal Zones", "thermal_zone", "configureForThermalZonesSubTab",
      {C::Inspect, C::InspectItem, C::Units, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
     {HVAC_SYSTEMS, "HVAC Systems", "hvac", "configureForHVACSystemsSubTab",

@@ -3,10 +3,16 @@
 #include <model_editor/DialogService.hpp>
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/gbxml/ForwardTranslator.hpp>
+#include <roriruveru/gbxml/ReverseTranslator.hpp>
 #include <roriruveru/sdd/ForwardTranslator.hpp>
+#include <roriruveru/sdd/ReverseTranslator.hpp>
 #include <roriruveru/utilities/core/AtomicFile.hpp>
+#include <roriruveru/utilities/idd/IddObject.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/utilities/idf/ValidityReport.hpp>
+#include <roriruveru/utilities/idf/Workspace.hpp>
 
 #include <QCoreApplication>
 
@@ -62,12 +68,82 @@ namespace {
     return reportOf(translator, written);
   }
 
+  // The reader skips objects its dictionary refuses rather than keeping them
+  // invalid; such an object makes the file fail at Draft, with the reader's
+  // line as the reason. A type the dictionary does not hold is only left out.
+  bool isUnknownTypeMessage(const std::string& message) {
+    return message.find("of unknown type") != std::string::npos;
+  }
+
+  // An engine input is checked at Draft before anything is translated; the
+  // reasons a file could not be read at all are what the reader logged.
+  ImportResult importIdf(const path& file, QWidget* /*parent*/) {
+    ImportResult result;
+    StringStreamLogSink readerLog;
+    readerLog.setLogLevel(Warn);
+    readerLog.setChannelRegex(R"(vantora\.IdfFile)");
+    const auto idfFile = IdfFile::load(file, IddFileType::EnergyPlus);
+    std::vector<std::string> faults;
+    std::vector<std::string> unknownTypes;
+    for (const LogMessage& message : readerLog.logMessages()) {
+      (isUnknownTypeMessage(message.logMessage()) ? unknownTypes : faults).push_back(message.logMessage());
+    }
+    if (!idfFile) {
+      result.report.errors = faults;
+      return result;
+    }
+    const bool valid = idfFile->isValid(StrictnessLevel::Draft);
+    if (!valid || !faults.empty()) {
+      std::ostringstream report;
+      for (const std::string& fault : faults) {
+        report << fault << '\n';
+      }
+      if (!valid) {
+        report << idfFile->validityReport(StrictnessLevel::Draft);
+      }
+      result.validityReport = report.str();
+      result.fileVersion = IdfFile::loadVersionOnly(file);
+      return result;
+    }
+    const Workspace workspace(*idfFile, StrictnessLevel::Minimal);
+    energyplus::ReverseTranslator translator;
+    result.model = translator.translateWorkspace(workspace, nullptr, true);
+    result.report = reportOf(translator, true);
+    result.report.warnings.insert(result.report.warnings.end(), unknownTypes.begin(), unknownTypes.end());
+    for (const IdfObject& object : translator.untranslatedIdfObjects()) {
+      std::optional<std::string> name = object.name(false);
+      if (name && name->empty()) {
+        name.reset();
+      }
+      result.report.untranslated.push_back({object.iddObject().name(), name});
+    }
+    return result;
+  }
+
+  template <typename Translator>
+  ImportResult importWith(Translator translator, const path& file) {
+    ImportResult result;
+    if (auto model = translator.loadModel(file)) {
+      result.model = std::move(*model);
+    }
+    result.report = reportOf(translator, true);
+    return result;
+  }
+
+  ImportResult importGbXml(const path& file, QWidget* /*parent*/) {
+    return importWith(gbxml::ReverseTranslator(), file);
+  }
+
+  ImportResult importSdd(const path& file, QWidget* /*parent*/) {
+    return importWith(sdd::ReverseTranslator(false), file);
+  }
+
   // Each translator fills its row when it is wired in.
   const std::array<ModelFormatRow, 4>& rows() {
     static const std::array<ModelFormatRow, 4> table = {{
-      {ModelFormat::IDF, "IDF", {}, exportIdf},
-      {ModelFormat::gbXML, "gbXML", {}, exportGbXml},
-      {ModelFormat::SDD, "SDD", {}, exportSdd},
+      {ModelFormat::IDF, "IDF", importIdf, exportIdf},
+      {ModelFormat::gbXML, "gbXML", importGbXml, exportGbXml},
+      {ModelFormat::SDD, "SDD", importSdd, exportSdd},
       {ModelFormat::IFC, "IFC", {}, {}},
     }};
     return table;

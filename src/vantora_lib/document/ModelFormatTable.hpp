@@ -8,12 +8,14 @@
 
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/utilities/core/VersionString.hpp>
 
 #include <boost/optional.hpp>
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,13 +31,20 @@ enum class ModelFormat
   IFC
 };
 
+// An input object that no model object was made from: its type's name and
+// its own name, when it has one.
+struct UntranslatedObject
+{
+  std::string type;
+  std::optional<std::string> name;
+};
+
 // What a translator could not carry over, for the user.
 struct TranslationReport
 {
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
-  // Descriptions of the objects left out.
-  std::vector<std::string> untranslated;
+  std::vector<UntranslatedObject> untranslated;
   // False when an export could not write its file (the reason is among the errors).
   bool written = true;
 };
@@ -45,6 +54,10 @@ struct ImportResult
   // Empty when nothing could be translated.
   boost::optional<model::Model> model;
   TranslationReport report;
+  // Set, with no model, when the file was read but is too faulty to
+  // translate: the checker's report as text, and the version the file names.
+  std::optional<std::string> validityReport;
+  std::optional<VersionString> fileVersion;
 };
 
 // Reads `file` (an IFC import asks its server instead, with `parent` for its dialog).

@@ -60,9 +60,13 @@ class VantoraProcess::Child
 };
 
 VantoraProcess::VantoraProcess(const ScratchDir& dir, const std::vector<std::string>& args)
+  : VantoraProcess(dir, args, {}) {}
+
+VantoraProcess::VantoraProcess(const ScratchDir& dir, const std::vector<std::string>& args,
+                               const std::vector<std::string>& environment, const path& program)
   : m_out(dir / ("out-" + filetypes::newUid())), m_err(dir / ("err-" + filetypes::newUid())),
     m_child(std::make_unique<Child>()) {
-  std::vector<std::string> words = {kBinary.string()};
+  std::vector<std::string> words = {(program.empty() ? kBinary : program).string()};
   words.insert(words.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& word : words) {
@@ -72,13 +76,24 @@ VantoraProcess::VantoraProcess(const ScratchDir& dir, const std::vector<std::str
 
   // This process's environment, with the library folder of the scratch folder.
   const std::string library = "VANTORA_LOCAL_LIBRARY=" + (dir / "cache").string();
+  std::vector<std::string> added = {library};
+  added.insert(added.end(), environment.begin(), environment.end());
+  const auto replaced = [&](const char* variable) {
+    for (const auto& entry : added) {
+      const std::size_t name = entry.find('=') + 1;
+      if (std::strncmp(variable, entry.c_str(), name) == 0) {
+        return true;
+      }
+    }
+    return false;
+  };
   std::vector<std::string> variables;
   for (char** variable = environ; *variable; ++variable) {
-    if (std::strncmp(*variable, "VANTORA_LOCAL_LIBRARY=", 22) != 0) {
+    if (!replaced(*variable)) {
       variables.emplace_back(*variable);
     }
   }
-  variables.push_back(library);
+  variables.insert(variables.end(), added.begin(), added.end());
   std::vector<char*> envp;
   for (auto& variable : variables) {
     envp.push_back(variable.data());
@@ -135,6 +150,10 @@ void VantoraProcess::kill() {
 
 std::string VantoraProcess::standardError() const {
   return filetypes::readFile(m_err).value_or("");
+}
+
+std::string VantoraProcess::standardOutput() const {
+  return filetypes::readFile(m_out).value_or("");
 }
 
 }  // namespace vantora::test

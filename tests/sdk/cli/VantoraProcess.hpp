@@ -20,6 +20,10 @@ class VantoraProcess
 {
  public:
   VantoraProcess(const ScratchDir& dir, const std::vector<std::string>& args);
+  // With "NAME=value" entries added to (or replacing those of) this process's
+  // environment, and another program than `vantora` when `program` is given.
+  VantoraProcess(const ScratchDir& dir, const std::vector<std::string>& args,
+                 const std::vector<std::string>& environment, const path& program = path());
   VantoraProcess(const VantoraProcess&) = delete;
   VantoraProcess& operator=(const VantoraProcess&) = delete;
   ~VantoraProcess();
@@ -33,6 +37,7 @@ class VantoraProcess
   void kill();
 
   std::string standardError() const;
+  std::string standardOutput() const;
 
  private:
   // The process handling, behind this, stays out of the tests.

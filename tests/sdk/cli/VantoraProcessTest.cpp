@@ -88,9 +88,9 @@ TEST(VantoraProcessTest, aTakenPortEndsTheServerWithAMessage) {
 TEST(VantoraProcessTest, otherUsesEndWithAClearError) {
   test::ScratchDir dir;
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
-    {{"run", "-s", "4000", "-w", "workflow.vtw"}, "not supported"},
-    {{"--verbose", "run", "--show-stdout", "-w", "workflow.vtw"}, "not supported"},
-    {{"run", "-m", "-w", "temp.vtw"}, "not supported"},
+    {{"run", "-s", "4000"}, "no workflow given"},
+    {{"--verbose", "run", "--show-stdout", "-w"}, "-w takes one workflow file"},
+    {{"run", "-m", "-s", "4000", "-w", "temp.vtw"}, "-s is not taken"},
     {{"measure", "-s", "port"}, "port"},
     {{"measure", "-s", "70000"}, "70000"},
     {{"measure"}, "usage"},

@@ -296,22 +296,33 @@ TEST_F(ModelFilesTest, theModelsWorkflowLivesInTheModelFolderAndIsSavedWithTheMo
   const auto workflowPath = model.workflowJSON().vtwPath();
   ASSERT_TRUE(workflowPath);
   EXPECT_TRUE(fs::equivalent(tempDir / "resources" / "workflow.vtw", *workflowPath));
+  EXPECT_FALSE(model.workflowJSON().seedFile());
 
-  ASSERT_TRUE(model.workflowJSON().setSeedFile(toPath("../office.vtm")));
+  // A run simulates the model as last saved: every save names the file as the seed.
+  ASSERT_TRUE(model.workflowJSON().setSeedFile(toPath("../elsewhere.vtm")));
   const path savePath = m_dir / "office.vtm";
   ASSERT_TRUE(model::saveModel(model, savePath, tempDir));
 
   const auto saved = WorkflowJSON::load(m_dir / "office" / "workflow.vtw");
   ASSERT_TRUE(saved);
   ASSERT_TRUE(saved->seedFile());
-  EXPECT_EQ("../office.vtm", saved->seedFile()->generic_string());
+  EXPECT_TRUE(fs::equivalent(savePath, *saved->seedFile()));
+  const auto inTemp = WorkflowJSON::load(tempDir / "resources" / "workflow.vtw");
+  ASSERT_TRUE(inTemp && inTemp->seedFile());
+  EXPECT_TRUE(fs::equivalent(savePath, *inTemp->seedFile()));
 
-  // Opening the saved model again brings its workflow back.
+  // Opening the saved model again brings its workflow back, seeded with the file
+  // even when the file was moved since.
+  fs::rename(savePath, m_dir / "moved.vtm");
+  fs::rename(m_dir / "office", m_dir / "moved");
   model::Model reopened;
-  const path reopenedDir = initialize(reopened, savePath);
+  const path reopenedDir = initialize(reopened, m_dir / "moved.vtm");
   ASSERT_TRUE(reopened.workflowJSON().seedFile());
-  EXPECT_EQ("../office.vtm", reopened.workflowJSON().seedFile()->generic_string());
+  EXPECT_TRUE(fs::equivalent(m_dir / "moved.vtm", *reopened.workflowJSON().seedFile()));
   EXPECT_TRUE(fs::equivalent(reopenedDir / "resources" / "workflow.vtw", *reopened.workflowJSON().vtwPath()));
+  const auto reopenedOnDisk = WorkflowJSON::load(reopenedDir / "resources" / "workflow.vtw");
+  ASSERT_TRUE(reopenedOnDisk && reopenedOnDisk->seedFile());
+  EXPECT_TRUE(fs::equivalent(m_dir / "moved.vtm", *reopenedOnDisk->seedFile()));
 }
 
 TEST_F(ModelFilesTest, anUnreadableSavedWorkflowIsReplacedByTheModels) {

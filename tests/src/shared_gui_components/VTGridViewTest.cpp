@@ -270,3 +270,23 @@ TEST_F(GridView, rendersEachKindOfCell) {
   EXPECT_TRUE(picture.save(folder + QStringLiteral("/GridView.png")));
   EXPECT_FALSE(picture.isNull());
 }
+
+// Rows of many sub-rows are far taller than a plain row: the screen is
+// filled by the height the rows really take, not by the estimate.
+TEST_F(GridView, tallRowsAreBuiltOnlyAsFarAsTheyReach) {
+  makeSpaces(60);
+  for (const model::Space& space : model.getConcreteModelObjects<model::Space>()) {
+    for (int i = 0; i < 10; ++i) {
+      test::addSurface(space, space.nameString() + " surface " + std::to_string(i));
+    }
+  }
+  show<SpaceSurfacesTestController>("tall");
+  int built = 0;
+  while (view->isRowBuilt(built + 1)) {
+    ++built;
+  }
+  // A viewport of 400 pixels and as much below it hold a few rows of ten
+  // sub-rows; rows of a plain row's height would have been some twenty.
+  EXPECT_GE(built, 1);
+  EXPECT_LE(built, 5);
+}

@@ -2,9 +2,11 @@
 #define TESTS_SRC_VANTORA_APP_APPFIXTURE_HPP
 
 // What the application tests share: a folder of the test's own as home and
-// settings store (the library cache is the suite's, see AppTestMain); usage statistics refused; a component
-// library of one small file; scripted dialogs; and the application object
-// built from a command line, with ways to wait for it without fixed sleeps.
+// settings store (the library cache is the suite's, see AppTestMain); usage
+// statistics refused; no update check that leaves the machine; a component
+// library of one small file; scripted dialogs; a desktop that only records
+// what it is asked to open; and the application object built from a command
+// line, with ways to wait for it without fixed sleeps.
 
 #include "common/QueuedCalls.hpp"
 
@@ -14,6 +16,7 @@
 
 #include <model_editor/AccessPolicyStore.hpp>
 #include <model_editor/Conversions.hpp>
+#include <model_editor/DesktopServices.hpp>
 #include <model_editor/ScriptedDialogs.hpp>
 
 #include <roriruveru/model/ModelFiles.hpp>
@@ -31,7 +34,13 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// Failure messages show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
 
 namespace vantora::test {
 
@@ -58,17 +67,21 @@ class AppFixture : public ::testing::Test
 
     QSettings settings = store();
     settings.setValue("analyticsId", "DISABLED");
+    // Nothing listens there: an update check never leaves the machine.
+    settings.setValue("updateCheck/apiBaseUrl", "http://127.0.0.1:9/");
     m_libraryFile = writeModel("library.vtm", 2);
     setLibraryList({m_libraryFile});
 
     m_dialogs =
       std::make_unique<ScriptedDialogs>([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    m_desktop = std::make_unique<RecordingDesktopServices>();
     MeasureServerLaunch::set({});
   }
 
   void TearDown() override {
     closeApp();
     m_dialogs.reset();
+    m_desktop.reset();
     MeasureServerLaunch::set({});
   }
 
@@ -116,6 +129,8 @@ class AppFixture : public ::testing::Test
   }
 
   ScriptedDialogs& dialogs() { return *m_dialogs; }
+  // Records the addresses and programs handed to the desktop.
+  RecordingDesktopServices& desktop() { return *m_desktop; }
 
   // The application built from `arguments` (the program itself comes first).
   VantoraApp& startApp(const QStringList& arguments = {}) {
@@ -142,7 +157,16 @@ class AppFixture : public ::testing::Test
     return ready;
   }
 
+  // The application opened on a saved model of one space, ready to use; the model's file.
+  QString startOnSavedModel() {
+    const QString file = writeModel("start.vtm", 1);
+    startApp({file});
+    EXPECT_TRUE(waitUntilReady());
+    return file;
+  }
+
   VantoraApp& app() { return *m_app; }
+  std::shared_ptr<VTDocument> document() const { return m_app->currentDocument(); }
   bool hasApp() const { return static_cast<bool>(m_app); }
 
   // As `main` ends a pass.
@@ -158,6 +182,7 @@ class AppFixture : public ::testing::Test
   QString m_home;
   QString m_libraryFile;
   std::unique_ptr<ScriptedDialogs> m_dialogs;
+  std::unique_ptr<RecordingDesktopServices> m_desktop;
   std::vector<QByteArray> m_arguments;
   std::vector<char*> m_argv;
   int m_argc = 0;

@@ -14,6 +14,8 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <optional>
+
 namespace vantora::test {
 
 namespace {
@@ -26,12 +28,9 @@ namespace {
     // A saved model, so that the document starts unmodified.
     void SetUp() override {
       AppFixture::SetUp();
-      startApp({writeModel("start.vtm", 1)});
-      ASSERT_TRUE(waitUntilReady());
+      startOnSavedModel();
       ASSERT_FALSE(document()->modified());
     }
-
-    std::shared_ptr<VTDocument> document() { return app().currentDocument(); }
 
     bool closeDocument() {
       bool closed = false;
@@ -48,13 +47,16 @@ namespace {
     }
   };
 
-  // A menu command and the dialog its slot shows.
+  // A menu command and the dialog its slot shows (none: it hands an address
+  // to the desktop); some put a new document in place.
   struct RelayCase
   {
     const char* name;
     std::function<void(VTDocument&)> emitSignal;
-    Kind kind;
+    std::optional<Kind> kind;
     const char* title;
+    bool replacesDocument = false;
+    bool opensAddress = false;
   };
 
   std::ostream& operator<<(std::ostream& out, const RelayCase& c) {
@@ -95,55 +97,72 @@ namespace {
 
 TEST_P(Relays, reachTheApplicationsCommands) {
   const RelayCase& c = GetParam();
-  if (c.kind == Kind::Dialog) {
-    dialogs().answerDialog(c.title, [](QDialog&) { return int(QDialog::Rejected); });
-  } else if (c.kind == Kind::OpenFileName) {
-    dialogs().answerPath(c.kind, c.title, QString());
-  } else if (c.kind == Kind::MessageBox) {
-    dialogs().clickButton(c.title, QMessageBox::Ok);
-  } else {
-    dialogs().acknowledge(c.kind, c.title);
-  }
+  const auto script = [&] {
+    if (!c.kind) {
+      return;
+    }
+    switch (*c.kind) {
+      case Kind::Dialog:
+        dialogs().answerDialog(c.title, [](QDialog&) { return int(QDialog::Rejected); });
+        break;
+      case Kind::OpenFileName:
+        dialogs().answerPath(*c.kind, c.title, QString());
+        break;
+      case Kind::MessageBox:
+        dialogs().clickButton(c.title, QMessageBox::Ok);
+        break;
+      case Kind::Question:
+        dialogs().answerQuestion(c.title, QMessageBox::No);
+        break;
+      default:
+        dialogs().acknowledge(*c.kind, c.title);
+    }
+  };
+  script();
   const auto current = document();
   c.emitSignal(*current);
   runQueuedCalls();
   EXPECT_EQ(0, dialogs().pending());
-  EXPECT_EQ(current, document());
+  EXPECT_EQ(c.opensAddress ? 1 : 0, desktop().openedUrls().size());
+  EXPECT_EQ(c.replacesDocument, current != document());
+  // The language is the process's; later tests start in English.
+  app().switchLanguage("en");
 
   // Without the relays the command goes nowhere.
+  const auto shown = dialogs().shown().size();
   app().disconnectVTDocumentSignals();
   c.emitSignal(*current);
   runQueuedCalls();
+  EXPECT_EQ(shown, dialogs().shown().size());
   app().connectVTDocumentSignals();
 }
 
 INSTANTIATE_TEST_SUITE_P(
   MenuCommands, Relays,
   ::testing::Values(
-    RelayCase{"importIdf", [](VTDocument& d) { emit d.importClicked(); }, Kind::Information, "Import Not Available"},
-    RelayCase{"importgbXML", [](VTDocument& d) { emit d.importgbXMLClicked(); }, Kind::Information,
-              "Import Not Available"},
-    RelayCase{"importSDD", [](VTDocument& d) { emit d.importSDDClicked(); }, Kind::Information,
-              "Import Not Available"},
+    RelayCase{"importIdf", [](VTDocument& d) { emit d.importClicked(); }, Kind::OpenFileName, "Import Idf"},
+    RelayCase{"importgbXML", [](VTDocument& d) { emit d.importgbXMLClicked(); }, Kind::OpenFileName,
+              "Import gbXML"},
+    RelayCase{"importSDD", [](VTDocument& d) { emit d.importSDDClicked(); }, Kind::OpenFileName, "Import SDD"},
     RelayCase{"importIFC", [](VTDocument& d) { emit d.importIFCClicked(); }, Kind::Information,
               "Import Not Available"},
-    RelayCase{"open", [](VTDocument& d) { emit d.loadFileClicked(); }, Kind::Information, "Not Available"},
+    RelayCase{"open", [](VTDocument& d) { emit d.loadFileClicked(); }, Kind::OpenFileName, "Open"},
     RelayCase{"dropped", [](VTDocument& d) { emit d.vtmDropped("/nowhere/dropped.vtm"); }, Kind::MessageBox, ""},
     RelayCase{"changeDefaultLibraries", [](VTDocument& d) { emit d.changeDefaultLibrariesClicked(); }, Kind::Dialog,
               ""},
-    RelayCase{"configureExternalTools", [](VTDocument& d) { emit d.configureExternalToolsClicked(); },
-              Kind::Information, "Not Available"},
-    RelayCase{"changeLanguage", [](VTDocument& d) { emit d.changeLanguageClicked("fr"); }, Kind::Information,
-              "Not Available"},
+    RelayCase{"configureExternalTools", [](VTDocument& d) { emit d.configureExternalToolsClicked(); }, Kind::Dialog,
+              ""},
+    RelayCase{"changeLanguage", [](VTDocument& d) { emit d.changeLanguageClicked("xx"); }, Kind::Question,
+              "Restart required"},
     RelayCase{"loadLibrary", [](VTDocument& d) { emit d.loadLibraryClicked(); }, Kind::OpenFileName,
               "Select Library"},
-    RelayCase{"loadExampleModel", [](VTDocument& d) { emit d.loadExampleModelClicked(); }, Kind::Information,
-              "Not Available"},
-    RelayCase{"newModel", [](VTDocument& d) { emit d.newClicked(); }, Kind::Information, "Not Available"},
-    RelayCase{"help", [](VTDocument& d) { emit d.helpClicked(); }, Kind::Information, "Not Available"},
-    RelayCase{"checkForUpdate", [](VTDocument& d) { emit d.checkForUpdateClicked(); }, Kind::Information,
-              "Not Available"},
-    RelayCase{"about", [](VTDocument& d) { emit d.aboutClicked(); }, Kind::Information, "Not Available"}));
+    RelayCase{"loadExampleModel", [](VTDocument& d) { emit d.loadExampleModelClicked(); }, std::nullopt, "",
+              true},
+    RelayCase{"newModel", [](VTDocument& d) { emit d.newClicked(); }, std::nullopt, "", true},
+    RelayCase{"help", [](VTDocument& d) { emit d.helpClicked(); }, std::nullopt, "", false, true},
+    RelayCase{"checkForUpdate", [](VTDocument& d) { emit d.checkForUpdateClicked(); }, Kind::MessageBox,
+              "Check for Updates"},
+    RelayCase{"about", [](VTDocument& d) { emit d.aboutClicked(); }, Kind::MessageBox, "About VantoraApp"}));
 
 TEST_F(Documents, exitWithAnUnmodifiedDocumentQuitsWithoutAsking) {
   const auto current = document();

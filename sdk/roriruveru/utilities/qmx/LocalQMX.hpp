@@ -24,6 +24,8 @@ namespace vantora {
 
 // The measure every new model reports with; it ships with the library.
 inline constexpr const char* standardReportsMeasureUID = "4d74e616-ce3d-41c1-88a9-1f791a2f4783";
+// The title of the report that measure writes, by which the Results tab picks it.
+inline constexpr const char* standardReportsTitle = "Vantora Results";
 
 class LocalQMX
 {

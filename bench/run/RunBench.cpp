@@ -1,0 +1,233 @@
+// `vantora run` over the large model (10,000 spaces in zones of their own,
+// 60,000 surfaces) with the stand-in engine: the whole run, and the engine
+// alone on the same input, so that "all but the engine" is their difference.
+// And the standard report over 1,000 hourly variables for a year.
+
+#include "BenchmarkMain.hpp"
+#include "LargeModel.hpp"
+#include "StandardReport.hpp"
+#include "WorkflowRunner.hpp"
+
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <benchmark/benchmark.h>
+#include <boost/filesystem.hpp>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+
+#include <sys/wait.h>
+
+using namespace vantora;
+namespace fs = boost::filesystem;
+
+namespace {
+
+const fs::path& scratch() {
+  static const fs::path dir = [] {
+    const fs::path folder = fs::temp_directory_path() / fs::unique_path("vantora-bench-run-%%%%-%%%%");
+    fs::create_directories(folder);
+    return folder;
+  }();
+  return dir;
+}
+
+// The large model saved as the seed of a workflow that carries the standard reporting measure.
+const fs::path& workflowFile() {
+  static const fs::path file = [] {
+    const fs::path folder = scratch() / "model";
+    bench::LargeModelSize size;
+    size.thermalZones = size.spaces;
+    const model::Model model = bench::makeLargeModel(size);
+    fs::create_directories(folder);
+    if (!saveVtmFile(model, folder / "seed.vtm")) {
+      throw std::runtime_error("cannot write the seed");
+    }
+    const fs::path measure = folder / "measures" / "vantora_results";
+    fs::create_directories(measure);
+    const fs::path shipped =
+      fs::path(VANTORA_SHIPPED_LIBRARY) / "measures" / standardReportsMeasureUID / "19e59649-b1c2-4d1f-a64e-b300041f78cc";
+    for (fs::directory_iterator it(shipped), end; it != end; ++it) {
+      fs::copy_file(it->path(), measure / it->path().filename(), fs::copy_options::overwrite_existing);
+    }
+    WorkflowJSON workflow;
+    workflow.setSeedFile(toPath("seed.vtm"));
+    workflow.setWorkflowSteps({MeasureStep("vantora_results")});
+    if (!workflow.saveAs(folder / "workflow.vtw")) {
+      throw std::runtime_error("cannot write the workflow");
+    }
+    return folder / "workflow.vtw";
+  }();
+  return file;
+}
+
+double g_wholeRun = 0;
+double g_engineAlone = 0;
+
+void BM_WholeRunWithStandInEngine(benchmark::State& state) {
+  setenv("ENERGYPLUS_EXE_PATH", VANTORA_TEST_SIMULATOR, 1);
+  const fs::path file = workflowFile();
+  const cli::BuiltInMeasures measures = cli::BuiltInMeasures::standard();
+  const cli::NoMeasureScripts scripts;
+  cli::RunOptions options;
+  options.workflowFile = file;
+  for (auto _ : state) {
+    std::ostringstream out;
+    const auto start = std::chrono::steady_clock::now();
+    const int code = cli::WorkflowRunner(measures, scripts).run(options, out);
+    g_wholeRun = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (code != 0) {
+      state.SkipWithError(("the run failed:\n" + out.str()).c_str());
+      return;
+    }
+    // The records' time stamps show where a run spends its time.
+    if (std::getenv("VANTORA_BENCH_SHOW_RUN")) {
+      std::cout << out.str();
+    }
+  }
+}
+BENCHMARK(BM_WholeRunWithStandInEngine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The two largest parts of a run that are not the runner's own: reading the
+// seed and translating it.
+void BM_LoadSeed(benchmark::State& state) {
+  const fs::path seed = workflowFile().parent_path() / "seed.vtm";
+  for (auto _ : state) {
+    vtversion::VersionTranslator translator;
+    benchmark::DoNotOptimize(translator.loadModel(seed));
+  }
+}
+BENCHMARK(BM_LoadSeed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TranslateSeed(benchmark::State& state) {
+  vtversion::VersionTranslator loader;
+  const auto model = loader.loadModel(workflowFile().parent_path() / "seed.vtm");
+  for (auto _ : state) {
+    energyplus::ForwardTranslator translator;
+    benchmark::DoNotOptimize(translator.translateModel(*model));
+  }
+}
+BENCHMARK(BM_TranslateSeed)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the engine's part of a run costs: the stand-in on the run's own input.
+void BM_StandInEngineAlone(benchmark::State& state) {
+  const fs::path run = workflowFile().parent_path() / "run";
+  const fs::path out = scratch() / "engine-alone";
+  fs::create_directories(out);
+  const std::string command = std::string("'") + VANTORA_TEST_SIMULATOR + "' -d '" + out.string() + "' '"
+                              + (run / "in.idf").string() + "' > /dev/null";
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    const int status = std::system(command.c_str());
+    g_engineAlone = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (status != 0) {
+      state.SkipWithError("the stand-in engine failed");
+      return;
+    }
+  }
+}
+BENCHMARK(BM_StandInEngineAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A year of hourly values of 1,000 variables, written once.
+const fs::path& hourlySql() {
+  static const fs::path file = [] {
+    const fs::path path = scratch() / "hourly.sql";
+    sqlite3* db = nullptr;
+    sqlite3_open(path.string().c_str(), &db);
+    const char* schema =
+      "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;"
+      "CREATE TABLE Time (TimeIndex INTEGER PRIMARY KEY, Year INTEGER, Month INTEGER, Day INTEGER, Hour INTEGER,"
+      " Minute INTEGER, Dst INTEGER, Interval INTEGER, IntervalType INTEGER, SimulationDays INTEGER, DayType TEXT,"
+      " EnvironmentPeriodIndex INTEGER, WarmupFlag INTEGER);"
+      "CREATE TABLE ReportDataDictionary (ReportDataDictionaryIndex INTEGER PRIMARY KEY, IsMeter INTEGER, Type TEXT,"
+      " IndexGroup TEXT, TimestepType TEXT, KeyValue TEXT, Name TEXT, ReportingFrequency TEXT, ScheduleName TEXT,"
+      " Units TEXT);"
+      "CREATE TABLE ReportData (ReportDataIndex INTEGER PRIMARY KEY, TimeIndex INTEGER,"
+      " ReportDataDictionaryIndex INTEGER, Value REAL);"
+      "CREATE TABLE TabularDataWithStrings (TabularDataIndex INTEGER PRIMARY KEY, Value TEXT, ReportName TEXT,"
+      " ReportForString TEXT, TableName TEXT, RowName TEXT, ColumnName TEXT, Units TEXT);";
+    sqlite3_exec(db, schema, nullptr, nullptr, nullptr);
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    sqlite3_stmt* time = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO Time VALUES (?, 2024, ?, ?, ?, 0, 0, 60, 1, ?, 'Monday', 1, 0)", -1, &time,
+                       nullptr);
+    int index = 0;
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= days[month - 1]; ++day) {
+        for (int hour = 1; hour <= 24; ++hour) {
+          ++index;
+          sqlite3_bind_int(time, 1, index);
+          sqlite3_bind_int(time, 2, month);
+          sqlite3_bind_int(time, 3, day);
+          sqlite3_bind_int(time, 4, hour);
+          sqlite3_bind_int(time, 5, (index - 1) / 24 + 1);
+          sqlite3_step(time);
+          sqlite3_reset(time);
+        }
+      }
+    }
+    sqlite3_finalize(time);
+    const int hours = index;
+    sqlite3_stmt* variable = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO ReportDataDictionary VALUES (?, 0, 'Avg', 'Zone', 'Zone', ?, "
+                           "'Zone Mean Air Temperature', 'Hourly', NULL, 'C')",
+                       -1, &variable, nullptr);
+    sqlite3_stmt* value = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO ReportData (TimeIndex, ReportDataDictionaryIndex, Value) VALUES (?, ?, ?)", -1,
+                       &value, nullptr);
+    for (int v = 1; v <= 1000; ++v) {
+      const std::string key = "THERMAL ZONE " + std::to_string(v);
+      sqlite3_bind_int(variable, 1, v);
+      sqlite3_bind_text(variable, 2, key.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_step(variable);
+      sqlite3_reset(variable);
+      for (int h = 1; h <= hours; ++h) {
+        sqlite3_bind_int(value, 1, h);
+        sqlite3_bind_int(value, 2, v);
+        sqlite3_bind_double(value, 3, 20.0 + (h % 24) * 0.1);
+        sqlite3_step(value);
+        sqlite3_reset(value);
+      }
+    }
+    sqlite3_finalize(variable);
+    sqlite3_finalize(value);
+    sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return path;
+  }();
+  return file;
+}
+
+void BM_StandardReportOf1000HourlyVariables(benchmark::State& state) {
+  const fs::path sql = hourlySql();
+  for (auto _ : state) {
+    std::string error;
+    if (!cli::writeStandardReport(sql, scratch() / "report.html", cli::ReportSections(), error)) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+  }
+}
+BENCHMARK(BM_StandardReportOf1000HourlyVariables)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int result = bench::runSelectedBenchmarks(argc, argv);
+  if (g_wholeRun > 0 && g_engineAlone > 0) {
+    std::printf("Large model run, all but the stand-in engine (last iteration): %.0f ms (whole run %.0f ms, engine alone %.0f ms)\n",
+                (g_wholeRun - g_engineAlone) * 1000, g_wholeRun * 1000, g_engineAlone * 1000);
+  }
+  boost::system::error_code ec;
+  fs::remove_all(scratch(), ec);
+  return result;
+}

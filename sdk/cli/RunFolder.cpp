@@ -1,0 +1,80 @@
+#include "RunFolder.hpp"
+
+#include <boost/filesystem/operations.hpp>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace fs = boost::filesystem;
+
+namespace vantora::cli {
+
+WorkflowLock::~WorkflowLock() {
+  if (m_fd >= 0) {
+    ::close(m_fd);
+  }
+}
+
+bool WorkflowLock::acquire(const path& workflowFile, std::string& error) {
+  const int fd = ::open(workflowFile.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = "Cannot open the workflow " + toString(workflowFile) + ": " + std::strerror(errno) + ".";
+    return false;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    const int reason = errno;
+    ::close(fd);
+    error = reason == EWOULDBLOCK
+              ? "Another run of the workflow " + toString(workflowFile) + " is under way; wait for it to end."
+              : "Cannot lock the workflow " + toString(workflowFile) + ": " + std::strerror(reason) + ".";
+    return false;
+  }
+  m_fd = fd;
+  return true;
+}
+
+bool clearRunFolder(const path& folder, std::string& error) {
+  boost::system::error_code ec;
+  const path home = fs::canonical(folder, ec);
+  if (ec) {
+    error = "Cannot read the folder " + toString(folder) + ": " + ec.message() + ".";
+    return false;
+  }
+  const char* const outputs[] = {"run", "reports"};
+  for (const char* name : outputs) {
+    const path target = home / name;
+    const auto status = fs::symlink_status(target, ec);
+    if (fs::is_symlink(status)) {
+      error = "Refusing to run: " + toString(target) + " is a link; remove it and run again.";
+      return false;
+    }
+    if (fs::exists(status)) {
+      const path real = fs::canonical(target, ec);
+      if (ec || real.parent_path() != home) {
+        error = "Refusing to run: " + toString(target) + " leads outside the workflow's folder.";
+        return false;
+      }
+    }
+  }
+  for (const char* name : {"out.vtw", "run", "reports"}) {
+    fs::remove_all(home / name, ec);
+    if (ec) {
+      error = "Cannot remove " + toString(home / name) + ": " + ec.message() + ".";
+      return false;
+    }
+  }
+  for (const char* name : outputs) {
+    fs::create_directory(home / name, ec);
+    if (ec) {
+      error = "Cannot create " + toString(home / name) + ": " + ec.message() + ".";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace vantora::cli

@@ -1,0 +1,57 @@
+#include "RunLog.hpp"
+
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <ostream>
+
+namespace vantora::cli {
+
+std::string formatRecord(LogLevel level, const std::string& channel, const std::string& line) {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t seconds = system_clock::to_time_t(now);
+  const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &seconds);
+#else
+  localtime_r(&seconds, &local);
+#endif
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "[%02d:%02d:%02d.%03d] <%d> ", local.tm_hour, local.tm_min, local.tm_sec,
+                static_cast<int>(millis), static_cast<int>(level));
+  return stamp + ("[" + channel + "] ") + line;
+}
+
+RunLog::RunLog(std::ostream& out, bool verbose) : m_out(out), m_verbose(verbose) {}
+
+void RunLog::log(LogLevel level, const std::string& text, const std::string& channel) {
+  if (level < Info && !m_verbose) {
+    return;
+  }
+  if (level >= Error) {
+    ++m_errors;
+  }
+  std::size_t begin = 0;
+  while (begin <= text.size()) {
+    std::size_t end = text.find('\n', begin);
+    if (end == std::string::npos) {
+      end = text.size();
+    }
+    std::string line = text.substr(begin, end - begin);
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+    }
+    if (!line.empty()) {
+      const std::string record = formatRecord(level, channel, line);
+      m_out << record << '\n';
+      m_out.flush();
+      m_text += record;
+      m_text += '\n';
+    }
+    begin = end + 1;
+  }
+}
+
+}  // namespace vantora::cli

@@ -1,0 +1,64 @@
+#include "SimulationInput.hpp"
+
+#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <fstream>
+#include <utility>
+
+namespace vantora::cli {
+
+void addReportOutputRequests(Workspace& workspace) {
+  const auto sqlite = workspace.getObjectsByType(IddObjectType::Output_SQLite);
+  if (sqlite.empty()) {
+    IdfObject object(IddObjectType::Output_SQLite);
+    object.setString(0, "SimpleAndTabular");
+    workspace.addObject(object);
+  } else if (sqlite.front().getString(0).value_or("") != "SimpleAndTabular") {
+    WorkspaceObject(sqlite.front()).setString(0, "SimpleAndTabular");
+  }
+  const auto style = workspace.getObjectsByType(IddObjectType::OutputControl_Table_Style);
+  if (style.empty()) {
+    IdfObject object(IddObjectType::OutputControl_Table_Style);
+    object.setString(0, "HTML");
+    workspace.addObject(object);
+  } else {
+    const std::string separator = style.front().getString(0, true).value_or("Comma");
+    static const std::pair<const char*, const char*> withHtml[] = {
+      {"Comma", "CommaAndHTML"}, {"Tab", "TabAndHTML"}, {"XML", "XMLandHTML"}, {"Fixed", "All"}};
+    for (const auto& [plain, html] : withHtml) {
+      if (separator == plain) {
+        WorkspaceObject(style.front()).setString(0, html);
+      }
+    }
+  }
+  if (workspace.getObjectsByType(IddObjectType::Output_Table_SummaryReports).empty()) {
+    IdfObject object(IddObjectType::Output_Table_SummaryReports);
+    object.setString(0, "AllSummary");
+    workspace.addObject(object);
+  }
+}
+
+std::vector<std::string> severeAndFatalLines(const path& errFile) {
+  std::vector<std::string> lines;
+  std::ifstream err(errFile.string());
+  std::string line;
+  while (std::getline(err, line)) {
+    const auto start = line.find("**");
+    if (start == std::string::npos) {
+      continue;
+    }
+    const auto end = line.find("**", start + 2);
+    if (end == std::string::npos) {
+      continue;
+    }
+    const std::string mark = line.substr(start + 2, end - start - 2);
+    if (mark.find("Severe") != std::string::npos || mark.find("Fatal") != std::string::npos) {
+      lines.push_back(line.substr(start));
+    }
+  }
+  return lines;
+}
+
+}  // namespace vantora::cli

@@ -1,0 +1,552 @@
+#include "WorkflowRunner.hpp"
+
+#include "EngineProcess.hpp"
+#include "ProgressChannel.hpp"
+#include "RunFolder.hpp"
+#include "RunLog.hpp"
+#include "SimulationInput.hpp"
+#include "StandardReport.hpp"
+
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/model/WeatherFile.hpp>
+#include <roriruveru/utilities/core/AtomicFile.hpp>
+#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <exception>
+#include <ostream>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace fs = boost::filesystem;
+
+namespace vantora::cli {
+
+const char* const noEngineMessage =
+  "No EnergyPlus engine: set ENERGYPLUS_EXE_PATH to the energyplus executable. Nothing was simulated.";
+
+const char* const runUsage =
+  "usage: vantora [--verbose] run (-s PORT | --show-stdout) -w WORKFLOW.vtw\n"
+  "       vantora [--verbose] run -m -w WORKFLOW.vtw\n";
+
+namespace {
+
+  // One measure step as the run sees it once prepared.
+  struct PreparedStep
+  {
+    MeasureStep step;
+    MeasureType type;
+    std::optional<QMXMeasure> measure;
+    const MeasureFunction* builtIn = nullptr;
+    WorkflowStepResult result;
+    bool hasResult = false;
+
+    std::string title() const {
+      if (const auto name = step.name(); name && !name->empty()) {
+        return *name;
+      }
+      return measure ? measure->displayName() : step.measureDirName();
+    }
+  };
+
+  std::string joinPaths(const std::vector<path>& paths) {
+    std::string text;
+    for (const auto& p : paths) {
+      text += (text.empty() ? "" : ", ") + toString(p);
+    }
+    return text;
+  }
+
+  // The state of one run, from its first progress line to its last.
+  class Run
+  {
+   public:
+    Run(const RunOptions& options, std::ostream& out, const BuiltInMeasures& builtIns,
+        const MeasureScriptRunner& scripts)
+      : m_options(options), m_log(out, options.verbose), m_progress(out), m_builtIns(builtIns), m_scripts(scripts) {}
+
+    int execute() {
+      if (m_options.port) {
+        std::string error;
+        if (!m_progress.connect(*m_options.port, error)) {
+          m_log.warn("Cannot connect to 127.0.0.1:" + std::to_string(*m_options.port) + " (" + error
+                     + "); progress goes to standard output.");
+        }
+      }
+      m_progress.send("Starting state initialization");
+      m_progress.send("Started");
+      // Before the old results are cleared, nothing may be written.
+      if (!openWorkflow()) {
+        return finishUnwritten();
+      }
+      bool ok = false;
+      try {
+        ok = prepare();
+        m_progress.send("Returned from state initialization");
+        ok = ok && runStage("vt_measures", m_modelSteps) && writeChangedModel();
+        if (ok && !m_options.measuresOnly) {
+          ok = stage("translator", [this] { return translate(); })
+               && runStage("ep_measures", m_energyPlusSteps)
+               && stage("preprocess", [this] { return preprocess(); })
+               && stage("simulation", [this] { return simulate(); })
+               && runStage("reporting_measures", m_reportingSteps)
+               && stage("postprocess", [this] { return postprocess(); });
+        }
+      } catch (const std::exception& e) {
+        m_log.error(std::string("The run stopped: ") + e.what());
+        ok = false;
+      }
+      return finish(ok);
+    }
+
+   private:
+    template <typename F>
+    bool stage(const std::string& name, F&& body) {
+      m_progress.send("Starting state " + name);
+      const bool ok = body();
+      m_progress.send("Returned from state " + name);
+      return ok;
+    }
+
+    int finishUnwritten() {
+      m_progress.send("Failure");
+      return 1;
+    }
+
+    bool openWorkflow() {
+      m_workflowFile = completeAndNormalize(m_options.workflowFile);
+      m_log.debug("Workflow: " + toString(m_workflowFile));
+      boost::system::error_code ec;
+      if (!fs::is_regular_file(m_workflowFile, ec)) {
+        m_log.error("The workflow " + toString(m_workflowFile) + " does not exist.");
+        return false;
+      }
+      std::string error;
+      if (!m_lock.acquire(m_workflowFile, error)) {
+        m_log.error(error);
+        return false;
+      }
+      auto workflow = WorkflowJSON::load(m_workflowFile);
+      if (!workflow) {
+        m_log.error("The workflow " + toString(m_workflowFile) + " cannot be read: it is not JSON or not a workflow.");
+        return false;
+      }
+      m_workflow = *workflow;
+      m_folder = m_workflowFile.parent_path();
+      if (!clearRunFolder(m_folder, error)) {
+        m_log.error(error);
+        return false;
+      }
+      m_runDir = m_folder / "run";
+      m_reportsDir = m_folder / "reports";
+      return true;
+    }
+
+    // A path the workflow names: absolute as it is, else from the workflow's
+    // root folder, else from its file folders.
+    std::optional<path> resolve(const path& named) const {
+      boost::system::error_code ec;
+      if (named.is_absolute()) {
+        return fs::exists(named, ec) ? std::optional<path>(named) : std::nullopt;
+      }
+      const path fromRoot = m_workflow->absoluteRootDir() / named;
+      if (fs::exists(fromRoot, ec)) {
+        return fromRoot;
+      }
+      if (const auto found = m_workflow->findFile(named)) {
+        return *found;
+      }
+      return std::nullopt;
+    }
+
+    bool prepare() {
+      bool ok = prepareSteps();
+      const auto seed = m_workflow->seedFile();
+      if (!seed) {
+        m_log.error("The workflow names no seed model; save the model first.");
+        return false;
+      }
+      const auto seedPath = resolve(*seed);
+      if (!seedPath) {
+        m_log.error("The seed model " + toString(*seed) + " does not exist.");
+        return false;
+      }
+      vtversion::VersionTranslator translator;
+      translator.setAllowNewerVersions(false);
+      m_model = translator.loadModel(*seedPath);
+      if (!m_model) {
+        std::string reasons;
+        for (const auto& message : translator.errors()) {
+          reasons += "\n" + message.logMessage();
+        }
+        m_log.error("The seed model " + toString(*seedPath) + " cannot be loaded:" + reasons);
+        return false;
+      }
+      m_log.info("Seed model: " + toString(*seedPath));
+      if (!m_options.measuresOnly) {
+        std::optional<path> weather;
+        if (const auto named = m_workflow->weatherFile()) {
+          weather = *named;
+        } else if (const auto object = m_model->getOptionalUniqueModelObject<model::WeatherFile>()) {
+          if (const auto objectPath = object->path()) {
+            weather = *objectPath;
+          }
+        }
+        if (weather) {
+          m_weatherFile = resolve(*weather);
+          if (!m_weatherFile) {
+            m_log.error("The weather file " + toString(*weather) + " was not found; searched " + toString(m_workflow->absoluteRootDir())
+                        + " and " + joinPaths(m_workflow->absoluteFilePaths()) + ".");
+            return false;
+          }
+          m_log.info("Weather file: " + toString(*m_weatherFile));
+        } else {
+          m_log.warn("The workflow names no weather file; the engine runs the design days only.");
+        }
+      }
+      return ok;
+    }
+
+    // Finds every step's measure and decides who runs it, before anything runs.
+    bool prepareSteps() {
+      const std::pair<MeasureType, std::vector<PreparedStep>*> groups[] = {
+        {MeasureType::ModelMeasure, &m_modelSteps},
+        {MeasureType::EnergyPlusMeasure, &m_energyPlusSteps},
+        {MeasureType::ReportingMeasure, &m_reportingSteps},
+      };
+      std::vector<MeasureStep> typed;
+      bool ok = true;
+      for (const auto& [type, steps] : groups) {
+        for (const auto& step : m_workflow->getMeasureSteps(type)) {
+          typed.push_back(step);
+          if (m_options.measuresOnly && type != MeasureType::ModelMeasure) {
+            continue;
+          }
+          steps->push_back(PreparedStep{step, type, std::nullopt, nullptr, {}, false});
+          ok = prepareStep(steps->back()) && ok;
+        }
+      }
+      for (const auto& step : m_workflow->getMeasureSteps(MeasureType::UtilityMeasure)) {
+        typed.push_back(step);
+        if (!m_options.measuresOnly) {
+          m_log.warn("Utility measure step '" + step.measureDirName() + "' is not part of a simulation run; skipped.");
+        }
+      }
+      // A step whose measure was never found has no type; it fails here, in either kind of run.
+      for (const auto& step : m_workflow->workflowSteps()) {
+        const auto measureStep = step.optionalCast<MeasureStep>();
+        if (measureStep && std::find(typed.begin(), typed.end(), *measureStep) == typed.end()) {
+          m_untypedSteps.push_back(PreparedStep{*measureStep, MeasureType::ModelMeasure, std::nullopt, nullptr, {}, false});
+          ok = prepareStep(m_untypedSteps.back()) && ok;
+        }
+      }
+      return ok;
+    }
+
+    bool prepareStep(PreparedStep& prepared) {
+      const auto fail = [&](const std::string& message) {
+        prepared.result.setStepResult(StepResult::Fail);
+        prepared.result.addStepError(message);
+        prepared.hasResult = true;
+        m_log.error(message);
+        return false;
+      };
+      const std::string dirName = prepared.step.measureDirName();
+      const auto folder = m_workflow->findMeasure(dirName);
+      if (!folder) {
+        return fail("Measure folder '" + dirName + "' was not found; searched " + joinPaths(m_workflow->absoluteMeasurePaths())
+                    + ".");
+      }
+      if (auto loaded = QMXMeasure::load(*folder)) {
+        prepared.measure.emplace(*loaded);
+      }
+      if (!prepared.measure || prepared.measure->error()) {
+        const std::string reason =
+          prepared.measure ? *prepared.measure->error() : std::string("measure.xml is missing or names no measure");
+        prepared.measure.reset();
+        return fail("Measure folder " + toString(*folder) + " cannot be read: " + reason + " (searched "
+                    + joinPaths(m_workflow->absoluteMeasurePaths()) + ").");
+      }
+      prepared.builtIn = m_builtIns.find(prepared.measure->uid());
+      if (!prepared.builtIn) {
+        if (const auto refusal = m_scripts.refusal(*prepared.measure)) {
+          return fail(*refusal);
+        }
+      }
+      return true;
+    }
+
+    bool runStage(const std::string& name, std::vector<PreparedStep>& steps) {
+      return stage(name, [&] {
+        for (auto& prepared : steps) {
+          if (!runStep(prepared)) {
+            return false;
+          }
+        }
+        return true;
+      });
+    }
+
+    bool runStep(PreparedStep& prepared) {
+      const std::string title = prepared.title();
+      m_progress.send("Applying " + title);
+      WorkflowStepResult& result = prepared.result;
+      result.setStartedAt(filetypes::currentDateTime());
+      MeasureContext context(*prepared.measure, prepared.step, result);
+      context.model = m_model ? &*m_model : nullptr;
+      context.workspace = m_workspace ? &*m_workspace : nullptr;
+      context.runDir = m_runDir;
+      context.reportsDir = m_reportsDir;
+      bool ok = false;
+      try {
+        ok = prepared.builtIn ? (*prepared.builtIn)(context) : m_scripts.run(context);
+      } catch (const std::exception& e) {
+        context.registerError(std::string("The measure stopped: ") + e.what());
+      }
+      if (!ok) {
+        result.setStepResult(StepResult::Fail);
+      } else if (!result.stepResult()) {
+        result.setStepResult(StepResult::Success);
+      }
+      result.setCompletedAt(filetypes::currentDateTime());
+      prepared.hasResult = true;
+      for (const auto& text : result.stepInfo()) {
+        m_log.info(title + ": " + text);
+      }
+      for (const auto& text : result.stepWarnings()) {
+        m_log.warn(title + ": " + text);
+      }
+      for (const auto& text : result.stepErrors()) {
+        m_log.error(title + ": " + text);
+      }
+      m_progress.send("Applied " + title);
+      return ok;
+    }
+
+    bool writeChangedModel() {
+      std::string error;
+      if (!saveVtmFile(*m_model, m_runDir / "in.vtm", &error)) {
+        m_log.error("Cannot write " + toString(m_runDir / "in.vtm") + ": " + error);
+        return false;
+      }
+      return true;
+    }
+
+    bool translate() {
+      energyplus::ForwardTranslator translator;
+      m_workspace.emplace(translator.translateModel(*m_model));
+      for (const auto& warning : translator.warnings()) {
+        m_log.warn(warning.logMessage());
+      }
+      for (const auto& error : translator.errors()) {
+        m_log.error(error.logMessage());
+      }
+      return translator.errors().empty();
+    }
+
+    bool preprocess() {
+      Workspace& workspace = *m_workspace;
+      addReportOutputRequests(workspace);
+      std::ostringstream text;
+      workspace.toIdfFile().print(text);
+      std::string error;
+      if (!writeFileAtomically(m_runDir / "in.idf", text.str(), &error)) {
+        m_log.error("Cannot write " + toString(m_runDir / "in.idf") + ": " + error);
+        return false;
+      }
+      return true;
+    }
+
+    bool simulate() {
+      const char* named = std::getenv("ENERGYPLUS_EXE_PATH");
+      if (!named || !*named) {
+        m_log.error(noEngineMessage);
+        return false;
+      }
+      const path engine = toPath(named);
+      boost::system::error_code ec;
+      if (!fs::is_regular_file(engine, ec) || ::access(engine.c_str(), X_OK) != 0) {
+        m_log.error(noEngineMessage);
+        m_log.error("ENERGYPLUS_EXE_PATH names " + toString(engine) + ", which is no executable file.");
+        return false;
+      }
+      std::vector<std::string> arguments;
+      if (m_weatherFile) {
+        arguments.insert(arguments.end(), {"-w", m_weatherFile->string()});
+      }
+      arguments.insert(arguments.end(), {"-d", m_runDir.string(), (m_runDir / "in.idf").string()});
+      m_log.info("Running " + toString(engine));
+      const EngineOutcome outcome =
+        runEngine(engine, arguments, m_runDir, [this](const std::string& line) { m_log.log(Info, line, "vantora.energyplus"); });
+      reportEngineErrors();
+      if (!outcome.started) {
+        m_log.error("EnergyPlus could not be started: " + outcome.startError);
+        return false;
+      }
+      if (outcome.signal != 0) {
+        m_log.error("EnergyPlus was ended by signal " + std::to_string(outcome.signal) + ".");
+        return false;
+      }
+      if (outcome.exitCode != 0) {
+        m_log.error("EnergyPlus failed with exit code " + std::to_string(outcome.exitCode) + ".");
+        return false;
+      }
+      const path sql = m_runDir / "eplusout.sql";
+      if (!fs::is_regular_file(sql, ec)) {
+        m_log.error("EnergyPlus wrote no eplusout.sql.");
+        return false;
+      }
+      std::string error;
+      if (!checkSqlOutput(sql, error)) {
+        m_log.error("EnergyPlus wrote a corrupt eplusout.sql: " + error);
+        return false;
+      }
+      return true;
+    }
+
+    // Severe and fatal lines of eplusout.err become error records.
+    void reportEngineErrors() {
+      for (const auto& line : severeAndFatalLines(m_runDir / "eplusout.err")) {
+        m_log.log(Error, line, "vantora.energyplus");
+      }
+    }
+
+    bool postprocess() {
+      const path table = m_runDir / "eplustbl.htm";
+      const auto text = filetypes::readFile(table);
+      if (!text) {
+        m_log.warn("EnergyPlus wrote no eplustbl.htm; the EnergyPlus Results report is missing.");
+        return true;
+      }
+      std::string error;
+      if (!writeFileAtomically(m_reportsDir / "eplustbl.htm", *text, &error)) {
+        m_log.error("Cannot write " + toString(m_reportsDir / "eplustbl.htm") + ": " + error);
+        return false;
+      }
+      return true;
+    }
+
+    int finish(bool ok) {
+      for (auto* steps : {&m_modelSteps, &m_energyPlusSteps, &m_reportingSteps, &m_untypedSteps}) {
+        for (auto& prepared : *steps) {
+          if (prepared.hasResult) {
+            prepared.step.setResult(prepared.result);
+          }
+        }
+      }
+      m_workflow->setCompletedStatus(ok ? "Success" : "Fail");
+      if (!m_workflow->saveAs(m_folder / "out.vtw")) {
+        m_log.error("Cannot write " + toString(m_folder / "out.vtw") + ".");
+        ok = false;
+      }
+      m_log.info(ok ? "The run completed." : "The run failed.");
+      std::string error;
+      if (!writeFileAtomically(m_runDir / "run.log", m_log.text(), &error)) {
+        m_log.error("Cannot write " + toString(m_runDir / "run.log") + ": " + error);
+      }
+      m_progress.send(ok ? "Complete" : "Failure");
+      return ok ? 0 : 1;
+    }
+
+    const RunOptions& m_options;
+    RunLog m_log;
+    ProgressChannel m_progress;
+    const BuiltInMeasures& m_builtIns;
+    const MeasureScriptRunner& m_scripts;
+    WorkflowLock m_lock;
+    path m_workflowFile;
+    path m_folder;
+    path m_runDir;
+    path m_reportsDir;
+    std::optional<WorkflowJSON> m_workflow;
+    boost::optional<model::Model> m_model;
+    std::optional<Workspace> m_workspace;
+    std::optional<path> m_weatherFile;
+    std::vector<PreparedStep> m_modelSteps;
+    std::vector<PreparedStep> m_energyPlusSteps;
+    std::vector<PreparedStep> m_reportingSteps;
+    std::vector<PreparedStep> m_untypedSteps;
+  };
+
+  std::optional<unsigned short> parsePort(const std::string& text) {
+    unsigned value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value == 0 || value > 65535) {
+      return std::nullopt;
+    }
+    return static_cast<unsigned short>(value);
+  }
+
+}  // namespace
+
+WorkflowRunner::WorkflowRunner(const BuiltInMeasures& builtIns, const MeasureScriptRunner& scripts)
+  : m_builtIns(builtIns), m_scripts(scripts) {}
+
+int WorkflowRunner::run(const RunOptions& options, std::ostream& out) const {
+  Run run(options, out, m_builtIns, m_scripts);
+  return run.execute();
+}
+
+int runCommand(const std::vector<std::string>& args, bool verbose, const BuiltInMeasures& builtIns,
+               std::ostream& out, std::ostream& err) {
+  const auto usage = [&](const std::string& message) {
+    err << "vantora run: " << message << "\n" << runUsage;
+    return 2;
+  };
+  RunOptions options;
+  options.verbose = verbose;
+  bool showStdout = false;
+  std::optional<std::string> workflow;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (arg == "-s" || arg == "--socket") {
+      if (!hasValue || options.port) {
+        return usage("-s takes one port");
+      }
+      options.port = parsePort(args[++i]);
+      if (!options.port) {
+        return usage("'" + args[i] + "' is no port number");
+      }
+    } else if (arg == "--show-stdout") {
+      showStdout = true;
+    } else if (arg == "-m" || arg == "--measures-only") {
+      options.measuresOnly = true;
+    } else if (arg == "-w" || arg == "--workflow") {
+      if (!hasValue || workflow) {
+        return usage("-w takes one workflow file");
+      }
+      workflow = args[++i];
+    } else if (arg == "--verbose") {
+      options.verbose = true;
+    } else {
+      return usage("unknown argument '" + arg + "'");
+    }
+  }
+  if (!workflow || workflow->empty()) {
+    return usage("no workflow given (-w)");
+  }
+  if (options.port && showStdout) {
+    return usage("-s and --show-stdout exclude each other");
+  }
+  if (!options.port && !showStdout && !options.measuresOnly) {
+    return usage("say where progress goes: -s PORT or --show-stdout");
+  }
+  if (options.port && options.measuresOnly) {
+    return usage("-m sends its progress to standard output; -s is not taken with it");
+  }
+  options.workflowFile = toPath(*workflow);
+  const NoMeasureScripts scripts;
+  return WorkflowRunner(builtIns, scripts).run(options, out);
+}
+
+}  // namespace vantora::cli

@@ -1,0 +1,62 @@
+#include "SpacesGridController.hpp"
+
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <QColor>
+
+#include <boost/assert.hpp>
+
+#include <algorithm>
+
+namespace vantora {
+
+SpacesGridController::SpacesGridController(bool isIP, const QString& settingsKey, IddObjectType iddObjectType,
+                                           model::Model model, std::vector<model::ModelObject> modelObjects)
+  : VTGridController(isIP, settingsKey, iddObjectType, std::move(model), std::move(modelObjects)) {}
+
+std::vector<model::ModelObject> SpacesGridController::spacesByName(const model::Model& model) {
+  std::vector<model::Space> spaces = model.getConcreteModelObjects<model::Space>();
+  // Equal names fall back to the handle: every rebuild keeps one order.
+  std::sort(spaces.begin(), spaces.end(), WorkspaceObjectNameLess());
+  return {spaces.begin(), spaces.end()};
+}
+
+void SpacesGridController::refreshModelObjects() {
+  setModelObjects(spacesByName(model()));
+}
+
+void SpacesGridController::addColumns(const QString& /*category*/, std::vector<QString>& fields) {
+  fields.insert(fields.begin(), {QStringLiteral("Space Name"), QStringLiteral("All")});
+  resetBaseConcepts();
+  for (auto field = fields.begin(); field != fields.end();) {
+    bool added = true;
+    if (*field == QLatin1String("Space Name")) {
+      addParentNameLineEditColumn<model::Space>(Heading(QStringLiteral("Space Name"), false, false), false,
+                                                CastNullAdapter<model::Space>(&model::Space::name),
+                                                CastNullAdapter<model::Space>(&model::Space::setName));
+    } else if (*field == QLatin1String("All")) {
+      addAllColumn(selectionSource());
+    } else {
+      added = addColumn(*field);
+    }
+    if (added) {
+      ++field;
+    } else {
+      BOOST_ASSERT(false);
+      field = fields.erase(field);
+    }
+  }
+}
+
+QString SpacesGridController::rowColorName() const {
+  return QColor(Qt::lightGray).name();
+}
+
+void SpacesGridController::onItemDropped(const VTItemId& /*itemId*/) {}
+
+std::optional<DataSource> SpacesGridController::selectionSource() const {
+  return std::nullopt;
+}
+
+}  // namespace vantora

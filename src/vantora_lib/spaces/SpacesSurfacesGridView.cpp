@@ -1,0 +1,130 @@
+#include "SpacesSurfacesGridView.hpp"
+
+#include <shared_gui_components/VTItemSelectorButtons.hpp>
+
+#include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/Surface.hpp>
+
+namespace vantora {
+
+namespace {
+
+  DataSource surfacesOfSpace() {
+    const std::function<std::vector<model::ModelObject>(const model::Space&)> surfaces =
+      [](const model::Space& space) {
+        const std::vector<model::Surface> list = space.surfaces();
+        return std::vector<model::ModelObject>(list.begin(), list.end());
+      };
+    return {surfaces, true};
+  }
+
+  std::string sameText(const std::string& value) {
+    return value;
+  }
+
+  using Setter = bool (model::Surface::*)(const std::string&);
+
+  std::function<bool(model::Surface*, std::string)> choiceSetter(Setter setter) {
+    return [setter](model::Surface* surface, const std::string& value) { return (surface->*setter)(value); };
+  }
+
+}  // namespace
+
+SpacesSurfacesGridController::SpacesSurfacesGridController(bool isIP, const QString& settingsKey,
+                                                           IddObjectType iddObjectType, model::Model model,
+                                                           std::vector<model::ModelObject> modelObjects)
+  : SpacesGridController(isIP, settingsKey, iddObjectType, std::move(model), std::move(modelObjects)) {
+  setCategoriesAndFields();
+}
+
+void SpacesSurfacesGridController::setCategoriesAndFields() {
+  addCategoryAndFields({QStringLiteral("General"),
+                        {QStringLiteral("Surface Name"), QStringLiteral("Surface Type"), QStringLiteral("Construction"),
+                         QStringLiteral("Outside Boundary Condition"),
+                         QStringLiteral("Outside Boundary Condition Object"), QStringLiteral("Sun Exposure"),
+                         QStringLiteral("Wind Exposure")}});
+  addCustomCategory();
+}
+
+std::optional<DataSource> SpacesSurfacesGridController::selectionSource() const {
+  return surfacesOfSpace();
+}
+
+bool SpacesSurfacesGridController::addColumn(const QString& field) {
+  using model::Surface;
+  const DataSource source = surfacesOfSpace();
+  const std::function<std::string(const std::string&)> text = &sameText;
+  if (field == QLatin1String("Surface Name")) {
+    addNameLineEditColumn<Surface>(Heading(field, true, false), false, false, CastNullAdapter<Surface>(&Surface::name),
+                                   CastNullAdapter<Surface>(&Surface::setName),
+                                   std::function<void(Surface*)>([](Surface* surface) { surface->remove(); }),
+                                   std::nullopt, source);
+  } else if (field == QLatin1String("Surface Type")) {
+    addComboBoxColumn<std::string, Surface>(Heading(field), text, &Surface::validSurfaceTypeValues,
+                                            CastNullAdapter<Surface>(&Surface::surfaceType),
+                                            choiceSetter(&Surface::setSurfaceType), std::nullopt, std::nullopt,
+                                            source);
+  } else if (field == QLatin1String("Construction")) {
+    addDropZoneColumn<model::ConstructionBase, Surface>(
+      Heading(field), CastNullAdapter<Surface>(&Surface::construction),
+      CastNullAdapter<Surface>(&Surface::setConstruction), CastNullAdapter<Surface>(&Surface::resetConstruction),
+      CastNullAdapter<Surface>(&Surface::isConstructionDefaulted), std::nullopt, source);
+  } else if (field == QLatin1String("Outside Boundary Condition")) {
+    addComboBoxColumn<std::string, Surface>(Heading(field), text, &Surface::validOutsideBoundaryConditionValues,
+                                            CastNullAdapter<Surface>(&Surface::outsideBoundaryCondition),
+                                            choiceSetter(&Surface::setOutsideBoundaryCondition), std::nullopt,
+                                            std::nullopt, source);
+  } else if (field == QLatin1String("Outside Boundary Condition Object")) {
+    addDropZoneColumn<Surface, Surface>(
+      Heading(field, true, false), CastNullAdapter<Surface>(&Surface::adjacentSurface),
+      [](Surface* surface, const Surface& other) {
+        Surface adjacent = other;
+        return surface->setAdjacentSurface(adjacent);
+      },
+      CastNullAdapter<Surface>(&Surface::resetAdjacentSurface), std::nullopt, std::nullopt, source);
+  } else if (field == QLatin1String("Sun Exposure")) {
+    addComboBoxColumn<std::string, Surface>(
+      Heading(field), text, &Surface::validSunExposureValues, CastNullAdapter<Surface>(&Surface::sunExposure),
+      choiceSetter(&Surface::setSunExposure), CastNullAdapter<Surface>(&Surface::resetSunExposure),
+      CastNullAdapter<Surface>(&Surface::isSunExposureDefaulted), source);
+  } else if (field == QLatin1String("Wind Exposure")) {
+    addComboBoxColumn<std::string, Surface>(
+      Heading(field), text, &Surface::validWindExposureValues, CastNullAdapter<Surface>(&Surface::windExposure),
+      choiceSetter(&Surface::setWindExposure), CastNullAdapter<Surface>(&Surface::resetWindExposure),
+      CastNullAdapter<Surface>(&Surface::isWindExposureDefaulted), source);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+SpacesSurfacesGridView::SpacesSurfacesGridView(bool isIP, const model::Model& model, QWidget* parent)
+  : SpacesSubtabGridView(isIP, model, parent) {
+  addStoryFilter();
+  addThermalZoneFilter();
+  addSpaceTypeFilter();
+  addSurfaceTypeFilter();
+  addOutsideBoundaryConditionFilter();
+  addSunExposureFilter();
+  addWindExposureFilter();
+  m_gridController = new SpacesSurfacesGridController(isIP, QStringLiteral("Space"), model::Space::iddObjectType(),
+                                                      model, m_spaces);
+  installSpacesGrid();
+  disableButtons();
+}
+
+void SpacesSurfacesGridView::disableButtons() {
+  m_itemSelectorButtons->disableAddButton();
+  m_itemSelectorButtons->disableCopyButton();
+  m_itemSelectorButtons->disableRemoveButton();
+  m_itemSelectorButtons->disablePurgeButton();
+}
+
+void SpacesSurfacesGridView::onSelectItem() {}
+
+void SpacesSurfacesGridView::onClearSelection() {
+  disableButtons();
+}
+
+}  // namespace vantora

@@ -1,0 +1,95 @@
+#include "SpacesTabController.hpp"
+
+#include "SpacesSpacesGridView.hpp"
+#include "SpacesSurfacesGridView.hpp"
+
+#include <shared_gui_components/VTItem.hpp>
+
+#include <QCoreApplication>
+#include <QLabel>
+
+#include <boost/assert.hpp>
+
+#include <array>
+
+namespace vantora {
+
+namespace {
+
+  const std::array<const char*, 6> subTabLabels = {"Properties",          "Loads",  "Surfaces", "Subsurfaces",
+                                                   "Interior Partitions", "Shading"};
+
+  // A sub-tab whose grid is still to come.
+  QWidget* placeholderSubTab(const char* label) {
+    auto* notice = new QLabel(
+      QCoreApplication::translate("vantora::SpacesTabController", "The %1 sub-tab is not built yet.").arg(label));
+    notice->setObjectName(QStringLiteral("PlaceholderSubTabNotice"));
+    notice->setAlignment(Qt::AlignCenter);
+    notice->setWordWrap(true);
+    notice->setStyleSheet(QStringLiteral("QLabel { color: #555555; font-size: 16px; }"));
+    return notice;
+  }
+
+}  // namespace
+
+SpacesTabView::SpacesTabView(QWidget* parent) : MainTabView(QStringLiteral("Spaces"), GRID_SUB_TABS, parent) {}
+
+void SpacesTabView::toggleUnits(bool /*displayIP*/) {}
+
+SpacesTabController::SpacesTabController(bool isIP, const model::Model& model)
+  : MainTabController(new SpacesTabView()), m_model(model), m_isIP(isIP) {
+  for (std::size_t id = 0; id < subTabLabels.size(); ++id) {
+    mainTabView()->addSubTab(QString::fromLatin1(subTabLabels[id]), static_cast<int>(id));
+  }
+  // Only now: adding the buttons builds nothing.
+  m_tabSelected = connect(mainTabView(), &MainTabView::tabSelected, this, &SpacesTabController::setSubTab);
+}
+
+SpacesTabController::~SpacesTabController() {
+  disconnect(m_tabSelected);
+}
+
+void SpacesTabController::toggleUnits(bool /*displayIP*/) {}
+
+void SpacesTabController::setSubTab(int index) {
+  if (index == m_currentIndex) {
+    return;
+  }
+  m_currentIndex = index;
+  if (m_currentView != nullptr) {
+    // At once, not later: the old grid stops following the model before
+    // the next one starts.
+    m_currentView->disconnect();
+    delete m_currentView;
+    m_currentView = nullptr;
+  }
+
+  GridViewSubTab* grid = nullptr;
+  QWidget* view = nullptr;
+  switch (index) {
+    case 0:
+      grid = new SpacesSpacesGridView(m_isIP, m_model);
+      break;
+    case 2:
+      grid = new SpacesSurfacesGridView(m_isIP, m_model);
+      break;
+    case 1:
+    case 3:
+    case 4:
+    case 5:
+      view = placeholderSubTab(subTabLabels[static_cast<std::size_t>(index)]);
+      break;
+    default:
+      BOOST_ASSERT(false);
+      return;
+  }
+  if (grid != nullptr) {
+    connect(this, &MainTabController::toggleUnitsClicked, grid, &GridViewSubTab::toggleUnitsClicked);
+    connect(grid, &GridViewSubTab::dropZoneItemSelected, this, &MainTabController::dropZoneItemSelected);
+    view = grid;
+  }
+  mainTabView()->setSubTabView(view);
+  m_currentView = view;
+}
+
+}  // namespace vantora

@@ -1,0 +1,3 @@
+# The runner does not run this script; the test build has the measure built in.
+class ScriptedReport < Vantora::Measure::ReportingMeasure
+end

@@ -1,0 +1,413 @@
+// The workflow runner driven in process, with the stand-in engine and the
+// test build's measures.
+
+#include "FixtureMeasures.hpp"
+#include "RunTestSupport.hpp"
+#include "WorkflowRunner.hpp"
+
+#include <roriruveru/model/Building.hpp>
+#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <boost/filesystem.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace vantora;
+using namespace vantora::test;
+namespace fs = boost::filesystem;
+
+namespace {
+
+struct RunResult
+{
+  int exitCode = -1;
+  std::string out;
+};
+
+RunResult runWorkflow(const path& workflowFile, bool measuresOnly = false, bool verbose = false) {
+  static const cli::BuiltInMeasures measures = fixtureMeasures();
+  const cli::NoMeasureScripts scripts;
+  cli::RunOptions options;
+  options.workflowFile = workflowFile;
+  options.measuresOnly = measuresOnly;
+  options.verbose = verbose;
+  std::ostringstream out;
+  RunResult result;
+  result.exitCode = cli::WorkflowRunner(measures, scripts).run(options, out);
+  result.out = out.str();
+  return result;
+}
+
+std::vector<std::string> errorRecords(const std::string& out) {
+  std::vector<std::string> errors;
+  for (const auto& line : linesOf(out)) {
+    if (line.find("] <1> ") != std::string::npos) {
+      errors.push_back(line);
+    }
+  }
+  return errors;
+}
+
+bool anyContains(const std::vector<std::string>& lines, const std::string& text) {
+  return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.find(text) != std::string::npos; });
+}
+
+const std::vector<std::string> fullRunLines = {
+  "Starting state initialization",     "Started",
+  "Returned from state initialization", "Starting state vt_measures",
+  "Applying Rename Building",          "Applied Rename Building",
+  "Returned from state vt_measures",   "Starting state translator",
+  "Returned from state translator",    "Starting state ep_measures",
+  "Returned from state ep_measures",   "Starting state preprocess",
+  "Returned from state preprocess",    "Starting state simulation",
+  "Returned from state simulation",    "Starting state reporting_measures",
+  "Applying Vantora Results",          "Applied Vantora Results",
+  "Returned from state reporting_measures", "Starting state postprocess",
+  "Returned from state postprocess",   "Complete"};
+
+class WorkflowRunnerTest : public ::testing::Test
+{
+ protected:
+  WorkflowRunnerTest() : m_engine("ENERGYPLUS_EXE_PATH", std::string(standInEngine)), m_mode("VANTORA_TEST_SIMULATOR_MODE", std::nullopt) {}
+
+  void makeFullWorkflow() {
+    m_run.writeSeed();
+    m_run.addStep("rename_building");
+    m_run.addStep("vantora_results", "Vantora Results");
+  }
+
+  ScopedVariable m_engine;
+  ScopedVariable m_mode;
+  RunFolder m_run;
+};
+
+}  // namespace
+
+TEST_F(WorkflowRunnerTest, aFullRunWritesTheRunAndReportFoldersAndOutVtw) {
+  makeFullWorkflow();
+  // Old results of an earlier run are gone afterwards, whatever they were.
+  writeText(m_run / "reports" / "old.html", "<html><head><title>Old</title></head></html>");
+  writeText(m_run / "run" / "stale.txt", "stale");
+
+  const RunResult result = runWorkflow(m_run.workflowFile());
+  ASSERT_EQ(0, result.exitCode) << result.out;
+  EXPECT_EQ(fullRunLines, progressLines(result.out));
+  EXPECT_TRUE(errorRecords(result.out).empty()) << result.out;
+  // The engine's own output arrives as info records, never as bare lines.
+  EXPECT_TRUE(anyContains(linesOf(result.out), "] <-1> [vantora.energyplus] EnergyPlus Completed Successfully."));
+  // The engine's command line: the output folder, then the input last.
+  EXPECT_TRUE(anyContains(linesOf(result.out), "Stand-in simulation of " + (m_run / "run" / "in.idf").string()));
+
+  EXPECT_FALSE(fs::exists(m_run / "reports" / "old.html"));
+  EXPECT_FALSE(fs::exists(m_run / "run" / "stale.txt"));
+  EXPECT_FALSE(fs::exists(m_run / "stdout"));
+  EXPECT_FALSE(fs::exists(m_run / "stderr"));
+  for (const char* file : {"run/in.idf", "run/in.vtm", "run/run.log", "run/eplusout.sql", "reports/eplustbl.htm",
+                           "reports/vantora_results.html"}) {
+    EXPECT_TRUE(fs::is_regular_file(m_run / file)) << file;
+  }
+  const std::string idf = filetypes::readFile(m_run / "run" / "in.idf").value_or("");
+  EXPECT_NE(idf.find("Output:SQLite,\n  SimpleAndTabular"), std::string::npos);
+  EXPECT_NE(idf.find("OutputControl:Table:Style,\n  HTML"), std::string::npos);
+  const std::string log = filetypes::readFile(m_run / "run" / "run.log").value_or("");
+  EXPECT_NE(log.find("Renamed the building to Renamed Building."), std::string::npos);
+
+  // The changed model is the one that was simulated.
+  vtversion::VersionTranslator translator;
+  const auto changed = translator.loadModel(m_run / "run" / "in.vtm");
+  ASSERT_TRUE(changed);
+  EXPECT_EQ("Renamed Building", changed->getUniqueModelObject<model::Building>().nameString());
+
+  const auto out = WorkflowJSON::load(m_run / "out.vtw");
+  ASSERT_TRUE(out);
+  EXPECT_EQ("Success", out->completedStatus().value_or(""));
+  EXPECT_TRUE(out->completedAt());
+  const auto steps = out->workflowSteps();
+  ASSERT_EQ(2u, steps.size());
+  for (const auto& step : steps) {
+    ASSERT_TRUE(step.result());
+    EXPECT_EQ(StepResult::Success, step.result()->stepResult().value().value());
+    EXPECT_TRUE(step.result()->startedAt() && step.result()->completedAt());
+  }
+  // The workflow the Run tab owns is only read.
+  EXPECT_FALSE(WorkflowJSON::load(m_run.workflowFile())->completedStatus());
+}
+
+TEST_F(WorkflowRunnerTest, measuresOnlyStopsAfterTheModelMeasuresAndChecksOnlyThem) {
+  m_run.writeSeed();
+  m_run.addStep("not_applicable");
+  m_run.addStep("rename_building");
+  // A scripted reporting step is no concern of a measures-only run.
+  m_run.addStep("scripted_report");
+  // Nor is a missing weather file.
+  m_run.workflow().setWeatherFile(toPath("nowhere.epw"));
+  m_run.save();
+
+  const RunResult result = runWorkflow(m_run.workflowFile(), true);
+  ASSERT_EQ(0, result.exitCode) << result.out;
+  const std::vector<std::string> expected = {"Starting state initialization", "Started",
+                                             "Returned from state initialization", "Starting state vt_measures",
+                                             "Applying Not Applicable", "Applied Not Applicable",
+                                             "Applying Rename Building", "Applied Rename Building",
+                                             "Returned from state vt_measures", "Complete"};
+  EXPECT_EQ(expected, progressLines(result.out));
+  EXPECT_TRUE(fs::exists(m_run / "run" / "in.vtm"));
+  EXPECT_TRUE(fs::exists(m_run / "run" / "run.log"));
+  EXPECT_FALSE(fs::exists(m_run / "run" / "in.idf"));
+
+  const auto out = WorkflowJSON::load(m_run / "out.vtw");
+  ASSERT_TRUE(out);
+  EXPECT_EQ("Success", out->completedStatus().value_or(""));
+  const auto steps = out->workflowSteps();
+  ASSERT_EQ(3u, steps.size());
+  EXPECT_EQ(StepResult::NA, steps[0].result()->stepResult()->value());
+  EXPECT_EQ(std::vector<std::string>{"The model has nothing this measure changes."}, steps[0].result()->stepInfo());
+  EXPECT_EQ(StepResult::Success, steps[1].result()->stepResult()->value());
+  EXPECT_FALSE(steps[2].result());
+}
+
+TEST_F(WorkflowRunnerTest, aFailingMeasureFailsTheRunWithItsMessagesAndNoChangedModel) {
+  m_run.writeSeed();
+  m_run.addStep("failing_measure");
+  m_run.addStep("rename_building");
+
+  const RunResult result = runWorkflow(m_run.workflowFile(), true);
+  EXPECT_EQ(1, result.exitCode);
+  EXPECT_EQ("Failure", progressLines(result.out).back());
+  EXPECT_FALSE(anyContains(progressLines(result.out), "Applying Rename Building"));
+  EXPECT_FALSE(fs::exists(m_run / "run" / "in.vtm"));
+  const auto out = WorkflowJSON::load(m_run / "out.vtw");
+  ASSERT_TRUE(out);
+  EXPECT_EQ("Fail", out->completedStatus().value_or(""));
+  const auto failed = out->workflowSteps().at(0).result();
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(StepResult::Fail, failed->stepResult()->value());
+  EXPECT_EQ(std::vector<std::string>{"The measure cannot work on this model."}, failed->stepErrors());
+  EXPECT_EQ(2u, failed->stepWarnings().size());
+  EXPECT_FALSE(out->workflowSteps().at(1).result());
+}
+
+// Bad input after the old results were cleared: an error record, Failure, exit 1, out.vtw with "Fail".
+struct BadRun
+{
+  const char* name;
+  std::function<void(RunFolder&)> arrange;
+  std::string expectedError;
+  bool simulated;  // whether run/in.idf was written before the failure
+};
+
+class WorkflowRunnerFailure : public WorkflowRunnerTest, public ::testing::WithParamInterface<BadRun>
+{};
+
+TEST_P(WorkflowRunnerFailure, isReportedAndRecorded) {
+  GetParam().arrange(m_run);
+  const RunResult result = runWorkflow(m_run.workflowFile());
+  EXPECT_EQ(1, result.exitCode) << result.out;
+  const auto lines = progressLines(result.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ("Failure", lines.back());
+  EXPECT_FALSE(anyContains(lines, "Complete"));
+  EXPECT_TRUE(anyContains(errorRecords(result.out), GetParam().expectedError)) << result.out;
+  const auto out = WorkflowJSON::load(m_run / "out.vtw");
+  ASSERT_TRUE(out);
+  EXPECT_EQ("Fail", out->completedStatus().value_or(""));
+  EXPECT_EQ(GetParam().simulated, fs::exists(m_run / "run" / "in.idf"));
+  EXPECT_TRUE(fs::exists(m_run / "run" / "run.log"));
+  EXPECT_FALSE(fs::exists(m_run / "reports" / "vantora_results.html"));
+}
+
+namespace {
+
+void fullWorkflow(RunFolder& run) {
+  run.writeSeed();
+  run.addStep("vantora_results", "Vantora Results");
+}
+
+std::function<void(RunFolder&)> withMode(const std::string& mode) {
+  return [mode](RunFolder& run) {
+    fullWorkflow(run);
+    setenv("VANTORA_TEST_SIMULATOR_MODE", mode.c_str(), 1);
+  };
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+  WorkflowRunner, WorkflowRunnerFailure,
+  ::testing::Values(
+    BadRun{"noSeed", [](RunFolder& run) { run.addStep("vantora_results"); },
+           "The workflow names no seed model; save the model first.", false},
+    BadRun{"missingSeed",
+           [](RunFolder& run) {
+             run.workflow().setSeedFile(toPath("gone.vtm"));
+             run.save();
+           },
+           "The seed model gone.vtm does not exist.", false},
+    BadRun{"corruptSeed",
+           [](RunFolder& run) {
+             fullWorkflow(run);
+             writeText(run / "seed.vtm", "This is no model file.\n");
+           },
+           "cannot be loaded", false},
+    BadRun{"seedNewerThanTheSdk",
+           [](RunFolder& run) {
+             fullWorkflow(run);
+             writeText(run / "seed.vtm", "VT:Version,\n  {00000000-0000-0000-0000-000000000001},\n  99.0.0;\n");
+           },
+           "cannot be loaded", false},
+    BadRun{"weatherFileNotFound",
+           [](RunFolder& run) {
+             fullWorkflow(run);
+             run.workflow().setWeatherFile(toPath("nowhere.epw"));
+             run.save();
+           },
+           "The weather file nowhere.epw was not found", false},
+    BadRun{"missingMeasureFolder",
+           [](RunFolder& run) {
+             fullWorkflow(run);
+             fs::remove_all(run / "measures" / "vantora_results");
+           },
+           "Measure folder 'vantora_results' was not found; searched", false},
+    BadRun{"badMeasureXml",
+           [](RunFolder& run) {
+             fullWorkflow(run);
+             writeText(run / "measures" / "vantora_results" / "measure.xml", "<measure><uid>");
+           },
+           "measures/vantora_results cannot be read", false},
+    BadRun{"scriptedModelMeasure",
+           [](RunFolder& run) {
+             fullWorkflow(run);
+             run.addStep("scripted_measure");
+           },
+           "Measure 'scripted_measure' was not run: vantora runs only its built-in measures, not Ruby or Python "
+           "measure scripts.",
+           false},
+    BadRun{"scriptedReportingMeasure",
+           [](RunFolder& run) {
+             fullWorkflow(run);
+             run.addStep("scripted_report");
+           },
+           "Measure 'scripted_report' was not run", false},
+    BadRun{"noEngine",
+           [](RunFolder& run) {
+             fullWorkflow(run);
+             unsetenv("ENERGYPLUS_EXE_PATH");
+           },
+           cli::noEngineMessage, true},
+    BadRun{"engineIsNoProgram",
+           [](RunFolder& run) {
+             fullWorkflow(run);
+             setenv("ENERGYPLUS_EXE_PATH", (run / "seed.vtm").c_str(), 1);
+           },
+           cli::noEngineMessage, true},
+    BadRun{"engineFails", withMode("fail"), "EnergyPlus failed with exit code 1.", true},
+    BadRun{"engineErrorsBecomeRecords", withMode("fail"), "** Severe  ** Stand-in failure", true},
+    BadRun{"corruptSqlOutput", withMode("corrupt-sql"), "EnergyPlus wrote a corrupt eplusout.sql", true},
+    BadRun{"noSqlOutput", withMode("no-sql"), "EnergyPlus wrote no eplusout.sql.", true}),
+  [](const ::testing::TestParamInfo<BadRun>& info) { return std::string(info.param.name); });
+
+TEST_F(WorkflowRunnerTest, aScriptedStepIsRefusedWithItsResultBeforeAnythingRuns) {
+  makeFullWorkflow();
+  m_run.addStep("scripted_measure");
+  const RunResult result = runWorkflow(m_run.workflowFile());
+  EXPECT_EQ(1, result.exitCode);
+  EXPECT_FALSE(anyContains(progressLines(result.out), "Applying"));
+  const auto out = WorkflowJSON::load(m_run / "out.vtw");
+  ASSERT_TRUE(out);
+  const auto steps = out->workflowSteps();
+  ASSERT_EQ(3u, steps.size());
+  ASSERT_TRUE(steps[2].result());
+  EXPECT_EQ(StepResult::Fail, steps[2].result()->stepResult()->value());
+  EXPECT_EQ(std::vector<std::string>{"Measure 'scripted_measure' was not run: vantora runs only its built-in measures, "
+                                     "not Ruby or Python measure scripts."},
+            steps[2].result()->stepErrors());
+}
+
+// Input refused before the old results are touched: nothing is written or removed.
+struct UnwrittenRun
+{
+  const char* name;
+  std::function<path(RunFolder&)> arrange;  // answers the workflow file to run
+  std::string expectedError;
+};
+
+class WorkflowRunnerRefusal : public WorkflowRunnerTest, public ::testing::WithParamInterface<UnwrittenRun>
+{};
+
+TEST_P(WorkflowRunnerRefusal, writesAndRemovesNothing) {
+  makeFullWorkflow();
+  writeText(m_run / "out.vtw", "old");
+  writeText(m_run / "reports" / "old.html", "old");
+  const path workflowFile = GetParam().arrange(m_run);
+  std::vector<std::string> before;
+  for (fs::recursive_directory_iterator it(m_run.folder()), end; it != end; ++it) {
+    before.push_back(it->path().string());
+  }
+  std::sort(before.begin(), before.end());
+
+  const RunResult result = runWorkflow(workflowFile);
+  EXPECT_EQ(1, result.exitCode);
+  EXPECT_EQ("Failure", progressLines(result.out).back());
+  EXPECT_TRUE(anyContains(errorRecords(result.out), GetParam().expectedError)) << result.out;
+  std::vector<std::string> after;
+  for (fs::recursive_directory_iterator it(m_run.folder()), end; it != end; ++it) {
+    after.push_back(it->path().string());
+  }
+  std::sort(after.begin(), after.end());
+  EXPECT_EQ(before, after);
+  EXPECT_EQ("old", filetypes::readFile(m_run / "out.vtw").value_or(""));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  WorkflowRunner, WorkflowRunnerRefusal,
+  ::testing::Values(
+    UnwrittenRun{"missingWorkflow", [](RunFolder& run) { return run / "gone.vtw"; }, "does not exist"},
+    UnwrittenRun{"notJson",
+                 [](RunFolder& run) {
+                   writeText(run.workflowFile(), "{ not json");
+                   return run.workflowFile();
+                 },
+                 "it is not JSON or not a workflow"},
+    UnwrittenRun{"wrongShape",
+                 [](RunFolder& run) {
+                   writeText(run.workflowFile(), R"({"steps": "none"})");
+                   return run.workflowFile();
+                 },
+                 "it is not JSON or not a workflow"},
+    UnwrittenRun{"runFolderIsALink",
+                 [](RunFolder& run) {
+                   fs::remove_all(run / "run");
+                   fs::create_directories(run / "elsewhere");
+                   writeText(run / "elsewhere" / "keep.txt", "keep");
+                   fs::create_directory_symlink(run / "elsewhere", run / "run");
+                   return run.workflowFile();
+                 },
+                 "is a link"},
+    UnwrittenRun{"reportsFolderIsALink",
+                 [](RunFolder& run) {
+                   fs::remove_all(run / "reports");
+                   fs::create_directories(run / "elsewhere");
+                   writeText(run / "elsewhere" / "keep.html", "keep");
+                   fs::create_directory_symlink(run / "elsewhere", run / "reports");
+                   return run.workflowFile();
+                 },
+                 "is a link"},
+    UnwrittenRun{"anotherRunnerHoldsTheLock",
+                 [](RunFolder& run) {
+                   static int held = -1;
+                   held = ::open(run.workflowFile().c_str(), O_RDONLY | O_CLOEXEC);
+                   ::flock(held, LOCK_EX | LOCK_NB);
+                   return run.workflowFile();
+                 },
+                 "Another run of the workflow"}),
+  [](const ::testing::TestParamInfo<UnwrittenRun>& info) { return std::string(info.param.name); });

@@ -1,0 +1,315 @@
+// Imports of IDF, gbXML and SDD files as a new document, through the real
+// translators: what the user sees for each outcome, and what becomes of the
+// open document.
+
+#include "AppFixture.hpp"
+
+#include <vantora_lib/document/ModelFormatTable.hpp>
+
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
+
+namespace vantora::test {
+
+namespace {
+
+  using Kind = ScriptedDialogs::Kind;
+
+  QString gbXml(bool withResults) {
+    return QStringLiteral(R"(<?xml version="1.0"?>
+<gbXML xmlns="http://www.gbxml.org/schema" lengthUnit="Meters">
+  <Campus id="c"><Name>Campus</Name>
+    <Building id="b"><Name>B</Name>
+      <BuildingStorey id="st"><Name>Story</Name><Level>0</Level></BuildingStorey>
+      <Space id="sp" buildingStoreyIdRef="st"><Name>Lone Room</Name></Space>
+    </Building>
+  </Campus>
+  %1
+</gbXML>
+)")
+      .arg(withResults ? QStringLiteral(R"(<Results id="r"/>)") : QString());
+  }
+
+  QString sdd(bool withResults) {
+    return QStringLiteral(R"(<?xml version="1.0"?>
+<SDDXml version="1"><Proj><Name>Campus</Name>
+  <Bldg><Name>B</Name>
+    <Story id="st"><Name>Story</Name></Story>
+    <Spc id="sp" storyRef="st"><Name>Lone Room</Name></Spc>
+  </Bldg>
+  %1
+</Proj></SDDXml>
+)")
+      .arg(withResults ? QStringLiteral(R"(<Results id="r"/>)") : QString());
+  }
+
+  // What an import leaves behind.
+  enum class Outcome
+  {
+    // The dialog was cancelled or the file gave nothing: the old document stays.
+    Unchanged,
+    // A new document without a file, marked modified.
+    Imported
+  };
+
+  struct ImportCase
+  {
+    const char* name;
+    void (VantoraApp::*command)();
+    const char* dialogTitle;
+    // The chosen file's name and text; no name cancels the dialog, no text makes it a folder.
+    const char* fileName;
+    std::optional<QString> text;
+    Outcome outcome;
+    // The box shown afterwards: its title and the start of its text and details; none when no title.
+    std::optional<QString> boxTitle;
+    QString boxText;
+    QString detailsStart;
+  };
+
+  std::ostream& operator<<(std::ostream& out, const ImportCase& c) {
+    return out << c.name;
+  }
+
+  class Imports : public AppFixture
+  {
+   protected:
+    void SetUp() override {
+      AppFixture::SetUp();
+      startOnSavedModel();
+    }
+
+    QString writeImportFile(const char* name, const std::optional<QString>& text) {
+      if (!text) {
+        QDir().mkpath(folder() + "/" + name);
+        return folder() + "/" + name;
+      }
+      return writeText(name, text->toUtf8());
+    }
+  };
+
+  class ImportOutcomes
+    : public Imports
+    , public ::testing::WithParamInterface<ImportCase>
+  {
+  };
+
+  const QString kUnreadable = QStringLiteral("<<< not a file of that kind >>>");
+  // A zone whose north is no number: the reader skips it, and the file fails at Draft.
+  const char* const kFaultyObject = "Zone, Fence Zone, north;\n";
+  const QString kInvalidIdf = QStringLiteral("Version, 22.2.0;\n") + kFaultyObject;
+  const QString kGoodIdf =
+    QStringLiteral("Version, 22.2.0;\nZone, Core Zone;\nSizingPeriod:WeatherFileDays, Summer Week;\n");
+
+}  // namespace
+
+TEST_P(ImportOutcomes, showWhatTheTranslationLeftAndReplaceTheDocumentOnlyWithAModel) {
+  const ImportCase& c = GetParam();
+  const auto before = document();
+  const QString file = c.fileName ? writeImportFile(c.fileName, c.text) : QString();
+  dialogs().answerPath(Kind::OpenFileName, c.dialogTitle, file);
+  if (c.boxTitle) {
+    dialogs().clickButton(*c.boxTitle, QMessageBox::Ok);
+  }
+
+  (app().*c.command)();
+  EXPECT_EQ(0, dialogs().pending());
+  if (c.boxTitle) {
+    const auto& box = dialogs().shown().back();
+    EXPECT_TRUE(box.text.startsWith(c.boxText)) << box.text.toStdString();
+    // Details that name the file begin with it; the others hold the text somewhere.
+    const bool namesFile = c.detailsStart.contains("%1");
+    const QString details = namesFile ? c.detailsStart.arg(file) : c.detailsStart;
+    EXPECT_TRUE(namesFile ? box.detailedText.startsWith(details) : box.detailedText.contains(details))
+      << box.detailedText.toStdString();
+  } else {
+    EXPECT_EQ(1u, dialogs().shown().size());
+  }
+
+  if (c.outcome == Outcome::Unchanged) {
+    EXPECT_EQ(before, document());
+  } else {
+    EXPECT_NE(before, document());
+    EXPECT_TRUE(document()->savePath().isEmpty());
+    EXPECT_TRUE(document()->modified());
+    runQueuedCalls();
+    // Still modified once the document's deferred start-up has run.
+    EXPECT_TRUE(document()->modified());
+    EXPECT_FALSE(document()->model().getConcreteModelObjects<model::Space>().empty()
+                 && document()->model().getConcreteModelObjects<model::ThermalZone>().empty());
+  }
+  // The folder of a chosen file is remembered at once, whatever follows.
+  EXPECT_EQ(c.fileName ? folder() : home(), store().value("lastPath").toString());
+  EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Files, ImportOutcomes,
+  ::testing::Values(
+    ImportCase{"idfCancelled", &VantoraApp::importIdf, "Import Idf", nullptr, std::nullopt, Outcome::Unchanged,
+               std::nullopt, {}, {}},
+    ImportCase{"idfNotReadable", &VantoraApp::importIdf, "Import Idf", "folder.idf", std::nullopt,
+               Outcome::Unchanged, QString(), "Could not import IDF file.", "Could not import IDF file at %1.\n\nCannot"},
+    ImportCase{"idfInvalidAtDraft", &VantoraApp::importIdf, "Import Idf", "invalid.idf", kInvalidIdf,
+               Outcome::Unchanged, " IDF Import Failed", "<strong>File is not valid to draft strictness</strong>",
+               QString()},
+    ImportCase{"idfTranslated", &VantoraApp::importIdf, "Import Idf", "good.idf", kGoodIdf, Outcome::Imported,
+               "IDF Import", "<strong>Some portions of the IDF file were not imported.</strong>",
+               "==== The following idf objects were not imported ====\n\n"},
+    ImportCase{"gbXmlCancelled", &VantoraApp::importgbXML, "Import gbXML", nullptr, std::nullopt,
+               Outcome::Unchanged, std::nullopt, {}, {}},
+    ImportCase{"gbXmlNotTranslated", &VantoraApp::importgbXML, "Import gbXML", "bad.xml", kUnreadable,
+               Outcome::Unchanged, QString(), "Could not import gbXML file.",
+               "Could not import gbXML file at %1.\n\n"},
+    ImportCase{"gbXmlWithWarnings", &VantoraApp::importgbXML, "Import gbXML", "results.xml", gbXml(true),
+               Outcome::Imported, QString(), "Errors or warnings occurred on import of gbXML", "The element Results"},
+    ImportCase{"gbXmlClean", &VantoraApp::importgbXML, "Import gbXML", "clean.xml", gbXml(false), Outcome::Imported,
+               std::nullopt, {}, {}},
+    ImportCase{"sddNotTranslated", &VantoraApp::importSDD, "Import SDD", "bad.xml", kUnreadable, Outcome::Unchanged,
+               QString(), "Could not import SDD file.", "Could not import SDD file at %1.\n\n"},
+    ImportCase{"sddWithWarnings", &VantoraApp::importSDD, "Import SDD", "results.xml", sdd(true), Outcome::Imported,
+               QString(), "Errors or warnings occurred on import of SDD", "The element Results"}));
+
+TEST_F(Imports, cancellingSaveChangesDropsTheImportAndShowsNothingMore) {
+  const auto before = document();
+  before->markAsModified();
+  const QString file = writeText("good.idf", kGoodIdf.toUtf8());
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("Save Changes?", QMessageBox::Cancel);
+  app().importIdf();
+  EXPECT_EQ(0, dialogs().pending());
+  EXPECT_EQ(2u, dialogs().shown().size());
+  EXPECT_EQ(before, document());
+  EXPECT_TRUE(before->modified());
+  EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+}
+
+TEST_F(Imports, ifcSaysItIsNotAvailableBeforeAnyFileDialog) {
+  const auto before = document();
+  dialogs().acknowledge(Kind::Information, "Import Not Available");
+  app().importIFC();
+  EXPECT_EQ("IFC import is not available yet.", dialogs().shown().back().text);
+  EXPECT_EQ(1u, dialogs().shown().size());
+  EXPECT_EQ(before, document());
+}
+
+TEST_F(Imports, anotherFileTypeIsAnAssertionOnly) {
+  StringStreamLogSink log;
+  log.setChannelRegex("BOOST_ASSERT");
+  app().import(static_cast<VantoraApp::fileType>(2));
+  EXPECT_EQ(1u, log.logMessages().size());
+  EXPECT_TRUE(dialogs().shown().empty());
+}
+
+namespace {
+
+  // The advice for an IDF file that is not valid at Draft follows the version it names.
+  struct VersionAdviceCase
+  {
+    const char* name;
+    const char* versionLine;
+    QString advice;
+  };
+
+  std::ostream& operator<<(std::ostream& out, const VersionAdviceCase& c) {
+    return out << c.name;
+  }
+
+  class IdfVersionAdvice
+    : public Imports
+    , public ::testing::WithParamInterface<VersionAdviceCase>
+  {
+  };
+
+  // The objects the translator left out, one line each.
+  struct UntranslatedCase
+  {
+    const char* name;
+    const char* objects;
+    QString details;
+  };
+
+  std::ostream& operator<<(std::ostream& out, const UntranslatedCase& c) {
+    return out << c.name;
+  }
+
+  class IdfUntranslatedObjects
+    : public Imports
+    , public ::testing::WithParamInterface<UntranslatedCase>
+  {
+  };
+
+}  // namespace
+
+TEST_P(IdfVersionAdvice, namesTheVersionAndTheValidityReportFollows) {
+  const VersionAdviceCase& c = GetParam();
+  const QString file = writeText("invalid.idf", QByteArray(c.versionLine) + kFaultyObject);
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton(" IDF Import Failed", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending());
+  const auto& box = dialogs().shown().back();
+  EXPECT_EQ("<strong>File is not valid to draft strictness</strong>. Check that all fields are valid against "
+            "Energy+.idd.",
+            box.text);
+  EXPECT_EQ(c.advice + "<br/><br/>The ValidityReport follows.", box.informativeText);
+  EXPECT_TRUE(box.detailedText.contains("refuses 'north'")) << box.detailedText.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Versions, IdfVersionAdvice,
+  ::testing::Values(
+    VersionAdviceCase{"older", "Version, 9.6.0;\n",
+                      "The IDF is at version '9.6.0' while Vantora uses a <strong>newer</strong> EnergyPlus "
+                      "'22.2.0'. Consider using the EnergyPlus Auxiliary program IDFVersionUpdater to update your "
+                      "IDF file."},
+    VersionAdviceCase{"same", "Version, 22.2.0;\n",
+                      "The IDF is at version '22.2.0' which is the <strong>same</strong> version of EnergyPlus that "
+                      "Vantora uses (22.2.0)."},
+    VersionAdviceCase{"newer", "Version, 23.1.0;\n",
+                      "The IDF is at version '23.1.0' while Vantora uses an <strong>older</strong> EnergyPlus "
+                      "'22.2.0'."},
+    VersionAdviceCase{"none", "",
+                      "<strong>The IDF does not have a VersionObject</strong>. Check that it is of correct version "
+                      "(22.2.0) and that all fields are valid against Energy+.idd. "}));
+
+TEST_P(IdfUntranslatedObjects, areListedByTypeAndName) {
+  const UntranslatedCase& c = GetParam();
+  const QString file = writeText("objects.idf", QByteArray("Version, 22.2.0;\nZone, Core Zone;\n") + c.objects);
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending());
+  EXPECT_EQ(c.details, dialogs().shown().back().detailedText);
+  EXPECT_EQ("Only geometry, constructions, loads, thermal zones, and schedules are supported by the Vantora IDF "
+            "import feature.",
+            dialogs().shown().back().informativeText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Objects, IdfUntranslatedObjects,
+  ::testing::Values(
+    UntranslatedCase{"none", "", ""},
+    UntranslatedCase{"named", "SizingPeriod:WeatherFileDays, Summer Week;\n",
+                     "==== The following idf objects were not imported ====\n\n"
+                     " * SizingPeriod:WeatherFileDays named Summer Week\n"},
+    // A type the dictionary does not hold is named among the warnings.
+    UntranslatedCase{"unknownType", "Output:Meter, Electricity:Facility;\n",
+                     "============== Warnings ==============\n\n"
+                     " * Line 3: skipped the object of unknown type 'Output:Meter'\n\n\n"},
+    UntranslatedCase{"several", "SizingPeriod:WeatherFileDays, A;\nSizingPeriod:WeatherFileDays, B;\n",
+                     "==== The following idf objects were not imported ====\n\n"
+                     " * SizingPeriod:WeatherFileDays named A\n * SizingPeriod:WeatherFileDays named B\n"}));
+
+TEST(IdfImportDetails, listErrorsThenWarningsThenTheObjectsLeftOut) {
+  TranslationReport report;
+  report.errors = {"e1"};
+  report.warnings = {"w1", "w2"};
+  report.untranslated = {{"Output:Variable", std::nullopt}};
+  EXPECT_EQ(QString("=============== Errors ===============\n\n * e1\n\n\n"
+                    "============== Warnings ==============\n\n * w1\n * w2\n\n\n"
+                    "==== The following idf objects were not imported ====\n\n * Unnamed Output:Variable\n"),
+            VantoraApp::idfImportDetails(report));
+  report.errors.clear();
+  report.untranslated.clear();
+  EXPECT_EQ(QString("============== Warnings ==============\n\n * w1\n * w2\n\n\n"), VantoraApp::idfImportDetails(report));
+}
+
+}  // namespace vantora::test
