@@ -1,9 +1,29 @@
 #include "LargeModel.hpp"
 
+#include <roriruveru/model/AirGap.hpp>
+#include <roriruveru/model/Blind.hpp>
+#include <roriruveru/model/DaylightRedirectionDevice.hpp>
+#include <roriruveru/model/Gas.hpp>
+#include <roriruveru/model/GasMixture.hpp>
+#include <roriruveru/model/InfraredTransparentMaterial.hpp>
+#include <roriruveru/model/MasslessOpaqueMaterial.hpp>
+#include <roriruveru/model/RefractionExtinctionGlazing.hpp>
+#include <roriruveru/model/RoofVegetation.hpp>
+#include <roriruveru/model/Screen.hpp>
+#include <roriruveru/model/Shade.hpp>
+#include <roriruveru/model/SimpleGlazing.hpp>
+#include <roriruveru/model/StandardGlazing.hpp>
+#include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/StandardsInformationMaterial.hpp>
+#include <roriruveru/model/StandardsTable.hpp>
+#include <roriruveru/model/ThermochromicGlazing.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/FieldValue.hpp>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 namespace vantora::bench {
 
@@ -218,6 +238,50 @@ model::Model makeLargeModel(const LargeModelSize& size) {
     throw std::runtime_error("the generated model was refused: " + error);
   }
   return model;
+}
+
+void addMaterialLibrary(model::Model& model, std::size_t count) {
+  using Make = std::function<model::Material(const model::Model&)>;
+  const std::vector<std::pair<const char*, Make>> kinds = {
+    {"Material", [](const model::Model& m) { return model::StandardOpaqueMaterial(m); }},
+    {"No Mass Material", [](const model::Model& m) { return model::MasslessOpaqueMaterial(m); }},
+    {"Air Gap", [](const model::Model& m) { return model::AirGap(m); }},
+    {"Infrared Transparent", [](const model::Model& m) { return model::InfraredTransparentMaterial(m); }},
+    {"Roof Vegetation", [](const model::Model& m) { return model::RoofVegetation(m); }},
+    {"Simple Glazing", [](const model::Model& m) { return model::SimpleGlazing(m); }},
+    {"Glazing", [](const model::Model& m) { return model::StandardGlazing(m); }},
+    {"Refraction Extinction Glazing", [](const model::Model& m) { return model::RefractionExtinctionGlazing(m); }},
+    {"Thermochromic Glazing", [](const model::Model& m) { return model::ThermochromicGlazing(m); }},
+    {"Gas", [](const model::Model& m) { return model::Gas(m); }},
+    {"Gas Mixture", [](const model::Model& m) { return model::GasMixture(m); }},
+    {"Blind", [](const model::Model& m) { return model::Blind(m); }},
+    {"Screen", [](const model::Model& m) { return model::Screen(m); }},
+    {"Shade", [](const model::Model& m) { return model::Shade(m); }},
+    {"Daylight Redirection Device", [](const model::Model& m) { return model::DaylightRedirectionDevice(m); }},
+  };
+  // Tags as a modeller picks them: the table's standards, sources and categories in turn.
+  const auto& table = model::detail::StandardsTable::instance();
+  const auto pick = [](const std::vector<std::string>& texts, std::size_t i, const std::string& fallback) {
+    return texts.empty() ? fallback : texts[i % texts.size()];
+  };
+  const auto standards = table.materialStandards();
+  const auto categories = table.materialCategories();
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto& [name, make] = kinds[i % kinds.size()];
+    model::Material material = make(model);
+    material.setName(std::string(name) + " " + std::to_string(i / kinds.size() + 1));
+    auto tags = material.standardsInformation();
+    const std::string standard = pick(standards, i, "Local Code");
+    tags.setMaterialStandard(standard);
+    tags.setMaterialStandardSource(pick(table.materialStandardSources(standard), i, "Appendix A"));
+    const std::string category = pick(categories, i, "Concrete");
+    tags.setStandardsCategory(category);
+    tags.setStandardsIdentifier(pick(table.materialIdentifiers(category), i, "ID " + std::to_string(i)));
+    if (table.isCompositeCategory(category)) {
+      tags.setCompositeFramingMaterial(pick(table.compositeFramingMaterials(), i, "Wood"));
+      tags.setCompositeFramingSize(pick(table.compositeFramingSizes(), i, "2x4"));
+    }
+  }
 }
 
 }  // namespace vantora::bench

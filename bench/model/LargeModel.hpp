@@ -28,6 +28,11 @@ model::Model makeLargeModel(const LargeModelSize& size = LargeModelSize());
 // `count` objects of `type`, named "<prefix> <i>", added to `model`.
 void addNamedObjects(model::Model& model, IddObjectType type, const std::string& prefix, std::size_t count);
 
+// A library of `count` materials spread evenly over the fifteen material
+// kinds, named "<kind> <i>", each tagged with a standard, a source, a
+// category and an identifier (a third of them a composite framing too).
+void addMaterialLibrary(model::Model& model, std::size_t count = 3000);
+
 }  // namespace vantora::bench
 
 #endif  // VANTORA_BENCH_MODEL_LARGEMODEL_HPP

@@ -3,24 +3,62 @@
 #include <roriruveru/model/Material.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/StandardsSuggestions.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 namespace vantora::model {
 
 namespace {
 
   using Tags = StandardsInformationMaterial;
-  using Field = std::optional<std::string> (Tags::*)() const;
 
-  // The current value, the table's list, then the field's values over the
-  // model's tags that pass `keep`.
-  template <typename Keep>
-  detail::Texts suggestions(const Tags& tags, Field field, const detail::Texts& table, Keep keep) {
-    return detail::suggestionList(
-      (tags.*field)(), {table, detail::usedValues(tags.model().getConcreteModelObjects<Tags>(), field, keep)});
+  // Field indexes of VT:StandardsInformation:Material.
+  enum Field : unsigned
+  {
+    Standard = 2,
+    StandardSource,
+    Category,
+    Identifier,
+    FramingMaterial,
+    FramingConfiguration,
+    FramingDepth,
+    FramingSize,
+    CavityInsulation,
+  };
+
+  std::optional<std::string> textOf(const vantora::detail::WorkspaceObject_Impl& object, unsigned index) {
+    auto text = object.getString(index);
+    if (!text || text->empty()) {
+      return std::nullopt;
+    }
+    return text;
   }
 
-  detail::Texts suggestions(const Tags& tags, Field field, const detail::Texts& table) {
-    return suggestions(tags, field, table, [](const Tags&) { return true; });
+  // The values of `field` over the model's tags whose field `sameField`
+  // holds `same` (all tags without a `sameField`), read from the stored
+  // objects without making handles of them: a library of thousands of
+  // materials has its nine lists refilled on every keystroke in a box.
+  detail::Texts usedValues(const Tags& tags, unsigned field, std::optional<unsigned> sameField = std::nullopt,
+                           const std::optional<std::string>& same = std::nullopt) {
+    detail::Texts result;
+    const auto workspace = tags.model().getImpl<vantora::detail::Workspace_Impl>();
+    for (const auto& object : workspace->getObjectsByType(Tags::iddObjectType())) {
+      if (sameField && textOf(*object, *sameField) != same) {
+        continue;
+      }
+      if (auto value = textOf(*object, field)) {
+        result.push_back(std::move(*value));
+      }
+    }
+    return result;
+  }
+
+  // The current value, the table's list, then the model's values.
+  detail::Texts suggestions(const Tags& tags, unsigned field, const detail::Texts& table,
+                            std::optional<unsigned> sameField = std::nullopt) {
+    const auto object = tags.getImpl();
+    const auto same = sameField ? textOf(*object, *sameField) : std::nullopt;
+    return detail::suggestionList(textOf(*object, field), {table, usedValues(tags, field, sameField, same)});
   }
 
   const detail::StandardsTable& table() {
@@ -40,43 +78,39 @@ bool StandardsInformationMaterial::isCompositeMaterial() const {
 }
 
 std::vector<std::string> StandardsInformationMaterial::suggestedMaterialStandards() const {
-  return suggestions(*this, &Tags::materialStandard, table().materialStandards());
+  return suggestions(*this, Standard, table().materialStandards());
 }
 
 std::vector<std::string> StandardsInformationMaterial::suggestedMaterialStandardSources() const {
-  const auto standard = materialStandard();
-  return suggestions(*this, &Tags::materialStandardSource, table().materialStandardSources(standard.value_or("")),
-                     [&](const Tags& other) { return other.materialStandard() == standard; });
+  return suggestions(*this, StandardSource, table().materialStandardSources(materialStandard().value_or("")), Standard);
 }
 
 std::vector<std::string> StandardsInformationMaterial::suggestedStandardsCategories() const {
-  return suggestions(*this, &Tags::standardsCategory, table().materialCategories());
+  return suggestions(*this, Category, table().materialCategories());
 }
 
 std::vector<std::string> StandardsInformationMaterial::suggestedStandardsIdentifiers() const {
-  const auto category = standardsCategory();
-  return suggestions(*this, &Tags::standardsIdentifier, table().materialIdentifiers(category.value_or("")),
-                     [&](const Tags& other) { return other.standardsCategory() == category; });
+  return suggestions(*this, Identifier, table().materialIdentifiers(standardsCategory().value_or("")), Category);
 }
 
 std::vector<std::string> StandardsInformationMaterial::suggestedCompositeFramingMaterials() const {
-  return suggestions(*this, &Tags::compositeFramingMaterial, table().compositeFramingMaterials());
+  return suggestions(*this, FramingMaterial, table().compositeFramingMaterials());
 }
 
 std::vector<std::string> StandardsInformationMaterial::suggestedCompositeFramingConfigurations() const {
-  return suggestions(*this, &Tags::compositeFramingConfiguration, table().compositeFramingConfigurations());
+  return suggestions(*this, FramingConfiguration, table().compositeFramingConfigurations());
 }
 
 std::vector<std::string> StandardsInformationMaterial::suggestedCompositeFramingDepths() const {
-  return suggestions(*this, &Tags::compositeFramingDepth, table().compositeFramingDepths());
+  return suggestions(*this, FramingDepth, table().compositeFramingDepths());
 }
 
 std::vector<std::string> StandardsInformationMaterial::suggestedCompositeFramingSizes() const {
-  return suggestions(*this, &Tags::compositeFramingSize, table().compositeFramingSizes());
+  return suggestions(*this, FramingSize, table().compositeFramingSizes());
 }
 
 std::vector<std::string> StandardsInformationMaterial::suggestedCompositeCavityInsulations() const {
-  return suggestions(*this, &Tags::compositeCavityInsulation, table().compositeCavityInsulations());
+  return suggestions(*this, CavityInsulation, table().compositeCavityInsulations());
 }
 
 }  // namespace vantora::model

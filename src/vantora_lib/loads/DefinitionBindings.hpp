@@ -3,13 +3,12 @@
 
 // Binds the load definition pages' editors to SDK member functions given at
 // compile time, so that a page's field table holds one plain function per
-// field. Each binding works on its own copy of the definition's handle.
+// field. Each binding works on its own copy of the definition's handle; the
+// name and the other parts every page shares are in PageParts.hpp.
 
-#include <shared_gui_components/VTLineEdit2.hpp>
 #include <shared_gui_components/VTQuantityEdit2.hpp>
 
 #include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
 
 #include <functional>
 #include <optional>
@@ -37,31 +36,6 @@ void bindQuantity(VTQuantityEdit2& edit, bool isIP, const model::ModelObject& de
   }
   edit.bind(isIP, typed, std::move(get), std::move(set), std::move(reset), std::nullopt, std::nullopt,
             std::move(isDefaulted), std::nullopt, std::nullopt);
-}
-
-// The definition's name, as every page shows it.
-inline void bindName(VTLineEdit2& edit, const model::ModelObject& definition) {
-  model::ModelObject held = definition;
-  edit.bind(
-    held, std::function<std::optional<std::string>(bool)>([held](bool returnDefault) { return held.name(returnDefault); }),
-    std::optional<std::function<std::optional<std::string>(const std::string&)>>(
-      [held](const std::string& name) mutable { return held.setName(name); }),
-    std::nullopt, std::nullopt);
-}
-
-// Pages never throw into the selection slot: an object of another class
-// leaves them detached, with a line in the log.
-inline void logOtherClass(const model::ModelObject& object, const char* page) {
-  logFree(Error, page, "Cannot show a " + object.iddObjectType().valueDescription() + " on this page");
-}
-
-template <typename D>
-std::optional<D> definitionFor(const model::ModelObject& object, const char* page) {
-  auto definition = object.optionalCast<D>();
-  if (!definition) {
-    logOtherClass(object, page);
-  }
-  return definition;
 }
 
 }  // namespace vantora::loads

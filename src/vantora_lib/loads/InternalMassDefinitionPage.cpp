@@ -1,7 +1,7 @@
 #include "InternalMassDefinitionPage.hpp"
 
 #include "DefinitionBindings.hpp"
-#include "PageHeading.hpp"
+#include <vantora_lib/pages/PageParts.hpp>
 
 #include <shared_gui_components/VTDropZone.hpp>
 #include <shared_gui_components/VTLineEdit2.hpp>
@@ -37,21 +37,21 @@ InternalMassDefinitionInspectorView::InternalMassDefinitionInspectorView(bool is
   m_stackedWidget->addWidget(form);
   auto* layout = formLayout(form);
 
-  layout->addWidget(loads::pageHeading(QStringLiteral("Name: ")), 0, 0);
+  layout->addWidget(pages::pageHeading(QStringLiteral("Name: ")), 0, 0);
   m_nameEdit = new VTLineEdit2();
   layout->addWidget(m_nameEdit, 1, 0, 1, 3);
 
-  layout->addWidget(loads::pageHeading(QStringLiteral("Surface Area: ")), 2, 0);
+  layout->addWidget(pages::pageHeading(QStringLiteral("Surface Area: ")), 2, 0);
   m_surfaceAreaEdit = new VTQuantityEdit2("m^2", "m^2", "ft^2", m_isIP);
   layout->addWidget(m_surfaceAreaEdit, 3, 0);
-  layout->addWidget(loads::pageHeading(QStringLiteral("Surface Area Per Space Floor Area: ")), 2, 1);
+  layout->addWidget(pages::pageHeading(QStringLiteral("Surface Area Per Space Floor Area: ")), 2, 1);
   m_surfaceAreaperSpaceFloorAreaEdit = new VTQuantityEdit2("", "", "", m_isIP);
   layout->addWidget(m_surfaceAreaperSpaceFloorAreaEdit, 3, 1);
-  layout->addWidget(loads::pageHeading(QStringLiteral("Surface Area Per Person: ")), 2, 2);
+  layout->addWidget(pages::pageHeading(QStringLiteral("Surface Area Per Person: ")), 2, 2);
   m_surfaceAreaperPersonEdit = new VTQuantityEdit2("m^2/person", "m^2/person", "ft^2/person", m_isIP);
   layout->addWidget(m_surfaceAreaperPersonEdit, 3, 2);
 
-  layout->addWidget(loads::pageHeading(QStringLiteral("Construction: ")), 4, 0);
+  layout->addWidget(pages::pageHeading(QStringLiteral("Construction: ")), 4, 0);
   m_constructionVectorController = new ConstructionVectorController();
   m_constructionDropZone = dropZone(m_constructionVectorController);
   m_constructionDropZone->setMinItems(0);
@@ -81,7 +81,7 @@ void InternalMassDefinitionInspectorView::onClearSelection() {
 void InternalMassDefinitionInspectorView::onSelectModelObject(const model::ModelObject& modelObject) {
   detach();
   if (const auto definition =
-        loads::definitionFor<model::InternalMassDefinition>(modelObject, "InternalMassDefinitionInspectorView")) {
+        pages::objectFor<model::InternalMassDefinition>(modelObject, "InternalMassDefinitionInspectorView")) {
     attach(*definition);
   }
 }
@@ -93,7 +93,7 @@ void InternalMassDefinitionInspectorView::toggleUnits(bool displayIP) {
 void InternalMassDefinitionInspectorView::attach(const model::InternalMassDefinition& definition) {
   using D = model::InternalMassDefinition;
   m_definition = definition;
-  loads::bindName(*m_nameEdit, *m_definition);
+  pages::bindName(*m_nameEdit, *m_definition);
   loads::bindQuantity<D, &D::surfaceArea, &D::setSurfaceArea>(*m_surfaceAreaEdit, m_isIP, *m_definition);
   loads::bindQuantity<D, &D::surfaceAreaperPerson, &D::setSurfaceAreaperPerson>(*m_surfaceAreaperPersonEdit, m_isIP,
                                                                                 *m_definition);
@@ -121,13 +121,13 @@ WaterUseEquipmentDefinitionInspectorView::WaterUseEquipmentDefinitionInspectorVi
   m_stackedWidget->addWidget(form);
   auto* layout = formLayout(form);
 
-  layout->addWidget(loads::pageHeading(QStringLiteral("Name: ")), 0, 0);
+  layout->addWidget(pages::pageHeading(QStringLiteral("Name: ")), 0, 0);
   m_nameEdit = new VTLineEdit2();
   layout->addWidget(m_nameEdit, 1, 0, 1, 3);
-  layout->addWidget(loads::pageHeading(QStringLiteral("End Use Subcategory: ")), 2, 0);
+  layout->addWidget(pages::pageHeading(QStringLiteral("End Use Subcategory: ")), 2, 0);
   m_endUseSubcategoryEdit = new VTLineEdit2();
   layout->addWidget(m_endUseSubcategoryEdit, 3, 0, 1, 3);
-  layout->addWidget(loads::pageHeading(QStringLiteral("Peak Flow Rate: ")), 4, 0);
+  layout->addWidget(pages::pageHeading(QStringLiteral("Peak Flow Rate: ")), 4, 0);
   m_peakFlowRateEdit = new VTQuantityEdit2("m^3/s", "m^3/s", "gal/min", m_isIP);
   layout->addWidget(m_peakFlowRateEdit, 5, 0, 1, 3);
   connect(this, &ModelObjectInspectorView::toggleUnitsClicked, m_peakFlowRateEdit,
@@ -145,7 +145,7 @@ WaterUseEquipmentDefinitionInspectorView::WaterUseEquipmentDefinitionInspectorVi
   for (std::size_t i = 0; i < 3; ++i, row += 2) {
     VTDropZone* zone = dropZones()[i];
     zone->setMaxItems(1);
-    layout->addWidget(loads::pageHeading(QString::fromUtf8(labels[i])), row, 0);
+    layout->addWidget(pages::pageHeading(QString::fromUtf8(labels[i])), row, 0);
     layout->addWidget(zone, row + 1, 0, 1, 3);
   }
   layout->setRowStretch(12, 100);
@@ -166,7 +166,7 @@ void WaterUseEquipmentDefinitionInspectorView::onClearSelection() {
 
 void WaterUseEquipmentDefinitionInspectorView::onSelectModelObject(const model::ModelObject& modelObject) {
   detach();
-  if (const auto definition = loads::definitionFor<model::WaterUseEquipmentDefinition>(
+  if (const auto definition = pages::objectFor<model::WaterUseEquipmentDefinition>(
         modelObject, "WaterUseEquipmentDefinitionInspectorView")) {
     attach(*definition);
   }
@@ -180,7 +180,7 @@ void WaterUseEquipmentDefinitionInspectorView::attach(const model::WaterUseEquip
   using D = model::WaterUseEquipmentDefinition;
   m_definition = definition;
   D d = *m_definition;
-  loads::bindName(*m_nameEdit, d);
+  pages::bindName(*m_nameEdit, d);
   m_endUseSubcategoryEdit->bind(
     d, std::function<std::string()>([d] { return d.endUseSubcategory(); }),
     std::optional<std::function<bool(std::string)>>([d](std::string text) mutable {

@@ -1,7 +1,7 @@
 #include "PeopleDefinitionPage.hpp"
 
 #include "DefinitionBindings.hpp"
-#include "PageHeading.hpp"
+#include <vantora_lib/pages/PageParts.hpp>
 
 #include <shared_gui_components/VTComboBox2.hpp>
 #include <shared_gui_components/VTDoubleEdit2.hpp>
@@ -29,7 +29,7 @@ namespace {
 
   QVBoxLayout* fieldBox(const char* label, QWidget* editor) {
     auto* box = new QVBoxLayout();
-    box->addWidget(loads::pageHeading(QString::fromUtf8(label)));
+    box->addWidget(pages::pageHeading(QString::fromUtf8(label)));
     box->addWidget(editor);
     return box;
   }
@@ -89,7 +89,7 @@ PeopleDefinitionInspectorView::PeopleDefinitionInspectorView(bool isIP, const mo
   auto* header = new QHBoxLayout();
   header->setSpacing(0);
   header->setContentsMargins(0, 0, 0, 0);
-  header->addWidget(loads::pageHeading(tr("Add/Remove Extensible Groups")));
+  header->addWidget(pages::pageHeading(tr("Add/Remove Extensible Groups")));
   m_addButton = new QPushButton(QIcon(QStringLiteral(":/images/edit_add.png")), QString());
   m_removeButton = new QPushButton(QIcon(QStringLiteral(":/images/edit_remove.png")), QString());
   for (auto* button : {m_addButton, m_removeButton}) {
@@ -132,7 +132,7 @@ void PeopleDefinitionInspectorView::onClearSelection() {
 
 void PeopleDefinitionInspectorView::onSelectModelObject(const model::ModelObject& modelObject) {
   detach();
-  if (const auto definition = loads::definitionFor<D>(modelObject, "PeopleDefinitionInspectorView")) {
+  if (const auto definition = pages::objectFor<D>(modelObject, "PeopleDefinitionInspectorView")) {
     attach(*definition);
   }
 }
@@ -144,7 +144,7 @@ void PeopleDefinitionInspectorView::toggleUnits(bool displayIP) {
 void PeopleDefinitionInspectorView::attach(const model::PeopleDefinition& definition) {
   m_definition = definition;
   D d = *m_definition;
-  loads::bindName(*m_nameEdit, d);
+  pages::bindName(*m_nameEdit, d);
 
   using OptionalSet = std::optional<std::function<bool(double)>>;
   m_numberofPeopleEdit->bind(
@@ -209,7 +209,7 @@ void PeopleDefinitionInspectorView::addThermalComfortModelTypeRow(unsigned group
   m_rowWidgets.push_back(m_lastRowWidget);
   m_rowLayouts.push_back(m_lastRowLayout);
 
-  auto* label = loads::pageHeading(QStringLiteral("Thermal Comfort Model Type ") + QString::number(groupIndex + 1));
+  auto* label = pages::pageHeading(QStringLiteral("Thermal Comfort Model Type ") + QString::number(groupIndex + 1));
   auto* box = new VTComboBox2();
   for (const auto& value : D::thermalComfortModelTypeValues()) {
     box->addItem(QIcon(), QString::fromStdString(value));

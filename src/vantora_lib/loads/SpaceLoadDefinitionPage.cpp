@@ -1,6 +1,6 @@
 #include "SpaceLoadDefinitionPage.hpp"
 
-#include "PageHeading.hpp"
+#include <vantora_lib/pages/PageParts.hpp>
 
 #include <shared_gui_components/VTLineEdit2.hpp>
 #include <shared_gui_components/VTQuantityEdit2.hpp>
@@ -115,12 +115,12 @@ SpaceLoadDefinitionInspectorView::SpaceLoadDefinitionInspectorView(const Definit
   layout->setContentsMargins(7, 7, 7, 7);
   layout->setSpacing(14);
 
-  layout->addWidget(loads::pageHeading(QStringLiteral("Name: ")), 0, 0);
+  layout->addWidget(pages::pageHeading(QStringLiteral("Name: ")), 0, 0);
   m_nameEdit = new VTLineEdit2();
   layout->addWidget(m_nameEdit, 1, 0, 1, m_table.nameColumnSpan);
 
   for (const auto& field : m_table.fields) {
-    layout->addWidget(loads::pageHeading(QString::fromUtf8(field.label)), field.row, field.column);
+    layout->addWidget(pages::pageHeading(QString::fromUtf8(field.label)), field.row, field.column);
     auto* edit = new VTQuantityEdit2(field.modelUnits, field.siUnits, field.ipUnits, m_isIP);
     layout->addWidget(edit, field.row + 1, field.column);
     connect(this, &ModelObjectInspectorView::toggleUnitsClicked, edit, &VTQuantityEdit2::onUnitSystemChange);
@@ -142,7 +142,7 @@ void SpaceLoadDefinitionInspectorView::onUpdate() {}
 void SpaceLoadDefinitionInspectorView::onSelectModelObject(const model::ModelObject& modelObject) {
   detach();
   if (modelObject.iddObjectType() != m_table.definitionType) {
-    loads::logOtherClass(modelObject, metaObject()->className());
+    pages::logOtherClass(modelObject, metaObject()->className());
     return;
   }
   attach(modelObject);
@@ -154,7 +154,7 @@ void SpaceLoadDefinitionInspectorView::toggleUnits(bool displayIP) {
 
 void SpaceLoadDefinitionInspectorView::attach(const model::ModelObject& definition) {
   m_definition = definition;
-  loads::bindName(*m_nameEdit, *m_definition);
+  pages::bindName(*m_nameEdit, *m_definition);
   for (std::size_t i = 0; i < m_quantityEdits.size(); ++i) {
     m_table.fields[i].bind(*m_quantityEdits[i], m_isIP, *m_definition);
   }

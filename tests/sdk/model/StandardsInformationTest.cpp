@@ -167,3 +167,40 @@ TEST(StandardsInformationTest, compositeMaterialsAreThoseOfACompositeCategory) {
   tags.resetCompositeFramingSize();
   EXPECT_FALSE(tags.compositeFramingSize());
 }
+
+TEST(StandardsInformationTest, everyMaterialSuggestionListStartsWithTheCurrentValue) {
+  using Tags = StandardsInformationMaterial;
+  struct Field
+  {
+    const char* name;
+    bool (Tags::*set)(const std::string&);
+    std::vector<std::string> (Tags::*suggestions)() const;
+  };
+  const std::vector<Field> fields = {
+    {"standard", &Tags::setMaterialStandard, &Tags::suggestedMaterialStandards},
+    {"source", &Tags::setMaterialStandardSource, &Tags::suggestedMaterialStandardSources},
+    {"category", &Tags::setStandardsCategory, &Tags::suggestedStandardsCategories},
+    {"identifier", &Tags::setStandardsIdentifier, &Tags::suggestedStandardsIdentifiers},
+    {"framing material", &Tags::setCompositeFramingMaterial, &Tags::suggestedCompositeFramingMaterials},
+    {"framing configuration", &Tags::setCompositeFramingConfiguration,
+     &Tags::suggestedCompositeFramingConfigurations},
+    {"framing depth", &Tags::setCompositeFramingDepth, &Tags::suggestedCompositeFramingDepths},
+    {"framing size", &Tags::setCompositeFramingSize, &Tags::suggestedCompositeFramingSizes},
+    {"cavity insulation", &Tags::setCompositeCavityInsulation, &Tags::suggestedCompositeCavityInsulations},
+  };
+  Model model;
+  StandardOpaqueMaterial brick(model);
+  Tags tags = brick.standardsInformation();
+  for (const auto& field : fields) {
+    // A value of no table, one a table lists, and text beyond ASCII.
+    const auto listed = (tags.*field.suggestions)();
+    for (const std::string& value : {std::string("Typed By Hand"), listed.empty() ? std::string("x") : listed.back(),
+                                    std::string("\xC3\xA9t\xC3\xA9 \xE6\xA8\x99")}) {
+      ASSERT_TRUE((tags.*field.set)(value)) << field.name;
+      const auto suggestions = (tags.*field.suggestions)();
+      ASSERT_FALSE(suggestions.empty()) << field.name;
+      EXPECT_EQ(suggestions.front(), value) << field.name;
+      EXPECT_FALSE(hasRepeats(suggestions)) << field.name;
+    }
+  }
+}

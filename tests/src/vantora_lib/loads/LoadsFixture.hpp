@@ -2,9 +2,9 @@
 #define TESTS_SRC_VANTORA_LIB_LOADS_LOADSFIXTURE_HPP
 
 // A document over a model of its own with a second model as its component
-// library, so that dropped ids resolve as they do in the application; and
-// the few looks into the bound editors that the loads tests need.
+// library, so that dropped ids resolve as they do in the application.
 
+#include "src/vantora_lib/BoundEditorLooks.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
@@ -45,24 +45,6 @@ class LoadsFixture : public DocumentFixture
   model::Model m_library;
   std::shared_ptr<VTDocument> m_document;
 };
-
-// The units label and the text an editor shows.
-inline std::string shownUnits(const VTQuantityEdit2& edit) {
-  const auto* label = edit.findChild<QLabel*>();
-  if (!label) {
-    return "<no label>";
-  }
-  // The label writes exponents as XHTML.
-  return label->text().replace("<sup>", "^").remove("</sup>").toStdString();
-}
-
-inline std::string shownText(const QWidget& edit) {
-  const auto* line = qobject_cast<const QLineEdit*>(&edit);
-  if (!line) {
-    line = edit.findChild<QLineEdit*>();
-  }
-  return line ? line->text().toStdString() : std::string("<no line edit>");
-}
 
 // The handles of the objects a drop zone shows.
 inline std::vector<std::string> shownItems(const VTDropZone& zone) {

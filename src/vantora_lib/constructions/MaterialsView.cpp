@@ -1,0 +1,95 @@
+#include "MaterialsView.hpp"
+
+#include "MaterialPages.hpp"
+
+#include <shared_gui_components/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/VTItemType.hpp>
+
+#include <roriruveru/model/AirGap.hpp>
+#include <roriruveru/model/Blind.hpp>
+#include <roriruveru/model/DaylightRedirectionDevice.hpp>
+#include <roriruveru/model/Gas.hpp>
+#include <roriruveru/model/GasMixture.hpp>
+#include <roriruveru/model/InfraredTransparentMaterial.hpp>
+#include <roriruveru/model/MasslessOpaqueMaterial.hpp>
+#include <roriruveru/model/RefractionExtinctionGlazing.hpp>
+#include <roriruveru/model/RoofVegetation.hpp>
+#include <roriruveru/model/Screen.hpp>
+#include <roriruveru/model/Shade.hpp>
+#include <roriruveru/model/SimpleGlazing.hpp>
+#include <roriruveru/model/StandardGlazing.hpp>
+#include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/ThermochromicGlazing.hpp>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vantora {
+
+namespace {
+
+  template <typename M, typename Page>
+  MaterialKind kind(const char* section) {
+    return {M::iddObjectType(), section, [](const model::Model& model) -> model::ModelObject { return M(model); },
+            [](bool isIP, const model::Model& model) -> ModelObjectInspectorView* { return new Page(isIP, model); }};
+  }
+
+  const std::vector<InspectorPageKind>& materialPages() {
+    static const std::vector<InspectorPageKind> pages = [] {
+      std::vector<InspectorPageKind> result;
+      for (const auto& k : materialKinds()) {
+        result.push_back({k.type, k.makePage});
+      }
+      return result;
+    }();
+    return pages;
+  }
+
+}  // namespace
+
+const std::array<MaterialKind, 15>& materialKinds() {
+  static const std::array<MaterialKind, 15> kinds = {
+    kind<model::StandardOpaqueMaterial, MaterialInspectorView>("Materials"),
+    kind<model::MasslessOpaqueMaterial, MaterialNoMassInspectorView>("No Mass Materials"),
+    kind<model::AirGap, MaterialAirGapInspectorView>("Air Gap Materials"),
+    kind<model::SimpleGlazing, WindowMaterialSimpleGlazingSystemInspectorView>(
+      "Simple Glazing System Window Materials"),
+    kind<model::StandardGlazing, WindowMaterialGlazingInspectorView>("Glazing Window Materials"),
+    kind<model::Gas, WindowMaterialGasInspectorView>("Gas Window Materials"),
+    kind<model::GasMixture, WindowMaterialGasMixtureInspectorView>("Gas Mixture Window Materials"),
+    kind<model::Blind, WindowMaterialBlindInspectorView>("Blind Window Materials"),
+    kind<model::DaylightRedirectionDevice, WindowMaterialDaylightRedirectionDeviceInspectorView>(
+      "Daylight Redirection Device Window Materials"),
+    kind<model::Screen, WindowMaterialScreenInspectorView>("Screen Window Materials"),
+    kind<model::Shade, WindowMaterialShadeInspectorView>("Shade Window Materials"),
+    kind<model::InfraredTransparentMaterial, MaterialInfraredTransparentInspectorView>(
+      "Infrared Transparent Materials"),
+    kind<model::RoofVegetation, MaterialRoofVegetationInspectorView>("Roof Vegetation Materials"),
+    kind<model::RefractionExtinctionGlazing, WindowMaterialGlazingRefractionExtinctionMethodInspectorView>(
+      "Refraction Extinction Method Glazing Window Materials"),
+    kind<model::ThermochromicGlazing, WindowMaterialGlazingGroupThermochromicInspectorView>(nullptr),
+  };
+  return kinds;
+}
+
+MaterialsInspectorView::MaterialsInspectorView(bool isIP, const model::Model& model, QWidget* parent)
+  : PageTableInspectorView(materialPages(), isIP, model, parent) {}
+
+MaterialsView::MaterialsView(bool isIP, const model::Model& model, QWidget* parent)
+  : ModelSubTabView(
+    [&model] {
+      std::vector<std::pair<IddObjectType, std::string>> typesAndNames;
+      for (const auto& k : materialKinds()) {
+        if (k.section) {
+          typesAndNames.emplace_back(k.type, k.section);
+        }
+      }
+      return new ModelObjectTypeListView(typesAndNames, model, true, VTItemType::CollapsibleListHeader, false);
+    }(),
+    new MaterialsInspectorView(isIP, model, parent), false, parent) {
+  connect(this, &ModelSubTabView::toggleUnitsClicked, modelObjectInspectorView(),
+          &ModelObjectInspectorView::toggleUnitsClicked);
+}
+
+}  // namespace vantora
