@@ -5,10 +5,13 @@
 // GUI tests' fake application, and a way to let queued work finish.
 // A program using it lists this header among its sources, for moc.
 
+#include "BenchmarkMain.hpp"
 #include "FakeBaseApp.hpp"
 
 #include <QApplication>
 #include <QEvent>
+#include <QTemporaryDir>
+
 
 namespace vantora::bench {
 
@@ -34,6 +37,23 @@ inline void settle() {
   }
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QApplication::processEvents();
+}
+
+struct NoFixture
+{
+};
+
+// Runs the selected benchmarks under the fake application, with a component
+// library folder of their own, never the user's. A `Fixture` shared by the
+// benchmarks is made once the application exists and goes before it does.
+template <typename Fixture = NoFixture>
+int runUnderFakeApplication(int argc, char** argv) {
+  useOffscreenPlatformByDefault();
+  BenchApplication app(argc, argv);
+  const QTemporaryDir libraryDir;
+  qputenv("VANTORA_LOCAL_LIBRARY", libraryDir.path().toUtf8());
+  [[maybe_unused]] Fixture fixture;
+  return runSelectedBenchmarks(argc, argv);
 }
 
 }  // namespace vantora::bench

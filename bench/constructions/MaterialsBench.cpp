@@ -21,7 +21,6 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -37,6 +36,10 @@ using bench::settle;
 
 constexpr std::size_t materialCount = 3000;
 
+struct Library;
+// Made with the application, and gone before it.
+Library* currentLibrary = nullptr;
+
 // One library for all three benchmarks, with the application watching it.
 struct Library
 {
@@ -46,8 +49,10 @@ struct Library
     resolver->model = model;
     benchApp()->resolver = resolver;
     feed = std::make_unique<test::NotifierFeed>(model, *benchApp());
+    currentLibrary = this;
   }
   ~Library() {
+    currentLibrary = nullptr;
     feed.reset();
     benchApp()->resolver.reset();
     settle();
@@ -56,9 +61,6 @@ struct Library
   model::Model model;
   std::unique_ptr<test::NotifierFeed> feed;
 };
-
-// Made in main, so that it goes before the application does.
-Library* currentLibrary = nullptr;
 
 Library& library() {
   return *currentLibrary;
@@ -126,11 +128,5 @@ BENCHMARK(BM_KeystrokeInStandardBox)->Unit(benchmark::kMillisecond)->Iterations(
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::useOffscreenPlatformByDefault();
-  BenchApplication app(argc, argv);
-  QTemporaryDir libraryDir;
-  qputenv("VANTORA_LOCAL_LIBRARY", libraryDir.path().toUtf8());
-  Library materials;
-  currentLibrary = &materials;
-  return bench::runSelectedBenchmarks(argc, argv);
+  return bench::runUnderFakeApplication<Library>(argc, argv);
 }

@@ -13,7 +13,6 @@
 #include <shared_gui_components/ModelObjectListView.hpp>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -87,11 +86,6 @@ BENCHMARK(BM_PurgeThousandSettles)->Unit(benchmark::kMillisecond)->Iterations(3)
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::useOffscreenPlatformByDefault();
-  BenchApplication app(argc, argv);
-  // The online library's cache is a folder of our own, never the user's.
-  QTemporaryDir libraryDir;
-  qputenv("VANTORA_LOCAL_LIBRARY", libraryDir.path().toUtf8());
-  return bench::runSelectedBenchmarks(argc, argv);
+  return bench::runUnderFakeApplication(argc, argv);
 }
 

@@ -14,7 +14,6 @@
 #include <roriruveru/model/SpaceLoadDefinition.hpp>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -68,10 +67,6 @@ BENCHMARK(BM_BuildLoadsTabAndShowList)->Unit(benchmark::kMillisecond)->Iteration
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::useOffscreenPlatformByDefault();
-  BenchApplication app(argc, argv);
-  QTemporaryDir libraryDir;
-  qputenv("VANTORA_LOCAL_LIBRARY", libraryDir.path().toUtf8());
-  return bench::runSelectedBenchmarks(argc, argv);
+  return bench::runUnderFakeApplication(argc, argv);
 }
 
