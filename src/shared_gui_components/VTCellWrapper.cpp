@@ -18,7 +18,7 @@
 #include <roriruveru/utilities/core/Logger.hpp>
 
 #include <QGridLayout>
-#include <QStyle>
+#include <QPainter>
 #include <QTimer>
 
 #include <boost/assert.hpp>
@@ -80,17 +80,18 @@ namespace {
 
   // One editor per concept kind; each answers null for a concept of
   // another kind. An editor whose binding throws is freed.
-  using EditorMaker = QWidget* (*)(BaseConcept*, const model::ModelObject&, VTGridController*, VTGridView*);
+  // The editor is made with its final parent, so that it is styled once.
+  using EditorMaker = QWidget* (*)(BaseConcept*, const model::ModelObject&, VTGridController*, VTGridView*, QWidget*);
 
   // A check box reports success or not through its setter; only the kind
   // whose setter reports it takes click focus.
   template <typename Kind, typename SetReturn, bool takesClickFocus>
-  QWidget* checkBox(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*) {
+  QWidget* checkBox(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*, QWidget* parent) {
     auto* columnConcept = dynamic_cast<Kind*>(base);
     if (!columnConcept) {
       return nullptr;
     }
-    auto editor = std::make_unique<VTCheckBox3>();
+    auto editor = std::make_unique<VTCheckBox3>(parent);
     setToolTip(editor.get(), *columnConcept);
     if constexpr (takesClickFocus) {
       clickFocus(editor.get(), *columnConcept);
@@ -101,13 +102,13 @@ namespace {
     return editor.release();
   }
 
-  QWidget* comboBox(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*) {
+  QWidget* comboBox(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*, QWidget* parent) {
     auto* columnConcept = dynamic_cast<ComboBoxConcept*>(base);
     if (!columnConcept) {
       return nullptr;
     }
     const std::shared_ptr<ChoiceConcept> choices = columnConcept->choiceConcept(ConceptProxy(obj));
-    auto editor = std::make_unique<VTComboBox2>(nullptr, choices->editable());
+    auto editor = std::make_unique<VTComboBox2>(parent, choices->editable());
     clickFocus(editor.get(), *columnConcept);
     editor->bind(obj, choices);
     return editor.release();
@@ -116,12 +117,13 @@ namespace {
   // The numeric edits of one value type: required or optional getter, bool
   // or void setter; only the required kinds bind reset and isDefaulted.
   template <typename Kind, typename Editor, typename V, bool optionalValue, bool voidSetter>
-  QWidget* numberEdit(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*) {
+  QWidget* numberEdit(BaseConcept* base, const model::ModelObject& obj,
+                      VTGridController*, VTGridView*, QWidget* parent) {
     auto* columnConcept = dynamic_cast<Kind*>(base);
     if (!columnConcept) {
       return nullptr;
     }
-    auto editor = std::make_unique<Editor>();
+    auto editor = std::make_unique<Editor>(parent);
     clickFocus(editor.get(), *columnConcept);
     const auto b = bound(columnConcept, obj);
     using Get = std::conditional_t<optionalValue, std::function<std::optional<V>()>, std::function<V()>>;
@@ -138,14 +140,14 @@ namespace {
 
   template <typename Kind, bool optionalValue, bool voidSetter>
   QWidget* quantityEdit(BaseConcept* base, const model::ModelObject& obj, VTGridController* controller,
-                        VTGridView*) {
+                        VTGridView*, QWidget* parent) {
     auto* columnConcept = dynamic_cast<Kind*>(base);
     if (!columnConcept) {
       return nullptr;
     }
     auto editor = std::make_unique<VTQuantityEdit2>(columnConcept->modelUnits().toStdString(),
                                                     columnConcept->siUnits().toStdString(),
-                                                    columnConcept->ipUnits().toStdString(), columnConcept->isIP());
+                                                    columnConcept->ipUnits().toStdString(), columnConcept->isIP(), parent);
     clickFocus(editor.get(), *columnConcept);
     const auto b = bound(columnConcept, obj);
     using Get = std::conditional_t<optionalValue, std::function<std::optional<double>()>, std::function<double()>>;
@@ -167,12 +169,12 @@ namespace {
   }
 
   template <typename Kind, bool voidSetter>
-  QWidget* textEdit(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*) {
+  QWidget* textEdit(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*, QWidget* parent) {
     auto* columnConcept = dynamic_cast<Kind*>(base);
     if (!columnConcept) {
       return nullptr;
     }
-    auto editor = std::make_unique<VTLineEdit2>();
+    auto editor = std::make_unique<VTLineEdit2>(parent);
     clickFocus(editor.get(), *columnConcept);
     const auto b = bound(columnConcept, obj);
     using Set = std::conditional_t<voidSetter, std::optional<std::function<void(std::string)>>,
@@ -192,12 +194,13 @@ namespace {
     return true;
   }
 
-  QWidget* nameEdit(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView* view) {
+  QWidget* nameEdit(BaseConcept* base, const model::ModelObject& obj,
+                    VTGridController*, VTGridView* view, QWidget* parent) {
     auto* columnConcept = dynamic_cast<NameLineEditConcept*>(base);
     if (!columnConcept) {
       return nullptr;
     }
-    VTLineEdit2Interface* editor = columnConcept->createLineEdit(nullptr);
+    VTLineEdit2Interface* editor = columnConcept->createLineEdit(parent);
     std::unique_ptr<QWidget> owner(editor->widget());
     if (columnConcept->hasClickFocus()) {
       editor->enableClickFocus();
@@ -217,12 +220,13 @@ namespace {
     return owner.release();
   }
 
-  QWidget* dropZone(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView* view) {
+  QWidget* dropZone(BaseConcept* base, const model::ModelObject& obj,
+                    VTGridController*, VTGridView* view, QWidget* parent) {
     auto* columnConcept = dynamic_cast<DropZoneConcept*>(base);
     if (!columnConcept) {
       return nullptr;
     }
-    auto editor = std::make_unique<VTDropZone2>();
+    auto editor = std::make_unique<VTDropZone2>(parent);
     clickFocus(editor.get(), *columnConcept);
     editor->bind(
       obj, [columnConcept, obj] { return columnConcept->get(ConceptProxy(obj)); },
@@ -236,12 +240,13 @@ namespace {
     return editor.release();
   }
 
-  QWidget* renderingColor(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*) {
+  QWidget* renderingColor(BaseConcept* base, const model::ModelObject& obj,
+                          VTGridController*, VTGridView*, QWidget* parent) {
     auto* columnConcept = dynamic_cast<RenderingColorConcept*>(base);
     if (!columnConcept) {
       return nullptr;
     }
-    auto editor = std::make_unique<RenderingColorWidget2>();
+    auto editor = std::make_unique<RenderingColorWidget2>(parent);
     editor->bind(
       obj, [columnConcept, obj] { return columnConcept->get(ConceptProxy(obj)); },
       [columnConcept, obj](const model::ModelObject& value) { return columnConcept->set(ConceptProxy(obj), value); });
@@ -309,14 +314,14 @@ namespace {
   }
 
   VTCellWrapper::Entry entryOf(const QSharedPointer<BaseConcept>& columnConcept, const model::ModelObject& object,
-                               bool isSelector, bool isParent) {
+                               bool isSelector, bool isParent, bool isLocked) {
     VTCellWrapper::Entry entry;
     entry.columnConcept = columnConcept;
     entry.editorObject = object;
     entry.recordObject = object;
     entry.isSelector = isSelector;
     entry.isParent = isParent;
-    entry.isLocked = locksEditor(columnConcept);
+    entry.isLocked = isLocked;
     return entry;
   }
 
@@ -333,12 +338,8 @@ VTCellWrapper::VTCellWrapper(VTGridView* gridView, QSharedPointer<BaseConcept> b
     m_gridRow(gridRow),
     m_column(column) {
   setObjectName("VTCellWrapper");
-  setAttribute(Qt::WA_StyledBackground);
   m_layout->setSpacing(0);
   m_layout->setContentsMargins(0, 0, 1, 1);
-  setStyleSheet("QWidget#VTCellWrapper { border: none; border-right: 1px solid gray; border-bottom: 1px solid gray; }"
-                "QWidget#VTCellWrapper[header=\"true\"]{ border: none; border-top: 1px solid black; border-right: 1px "
-                "solid gray; border-bottom: 1px solid black; }");
   if (m_objectSelector) {
     connect(this, &VTCellWrapper::rowNeedsStyle, m_objectSelector, &VTObjectSelector::onRowNeedsStyle);
   }
@@ -353,18 +354,23 @@ std::vector<VTCellWrapper::Entry> VTCellWrapper::entries(const QSharedPointer<Ba
   const auto adapter = baseConcept.dynamicCast<DataSourceAdapter>();
   hasSubRows = static_cast<bool>(adapter);
   if (!adapter) {
-    result.push_back(entryOf(baseConcept, rowObject, baseConcept->isSelector(), baseConcept->isParent()));
+    result.push_back(entryOf(baseConcept, rowObject, baseConcept->isSelector(), baseConcept->isParent(),
+                             locksEditor(baseConcept)));
     return result;
   }
 
   const DataSource& source = adapter->source();
   const QSharedPointer<BaseConcept> inner = adapter->innerConcept();
+  // The same for every sub-row of the cell.
+  const bool isSelector = adapter->isSelector() || inner->isSelector();
+  const bool isParent = adapter->isParent() || inner->isParent();
+  const bool isLocked = locksEditor(inner);
   try {
     const SourceItems read = items ? SourceItems() : source.sourceFunction()(ConceptProxy(rowObject));
+    result.reserve((items ? *items : read).size() + 2);
     for (const std::optional<ConceptProxy>& item : items ? *items : read) {
       if (item) {
-        result.push_back(entryOf(inner, item->cast<model::ModelObject>(),
-                                 adapter->isSelector() || inner->isSelector(), adapter->isParent() || inner->isParent()));
+        result.push_back(entryOf(inner, item->cast<model::ModelObject>(), isSelector, isParent, isLocked));
       } else {
         result.emplace_back();
       }
@@ -417,10 +423,11 @@ void VTCellWrapper::refresh() {
   m_holders.clear();
   const std::vector<Entry> list = entries(m_baseConcept, *m_modelObject, m_hasSubRows);
   for (const Entry& entry : list) {
+    auto* holder = new VTWidgetHolder(this, m_gridRow % 2 == 0);
     QWidget* widget = nullptr;
     if (entry.columnConcept && entry.editorObject) {
       try {
-        widget = createVTWidget(*entry.editorObject, entry.columnConcept);
+        widget = createVTWidget(*entry.editorObject, entry.columnConcept, holder);
       } catch (const std::exception& error) {
         // The cell shows an empty placeholder instead; the rest of the grid builds.
         logFree(Error, logChannel,
@@ -428,7 +435,8 @@ void VTCellWrapper::refresh() {
                   + std::to_string(m_modelRow) + ": " + error.what());
       }
     }
-    addVTWidget(widget ? widget : new QWidget(), entry.recordObject, entry.isSelector, entry.isParent);
+    holder->setWidget(widget);
+    addHolder(holder, entry.recordObject, entry.isSelector, entry.isParent);
   }
   if (m_hasSubRows && m_holders.empty()) {
     BOOST_ASSERT(!m_holders.empty());
@@ -441,8 +449,13 @@ void VTCellWrapper::refresh() {
 
 void VTCellWrapper::addVTWidget(QWidget* widget, const std::optional<model::ModelObject>& obj, bool isSelector,
                                 bool isParent) {
+  addHolder(new VTWidgetHolder(this, widget, m_gridRow % 2 == 0), obj, isSelector, isParent);
+}
+
+void VTCellWrapper::addHolder(VTWidgetHolder* holder, const std::optional<model::ModelObject>& obj, bool isSelector,
+                              bool isParent) {
   BOOST_ASSERT(m_objectSelector);
-  auto* holder = new VTWidgetHolder(this, widget, m_gridRow % 2 == 0);
+  QWidget* widget = holder->widget();
   const int index = static_cast<int>(m_holders.size());
   m_holders.push_back(holder);
   m_layout->addWidget(holder, index, 0);
@@ -452,8 +465,7 @@ void VTCellWrapper::addVTWidget(QWidget* widget, const std::optional<model::Mode
     connect(header, &HorizontalHeaderWidget::inFocus, holder, &VTWidgetHolder::inFocus);
     m_layout->setContentsMargins(0, 1, 1, 1);
     setProperty("header", true);
-    style()->unpolish(this);
-    style()->polish(this);
+    update();
   } else if (auto* color = qobject_cast<RenderingColorWidget2*>(widget)) {
     locked = color->locked();
   } else {
@@ -476,15 +488,33 @@ void VTCellWrapper::addVTWidget(QWidget* widget, const std::optional<model::Mode
   }
 }
 
-QWidget* VTCellWrapper::createVTWidget(const model::ModelObject& obj, const QSharedPointer<BaseConcept>& columnConcept) {
+QWidget* VTCellWrapper::createVTWidget(const model::ModelObject& obj, const QSharedPointer<BaseConcept>& columnConcept,
+                                       QWidget* parent) {
   BOOST_ASSERT(m_gridController);
   for (const EditorMaker make : editorMakers) {
-    if (QWidget* editor = make(columnConcept.data(), obj, m_gridController, m_gridView)) {
+    if (QWidget* editor = make(columnConcept.data(), obj, m_gridController, m_gridView, parent)) {
       return editor;
     }
   }
   BOOST_ASSERT(false);
   return nullptr;
+}
+
+// The grid lines are painted here rather than through a style sheet of each
+// cell's own: every sheet is parsed per cell and restyles all its editors.
+void VTCellWrapper::paintEvent(QPaintEvent* /*event*/) {
+  static const QColor lineColor(0x80, 0x80, 0x80);
+  const QRect area = rect();
+  if (area.isEmpty()) {
+    return;
+  }
+  QPainter painter(this);
+  painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), lineColor);
+  const bool header = property("header").toBool();
+  painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), header ? Qt::black : lineColor);
+  if (header) {
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), Qt::black);
+  }
 }
 
 void VTCellWrapper::setCellProperties(const GridCellLocation& location, const GridCellInfo& info) {

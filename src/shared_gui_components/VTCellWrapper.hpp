@@ -57,8 +57,10 @@ class VTCellWrapper : public QWidget
   // already keeps takes that record's state; others are registered anew.
   void refresh();
   void addVTWidget(QWidget* widget, const std::optional<model::ModelObject>& obj, bool isSelector, bool isParent);
-  // The bound editor of one object; null for a concept of no known kind.
-  QWidget* createVTWidget(const model::ModelObject& obj, const QSharedPointer<BaseConcept>& columnConcept);
+  // The bound editor of one object, made with `parent`; null for a concept
+  // of no known kind.
+  QWidget* createVTWidget(const model::ModelObject& obj, const QSharedPointer<BaseConcept>& columnConcept,
+                          QWidget* parent = nullptr);
   void setCellProperties(const GridCellLocation& location, const GridCellInfo& info);
 
   // The row's sub-objects changed: the holders are replaced on the next
@@ -93,7 +95,11 @@ class VTCellWrapper : public QWidget
   // After a rebuild: the selector applies the row filter and locks again.
   void rowNeedsStyle(int modelRow, int gridRow);
 
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
  private:
+  void addHolder(VTWidgetHolder* holder, const std::optional<model::ModelObject>& obj, bool isSelector, bool isParent);
   void rebuild();
   void clearHolders();
 

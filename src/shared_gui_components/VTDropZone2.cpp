@@ -57,12 +57,13 @@ namespace {
 
 }  // namespace
 
-VTDropZone2::VTDropZone2()
-  : m_binding(
+VTDropZone2::VTDropZone2(QWidget* parent)
+  : QWidget(parent),
+    m_binding(
         channel, [this] { refresh(); }, [this](const Handle&) { onModelObjectRemove(); }, [this] { refresh(); }),
     m_valueBinding(
         channel, [this] { refresh(); }, [this](const Handle&) { refresh(); }, [this] { refresh(); }),
-    m_label(new QLabel()) {
+    m_label(new QLabel(this)) {
   setObjectName(QStringLiteral("VTDropZone"));
   setStyleSheet(zoneStyleSheet());
   auto* layout = new QVBoxLayout(this);

@@ -44,7 +44,7 @@ class VTDropZone2
   using IsDefaulted = std::function<bool(const model::ModelObject&)>;
   using OtherObjects = std::function<std::vector<model::ModelObject>(const model::ModelObject&)>;
 
-  VTDropZone2();
+  explicit VTDropZone2(QWidget* parent = nullptr);
   ~VTDropZone2() override;
 
   // Ends a previous binding first. `isDefaulted` is asked about the bound

@@ -10,7 +10,10 @@
 #include "VTQuantityEdit2.hpp"
 #include "VTUnsignedEdit2.hpp"
 
+#include <boost/assert.hpp>
+
 #include <QCheckBox>
+#include <QLayout>
 #include <QPainter>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
@@ -54,17 +57,28 @@ namespace {
 
 }  // namespace
 
-VTWidgetHolder::VTWidgetHolder(QWidget* cellWrapper, QWidget* widget, bool even)
-  : QWidget(cellWrapper), m_widget(widget ? widget : new QWidget()), m_even(even) {
+VTWidgetHolder::VTWidgetHolder(QWidget* cellWrapper, QWidget* widget, bool even) : VTWidgetHolder(cellWrapper, even) {
+  setWidget(widget);
+}
+
+VTWidgetHolder::VTWidgetHolder(QWidget* cellWrapper, bool even) : QWidget(cellWrapper), m_even(even) {
   setObjectName("VTWidgetHolder");
   setMinimumHeight(40);
   auto* layout = new QVBoxLayout(this);
   layout->setAlignment(Qt::AlignCenter);
   layout->setSpacing(5);
   layout->setContentsMargins(5, 5, 5, 5);
-  layout->addWidget(m_widget);
   setProperty("selected", false);
   setProperty("even", m_even);
+}
+
+void VTWidgetHolder::setWidget(QWidget* widget) {
+  BOOST_ASSERT(!m_widget);
+  if (m_widget) {
+    return;
+  }
+  m_widget = widget ? widget : new QWidget(this);
+  layout()->addWidget(m_widget);
 }
 
 void VTWidgetHolder::setCellProperties(const GridCellLocation& location, const GridCellInfo& info) {

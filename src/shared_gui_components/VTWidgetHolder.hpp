@@ -21,6 +21,10 @@ class VTWidgetHolder : public QWidget
   // The parent is the cell. A null editor gets an empty placeholder, so
   // that the cell never locks or ticks through nothing.
   VTWidgetHolder(QWidget* cellWrapper, QWidget* widget, bool even);
+  // A holder whose editor is made afterwards with the holder as its parent
+  // and then given to `setWidget`, so the editor is styled only once.
+  VTWidgetHolder(QWidget* cellWrapper, bool even);
+  void setWidget(QWidget* widget);
 
   QWidget* widget() const { return m_widget; }
 
@@ -34,7 +38,7 @@ class VTWidgetHolder : public QWidget
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QWidget* m_widget;
+  QWidget* m_widget = nullptr;
   bool m_even;
 };
 

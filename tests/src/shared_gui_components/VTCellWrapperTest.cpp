@@ -14,6 +14,7 @@
 #include <shared_gui_components/VTObjectSelector.hpp>
 #include <shared_gui_components/VTQuantityEdit2.hpp>
 
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 
@@ -116,6 +117,37 @@ INSTANTIATE_TEST_SUITE_P(
                     EditorCase{5, "vantora::VTQuantityEdit2", ""}, EditorCase{6, "vantora::VTDoubleEdit2", ""},
                     // A data-source column: the space's type, one sub-row.
                     EditorCase{7, "vantora::VTLineEdit2", nullptr}));
+
+TEST_F(CellWrapper, cellsDrawTheGridLinesAndEditorsAreBornInTheirHolders) {
+  ShownGrid<SpacesTestController> shown(new SpacesTestController(test::freshSettingsKey("lines"), model));
+  const QColor gray(0x80, 0x80, 0x80);
+  struct LineCase
+  {
+    int gridRow;
+    QColor top;
+    QColor bottom;
+  };
+  // Rows below the header: gray right and bottom lines; the header cell is
+  // closed by black lines above and below.
+  const LineCase cases[] = {{0, Qt::black, Qt::black}, {1, QColor(), gray}, {2, QColor(), gray}};
+  for (const LineCase& expected : cases) {
+    SCOPED_TRACE(expected.gridRow);
+    VTCellWrapper* cell = shown.view.cellAt(expected.gridRow, 1);
+    ASSERT_NE(cell, nullptr);
+    const QImage image = cell->grab().toImage();
+    ASSERT_GT(image.width(), 2);
+    ASSERT_GT(image.height(), 2);
+    const int middleX = image.width() / 2;
+    EXPECT_EQ(image.pixelColor(image.width() - 1, image.height() / 2), gray);
+    EXPECT_EQ(image.pixelColor(middleX, image.height() - 1), expected.bottom);
+    if (expected.top.isValid()) {
+      EXPECT_EQ(image.pixelColor(middleX, 0), expected.top);
+    }
+    for (VTWidgetHolder* holder : cell->holders()) {
+      EXPECT_EQ(holder->widget()->parentWidget(), holder);
+    }
+  }
+}
 
 TEST_F(CellWrapper, aDataSourceCellRegistersItemsBlankRowAndTrailingEditorAsSubRows) {
   auto shown = surfacesGrid("subrows");
