@@ -8,6 +8,7 @@
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/ControllerWaterCoil.hpp>
 #include <roriruveru/model/LoadedModelChecks.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/Schedule.hpp>
@@ -16,8 +17,10 @@
 #include <roriruveru/model/SizingZone.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/WaterToAirComponent.hpp>
 #include <roriruveru/model/ZoneControlHumidistat.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idf/FieldValue.hpp>
 
 namespace vantora::energyplus {
@@ -52,17 +55,28 @@ namespace {
     return schedule.nameString();
   }
 
-  // The plain values of `engine` onto the model object, field by field name;
-  // pointers and names stay as the model has them.
+  // The plain values of `engine` onto the model object, field by field name
+  // (or the row's engine name); pointers and names stay as the model has them.
   void copyValues(const WorkspaceObject& engine, model::ModelObject& modelObject) {
     const IddObject idd = modelObject.iddObject();
+    const TranslationRow* row = rowForModelType(modelObject.iddObjectType());
+    const auto engineName = [row](const std::string& modelName) {
+      if (row != nullptr) {
+        for (const auto& [modelField, engineField] : row->renamedFields) {
+          if (modelField == modelName) {
+            return engineField;
+          }
+        }
+      }
+      return modelName;
+    };
     for (unsigned i = 0; i < idd.numFields(); ++i) {
       const auto field = idd.getField(i);
       if (!field || field->isPort() || !field->objectLists().empty()
           || field->name() == "Handle" || field->name() == "Name") {
         continue;
       }
-      const auto value = getField(engine, field->name());
+      const auto value = getField(engine, engineName(field->name()));
       if (value && !value->empty() && !modelObject.setString(i, *value)) {
         // The model's limits are those of the engine; a value outside them stays at the model's.
         continue;
@@ -170,6 +184,27 @@ void reverseHVACDesign(ReverseContext& context, model::Model& model) {
           model.getModelObjectByName<model::PlantLoop>(getField(engine, "Plant or Condenser Loop Name").value_or(""))) {
       auto sizing = loop->sizingPlant();
       copyValues(engine, sizing);
+    } else {
+      context.untranslated(engine);
+    }
+  }
+  // A water coil's controller was made when the coil joined its plant loop;
+  // the engine's is found by the node it actuates, the coil's water inlet.
+  for (const auto& engine : input.getObjectsByType(T(T::Controller_WaterCoil))) {
+    const std::string actuator = getField(engine, "Actuator Node Name").value_or("");
+    std::optional<model::ControllerWaterCoil> controller;
+    for (const auto& found : model.getConcreteModelObjects<model::ControllerWaterCoil>()) {
+      const auto coil = found.waterCoil();
+      const auto port = coil ? coil->iddObject().getFieldIndex("Water Inlet Port") : std::nullopt;
+      const auto node = port ? coil->getTarget(*port) : std::nullopt;
+      if (node && istringEqual(node->nameString(), actuator)) {
+        controller = found;
+        break;
+      }
+    }
+    if (controller) {
+      copyValues(engine, *controller);
+      controller->setName(engine.nameString());
     } else {
       context.untranslated(engine);
     }

@@ -15,6 +15,7 @@
 #include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
 #include <roriruveru/model/AirToAirComponent.hpp>
 #include <roriruveru/model/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/ControllerWaterCoil.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Mixer.hpp>
 #include <roriruveru/model/Node.hpp>
@@ -22,6 +23,7 @@
 #include <roriruveru/model/Schedule.hpp>
 #include <roriruveru/model/Splitter.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/WaterCoils.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
@@ -197,6 +199,23 @@ namespace {
     for (const auto& group : object.extensibleGroups()) {
       if (const auto target = group.getTarget(0); target && target->iddObjectType() == T::VT_Node) {
         result.push_back(context.engineName(*target));
+      }
+    }
+    return result;
+  }
+
+  // The controllers of the water coils among `components`, as controller list entries.
+  Groups waterCoilControllers(ForwardContext& context, const std::vector<ModelObject>& components) {
+    Groups result;
+    for (const auto& component : components) {
+      std::optional<model::ControllerWaterCoil> controller;
+      if (const auto heating = component.optionalCast<model::CoilHeatingWater>()) {
+        controller = heating->controllerWaterCoil();
+      } else if (const auto cooling = component.optionalCast<model::CoilCoolingWater>()) {
+        controller = cooling->controllerWaterCoil();
+      }
+      if (controller) {
+        result.push_back({"Controller:WaterCoil", context.engineName(*controller)});
       }
     }
     return result;
@@ -855,6 +874,10 @@ void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, c
 
   IdfObject engine(T::AirLoopHVAC);
   engine.setName(name);
+  if (const auto controllers = waterCoilControllers(context, loop.supplyComponents()); !controllers.empty()) {
+    setField(engine, "Controller List Name",
+             writeList(context, T::AirLoopHVAC_ControllerList, name + " Controllers", controllers));
+  }
   setField(engine, "Availability Manager List Name", writeAvailability(context, loop, name));
   setField(engine, "Design Supply Air Flow Rate", "autosize");
   setField(engine, "Branch List Name", branchList);
@@ -873,8 +896,12 @@ void forwardOutdoorAirSystem(ForwardContext& context, const model::ModelObject& 
     return;
   }
   const std::string name = context.engineName(system);
-  const std::string controllers = writeList(context, T::AirLoopHVAC_ControllerList, name + " Controllers",
-                                            {{"Controller:OutdoorAir", context.engineName(system.getControllerOutdoorAir())}});
+  Groups controllerGroups{{"Controller:OutdoorAir", context.engineName(system.getControllerOutdoorAir())}};
+  for (auto& group : waterCoilControllers(context, system.oaComponents())) {
+    controllerGroups.push_back(std::move(group));
+  }
+  const std::string controllers =
+    writeList(context, T::AirLoopHVAC_ControllerList, name + " Controllers", controllerGroups);
   IdfObject mixer(T::OutdoorAir_Mixer);
   const std::string mixerName = context.uniqueName(T::OutdoorAir_Mixer, name + " Mixer");
   mixer.setName(mixerName);
@@ -930,6 +957,30 @@ void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObje
   setField(engine, "Actuator Node Name", targetName(context, system, "Outdoor Air Port"));
   setField(engine, "Minimum Outdoor Air Flow Rate", "autosize");
   setField(engine, "Maximum Outdoor Air Flow Rate", "autosize");
+  context.add(engine);
+}
+
+void forwardControllerWaterCoil(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  const auto coil = object.cast<model::ControllerWaterCoil>().waterCoil();
+  if (!coil || !coil->airLoopHVAC() || !coil->plantLoop()) {
+    context.leaveOut(object, "its coil is not on both an air loop and a plant loop");
+    return;
+  }
+  IdfObject engine = context.copied(object, row, row.engineType);
+  // The coil's water flow holds the air leaving it at its setpoint; more water
+  // cools more, so a cooling coil acts in reverse.
+  if (getField(engine, "Control Variable").value_or("").empty()) {
+    setField(engine, "Control Variable", "Temperature");
+  }
+  if (getField(engine, "Action").value_or("").empty()) {
+    setField(engine, "Action", coil->optionalCast<model::CoilCoolingWater>() ? "Reverse" : "Normal");
+  }
+  setField(engine, "Actuator Variable", "Flow");
+  setField(engine, "Sensor Node Name", targetName(context, *coil, "Air Outlet Port"));
+  setField(engine, "Actuator Node Name", targetName(context, *coil, "Water Inlet Port"));
+  if (getField(engine, "Maximum Actuated Flow").value_or("").empty()) {
+    setField(engine, "Maximum Actuated Flow", "autosize");
+  }
   context.add(engine);
 }
 

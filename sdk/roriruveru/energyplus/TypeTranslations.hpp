@@ -56,6 +56,8 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
 void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardOutdoorAirSystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// A water coil's controller, listed by the air loop or outdoor-air system its coil is on.
+void forwardControllerWaterCoil(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reverseWithItsLoop(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseHVACComponent(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);

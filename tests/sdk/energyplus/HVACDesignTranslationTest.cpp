@@ -73,6 +73,7 @@ Model controlledModel() {
   AirLoopHVAC air(model);
   air.setName("Air");
   EXPECT_TRUE(air.sizingSystem().setCentralCoolingDesignSupplyAirTemperature(12.0));
+  EXPECT_TRUE(air.sizingSystem().setHeatingDesignAirFlowMethod("Flow/System"));
   PlantLoop plant(model);
   plant.setName("Hot Water");
   EXPECT_TRUE(plant.sizingPlant().setDesignLoopExitTemperature(60.0));
@@ -116,6 +117,9 @@ TEST(HVACDesignTranslation, sizingAndControlsBecomeValidEngineInput) {
   EXPECT_EQ(fieldOf(*east, "Zone Cooling Design Supply Air Temperature"), "13");
   EXPECT_EQ(fieldOf(*east, "Zone Heating Sizing Factor"), "1.25");
   EXPECT_EQ(fieldOf(*east, "Cooling Design Air Flow Method"), "DesignDayWithLimit");
+  const auto system = engine.getObjectsByType(T(T::Sizing_System)).front();
+  EXPECT_EQ(fieldOf(system, "Central Cooling Design Supply Air Temperature"), "12");
+  EXPECT_EQ(fieldOf(system, "Heating Supply Air Flow Rate Method"), "Flow/System");
   const auto thermostats = engine.getObjectsByType(T(T::ZoneControl_Thermostat));
   for (const auto& control : thermostats) {
     EXPECT_EQ(fieldOf(control, "Control 1 Object Type"), "ThermostatSetpoint:DualSetpoint");
@@ -163,6 +167,7 @@ TEST(HVACDesignTranslation, readsBackOntoTheZonesAndLoops) {
   const auto air = model.getModelObjectByName<AirLoopHVAC>("Air");
   ASSERT_TRUE(air);
   EXPECT_DOUBLE_EQ(air->sizingSystem().centralCoolingDesignSupplyAirTemperature(), 12.0);
+  EXPECT_EQ(air->sizingSystem().heatingDesignAirFlowMethod(), "Flow/System");
   const auto plant = model.getModelObjectByName<PlantLoop>("Hot Water");
   ASSERT_TRUE(plant);
   EXPECT_DOUBLE_EQ(plant->sizingPlant().designLoopExitTemperature(), 60.0);

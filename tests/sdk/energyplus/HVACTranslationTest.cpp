@@ -8,11 +8,13 @@
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/ControllerWaterCoil.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/WaterCoils.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 
@@ -22,6 +24,7 @@
 #include <map>
 #include <ostream>
 #include <sstream>
+#include <tuple>
 
 namespace vantora::test {
 
@@ -29,6 +32,10 @@ using namespace vantora::model;
 using T = IddObjectType;
 
 namespace {
+
+  std::string fieldOf(const WorkspaceObject& object, const std::string& field) {
+    return object.getString(object.iddObject().getFieldIndex(field).value()).value_or("");
+  }
 
   HVACComponent add(Model& model, T::domain type, const std::string& name) {
     auto object = model.addObject(IdfObject(T(type)))->cast<HVACComponent>();
@@ -99,6 +106,9 @@ namespace {
     water.addDemandBranchForComponent(model.getModelObjectByName<HVACComponent>("Heating Coil").value());
     water.addDemandBranchForComponent(model.getModelObjectByName<HVACComponent>("Cold Deck Coil").value());
     water.addDemandBranchForComponent(add(model, T::VT_Pipe_Adiabatic, "Demand Bypass"));
+    auto coilController = model.getModelObjectByName<CoilHeatingWater>("Heating Coil")->controllerWaterCoil().value();
+    coilController.setName("Heating Coil Controller");
+    EXPECT_TRUE(coilController.setControllerConvergenceTolerance(0.002));
     auto demandOutlet = water.demandOutletNode();
     add(model, T::VT_Pipe_Adiabatic, "Demand Outlet Pipe").addToNode(demandOutlet);
     return model;
@@ -165,6 +175,8 @@ TEST(HVACTranslation, loopsBecomeValidEngineInputWithTheirStructure) {
     {T::Fan_VariableVolume, 1},
     {T::Coil_Heating_Fuel, 1},
     {T::Pipe_Adiabatic, 5},
+    {T::Controller_WaterCoil, 2},
+    {T::AirLoopHVAC_ControllerList, 3},  // the outdoor-air system's and one per air loop with a water coil
   };
   for (const auto& [type, count] : counts) {
     EXPECT_EQ(engine.numObjectsOfType(T(type)), count) << T(type).valueDescription();
@@ -190,6 +202,30 @@ TEST(HVACTranslation, loopsBecomeValidEngineInputWithTheirStructure) {
   const auto fan = engine.getObjectByTypeAndName(T(T::Fan_VariableVolume), "Supply Fan").value();
   EXPECT_EQ(fan.getString(fan.iddObject().getFieldIndex("Air Outlet Node Name").value()), previousOutlet);
   EXPECT_EQ(fan.getString(fan.iddObject().getFieldIndex("Pressure Rise").value()), "500");
+
+  // Each water coil's controller is listed by its loop, senses the coil's air
+  // outlet and moves its water inlet; a cooling coil acts in reverse.
+  for (const auto& [loopName, coilType, coilName, action] :
+       std::vector<std::tuple<std::string, T::domain, std::string, std::string>>{
+         {"Air", T::Coil_Heating_Water, "Heating Coil", "Normal"},
+         {"Dual", T::Coil_Cooling_Water, "Cold Deck Coil", "Reverse"}}) {
+    const auto loop = engine.getObjectByTypeAndName(T(T::AirLoopHVAC), loopName).value();
+    const auto list =
+      engine.getObjectByTypeAndName(T(T::AirLoopHVAC_ControllerList), fieldOf(loop, "Controller List Name"));
+    ASSERT_TRUE(list) << loopName;
+    ASSERT_EQ(list->numExtensibleGroups(), 1U) << loopName;
+    EXPECT_EQ(list->extensibleGroups()[0].getString(0), "Controller:WaterCoil");
+    const auto controller = engine.getObjectByTypeAndName(T(T::Controller_WaterCoil),
+                                                          list->extensibleGroups()[0].getString(1).value_or(""));
+    ASSERT_TRUE(controller) << loopName;
+    const auto coil = engine.getObjectByTypeAndName(T(coilType), coilName).value();
+    EXPECT_EQ(fieldOf(*controller, "Sensor Node Name"), fieldOf(coil, "Air Outlet Node Name"));
+    EXPECT_EQ(fieldOf(*controller, "Actuator Node Name"), fieldOf(coil, "Water Inlet Node Name"));
+    EXPECT_EQ(fieldOf(*controller, "Action"), action);
+  }
+  EXPECT_EQ(fieldOf(engine.getObjectByTypeAndName(T(T::Controller_WaterCoil), "Heating Coil Controller").value(),
+                    "Controller Convergence Tolerance"),
+            "0.002");
 
   // The dual-duct loop names its two outlets and inlets through node lists.
   const auto dual = engine.getObjectByTypeAndName(T(T::AirLoopHVAC), "Dual").value();
@@ -248,6 +284,11 @@ TEST(HVACTranslation, aPrintedTranslationReadsBackAsTheSameLoops) {
   ASSERT_TRUE(coil);
   EXPECT_EQ(coil->plantLoop()->nameString(), "Hot Water");
   EXPECT_EQ(coil->airLoopHVAC()->nameString(), "Air");
+  const auto controller = back.getModelObjectByName<CoilHeatingWater>("Heating Coil")->controllerWaterCoil();
+  ASSERT_TRUE(controller);
+  EXPECT_EQ(controller->nameString(), "Heating Coil Controller");
+  EXPECT_DOUBLE_EQ(controller->controllerConvergenceTolerance().value_or(0.0), 0.002);
+  EXPECT_EQ(back.getConcreteModelObjects<ControllerWaterCoil>().size(), 2U);
 }
 
 namespace {
@@ -281,10 +322,6 @@ namespace {
 
   const std::vector<std::string> airNodes{"Air Inlet Node Name", "Air Outlet Node Name"};
   const std::vector<std::string> plainNodes{"Inlet Node Name", "Outlet Node Name"};
-
-  std::string fieldOf(const WorkspaceObject& object, const std::string& field) {
-    return object.getString(object.iddObject().getFieldIndex(field).value()).value_or("");
-  }
 
   // The (inlet, outlet) pairs with which branches name the component.
   std::vector<std::pair<std::string, std::string>> branchNodes(const Workspace& engine, const std::string& name) {
