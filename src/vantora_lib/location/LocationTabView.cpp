@@ -14,9 +14,13 @@
 #include <roriruveru/model/ModelFiles.hpp>
 #include <roriruveru/model/RunPeriod.hpp>
 #include <roriruveru/model/RunPeriodControlDaylightSavingTime.hpp>
+#include <roriruveru/model/ScheduleDay.hpp>
 #include <roriruveru/model/SizingPeriod.hpp>
 #include <roriruveru/model/WeatherFile.hpp>
+#include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/utilities/idf/Workspace.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/filetypes/EpwFile.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
@@ -478,7 +482,101 @@ void LocationView::importWeatherFile(const QString& chosen) {
   m_site->setTimeZone(weatherFile->timeZone());
 }
 
-void LocationView::onDesignDayBtnClicked() {}
+namespace {
+
+  // Design days grouped by the percentile their names carry; the stricter
+  // group displaces the milder one when the file offers both.
+  void keepStricterDesignDays(const model::Model& imported) {
+    const char* const texts[] = {"99%", "99.6%", "2%", "1%", ".4%"};
+    std::vector<model::DesignDay> groups[5];
+    for (const auto& designDay : model::allDesignDays(imported)) {
+      const auto name = designDay.name(false);
+      if (!name || name->empty()) {
+        continue;
+      }
+      bool grouped = false;
+      for (int i = 0; i < 5 && !grouped; ++i) {
+        if (name->find(texts[i]) != std::string::npos) {
+          groups[i].push_back(designDay);
+          grouped = true;
+        }
+      }
+      if (!grouped) {
+        return;  // an unknown naming: keep every design day
+      }
+    }
+    const auto removeAll = [](std::vector<model::DesignDay>& group) {
+      for (auto& designDay : group) {
+        designDay.remove();
+      }
+    };
+    if (!groups[1].empty()) {
+      removeAll(groups[0]);
+    }
+    if (!groups[4].empty()) {
+      removeAll(groups[3]);
+      removeAll(groups[2]);
+    } else if (!groups[3].empty()) {
+      removeAll(groups[2]);
+    }
+  }
+
+  // Only the sizing periods and the day schedules they use join the model:
+  // never a second version, building, site or other unique object.
+  std::vector<WorkspaceObject> sizingObjects(const model::Model& imported) {
+    std::vector<WorkspaceObject> result;
+    for (const auto& period : model::allSizingPeriods(imported)) {
+      result.push_back(period);
+    }
+    for (const auto& day : imported.getConcreteModelObjects<model::ScheduleDay>()) {
+      result.push_back(day);
+    }
+    return result;
+  }
+
+}  // namespace
+
+void LocationView::onDesignDayBtnClicked() {
+  QString startPath = m_lastDdyPathOpened;
+  if (startPath.isEmpty() && !m_lastEpwPathOpened.isEmpty()) {
+    startPath = QString(m_lastEpwPathOpened).replace(QStringLiteral(".epw"), QStringLiteral(".ddy"));
+  }
+  const QString chosen =
+    DialogService::instance().getOpenFileName(this, tr("Open DDY File"), startPath, QStringLiteral("Files (*.ddy)"));
+  if (chosen.isEmpty()) {
+    return;
+  }
+
+  StringStreamLogSink log;
+  log.setLogLevel(Warn);
+  try {
+    if (const auto idfFile = IdfFile::load(toPath(chosen), IddFileType::EnergyPlus)) {
+      Workspace workspace(StrictnessLevel::None, IddFileType::EnergyPlus);
+      for (const auto& object : idfFile->objects()) {
+        const int type = static_cast<int>(object.iddObject().type().value());
+        if (type == IddObjectType::SizingPeriod_DesignDay || type == IddObjectType::SizingPeriod_WeatherFileDays
+            || type == IddObjectType::SizingPeriod_WeatherFileConditionType) {
+          workspace.addObject(object);
+        }
+      }
+      energyplus::ReverseTranslator translator;
+      const model::Model imported = translator.translateWorkspace(workspace, nullptr, true);
+      keepStricterDesignDays(imported);
+      const auto objects = sizingObjects(imported);
+      if (!objects.empty()) {
+        m_model.insertObjects(objects);
+        m_lastDdyPathOpened = QFileInfo(chosen).absoluteFilePath();
+      }
+    }
+  } catch (const std::exception& e) {
+    const std::string captured = log.string();
+    DialogService::instance().plainTextBox(QMessageBox::Warning, nullptr, tr("Failed To Import DDY File"),
+                                           tr("Failed To Import DDY File ") + chosen, QMessageBox::Ok,
+                                           QMessageBox::NoButton,
+                                           toQString(captured.empty() ? std::string(e.what()) : captured));
+  }
+  QTimer::singleShot(0, this, &LocationView::checkNumDesignDays);
+}
 
 void LocationView::checkNumDesignDays() {
   if (model::allSizingPeriods(m_model).empty()) {

@@ -14,6 +14,8 @@
 #include <model_editor/ScriptedDialogs.hpp>
 
 #include <roriruveru/model/ClimateZones.hpp>
+#include <roriruveru/model/DesignDay.hpp>
+#include <roriruveru/model/SizingPeriod.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/RunPeriod.hpp>
 #include <roriruveru/model/Site.hpp>
@@ -33,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace vantora;
@@ -357,6 +360,67 @@ TEST_F(LocationViewTest, SiteNameAndLinkAndButtons) {
 
   view->resize(900, 600);
   test::saveScreenshot(*view, "site_location_view");
+}
+
+std::string designDay(const std::string& name) {
+  return "SizingPeriod:DesignDay, " + name + ", 7, 21, SummerDesignDay, 31.5;\n";
+}
+
+std::vector<std::string> designDayNames(const model::Model& model) {
+  std::vector<std::string> names;
+  for (const auto& day : model::allDesignDays(model)) {
+    names.push_back(day.name().value_or(""));
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(LocationViewTest, ADdyImportKeepsTheStricterDesignDaysAndNothingElse) {
+  struct Case
+  {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> kept;
+    bool warned;
+  };
+  const std::string all = designDay("Heat 99.6%") + designDay("Heat 99%") + designDay("Cool .4%")
+                          + designDay("Cool 1%") + designDay("Cool 2%");
+  const Case cases[] = {
+    {"every percentile", "Site:Location, Somewhere, 45, -73, -5, 50;\nVersion, 9.0;\n" + all,
+     {"Cool .4%", "Heat 99.6%"}, false},
+    {"no 0.4% and no 99.6%", designDay("Heat 99%") + designDay("Cool 1%") + designDay("Cool 2%"),
+     {"Cool 1%", "Heat 99%"}, false},
+    {"an unknown naming keeps all", all + designDay("Odd day"),
+     {"Cool .4%", "Cool 1%", "Cool 2%", "Heat 99%", "Heat 99.6%", "Odd day"}, false},
+    {"12% counts as 2%", designDay("Cool 12%") + designDay("Cool 1%"), {"Cool 1%"}, false},
+    {"no sizing periods", "Site:Location, Somewhere, 45, -73, -5, 50;\n", {}, true},
+    {"unparsable", "this is { not an input file", {}, true},
+    {"binary", std::string("\0\x01\xff\xfe", 4), {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_model = model::Model();
+    auto view = makeView();
+    const auto versions = m_model.getObjectsByType(IddObjectType(IddObjectType::VT_Version)).size();
+    const auto sites = m_model.getObjectsByType(model::Site::iddObjectType()).size();
+    const auto ddy = m_source.write("days.ddy", c.bytes);
+    m_dialogs.answerPath(ScriptedDialogs::Kind::OpenFileName, "Open DDY File", toQString(ddy));
+    if (c.warned) {
+      m_dialogs.acknowledge(ScriptedDialogs::Kind::Warning, "No Design Days in DDY File");
+    }
+    for (auto* button : view->findChildren<QPushButton*>()) {
+      if (button->text() == "Import From DDY") {
+        button->click();
+      }
+    }
+    QTRY_COMPARE(m_dialogs.pending(), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(designDayNames(m_model), c.kept);
+    // Nothing but sizing periods and their day schedules joins the model.
+    EXPECT_EQ(m_model.getObjectsByType(IddObjectType(IddObjectType::VT_Version)).size(), versions);
+    EXPECT_EQ(m_model.getObjectsByType(model::Site::iddObjectType()).size(), sites);
+    EXPECT_EQ(model::allSizingPeriods(m_model).size(), c.kept.size());
+  }
 }
 
 TEST_F(LocationViewTest, NoSizingPeriodWarnsOnce) {
