@@ -3,6 +3,7 @@
 #include "VTDocument.hpp"
 
 #include <vantora_lib/loads/LoadsTabController.hpp>
+#include <vantora_lib/location/LocationTabView.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/simulation/SimSettingsTabController.hpp>
@@ -48,6 +49,10 @@ namespace {
     return std::make_unique<LoadsTabController>(context.isIP, context.model);
   }
 
+  std::unique_ptr<MainTabController> siteTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<LocationTabController>(context.isIP, context.model, context.modelTempDir);
+  }
+
   std::unique_ptr<MainTabController> variablesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
     return std::make_unique<VariablesTabController>(context.model);
   }
@@ -63,7 +68,7 @@ namespace {
   // Each tab's issue replaces `placeholderTab` and `placeholderWiring` in its row.
   const std::array<MainTabRow, verticalTabCount> kRows = {{
     {SITE, "Site", "location", "configureForSiteSubTab",
-     {C::RightColumn, C::SubTabMemory, C::Units}, &placeholderTab, &placeholderWiring, nullptr},
+     {C::RightColumn, C::SubTabMemory, C::Units}, &siteTab, &placeholderWiring, nullptr},
     {SCHEDULES, "Schedules", "schedules", "configureForSchedulesSubTab",
      {C::Units, C::Inspect, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
      &placeholderWiring, nullptr},

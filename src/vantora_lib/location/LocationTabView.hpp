@@ -1,0 +1,120 @@
+#ifndef VANTORA_LIB_LOCATION_LOCATIONTABVIEW_HPP
+#define VANTORA_LIB_LOCATION_LOCATIONTABVIEW_HPP
+
+// The Site main tab and its "Weather File && Design Days" page: where the
+// building stands (weather file, site values, climate-zone tags) and the
+// design days sizing reads.
+
+#include <vantora_lib/maintab/MainTabController.hpp>
+#include <vantora_lib/maintab/MainTabView.hpp>
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Site.hpp>
+#include <roriruveru/model/YearDescription.hpp>
+
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace vantora {
+
+namespace model {
+  class WeatherFile;
+}  // namespace model
+
+class VTItemSelectorButtons;
+
+class LocationTabView : public MainTabView
+{
+  Q_OBJECT
+
+ public:
+  LocationTabView(const model::Model& model, const QString& modelTempDir, QWidget* parent = nullptr);
+  ~LocationTabView() override = default;
+};
+
+class LocationView : public QWidget
+{
+  Q_OBJECT
+
+ public:
+  LocationView(bool isIP, const model::Model& model, const QString& modelTempDir);
+  ~LocationView() override;
+
+  virtual bool supportsMultipleObjectSelection() const { return true; }
+
+  // The address and text of the weather-data link.
+  static QString weatherDataUrl();
+
+ signals:
+  void calendarYearSelectionChanged();
+  void toggleUnitsClicked(bool displayIP);
+
+ public slots:
+  void refresh() {}
+
+ private slots:
+  void onSelectItem();
+  void onClearSelection();
+  void toggleUnits(bool displayIP);
+  void onSiteNameChanged(const QString& text);
+  void checkNumDesignDays();
+  void onWeatherFileBtnClicked();
+  void onDesignDayBtnClicked();
+  void onASHRAEClimateZoneChanged(const QString& climateZone);
+  void onCECClimateZoneChanged(const QString& climateZone);
+  void onWeatherLinkActivated(const QString& link);
+
+ private:
+  // Sets the weather file from `chosen`; throws with the reason on any failure
+  // before the model is written.
+  void importWeatherFile(const QString& chosen);
+  void refreshWeatherFileState();
+  bool weatherFileFound(const model::WeatherFile& weatherFile) const;
+  void updateSiteInfo();
+  void clearSiteInfo();
+  QComboBox* climateZoneChoice(const std::string& institution, unsigned year);
+
+  model::Model m_model;
+  std::optional<model::Site> m_site;
+  std::optional<model::YearDescription> m_yearDescription;
+  VTItemSelectorButtons* m_itemSelectorButtons = nullptr;
+  QString m_modelTempDir;
+  QString m_lastEpwPathOpened;
+  QString m_lastDdyPathOpened;
+  QComboBox* m_ashraeClimateZone = nullptr;
+  QComboBox* m_cecClimateZone = nullptr;
+  QLineEdit* m_siteName = nullptr;
+  QLabel* m_latitudeLbl = nullptr;
+  QLabel* m_longitudeLbl = nullptr;
+  QLabel* m_elevationLbl = nullptr;
+  QLabel* m_timeZoneLbl = nullptr;
+  QPushButton* m_weatherFileBtn = nullptr;
+  bool m_isIP;
+};
+
+// Until the life-cycle-cost and utility-bill pages come, the Site tab holds
+// the weather page alone.
+class LocationTabController : public MainTabController
+{
+  Q_OBJECT
+
+ public:
+  LocationTabController(bool isIP, const model::Model& model, const QString& modelTempDir);
+  ~LocationTabController() override = default;
+
+  LocationView* locationView() const { return m_locationView; }
+
+ private:
+  LocationView* m_locationView;
+};
+
+}  // namespace vantora
+
+#endif  // VANTORA_LIB_LOCATION_LOCATIONTABVIEW_HPP
