@@ -21,7 +21,8 @@ EngineOutcome runEngine(const path& program, const std::vector<std::string>& arg
     outcome.startError = std::strerror(errno);
     return outcome;
   }
-  // Everything the child needs is made before fork: after it only async-signal-safe calls.
+  // Everything the child needs is made before the child starts: it shares the
+  // runner's memory until it execs, so it only makes plain system calls.
   std::vector<std::string> words = {program.string()};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -32,7 +33,10 @@ EngineOutcome runEngine(const path& program, const std::vector<std::string>& arg
   const std::string dir = workingDir.string();
   const pid_t parent = ::getpid();
 
-  const pid_t pid = ::fork();
+  // vfork rather than fork: a fork of a runner holding a large model costs
+  // the page tables' copy, and afterwards a write fault on every page the
+  // runner touches again (its whole model when it tears it down).
+  const pid_t pid = ::vfork();
   if (pid < 0) {
     outcome.startError = std::strerror(errno);
     ::close(fds[0]);
