@@ -1,5 +1,5 @@
 // Sizing objects, thermostats and humidistats. A zone's sizing writes its air
-// distribution effectiveness as a design specification of its own; a
+// distribution effectiveness as a separate zone air distribution object; a
 // thermostat or humidistat, shared in the model, is written once for each zone
 // that uses it. Reading back, the values land on the sizing objects that the
 // zones and loops already have, and the controls are attached to their zones.

@@ -63,8 +63,8 @@ void reverseWithItsLoop(ReverseContext& context, const WorkspaceObject& object, 
 void reverseHVACComponent(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseHVACLoops(ReverseContext& context, model::Model& model);
 
-// Sizing and zone controls. A zone's sizing brings its air distribution
-// specification; a shared thermostat or humidistat is written for each zone
+// Sizing and zone controls. A zone's sizing brings its zone air distribution
+// object; a shared thermostat or humidistat is written for each zone
 // that uses it. Reading back waits for the zones and loops: reverseLater
 // leaves the object to reverseHVACDesign, which puts the values on the
 // sizing objects the model made and attaches the controls to their zones.
