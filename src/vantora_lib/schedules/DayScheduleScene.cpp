@@ -43,24 +43,26 @@ namespace {
     return daySeconds - n * daySeconds - height / 2.0;
   }
 
-  std::optional<Unit> limitsUnit(const ScheduleDayView* dayView) {
+  // The unit the limits view shows, as the tool tips name it.
+  QString unitTextOf(const ScheduleDayView* dayView) {
     const ScheduleLimitsView* limits = dayView != nullptr ? dayView->scheduleLimitsView() : nullptr;
     if (limits == nullptr || !limits->scheduleTypeLimits()) {
-      return std::nullopt;
+      return {};
     }
-    return limits->scheduleTypeLimits()->units(limits->isIP());
+    const auto unit = limits->scheduleTypeLimits()->units(limits->isIP());
+    const std::string text = unit ? unit->standardString(true) : std::string();
+    return text.empty() ? QString() : "(" + toQString(text) + ")";
   }
 
-  QString valueToolTip(const ScheduleDayView* dayView, double n, const QString& unitSeparator) {
+  QString valueToolTip(const QGraphicsItem* item, double n, const QString& unitSeparator) {
+    const auto* scene = qobject_cast<const DayScheduleScene*>(item->scene());
+    const ScheduleDayView* dayView = scene != nullptr ? scene->scheduleDayView() : nullptr;
     const double lower = dayView != nullptr ? dayView->lowerViewLimit() : 0.0;
     const double upper = dayView != nullptr ? dayView->upperViewLimit() : 1.0;
     const double value = (upper - lower) * n + lower;
     QString text = QString::number(static_cast<float>(value), 'g', 3);
-    if (const auto unit = limitsUnit(dayView)) {
-      const std::string unitText = unit->standardString(true);
-      if (!unitText.empty()) {
-        text += unitSeparator + "(" + toQString(unitText) + ")";
-      }
+    if (scene != nullptr && !scene->unitText().isEmpty()) {
+      text += unitSeparator + scene->unitText();
     }
     return text;
   }
@@ -92,6 +94,8 @@ double toDisplayValue(double value, const std::optional<model::ScheduleTypeLimit
 DayScheduleScene::DayScheduleScene(ScheduleDayView* scheduleDayView, const model::ScheduleDay& scheduleDay)
   : QGraphicsScene(scheduleDayView), m_scheduleDayView(scheduleDayView), m_scheduleDay(scheduleDay) {
   setSceneRect(0, 0, daySeconds, daySeconds);
+  // The items move with every drag; an index would be rebuilt all the time.
+  setItemIndexMethod(QGraphicsScene::NoIndex);
   m_scheduleDay.getImpl()->onChange.connect<&DayScheduleScene::scheduleRefresh>(this);
   refresh();
 }
@@ -115,14 +119,11 @@ void DayScheduleScene::refresh() {
     return;
   }
 
-  for (CalendarSegmentItem* segment : segments()) {
-    delete segment->m_nextVCalendarItem;
-    delete segment;
-  }
+  // The scene holds nothing but the day's items; clearing at once spares
+  // removing thousands of items one by one.
+  clear();
   m_firstSegment = nullptr;
-  delete m_upperLimitItem;
   m_upperLimitItem = nullptr;
-  delete m_lowerLimitItem;
   m_lowerLimitItem = nullptr;
   emit itemsRebuilt();
 
@@ -144,6 +145,7 @@ void DayScheduleScene::refresh() {
   }
 
   ScheduleLimitsView* limitsView = m_scheduleDayView != nullptr ? m_scheduleDayView->scheduleLimitsView() : nullptr;
+  m_unitText = unitTextOf(m_scheduleDayView);
   const std::optional<double> upperLimit = limitsView != nullptr ? limitsView->upperTypeLimit() : std::nullopt;
   const std::optional<double> lowerLimit = limitsView != nullptr ? limitsView->lowerTypeLimit() : std::nullopt;
 
@@ -316,7 +318,7 @@ double CalendarSegmentItem::lineY() const {
 
 void CalendarSegmentItem::setValue(double value) {
   setY(yFor(value, boundingRect().height()));
-  setToolTip(valueToolTip(dayViewOf(this), value, QStringLiteral(" ")) + QStringLiteral(" - Double click to cut segment"));
+  setToolTip(valueToolTip(this, value, QStringLiteral(" ")) + QStringLiteral(" - Double click to cut segment"));
 }
 
 void CalendarSegmentItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* widget) {
@@ -412,7 +414,7 @@ QRectF ScheduleTypeLimitItem::boundingRect() const {
 
 void ScheduleTypeLimitItem::setValue(double value) {
   setY(yFor(value, boundingRect().height()));
-  setToolTip(valueToolTip(dayViewOf(this), value, QString())
+  setToolTip(valueToolTip(this, value, QString())
              + (m_isUpperLimit ? QStringLiteral(" - Upper Limit") : QStringLiteral(" - Lower Limit")));
 }
 

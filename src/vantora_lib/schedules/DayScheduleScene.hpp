@@ -54,6 +54,8 @@ class DayScheduleScene
   QGraphicsItem* segmentOrDividerAt(double x, double y, double zoom) const;
 
   int rebuildCount() const { return m_rebuildCount; }
+  // " (unit)" of the values shown, or empty; read by the items' tool tips.
+  const QString& unitText() const { return m_unitText; }
 
  signals:
   // Fires after the old items were deleted and new ones built: no pointer to
@@ -72,6 +74,7 @@ class DayScheduleScene
   model::ScheduleDay m_scheduleDay;
   bool m_dirty = true;
   int m_rebuildCount = 0;
+  QString m_unitText;
 };
 
 // One interval of constant value, from its x position to m_endTime.

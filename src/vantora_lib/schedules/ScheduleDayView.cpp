@@ -242,6 +242,11 @@ void ScheduleDayEditor::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
+void ScheduleDayEditor::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  fitInView();
+}
+
 void ScheduleDayEditor::mouseDoubleClickEvent(QMouseEvent* /*event*/) {}
 
 void ScheduleDayEditor::toggleUnits(bool isIP) {
@@ -427,21 +432,22 @@ void DaySchedulePlotArea::mouseMoveEvent(QMouseEvent* event) {
     if (segment->m_previousVCalendarItem != nullptr) {
       segment->m_previousVCalendarItem->updateLength();
     }
-    scene->update();
   } else if (auto* divider = dynamic_cast<VCalendarSegmentItem*>(m_currentItem)) {
     divider->m_isHovering = true;
     m_currentHoverItem = divider;
     if (divider->m_mouseDown) {
+      // Moved items repaint their old and new places themselves.
       dragDivider(divider, sp.x());
-      scene->update();
     }
   } else if (scene != nullptr) {
     for (CalendarSegmentItem* each : scene->segments()) {
-      each->m_isHovering = false;
-      each->update();
-      if (each->m_nextVCalendarItem != nullptr) {
-        each->m_nextVCalendarItem->m_isHovering = false;
-        each->m_nextVCalendarItem->update();
+      if (each->m_isHovering) {
+        each->m_isHovering = false;
+        each->update();
+      }
+      if (VCalendarSegmentItem* divider = each->m_nextVCalendarItem; divider != nullptr && divider->m_isHovering) {
+        divider->m_isHovering = false;
+        divider->update();
       }
     }
     // The item under the pointer now.
@@ -579,6 +585,12 @@ void DayScheduleOverview::fitInView() {
 
 void DayScheduleOverview::resizeEvent(QResizeEvent* event) {
   m_graphicsView->resize(event->size());
+  fitInView();
+  updateWindow();
+}
+
+void DayScheduleOverview::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
   fitInView();
   updateWindow();
 }

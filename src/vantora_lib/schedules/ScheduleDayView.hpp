@@ -123,6 +123,8 @@ class ScheduleDayEditor : public QWidget
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A hidden view fits to a stale size; fit again once it has its real one.
+  void showEvent(QShowEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
@@ -201,6 +203,7 @@ class DayScheduleOverview : public QWidget
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   ScheduleDayView* m_scheduleDayView;

@@ -53,6 +53,21 @@ namespace {
     layout->addLayout(row);
   }
 
+  // A day-profile page: a column headed by the ruleset's name, with room on
+  // the right; the page's layout is the row.
+  QVBoxLayout* pageColumn(QWidget* page, const model::ScheduleRuleset& ruleset) {
+    auto* mainLayout = new QHBoxLayout();
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+    page->setLayout(mainLayout);
+    auto* column = new QVBoxLayout();
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(10);
+    mainLayout->addLayout(column, 100);
+    column->addWidget(new ScheduleRulesetNameWidget(ruleset));
+    return column;
+  }
+
   QDate toQDate(const Date& date) {
     return {date.year(), month(date.monthOfYear()), static_cast<int>(date.dayOfMonth())};
   }
@@ -118,16 +133,8 @@ ScheduleRuleView::ScheduleRuleView(bool isIP, const model::ScheduleRule& schedul
   }
   const model::ScheduleRuleset ruleset = present ? m_scheduleRule.scheduleRuleset() : model::ScheduleRuleset(model::Model());
 
-  auto* mainLayout = new QHBoxLayout();
-  mainLayout->setContentsMargins(0, 0, 0, 0);
-  mainLayout->setSpacing(0);
-  setLayout(mainLayout);
-  auto* column = new QVBoxLayout();
-  column->setContentsMargins(10, 10, 10, 10);
-  column->setSpacing(10);
-  mainLayout->addLayout(column, 100);
-
-  column->addWidget(new ScheduleRulesetNameWidget(ruleset));
+  QVBoxLayout* column = pageColumn(this, ruleset);
+  auto* mainLayout = static_cast<QHBoxLayout*>(layout());
 
   auto* ruleRow = new QHBoxLayout();
   ruleRow->setContentsMargins(60, 0, 0, 10);
@@ -287,16 +294,8 @@ void ScheduleRuleView::onEndDateTimeChanged(const QDateTime& newDate) {
 DefaultScheduleDayView::DefaultScheduleDayView(bool isIP, const model::ScheduleRuleset& scheduleRuleset,
                                                SchedulesView* schedulesView)
   : QWidget(schedulesView) {
-  auto* mainLayout = new QHBoxLayout();
-  mainLayout->setContentsMargins(0, 0, 0, 0);
-  mainLayout->setSpacing(0);
-  setLayout(mainLayout);
-  auto* column = new QVBoxLayout();
-  column->setContentsMargins(10, 10, 10, 10);
-  column->setSpacing(10);
-  mainLayout->addLayout(column, 100);
-
-  column->addWidget(new ScheduleRulesetNameWidget(scheduleRuleset));
+  QVBoxLayout* column = pageColumn(this, scheduleRuleset);
+  auto* mainLayout = static_cast<QHBoxLayout*>(layout());
   addDayProfile(column, QStringLiteral("Default day profile."));
   m_scheduleDayView = new ScheduleDayView(isIP, scheduleRuleset.defaultDaySchedule(), schedulesView);
   column->addWidget(m_scheduleDayView);
@@ -312,15 +311,7 @@ DefaultScheduleDayView::DefaultScheduleDayView(bool isIP, const model::ScheduleR
 SpecialScheduleDayView::SpecialScheduleDayView(bool isIP, const model::ScheduleRuleset& scheduleRuleset,
                                                SchedulesView* schedulesView, SpecialScheduleDayType type)
   : QWidget(schedulesView), m_type(type) {
-  auto* mainLayout = new QHBoxLayout();
-  mainLayout->setContentsMargins(0, 0, 0, 0);
-  mainLayout->setSpacing(0);
-  setLayout(mainLayout);
-  auto* column = new QVBoxLayout();
-  column->setContentsMargins(10, 10, 10, 10);
-  column->setSpacing(10);
-  mainLayout->addLayout(column, 100);
-  column->addWidget(new ScheduleRulesetNameWidget(scheduleRuleset));
+  QVBoxLayout* column = pageColumn(this, scheduleRuleset);
 
   std::optional<model::ScheduleDay> day;
   QString title;

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOption>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,6 +35,24 @@ namespace {
     QPainter painter(widget);
     widget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, widget);
   }
+
+  // The looks of every entry, set once on the list rather than on each of
+  // thousands of widgets.
+  const char* const listStyleSheet =
+    "QWidget#ScheduleTabHeader { background-color: #CECECE;}"
+    "QWidget#ScheduleTabSelection { "
+    "background-color: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
+    " stop: 0.0 #636161,"
+    " stop: 0.10 #636161,"
+    " stop: 0.15 #A3A3A3,"
+    " stop: 1.0 #A3A3A3);"
+    "}"
+    "QPushButton#ScheduleTabArrow { border: none; background-color: transparent; "
+    "background-image: url(\":/images/toggle_arrow.png\"); }"
+    "QPushButton#ScheduleTabArrow:checked { background-image: url(\":/images/toggle_arrow_closed.png\"); }"
+    "QWidget#Button { background: none; border: none; } "
+    "QWidget#Button:hover { color: #2C3233;}"
+    "QPushButton#ScheduleTabAdd { border: none; background-image: url(\":/images/add-small.png\"); }";
 
   QFrame* horizontalLine() {
     auto* line = new QFrame();
@@ -70,6 +89,7 @@ SchedulesView::SchedulesView(bool isIP, const model::Model& model)
   auto* leftVLayout = new QVBoxLayout();
   leftVLayout->setContentsMargins(0, 0, 0, 0);
   auto* scrollArea = new QScrollArea();
+  m_scrollArea = scrollArea;
   scrollArea->setFrameStyle(QFrame::NoFrame);
   leftVLayout->addWidget(scrollArea, 10);
   leftVLayout->addStretch();
@@ -95,15 +115,20 @@ SchedulesView::SchedulesView(bool isIP, const model::Model& model)
 
   auto* leftScrollWidget = new QWidget();
   leftScrollWidget->setObjectName(QStringLiteral("GrayWidget"));
+  leftScrollWidget->setStyleSheet(QString::fromLatin1(listStyleSheet));
   scrollArea->setWidget(leftScrollWidget);
   scrollArea->setWidgetResizable(true);
   m_leftVLayout->setContentsMargins(0, 0, 0, 0);
   m_leftVLayout->setSpacing(0);
   m_leftVLayout->addStretch();
   leftScrollWidget->setLayout(m_leftVLayout);
+  connect(scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+          &SchedulesView::scheduleBuildVisibleEntries);
 
   m_contentLayout->setContentsMargins(0, 0, 0, 0);
-  mainHLayout->addLayout(m_contentLayout, 100);
+  m_pageHolder = new QWidget();
+  m_pageHolder->setLayout(m_contentLayout);
+  mainHLayout->addWidget(m_pageHolder, 100);
 
   if (auto* application = VTAppBase::instance()) {
     connect(application, &VTAppBase::workspaceObjectAddedPtr, this, &SchedulesView::onModelObjectAdded,
@@ -116,11 +141,9 @@ SchedulesView::SchedulesView(bool isIP, const model::Model& model)
 
   showEmptyPage();
 
+  // An entry's body, built when first opened, reads the rules then.
   for (const auto& schedule : schedules) {
     addSchedule(schedule);
-    for (auto rule : schedule.scheduleRules()) {
-      addScheduleRule(rule);
-    }
   }
 
   if (!schedules.empty()) {
@@ -151,19 +174,63 @@ void SchedulesView::paintEvent(QPaintEvent* /*event*/) {
   paintStyledBackground(this);
 }
 
+void SchedulesView::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  scheduleBuildVisibleEntries();
+}
+
+void SchedulesView::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  scheduleBuildVisibleEntries();
+}
+
+void SchedulesView::scheduleBuildVisibleEntries() {
+  if (!m_buildPending) {
+    m_buildPending = true;
+    QTimer::singleShot(0, this, &SchedulesView::buildVisibleEntries);
+  }
+}
+
+void SchedulesView::buildVisibleEntries() {
+  m_buildPending = false;
+  // Before the list is shown its entries have no places yet.
+  if (!isVisible()) {
+    return;
+  }
+  QWidget* list = m_scrollArea->widget();
+  m_leftVLayout->activate();
+  const QWidget* viewport = m_scrollArea->viewport();
+  const QRect shown(list->mapFrom(viewport, QPoint(0, 0)), viewport->size());
+  const QRect near = shown.adjusted(0, -shown.height(), 0, shown.height());
+  bool built = false;
+  for (auto* tab : scheduleTabs()) {
+    if (!tab->hasScheduleTabHeader() && tab->geometry().intersects(near)) {
+      tab->scheduleTabHeader();
+      built = true;
+    }
+  }
+  if (built) {
+    m_leftVLayout->activate();
+  }
+}
+
 void SchedulesView::addSchedule(const model::ScheduleRuleset& schedule) {
   auto* tab = new ScheduleTab(schedule, this);
   connect(tab, &ScheduleTab::scheduleClicked, this, &SchedulesView::setCurrentSchedule);
   m_leftVLayout->insertWidget(0, tab);
+  scheduleBuildVisibleEntries();
 }
 
 void SchedulesView::addScheduleRule(model::ScheduleRule& scheduleRule) {
   const model::ScheduleRuleset ruleset = scheduleRule.scheduleRuleset();
   for (auto* tab : scheduleTabs()) {
     if (tab->schedule().handle() == ruleset.handle()) {
-      tab->scheduleTabContent()->scheduleRefresh(ruleset.handle());
-      scheduleRule.getImpl()->onRemoveFromWorkspace.connect<&ScheduleTabContent::scheduleRefresh>(
-        tab->scheduleTabContent());
+      // A body built later reads the rules then.
+      if (tab->hasScheduleTabContent()) {
+        tab->scheduleTabContent()->scheduleRefresh(ruleset.handle());
+        scheduleRule.getImpl()->onRemoveFromWorkspace.connect<&ScheduleTabContent::scheduleRefresh>(
+          tab->scheduleTabContent());
+      }
       return;
     }
   }
@@ -171,16 +238,27 @@ void SchedulesView::addScheduleRule(model::ScheduleRule& scheduleRule) {
 
 void SchedulesView::setCurrentSchedule(const model::ScheduleRuleset& schedule) {
   for (auto* tab : scheduleTabs()) {
-    auto* header = tab->scheduleTabHeader();
-    auto* content = tab->scheduleTabContent();
     if (tab->schedule() != schedule) {
+      tab->setSelected(false);
+      // An entry not built yet takes its state when it is.
+      if (!tab->hasScheduleTabHeader()) {
+        continue;
+      }
+      auto* header = tab->scheduleTabHeader();
       header->label()->raise();
       header->toggleButton()->raise();
       header->selectionWidget()->hide();
       tab->setSelected(false);
-      content->hide();
+      if (tab->hasScheduleTabContent()) {
+        tab->scheduleTabContent()->hide();
+      }
       header->toggleButton()->setChecked(true);
-    } else if (tab->selected()) {
+      tab->update();
+      continue;
+    }
+    auto* header = tab->scheduleTabHeader();
+    auto* content = tab->scheduleTabContent();
+    if (tab->selected()) {
       header->toggleButton()->toggle();
       content->setVisible(content->isHidden());
     } else {
@@ -216,30 +294,30 @@ void SchedulesView::emitSelected(const boost::optional<model::ModelObject>& obje
 }
 
 void SchedulesView::showEmptyPage() {
-  setUpdatesEnabled(false);
+  m_pageHolder->setUpdatesEnabled(false);
   setPage(new QWidget(this), 100, false);
-  setUpdatesEnabled(true);
+  m_pageHolder->setUpdatesEnabled(true);
   emitSelected(boost::none);
 }
 
 void SchedulesView::showAddRulePage(const model::ScheduleRuleset& scheduleRuleset) {
-  setUpdatesEnabled(false);
+  m_pageHolder->setUpdatesEnabled(false);
   setPage(new NewProfileView(scheduleRuleset, this, 0), 100, false);
-  setUpdatesEnabled(true);
+  m_pageHolder->setUpdatesEnabled(true);
   emitSelected(boost::none);
 }
 
 void SchedulesView::showDefaultScheduleDay(const model::ScheduleRuleset& schedule) {
-  setUpdatesEnabled(false);
+  m_pageHolder->setUpdatesEnabled(false);
   auto* page = new DefaultScheduleDayView(m_isIP, schedule, this);
   connect(this, &SchedulesView::toggleUnitsClicked, page, &DefaultScheduleDayView::toggleUnitsClicked);
   setPage(page, 0, true);
-  setUpdatesEnabled(true);
+  m_pageHolder->setUpdatesEnabled(true);
   emitSelected(model::ModelObject(schedule.defaultDaySchedule()));
 }
 
 void SchedulesView::showSummerScheduleDay(const model::ScheduleRuleset& schedule) {
-  setUpdatesEnabled(false);
+  m_pageHolder->setUpdatesEnabled(false);
   if (schedule.isSummerDesignDayScheduleDefaulted()) {
     setPage(new NewProfileView(schedule, this, 1), 100, false);
     emitSelected(boost::none);
@@ -249,11 +327,11 @@ void SchedulesView::showSummerScheduleDay(const model::ScheduleRuleset& schedule
     setPage(page, 0, true);
     emitSelected(model::ModelObject(schedule.summerDesignDaySchedule()));
   }
-  setUpdatesEnabled(true);
+  m_pageHolder->setUpdatesEnabled(true);
 }
 
 void SchedulesView::showWinterScheduleDay(const model::ScheduleRuleset& schedule) {
-  setUpdatesEnabled(false);
+  m_pageHolder->setUpdatesEnabled(false);
   if (schedule.isWinterDesignDayScheduleDefaulted()) {
     setPage(new NewProfileView(schedule, this, 2), 100, false);
     emitSelected(boost::none);
@@ -263,11 +341,11 @@ void SchedulesView::showWinterScheduleDay(const model::ScheduleRuleset& schedule
     setPage(page, 0, true);
     emitSelected(model::ModelObject(schedule.winterDesignDaySchedule()));
   }
-  setUpdatesEnabled(true);
+  m_pageHolder->setUpdatesEnabled(true);
 }
 
 void SchedulesView::showHolidayScheduleDay(const model::ScheduleRuleset& schedule) {
-  setUpdatesEnabled(false);
+  m_pageHolder->setUpdatesEnabled(false);
   if (schedule.isHolidayScheduleDefaulted()) {
     setPage(new NewProfileView(schedule, this, 3), 100, false);
     emitSelected(boost::none);
@@ -277,22 +355,22 @@ void SchedulesView::showHolidayScheduleDay(const model::ScheduleRuleset& schedul
     setPage(page, 0, true);
     emitSelected(model::ModelObject(schedule.holidaySchedule()));
   }
-  setUpdatesEnabled(true);
+  m_pageHolder->setUpdatesEnabled(true);
 }
 
 void SchedulesView::showScheduleRule(const model::ScheduleRule& scheduleRule) {
-  setUpdatesEnabled(false);
+  m_pageHolder->setUpdatesEnabled(false);
   auto* page = new ScheduleRuleView(m_isIP, scheduleRule, this);
   connect(this, &SchedulesView::toggleUnitsClicked, page, &ScheduleRuleView::toggleUnitsClicked);
   setPage(page, 0, true);
-  setUpdatesEnabled(true);
+  m_pageHolder->setUpdatesEnabled(true);
   emitSelected(model::ModelObject(scheduleRule.daySchedule()));
 }
 
 void SchedulesView::showScheduleRuleset(const model::ScheduleRuleset& schedule) {
-  setUpdatesEnabled(false);
+  m_pageHolder->setUpdatesEnabled(false);
   setPage(new ScheduleRulesetNameView(schedule, this), 100, false);
-  setUpdatesEnabled(true);
+  m_pageHolder->setUpdatesEnabled(true);
   emitSelected(boost::none);
 }
 
@@ -361,21 +439,37 @@ void SchedulesView::onScheduleRuleRemoved(const Handle& /*handle*/) {
 
 ScheduleTab::ScheduleTab(const model::ScheduleRuleset& schedule, SchedulesView* schedulesView, QWidget* parent)
   : QWidget(parent), m_schedule(schedule), m_schedulesView(schedulesView) {
-  m_header = new ScheduleTabHeader(this);
-  m_content = new ScheduleTabContent(this);
+  // The room of the header and its two lines, before they are built.
+  setMinimumHeight(52);
+}
 
-  auto* mainVLayout = new QVBoxLayout();
-  mainVLayout->setContentsMargins(0, 0, 0, 0);
-  mainVLayout->setSpacing(0);
-  setLayout(mainVLayout);
-  mainVLayout->addWidget(m_header);
-  mainVLayout->addWidget(horizontalLine());
-  mainVLayout->addWidget(m_content);
-  mainVLayout->addWidget(horizontalLine());
+ScheduleTabHeader* ScheduleTab::scheduleTabHeader() {
+  if (m_header == nullptr) {
+    m_layout = new QVBoxLayout();
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    setLayout(m_layout);
+    m_header = new ScheduleTabHeader(this);
+    m_layout->insertWidget(0, m_header);
+    m_layout->insertWidget(1, horizontalLine());
+    m_layout->addWidget(horizontalLine());
+    m_header->setText(nameOf(m_schedule));
+    connect(m_header, &ScheduleTabHeader::scheduleClicked, this, &ScheduleTab::scheduleClicked);
+    // An entry built while unselected shows the closed arrow.
+    m_header->toggleButton()->setChecked(!m_selected);
+    m_header->selectionWidget()->setVisible(m_selected);
+  }
+  return m_header;
+}
 
-  m_header->setText(nameOf(m_schedule));
-  m_content->hide();
-  connect(m_header, &ScheduleTabHeader::scheduleClicked, this, &ScheduleTab::scheduleClicked);
+ScheduleTabContent* ScheduleTab::scheduleTabContent() {
+  scheduleTabHeader();
+  if (m_content == nullptr) {
+    m_content = new ScheduleTabContent(this);
+    m_content->hide();
+    m_layout->insertWidget(2, m_content);
+  }
+  return m_content;
 }
 
 // ---- ScheduleTabHeader ---------------------------------------------------
@@ -383,17 +477,10 @@ ScheduleTab::ScheduleTab(const model::ScheduleRuleset& schedule, SchedulesView* 
 ScheduleTabHeader::ScheduleTabHeader(ScheduleTab* scheduleTab, QWidget* parent)
   : QWidget(parent ? parent : scheduleTab), m_scheduleTab(scheduleTab) {
   setObjectName(QStringLiteral("ScheduleTabHeader"));
-  setStyleSheet(QStringLiteral("QWidget#ScheduleTabHeader { background-color: #CECECE;}"));
   setFixedHeight(50);
 
   m_selectionWidget = new QWidget(this);
-  m_selectionWidget->setStyleSheet(QStringLiteral("QWidget { "
-                                                  "background-color: qlineargradient(x1:0,y1:0,x2:0,y2:1,"
-                                                  " stop: 0.0 #636161,"
-                                                  " stop: 0.10 #636161,"
-                                                  " stop: 0.15 #A3A3A3,"
-                                                  " stop: 1.0 #A3A3A3);"
-                                                  "}"));
+  m_selectionWidget->setObjectName(QStringLiteral("ScheduleTabSelection"));
   m_selectionWidget->setFixedHeight(50);
   m_selectionWidget->move(0, 0);
   m_selectionWidget->hide();
@@ -414,10 +501,7 @@ ScheduleTabHeader::ScheduleTabHeader(ScheduleTab* scheduleTab, QWidget* parent)
   m_toggleButton->setChecked(false);
   m_toggleButton->setEnabled(false);
   m_toggleButton->setFixedSize(11, 11);
-  m_toggleButton->setStyleSheet(
-    QStringLiteral("QPushButton { border: none; background-color: transparent; background-image: "
-                   "url(\":/images/toggle_arrow.png\"); } "
-                   "QPushButton:checked { background-image: url(\":/images/toggle_arrow_closed.png\"); }"));
+  m_toggleButton->setObjectName(QStringLiteral("ScheduleTabArrow"));
   mainHLayout->addWidget(m_toggleButton);
   connect(m_toggleButton, &QPushButton::toggled, this, &ScheduleTabHeader::toggleHeaderClicked);
 
@@ -487,15 +571,12 @@ ScheduleTabContent::ScheduleTabContent(ScheduleTab* scheduleTab, QWidget* parent
   addRow->setContentsMargins(0, 0, 0, 0);
   auto* runPeriodButton = new QPushButton(QStringLiteral("Run Period Profiles"));
   runPeriodButton->setObjectName(QStringLiteral("Button"));
-  runPeriodButton->setStyleSheet(QStringLiteral("QWidget#Button { background: none; border: none; } "
-                                                "QWidget#Button:hover { color: #2C3233;}"));
   runPeriodButton->setToolTip(QStringLiteral("Click to add new run period profile"));
   addRow->addWidget(runPeriodButton);
   addRow->addStretch();
   auto* addButton = new QPushButton();
   addButton->setFixedSize(20, 20);
-  addButton->setStyleSheet(
-    QStringLiteral("QPushButton { border: none; background-image: url(\":/images/add-small.png\"); }"));
+  addButton->setObjectName(QStringLiteral("ScheduleTabAdd"));
   addRow->addWidget(addButton);
   mainVLayout->addLayout(addRow);
   connect(runPeriodButton, &QPushButton::clicked, this, &ScheduleTabContent::onScheduleRuleClicked);
@@ -545,6 +626,8 @@ void ScheduleTabContent::refresh() {
   if (!schedule.handle().isNull()) {
     for (const auto& rule : schedule.scheduleRules()) {
       m_ruleLayout->addWidget(new ScheduleTabRule(m_scheduleTab, rule));
+      // The rows are rebuilt after a rule leaves the model.
+      rule.getImpl()->onRemoveFromWorkspace.connect<&ScheduleTabContent::scheduleRefresh>(this);
     }
   }
   ++m_rebuildCount;
@@ -559,24 +642,6 @@ void ScheduleTabContent::onScheduleRuleClicked() {
 
 namespace {
 
-  void setUpRow(QWidget* row, QLabel* label) {
-    row->setFixedHeight(25);
-    auto* layout = new QHBoxLayout();
-    layout->setContentsMargins(10, 0, 0, 0);
-    layout->addWidget(label);
-    row->setLayout(layout);
-    row->setMouseTracking(true);
-    label->setMouseTracking(true);
-  }
-
-  void paintHover(QPainter& painter, const QWidget* row, bool hovering) {
-    if (hovering) {
-      painter.setBrush(QColor(207, 207, 207, 255));
-      painter.setPen(Qt::NoPen);
-      painter.drawRect(0, 0, row->width() - 1, row->height() - 1);
-    }
-  }
-
   void paintColorBar(QPainter& painter, const QWidget* row, const QColor& color) {
     painter.setBrush(color);
     painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
@@ -585,9 +650,57 @@ namespace {
 
 }  // namespace
 
+ScheduleTabRow::ScheduleTabRow(QWidget* parent) : QWidget(parent), m_label(new QLabel()) {
+  setFixedHeight(25);
+  auto* layout = new QHBoxLayout();
+  layout->setContentsMargins(10, 0, 0, 0);
+  layout->addWidget(m_label);
+  setLayout(layout);
+  setMouseTracking(true);
+  m_label->setMouseTracking(true);
+}
+
+void ScheduleTabRow::mousePressEvent(QMouseEvent* event) {
+  m_mouseDown = true;
+  event->accept();
+}
+
+void ScheduleTabRow::mouseReleaseEvent(QMouseEvent* event) {
+  if (m_mouseDown) {
+    m_mouseDown = false;
+    onClicked();
+  }
+  event->accept();
+}
+
+void ScheduleTabRow::mouseMoveEvent(QMouseEvent* event) {
+  m_hovering = true;
+  update();
+  event->accept();
+}
+
+void ScheduleTabRow::leaveEvent(QEvent* event) {
+  m_hovering = false;
+  m_mouseDown = false;
+  update();
+  event->accept();
+}
+
+void ScheduleTabRow::paintBackground(QPainter& painter) {
+  QStyleOption option;
+  option.initFrom(this);
+  style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+  if (m_hovering) {
+    painter.setBrush(QColor(207, 207, 207, 255));
+    painter.setPen(Qt::NoPen);
+    painter.drawRect(0, 0, width() - 1, height() - 1);
+  }
+}
+
+// ---- ScheduleTabRule -----------------------------------------------------
+
 ScheduleTabRule::ScheduleTabRule(ScheduleTab* scheduleTab, const model::ScheduleRule& scheduleRule, QWidget* parent)
-  : QWidget(parent), m_scheduleTab(scheduleTab), m_scheduleRule(scheduleRule), m_label(new QLabel()) {
-  setUpRow(this, m_label);
+  : ScheduleTabRow(parent), m_scheduleTab(scheduleTab), m_scheduleRule(scheduleRule) {
   scheduleRefresh();
   m_scheduleRule.getImpl()->onChange.connect<&ScheduleTabRule::scheduleRefresh>(this);
   connect(this, &ScheduleTabRule::clicked, scheduleTab->schedulesView(), &SchedulesView::showScheduleRule);
@@ -610,36 +723,13 @@ void ScheduleTabRule::refresh() {
   m_dirty = false;
 }
 
-void ScheduleTabRule::mousePressEvent(QMouseEvent* event) {
-  m_mouseDown = true;
-  event->accept();
-}
-
-void ScheduleTabRule::mouseReleaseEvent(QMouseEvent* event) {
-  if (m_mouseDown) {
-    m_mouseDown = false;
-    emit clicked(m_scheduleRule);
-  }
-  event->accept();
-}
-
-void ScheduleTabRule::mouseMoveEvent(QMouseEvent* event) {
-  m_hovering = true;
-  update();
-  event->accept();
-}
-
-void ScheduleTabRule::leaveEvent(QEvent* event) {
-  m_hovering = false;
-  m_mouseDown = false;
-  update();
-  event->accept();
+void ScheduleTabRule::onClicked() {
+  emit clicked(m_scheduleRule);
 }
 
 void ScheduleTabRule::paintEvent(QPaintEvent* /*event*/) {
-  paintStyledBackground(this);
   QPainter painter(this);
-  paintHover(painter, this, m_hovering);
+  paintBackground(painter);
   const int index = m_scheduleRule.handle().isNull() ? 12 : m_scheduleRule.ruleIndex();
   paintColorBar(painter, this, ruleColor(std::min(index, 12)));
   painter.setBrush(Qt::black);
@@ -669,8 +759,7 @@ namespace {
 }  // namespace
 
 ScheduleTabDefault::ScheduleTabDefault(ScheduleTab* scheduleTab, int kind)
-  : QWidget(scheduleTab), m_label(new QLabel()), m_scheduleTab(scheduleTab), m_kind(kind) {
-  setUpRow(this, m_label);
+  : ScheduleTabRow(scheduleTab), m_scheduleTab(scheduleTab), m_kind(kind) {
   const DefaultRowKind& row = defaultRowKinds[std::clamp(kind, 0, 3)];
   m_label->setText(QString::fromLatin1(row.label));
   setToolTip(QString::fromLatin1(row.toolTip));
@@ -682,52 +771,29 @@ ScheduleTabDefault::ScheduleTabDefault(ScheduleTab* scheduleTab, int kind)
   connect(this, &ScheduleTabDefault::holidayClicked, view, &SchedulesView::showHolidayScheduleDay);
 }
 
-void ScheduleTabDefault::mousePressEvent(QMouseEvent* event) {
-  m_mouseDown = true;
-  event->accept();
-}
-
-void ScheduleTabDefault::mouseReleaseEvent(QMouseEvent* event) {
-  if (m_mouseDown) {
-    m_mouseDown = false;
-    const model::ScheduleRuleset schedule = m_scheduleTab->schedule();
-    switch (m_kind) {
-      case DEFAULT:
-        emit defaultClicked(schedule);
-        break;
-      case SUMMER:
-        emit summerClicked(schedule);
-        break;
-      case WINTER:
-        emit winterClicked(schedule);
-        break;
-      case HOLIDAY:
-        emit holidayClicked(schedule);
-        break;
-      default:
-        break;
-    }
+void ScheduleTabDefault::onClicked() {
+  const model::ScheduleRuleset schedule = m_scheduleTab->schedule();
+  switch (m_kind) {
+    case DEFAULT:
+      emit defaultClicked(schedule);
+      break;
+    case SUMMER:
+      emit summerClicked(schedule);
+      break;
+    case WINTER:
+      emit winterClicked(schedule);
+      break;
+    case HOLIDAY:
+      emit holidayClicked(schedule);
+      break;
+    default:
+      break;
   }
-  event->accept();
-}
-
-void ScheduleTabDefault::mouseMoveEvent(QMouseEvent* event) {
-  m_hovering = true;
-  update();
-  event->accept();
-}
-
-void ScheduleTabDefault::leaveEvent(QEvent* event) {
-  m_hovering = false;
-  m_mouseDown = false;
-  update();
-  event->accept();
 }
 
 void ScheduleTabDefault::paintEvent(QPaintEvent* /*event*/) {
-  paintStyledBackground(this);
   QPainter painter(this);
-  paintHover(painter, this, m_hovering);
+  paintBackground(painter);
   painter.setPen(QPen(Qt::black, 1, Qt::SolidLine));
   if (m_kind == DEFAULT) {
     paintColorBar(painter, this, ruleColor(12));

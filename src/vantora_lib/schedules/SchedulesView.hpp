@@ -28,6 +28,7 @@ class QDateTime;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace vantora {
@@ -100,8 +101,13 @@ class SchedulesView
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private slots:
+  // Builds the headers of the entries in and near the visible part of the list.
+  void buildVisibleEntries();
+  void scheduleBuildVisibleEntries();
   void addSchedule(const model::ScheduleRuleset& schedule);
   void addScheduleRule(model::ScheduleRule& scheduleRule);
   void onModelObjectAdded(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> wPtr,
@@ -122,6 +128,10 @@ class SchedulesView
   QVBoxLayout* m_leftVLayout;
   QHBoxLayout* m_contentLayout;
   bool m_isIP;
+  // Holds the page, so that a page switch stops the updates of the page alone.
+  QWidget* m_pageHolder = nullptr;
+  QScrollArea* m_scrollArea = nullptr;
+  bool m_buildPending = false;
   QWidget* m_currentPage = nullptr;
 };
 
@@ -138,8 +148,12 @@ class ScheduleTab
 
   model::ScheduleRuleset schedule() const { return m_schedule; }
   SchedulesView* schedulesView() const { return m_schedulesView; }
-  ScheduleTabHeader* scheduleTabHeader() const { return m_header; }
-  ScheduleTabContent* scheduleTabContent() const { return m_content; }
+  // The header, built when first asked for or scrolled into view.
+  ScheduleTabHeader* scheduleTabHeader();
+  bool hasScheduleTabHeader() const { return m_header != nullptr; }
+  // The body, built when first asked for: most entries are never opened.
+  ScheduleTabContent* scheduleTabContent();
+  bool hasScheduleTabContent() const { return m_content != nullptr; }
   bool selected() const { return m_selected; }
   void setSelected(bool selected) { m_selected = selected; }
 
@@ -150,8 +164,9 @@ class ScheduleTab
   bool m_selected = false;
   model::ScheduleRuleset m_schedule;
   SchedulesView* m_schedulesView;
-  ScheduleTabHeader* m_header;
-  ScheduleTabContent* m_content;
+  ScheduleTabHeader* m_header = nullptr;
+  ScheduleTabContent* m_content = nullptr;
+  QVBoxLayout* m_layout = nullptr;
 };
 
 class ScheduleTabHeader
@@ -224,8 +239,38 @@ class ScheduleTabContent
   int m_rebuildCount = 0;
 };
 
+// A row of an entry's body: 25 px high, greyed under the mouse, clicked by
+// a press and a release on it.
+class ScheduleTabRow : public QWidget
+{
+  Q_OBJECT
+
+ public:
+  explicit ScheduleTabRow(QWidget* parent = nullptr);
+  ~ScheduleTabRow() override = default;
+
+  QLabel* label() const { return m_label; }
+  bool hovering() const { return m_hovering; }
+
+ protected:
+  // A full click on the row.
+  virtual void onClicked() = 0;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  // The style sheet's background, then the grey while hovered.
+  void paintBackground(QPainter& painter);
+
+  QLabel* m_label;
+
+ private:
+  bool m_mouseDown = false;
+  bool m_hovering = false;
+};
+
 class ScheduleTabRule
-  : public QWidget
+  : public ScheduleTabRow
   , public Nano::Observer
 {
   Q_OBJECT
@@ -235,18 +280,13 @@ class ScheduleTabRule
   ~ScheduleTabRule() override = default;
 
   model::ScheduleRule scheduleRule() const { return m_scheduleRule; }
-  QLabel* label() const { return m_label; }
-  bool hovering() const { return m_hovering; }
   int refreshCount() const { return m_refreshCount; }
 
  signals:
   void clicked(model::ScheduleRule scheduleRule);
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
+  void onClicked() override;
   void paintEvent(QPaintEvent* event) override;
 
  private slots:
@@ -256,14 +296,11 @@ class ScheduleTabRule
  private:
   ScheduleTab* m_scheduleTab;
   model::ScheduleRule m_scheduleRule;
-  bool m_mouseDown = false;
-  QLabel* m_label;
   bool m_dirty = true;
-  bool m_hovering = false;
   int m_refreshCount = 0;
 };
 
-class ScheduleTabDefault : public QWidget
+class ScheduleTabDefault : public ScheduleTabRow
 {
   Q_OBJECT
 
@@ -280,8 +317,6 @@ class ScheduleTabDefault : public QWidget
   ~ScheduleTabDefault() override = default;
 
   int kind() const { return m_kind; }
-  QLabel* label() const { return m_label; }
-  bool hovering() const { return m_hovering; }
 
  signals:
   void defaultClicked(model::ScheduleRuleset scheduleRuleset);
@@ -290,18 +325,12 @@ class ScheduleTabDefault : public QWidget
   void holidayClicked(model::ScheduleRuleset scheduleRuleset);
 
  protected:
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseMoveEvent(QMouseEvent* event) override;
-  void leaveEvent(QEvent* event) override;
+  void onClicked() override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  bool m_mouseDown = false;
-  QLabel* m_label;
   ScheduleTab* m_scheduleTab;
   int m_kind;
-  bool m_hovering = false;
 };
 
 }  // namespace vantora

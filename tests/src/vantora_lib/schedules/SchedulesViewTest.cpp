@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -22,7 +24,7 @@ namespace {
 
   std::vector<std::string> listedNames(const SchedulesView& view) {
     std::vector<std::string> names;
-    for (const ScheduleTab* tab : view.scheduleTabs()) {
+    for (ScheduleTab* tab : view.scheduleTabs()) {
       names.push_back(tab->scheduleTabHeader()->label()->text().toStdString());
     }
     return names;
@@ -41,7 +43,7 @@ namespace {
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
   }
 
-  std::vector<std::string> ruleLabels(const ScheduleTab& tab) {
+  std::vector<std::string> ruleLabels(ScheduleTab& tab) {
     std::vector<std::string> labels;
     for (const ScheduleTabRule* row : tab.scheduleTabContent()->ruleRows()) {
       labels.push_back(row->label()->text().toStdString());
@@ -346,6 +348,33 @@ TEST_F(SchedulesViewTest, aUnitToggleReachesThePageShownAndLaterPages) {
   auto* later = qobject_cast<DefaultScheduleDayView*>(view->currentPage());
   ASSERT_NE(later, nullptr);
   EXPECT_TRUE(later->scheduleDayView()->scheduleLimitsView()->isIP());
+}
+
+TEST_F(SchedulesViewTest, aLongListBuildsTheEntriesItShowsAndTheRestWhenScrolledTo) {
+  for (int i = 0; i < 300; ++i) {
+    ruleset("Ruleset " + std::to_string(1000 + i));
+  }
+  auto view = makeView();
+  view->show();
+  runQueuedCalls();
+  const auto tabs = view->scheduleTabs();
+  ASSERT_EQ(tabs.size(), 300u);
+  const auto builtCount = [&tabs] {
+    return std::count_if(tabs.begin(), tabs.end(), [](const ScheduleTab* tab) { return tab->hasScheduleTabHeader(); });
+  };
+  EXPECT_TRUE(tabs.front()->hasScheduleTabHeader());
+  EXPECT_FALSE(tabs.back()->hasScheduleTabHeader());
+  EXPECT_LT(builtCount(), 100);
+
+  auto* scrollArea = view->findChild<QScrollArea*>();
+  ASSERT_NE(scrollArea, nullptr);
+  scrollArea->verticalScrollBar()->setValue(scrollArea->verticalScrollBar()->maximum());
+  runQueuedCalls();
+  ASSERT_TRUE(tabs.back()->hasScheduleTabHeader());
+  EXPECT_EQ(tabs.back()->scheduleTabHeader()->label()->text(), "Ruleset 1299");
+  EXPECT_TRUE(tabs.back()->scheduleTabHeader()->toggleButton()->isChecked());
+  EXPECT_FALSE(tabs.back()->scheduleTabHeader()->selectionWidget()->isVisibleTo(tabs.back()));
+  saveScreenshot(*view, "schedules_view_scrolled");
 }
 
 TEST_F(SchedulesViewTest, anEntryWithoutANameOrLimitsShowsEmptyLabels) {
