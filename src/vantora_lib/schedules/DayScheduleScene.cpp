@@ -54,8 +54,7 @@ namespace {
     return text.empty() ? QString() : "(" + toQString(text) + ")";
   }
 
-  QString valueToolTip(const QGraphicsItem* item, double n, const QString& unitSeparator) {
-    const auto* scene = qobject_cast<const DayScheduleScene*>(item->scene());
+  QString valueToolTip(const DayScheduleScene* scene, double n, const QString& unitSeparator) {
     const ScheduleDayView* dayView = scene != nullptr ? scene->scheduleDayView() : nullptr;
     const double lower = dayView != nullptr ? dayView->lowerViewLimit() : 0.0;
     const double upper = dayView != nullptr ? dayView->upperViewLimit() : 1.0;
@@ -188,15 +187,16 @@ void DayScheduleScene::refresh() {
   CalendarSegmentItem* previous = nullptr;
   for (std::size_t i = 0; i < values.size(); ++i) {
     const bool outside = (upperLimit && values[i] > *upperLimit) || (lowerLimit && values[i] < *lowerLimit);
+    // Placed before they join the scene: a move inside it costs far more.
     auto* segment = new CalendarSegmentItem();
-    addItem(segment);
+    segment->m_owner = this;
     segment->setValue((values[i] - lo) / range);
     segment->m_isOutOfTypeLimits = outside;
     segment->setStart(start);
     segment->setEndTime(static_cast<double>(times[i].totalSeconds()));
+    VCalendarSegmentItem* divider = nullptr;
     if (previous != nullptr) {
-      auto* divider = new VCalendarSegmentItem();
-      addItem(divider);
+      divider = new VCalendarSegmentItem();
       segment->m_previousVCalendarItem = divider;
       divider->m_nextCalendarItem = segment;
       divider->m_previousCalendarItem = previous;
@@ -205,6 +205,10 @@ void DayScheduleScene::refresh() {
       divider->updateLength();
     } else {
       m_firstSegment = segment;
+    }
+    addItem(segment);
+    if (divider != nullptr) {
+      addItem(divider);
     }
     previous = segment;
     start = segment->m_endTime;
@@ -232,6 +236,7 @@ CalendarSegmentItem* DayScheduleScene::splitSegment(double time) {
   VCalendarSegmentItem* previousDivider = cut->m_previousVCalendarItem;
 
   auto* head = new CalendarSegmentItem();
+  head->m_owner = this;
   auto* divider = new VCalendarSegmentItem();
   addItem(head);
   addItem(divider);
@@ -318,7 +323,8 @@ double CalendarSegmentItem::lineY() const {
 
 void CalendarSegmentItem::setValue(double value) {
   setY(yFor(value, boundingRect().height()));
-  setToolTip(valueToolTip(this, value, QStringLiteral(" ")) + QStringLiteral(" - Double click to cut segment"));
+  const auto* owner = scene() != nullptr ? qobject_cast<const DayScheduleScene*>(scene()) : m_owner;
+  setToolTip(valueToolTip(owner, value, QStringLiteral(" ")) + QStringLiteral(" - Double click to cut segment"));
 }
 
 void CalendarSegmentItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option*/, QWidget* widget) {
@@ -414,7 +420,7 @@ QRectF ScheduleTypeLimitItem::boundingRect() const {
 
 void ScheduleTypeLimitItem::setValue(double value) {
   setY(yFor(value, boundingRect().height()));
-  setToolTip(valueToolTip(this, value, QString())
+  setToolTip(valueToolTip(qobject_cast<const DayScheduleScene*>(scene()), value, QString())
              + (m_isUpperLimit ? QStringLiteral(" - Upper Limit") : QStringLiteral(" - Lower Limit")));
 }
 

@@ -102,6 +102,8 @@ class CalendarSegmentItem : public QGraphicsItem
   bool m_mouseDown = false;
   double m_endTime = 86400.0;
   bool m_isOutOfTypeLimits = false;
+  // The scene that made it, for the tool tip while it is not in a scene yet.
+  const DayScheduleScene* m_owner = nullptr;
 };
 
 // The boundary between two segments, drawn from one's line to the other's.
