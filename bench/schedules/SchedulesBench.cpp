@@ -144,10 +144,20 @@ struct MinuteDayEditor
 void BM_RebuildMinuteDayScene(benchmark::State& state) {
   MinuteDayEditor editor;
   DayScheduleScene* scene = editor.view->dayScheduleScene();
+  // The rebuild alone; the views' repaint and what the scene queues for its
+  // new items run between rebuilds, untimed, as the event loop would.
+  double painted = 0.0;
   for (auto _ : state) {
     scene->scheduleRefresh();
     scene->refresh();
+    state.PauseTiming();
+    QElapsedTimer timer;
+    timer.start();
+    QApplication::processEvents();
+    painted += static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    state.ResumeTiming();
   }
+  state.counters["then_painted_ms"] = painted / static_cast<double>(state.iterations());
   state.counters["segments"] = static_cast<double>(scene->segments().size());
 }
 BENCHMARK(BM_RebuildMinuteDayScene)->Unit(benchmark::kMillisecond)->Iterations(20);
