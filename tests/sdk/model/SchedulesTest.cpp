@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -422,6 +423,36 @@ TEST(ScheduleRuleset, removeTakesItsDaysAndRulesAlong) {
   EXPECT_EQ(removed.size(), 5u);
   EXPECT_FALSE(rule.initialized());
   EXPECT_EQ(model.getConcreteModelObjects<ScheduleDay>(), std::vector<ScheduleDay>{free});
+}
+
+TEST(ScheduleRuleset, itsRulesAreHeardLeavingWhileTheyStillReadTheirRuleset) {
+  Model model;
+  ScheduleRuleset ruleset(model);
+  ruleset.setName("Office");
+  ScheduleRule first(ruleset);
+  ScheduleRule second(ruleset);
+  std::vector<std::string> heard;
+  for (ScheduleRule* rule : {&first, &second}) {
+    rule->getImpl()->onRemoveFromWorkspace.connect([&heard, rule](const Handle& handle) {
+      // The handle is still good: the rule reads its place and its ruleset.
+      EXPECT_EQ(handle, rule->handle());
+      EXPECT_FALSE(rule->handle().isNull());
+      heard.push_back(rule->scheduleRuleset().nameString() + " " + std::to_string(rule->ruleIndex()));
+    });
+  }
+  const auto id = model.getImpl()->removeWorkspaceObjectPtr.connect(
+    [&heard](std::shared_ptr<vantora::detail::WorkspaceObject_Impl> object, IddObjectType type, UUID handle) {
+      if (type == IddObjectType(IddObjectType::VT_Schedule_Ruleset)) {
+        EXPECT_EQ(object->handle(), handle);
+        heard.push_back("ruleset");
+      }
+    });
+  ruleset.remove();
+  model.getImpl()->removeWorkspaceObjectPtr.disconnect(id);
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "Office 0"), heard.end());
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "Office 1"), heard.end());
+  EXPECT_TRUE(first.handle().isNull());
 }
 
 TEST(ScheduleRuleset, aRuleLeavesWithItsDayAndTheDefaultDayCannotLeaveAlone) {

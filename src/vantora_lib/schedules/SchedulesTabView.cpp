@@ -1,0 +1,10 @@
+#include "SchedulesTabView.hpp"
+
+#include <roriruveru/model/Model.hpp>
+
+namespace vantora {
+
+SchedulesTabView::SchedulesTabView(const model::Model& /*model*/, QWidget* parent)
+  : MainTabView(QStringLiteral("Schedules"), MainTabView::SUB_TABS, parent) {}
+
+}  // namespace vantora
