@@ -281,7 +281,7 @@ TEST(YearDescription, assumesTheYearItsStartDayAndLeapYearDescribe) {
 
 namespace {
 
-struct RuleSpec
+struct RuleDates
 {
   std::vector<int> weekdays;  // 0 Sunday ... 6 Saturday
   std::pair<MonthOfYear, unsigned> from;
@@ -291,7 +291,7 @@ struct RuleSpec
 struct ActiveRulesCase
 {
   const char* what;
-  std::vector<RuleSpec> rules;  // highest priority first
+  std::vector<RuleDates> rules;  // highest priority first
   Date first;
   Date last;
   std::vector<int> expected;
