@@ -65,7 +65,7 @@ namespace {
     return std::make_unique<SpacesTabController>(context.isIP, context.model);
   }
 
-  // Each tab's issue replaces `placeholderTab` and `placeholderWiring` in its row.
+  // A tab still being built shows `placeholderTab` and `placeholderWiring` in its row.
   const std::array<MainTabRow, verticalTabCount> kRows = {{
     {SITE, "Site", "location", "configureForSiteSubTab",
      {C::RightColumn, C::SubTabMemory, C::Units}, &siteTab, &placeholderWiring, nullptr},
