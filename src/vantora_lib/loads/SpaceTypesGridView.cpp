@@ -129,8 +129,7 @@ namespace {
     });
   }
 
-  // The load's kind when it has the operation; a load the grid does not
-  // know is reported.
+  // The load's kind when it has the operation.
   template <typename Operation>
   const LoadKind* kindWith(const model::ModelObject& load, Operation LoadKind::*operation) {
     const LoadKind* kind = loadKindOf(load);
@@ -140,54 +139,26 @@ namespace {
     return kind;
   }
 
-  std::optional<model::Schedule> loadSchedule(model::ModelObject* load) {
-    if (load->optionalCast<model::InternalMass>()) {
-      return std::nullopt;
-    }
-    const LoadKind* kind = kindWith(*load, &LoadKind::schedule);
-    BOOST_ASSERT(kind);
-    return kind ? kind->schedule(*load) : std::nullopt;
-  }
-
-  bool setLoadSchedule(model::ModelObject* load, const model::Schedule& schedule) {
-    const LoadKind* kind = kindWith(*load, &LoadKind::setSchedule);
-    BOOST_ASSERT(kind);
-    return kind && kind->setSchedule(*load, schedule);
-  }
-
-  void resetLoadSchedule(model::ModelObject* load) {
-    if (const LoadKind* kind = kindWith(*load, &LoadKind::resetSchedule)) {
-      kind->resetSchedule(*load);
-    }
-  }
-
-  bool isLoadScheduleDefaulted(model::ModelObject* load) {
-    const LoadKind* kind = kindWith(*load, &LoadKind::isScheduleDefaulted);
-    return kind && kind->isScheduleDefaulted(*load);
-  }
-
-  std::optional<model::Schedule> activitySchedule(model::ModelObject* load) {
-    const LoadKind* kind = kindWith(*load, &LoadKind::activitySchedule);
-    BOOST_ASSERT(kind);
-    return kind ? kind->activitySchedule(*load) : std::nullopt;
-  }
-
-  bool setActivitySchedule(model::ModelObject* load, const model::Schedule& schedule) {
-    const LoadKind* kind = kindWith(*load, &LoadKind::setActivitySchedule);
-    BOOST_ASSERT(kind);
-    return kind && kind->setActivitySchedule(*load, schedule);
-  }
-
-  void resetActivitySchedule(model::ModelObject* load) {
-    if (const LoadKind* kind = kindWith(*load, &LoadKind::resetActivitySchedule)) {
-      kind->resetActivitySchedule(*load);
-    }
-  }
-
-  bool isActivityScheduleDefaulted(model::ModelObject* load) {
-    const LoadKind* kind = kindWith(*load, &LoadKind::isActivityScheduleDefaulted);
-    BOOST_ASSERT(kind);
-    return kind && kind->isActivityScheduleDefaulted(*load);
+  // A load column's callable: the operation of the load's kind. A load whose
+  // kind lacks it answers empty, false or nothing; where the column's list
+  // should never have handed it such a load, that is reported.
+  template <typename Operation>
+  auto byKind(Operation LoadKind::*operation, bool reportMissing) {
+    return [operation, reportMissing](model::ModelObject* load, const auto&... arguments) {
+      const LoadKind* kind = kindWith(*load, operation);
+      using Result = decltype((kind->*operation)(*load, arguments...));
+      if (kind == nullptr) {
+        if (reportMissing) {
+          BOOST_ASSERT(false);
+        }
+        if constexpr (std::is_void_v<Result>) {
+          return;
+        } else {
+          return Result{};
+        }
+      }
+      return (kind->*operation)(*load, arguments...);
+    };
   }
 
   double multiplier(model::ModelObject* load) {
@@ -195,18 +166,10 @@ namespace {
     return loadMultiplier(*load);
   }
 
+  // The kinds' setters answer whether the value was taken; the column
+  // shows the model's value again either way.
   void setMultiplier(model::ModelObject* load, double value) {
-    const LoadKind* kind = kindWith(*load, &LoadKind::setMultiplier);
-    BOOST_ASSERT(kind);
-    if (kind) {
-      kind->setMultiplier(*load, value);
-    }
-  }
-
-  void resetMultiplier(model::ModelObject* load) {
-    if (const LoadKind* kind = kindWith(*load, &LoadKind::resetMultiplier)) {
-      kind->resetMultiplier(*load);
-    }
+    byKind(&LoadKind::setMultiplier, true)(load, value);
   }
 
   bool isMultiplierDefaulted(model::ModelObject* load) {
@@ -357,7 +320,8 @@ void SpaceTypesGridController::addColumns(const QString& category, std::vector<Q
                                             std::nullopt, allLoads);
     } else if (label == QLatin1String("Multiplier")) {
       addValueEditVoidReturnColumn<double, model::ModelObject>(
-        heading(), &multiplier, &setMultiplier, std::function<void(model::ModelObject*)>(&resetMultiplier),
+        heading(), &multiplier, &setMultiplier,
+        std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetMultiplier, false)),
         std::function<bool(model::ModelObject*)>(&isMultiplierDefaulted),
         DataSource(std::function<Entries(const SpaceType&)>(&loadInstances), true));
     } else if (label == QLatin1String("Definition")) {
@@ -369,15 +333,18 @@ void SpaceTypesGridController::addColumns(const QString& category, std::vector<Q
         heading(false), true, true, &nameOf, &rename, std::nullopt, std::nullopt,
         DataSource(std::function<Entries(const SpaceType&)>(&loadDefinitions), false, newLoad));
     } else if (label == QLatin1String("Schedule")) {
+      // Internal mass has no schedule: only a drop on it is a fault.
       addDropZoneColumn<model::Schedule, model::ModelObject>(
-        heading(), &loadSchedule, &setLoadSchedule, std::function<void(model::ModelObject*)>(&resetLoadSchedule),
-        std::function<bool(model::ModelObject*)>(&isLoadScheduleDefaulted), std::nullopt,
+        heading(), byKind(&LoadKind::schedule, false), byKind(&LoadKind::setSchedule, true),
+        std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetSchedule, false)),
+        std::function<bool(model::ModelObject*)>(byKind(&LoadKind::isScheduleDefaulted, false)), std::nullopt,
         DataSource(std::function<Entries(const SpaceType&)>(&loadsWithSchedule), true));
     } else if (label == QLatin1String("Activity Schedule\n(People Only)")) {
       addDropZoneColumn<model::Schedule, model::ModelObject>(
-        heading(), &activitySchedule, &setActivitySchedule,
-        std::function<void(model::ModelObject*)>(&resetActivitySchedule),
-        std::function<bool(model::ModelObject*)>(&isActivityScheduleDefaulted), std::nullopt,
+        heading(), byKind(&LoadKind::activitySchedule, true), byKind(&LoadKind::setActivitySchedule, true),
+        std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetActivitySchedule, false)),
+        std::function<bool(model::ModelObject*)>(byKind(&LoadKind::isActivityScheduleDefaulted, true)),
+        std::nullopt,
         DataSource(std::function<Entries(const SpaceType&)>(&peopleOnly), true));
     } else {
       added = false;
