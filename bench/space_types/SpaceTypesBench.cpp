@@ -14,6 +14,7 @@
 #include <vantora_lib/loads/SpaceTypesTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
+#include <shared_gui_components/VTCellWrapper.hpp>
 #include <shared_gui_components/VTGridView.hpp>
 
 #include <roriruveru/model/SpaceType.hpp>
@@ -75,6 +76,21 @@ void BM_OpenSpaceTypesTab(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSpaceTypesTab)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Until the rows show the category's columns, then the frame.
+void paintCategory(SpaceTypesTabController& tab) {
+  SpaceTypesGridView& page = *inspectorOf(tab).gridView();
+  const SpaceTypesGridController& controller = *page.gridController();
+  const int column = controller.columnCount() - 1;
+  const auto shown = [&]() {
+    const VTCellWrapper* cell = page.gridView()->cellAt(1, column);
+    return cell != nullptr && cell->baseConcept() == controller.baseConcept(column);
+  };
+  while (!shown()) {
+    QCoreApplication::processEvents();
+  }
+  benchmark::DoNotOptimize(tab.mainTabView()->grab());
+}
+
 // From "General", untimed, to the category.
 void BM_ChooseCategory(benchmark::State& state) {
   const int category = static_cast<int>(state.range(0));
@@ -88,7 +104,7 @@ void BM_ChooseCategory(benchmark::State& state) {
     settle();
     state.ResumeTiming();
     controller.onCategorySelected(category);
-    paintFirstScreen(*tab);
+    paintCategory(*tab);
   }
 }
 BENCHMARK(BM_ChooseCategory)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -99,7 +115,7 @@ void BM_LoadTypeFilterChange(benchmark::State& state) {
   paintFirstScreen(*tab);
   SpaceTypesGridView& page = *inspectorOf(*tab).gridView();
   page.gridController()->onCategorySelected(1);
-  paintFirstScreen(*tab);
+  paintCategory(*tab);
   settle();
   bool toPeople = true;
   for (auto _ : state) {
