@@ -135,16 +135,20 @@ BENCHMARK(BM_LoadTypeFilterChange)->Unit(benchmark::kMillisecond)->Iterations(6)
 void BM_PurgeSpaceTypes(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    model::Model model = spaceTypesModel().clone();
+    auto model = std::make_unique<model::Model>(spaceTypesModel().clone());
     for (int i = 0; i < 500; ++i) {
-      model::SpaceType{model};
+      model::SpaceType{*model};
     }
-    SpaceTypesController controller(false, model);
+    auto controller = std::make_unique<SpaceTypesController>(false, *model);
     settle();
     state.ResumeTiming();
-    controller.onPurgeObjects(model::SpaceType::iddObjectType());
+    controller->onPurgeObjects(model::SpaceType::iddObjectType());
     state.PauseTiming();
-    state.counters["left"] = static_cast<double>(model.getConcreteModelObjects<model::SpaceType>().size());
+    state.counters["left"] = static_cast<double>(model->getConcreteModelObjects<model::SpaceType>().size());
+    // The copy of the model and the sub-tab go untimed.
+    controller.reset();
+    settle();
+    model.reset();
     state.ResumeTiming();
   }
 }
