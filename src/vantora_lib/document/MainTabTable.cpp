@@ -3,6 +3,7 @@
 #include "VTDocument.hpp"
 
 #include <vantora_lib/loads/LoadsTabController.hpp>
+#include <vantora_lib/loads/SpaceTypesTabController.hpp>
 #include <vantora_lib/location/LocationTabView.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
@@ -49,6 +50,10 @@ namespace {
     return std::make_unique<LoadsTabController>(context.isIP, context.model);
   }
 
+  std::unique_ptr<MainTabController> spaceTypesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<SpaceTypesTabController>(context.isIP, context.model);
+  }
+
   std::unique_ptr<MainTabController> siteTab(const MainTabRow& /*row*/, const MainTabContext& context) {
     return std::make_unique<LocationTabController>(context.isIP, context.model, context.modelTempDir);
   }
@@ -80,7 +85,7 @@ namespace {
      &placeholderWiring, nullptr},
     {SPACE_TYPES, "Space Types", "space_types", "configureForSpaceTypesSubTab",
      {C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn, C::SubTabMemory},
-     &placeholderTab, &placeholderWiring, nullptr},
+     &spaceTypesTab, &placeholderWiring, nullptr},
     {GEOMETRY, "Geometry", "geometry", "configureForGeometrySubTab",
      {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
      &placeholderWiring, nullptr},

@@ -1,5 +1,7 @@
 #include "SpacesSpacesGridView.hpp"
 
+#include <vantora_lib/loads/InfiltrationDrop.hpp>
+
 #include <shared_gui_components/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/BuildingStory.hpp>
@@ -17,26 +19,6 @@
 namespace vantora {
 
 namespace {
-
-  template <typename T>
-  bool dropInfiltrationOnSpace(model::Space* space, const T& dropped) {
-    // Attaching an object of a space type would move it off the type (and
-    // every space of it); one of another model would link across models.
-    const bool takeAsIs = !dropped.space() && !dropped.spaceType() && dropped.model() == space->model();
-    std::optional<T> infiltration;
-    if (takeAsIs) {
-      infiltration = dropped;
-    } else {
-      infiltration = dropped.clone(space->model()).template optionalCast<T>();
-      BOOST_ASSERT(infiltration);
-      if (!infiltration) {
-        return false;
-      }
-    }
-    const bool success = infiltration->setSpace(*space);
-    BOOST_ASSERT(success);
-    return success;
-  }
 
   template <typename T>
   void removeInfiltrationObject(T* object) {
@@ -75,12 +57,12 @@ void SpacesSpacesGridController::onCategorySelected(int index) {
 
 bool SpacesSpacesGridController::dropDesignFlowRateOnSpace(model::Space* space,
                                                            model::SpaceInfiltrationDesignFlowRate dropped) {
-  return dropInfiltrationOnSpace(space, dropped);
+  return attachDroppedInfiltration(*space, dropped, &model::SpaceItem::setSpace);
 }
 
 bool SpacesSpacesGridController::dropLeakageAreaOnSpace(model::Space* space,
                                                         model::SpaceInfiltrationEffectiveLeakageArea dropped) {
-  return dropInfiltrationOnSpace(space, dropped);
+  return attachDroppedInfiltration(*space, dropped, &model::SpaceItem::setSpace);
 }
 
 bool SpacesSpacesGridController::addColumn(const QString& field) {

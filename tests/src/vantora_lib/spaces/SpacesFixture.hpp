@@ -5,6 +5,7 @@
 // sub-tabs of the Spaces tab built over it and shown offscreen, and looks at
 // what a grid shows: its labels, and which of its objects a filter leaves.
 
+#include "src/vantora_lib/GridLooks.hpp"
 #include "src/vantora_lib/WindowFixture.hpp"
 
 #include <vantora_lib/spaces/SpacesSpacesGridView.hpp>
@@ -105,14 +106,6 @@ class FilterBarSubTab : public SpacesSubtabGridView
   void onSelectItem() override {}
   void onClearSelection() override {}
 };
-
-inline std::vector<std::string> labels(const VTGridController& controller) {
-  std::vector<std::string> result;
-  for (const QString& field : controller.currentFields()) {
-    result.push_back(field.toStdString());
-  }
-  return result;
-}
 
 }  // namespace vantora::test
 

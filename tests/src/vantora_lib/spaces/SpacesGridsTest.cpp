@@ -32,38 +32,14 @@
 using namespace vantora;
 using test::addSpace;
 using test::addSurface;
+using test::columnOf;
+using test::headings;
+using test::innerConcept;
 using test::labels;
 
 namespace {
 
 using Names = std::vector<std::string>;
-
-template <typename Concept>
-QSharedPointer<Concept> innerConcept(const VTGridController& controller, int column) {
-  QSharedPointer<BaseConcept> columnConcept = controller.baseConcept(column);
-  if (auto adapter = columnConcept.dynamicCast<DataSourceAdapter>()) {
-    columnConcept = adapter->innerConcept();
-  }
-  return columnConcept.dynamicCast<Concept>();
-}
-
-int columnOf(const VTGridController& controller, const std::string& label) {
-  const Names fields = labels(controller);
-  const auto it = std::find(fields.begin(), fields.end(), label);
-  return it == fields.end() ? -1 : static_cast<int>(it - fields.begin());
-}
-
-// "label:checkbox,button,focus" per column, so a table compares at a glance.
-Names headings(const VTGridController& controller) {
-  Names result;
-  for (int column = 0; column < controller.columnCount(); ++column) {
-    QSharedPointer<BaseConcept> columnConcept = innerConcept<BaseConcept>(controller, column);
-    const Heading& heading = columnConcept->heading();
-    result.push_back(heading.label().toStdString() + ":" + (heading.showCheckbox() ? "c" : "-") +
-                     (heading.showButton() ? "a" : "-") + (columnConcept->hasClickFocus() ? "f" : "-"));
-  }
-  return result;
-}
 
 class SpacesGrids : public test::SpacesFixture
 {

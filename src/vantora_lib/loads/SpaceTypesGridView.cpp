@@ -1,0 +1,582 @@
+#include "SpaceTypesGridView.hpp"
+
+#include "InfiltrationDrop.hpp"
+#include "LoadKinds.hpp"
+
+#include <shared_gui_components/ItemLookups.hpp>
+#include <shared_gui_components/NameOrder.hpp>
+#include <shared_gui_components/VTCellWrapper.hpp>
+#include <shared_gui_components/VTComboBox2.hpp>
+#include <shared_gui_components/VTGridView.hpp>
+
+#include <roriruveru/model/DefaultConstructionSet.hpp>
+#include <roriruveru/model/DefaultScheduleSet.hpp>
+#include <roriruveru/model/ElectricEquipment.hpp>
+#include <roriruveru/model/GasEquipment.hpp>
+#include <roriruveru/model/HotWaterEquipment.hpp>
+#include <roriruveru/model/InternalMass.hpp>
+#include <roriruveru/model/Lights.hpp>
+#include <roriruveru/model/Luminaire.hpp>
+#include <roriruveru/model/OtherEquipment.hpp>
+#include <roriruveru/model/OutdoorAirDesign.hpp>
+#include <roriruveru/model/People.hpp>
+#include <roriruveru/model/RenderingColor.hpp>
+#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
+#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/SteamEquipment.hpp>
+
+#include <QBoxLayout>
+#include <QColor>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+
+#include <boost/assert.hpp>
+
+#include <algorithm>
+#include <type_traits>
+#include <utility>
+
+namespace vantora {
+
+namespace {
+
+  const QString showAllLoads = QStringLiteral("Show all loads");
+  constexpr int loadsCategory = 1;
+
+  const QString nameField = QStringLiteral("Space Type Name");
+  const QString allField = QStringLiteral("All");
+  const QString templateField = QStringLiteral("Standards Template (Optional)");
+  const QString buildingTypeField = QStringLiteral("Standards Building Type\n(Optional)");
+  const QString spaceTypeField = QStringLiteral("Standards Space Type\n(Optional)");
+
+  using Entries = std::vector<std::optional<model::ModelObject>>;
+
+  template <typename T>
+  void append(std::vector<model::ModelObject>& loads, const std::vector<T>& objects) {
+    loads.insert(loads.end(), objects.begin(), objects.end());
+  }
+
+  // Every load of the space type, kind by kind in the order of the load
+  // kinds: one line of sub-rows per load across the "Loads" columns.
+  std::vector<model::ModelObject> loadsOf(const model::SpaceType& spaceType) {
+    std::vector<model::ModelObject> loads;
+    append(loads, spaceType.internalMass());
+    append(loads, spaceType.people());
+    append(loads, spaceType.lights());
+    append(loads, spaceType.luminaires());
+    append(loads, spaceType.electricEquipment());
+    append(loads, spaceType.gasEquipment());
+    append(loads, spaceType.hotWaterEquipment());
+    append(loads, spaceType.steamEquipment());
+    append(loads, spaceType.otherEquipment());
+    append(loads, spaceType.spaceInfiltrationDesignFlowRates());
+    append(loads, spaceType.spaceInfiltrationEffectiveLeakageAreas());
+    return loads;
+  }
+
+  // The loads, each kept where `keep` holds and an empty sub-row elsewhere.
+  template <typename Keep>
+  Entries loadEntries(const model::SpaceType& spaceType, Keep keep) {
+    Entries entries;
+    for (model::ModelObject& load : loadsOf(spaceType)) {
+      entries.push_back(keep(load));
+    }
+    return entries;
+  }
+
+  Entries loadsWithSchedule(const model::SpaceType& spaceType) {
+    return loadEntries(spaceType, [](const model::ModelObject& load) -> std::optional<model::ModelObject> {
+      if (load.optionalCast<model::InternalMass>()) {
+        return std::nullopt;
+      }
+      return load;
+    });
+  }
+
+  Entries peopleOnly(const model::SpaceType& spaceType) {
+    return loadEntries(spaceType, [](const model::ModelObject& load) -> std::optional<model::ModelObject> {
+      if (!load.optionalCast<model::People>()) {
+        return std::nullopt;
+      }
+      return load;
+    });
+  }
+
+  Entries loadInstances(const model::SpaceType& spaceType) {
+    return loadEntries(spaceType, [](const model::ModelObject& load) -> std::optional<model::ModelObject> {
+      if (!load.optionalCast<model::SpaceLoadInstance>()) {
+        return std::nullopt;
+      }
+      return load;
+    });
+  }
+
+  Entries loadDefinitions(const model::SpaceType& spaceType) {
+    return loadEntries(spaceType, [](const model::ModelObject& load) -> std::optional<model::ModelObject> {
+      if (const auto instance = load.optionalCast<model::SpaceLoadInstance>()) {
+        if (auto definition = instance->definition()) {
+          return model::ModelObject(*definition);
+        }
+      }
+      return std::nullopt;
+    });
+  }
+
+  // The load's kind when it has the operation.
+  template <typename Operation>
+  const LoadKind* kindWith(const model::ModelObject& load, Operation LoadKind::*operation) {
+    const LoadKind* kind = loadKindOf(load);
+    if (kind == nullptr || kind->*operation == nullptr) {
+      return nullptr;
+    }
+    return kind;
+  }
+
+  // A load column's callable: the operation of the load's kind. A load whose
+  // kind lacks it answers empty, false or nothing; where the column's list
+  // should never have handed it such a load, that is reported.
+  template <typename Operation>
+  auto byKind(Operation LoadKind::*operation, bool reportMissing) {
+    return [operation, reportMissing](model::ModelObject* load, const auto&... arguments) {
+      const LoadKind* kind = kindWith(*load, operation);
+      using Result = decltype((kind->*operation)(*load, arguments...));
+      if (kind == nullptr) {
+        if (reportMissing) {
+          BOOST_ASSERT(false);
+        }
+        if constexpr (std::is_void_v<Result>) {
+          return;
+        } else {
+          return Result{};
+        }
+      }
+      return (kind->*operation)(*load, arguments...);
+    };
+  }
+
+  double multiplier(model::ModelObject* load) {
+    BOOST_ASSERT(kindWith(*load, &LoadKind::setMultiplier));
+    return loadMultiplier(*load);
+  }
+
+  // The kinds' setters answer whether the value was taken; the column
+  // shows the model's value again either way.
+  void setMultiplier(model::ModelObject* load, double value) {
+    byKind(&LoadKind::setMultiplier, true)(load, value);
+  }
+
+  bool isMultiplierDefaulted(model::ModelObject* load) {
+    return isLoadMultiplierDefaulted(*load);
+  }
+
+  std::optional<std::string> nameOf(model::ModelObject* object, bool returnDefault) {
+    return object->name(returnDefault);
+  }
+
+  std::optional<std::string> rename(model::ModelObject* object, const std::string& name) {
+    return object->setName(name);
+  }
+
+  template <typename T>
+  void removeObject(T* object) {
+    object->remove();
+  }
+
+  std::string asText(const std::string& value) {
+    return value;
+  }
+
+  // The load kind whose filter entry reads `text`; null for none.
+  const LoadKind* loadKindLabelled(const QString& text) {
+    const auto& kinds = loadKinds();
+    const auto kind =
+      std::find_if(kinds.begin(), kinds.end(), [&text](const LoadKind& candidate) { return text == candidate.label; });
+    return kind == kinds.end() ? nullptr : &*kind;
+  }
+
+}  // namespace
+
+// ---- Controller -------------------------------------------------------------------
+
+SpaceTypesGridController::SpaceTypesGridController(bool isIP, const QString& settingsKey, IddObjectType iddObjectType,
+                                                   model::Model model, std::vector<model::ModelObject> modelObjects)
+  : VTGridController(isIP, settingsKey, iddObjectType, std::move(model), std::move(modelObjects)) {}
+
+void SpaceTypesGridController::setCategoriesAndFields() {
+  addCategoryAndFields({QStringLiteral("General"),
+                        {QStringLiteral("Rendering Color"), QStringLiteral("Default Construction Set"),
+                         QStringLiteral("Default Schedule Set"), QStringLiteral("Design Specification Outdoor Air"),
+                         QStringLiteral("Space Infiltration Design Flow Rates"),
+                         QStringLiteral("Space Infiltration Effective Leakage Areas")}});
+  addCategoryAndFields({QStringLiteral("Loads"),
+                        {QStringLiteral("Load Name"), QStringLiteral("Multiplier"), QStringLiteral("Definition"),
+                         QStringLiteral("Schedule"), QStringLiteral("Activity Schedule\n(People Only)")}});
+  addCategoryAndFields({QStringLiteral("Measure\nTags"), {templateField, buildingTypeField, spaceTypeField}});
+  addCustomCategory();
+}
+
+std::vector<model::ModelObject> SpaceTypesGridController::spaceTypesByName(const model::Model& model) {
+  return modelObjectsByName(model.getConcreteModelObjects<model::SpaceType>());
+}
+
+void SpaceTypesGridController::refreshModelObjects() {
+  setModelObjects(spaceTypesByName(model()));
+}
+
+QString SpaceTypesGridController::rowColorName() const {
+  return QColor(Qt::lightGray).name();
+}
+
+void SpaceTypesGridController::checkSelectedFields() {
+  if (hasHorizontalHeader()) {
+    VTGridController::checkSelectedFields();
+  }
+}
+
+void SpaceTypesGridController::onComboBoxIndexChanged(int /*index*/) {}
+
+void SpaceTypesGridController::addColumns(const QString& category, std::vector<QString>& fields) {
+  using model::SpaceType;
+  fields.insert(fields.begin(), {nameField, allField});
+  resetBaseConcepts();
+  const bool loadsShown = category == QLatin1String("Loads");
+  const DataSource allLoads(std::function<std::vector<model::ModelObject>(const SpaceType&)>(&loadsOf), true);
+
+  for (auto field = fields.begin(); field != fields.end();) {
+    const QString& label = *field;
+    const auto heading = [&label](bool showButton = true) { return Heading(label, true, showButton); };
+    bool added = true;
+    if (label == nameField) {
+      addParentNameLineEditColumn<SpaceType>(Heading(label, false, false), false,
+                                             CastNullAdapter<SpaceType>(&SpaceType::name),
+                                             CastNullAdapter<SpaceType>(&SpaceType::setNameProtected));
+    } else if (label == allField) {
+      // In "Loads" the boxes stand for the loads; elsewhere, and in
+      // "Custom", for the space types.
+      addAllColumn(loadsShown ? Source(allLoads) : Source());
+    } else if (label == QLatin1String("Rendering Color")) {
+      addRenderingColorColumn<model::RenderingColor, SpaceType>(
+        heading(false), CastNullAdapter<SpaceType>(&SpaceType::renderingColor),
+        CastNullAdapter<SpaceType>(&SpaceType::setRenderingColor));
+    } else if (label == QLatin1String("Default Construction Set")) {
+      addDropZoneColumn<model::DefaultConstructionSet, SpaceType>(
+        heading(), CastNullAdapter<SpaceType>(&SpaceType::defaultConstructionSet),
+        CastNullAdapter<SpaceType>(&SpaceType::setDefaultConstructionSet),
+        CastNullAdapter<SpaceType>(&SpaceType::resetDefaultConstructionSet));
+    } else if (label == QLatin1String("Default Schedule Set")) {
+      addDropZoneColumn<model::DefaultScheduleSet, SpaceType>(
+        heading(), CastNullAdapter<SpaceType>(&SpaceType::defaultScheduleSet),
+        CastNullAdapter<SpaceType>(&SpaceType::setDefaultScheduleSet),
+        CastNullAdapter<SpaceType>(&SpaceType::resetDefaultScheduleSet));
+    } else if (label == QLatin1String("Design Specification Outdoor Air")) {
+      addDropZoneColumn<model::DesignSpecificationOutdoorAir, SpaceType>(
+        heading(), CastNullAdapter<SpaceType>(&SpaceType::designSpecificationOutdoorAir),
+        CastNullAdapter<SpaceType>(&SpaceType::setDesignSpecificationOutdoorAir),
+        CastNullAdapter<SpaceType>(&SpaceType::resetDesignSpecificationOutdoorAir),
+        CastNullAdapter<SpaceType>(&SpaceType::isDesignSpecificationOutdoorAirDefaulted));
+    } else if (label == QLatin1String("Space Infiltration Design Flow Rates")) {
+      addInfiltrationColumn<model::SpaceInfiltrationDesignFlowRate>(label, &dropDesignFlowRate);
+    } else if (label == QLatin1String("Space Infiltration Effective Leakage Areas")) {
+      addInfiltrationColumn<model::SpaceInfiltrationEffectiveLeakageArea>(label, &dropLeakageArea);
+    } else if (label == templateField) {
+      addOptionalComboBoxColumnPerObject<std::string, SpaceType>(
+        heading(), &asText, CastNullAdapter<SpaceType>(&SpaceType::suggestedStandardsTemplates),
+        CastNullAdapter<SpaceType>(&SpaceType::standardsTemplate),
+        [this](SpaceType* spaceType, std::string value) { return setStandardsTemplate(spaceType, value); },
+        std::function<void(SpaceType*)>([this](SpaceType* spaceType) {
+          spaceType->resetStandardsSpaceType();
+          spaceType->resetStandardsBuildingType();
+          spaceType->resetStandardsTemplate();
+          refreshChoices(*spaceType, {buildingTypeField, spaceTypeField});
+        }),
+        std::nullopt, true);
+    } else if (label == buildingTypeField) {
+      addOptionalComboBoxColumnPerObject<std::string, SpaceType>(
+        heading(), &asText, CastNullAdapter<SpaceType>(&SpaceType::suggestedStandardsBuildingTypes),
+        CastNullAdapter<SpaceType>(&SpaceType::standardsBuildingType),
+        [this](SpaceType* spaceType, std::string value) { return setStandardsBuildingType(spaceType, value); },
+        std::function<void(SpaceType*)>([this](SpaceType* spaceType) {
+          spaceType->resetStandardsSpaceType();
+          spaceType->resetStandardsBuildingType();
+          refreshChoices(*spaceType, {spaceTypeField});
+        }),
+        std::nullopt, true);
+    } else if (label == spaceTypeField) {
+      addOptionalComboBoxColumnPerObject<std::string, SpaceType>(
+        heading(), &asText, CastNullAdapter<SpaceType>(&SpaceType::suggestedStandardsSpaceTypes),
+        CastNullAdapter<SpaceType>(&SpaceType::standardsSpaceType),
+        CastNullAdapter<SpaceType>(&SpaceType::setStandardsSpaceType),
+        CastNullAdapter<SpaceType>(&SpaceType::resetStandardsSpaceType), std::nullopt, true);
+    } else if (label == QLatin1String("Load Name")) {
+      addLoadNameColumn<model::ModelObject>(heading(false), &nameOf, &rename,
+                                            std::function<void(model::ModelObject*)>(&removeObject<model::ModelObject>),
+                                            std::nullopt, allLoads);
+    } else if (label == QLatin1String("Multiplier")) {
+      addValueEditVoidReturnColumn<double, model::ModelObject>(
+        heading(), &multiplier, &setMultiplier,
+        std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetMultiplier, false)),
+        std::function<bool(model::ModelObject*)>(&isMultiplierDefaulted),
+        DataSource(std::function<Entries(const SpaceType&)>(&loadInstances), true));
+    } else if (label == QLatin1String("Definition")) {
+      // After the definitions, an empty zone that makes a new load of a
+      // dropped definition.
+      QSharedPointer<BaseConcept> newLoad(new DropZoneConceptImpl<model::SpaceLoadDefinition, SpaceType>(
+        Heading(label, true, true), {}, &SpaceTypesGridController::addLoadFromDefinition));
+      addNameLineEditColumn<model::ModelObject>(
+        heading(false), true, true, &nameOf, &rename, std::nullopt, std::nullopt,
+        DataSource(std::function<Entries(const SpaceType&)>(&loadDefinitions), false, newLoad));
+    } else if (label == QLatin1String("Schedule")) {
+      // Internal mass has no schedule: only a drop on it is a fault.
+      addDropZoneColumn<model::Schedule, model::ModelObject>(
+        heading(), byKind(&LoadKind::schedule, false), byKind(&LoadKind::setSchedule, true),
+        std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetSchedule, false)),
+        std::function<bool(model::ModelObject*)>(byKind(&LoadKind::isScheduleDefaulted, false)), std::nullopt,
+        DataSource(std::function<Entries(const SpaceType&)>(&loadsWithSchedule), true));
+    } else if (label == QLatin1String("Activity Schedule\n(People Only)")) {
+      addDropZoneColumn<model::Schedule, model::ModelObject>(
+        heading(), byKind(&LoadKind::activitySchedule, true), byKind(&LoadKind::setActivitySchedule, true),
+        std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetActivitySchedule, false)),
+        std::function<bool(model::ModelObject*)>(byKind(&LoadKind::isActivityScheduleDefaulted, true)),
+        std::nullopt,
+        DataSource(std::function<Entries(const SpaceType&)>(&peopleOnly), true));
+    } else {
+      added = false;
+    }
+    if (added) {
+      ++field;
+    } else {
+      // A label left in the Custom list by an older version, or stale.
+      BOOST_ASSERT(false);
+      field = fields.erase(field);
+    }
+  }
+}
+
+template <typename T>
+void SpaceTypesGridController::addInfiltrationColumn(const QString& field,
+                                                     bool (*drop)(model::SpaceType*, const T&)) {
+  // An empty drop target bound to the space type after its own objects.
+  QSharedPointer<BaseConcept> trailing(
+    new DropZoneConceptImpl<T, model::SpaceType>(Heading(field, true, true), {}, drop));
+  const std::function<std::vector<model::ModelObject>(const model::SpaceType&)> source =
+    [](const model::SpaceType& spaceType) {
+      std::vector<T> objects;
+      if constexpr (std::is_same_v<T, model::SpaceInfiltrationDesignFlowRate>) {
+        objects = spaceType.spaceInfiltrationDesignFlowRates();
+      } else {
+        objects = spaceType.spaceInfiltrationEffectiveLeakageAreas();
+      }
+      return std::vector<model::ModelObject>(objects.begin(), objects.end());
+    };
+  addNameLineEditColumn<T>(Heading(field, true, true), true, false, CastNullAdapter<T>(&T::name),
+                           CastNullAdapter<T>(&T::setName), std::function<void(T*)>(&removeObject<T>), std::nullopt,
+                           DataSource(source, false, trailing));
+}
+
+bool SpaceTypesGridController::addLoadFromDefinition(model::SpaceType* spaceType,
+                                                     const model::SpaceLoadDefinition& definition) {
+  // A definition of the library is copied in first: a load never points
+  // into another model.
+  model::SpaceLoadDefinition own = definition;
+  if (definition.model() != spaceType->model()) {
+    const auto copy = definition.clone(spaceType->model()).optionalCast<model::SpaceLoadDefinition>();
+    if (!copy) {
+      return false;
+    }
+    own = *copy;
+  }
+  const LoadKind* kind = loadKindForDefinition(own);
+  if (kind == nullptr || kind->newLoad == nullptr) {
+    if (own != definition) {
+      own.remove();
+    }
+    return false;
+  }
+  return vantora::addLoadFromDefinition(own, *spaceType).has_value();
+}
+
+bool SpaceTypesGridController::dropDesignFlowRate(model::SpaceType* spaceType,
+                                                  const model::SpaceInfiltrationDesignFlowRate& dropped) {
+  return attachDroppedInfiltration(*spaceType, dropped, &model::SpaceLoad::setSpaceType);
+}
+
+bool SpaceTypesGridController::dropLeakageArea(model::SpaceType* spaceType,
+                                               const model::SpaceInfiltrationEffectiveLeakageArea& dropped) {
+  return attachDroppedInfiltration(*spaceType, dropped, &model::SpaceLoad::setSpaceType);
+}
+
+bool SpaceTypesGridController::setStandardsTemplate(model::SpaceType* spaceType, const std::string& value) {
+  if (spaceType->standardsTemplate() == value) {
+    return true;
+  }
+  if (!spaceType->setStandardsTemplate(value)) {
+    return false;
+  }
+  // The building and space types belong to the template that was.
+  spaceType->resetStandardsSpaceType();
+  spaceType->resetStandardsBuildingType();
+  refreshChoices(*spaceType, {buildingTypeField, spaceTypeField});
+  return true;
+}
+
+bool SpaceTypesGridController::setStandardsBuildingType(model::SpaceType* spaceType, const std::string& value) {
+  if (spaceType->standardsBuildingType() == value) {
+    return true;
+  }
+  if (!spaceType->setStandardsBuildingType(value)) {
+    return false;
+  }
+  spaceType->resetStandardsSpaceType();
+  refreshChoices(*spaceType, {spaceTypeField});
+  return true;
+}
+
+VTGridView* SpaceTypesGridController::ownGridView() const {
+  auto* gridView = qobject_cast<VTGridView*>(parent());
+  BOOST_ASSERT(gridView);
+  return gridView;
+}
+
+SpaceTypesGridView* SpaceTypesGridController::spaceTypesGridView() const {
+  VTGridView* view = ownGridView();
+  return view != nullptr ? qobject_cast<SpaceTypesGridView*>(view->parent()) : nullptr;
+}
+
+void SpaceTypesGridController::refreshChoices(const model::SpaceType& spaceType, const std::vector<QString>& fields) {
+  // The columns go by their labels: in "Custom" they may stand anywhere.
+  VTGridView* view = ownGridView();
+  if (view == nullptr) {
+    return;
+  }
+  const std::vector<model::ModelObject> rows = modelObjects();
+  const auto row = std::find(rows.begin(), rows.end(), model::ModelObject(spaceType));
+  if (row == rows.end()) {
+    return;
+  }
+  const int gridRow = static_cast<int>(row - rows.begin()) + 1;
+  const std::vector<QString> labels = currentFields();
+  for (const QString& field : fields) {
+    const auto column = std::find(labels.begin(), labels.end(), field);
+    if (column == labels.end()) {
+      continue;
+    }
+    // A row without widgets reads its choices afresh when it is built.
+    if (VTCellWrapper* cell = view->cellAt(gridRow, static_cast<int>(column - labels.begin()))) {
+      for (VTComboBox2* box : cell->findChildren<VTComboBox2*>()) {
+        box->onChoicesRefreshTrigger();
+      }
+    }
+  }
+}
+
+void SpaceTypesGridController::onCategorySelected(int index) {
+  if (SpaceTypesGridView* page = spaceTypesGridView()) {
+    // Back to every load, which clears the filter before the columns change.
+    page->loadTypeFilter()->setCurrentIndex(0);
+    // Only the "Loads" category has load sub-rows to filter: in "Custom"
+    // the selection column stands for space types, which a load kind
+    // would all hide.
+    const bool enabled = index == loadsCategory;
+    page->loadTypeLabel()->setEnabled(enabled);
+    page->loadTypeFilter()->setEnabled(enabled);
+  }
+  VTGridController::onCategorySelected(index);
+}
+
+void SpaceTypesGridController::filterChanged(const QString& text) {
+  if (text == showAllLoads) {
+    setObjectFilter([](const model::ModelObject& /*object*/) { return true; });
+    return;
+  }
+  const LoadKind* kind = loadKindLabelled(text);
+  if (kind == nullptr) {
+    BOOST_ASSERT(false);
+    return;
+  }
+  // By kind rather than by a list of the loads now shown, so a load added
+  // later is filtered too; space types and everything else stay.
+  const IddObjectType kept = kind->loadType;
+  setObjectFilter([kept](const model::ModelObject& object) {
+    const LoadKind* objectKind = loadKindOf(object);
+    return objectKind == nullptr || objectKind->loadType == kept;
+  });
+}
+
+void SpaceTypesGridController::onItemDropped(const VTItemId& itemId) {
+  const auto object = ItemLookups::getModelObject(itemId);
+  if (!object || !object->optionalCast<model::SpaceType>()) {
+    return;
+  }
+  // The grid adds the row through the model's notice.
+  object->clone(model());
+}
+
+// ---- View ---------------------------------------------------------------------------
+
+SpaceTypesGridView::SpaceTypesGridView(bool isIP, const model::Model& model, QWidget* parent)
+  : QWidget(parent), m_isIP(isIP) {
+  auto* layout = new QVBoxLayout();
+  layout->setSpacing(0);
+  layout->setContentsMargins(0, 0, 0, 0);
+  setLayout(layout);
+
+  const std::vector<model::SpaceType> spaceTypes = model.getConcreteModelObjects<model::SpaceType>();
+  m_gridController =
+    new SpaceTypesGridController(isIP, QStringLiteral("Space Types"), model::SpaceType::iddObjectType(), model,
+                                 std::vector<model::ModelObject>(spaceTypes.begin(), spaceTypes.end()));
+  m_gridController->setCategoriesAndFields();
+
+  m_gridView = new VTGridView(m_gridController, QStringLiteral("Space Types"), QStringLiteral("Drop\nSpace Type"),
+                              false, parent);
+
+  auto* filters = new QGridLayout();
+  filters->setContentsMargins(7, 4, 0, 8);
+  filters->setSpacing(5);
+  auto* filterLabel = new QLabel(QStringLiteral("Filter:"));
+  filterLabel->setObjectName(QStringLiteral("H2"));
+  filters->addWidget(filterLabel, filters->rowCount(), 0, Qt::AlignLeft | Qt::AlignTop);
+
+  auto* loadTypeLayout = new QVBoxLayout();
+  m_loadTypeLabel = new QLabel(QStringLiteral("Load Type"));
+  m_loadTypeLabel->setObjectName(QStringLiteral("H3"));
+  loadTypeLayout->addWidget(m_loadTypeLabel, 0, Qt::AlignLeft | Qt::AlignTop);
+  m_loadTypeFilter = new QComboBox();
+  m_loadTypeFilter->setFixedWidth(225);
+  m_loadTypeFilter->addItem(QIcon(), showAllLoads);
+  for (const LoadKind& kind : loadKinds()) {
+    m_loadTypeFilter->addItem(QIcon(QPixmap(QString::fromLatin1(kind.icon))), QString::fromLatin1(kind.label));
+  }
+  loadTypeLayout->addWidget(m_loadTypeFilter, 0, Qt::AlignLeft | Qt::AlignTop);
+  loadTypeLayout->addStretch(0);
+  filters->addLayout(loadTypeLayout, filters->rowCount() - 1, 1);
+  filters->setRowStretch(filters->rowCount(), 100);
+  filters->setColumnStretch(filters->columnCount(), 100);
+
+  m_loadTypeLabel->setEnabled(false);
+  m_loadTypeFilter->setEnabled(false);
+
+  m_gridView->addLayoutToContentLayout(filters);
+  m_gridView->addSpacingToContentLayout(7);
+  layout->addWidget(m_gridView, 0, Qt::AlignTop);
+  layout->addStretch(1);
+
+  connect(m_loadTypeFilter, &QComboBox::currentTextChanged, m_gridController,
+          &SpaceTypesGridController::filterChanged);
+  connect(m_gridView, &VTGridView::dropZoneItemClicked, this, &SpaceTypesGridView::dropZoneItemClicked);
+  connect(this, &SpaceTypesGridView::selectionCleared, m_gridController, &VTGridController::onSelectionCleared);
+  connect(this, &SpaceTypesGridView::toggleUnitsClicked, m_gridController, &VTGridController::toggleUnitsClicked);
+  connect(this, &SpaceTypesGridView::toggleUnitsClicked, m_gridController, &VTGridController::onToggleUnits);
+}
+
+std::set<model::ModelObject> SpaceTypesGridView::selectedObjects() const {
+  return m_gridController->selectedObjects();
+}
+
+}  // namespace vantora
