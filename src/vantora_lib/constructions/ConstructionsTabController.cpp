@@ -56,42 +56,43 @@ namespace {
 
 }  // namespace
 
+ResourceSubTabController::ResourceSubTabController(ModelSubTabView* subTabView, const model::Model& model)
+  : ModelSubTabController(subTabView, model) {}
+
+void ResourceSubTabController::onAddObject(const model::ModelObject& /*modelObject*/) {}
+
+void ResourceSubTabController::onCopyObject(const model::ModelObject& modelObject) {
+  modelObject.clone(m_model);
+}
+
+void ResourceSubTabController::onRemoveObject(model::ModelObject modelObject) {
+  modelObject.remove();
+}
+
+void ResourceSubTabController::onReplaceObject(model::ModelObject /*modelObject*/,
+                                               const VTItemId& /*replacementItemId*/) {}
+
+void ResourceSubTabController::onPurgeObjects(const IddObjectType& iddObjectType) {
+  m_model.purgeUnusedResourceObjects(iddObjectType);
+}
+
 ConstructionsController::ConstructionsController(bool isIP, const model::Model& model)
-  : ModelSubTabController(new ConstructionsView(isIP, model, nullptr), model) {}
+  : ResourceSubTabController(new ConstructionsView(isIP, model, nullptr), model) {}
 
 void ConstructionsController::onDrop(const VTItemId& itemId) {
   dropFromLibrary<model::ConstructionBase>(itemId, m_model, true);
 }
 
-void ConstructionsController::onAddObject(const model::ModelObject& /*modelObject*/) {}
-
 void ConstructionsController::onAddObject(const IddObjectType& iddObjectType) {
   addOfKind(constructionKinds(), iddObjectType, m_model, "ConstructionsController");
 }
 
-void ConstructionsController::onCopyObject(const model::ModelObject& modelObject) {
-  modelObject.clone(m_model);
-}
-
-void ConstructionsController::onRemoveObject(model::ModelObject modelObject) {
-  modelObject.remove();
-}
-
-void ConstructionsController::onReplaceObject(model::ModelObject /*modelObject*/,
-                                              const VTItemId& /*replacementItemId*/) {}
-
-void ConstructionsController::onPurgeObjects(const IddObjectType& iddObjectType) {
-  m_model.purgeUnusedResourceObjects(iddObjectType);
-}
-
 DefaultConstructionSetsController::DefaultConstructionSetsController(const model::Model& model)
-  : ModelSubTabController(new DefaultConstructionSetsView(model, nullptr), model) {}
+  : ResourceSubTabController(new DefaultConstructionSetsView(model, nullptr), model) {}
 
 void DefaultConstructionSetsController::onDrop(const VTItemId& itemId) {
   dropFromLibrary<model::DefaultConstructionSet>(itemId, m_model, false);
 }
-
-void DefaultConstructionSetsController::onAddObject(const model::ModelObject& /*modelObject*/) {}
 
 void DefaultConstructionSetsController::onAddObject(const IddObjectType& iddObjectType) {
   if (iddObjectType != model::DefaultConstructionSet::iddObjectType()) {
@@ -99,10 +100,6 @@ void DefaultConstructionSetsController::onAddObject(const IddObjectType& iddObje
     return;
   }
   model::DefaultConstructionSet{m_model};
-}
-
-void DefaultConstructionSetsController::onCopyObject(const model::ModelObject& modelObject) {
-  modelObject.clone(m_model);
 }
 
 void DefaultConstructionSetsController::onRemoveObject(model::ModelObject modelObject) {
@@ -121,9 +118,6 @@ void DefaultConstructionSetsController::onRemoveObject(model::ModelObject modelO
   modelObject.remove();
 }
 
-void DefaultConstructionSetsController::onReplaceObject(model::ModelObject /*modelObject*/,
-                                                        const VTItemId& /*replacementItemId*/) {}
-
 void DefaultConstructionSetsController::onPurgeObjects(const IddObjectType& iddObjectType) {
   if (iddObjectType == model::DefaultConstructionSet::iddObjectType()) {
     m_model.purgeUnusedResourceObjects(model::DefaultConstructionSet::iddObjectType());
@@ -135,31 +129,14 @@ void DefaultConstructionSetsController::onPurgeObjects(const IddObjectType& iddO
 }
 
 MaterialsController::MaterialsController(bool isIP, const model::Model& model)
-  : ModelSubTabController(new MaterialsView(isIP, model, nullptr), model) {}
+  : ResourceSubTabController(new MaterialsView(isIP, model, nullptr), model) {}
 
 void MaterialsController::onDrop(const VTItemId& itemId) {
   dropFromLibrary<model::Material>(itemId, m_model, true);
 }
 
-void MaterialsController::onAddObject(const model::ModelObject& /*modelObject*/) {}
-
 void MaterialsController::onAddObject(const IddObjectType& iddObjectType) {
   addOfKind(materialKinds(), iddObjectType, m_model, "MaterialsController");
-}
-
-void MaterialsController::onCopyObject(const model::ModelObject& modelObject) {
-  modelObject.clone(m_model);
-}
-
-void MaterialsController::onRemoveObject(model::ModelObject modelObject) {
-  modelObject.remove();
-}
-
-void MaterialsController::onReplaceObject(model::ModelObject /*modelObject*/, const VTItemId& /*replacementItemId*/) {
-}
-
-void MaterialsController::onPurgeObjects(const IddObjectType& iddObjectType) {
-  m_model.purgeUnusedResourceObjects(iddObjectType);
 }
 
 ConstructionsTabView::ConstructionsTabView(const model::Model& /*model*/, const QString& tabLabel, QWidget* parent)

@@ -17,7 +17,30 @@
 
 namespace vantora {
 
-class ConstructionsController : public ModelSubTabController
+// What the three sub-tabs share: Copy clones into the model, Remove removes,
+// a drop onto a listed object changes nothing and Purge removes the unused
+// objects of the section's type. Each sub-tab adds its own Add and drop.
+class ResourceSubTabController : public ModelSubTabController
+{
+  Q_OBJECT
+
+ public:
+  ~ResourceSubTabController() override = default;
+
+ protected:
+  ResourceSubTabController(ModelSubTabView* subTabView, const model::Model& model);
+
+  void onAddObject(const model::ModelObject& modelObject) override;
+  void onCopyObject(const model::ModelObject& modelObject) override;
+  void onRemoveObject(model::ModelObject modelObject) override;
+  void onReplaceObject(model::ModelObject modelObject, const VTItemId& replacementItemId) override;
+  void onPurgeObjects(const IddObjectType& iddObjectType) override;
+
+  using ModelSubTabController::onAddObject;
+  using ModelSubTabController::onCopyObject;
+};
+
+class ConstructionsController : public ResourceSubTabController
 {
   Q_OBJECT
 
@@ -27,18 +50,11 @@ class ConstructionsController : public ModelSubTabController
 
  protected:
   void onDrop(const VTItemId& itemId) override;
-  void onAddObject(const model::ModelObject& modelObject) override;
   void onAddObject(const IddObjectType& iddObjectType) override;
-  void onCopyObject(const model::ModelObject& modelObject) override;
-  void onRemoveObject(model::ModelObject modelObject) override;
-  void onReplaceObject(model::ModelObject modelObject, const VTItemId& replacementItemId) override;
-  void onPurgeObjects(const IddObjectType& iddObjectType) override;
-
-  using ModelSubTabController::onAddObject;
-  using ModelSubTabController::onCopyObject;
+  using ResourceSubTabController::onAddObject;
 };
 
-class DefaultConstructionSetsController : public ModelSubTabController
+class DefaultConstructionSetsController : public ResourceSubTabController
 {
   Q_OBJECT
 
@@ -48,18 +64,15 @@ class DefaultConstructionSetsController : public ModelSubTabController
 
  protected:
   void onDrop(const VTItemId& itemId) override;
-  void onAddObject(const model::ModelObject& modelObject) override;
   void onAddObject(const IddObjectType& iddObjectType) override;
-  void onCopyObject(const model::ModelObject& modelObject) override;
+  // A set's sub-objects that no other set uses go with it.
   void onRemoveObject(model::ModelObject modelObject) override;
-  void onReplaceObject(model::ModelObject modelObject, const VTItemId& replacementItemId) override;
+  // Unused sets, then the sub-objects of both kinds they no longer use.
   void onPurgeObjects(const IddObjectType& iddObjectType) override;
-
-  using ModelSubTabController::onAddObject;
-  using ModelSubTabController::onCopyObject;
+  using ResourceSubTabController::onAddObject;
 };
 
-class MaterialsController : public ModelSubTabController
+class MaterialsController : public ResourceSubTabController
 {
   Q_OBJECT
 
@@ -69,15 +82,8 @@ class MaterialsController : public ModelSubTabController
 
  protected:
   void onDrop(const VTItemId& itemId) override;
-  void onAddObject(const model::ModelObject& modelObject) override;
   void onAddObject(const IddObjectType& iddObjectType) override;
-  void onCopyObject(const model::ModelObject& modelObject) override;
-  void onRemoveObject(model::ModelObject modelObject) override;
-  void onReplaceObject(model::ModelObject modelObject, const VTItemId& replacementItemId) override;
-  void onPurgeObjects(const IddObjectType& iddObjectType) override;
-
-  using ModelSubTabController::onAddObject;
-  using ModelSubTabController::onCopyObject;
+  using ResourceSubTabController::onAddObject;
 };
 
 class ConstructionsTabView : public MainTabView

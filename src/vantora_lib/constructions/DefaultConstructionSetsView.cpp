@@ -1,6 +1,7 @@
 #include "DefaultConstructionSetsView.hpp"
 
 #include "ConstructionSetControllers.hpp"
+#include "StandardsBoxes.hpp"
 
 #include <vantora_lib/pages/PageParts.hpp>
 
@@ -13,7 +14,6 @@
 
 #include <boost/assert.hpp>
 
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QStackedWidget>
@@ -139,13 +139,6 @@ namespace {
     return table;
   }
 
-  QFrame* separator() {
-    auto* line = new QFrame();
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-  }
-
 }  // namespace
 
 DefaultConstructionSetInspectorView::DefaultConstructionSetInspectorView(const model::Model& model, QWidget* parent)
@@ -156,7 +149,7 @@ DefaultConstructionSetInspectorView::DefaultConstructionSetInspectorView(const m
   grid->addWidget(pages::pageHeading(QStringLiteral("Name")), 0, 0);
   m_nameEdit = new VTLineEdit2();
   grid->addWidget(m_nameEdit, 1, 0, 1, 3);
-  grid->addWidget(separator(), 2, 0, 1, 4);
+  grid->addWidget(standards::separatorLine(), 2, 0, 1, 4);
 
   std::size_t next = 0;
   for (const Section& section : kSections) {
@@ -177,7 +170,7 @@ DefaultConstructionSetInspectorView::DefaultConstructionSetInspectorView(const m
       }
     }
     if (section.separatorRow >= 0) {
-      grid->addWidget(separator(), section.separatorRow, 0, 1, 4);
+      grid->addWidget(standards::separatorLine(), section.separatorRow, 0, 1, 4);
     }
   }
   BOOST_ASSERT(m_vectorControllers.size() == ZoneCount);

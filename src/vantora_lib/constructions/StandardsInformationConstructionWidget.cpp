@@ -1,5 +1,7 @@
 #include "StandardsInformationConstructionWidget.hpp"
 
+#include "StandardsBoxes.hpp"
+
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/VTComboBox2.hpp>
 #include <shared_gui_components/VTSwitch2.hpp>
@@ -7,14 +9,10 @@
 #include <roriruveru/model/ConstructionBase.hpp>
 
 #include <boost/assert.hpp>
-#include <boost/current_function.hpp>
 
 #include <QComboBox>
-#include <QCompleter>
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 namespace vantora {
@@ -66,27 +64,10 @@ namespace {
   }
 
 
-  QFrame* separator() {
-    auto* line = new QFrame();
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-  }
-
   QLabel* fieldLabel(const char* text) {
     auto* label = new QLabel(QString::fromUtf8(text));
     label->setObjectName(QStringLiteral("StandardsInfo"));
     return label;
-  }
-
-  QComboBox* freeTextBox() {
-    auto* box = new QComboBox();
-    box->setEditable(true);
-    box->setDuplicatesEnabled(false);
-    box->setFixedWidth(150);
-    // Inline completion would write a suggestion the modeller never typed.
-    box->completer()->setCompletionMode(QCompleter::PopupCompletion);
-    return box;
   }
 
   void place(QGridLayout* layout, QLabel* label, QWidget* editor, int row, int column) {
@@ -124,15 +105,15 @@ StandardsInformationConstructionWidget::StandardsInformationConstructionWidget(b
   : QWidget(layout->parentWidget()), m_isIP(isIP) {
   hide();
   const int first = row;
-  layout->addWidget(separator(), first, 0, 1, 3);
+  layout->addWidget(standards::separatorLine(), first, 0, 1, 3);
   auto* heading = new QLabel(QStringLiteral("Measure Tags (Optional):"));
   heading->setObjectName(QStringLiteral("H2"));
   layout->addWidget(heading, first + 1, 0);
 
-  m_standard = freeTextBox();
+  m_standard = standards::suggestionBox();
   place(layout, fieldLabel("Standard: "), m_standard, first + 2, 0);
   connectText(m_standard, this, &StandardsInformationConstructionWidget::standardChanged);
-  m_standardSource = freeTextBox();
+  m_standardSource = standards::suggestionBox();
   place(layout, fieldLabel("Standard Source: "), m_standardSource, first + 2, 1);
   connectText(m_standardSource, this, &StandardsInformationConstructionWidget::standardSourceChanged);
 
@@ -140,7 +121,7 @@ StandardsInformationConstructionWidget::StandardsInformationConstructionWidget(b
   m_intendedSurfaceType->setFixedWidth(150);
   place(layout, fieldLabel("Intended Surface Type: "), m_intendedSurfaceType, first + 3, 0);
   connectText(m_intendedSurfaceType, this, &StandardsInformationConstructionWidget::intendedSurfaceTypeChanged);
-  m_constructionType = freeTextBox();
+  m_constructionType = standards::suggestionBox();
   place(layout, fieldLabel("Standards Construction Type: "), m_constructionType, first + 3, 1);
   connectText(m_constructionType, this, &StandardsInformationConstructionWidget::standardsConstructionTypeChanged);
 
@@ -158,7 +139,7 @@ StandardsInformationConstructionWidget::StandardsInformationConstructionWidget(b
   m_lowEmissivityLabel = fieldLabel("Fenestration Low Emissivity Coating: ");
   place(layout, m_lowEmissivityLabel, m_lowEmissivity, first + 7, 1);
 
-  layout->addWidget(separator(), first + 8, 0, 1, 3);
+  layout->addWidget(standards::separatorLine(), first + 8, 0, 1, 3);
   row = first + 9;
 }
 
@@ -267,32 +248,13 @@ void StandardsInformationConstructionWidget::toggleUnits(bool displayIP) {
 }
 
 void StandardsInformationConstructionWidget::populate(QComboBox* box, const FreeText& field) {
-  // The box may be the one being typed in: its text is the stored value,
-  // listed first, so only the cursor needs to come back.
-  const int cursor = box->lineEdit()->cursorPosition();
-  const QString typed = box->currentText();
-  const bool wasBlocked = box->blockSignals(true);
-  box->clear();
+  std::optional<std::vector<std::string>> suggestions;
+  bool hasValue = false;
   if (hasLiveTags()) {
-    box->addItem(QString());
-    for (const std::string& suggestion : ((*m_tags).*field.suggestions)()) {
-      box->addItem(toQString(suggestion));
-    }
-    if (((*m_tags).*field.get)()) {
-      if (box->count() < 2) {
-        boost::assertion_failed(field.emptySuggestions, BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
-        box->setCurrentIndex(-1);
-      } else {
-        box->setCurrentIndex(1);
-      }
-    } else {
-      box->setCurrentIndex(0);
-    }
-    if (box->currentText() == typed) {
-      box->lineEdit()->setCursorPosition(cursor);
-    }
+    suggestions = ((*m_tags).*field.suggestions)();
+    hasValue = ((*m_tags).*field.get)().has_value();
   }
-  box->blockSignals(wasBlocked);
+  standards::refill(*box, suggestions, hasValue, field.emptySuggestions, false);
 }
 
 bool StandardsInformationConstructionWidget::write(const QString& text, const FreeText& field) {

@@ -14,6 +14,7 @@
 #include <vantora_lib/constructions/StandardsInformationConstructionWidget.hpp>
 
 #include <shared_gui_components/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/VTCollapsibleItemList.hpp>
 #include <shared_gui_components/VTComboBox2.hpp>
 #include <shared_gui_components/VTLineEdit2.hpp>
 #include <shared_gui_components/VTQuantityEdit2.hpp>
@@ -272,4 +273,43 @@ TEST_F(ConstructionPagesTest, aConstructionRemovedWhileShownLeavesTheZoneEmptyAn
   EXPECT_TRUE(test::ConstructionsFixture::shown(*shown->layersZone()).empty());
   inspector.clearSelection();
   EXPECT_EQ(shown->stackedWidget()->currentIndex(), 0);
+}
+
+TEST_F(ConstructionPagesTest, theSubTabListsFiveSectionsInOrderAndShowsTheLayers) {
+  test::putOnApplicationLook();
+  model::StandardOpaqueMaterial brick(m_model);
+  brick.setName("Face Brick 100mm");
+  model::StandardOpaqueMaterial gypsum(m_model);
+  gypsum.setName("Gypsum Board 13mm");
+  model::Construction wall(m_model);
+  wall.setName("Exterior Wall");
+  ASSERT_TRUE(wall.insertLayer(0, brick));
+  ASSERT_TRUE(wall.insertLayer(1, gypsum));
+  wall.standardsInformation().setIntendedSurfaceType("ExteriorWall");
+
+  ConstructionsView view(false, m_model);
+  auto* list = qobject_cast<ModelObjectTypeListView*>(view.itemSelector());
+  ASSERT_NE(list, nullptr);
+  std::vector<std::string> titles;
+  for (auto* section : list->collapsibleItems()) {
+    for (auto* label : section->header()->findChildren<QLabel*>()) {
+      if (!label->text().isEmpty()) {
+        titles.push_back(label->text().toStdString());
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"Constructions", "Air Boundary Constructions",
+                                              "Internal Source Constructions",
+                                              "C-factor Underground Wall Constructions",
+                                              "F-factor Ground Floor Constructions"}));
+
+  auto* inspector = static_cast<ConstructionsInspectorView*>(view.modelObjectInspectorView());
+  inspector->selectModelObject(wall);
+  EXPECT_EQ(shown(*page(*inspector)->layersZone()),
+            (std::vector<std::string>{"Face Brick 100mm", "Gypsum Board 13mm"}));
+  view.resize(1100, 900);
+  view.show();
+  test::runQueuedCalls();
+  test::saveScreenshot(view, "constructions_tab");
 }
