@@ -257,6 +257,7 @@ void ConstructionPageView::followFenestration() {
 
 void ConstructionPageView::attach(const model::ModelObject& construction) {
   m_construction = construction;
+  m_removal.watch(construction, this, [this] { clearSelection(); });
   pages::bindName(*m_nameEdit, *m_construction);
   for (std::size_t i = 0; i < m_table.fields.size(); ++i) {
     m_table.fields[i].bind(*m_editors[i], m_isIP, *m_construction);
@@ -299,6 +300,7 @@ void ConstructionPageView::detach() {
     m_layersController->reportItemsLater();
     m_layersController->reportItems();
   }
+  m_removal.stop();
   m_construction.reset();
 }
 

@@ -9,6 +9,8 @@
 
 #include <shared_gui_components/ModelObjectPaneView.hpp>
 
+#include "RemovalWatch.hpp"
+
 #include <roriruveru/utilities/idd/IddEnums.hpp>
 
 #include <optional>
@@ -17,6 +19,7 @@
 class QGridLayout;
 
 namespace vantora {
+
 
 class ConstructionObjectVectorController;
 class StandardsInformationConstructionWidget;
@@ -117,6 +120,8 @@ class ConstructionPageView : public ModelObjectInspectorView
   VTDropZone* m_layersZone = nullptr;
   ConstructionObjectVectorController* m_layersController = nullptr;
   std::vector<QWidget*> m_editors;
+  // A removed construction leaves the page blank.
+  RemovalWatch m_removal;
 };
 
 // Named for the page table and the meta-object; each gives only its table.

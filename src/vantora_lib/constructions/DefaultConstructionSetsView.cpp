@@ -240,6 +240,7 @@ void DefaultConstructionSetInspectorView::attach(const model::DefaultConstructio
     }
   }
   m_defaultConstructionSet = shown;
+  m_removal.watch(shown, this, [this] { clearSelection(); });
   pages::bindName(*m_nameEdit, *m_defaultConstructionSet);
   m_nameEdit->setLocked(false);
   m_stackedWidget->setCurrentIndex(1);
@@ -247,6 +248,7 @@ void DefaultConstructionSetInspectorView::attach(const model::DefaultConstructio
 
 void DefaultConstructionSetInspectorView::detach() {
   m_stackedWidget->setCurrentIndex(0);
+  m_removal.stop();
   m_nameEdit->unbind();
   for (auto* controller : m_vectorControllers) {
     controller->detach();

@@ -6,6 +6,8 @@
 // each in six sections. Selecting a set gives it sub-objects of its own:
 // missing ones are made, shared ones copied.
 
+#include "RemovalWatch.hpp"
+
 #include <shared_gui_components/ModelObjectPaneView.hpp>
 #include <shared_gui_components/ModelSubTabView.hpp>
 
@@ -51,6 +53,8 @@ class DefaultConstructionSetInspectorView : public ModelObjectInspectorView
   std::vector<VTDropZone*> m_dropZones;
   std::vector<int> m_zoneRoles;
   std::optional<model::DefaultConstructionSet> m_defaultConstructionSet;
+  // A removed set leaves the page blank.
+  RemovalWatch m_removal;
 };
 
 class DefaultConstructionSetsView : public ModelSubTabView

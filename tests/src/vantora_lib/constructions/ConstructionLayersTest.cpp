@@ -233,3 +233,13 @@ TEST_F(ConstructionLayersTest, materialKindsSortIntoWindowAndOpaqueLayers) {
   EXPECT_EQ(C::getLayerType(IddObjectType::VT_Material), C::Opaque);
   EXPECT_EQ(static_cast<int>(C::Other), 3);
 }
+
+TEST_F(ConstructionLayersTest, aRefusedInsertionTakesItsLibraryCopyBackOut) {
+  build("BI");
+  const auto materials = m_model.getModelObjects<model::Material>().size();
+  // An entry whose position lies past the layers: the SDK refuses the insertion.
+  test::ZoneEntry stale(idAt(brick, 9));
+  controller->onReplaceItem(&stale, idOf(libraryBoard));
+  EXPECT_EQ(layers(), "BI");
+  EXPECT_EQ(m_model.getModelObjects<model::Material>().size(), materials);
+}

@@ -313,3 +313,23 @@ TEST_F(ConstructionPagesTest, theSubTabListsFiveSectionsInOrderAndShowsTheLayers
   test::runQueuedCalls();
   test::saveScreenshot(view, "constructions_tab");
 }
+
+TEST_F(ConstructionPagesTest, removingTheShownConstructionBlanksItsPage) {
+  model::StandardOpaqueMaterial brick(m_model);
+  model::Construction wall(m_model);
+  ASSERT_TRUE(wall.insertLayer(0, brick));
+  ConstructionsView view(false, m_model);
+  view.show();
+  auto* inspector = static_cast<ConstructionsInspectorView*>(view.modelObjectInspectorView());
+  inspector->selectModelObject(wall);
+  test::runQueuedCalls();
+  wall.remove();
+  test::runQueuedCalls();
+  const auto* shown = page(*inspector);
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->stackedWidget()->currentIndex(), 0);
+  EXPECT_FALSE(shown->isAttached());
+  EXPECT_TRUE(test::ConstructionsFixture::shown(*shown->layersZone()).empty());
+  brick.remove();
+  test::runQueuedCalls();
+}

@@ -255,4 +255,12 @@ TEST_F(ConstructionSetsTest, theSetsNameIsEditedThroughTheSDK) {
   EXPECT_EQ(inspector.nameEdit()->text(), QStringLiteral("Renamed"));
   inspector.selectModelObject(model::ScheduleConstant(m_model));
   EXPECT_FALSE(inspector.defaultConstructionSet());
+
+  // A removed set leaves the page blank.
+  inspector.selectModelObject(set);
+  EXPECT_EQ(inspector.stackedWidget()->currentIndex(), 1);
+  set.remove();
+  test::runQueuedCalls();
+  EXPECT_EQ(inspector.stackedWidget()->currentIndex(), 0);
+  EXPECT_FALSE(inspector.defaultConstructionSet());
 }
