@@ -226,21 +226,20 @@ void StandardsInformationConstructionWidget::disableFenestration() {
 }
 
 void StandardsInformationConstructionWidget::showFenestration() {
-  for (std::size_t i = 0; i < m_fenestrationBoxes.size(); ++i) {
-    m_fenestrationBoxes[i]->show();
-    m_fenestrationLabels[i]->show();
-  }
-  m_lowEmissivity->show();
-  m_lowEmissivityLabel->show();
+  setFenestrationVisible(true);
 }
 
 void StandardsInformationConstructionWidget::hideFenestration() {
+  setFenestrationVisible(false);
+}
+
+void StandardsInformationConstructionWidget::setFenestrationVisible(bool visible) {
   for (std::size_t i = 0; i < m_fenestrationBoxes.size(); ++i) {
-    m_fenestrationBoxes[i]->hide();
-    m_fenestrationLabels[i]->hide();
+    m_fenestrationBoxes[i]->setVisible(visible);
+    m_fenestrationLabels[i]->setVisible(visible);
   }
-  m_lowEmissivity->hide();
-  m_lowEmissivityLabel->hide();
+  m_lowEmissivity->setVisible(visible);
+  m_lowEmissivityLabel->setVisible(visible);
 }
 
 void StandardsInformationConstructionWidget::toggleUnits(bool displayIP) {

@@ -75,6 +75,7 @@ class StandardsInformationConstructionWidget : public QWidget
  private:
   using Tags = model::StandardsInformationConstruction;
 
+  void setFenestrationVisible(bool visible);
   void populate(QComboBox* box, const FreeText& field);
   // Writes the text, or resets the field for an empty one; false while detached.
   bool write(const QString& text, const FreeText& field);

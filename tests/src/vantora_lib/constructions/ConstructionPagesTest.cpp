@@ -7,6 +7,7 @@
 #include "src/vantora_lib/ApplicationLook.hpp"
 #include "src/vantora_lib/BoundEditorLooks.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
+#include "SectionTitles.hpp"
 
 #include <vantora_lib/constructions/ConstructionObjectVectorController.hpp>
 #include <vantora_lib/constructions/ConstructionPages.hpp>
@@ -288,17 +289,7 @@ TEST_F(ConstructionPagesTest, theSubTabListsFiveSectionsInOrderAndShowsTheLayers
   wall.standardsInformation().setIntendedSurfaceType("ExteriorWall");
 
   ConstructionsView view(false, m_model);
-  auto* list = qobject_cast<ModelObjectTypeListView*>(view.itemSelector());
-  ASSERT_NE(list, nullptr);
-  std::vector<std::string> titles;
-  for (auto* section : list->collapsibleItems()) {
-    for (auto* label : section->header()->findChildren<QLabel*>()) {
-      if (!label->text().isEmpty()) {
-        titles.push_back(label->text().toStdString());
-        break;
-      }
-    }
-  }
+  const auto titles = test::sectionTitles(view);
   EXPECT_EQ(titles, (std::vector<std::string>{"Constructions", "Air Boundary Constructions",
                                               "Internal Source Constructions",
                                               "C-factor Underground Wall Constructions",
