@@ -108,6 +108,7 @@ bool VTDropZone::setMinItems(int n) {
     return false;
   }
   m_minItems = n;
+  m_shownIds.reset();
   emit itemsRequested();
   return true;
 }
@@ -117,6 +118,7 @@ bool VTDropZone::setMaxItems(int n) {
     return false;
   }
   m_maxItems = n;
+  m_shownIds.reset();
   emit itemsRequested();
   sizeScrollArea();
   return true;
@@ -160,6 +162,10 @@ std::vector<VTItem*> VTDropZone::items() const {
 }
 
 void VTDropZone::setItemIds(const std::vector<VTItemId>& itemIds) {
+  if (m_shownIds && *m_shownIds == itemIds) {
+    return;
+  }
+  m_shownIds = itemIds;
   m_rebuild.run(itemIds, [this](const std::vector<VTItemId>& ids) {
     rebuild(ids);
     return true;

@@ -50,9 +50,18 @@ class VTDropZone
   int maxItems() const { return m_maxItems; }
 
   // Take effect at the next rebuild.
-  void setItemsDraggable(bool draggable) { m_itemsDraggable = draggable; }
-  void setItemsAcceptDrops(bool acceptDrops) { m_itemsAcceptDrops = acceptDrops; }
-  void setItemsRemoveable(bool removeable) { m_itemsRemoveable = removeable; }
+  void setItemsDraggable(bool draggable) {
+    m_itemsDraggable = draggable;
+    m_shownIds.reset();
+  }
+  void setItemsAcceptDrops(bool acceptDrops) {
+    m_itemsAcceptDrops = acceptDrops;
+    m_shownIds.reset();
+  }
+  void setItemsRemoveable(bool removeable) {
+    m_itemsRemoveable = removeable;
+    m_shownIds.reset();
+  }
 
   // The entries shown, in order.
   std::vector<VTItem*> items() const;
@@ -94,6 +103,9 @@ class VTDropZone
   QString m_text;
   QSize m_size;
   ItemIdsRebuild m_rebuild;
+  // The last list rebuilt with the current settings; the same list again
+  // (every request of the zone is answered in full) rebuilds nothing.
+  std::optional<std::vector<VTItemId>> m_shownIds;
 };
 
 // The empty box at the end of a drop zone; it reports copy drops.

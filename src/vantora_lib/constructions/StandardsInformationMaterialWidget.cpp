@@ -1,17 +1,15 @@
 #include "StandardsInformationMaterialWidget.hpp"
 
+#include "StandardsBoxes.hpp"
+
 #include <model_editor/Conversions.hpp>
 
 #include <roriruveru/model/Material.hpp>
 #include <boost/assert.hpp>
-#include <boost/current_function.hpp>
 
 #include <QComboBox>
-#include <QCompleter>
-#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -66,13 +64,6 @@ namespace {
     return table;
   }
 
-  QFrame* separator() {
-    auto* line = new QFrame();
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-  }
-
   using ChangeSlot = void (StandardsInformationMaterialWidget::*)(const QString&);
 
   constexpr std::array<ChangeSlot, StandardsInformationMaterialWidget::FieldCount> changeSlots = {
@@ -93,7 +84,7 @@ StandardsInformationMaterialWidget::StandardsInformationMaterialWidget(bool isIP
   : QWidget(layout->parentWidget()), m_isIP(isIP) {
   hide();
   const int first = row;
-  layout->addWidget(separator(), row++, 0, 1, 3);
+  layout->addWidget(standards::separatorLine(), row++, 0, 1, 3);
 
   auto* heading = new QLabel(QStringLiteral("Measure Tags (Optional):"));
   heading->setObjectName(QStringLiteral("H2"));
@@ -103,12 +94,7 @@ StandardsInformationMaterialWidget::StandardsInformationMaterialWidget(bool isIP
     const StandardsField& field = fields()[i];
     auto* label = new QLabel(QString::fromUtf8(field.label));
     label->setObjectName(QStringLiteral("StandardsInfo"));
-    auto* box = new QComboBox();
-    box->setEditable(true);
-    box->setDuplicatesEnabled(false);
-    box->setFixedWidth(150);
-    // Inline completion would write a suggestion the modeller never typed.
-    box->completer()->setCompletionMode(QCompleter::PopupCompletion);
+    auto* box = standards::suggestionBox();
     auto* pair = new QVBoxLayout();
     pair->addWidget(label);
     pair->addWidget(box);
@@ -120,7 +106,7 @@ StandardsInformationMaterialWidget::StandardsInformationMaterialWidget(bool isIP
     m_labels[i] = label;
   }
   row = first + 7;
-  layout->addWidget(separator(), row++, 0, 1, 3);
+  layout->addWidget(standards::separatorLine(), row++, 0, 1, 3);
 
   for (int i = FirstComposite; i < FieldCount; ++i) {
     m_boxes[i]->hide();
@@ -189,35 +175,13 @@ void StandardsInformationMaterialWidget::populateFields() {
 
 void StandardsInformationMaterialWidget::populate(int i) {
   const StandardsField& field = fields()[i];
-  QComboBox* box = m_boxes[i];
-  // The box may be the one being typed in: its text is the stored value,
-  // listed first, so only the cursor needs to come back.
-  const int cursor = box->lineEdit()->cursorPosition();
-  const QString typed = box->currentText();
-  const bool wasBlocked = box->blockSignals(true);
-  box->clear();
+  std::optional<std::vector<std::string>> suggestions;
+  bool hasValue = false;
   if (hasLiveTags()) {
-    box->addItem(QString());
-    for (const std::string& suggestion : ((*m_tags).*field.suggestions)()) {
-      const QString text = toQString(suggestion);
-      box->addItem(text);
-      box->setItemData(box->count() - 1, text, Qt::ToolTipRole);
-    }
-    if (((*m_tags).*field.get)()) {
-      if (box->count() < 2) {
-        boost::assertion_failed(field.emptySuggestions, BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
-        box->setCurrentIndex(-1);
-      } else {
-        box->setCurrentIndex(1);
-      }
-    } else {
-      box->setCurrentIndex(0);
-    }
-    if (box->currentText() == typed) {
-      box->lineEdit()->setCursorPosition(cursor);
-    }
+    suggestions = ((*m_tags).*field.suggestions)();
+    hasValue = ((*m_tags).*field.get)().has_value();
   }
-  box->blockSignals(wasBlocked);
+  standards::refill(*m_boxes[i], suggestions, hasValue, field.emptySuggestions, true);
 }
 
 void StandardsInformationMaterialWidget::fieldChanged(int i, const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "VTDocument.hpp"
 
+#include <vantora_lib/constructions/ConstructionsTabController.hpp>
 #include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/loads/SpaceTypesTabController.hpp>
 #include <vantora_lib/location/LocationTabView.hpp>
@@ -46,6 +47,10 @@ namespace {
   // right column is configured for it; the placeholder has no scene.
   void placeholderSceneSelection(MainTabController& /*controller*/) {}
 
+  std::unique_ptr<MainTabController> constructionsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<ConstructionsTabController>(context.isIP, context.model);
+  }
+
   std::unique_ptr<MainTabController> loadsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
     return std::make_unique<LoadsTabController>(context.isIP, context.model);
   }
@@ -78,7 +83,7 @@ namespace {
      {C::Units, C::Inspect, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
      &placeholderWiring, nullptr},
     {CONSTRUCTIONS, "Constructions", "constructions", "configureForConstructionsSubTab",
-     {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
+     {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &constructionsTab,
      &placeholderWiring, nullptr},
     {LOADS, "Loads", "loads", "configureForLoadsSubTab",
      {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &loadsTab,

@@ -38,6 +38,8 @@
 #include <roriruveru/model/ThermochromicGlazing.hpp>
 #include <roriruveru/model/WindowDataFile.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/utilities/idd/VT_DefaultConstructionSet_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_DefaultSubSurfaceConstructions_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_DefaultSurfaceConstructions_FieldEnums.hpp>
 
 #include "ModelTestSupport.hpp"
@@ -503,4 +505,26 @@ TEST(ConstructionsTest, aConstructionSetSlotAnnouncesItsOwnFieldIndex) {
   EXPECT_FALSE(surfaces.wallConstruction());
   Model other;
   EXPECT_FALSE(surfaces.setFloorConstruction(Construction(other)));
+}
+
+TEST(ConstructionsTest, removingAConstructionEmptiesEverySlotThatNamedItAndTellsEachHolder) {
+  Model model;
+  Construction door(model);
+  DefaultSubSurfaceConstructions first(model);
+  DefaultSubSurfaceConstructions second(model);
+  DefaultConstructionSet set(model);
+  ASSERT_TRUE(first.setDoorConstruction(door));
+  ASSERT_TRUE(second.setGlassDoorConstruction(door));
+  ASSERT_TRUE(set.setSiteShadingConstruction(door));
+  Announcements firstHeard(first);
+  Announcements secondHeard(second);
+  Announcements setHeard(set);
+  door.remove();
+  EXPECT_FALSE(first.doorConstruction());
+  EXPECT_FALSE(second.glassDoorConstruction());
+  EXPECT_FALSE(set.siteShadingConstruction());
+  EXPECT_EQ(firstHeard.indices, std::vector<int>{VT_DefaultSubSurfaceConstructionsFields::DoorConstructionName});
+  EXPECT_EQ(secondHeard.indices,
+            std::vector<int>{VT_DefaultSubSurfaceConstructionsFields::GlassDoorConstructionName});
+  EXPECT_EQ(setHeard.indices, std::vector<int>{VT_DefaultConstructionSetFields::SiteShadingConstructionName});
 }

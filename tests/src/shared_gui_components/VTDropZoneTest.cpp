@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -299,4 +300,28 @@ TEST(VTDropZoneItemTest, reportsCopyDropsAndClicksInsideItsShape) {
   EXPECT_FALSE(queuedRan);
   settle();
   EXPECT_TRUE(queuedRan);
+}
+
+// A zone asks for its list on construction and on each bound it is given;
+// the same list again keeps the entries it shows.
+TEST_F(VTDropZoneTest, theSameListAgainKeepsItsEntriesUntilASettingOrTheListChanges) {
+  VTDropZone* zone = makeZone(false, 2);
+  ASSERT_EQ(zone->items().size(), 2u);
+  QPointer<VTItem> first = zone->items().front();
+  m_controller->reportItems();
+  settle();
+  EXPECT_FALSE(first.isNull());
+  EXPECT_EQ(zone->items().front(), first.data());
+
+  ASSERT_TRUE(zone->setMaxItems(5));
+  settle();
+  ASSERT_EQ(zone->items().size(), 2u);
+  EXPECT_TRUE(first.isNull()) << "a new bound rebuilds";
+
+  QPointer<VTItem> second = zone->items().front();
+  m_controller->ids.pop_back();
+  m_controller->reportItems();
+  settle();
+  EXPECT_EQ(zone->items().size(), 1u);
+  EXPECT_TRUE(second.isNull()) << "a new list rebuilds";
 }

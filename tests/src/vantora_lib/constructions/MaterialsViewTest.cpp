@@ -5,6 +5,7 @@
 
 #include "src/vantora_lib/ApplicationLook.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
+#include "SectionTitles.hpp"
 
 #include <vantora_lib/constructions/MaterialPages.hpp>
 #include <vantora_lib/constructions/MaterialsView.hpp>
@@ -108,17 +109,7 @@ TEST_F(MaterialsViewTest, aUnitSwitchReachesThePageOnShowAndThePagesToCome) {
 
 TEST_F(MaterialsViewTest, theSubTabListsFourteenSectionsInOrder) {
   MaterialsView view(false, m_model);
-  auto* list = qobject_cast<ModelObjectTypeListView*>(view.itemSelector());
-  ASSERT_NE(list, nullptr);
-  std::vector<std::string> titles;
-  for (auto* section : list->collapsibleItems()) {
-    for (auto* label : section->header()->findChildren<QLabel*>()) {
-      if (!label->text().isEmpty()) {
-        titles.push_back(label->text().toStdString());
-        break;
-      }
-    }
-  }
+  const auto titles = test::sectionTitles(view);
   ASSERT_EQ(titles.size(), 14u);
   EXPECT_EQ(titles.front(), "Materials");
   EXPECT_EQ(titles[3], "Simple Glazing System Window Materials");
