@@ -1,5 +1,7 @@
 #include <roriruveru/model/AirLoopHVAC.hpp>
 
+#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
 #include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
@@ -30,6 +32,7 @@ AirLoopHVAC::AirLoopHVAC(const Model& model, bool dualDuct) : Loop(iddObjectType
   using detail::field;
   const auto self = getImpl();
   setAvailabilitySchedule(detail::alwaysOnDiscreteSchedule(model));
+  AvailabilityManagerAssignmentList managers(*this);
   Node supplyInlet(model);
   Node supplyOutlet(model);
   detail::writePort(self, field(*this, "Supply Inlet Port"), supplyInlet.getImpl());
@@ -241,6 +244,14 @@ std::optional<AirLoopHVACOutdoorAirSystem> AirLoopHVAC::airLoopHVACOutdoorAirSys
 
 SizingSystem AirLoopHVAC::sizingSystem() const {
   return detail::sizingOf<SizingSystem>(*this);
+}
+
+std::string AirLoopHVAC::nightCycleControlType() const {
+  return getString(detail::field(*this, "Night Cycle Control Type"), true).value_or(std::string());
+}
+
+bool AirLoopHVAC::setNightCycleControlType(const std::string& controlType) {
+  return !controlType.empty() && setString(detail::field(*this, "Night Cycle Control Type"), controlType);
 }
 
 }  // namespace vantora::model

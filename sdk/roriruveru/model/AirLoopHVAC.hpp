@@ -45,6 +45,11 @@ class AirLoopHVAC : public Loop
 
   // Made with the loop; throws vantora::Exception only for a loop made field by field.
   SizingSystem sizingSystem() const;
+
+  // How the loop runs outside its availability schedule: "StayOff",
+  // "CycleOnAny" or "CycleOnAnyZoneFansOnly". The setter refuses other texts.
+  std::string nightCycleControlType() const;
+  bool setNightCycleControlType(const std::string& controlType);
 };
 
 }  // namespace vantora::model

@@ -808,6 +808,8 @@ namespace {
     if (!isLoopEnd(*b) && downs.size() == 1) {
       const auto next = downs.front().object;
       plan.leaving.push_back(b);
+      plan.handOvers.emplace_back(b, a);
+      actions.push_back([a, b] { handOverSetpointManagers(b, a); });
       actions.push_back([a, b, next] {
         // The node goes, so the link out of it is held by what follows it.
         if (auto l = linkBetween(b, next); l && l->holder == next) {
@@ -819,6 +821,8 @@ namespace {
     if (!isLoopEnd(*a) && ups.size() == 1) {
       const auto previous = ups.front().object;
       plan.leaving.push_back(a);
+      plan.handOvers.emplace_back(a, b);
+      actions.push_back([a, b] { handOverSetpointManagers(a, b); });
       actions.push_back([a, b, previous] {
         if (auto l = linkBetween(previous, a)) {
           if (l->holder == previous) {

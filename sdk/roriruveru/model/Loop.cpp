@@ -1,5 +1,7 @@
 #include <roriruveru/model/Loop.hpp>
 
+#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/HVACParts.hpp>
@@ -152,6 +154,51 @@ Schedule Loop::availabilitySchedule() const {
 
 bool Loop::setAvailabilitySchedule(const Schedule& schedule) {
   return setPointerTo(*iddObject().getFieldIndex("Availability Schedule Name"), schedule);
+}
+
+namespace {
+
+  std::optional<AvailabilityManagerAssignmentList> assignmentListOf(const Loop& loop) {
+    auto lists = loop.getModelObjectSources<AvailabilityManagerAssignmentList>(
+      AvailabilityManagerAssignmentList::iddObjectType());
+    return lists.empty() ? std::nullopt : std::optional<AvailabilityManagerAssignmentList>(lists.front());
+  }
+
+}  // namespace
+
+AvailabilityManagerAssignmentList Loop::availabilityManagerAssignmentList() {
+  if (auto list = assignmentListOf(*this)) {
+    return *list;
+  }
+  return AvailabilityManagerAssignmentList(*this);
+}
+
+std::vector<AvailabilityManager> Loop::availabilityManagers() const {
+  const auto list = assignmentListOf(*this);
+  return list ? list->availabilityManagers() : std::vector<AvailabilityManager>();
+}
+
+bool Loop::addAvailabilityManager(const AvailabilityManager& manager) {
+  return availabilityManagerAssignmentList().addAvailabilityManager(manager);
+}
+
+bool Loop::addAvailabilityManager(const AvailabilityManager& manager, unsigned priority) {
+  return availabilityManagerAssignmentList().addAvailabilityManager(manager, priority);
+}
+
+bool Loop::removeAvailabilityManager(const AvailabilityManager& manager) {
+  auto list = assignmentListOf(*this);
+  return list && list->removeAvailabilityManager(manager);
+}
+
+unsigned Loop::availabilityManagerPriority(const AvailabilityManager& manager) const {
+  const auto list = assignmentListOf(*this);
+  return list ? list->availabilityManagerPriority(manager) : 0;
+}
+
+bool Loop::setAvailabilityManagerPriority(const AvailabilityManager& manager, unsigned priority) {
+  auto list = assignmentListOf(*this);
+  return list && list->setAvailabilityManagerPriority(manager, priority);
 }
 
 Loop Loop::clone() const {

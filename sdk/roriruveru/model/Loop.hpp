@@ -9,6 +9,8 @@
 
 namespace vantora::model {
 
+class AvailabilityManager;
+class AvailabilityManagerAssignmentList;
 class HVACComponent;
 class Mixer;
 class Node;
@@ -47,6 +49,17 @@ class Loop : public ParentObject
   // The schedule that switches the loop on; a new loop is always on.
   Schedule availabilitySchedule() const;
   bool setAvailabilitySchedule(const Schedule& schedule);
+
+  // The loop's availability managers, priority 1 (the highest) first; the
+  // calls are those of its AvailabilityManagerAssignmentList.
+  std::vector<AvailabilityManager> availabilityManagers() const;
+  bool addAvailabilityManager(const AvailabilityManager& manager);
+  bool addAvailabilityManager(const AvailabilityManager& manager, unsigned priority);
+  bool removeAvailabilityManager(const AvailabilityManager& manager);
+  unsigned availabilityManagerPriority(const AvailabilityManager& manager) const;
+  bool setAvailabilityManagerPriority(const AvailabilityManager& manager, unsigned priority);
+  // Made with the loop; a loop read from a file that lacks one gets it here.
+  AvailabilityManagerAssignmentList availabilityManagerAssignmentList();
 
   // A new loop of the same kind, connected to nothing else, with copies of
   // the supply side's components (outdoor-air system and dual-duct branches

@@ -47,6 +47,11 @@ namespace {
       {"ZoneHVACUnitHeater", "ZoneHVACUnits"},
       {"ZoneHVACUnitVentilator", "ZoneHVACUnits"},
       {"ZoneHVACWaterToAirHeatPump", "ZoneHVACUnits"},
+      {"SetpointManagerSingleZoneReheat", "SetpointManager"},
+      {"SetpointManagerScheduled", "SetpointManager"},
+      {"ControllerMechanicalVentilation", "ControllerOutdoorAir"},
+      {"EnergyManagementSystemActuator", "EnergyManagementSystem"},
+      {"EnergyManagementSystemSensor", "EnergyManagementSystem"},
     };
     const auto found = shorterNames.find(cppClass);
     return "<roriruveru/model/" + (found == shorterNames.end() ? cppClass : found->second) + ".hpp>";
