@@ -5,25 +5,12 @@
 // one key, an actuator overrides one control of one object and leaves the
 // model with that object. EMSActuatorNames is one control an object offers.
 
+#include <roriruveru/model/EMSActuatorNames.hpp>
 #include <roriruveru/model/ModelObject.hpp>
 #include <roriruveru/model/generated/EnergyManagementSystemActuatorAccessors.hpp>
 #include <roriruveru/model/generated/EnergyManagementSystemSensorAccessors.hpp>
 
 namespace vantora::model {
-
-class EMSActuatorNames
-{
- public:
-  EMSActuatorNames(std::string componentTypeName, std::string controlTypeName)
-    : m_componentTypeName(std::move(componentTypeName)), m_controlTypeName(std::move(controlTypeName)) {}
-  const std::string& componentTypeName() const { return m_componentTypeName; }
-  const std::string& controlTypeName() const { return m_controlTypeName; }
-  friend bool operator==(const EMSActuatorNames&, const EMSActuatorNames&) = default;
-
- private:
-  std::string m_componentTypeName;
-  std::string m_controlTypeName;
-};
 
 class EnergyManagementSystemActuator : public ModelObject
 {

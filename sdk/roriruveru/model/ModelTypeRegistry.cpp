@@ -187,6 +187,7 @@ namespace {
       // a loop owns its availability manager list; an actuator leaves with its object.
       rule(T::VT_Controller_OutdoorAir, {C::ParentObject}, -1, {},
            {fieldNamed(T::VT_Controller_OutdoorAir, "Controller Mechanical Ventilation Name")}),
+      rule(T::VT_AirLoopHVAC, {C::ParentObject, C::Loop}, -1, {}, {fieldNamed(T::VT_AirLoopHVAC, "Design Zone Terminal Name")}),
       rule(T::VT_AvailabilityManagerAssignmentList, {}, fieldNamed(T::VT_AvailabilityManagerAssignmentList, "Loop Name")),
       rule(T::VT_EnergyManagementSystem_Actuator, {}, -1,
            {fieldNamed(T::VT_EnergyManagementSystem_Actuator, "Actuated Component Name")}),

@@ -329,3 +329,31 @@ TEST(EnergyManagement, anActuatorPointsAtItsObjectAndLeavesWithIt) {
   fan.remove();
   EXPECT_EQ(f.model.getModelObjects<EnergyManagementSystemActuator>().size(), 1u);
 }
+
+TEST(EnergyManagement, hvacTypesNodesAndZonesOfferActuatorsAndOutputVariables) {
+  struct Case
+  {
+    T::domain type;
+    const char* firstComponentType;
+    const char* firstControlType;
+  };
+  const std::vector<Case> cases = {
+    {T::VT_Node, "System Node Setpoint", "Temperature Setpoint"},
+    {T::VT_ThermalZone, "Zone Temperature Control", "Heating Setpoint"},
+    {T::VT_Fan_VariableVolume, "Fan", "Fan Air Mass Flow Rate"},
+    {T::VT_Pump_VariableSpeed, "Pump", "Pump Mass Flow Rate"},
+    {T::VT_Boiler_HotWater, "Plant Component Boiler:HotWater", "On/Off Supervisory"},
+    {T::VT_AirLoopHVAC, "AirLoopHVAC", "Availability Status"},
+  };
+  Model model;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(T(c.type).valueName());
+    const auto object = model.addObject(IdfObject(T(c.type)))->cast<ModelObject>();
+    ASSERT_FALSE(object.emsActuatorNames().empty());
+    EXPECT_EQ(object.emsActuatorNames().front(), EMSActuatorNames(c.firstComponentType, c.firstControlType));
+    EXPECT_FALSE(object.outputVariableNames().empty());
+  }
+  // Controls and resources offer none.
+  EXPECT_TRUE(manager(model, T::VT_SetpointManager_Warmest).emsActuatorNames().empty());
+  EXPECT_TRUE(ScheduleConstant(model).emsActuatorNames().empty());
+}
