@@ -145,7 +145,7 @@ namespace {
     }
     if (starts("VT:Boiler:") || starts("VT:CoolingTower:") || starts("VT:District") || starts("VT:GroundHeatExchanger:")
         || starts("VT:EvaporativeFluidCooler:") || starts("VT:FluidCooler:") || starts("VT:PlantComponent:")
-        || starts("VT:ThermalStorage:Ice")) {
+        || starts("VT:ThermalStorage:Ice") || starts("VT:SolarCollector:") || starts("VT:Generator:")) {
       return static_cast<unsigned>(P::PlantSupply);
     }
     return 0;

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,28 +39,28 @@ SetpointManager manager(Model model, T::domain type) {
   return model.addObject(IdfObject(T(type)))->cast<SetpointManager>();
 }
 
-Model reloaded(const Model& model) {
-  std::istringstream text(toVtmText(model));
-  vtversion::VersionTranslator translator;
-  auto loaded = translator.loadModel(text);
-  EXPECT_TRUE(loaded);
-  return *loaded;
-}
-
-std::vector<std::string> namesOf(const std::vector<SetpointManager>& managers) {
+template <typename Object>
+std::vector<std::string> namesOf(const std::vector<Object>& objects) {
   std::vector<std::string> result;
-  for (const auto& m : managers) {
-    result.push_back(m.nameString());
+  for (const auto& object : objects) {
+    result.push_back(object.nameString());
   }
   return result;
 }
 
-std::vector<std::string> namesOf(const std::vector<AvailabilityManager>& managers) {
-  std::vector<std::string> result;
-  for (const auto& m : managers) {
-    result.push_back(m.nameString());
-  }
-  return result;
+// A zone pointer reads back what is set, empties on reset and refuses another model's zone.
+void checkZonePointer(const std::function<std::optional<ThermalZone>()>& get,
+                      const std::function<bool(const ThermalZone&)>& set, const std::function<void()>& reset,
+                      const ThermalZone& zone) {
+  EXPECT_FALSE(get());
+  EXPECT_TRUE(set(zone));
+  EXPECT_EQ(get(), zone);
+  reset();
+  EXPECT_FALSE(get());
+  Model other;
+  ThermalZone foreign(other);
+  EXPECT_FALSE(set(foreign));
+  EXPECT_FALSE(get());
 }
 
 struct Fixture
@@ -120,7 +121,7 @@ TEST(SetpointManagers, attachBesideTheFlowOnePerControlVariable) {
   EXPECT_TRUE(reheat.addToNode(inlet));
   EXPECT_EQ(namesOf(outlet.setpointManagers()), (std::vector<std::string>{"Humidity"}));
 
-  const Model copy = reloaded(f.model);
+  const Model copy = test::reloaded(f.model);
   const auto copyLoop = copy.getModelObjects<AirLoopHVAC>().front();
   EXPECT_EQ(namesOf(copyLoop.supplyInletNode().setpointManagers()), (std::vector<std::string>{"Reheat"}));
 }
@@ -172,14 +173,8 @@ TEST(SetpointManagers, leaveWithTheirLoop) {
 TEST(SetpointManagers, typedManagersHaveTheirZoneAndSchedule) {
   Fixture f;
   SetpointManagerSingleZoneReheat reheat(f.model);
-  EXPECT_FALSE(reheat.controlZone());
-  EXPECT_TRUE(reheat.setControlZone(f.zone));
-  EXPECT_EQ(reheat.controlZone(), f.zone);
-  reheat.resetControlZone();
-  EXPECT_FALSE(reheat.controlZone());
-  Model other;
-  ThermalZone foreignZone(other);
-  EXPECT_FALSE(reheat.setControlZone(foreignZone));
+  checkZonePointer([&] { return reheat.controlZone(); }, [&](const ThermalZone& z) { return reheat.setControlZone(z); },
+                   [&] { reheat.resetControlZone(); }, f.zone);
 
   ScheduleConstant first(f.model);
   ScheduleConstant second(f.model);
@@ -241,7 +236,7 @@ TEST(AvailabilityManagers, aLoopListsItsManagersInPriorityOrder) {
   auto foreign = AvailabilityManager::create(T::VT_AvailabilityManager_Scheduled, other);
   EXPECT_FALSE(f.plant.addAvailabilityManager(foreign));
 
-  const Model copy = reloaded(f.model);
+  const Model copy = test::reloaded(f.model);
   auto copyLoop = copy.getModelObjects<AirLoopHVAC>().front();
   EXPECT_EQ(namesOf(copyLoop.availabilityManagers()), (Names{"A", "C"}));
 
@@ -295,14 +290,9 @@ TEST(AirLoopControls, theHeatPumpReadsItsControllingZone) {
               && heatPump.supplementalHeatingCoil());
   auto outlet = f.air.supplyOutletNode();
   EXPECT_TRUE(heatPump.addToNode(outlet));
-  EXPECT_FALSE(heatPump.controllingZone());
-  EXPECT_TRUE(heatPump.setControllingZone(f.zone));
-  EXPECT_EQ(heatPump.controllingZone(), f.zone);
-  heatPump.resetControllingZone();
-  EXPECT_FALSE(heatPump.controllingZone());
-  Model other;
-  ThermalZone foreign(other);
-  EXPECT_FALSE(heatPump.setControllingZone(foreign));
+  checkZonePointer([&] { return heatPump.controllingZone(); },
+                   [&](const ThermalZone& z) { return heatPump.setControllingZone(z); },
+                   [&] { heatPump.resetControllingZone(); }, f.zone);
 }
 
 TEST(EnergyManagement, anActuatorPointsAtItsObjectAndLeavesWithIt) {
@@ -321,7 +311,7 @@ TEST(EnergyManagement, anActuatorPointsAtItsObjectAndLeavesWithIt) {
   EXPECT_TRUE(sensor.setKeyName(toString(f.zone.handle())));
   EXPECT_EQ(sensor.outputVariableOrMeterName(), "Zone Mean Air Temperature");
 
-  const Model copy = reloaded(f.model);
+  const Model copy = test::reloaded(f.model);
   const auto copyActuators = copy.getModelObjects<EnergyManagementSystemActuator>();
   ASSERT_EQ(copyActuators.size(), 2u);
   EXPECT_TRUE(copyActuators.front().actuatedComponent());

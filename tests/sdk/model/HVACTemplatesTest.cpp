@@ -71,14 +71,6 @@ struct TemplateCase
 class SystemTemplates : public ::testing::TestWithParam<TemplateCase>
 {};
 
-Model reloaded(const Model& model) {
-  std::istringstream text(toVtmText(model));
-  vtversion::VersionTranslator translator;
-  auto loaded = translator.loadModel(text);
-  EXPECT_TRUE(loaded);
-  return *loaded;
-}
-
 }  // namespace
 
 TEST_P(SystemTemplates, buildWhatTheCaptionNames) {
@@ -114,7 +106,7 @@ TEST_P(SystemTemplates, buildWhatTheCaptionNames) {
   }
   EXPECT_EQ(test::topologyProblemsOf(model), std::vector<std::string>());
 
-  const Model copy = reloaded(model);
+  const Model copy = test::reloaded(model);
   EXPECT_EQ(toVtmText(copy), toVtmText(model));
   EXPECT_EQ(test::loopChains(copy), test::loopChains(model));
 }
