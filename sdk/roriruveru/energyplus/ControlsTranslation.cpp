@@ -31,12 +31,12 @@ using T = IddObjectType;
 
 namespace {
 
-  // Node fields of a manager other than its set-point node.
+  // The nodes a manager reads (its side ports) by their engine names.
   void writeNodeFields(ForwardContext& context, const ModelObject& object, IdfObject& engine) {
     const auto& idd = object.iddObject();
     for (unsigned i = 0; i < idd.numFields(); ++i) {
       const auto field = idd.getField(i);
-      if (!field || field->objectLists().empty() || field->objectLists().front() != "NodeNames") {
+      if (!field || !field->isPort()) {
         continue;
       }
       if (const auto target = object.getTarget(i); target && engine.iddObject().getFieldIndex(field->name())) {

@@ -45,7 +45,8 @@ namespace {
     const auto& data = iddObject.impl().data;
     for (unsigned i = 0; i < data.fields.size(); ++i) {
       const auto& field = data.fields[i];
-      if (field.portDirection.empty()) {
+      // Set-point and sensor ports hang beside the flow: no path runs through them.
+      if (field.portDirection.empty() || field.portPath == "setpoint" || field.portPath == "sensor") {
         continue;
       }
       result.ports.push_back({i, field.portDirection == "inlet", field.portPath, i >= data.numNonextensibleFields});

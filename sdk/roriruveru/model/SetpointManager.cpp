@@ -88,7 +88,7 @@ namespace detail {
   void handOverSetpointManagers(const ImplPtr& node, const ImplPtr& survivor) {
     for (const auto& manager : setpointManagersOf(*node)) {
       if (!nodeHasOther(*survivor, *manager, controlVariableOf(*manager))) {
-        manager->setPointer(*setpointNodeField(manager->iddObjectType()), survivor->handle());
+        writePort(manager, *setpointNodeField(manager->iddObjectType()), survivor);
       }
     }
   }
@@ -127,7 +127,8 @@ bool SetpointManager::addToNode(Node& node) {
   if (detail::nodeHasOther(*target, *self, controlVariable())) {
     return false;
   }
-  return setPointerTo(*field, node);
+  // The node field is a side port: only the topology's writer sets it.
+  return detail::writePort(self, *field, target);
 }
 
 SetpointManagerSingleZoneReheat::SetpointManagerSingleZoneReheat(const Model& model)
