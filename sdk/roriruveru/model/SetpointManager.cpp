@@ -9,6 +9,7 @@
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 
+#include <array>
 #include <unordered_map>
 
 namespace vantora::model {
@@ -24,16 +25,32 @@ namespace detail {
       return iddObject ? iddObject->getFieldIndex(name) : std::nullopt;
     }
 
-    std::optional<unsigned> controlVariableField(IddObjectType type) {
-      static const std::unordered_map<int, std::optional<unsigned>> fields = [] {
-        std::unordered_map<int, std::optional<unsigned>> result;
-        for (const auto t : concreteTypes(ModelClass::SetpointManager)) {
-          result.emplace(t.value(), fieldOfManager(t, "Control Variable"));
+    enum ManagerField
+    {
+      ControlVariable,
+      SetpointNode,
+    };
+
+    // The index of the field in each manager type, looked up once.
+    std::optional<unsigned> managerField(IddObjectType type, ManagerField which) {
+      using Fields = std::unordered_map<int, std::optional<unsigned>>;
+      static const std::array<Fields, 2> byField = [] {
+        std::array<Fields, 2> result;
+        const char* names[] = {"Control Variable", "Setpoint Node Name"};
+        for (std::size_t i = 0; i < result.size(); ++i) {
+          for (const auto t : concreteTypes(ModelClass::SetpointManager)) {
+            result[i].emplace(t.value(), fieldOfManager(t, names[i]));
+          }
         }
         return result;
       }();
+      const auto& fields = byField[which];
       const auto found = fields.find(type.value());
       return found == fields.end() ? std::nullopt : found->second;
+    }
+
+    std::optional<unsigned> controlVariableField(IddObjectType type) {
+      return managerField(type, ControlVariable);
     }
 
     std::string controlVariableOf(const Impl& manager) {
@@ -53,15 +70,7 @@ namespace detail {
   }  // namespace
 
   std::optional<unsigned> setpointNodeField(IddObjectType type) {
-    static const std::unordered_map<int, std::optional<unsigned>> fields = [] {
-      std::unordered_map<int, std::optional<unsigned>> result;
-      for (const auto t : concreteTypes(ModelClass::SetpointManager)) {
-        result.emplace(t.value(), fieldOfManager(t, "Setpoint Node Name"));
-      }
-      return result;
-    }();
-    const auto found = fields.find(type.value());
-    return found == fields.end() ? std::nullopt : found->second;
+    return managerField(type, SetpointNode);
   }
 
   std::vector<ImplPtr> setpointManagersOf(const Impl& node) {

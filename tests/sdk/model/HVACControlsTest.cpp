@@ -1,4 +1,5 @@
 #include "LoopTestSupport.hpp"
+#include "ModelTestSupport.hpp"
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
@@ -39,14 +40,7 @@ SetpointManager manager(Model model, T::domain type) {
   return model.addObject(IdfObject(T(type)))->cast<SetpointManager>();
 }
 
-template <typename Object>
-std::vector<std::string> namesOf(const std::vector<Object>& objects) {
-  std::vector<std::string> result;
-  for (const auto& object : objects) {
-    result.push_back(object.nameString());
-  }
-  return result;
-}
+using test::namesOf;
 
 // A zone pointer reads back what is set, empties on reset and refuses another model's zone.
 void checkZonePointer(const std::function<std::optional<ThermalZone>()>& get,
