@@ -313,6 +313,18 @@ Loop Loop::clone(const Model& model) const {
   } else if (schedule.nameString() != copy->availabilitySchedule().nameString()) {
     copy->setAvailabilitySchedule(schedule.ModelObject::clone(model).cast<Schedule>());
   }
+  // The availability managers serve the copy too; into another model they come along.
+  const bool sameModel = getImpl()->workspace() == copy->getImpl()->workspace();
+  for (const auto& manager : availabilityManagers()) {
+    copy->addAvailabilityManager(sameModel ? manager : manager.ModelObject::clone(model).cast<AvailabilityManager>());
+  }
+  if (air) {
+    auto copyAir = copy->cast<AirLoopHVAC>();
+    copyAir.setNightCycleControlType(air->nightCycleControlType());
+    if (const auto design = air->designZoneTerminal()) {
+      copyAir.setDesignZoneTerminal(design->clone(model).cast<HVACComponent>());
+    }
+  }
   if (air) {
     // The supply side, with any outdoor-air system and the branches of a
     // dual duct; the demand side holds zones only, and a copy has none.

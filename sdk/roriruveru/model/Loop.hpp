@@ -65,6 +65,9 @@ class Loop : public ParentObject
   // the supply side's components (outdoor-air system and dual-duct branches
   // included) and, on a plant loop, of the demand components that serve no
   // other loop. A copy has no zones, so an air loop's demand side is empty.
+  // It keeps the availability managers (copies of them in another model),
+  // the night cycle and a copy of the design zone terminal; set-point
+  // managers stay with the original's nodes.
   Loop clone(const Model& model) const;
   Loop clone() const;
   // The loop, its nodes, splitters, mixers and components leave; its zones

@@ -341,3 +341,27 @@ TEST(EnergyManagement, hvacTypesNodesAndZonesOfferActuatorsAndOutputVariables) {
   EXPECT_TRUE(manager(model, T::VT_SetpointManager_Warmest).emsActuatorNames().empty());
   EXPECT_TRUE(ScheduleConstant(model).emsActuatorNames().empty());
 }
+
+TEST(AvailabilityManagers, aLoopCopyKeepsItsControls) {
+  Fixture f;
+  auto night = AvailabilityManager::create(T::VT_AvailabilityManager_NightCycle, f.model);
+  ASSERT_TRUE(f.air.addAvailabilityManager(night));
+  ASSERT_TRUE(f.air.setNightCycleControlType("CycleOnAnyZoneFansOnly"));
+  ASSERT_TRUE(f.air.setDesignZoneTerminal(add(f.model, T::VT_AirTerminal_SingleDuct_VAV_NoReheat)));
+
+  // In the same model the copy shares the manager, as a resource is shared.
+  const auto same = f.air.clone().cast<AirLoopHVAC>();
+  ASSERT_EQ(same.availabilityManagers().size(), 1u);
+  EXPECT_EQ(same.availabilityManagers().front(), night);
+  EXPECT_EQ(same.nightCycleControlType(), "CycleOnAnyZoneFansOnly");
+  ASSERT_TRUE(same.designZoneTerminal());
+  EXPECT_NE(same.designZoneTerminal(), f.air.designZoneTerminal());
+
+  // Into another model the manager comes along as a copy.
+  Model other;
+  const auto moved = f.air.clone(other).cast<AirLoopHVAC>();
+  ASSERT_EQ(moved.availabilityManagers().size(), 1u);
+  EXPECT_EQ(moved.availabilityManagers().front().iddObjectType(), night.iddObjectType());
+  EXPECT_TRUE(moved.designZoneTerminal());
+  EXPECT_EQ(test::topologyProblemsOf(other), std::vector<std::string>());
+}
