@@ -1,6 +1,11 @@
 #include "DefaultLibraries.hpp"
 
 #include <roriruveru/model/AirGap.hpp>
+#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/WaterUseEquipment.hpp>
+#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
 #include <roriruveru/model/CFactorUndergroundWallConstruction.hpp>
 #include <roriruveru/model/Construction.hpp>
 #include <roriruveru/model/ConstructionAirBoundary.hpp>
@@ -330,8 +335,102 @@ Model officeLibrary() {
   return model;
 }
 
+namespace {
+
+  using T = IddObjectType;
+
+  // Every type the HVAC Systems and Thermal Zones library lists offer, but
+  // the refrigeration and VRF ones and the schedules, in list order.
+  // clang-format off
+  const T::domain hvacLibraryTypes[] = {
+    T::VT_SolarCollector_IntegralCollectorStorage, T::VT_SolarCollector_FlatPlate_Water, T::VT_WaterUse_Equipment,
+    T::VT_WaterUse_Connections, T::VT_WaterHeater_HeatPump, T::VT_WaterHeater_HeatPump_WrappedCondenser,
+    T::VT_WaterHeater_Mixed, T::VT_WaterHeater_Stratified, T::VT_ThermalStorage_Ice_Detailed,
+    T::VT_ThermalStorage_ChilledWater_Stratified, T::VT_TemperingValve,
+    T::VT_SetpointManager_SystemNodeReset_Humidity, T::VT_SetpointManager_SystemNodeReset_Temperature,
+    T::VT_SetpointManager_Coldest, T::VT_SetpointManager_FollowGroundTemperature,
+    T::VT_SetpointManager_FollowOutdoorAirTemperature, T::VT_SetpointManager_FollowSystemNodeTemperature,
+    T::VT_SetpointManager_MixedAir, T::VT_SetpointManager_MultiZone_Cooling_Average,
+    T::VT_SetpointManager_MultiZone_Heating_Average, T::VT_SetpointManager_MultiZone_Humidity_Maximum,
+    T::VT_SetpointManager_MultiZone_Humidity_Minimum, T::VT_SetpointManager_MultiZone_MaximumHumidity_Average,
+    T::VT_SetpointManager_MultiZone_MinimumHumidity_Average, T::VT_SetpointManager_OutdoorAirPretreat,
+    T::VT_SetpointManager_OutdoorAirReset, T::VT_SetpointManager_Scheduled, T::VT_SetpointManager_Scheduled_DualSetpoint,
+    T::VT_SetpointManager_SingleZone_Cooling, T::VT_SetpointManager_SingleZone_Heating,
+    T::VT_SetpointManager_SingleZone_Humidity_Maximum, T::VT_SetpointManager_SingleZone_Humidity_Minimum,
+    T::VT_SetpointManager_SingleZone_OneStageCooling, T::VT_SetpointManager_SingleZone_OneStageHeating,
+    T::VT_SetpointManager_SingleZone_Reheat, T::VT_SetpointManager_Warmest, T::VT_SetpointManager_WarmestTemperatureFlow,
+    T::VT_Pump_ConstantSpeed, T::VT_HeaderedPumps_ConstantSpeed, T::VT_Pump_VariableSpeed,
+    T::VT_HeaderedPumps_VariableSpeed, T::VT_PlantComponent_TemperatureSource, T::VT_PlantComponent_UserDefined,
+    T::VT_Pipe_Outdoor, T::VT_Pipe_Indoor, T::VT_Pipe_Adiabatic, T::VT_LoadProfile_Plant, T::VT_Humidifier_Steam_Electric,
+    T::VT_Humidifier_Steam_Gas, T::VT_HeatPump_WaterToWater_EquationFit_Heating,
+    T::VT_HeatPump_WaterToWater_EquationFit_Cooling, T::VT_HeatExchanger_FluidToFluid,
+    T::VT_HeatExchanger_AirToAir_SensibleAndLatent, T::VT_Generator_FuelCell_ExhaustGasToWaterHeatExchanger,
+    T::VT_Generator_MicroTurbine_HeatRecovery, T::VT_GroundHeatExchanger_Vertical,
+    T::VT_GroundHeatExchanger_HorizontalTrench, T::VT_FluidCooler_TwoSpeed, T::VT_FluidCooler_SingleSpeed,
+    T::VT_ZoneHVAC_FourPipeFanCoil, T::VT_ZoneHVAC_PackagedTerminalHeatPump, T::VT_ZoneHVAC_WaterToAirHeatPump,
+    T::VT_ZoneHVAC_PackagedTerminalAirConditioner, T::VT_ZoneHVAC_UnitHeater, T::VT_ZoneHVAC_UnitVentilator,
+    T::VT_Fan_ComponentModel, T::VT_Fan_SystemModel, T::VT_Fan_VariableVolume, T::VT_Fan_ConstantVolume,
+    T::VT_EvaporativeCooler_Direct_ResearchSpecial, T::VT_EvaporativeCooler_Indirect_ResearchSpecial,
+    T::VT_EvaporativeFluidCooler_TwoSpeed, T::VT_EvaporativeFluidCooler_SingleSpeed, T::VT_Duct,
+    T::VT_DistrictCooling, T::VT_DistrictHeating, T::VT_CoolingTower_TwoSpeed, T::VT_CoolingTower_SingleSpeed,
+    T::VT_CoolingTower_VariableSpeed, T::VT_CentralHeatPumpSystem, T::VT_Chiller_Electric_EIR,
+    T::VT_Chiller_Absorption_Indirect, T::VT_Chiller_Absorption, T::VT_Coil_Heating_Gas, T::VT_Coil_Heating_DX_SingleSpeed,
+    T::VT_Coil_Heating_Electric, T::VT_Coil_Heating_Water, T::VT_Coil_Cooling_Water, T::VT_Coil_Cooling_DX_VariableSpeed,
+    T::VT_Coil_Cooling_DX_TwoStageWithHumidityControlMode, T::VT_Coil_Cooling_DX_TwoSpeed,
+    T::VT_Coil_Cooling_DX_SingleSpeed, T::VT_Boiler_HotWater,
+    T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeInduction, T::VT_AirTerminal_SingleDuct_ConstantVolume_CooledBeam,
+    T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeBeam, T::VT_AirTerminal_SingleDuct_ConstantVolume_Reheat,
+    T::VT_AirTerminal_SingleDuct_VAV_Reheat, T::VT_AirTerminal_SingleDuct_ParallelPIU_Reheat,
+    T::VT_AirTerminal_SingleDuct_SeriesPIU_Reheat, T::VT_AirTerminal_SingleDuct_InletSideMixer,
+    T::VT_AirTerminal_SingleDuct_VAV_HeatAndCool_Reheat, T::VT_AirTerminal_SingleDuct_VAV_HeatAndCool_NoReheat,
+    T::VT_AirTerminal_SingleDuct_VAV_NoReheat, T::VT_AirTerminal_SingleDuct_ConstantVolume_NoReheat,
+    T::VT_AirTerminal_DualDuct_ConstantVolume, T::VT_AirTerminal_DualDuct_VAV, T::VT_AirTerminal_DualDuct_VAV_OutdoorAir,
+    T::VT_AirLoopHVAC_OutdoorAirSystem, T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed,
+    T::VT_AirLoopHVAC_UnitarySystem, T::VT_AirLoopHVAC_UnitaryHeatCool_VAVChangeoverBypass,
+    T::VT_AvailabilityManager_Scheduled, T::VT_AvailabilityManager_ScheduledOn, T::VT_AvailabilityManager_ScheduledOff,
+    T::VT_AvailabilityManager_LowTemperatureTurnOn, T::VT_AvailabilityManager_LowTemperatureTurnOff,
+    T::VT_AvailabilityManager_HighTemperatureTurnOn, T::VT_AvailabilityManager_HighTemperatureTurnOff,
+    T::VT_AvailabilityManager_DifferentialThermostat, T::VT_AvailabilityManager_OptimumStart,
+    T::VT_AvailabilityManager_NightCycle, T::VT_AvailabilityManager_NightVentilation,
+    T::VT_AvailabilityManager_HybridVentilation,
+    // The Thermal Zones list's own
+    T::VT_ZoneHVAC_CoolingPanel_RadiantConvective_Water, T::VT_ZoneHVAC_Baseboard_Convective_Electric,
+    T::VT_ZoneHVAC_Baseboard_Convective_Water, T::VT_ZoneHVAC_Baseboard_RadiantConvective_Electric,
+    T::VT_ZoneHVAC_Baseboard_RadiantConvective_Water, T::VT_ZoneHVAC_Dehumidifier_DX,
+    T::VT_ZoneHVAC_EnergyRecoveryVentilator, T::VT_Fan_ZoneExhaust, T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow,
+    T::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow, T::VT_ZoneHVAC_LowTemperatureRadiant_Electric,
+    T::VT_ZoneHVAC_HighTemperatureRadiant, T::VT_ZoneVentilation_DesignFlowRate,
+    T::VT_ZoneVentilation_WindandStackOpenArea,
+  };
+  // clang-format on
+
+  // One whole object of the type: with the parts it always has, its
+  // controller, or the definition it uses.
+  void addWhole(Model& model, T::domain type) {
+    if (type == T::VT_AirLoopHVAC_OutdoorAirSystem) {
+      AirLoopHVACOutdoorAirSystem system(model, ControllerOutdoorAir(model));
+      return;
+    }
+    if (type == T::VT_WaterUse_Equipment) {
+      WaterUseEquipmentDefinition definition(model);
+      WaterUseEquipment equipment(definition);
+      return;
+    }
+    auto object = model.addObject(IdfObject(T(type)));
+    if (!object) {
+      throw Exception("The HVAC library refuses a new " + T(type).valueDescription());
+    }
+    auto whole = object->cast<ModelObject>();
+    model::detail::makeMissingParts(whole);
+  }
+
+}  // namespace
+
 Model hvacLibrary() {
   Model model;
+  for (const auto type : hvacLibraryTypes) {
+    addWhole(model, type);
+  }
   const auto onOff = limitsFor(model, "DefaultScheduleSet", "Hours of Operation");
   const auto fractional = limitsFor(model, "Lights", "Lighting");
   const auto temperature = limitsFor(model, "WaterUseEquipmentDefinition", "Target Temperature");

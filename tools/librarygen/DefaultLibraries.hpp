@@ -12,7 +12,8 @@ namespace vantora::librarygen {
 // construction set, and the schedules, constructions and materials these use.
 model::Model officeLibrary();
 
-// Always-on and always-off schedules and the setpoint schedules of HVAC systems.
+// Always-on and always-off schedules, the setpoint schedules of HVAC systems,
+// and one whole object of every type the HVAC and zone library lists offer.
 model::Model hvacLibrary();
 
 }  // namespace vantora::librarygen

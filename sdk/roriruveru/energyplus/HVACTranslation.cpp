@@ -7,6 +7,7 @@
 // model's own placing calls, so an imported loop keeps the same rules.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/PlantOperation.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
@@ -183,8 +184,11 @@ namespace {
     manager.setName(managerName);
     setField(manager, "Schedule Name", context.engineName(loop.availabilitySchedule()));
     context.add(manager);
-    return writeList(context, T::AvailabilityManagerAssignmentList, loopName + " Availability Managers",
-                     {{"AvailabilityManager:Scheduled", managerName}});
+    Groups groups{{"AvailabilityManager:Scheduled", managerName}};
+    for (auto& group : availabilityGroups(context, loop, loopName)) {
+      groups.push_back(std::move(group));
+    }
+    return writeList(context, T::AvailabilityManagerAssignmentList, loopName + " Availability Managers", groups);
   }
 
   std::string targetName(ForwardContext& context, const ModelObject& object, const char* port) {
@@ -776,7 +780,11 @@ void forwardWithItsLoop(ForwardContext& /*context*/, const model::ModelObject& /
 void forwardHVACComponent(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
   const auto component = object.cast<HVACComponent>();
   if (model::detail::loopsOf(component.getImpl()).empty()) {
-    context.leaveOut(object, "it is on no loop");
+    // A loop's design terminal is only the pattern of the terminals to come.
+    const auto loops = object.getModelObjectSources<model::AirLoopHVAC>(model::AirLoopHVAC::iddObjectType());
+    if (loops.empty() || loops.front().designZoneTerminal() != component) {
+      context.leaveOut(object, "it is on no loop");
+    }
     return;
   }
   IdfObject engine = context.copied(object, row, row.engineType);
@@ -957,6 +965,8 @@ void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObje
   setField(engine, "Actuator Node Name", targetName(context, system, "Outdoor Air Port"));
   setField(engine, "Minimum Outdoor Air Flow Rate", "autosize");
   setField(engine, "Maximum Outdoor Air Flow Rate", "autosize");
+  setField(engine, "Mechanical Ventilation Controller Name",
+           writeMechanicalVentilation(context, object.cast<model::ControllerOutdoorAir>(), *system.airLoopHVAC()));
   context.add(engine);
 }
 
@@ -990,6 +1000,10 @@ void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object,
   IdfObject engine(T::PlantLoop);
   engine.setName(name);
   Groups equipment;
+  Groups heatingEquipment;
+  Groups coolingEquipment;
+  Groups uncontrolledEquipment;
+  Groups setpointEquipment;
   bool heats = false;
   for (const bool supply : {true, false}) {
     const std::string side = supply ? "Supply" : "Demand";
@@ -1010,10 +1024,27 @@ void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object,
       }
       auto branch = chain(start.cast<HVACComponent>(), mixer);
       branch.pop_back();
-      for (const auto& member : branch) {
+      for (std::size_t j = 0; j < branch.size(); ++j) {
+        const auto& member = branch[j];
         if (supply && !isNodeObject(member) && engineTypeOf(member)) {
           const auto type = *engineTypeOf(member);
-          equipment.push_back({typeName(type), context.engineName(member)});
+          const std::vector<std::string> group{typeName(type), context.engineName(member)};
+          const auto role = plantRole(member.iddObjectType());
+          if (role == PlantRole::Setpoint) {
+            setpointEquipment.push_back({group[0], group[1],
+                                         j > 0 ? context.engineName(branch[j - 1]) : std::string(),
+                                         j + 1 < branch.size() ? context.engineName(branch[j + 1]) : std::string(),
+                                         "autosize", "Dual"});
+            continue;
+          }
+          if (role == PlantRole::Uncontrolled) {
+            uncontrolledEquipment.push_back(group);
+            continue;
+          }
+          (role == PlantRole::Heating   ? heatingEquipment
+           : role == PlantRole::Cooling ? coolingEquipment
+                                        : equipment)
+            .push_back(group);
           heats = heats || typeName(type).find("Boiler") == 0 || typeName(type).find("Heat") != std::string::npos;
         }
       }
@@ -1054,16 +1085,52 @@ void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object,
              writeList(context, T::ConnectorList, name + " " + side + " Connectors",
                        {{"Connector:Splitter", context.engineName(splitter)}, {"Connector:Mixer", context.engineName(mixer)}}));
   }
-  // The supply equipment runs on the loop's load, over the whole range.
-  const std::string equipmentList = writeList(context, T::PlantEquipmentList, name + " Equipment", equipment);
-  const auto schemeType = heats ? T::PlantEquipmentOperation_HeatingLoad : T::PlantEquipmentOperation_CoolingLoad;
-  const std::string schemeName = context.uniqueName(schemeType, name + " Operation");
-  IdfObject scheme(schemeType);
-  scheme.setName(schemeName);
-  scheme.setExtensibleGroups({{"0", largestLoad, equipmentList}});
-  context.add(scheme);
-  const std::string schemes = writeList(context, T::PlantEquipmentOperationSchemes, name + " Operation Schemes",
-                                        {{typeName(schemeType), schemeName, context.engineName(loop.availabilitySchedule())}});
+  // Heating and cooling equipment runs on the loop's load, over the whole
+  // range; equipment of no known role runs with the heating equipment, or
+  // with the cooling equipment where the loop has no heating equipment.
+  Groups schemeGroups;
+  const std::string always = context.engineName(loop.availabilitySchedule());
+  auto writeScheme = [&](IddObjectType schemeType, const std::string& suffix, const Groups& members, bool onLoad) {
+    const std::string equipmentList = writeList(context, T::PlantEquipmentList, name + suffix + " Equipment", members);
+    const std::string schemeName = context.uniqueName(schemeType, name + suffix + " Operation");
+    IdfObject scheme(schemeType);
+    scheme.setName(schemeName);
+    if (onLoad) {
+      scheme.setExtensibleGroups({{"0", largestLoad, equipmentList}});
+    } else {
+      setField(scheme, "Equipment List Name", equipmentList);
+    }
+    context.add(scheme);
+    schemeGroups.push_back({typeName(schemeType), schemeName, always});
+  };
+  if (heatingEquipment.empty() && coolingEquipment.empty()) {
+    writeScheme(heats ? T::PlantEquipmentOperation_HeatingLoad : T::PlantEquipmentOperation_CoolingLoad, "", equipment,
+                true);
+  } else {
+    (heatingEquipment.empty() ? coolingEquipment : heatingEquipment).insert(
+      (heatingEquipment.empty() ? coolingEquipment : heatingEquipment).end(), equipment.begin(), equipment.end());
+    const bool both = !heatingEquipment.empty() && !coolingEquipment.empty();
+    if (!heatingEquipment.empty()) {
+      writeScheme(T::PlantEquipmentOperation_HeatingLoad, both ? " Heating" : "", heatingEquipment, true);
+    }
+    if (!coolingEquipment.empty()) {
+      writeScheme(T::PlantEquipmentOperation_CoolingLoad, both ? " Cooling" : "", coolingEquipment, true);
+    }
+  }
+  if (!uncontrolledEquipment.empty()) {
+    writeScheme(T::PlantEquipmentOperation_Uncontrolled, " Uncontrolled", uncontrolledEquipment, false);
+  }
+  if (!setpointEquipment.empty()) {
+    IdfObject scheme(T::PlantEquipmentOperation_ComponentSetpoint);
+    const std::string schemeName =
+      context.uniqueName(T::PlantEquipmentOperation_ComponentSetpoint, name + " Setpoint Operation");
+    scheme.setName(schemeName);
+    scheme.setExtensibleGroups(setpointEquipment);
+    context.add(scheme);
+    schemeGroups.push_back({"PlantEquipmentOperation:ComponentSetpoint", schemeName, always});
+  }
+  const std::string schemes =
+    writeList(context, T::PlantEquipmentOperationSchemes, name + " Operation Schemes", schemeGroups);
   setField(engine, "Plant Equipment Operation Scheme Name", schemes);
   setField(engine, "Loop Temperature Setpoint Node Name", context.engineName(loop.supplyOutletNodes().front()));
   setField(engine, "Maximum Loop Temperature", plantLoopMaximumTemperature);

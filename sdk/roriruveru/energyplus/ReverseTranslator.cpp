@@ -49,6 +49,7 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
     }
     reverseHVACLoops(context, result);
     reverseHVACDesign(context, result);
+    reverseHVACControls(context, result);
     m_warnings = context.warnings();
     m_untranslated = context.untranslatedObjects();
   } catch (const std::exception& e) {

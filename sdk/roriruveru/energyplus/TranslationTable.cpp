@@ -24,6 +24,8 @@ namespace {
     return renames;
   }
 
+  const Renames setpointNode = {{"Setpoint Node Name", "Setpoint Node or NodeList Name"}};
+
   const Renames perFloorArea = {{"Watts per Space Floor Area", "Watts per Floor Area"}};
 
   // Port fields become the engine's node name fields.
@@ -149,6 +151,57 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_AirLoopHVAC_OutdoorAirSystem, T::OutdoorAir_Mixer, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
     {T::VT_Controller_OutdoorAir, T::Controller_OutdoorAir, {}, {}, forwardControllerOutdoorAir, nullptr},
     {T::VT_Controller_WaterCoil, T::Controller_WaterCoil, {}, {}, forwardControllerWaterCoil, reverseLater},
+    // Loop controls; they read back once the loops stand
+    {T::VT_Controller_MechanicalVentilation, T::Controller_MechanicalVentilation, {},
+     {{"VentilationRateProcedure", "Standard62.1VentilationRateProcedure"},
+      {"ProportionalControl", "ProportionalControlBasedOnOccupancySchedule"}},
+     forwardWithItsLoop, reverseLater},
+    {T::VT_SetpointManager_FollowOutdoorAirTemperature, T::SetpointManager_FollowOutdoorAirTemperature, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_MixedAir, T::SetpointManager_MixedAir, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_OutdoorAirReset, T::SetpointManager_OutdoorAirReset, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_OutdoorAirPretreat, T::SetpointManager_OutdoorAirPretreat, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_SingleZone_Reheat, T::SetpointManager_SingleZone_Reheat, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_SingleZone_Humidity_Minimum, T::SetpointManager_SingleZone_Humidity_Minimum, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_MultiZone_MinimumHumidity_Average, T::SetpointManager_MultiZone_MinimumHumidity_Average, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_MultiZone_Humidity_Minimum, T::SetpointManager_MultiZone_Humidity_Minimum, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_Scheduled, T::SetpointManager_Scheduled, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_Scheduled_DualSetpoint, T::SetpointManager_Scheduled_DualSetpoint, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_Warmest, T::SetpointManager_Warmest, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_WarmestTemperatureFlow, T::SetpointManager_WarmestTemperatureFlow, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_Coldest, T::SetpointManager_Coldest, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_FollowGroundTemperature, T::SetpointManager_FollowGroundTemperature, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_FollowSystemNodeTemperature, T::SetpointManager_FollowSystemNodeTemperature, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_MultiZone_Cooling_Average, T::SetpointManager_MultiZone_Cooling_Average, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_MultiZone_Heating_Average, T::SetpointManager_MultiZone_Heating_Average, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_MultiZone_Humidity_Maximum, T::SetpointManager_MultiZone_Humidity_Maximum, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_MultiZone_MaximumHumidity_Average, T::SetpointManager_MultiZone_MaximumHumidity_Average, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_SingleZone_OneStageCooling, T::SetpointManager_SingleZone_OneStageCooling, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_SingleZone_OneStageHeating, T::SetpointManager_SingleZone_OneStageHeating, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_SingleZone_Humidity_Maximum, T::SetpointManager_SingleZone_Humidity_Maximum, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_SingleZone_Cooling, T::SetpointManager_SingleZone_Cooling, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_SingleZone_Heating, T::SetpointManager_SingleZone_Heating, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_SystemNodeReset_Temperature, T::SetpointManager_SystemNodeReset_Temperature, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_SetpointManager_SystemNodeReset_Humidity, T::SetpointManager_SystemNodeReset_Humidity, setpointNode, {}, forwardSetpointManager, reverseLater},
+    {T::VT_AvailabilityManager_Scheduled, T::AvailabilityManager_Scheduled, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_AvailabilityManager_ScheduledOn, T::AvailabilityManager_ScheduledOn, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_AvailabilityManager_ScheduledOff, T::AvailabilityManager_ScheduledOff, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_AvailabilityManager_NightCycle, T::AvailabilityManager_NightCycle, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_AvailabilityManager_OptimumStart, T::AvailabilityManager_OptimumStart, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_AvailabilityManager_DifferentialThermostat, T::AvailabilityManager_DifferentialThermostat, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_AvailabilityManager_HighTemperatureTurnOff, T::AvailabilityManager_HighTemperatureTurnOff, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_AvailabilityManager_HighTemperatureTurnOn, T::AvailabilityManager_HighTemperatureTurnOn, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_AvailabilityManager_LowTemperatureTurnOff, T::AvailabilityManager_LowTemperatureTurnOff, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_AvailabilityManager_LowTemperatureTurnOn, T::AvailabilityManager_LowTemperatureTurnOn, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_AvailabilityManager_NightVentilation, T::AvailabilityManager_NightVentilation, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_AvailabilityManager_HybridVentilation, T::AvailabilityManager_HybridVentilation, {}, {}, forwardAvailabilityManager, reverseLater},
+    {T::VT_EnergyManagementSystem_Actuator, T::EnergyManagementSystem_Actuator, {}, {}, forwardEnergyManagementActuator,
+     reverseLater},
+    {T::VT_EnergyManagementSystem_Sensor, T::EnergyManagementSystem_Sensor,
+     {{"Output Variable or Output Meter Index Key Name", "Output:Variable or Output:Meter Index Key Name"},
+      {"Output Variable or Output Meter Name", "Output:Variable or Output:Meter Name"}},
+     {}, forwardEnergyManagementSensor, reverseLater},
+    {T::VT_PlantLoop, T::PlantEquipmentOperation_Uncontrolled, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_PlantLoop, T::PlantEquipmentOperation_ComponentSetpoint, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
     {T::VT_ThermalZone, T::ZoneHVAC_EquipmentConnections, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
     {T::VT_ThermalZone, T::ZoneHVAC_EquipmentList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
     {T::VT_ThermalZone, T::ZoneHVAC_AirDistributionUnit, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
@@ -236,6 +289,7 @@ bool isLeftOutSilently(IddObjectType type) {
     case IddObjectType::VT_WeatherFile:
     // Written as part of the objects that use them
     case IddObjectType::VT_ZoneHVAC_EquipmentList:
+    case IddObjectType::VT_AvailabilityManagerAssignmentList:
     case IddObjectType::VT_Schedule_Rule:
     case IddObjectType::VT_ShadingSurfaceGroup:
     case IddObjectType::VT_InteriorPartitionSurfaceGroup:

@@ -8,8 +8,14 @@
 
 #include <optional>
 
+#include <string>
+#include <vector>
+
 namespace vantora::model {
+class AirLoopHVAC;
 class Building;
+class ControllerOutdoorAir;
+class Loop;
 class Model;
 }
 
@@ -73,6 +79,24 @@ void forwardThermostat(ForwardContext& context, const model::ModelObject& object
 void forwardHumidistat(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reverseLater(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseHVACDesign(ReverseContext& context, model::Model& model);
+
+// Loop controls. Set-point managers on a loop's node, availability managers,
+// the energy management sensors and actuators are written as themselves; a
+// loop's list names its managers after its availability schedule's own, and
+// an air loop's night cycle; the outdoor-air controller brings its mechanical
+// ventilation controller. Reading back waits for the loops (reverseLater).
+void forwardSetpointManager(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardAvailabilityManager(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardEnergyManagementActuator(ForwardContext& context, const model::ModelObject& object,
+                                     const TranslationRow& row);
+void forwardEnergyManagementSensor(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// The list groups (type, name) of the loop's managers, written before.
+std::vector<std::vector<std::string>> availabilityGroups(ForwardContext& context, const model::Loop& loop,
+                                                         const std::string& loopName);
+// Writes the controller's mechanical ventilation controller over the loop's zones; answers its name.
+std::string writeMechanicalVentilation(ForwardContext& context, const model::ControllerOutdoorAir& controller,
+                                       const model::AirLoopHVAC& loop);
+void reverseHVACControls(ReverseContext& context, model::Model& model);
 
 }  // namespace vantora::energyplus
 

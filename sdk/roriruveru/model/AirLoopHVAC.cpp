@@ -1,5 +1,7 @@
 #include <roriruveru/model/AirLoopHVAC.hpp>
 
+#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
 #include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
@@ -10,7 +12,9 @@
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/SizingSystem.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/WaterToAirComponent.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 
@@ -30,6 +34,7 @@ AirLoopHVAC::AirLoopHVAC(const Model& model, bool dualDuct) : Loop(iddObjectType
   using detail::field;
   const auto self = getImpl();
   setAvailabilitySchedule(detail::alwaysOnDiscreteSchedule(model));
+  AvailabilityManagerAssignmentList managers(*this);
   Node supplyInlet(model);
   Node supplyOutlet(model);
   detail::writePort(self, field(*this, "Supply Inlet Port"), supplyInlet.getImpl());
@@ -109,6 +114,39 @@ std::vector<ThermalZone> AirLoopHVAC::thermalZones() const {
   return result;
 }
 
+namespace {
+
+  // A copied terminal's water coils join the plant loops of the original's,
+  // or, for an original on no loop, the plant loop that serves a water coil of
+  // the same type on the air loop's supply side.
+  void joinPlantLoops(const AirLoopHVAC& loop, const HVACComponent& original, const HVACComponent& terminal) {
+    const auto originals = original.children();
+    const auto copies = terminal.children();
+    for (std::size_t i = 0; i < copies.size(); ++i) {
+      auto coil = copies[i].optionalCast<WaterToAirComponent>();
+      if (!coil || coil->plantLoop()) {
+        continue;
+      }
+      std::optional<PlantLoop> plant;
+      if (i < originals.size()) {
+        if (const auto from = originals[i].optionalCast<WaterToAirComponent>()) {
+          plant = from->plantLoop();
+        }
+      }
+      for (const auto& supply : loop.supplyComponents(coil->iddObjectType())) {
+        if (plant) {
+          break;
+        }
+        plant = supply.cast<WaterToAirComponent>().plantLoop();
+      }
+      if (plant) {
+        plant->addDemandBranchForComponent(*coil);
+      }
+    }
+  }
+
+}  // namespace
+
 bool AirLoopHVAC::multiAddBranchForZone(ThermalZone& zone) {
   // A new branch gets a terminal like the others: a copy of the first one met.
   const auto splitter = zoneSplitter();
@@ -119,6 +157,7 @@ bool AirLoopHVAC::multiAddBranchForZone(ThermalZone& zone) {
               && member.iddObjectType() != IddObjectType::VT_AirLoopHVAC_ReturnPlenum)) {
         auto terminal = member.clone(model()).cast<HVACComponent>();
         if (multiAddBranchForZone(zone, terminal)) {
+          joinPlantLoops(*this, member.cast<HVACComponent>(), terminal);
           return true;
         }
         terminal.remove();
@@ -128,6 +167,15 @@ bool AirLoopHVAC::multiAddBranchForZone(ThermalZone& zone) {
   }
   if (isDualDuct()) {
     return false;  // two ducts meet only in a terminal
+  }
+  if (const auto design = designZoneTerminal()) {
+    auto terminal = design->clone(model()).cast<HVACComponent>();
+    if (multiAddBranchForZone(zone, terminal)) {
+      joinPlantLoops(*this, *design, terminal);
+      return true;
+    }
+    terminal.remove();
+    return false;
   }
   HVACComponent none = zone;
   return multiAddBranchForZone(zone, none);
@@ -241,6 +289,27 @@ std::optional<AirLoopHVACOutdoorAirSystem> AirLoopHVAC::airLoopHVACOutdoorAirSys
 
 SizingSystem AirLoopHVAC::sizingSystem() const {
   return detail::sizingOf<SizingSystem>(*this);
+}
+
+std::optional<HVACComponent> AirLoopHVAC::designZoneTerminal() const {
+  return getModelObjectTarget<HVACComponent>(detail::field(*this, "Design Zone Terminal Name"));
+}
+
+bool AirLoopHVAC::setDesignZoneTerminal(const HVACComponent& terminal) {
+  const auto impl = terminal.getImpl();
+  if (impl->workspace() != getImpl()->workspace() || detail::loopOf(impl) || isDualDuct()
+      || detail::placementOf(terminal.iddObjectType(), "main") != static_cast<unsigned>(detail::Placement::AirDemandBranch)) {
+    return false;
+  }
+  return setPointerTo(detail::field(*this, "Design Zone Terminal Name"), terminal);
+}
+
+std::string AirLoopHVAC::nightCycleControlType() const {
+  return getString(detail::field(*this, "Night Cycle Control Type"), true).value_or(std::string());
+}
+
+bool AirLoopHVAC::setNightCycleControlType(const std::string& controlType) {
+  return !controlType.empty() && setString(detail::field(*this, "Night Cycle Control Type"), controlType);
 }
 
 }  // namespace vantora::model

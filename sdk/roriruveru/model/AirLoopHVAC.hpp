@@ -45,6 +45,16 @@ class AirLoopHVAC : public Loop
 
   // Made with the loop; throws vantora::Exception only for a loop made field by field.
   SizingSystem sizingSystem() const;
+
+  // How the loop runs outside its availability schedule: "StayOff",
+  // "CycleOnAny" or "CycleOnAnyZoneFansOnly". The setter refuses other texts.
+  std::string nightCycleControlType() const;
+  // The terminal that zones added later get a copy of while no branch has
+  // one to copy; it belongs to the loop and is on no branch itself. The
+  // setter takes a single-duct terminal of the loop's model that is on no loop.
+  std::optional<HVACComponent> designZoneTerminal() const;
+  bool setDesignZoneTerminal(const HVACComponent& terminal);
+  bool setNightCycleControlType(const std::string& controlType);
 };
 
 }  // namespace vantora::model

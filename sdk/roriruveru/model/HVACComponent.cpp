@@ -6,6 +6,7 @@
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/SetpointManager.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
@@ -70,6 +71,10 @@ std::optional<Loop> HVACComponent::loop() const {
 }
 
 bool HVACComponent::addToNode(Node& node) {
+  // A set-point manager attaches beside the flow.
+  if (auto manager = optionalCast<SetpointManager>()) {
+    return manager->addToNode(node);
+  }
   const auto context = detail::placementAt(node.getImpl());
   for (const auto& path : detail::pathsOf(iddObjectType())) {
     if ((detail::placementOf(iddObjectType(), path) & context) != 0) {

@@ -2,6 +2,7 @@
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/ModelTypeRegistry.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
@@ -221,6 +222,9 @@ void settleCopies(const std::vector<ImplPtr>& copies) {
       object->clearExtensibleGroups();
     } else if (type == IddObjectType::VT_Controller_WaterCoil && copy != copies.front()) {
       object->remove();
+    } else if (const auto field = setpointNodeField(type)) {
+      // A node takes one manager of a variable: the copy starts on none.
+      writePort(copy, *field, nullptr);
     }
   }
 }

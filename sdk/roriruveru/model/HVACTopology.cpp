@@ -45,7 +45,8 @@ namespace {
     const auto& data = iddObject.impl().data;
     for (unsigned i = 0; i < data.fields.size(); ++i) {
       const auto& field = data.fields[i];
-      if (field.portDirection.empty()) {
+      // Set-point and sensor ports hang beside the flow: no path runs through them.
+      if (field.portDirection.empty() || field.portPath == "setpoint" || field.portPath == "sensor") {
         continue;
       }
       result.ports.push_back({i, field.portDirection == "inlet", field.portPath, i >= data.numNonextensibleFields});
@@ -145,7 +146,7 @@ namespace {
     }
     if (starts("VT:Boiler:") || starts("VT:CoolingTower:") || starts("VT:District") || starts("VT:GroundHeatExchanger:")
         || starts("VT:EvaporativeFluidCooler:") || starts("VT:FluidCooler:") || starts("VT:PlantComponent:")
-        || starts("VT:ThermalStorage:Ice")) {
+        || starts("VT:ThermalStorage:Ice") || starts("VT:SolarCollector:") || starts("VT:Generator:")) {
       return static_cast<unsigned>(P::PlantSupply);
     }
     return 0;
@@ -808,6 +809,8 @@ namespace {
     if (!isLoopEnd(*b) && downs.size() == 1) {
       const auto next = downs.front().object;
       plan.leaving.push_back(b);
+      plan.handOvers.emplace_back(b, a);
+      actions.push_back([a, b] { handOverSetpointManagers(b, a); });
       actions.push_back([a, b, next] {
         // The node goes, so the link out of it is held by what follows it.
         if (auto l = linkBetween(b, next); l && l->holder == next) {
@@ -819,6 +822,8 @@ namespace {
     if (!isLoopEnd(*a) && ups.size() == 1) {
       const auto previous = ups.front().object;
       plan.leaving.push_back(a);
+      plan.handOvers.emplace_back(a, b);
+      actions.push_back([a, b] { handOverSetpointManagers(a, b); });
       actions.push_back([a, b, previous] {
         if (auto l = linkBetween(previous, a)) {
           if (l->holder == previous) {

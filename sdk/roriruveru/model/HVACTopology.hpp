@@ -149,6 +149,8 @@ std::pair<ImplPtr, ImplPtr> newBranch(const ImplPtr& splitter, const ImplPtr& mi
 struct RemovalPlan
 {
   std::vector<ImplPtr> leaving;
+  // Nodes that leave, each with the node that takes its set-point managers.
+  std::vector<std::pair<ImplPtr, ImplPtr>> handOvers;
   // Applied before the objects leave.
   std::vector<std::pair<ImplPtr, ImplPtr>> relinks;
 };
@@ -167,6 +169,15 @@ struct ZoneBranch
 std::vector<ZoneBranch> zoneBranches(const ImplPtr& zone);
 std::vector<ImplPtr> loopRemovalSet(const ImplPtr& loop);
 void applyRemovalPlans(const std::vector<ImplPtr>& removed);
+
+// Set-point managers hang on nodes beside the flow. When a removal takes a
+// node away and `survivor` stays in its place, the managers move there,
+// except those whose control variable the survivor has already.
+std::optional<unsigned> setpointNodeField(IddObjectType type);
+std::vector<ImplPtr> setpointManagersOf(const Impl& node);
+// The managers that leave with the node (all when nothing survives it).
+std::vector<ImplPtr> setpointManagersLeavingWith(const Impl& node, const Impl* survivor);
+void handOverSetpointManagers(const ImplPtr& node, const ImplPtr& survivor);
 
 // What breaks the rules of the topology, one text per fault; empty for a sound model.
 std::vector<std::string> topologyProblems(const std::vector<ImplPtr>& objects);

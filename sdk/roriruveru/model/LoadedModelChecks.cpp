@@ -1,5 +1,9 @@
 #include <roriruveru/model/LoadedModelChecks.hpp>
 
+#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/Loop.hpp>
+
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
@@ -83,6 +87,19 @@ void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) 
   for (auto& loop : model.getConcreteModelObjects<PlantLoop>()) {
     if (lacks(loop, SizingPlant::iddObjectType())) {
       SizingPlant sizing(loop);
+    }
+  }
+  // Loops have their availability manager list, outdoor-air controllers their ventilation controller.
+  for (auto& loop : model.getModelObjects<Loop>()) {
+    if (lacks(loop, AvailabilityManagerAssignmentList::iddObjectType())) {
+      AvailabilityManagerAssignmentList list(loop);
+    }
+  }
+  for (auto& controller : model.getConcreteModelObjects<ControllerOutdoorAir>()) {
+    const auto field = *controller.iddObject().getFieldIndex("Controller Mechanical Ventilation Name");
+    if (!controller.getTarget(field)) {
+      ControllerMechanicalVentilation ventilation(model);
+      controller.setPointer(field, ventilation.handle());
     }
   }
   // Units get the parts they always have; water coils on a plant loop their controller.

@@ -1,5 +1,7 @@
 #include <roriruveru/model/Loop.hpp>
 
+#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/HVACParts.hpp>
@@ -154,6 +156,51 @@ bool Loop::setAvailabilitySchedule(const Schedule& schedule) {
   return setPointerTo(*iddObject().getFieldIndex("Availability Schedule Name"), schedule);
 }
 
+namespace {
+
+  std::optional<AvailabilityManagerAssignmentList> assignmentListOf(const Loop& loop) {
+    auto lists = loop.getModelObjectSources<AvailabilityManagerAssignmentList>(
+      AvailabilityManagerAssignmentList::iddObjectType());
+    return lists.empty() ? std::nullopt : std::optional<AvailabilityManagerAssignmentList>(lists.front());
+  }
+
+}  // namespace
+
+AvailabilityManagerAssignmentList Loop::availabilityManagerAssignmentList() {
+  if (auto list = assignmentListOf(*this)) {
+    return *list;
+  }
+  return AvailabilityManagerAssignmentList(*this);
+}
+
+std::vector<AvailabilityManager> Loop::availabilityManagers() const {
+  const auto list = assignmentListOf(*this);
+  return list ? list->availabilityManagers() : std::vector<AvailabilityManager>();
+}
+
+bool Loop::addAvailabilityManager(const AvailabilityManager& manager) {
+  return availabilityManagerAssignmentList().addAvailabilityManager(manager);
+}
+
+bool Loop::addAvailabilityManager(const AvailabilityManager& manager, unsigned priority) {
+  return availabilityManagerAssignmentList().addAvailabilityManager(manager, priority);
+}
+
+bool Loop::removeAvailabilityManager(const AvailabilityManager& manager) {
+  auto list = assignmentListOf(*this);
+  return list && list->removeAvailabilityManager(manager);
+}
+
+unsigned Loop::availabilityManagerPriority(const AvailabilityManager& manager) const {
+  const auto list = assignmentListOf(*this);
+  return list ? list->availabilityManagerPriority(manager) : 0;
+}
+
+bool Loop::setAvailabilityManagerPriority(const AvailabilityManager& manager, unsigned priority) {
+  auto list = assignmentListOf(*this);
+  return list && list->setAvailabilityManagerPriority(manager, priority);
+}
+
 Loop Loop::clone() const {
   return clone(model());
 }
@@ -265,6 +312,18 @@ Loop Loop::clone(const Model& model) const {
     copy->setAvailabilitySchedule(schedule);
   } else if (schedule.nameString() != copy->availabilitySchedule().nameString()) {
     copy->setAvailabilitySchedule(schedule.ModelObject::clone(model).cast<Schedule>());
+  }
+  // The availability managers serve the copy too; into another model they come along.
+  const bool sameModel = getImpl()->workspace() == copy->getImpl()->workspace();
+  for (const auto& manager : availabilityManagers()) {
+    copy->addAvailabilityManager(sameModel ? manager : manager.ModelObject::clone(model).cast<AvailabilityManager>());
+  }
+  if (air) {
+    auto copyAir = copy->cast<AirLoopHVAC>();
+    copyAir.setNightCycleControlType(air->nightCycleControlType());
+    if (const auto design = air->designZoneTerminal()) {
+      copyAir.setDesignZoneTerminal(design->clone(model).cast<HVACComponent>());
+    }
   }
   if (air) {
     // The supply side, with any outdoor-air system and the branches of a

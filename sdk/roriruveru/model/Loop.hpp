@@ -9,6 +9,8 @@
 
 namespace vantora::model {
 
+class AvailabilityManager;
+class AvailabilityManagerAssignmentList;
 class HVACComponent;
 class Mixer;
 class Node;
@@ -48,10 +50,24 @@ class Loop : public ParentObject
   Schedule availabilitySchedule() const;
   bool setAvailabilitySchedule(const Schedule& schedule);
 
+  // The loop's availability managers, priority 1 (the highest) first; the
+  // calls are those of its AvailabilityManagerAssignmentList.
+  std::vector<AvailabilityManager> availabilityManagers() const;
+  bool addAvailabilityManager(const AvailabilityManager& manager);
+  bool addAvailabilityManager(const AvailabilityManager& manager, unsigned priority);
+  bool removeAvailabilityManager(const AvailabilityManager& manager);
+  unsigned availabilityManagerPriority(const AvailabilityManager& manager) const;
+  bool setAvailabilityManagerPriority(const AvailabilityManager& manager, unsigned priority);
+  // Made with the loop; a loop read from a file that lacks one gets it here.
+  AvailabilityManagerAssignmentList availabilityManagerAssignmentList();
+
   // A new loop of the same kind, connected to nothing else, with copies of
   // the supply side's components (outdoor-air system and dual-duct branches
   // included) and, on a plant loop, of the demand components that serve no
   // other loop. A copy has no zones, so an air loop's demand side is empty.
+  // It keeps the availability managers (copies of them in another model),
+  // the night cycle and a copy of the design zone terminal; set-point
+  // managers stay with the original's nodes.
   Loop clone(const Model& model) const;
   Loop clone() const;
   // The loop, its nodes, splitters, mixers and components leave; its zones

@@ -8,6 +8,8 @@
 #include <roriruveru/model/Component.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Model_Impl.hpp>
+#include <roriruveru/model/EMSActuatorNames.hpp>
+#include <roriruveru/model/EMSActuatorTable.hpp>
 #include <roriruveru/model/OutputVariableTable.hpp>
 #include <roriruveru/model/ParentObject.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
@@ -90,6 +92,26 @@ const std::vector<std::string>& ModelObject::outputVariableNames() const {
     return table;
   }();
   static const std::vector<std::string> none;
+  const auto index = static_cast<std::size_t>(iddObjectType().value());
+  return index < byType.size() ? byType[index] : none;
+}
+
+const std::vector<EMSActuatorNames>& ModelObject::emsActuatorNames() const {
+  // Indexed by type value, made once, as the output variables are.
+  static const std::vector<std::vector<EMSActuatorNames>> byType = [] {
+    std::vector<std::vector<EMSActuatorNames>> table;
+    for (const auto& row : detail::emsActuatorRows()) {
+      const auto index = static_cast<std::size_t>(row.objectType);
+      if (table.size() <= index) {
+        table.resize(index + 1);
+      }
+      for (std::size_t i = 0; i < row.count; ++i) {
+        table[index].emplace_back(row.names[2 * i], row.names[2 * i + 1]);
+      }
+    }
+    return table;
+  }();
+  static const std::vector<EMSActuatorNames> none;
   const auto index = static_cast<std::size_t>(iddObjectType().value());
   return index < byType.size() ? byType[index] : none;
 }

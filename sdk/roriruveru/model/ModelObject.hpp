@@ -19,6 +19,7 @@ namespace vantora::model {
 class Model;
 class ParentObject;
 class Component;
+class EMSActuatorNames;
 
 class ModelObject : public WorkspaceObject
 {
@@ -47,6 +48,9 @@ class ModelObject : public WorkspaceObject
   // The output variables that objects of this type offer, in order; empty
   // for a type that offers none. The list lives as long as the program.
   const std::vector<std::string>& outputVariableNames() const;
+  // The controls of this type that the energy management system may
+  // override, in order; empty for a type that offers none.
+  const std::vector<EMSActuatorNames>& emsActuatorNames() const;
 
   // A new component (a small model) holding a copy of this object, its
   // children and the resources they use, this object first.

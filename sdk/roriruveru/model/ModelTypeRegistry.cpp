@@ -183,6 +183,14 @@ namespace {
       rule(T::VT_Sizing_System, {}, fieldNamed(T::VT_Sizing_System, "AirLoop Name")),
       rule(T::VT_Sizing_Plant, {}, fieldNamed(T::VT_Sizing_Plant, "Plant or Condenser Loop Name")),
       rule(T::VT_Controller_WaterCoil, {}, fieldNamed(T::VT_Controller_WaterCoil, "Water Coil Name")),
+      // An outdoor-air controller owns its mechanical ventilation controller;
+      // a loop owns its availability manager list; an actuator leaves with its object.
+      rule(T::VT_Controller_OutdoorAir, {C::ParentObject}, -1, {},
+           {fieldNamed(T::VT_Controller_OutdoorAir, "Controller Mechanical Ventilation Name")}),
+      rule(T::VT_AirLoopHVAC, {C::ParentObject, C::Loop}, -1, {}, {fieldNamed(T::VT_AirLoopHVAC, "Design Zone Terminal Name")}),
+      rule(T::VT_AvailabilityManagerAssignmentList, {}, fieldNamed(T::VT_AvailabilityManagerAssignmentList, "Loop Name")),
+      rule(T::VT_EnergyManagementSystem_Actuator, {}, -1,
+           {fieldNamed(T::VT_EnergyManagementSystem_Actuator, "Actuated Component Name")}),
       // Water use equipment belongs to its space and leaves with its definition.
       rule(T::VT_WaterUse_Equipment, {C::SpaceItem, C::SpaceLoad, C::SpaceLoadInstance},
            fieldNamed(T::VT_WaterUse_Equipment, "Space Name"), {fieldNamed(T::VT_WaterUse_Equipment, "Definition Name")}),
@@ -389,6 +397,8 @@ std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& imp
 
 std::vector<ImplPtr> removalSetOf(const ImplPtr& impl) {
   std::vector<ImplPtr> result{impl};
+  std::unordered_map<const vantora::detail::WorkspaceObject_Impl*, const vantora::detail::WorkspaceObject_Impl*>
+    survivors;
   // A loop takes its sides along; a connected component takes the nodes that
   // its leaving makes spare; a loop's own nodes, splitters and mixers stay.
   if (isA(impl->iddObjectType(), ModelClass::Loop) && impl->workspace()) {
@@ -399,6 +409,9 @@ std::vector<ImplPtr> removalSetOf(const ImplPtr& impl) {
         return {};
       }
       result = plan->leaving;
+      for (const auto& [node, survivor] : plan->handOvers) {
+        survivors.emplace(node.get(), survivor.get());
+      }
     }
   }
   std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> seen;
@@ -410,6 +423,16 @@ std::vector<ImplPtr> removalSetOf(const ImplPtr& impl) {
     for (auto& child : childrenOf(*current)) {
       if (seen.insert(child.get()).second) {
         result.push_back(std::move(child));
+      }
+    }
+    if (isNode(*current)) {
+      // Set-point managers the node's survivor does not take leave with it.
+      const auto found = survivors.find(current.get());
+      const auto* survivor = found == survivors.end() || seen.count(found->second) != 0 ? nullptr : found->second;
+      for (auto& manager : setpointManagersLeavingWith(*current, survivor)) {
+        if (seen.insert(manager.get()).second) {
+          result.push_back(std::move(manager));
+        }
       }
     }
     for (auto& source : current->sources()) {

@@ -1,22 +1,19 @@
 #include <roriruveru/model/Node.hpp>
 
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/SetpointManager.hpp>
 #include <roriruveru/model/Model.hpp>
 
 namespace vantora::model {
 
 Node::Node(const Model& model) : StraightComponent(iddObjectType(), model) {}
 
-std::vector<ModelObject> Node::setpointManagers() const {
-  std::vector<ModelObject> result;
-  for (const auto& source : sources()) {
-    if (detail::isA(source.iddObjectType(), detail::ModelClass::SetpointManager)) {
-      result.push_back(source.cast<ModelObject>());
-    }
+std::vector<SetpointManager> Node::setpointManagers() const {
+  std::vector<SetpointManager> result;
+  for (const auto& manager : detail::setpointManagersOf(*getImpl())) {
+    result.push_back(*IdfObject::optionalCastImpl<SetpointManager>(manager));
   }
   return result;
 }
-
-ControllerOutdoorAir::ControllerOutdoorAir(const Model& model) : ModelObject(iddObjectType(), model) {}
 
 }  // namespace vantora::model

@@ -7,14 +7,17 @@
 
 namespace vantora::model {
 
+class SetpointManager;
+
 class Node : public StraightComponent
 {
   VANTORA_MODEL_CONCRETE_CLASS(Node, StraightComponent, VT_Node)
 
  public:
   explicit Node(const Model& model);
-  // Set-point managers that control this node.
-  std::vector<ModelObject> setpointManagers() const;
+  // Set-point managers that control this node, one per control variable,
+  // in model order.
+  std::vector<SetpointManager> setpointManagers() const;
 };
 
 }  // namespace vantora::model

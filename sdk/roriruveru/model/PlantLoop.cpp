@@ -1,5 +1,7 @@
 #include <roriruveru/model/PlantLoop.hpp>
 
+#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+
 #include <roriruveru/model/ConnectorMixer.hpp>
 #include <roriruveru/model/ConnectorSplitter.hpp>
 #include <roriruveru/model/HVACParts.hpp>
@@ -37,6 +39,7 @@ PlantLoop::PlantLoop(const Model& model) : Loop(iddObjectType(), model) {
   using detail::field;
   const auto self = getImpl();
   setAvailabilitySchedule(detail::alwaysOnDiscreteSchedule(model));
+  AvailabilityManagerAssignmentList managers(*this);
   // Each side: inlet node -> splitter -> mixer -> outlet node.
   for (const auto& [inletPort, outletPort] : {std::pair<const char*, const char*>{"Supply Inlet Port", "Supply Outlet Port"},
                                               std::pair<const char*, const char*>{"Demand Inlet Port", "Demand Outlet Port"}}) {

@@ -457,3 +457,42 @@ TEST(AccessorGenerator, anOutputVariableIsListedOnceAndNamed) {
                detail::IddParseError);
   EXPECT_THROW(detail::parseIddText(head + "       \\output-variable\n" + field, "test.idd"), detail::IddParseError);
 }
+
+// ------------------------------------------------------------ energy management actuators
+
+TEST(AccessorGenerator, theActuatorTableHasARowPerOfferingTypeWithItsPairs) {
+  const auto objects = detail::parseIddText(R"(
+VT:Pump,
+       \id 2005
+       \ems-actuator Pump, Pump Mass Flow Rate
+       \ems-actuator Plant Component Pump,On/Off Supervisory
+  A1;   \field Handle
+       \type handle
+
+VT:Pipe,
+       \id 2006
+  A1;   \field Handle
+       \type handle
+)",
+                                            "test.idd");
+  using Pair = std::pair<std::string, std::string>;
+  ASSERT_EQ(objects.front().emsActuators, (std::vector<Pair>{{"Pump", "Pump Mass Flow Rate"},
+                                                             {"Plant Component Pump", "On/Off Supervisory"}}));
+  const auto file = generator::emsActuatorFile(objects);
+  EXPECT_EQ(file.relativePath, "roriruveru/model/generated/EMSActuatorTable.cpp");
+  EXPECT_NE(file.content.find(R"({"Pump", "Pump Mass Flow Rate", "Plant Component Pump", "On/Off Supervisory"})"),
+            std::string::npos);
+  EXPECT_NE(file.content.find("{2005, actuators2005, std::size(actuators2005) / 2}"), std::string::npos);
+  EXPECT_EQ(file.content.find("2006"), std::string::npos);
+  EXPECT_NE(generator::emsActuatorFile({}).content.find("return {};"), std::string::npos);
+}
+
+TEST(AccessorGenerator, anActuatorNeedsBothNamesAndIsListedOnce) {
+  const std::string head = "VT:Pump,\n       \\id 2005\n";
+  const std::string field = "  A1;   \\field Handle\n       \\type handle\n";
+  for (const std::string bad : {"       \\ems-actuator Pump\n", "       \\ems-actuator , Flow\n",
+                                "       \\ems-actuator Pump,\n",
+                                "       \\ems-actuator Pump, Flow\n       \\ems-actuator Pump, Flow\n"}) {
+    EXPECT_THROW(detail::parseIddText(head + bad + field, "test.idd"), detail::IddParseError) << bad;
+  }
+}

@@ -61,13 +61,7 @@ std::map<std::string, std::vector<std::string>> chainsOf(const Model& model) {
   return test::loopChains(model);
 }
 
-Model reloaded(const Model& model) {
-  std::istringstream text(toVtmText(model));
-  vtversion::VersionTranslator translator;
-  auto loaded = translator.loadModel(text);
-  EXPECT_TRUE(loaded);
-  return *loaded;
-}
+using test::reloaded;
 
 // A small model: an air loop (single or dual duct), a hot-water plant loop, two zones.
 struct Fixture

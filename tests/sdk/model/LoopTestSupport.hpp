@@ -7,10 +7,15 @@
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Loop.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,6 +48,15 @@ inline std::map<std::string, std::vector<std::string>> loopChains(const model::M
     result[loop.nameString()] = chain;
   }
   return result;
+}
+
+// The model as a save and load give it back.
+inline model::Model reloaded(const model::Model& model) {
+  std::istringstream text(toVtmText(model));
+  vtversion::VersionTranslator translator;
+  auto loaded = translator.loadModel(text);
+  EXPECT_TRUE(loaded);
+  return loaded ? *loaded : model::Model();
 }
 
 inline std::vector<std::string> topologyProblemsOf(const model::Model& model) {

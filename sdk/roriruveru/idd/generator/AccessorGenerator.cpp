@@ -47,6 +47,11 @@ namespace {
       {"ZoneHVACUnitHeater", "ZoneHVACUnits"},
       {"ZoneHVACUnitVentilator", "ZoneHVACUnits"},
       {"ZoneHVACWaterToAirHeatPump", "ZoneHVACUnits"},
+      {"SetpointManagerSingleZoneReheat", "SetpointManager"},
+      {"SetpointManagerScheduled", "SetpointManager"},
+      {"ControllerMechanicalVentilation", "ControllerOutdoorAir"},
+      {"EnergyManagementSystemActuator", "EnergyManagementSystem"},
+      {"EnergyManagementSystemSensor", "EnergyManagementSystem"},
     };
     const auto found = shorterNames.find(cppClass);
     return "<roriruveru/model/" + (found == shorterNames.end() ? cppClass : found->second) + ".hpp>";
@@ -709,6 +714,35 @@ GeneratedFile outputVariableFile(const std::vector<IddObjectData>& objects) {
   }
   out << "}\n\n}  // namespace vantora::model::detail\n";
   return {"roriruveru/model/generated/OutputVariableTable.cpp", out.str()};
+}
+
+GeneratedFile emsActuatorFile(const std::vector<IddObjectData>& objects) {
+  std::ostringstream names;
+  std::ostringstream rows;
+  for (const auto& object : objects) {
+    if (object.emsActuators.empty()) {
+      continue;
+    }
+    const std::string array = "actuators" + std::to_string(object.typeValue);
+    names << "  static const char* const " << array << "[] = {";
+    for (std::size_t i = 0; i < object.emsActuators.size(); ++i) {
+      names << (i == 0 ? "" : ", ") << quoted(object.emsActuators[i].first) << ", "
+            << quoted(object.emsActuators[i].second);
+    }
+    names << "};\n";
+    rows << "    {" << object.typeValue << ", " << array << ", std::size(" << array << ") / 2},\n";
+  }
+  std::ostringstream out;
+  out << generatedNote << "// The energy management actuators each type offers, in schema order.\n\n"
+      << "#include <roriruveru/model/EMSActuatorTable.hpp>\n\n#include <iterator>\n\n"
+      << "namespace vantora::model::detail {\n\nstd::span<const EMSActuatorRow> emsActuatorRows() {\n";
+  if (rows.str().empty()) {
+    out << "  return {};\n";
+  } else {
+    out << names.str() << "  static const EMSActuatorRow rows[] = {\n" << rows.str() << "  };\n  return rows;\n";
+  }
+  out << "}\n\n}  // namespace vantora::model::detail\n";
+  return {"roriruveru/model/generated/EMSActuatorTable.cpp", out.str()};
 }
 
 std::vector<GeneratedFile> enumAliasFiles(const std::vector<IddObjectData>& objects) {

@@ -37,6 +37,8 @@ GeneratedFile scheduleTypeFile(const std::vector<vantora::detail::IddObjectData>
 // roriruveru/model/generated/OutputVariableTable.cpp: one row per type that
 // offers any, in schema order.
 GeneratedFile outputVariableFile(const std::vector<vantora::detail::IddObjectData>& objects);
+// The energy management actuators each type offers, from the \ems-actuator lines.
+GeneratedFile emsActuatorFile(const std::vector<vantora::detail::IddObjectData>& objects);
 
 // One header per \field-enum-alias and \extensible-enum-alias, under
 // roriruveru/utilities/idd/<Alias>.hpp.

@@ -303,7 +303,8 @@ int main(int argc, char* argv[]) {
     writeIfChanged(root / "IddEmbedded.cpp", embeddedSource(sources));
     for (const auto& files : {vantora::generator::accessorFiles(objects), vantora::generator::enumAliasFiles(objects),
                               std::vector{vantora::generator::scheduleTypeFile(objects),
-                                          vantora::generator::outputVariableFile(objects)}}) {
+                                          vantora::generator::outputVariableFile(objects),
+                                          vantora::generator::emsActuatorFile(objects)}}) {
       for (const auto& file : files) {
         writeIfChanged(fs::path(argv[1]) / file.relativePath, file.content);
       }

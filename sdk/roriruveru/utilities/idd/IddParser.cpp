@@ -254,9 +254,30 @@ namespace {
         modelClasses(value);
       } else if (key == "output-variable") {
         outputVariable(value);
+      } else if (key == "ems-actuator") {
+        emsActuator(value);
       } else {
         fail("unknown object property \\" + key);
       }
+    }
+
+    void emsActuator(const std::string& value) {
+      const auto comma = value.find(',');
+      auto trim = [](std::string text) {
+        const auto first = text.find_first_not_of(" \t");
+        const auto last = text.find_last_not_of(" \t");
+        return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+      };
+      const std::string component = comma == std::string::npos ? std::string() : trim(value.substr(0, comma));
+      const std::string control = comma == std::string::npos ? std::string() : trim(value.substr(comma + 1));
+      if (component.empty() || control.empty()) {
+        fail("\\ems-actuator needs a component type and a control type, separated by a comma");
+      }
+      auto& actuators = m_object->emsActuators;
+      if (std::find(actuators.begin(), actuators.end(), std::pair(component, control)) != actuators.end()) {
+        fail("the actuator '" + value + "' is listed twice");
+      }
+      actuators.emplace_back(component, control);
     }
 
     void outputVariable(const std::string& value) {

@@ -31,6 +31,9 @@
 //   \output-variable Zone Mean Air Temperature
 //                                   an output variable the object offers; one line
 //                                   each, in the order the object lists them
+//   \ems-actuator Fan, Fan Air Mass Flow Rate
+//                                   a control the energy management system may override:
+//                                   its component type and control type, one line each
 //   \accessor-name stem              the accessors' stem when the field name gives another
 //   \accessor-class ConstructionBase the typed class of a pointer field's targets
 //   \values-function validGasTypes   the name of a choice field's static key list
@@ -52,6 +55,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantora::detail {
@@ -114,6 +118,8 @@ struct IddObjectData
   std::string fieldEnumAlias;
   std::string extensibleEnumAlias;
   std::vector<std::string> outputVariables;
+  // (component type, control type) of each \ems-actuator line.
+  std::vector<std::pair<std::string, std::string>> emsActuators;
 };
 
 // Thrown with "<source>:<line>: <what>" for text that breaks the syntax or

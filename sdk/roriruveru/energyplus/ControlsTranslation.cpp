@@ -1,0 +1,308 @@
+// Loop controls: set-point managers, availability managers, the mechanical
+// ventilation controller and the energy management sensors and actuators.
+// Managers and sensors are written as themselves, their nodes and objects by
+// the names the engine input gives them. Reading back runs once the loops
+// stand, so that managers find their nodes and loops by name.
+
+#include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/EnergyManagementSystem.hpp>
+#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/SetpointManager.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/utilities/idd/IddObject.hpp>
+
+#include <algorithm>
+
+namespace vantora::energyplus {
+
+using model::ModelObject;
+using T = IddObjectType;
+
+namespace {
+
+  // The nodes a manager reads (its side ports) by their engine names.
+  void writeNodeFields(ForwardContext& context, const ModelObject& object, IdfObject& engine) {
+    const auto& idd = object.iddObject();
+    for (unsigned i = 0; i < idd.numFields(); ++i) {
+      const auto field = idd.getField(i);
+      if (!field || !field->isPort()) {
+        continue;
+      }
+      if (const auto target = object.getTarget(i); target && engine.iddObject().getFieldIndex(field->name())) {
+        setField(engine, field->name(), context.engineName(*target));
+      }
+    }
+  }
+
+  std::string engineTypeName(IddObjectType type) {
+    return type.valueDescription();
+  }
+
+  // The model object the engine's name stands for: the first of that name
+  // that offers the actuator, else the first of that name.
+  std::optional<ModelObject> actuatedObject(const model::Model& model, const std::string& name,
+                                            const model::EMSActuatorNames& names) {
+    std::optional<ModelObject> first;
+    for (const auto& object : model.getObjectsByName(name)) {
+      const auto candidate = object.optionalCast<ModelObject>();
+      if (!candidate) {
+        continue;
+      }
+      const auto& offered = candidate->emsActuatorNames();
+      if (std::find(offered.begin(), offered.end(), names) != offered.end()) {
+        return candidate;
+      }
+      if (!first) {
+        first = candidate;
+      }
+    }
+    return first;
+  }
+
+  // The row that reads the engine type back as a model object of the class.
+  const TranslationRow* rowOfClass(IddObjectType engineType, model::detail::ModelClass modelClass) {
+    for (const auto& row : translationRows()) {
+      if (row.engineType == engineType && model::detail::isA(row.modelType, modelClass)) {
+        return &row;
+      }
+    }
+    return nullptr;
+  }
+
+  std::optional<IdfObject> readBack(ReverseContext& context, model::Model& model, const WorkspaceObject& engine,
+                                    const TranslationRow& row) {
+    const IdfObject free = context.copied(engine, row, row.modelType);
+    if (auto added = model.addObject(free)) {
+      return added->cast<IdfObject>();
+    }
+    context.warn(describe(engine) + " is left out: the model refuses it");
+    return std::nullopt;
+  }
+
+  void readSetpointManagers(ReverseContext& context, model::Model& model) {
+    for (const auto& row : translationRows()) {
+      if (!model::detail::isA(row.modelType, model::detail::ModelClass::SetpointManager)) {
+        continue;
+      }
+      for (const auto& engine : context.workspace().getObjectsByType(row.engineType)) {
+        auto made = readBack(context, model, engine, row);
+        if (!made) {
+          continue;
+        }
+        auto manager = made->cast<model::SetpointManager>();
+        const auto nodeName = getField(engine, "Setpoint Node or NodeList Name").value_or("");
+        auto node = model.getModelObjectByName<model::Node>(nodeName);
+        if (!node || !manager.addToNode(*node)) {
+          context.warn(describe(engine) + " controls '" + nodeName + "', which is no free node of a loop");
+        }
+      }
+    }
+  }
+
+  // The managers of each loop's list after the availability schedule's own.
+  void readAvailabilityManagers(ReverseContext& context, model::Model& model) {
+    const auto& input = context.workspace();
+    for (const auto loopType : {T::AirLoopHVAC, T::PlantLoop}) {
+      for (const auto& engineLoop : input.getObjectsByType(T(loopType))) {
+        auto loop = model.getModelObjectByName<model::Loop>(engineLoop.nameString());
+        const auto list = input.getObjectByTypeAndName(
+          T(T::AvailabilityManagerAssignmentList), getField(engineLoop, "Availability Manager List Name").value_or(""));
+        if (!loop || !list) {
+          continue;
+        }
+        bool scheduleRead = false;
+        for (const auto& group : list->extensibleGroups()) {
+          const auto type = group.getString(0).value_or("");
+          const auto name = group.getString(1).value_or("");
+          const auto engine = input.getObjectByTypeAndName(T(type), name);
+          if (!engine) {
+            continue;
+          }
+          if (!scheduleRead && engine->iddObjectType() == T(T::AvailabilityManager_Scheduled)) {
+            scheduleRead = true;  // the loop's availability schedule
+            continue;
+          }
+          auto air = loop->optionalCast<model::AirLoopHVAC>();
+          const auto controlType = getField(*engine, "Control Type").value_or("");
+          if (air && engine->iddObjectType() == T(T::AvailabilityManager_NightCycle)
+              && istringEqual(name, engineLoop.nameString() + " Night Cycle")
+              && air->setNightCycleControlType(controlType)) {
+            continue;
+          }
+          std::optional<model::AvailabilityManager> manager;
+          const TranslationRow* row =
+            rowOfClass(engine->iddObjectType(), model::detail::ModelClass::AvailabilityManager);
+          if (row != nullptr) {
+            manager = model.getModelObjectByName<model::AvailabilityManager>(name);
+            if (!manager || manager->iddObjectType() != row->modelType) {
+              if (auto made = readBack(context, model, *engine, *row)) {
+                manager = made->cast<model::AvailabilityManager>();
+              }
+            }
+          }
+          if (manager) {
+            loop->addAvailabilityManager(*manager);
+          }
+        }
+      }
+    }
+  }
+
+  void readMechanicalVentilation(ReverseContext& context, model::Model& model) {
+    const auto& input = context.workspace();
+    const TranslationRow* row = rowForModelType(T(T::VT_Controller_MechanicalVentilation));
+    for (const auto& engine : input.getObjectsByType(T(T::Controller_OutdoorAir))) {
+      const auto ventilation = input.getObjectByTypeAndName(
+        T(T::Controller_MechanicalVentilation), getField(engine, "Mechanical Ventilation Controller Name").value_or(""));
+      const auto controller = model.getModelObjectByName<model::ControllerOutdoorAir>(engine.nameString());
+      if (!ventilation || !controller || row == nullptr) {
+        continue;
+      }
+      auto target = controller->controllerMechanicalVentilation();
+      IdfObject values = target;
+      context.copyInto(*ventilation, values, *row);
+    }
+  }
+
+  void readEnergyManagement(ReverseContext& context, model::Model& model) {
+    const auto& input = context.workspace();
+    for (const auto& engine : input.getObjectsByType(T(T::EnergyManagementSystem_Actuator))) {
+      const model::EMSActuatorNames names(getField(engine, "Actuated Component Type").value_or(""),
+                                          getField(engine, "Actuated Component Control Type").value_or(""));
+      const auto object =
+        actuatedObject(model, getField(engine, "Actuated Component Unique Name").value_or(""), names);
+      if (!object) {
+        context.warn(describe(engine) + " actuates an object the model does not have");
+        context.untranslated(engine);
+        continue;
+      }
+      model::EnergyManagementSystemActuator actuator(*object, names.componentTypeName(), names.controlTypeName());
+      actuator.setName(engine.nameString());
+    }
+    for (const auto& engine : input.getObjectsByType(T(T::EnergyManagementSystem_Sensor))) {
+      model::EnergyManagementSystemSensor sensor(model,
+                                                 getField(engine, "Output:Variable or Output:Meter Name").value_or(""));
+      sensor.setName(engine.nameString());
+      // A key that names a model object is kept as its handle, as the inspector writes it.
+      const auto key = getField(engine, "Output:Variable or Output:Meter Index Key Name").value_or("");
+      const auto named = model.getObjectsByName(key);
+      sensor.setKeyName(named.empty() ? key : toString(named.front().handle()));
+    }
+  }
+
+}  // namespace
+
+void forwardSetpointManager(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  const auto manager = object.cast<model::SetpointManager>();
+  const auto node = manager.setpointNode();
+  if (!node || model::detail::loopsOf(node->getImpl()).empty()) {
+    context.leaveOut(object, "it controls no node of a loop");
+    return;
+  }
+  IdfObject engine = context.copied(object, row, row.engineType);
+  writeNodeFields(context, object, engine);
+  setField(engine, "Setpoint Node or NodeList Name", context.engineName(*node));
+  // A mixed-air manager without its own references follows the loop's supply outlet.
+  if (object.iddObjectType() == T(T::VT_SetpointManager_MixedAir)
+      && getField(engine, "Reference Setpoint Node Name").value_or("").empty()) {
+    if (const auto air = node->airLoopHVAC()) {
+      setField(engine, "Reference Setpoint Node Name", context.engineName(air->supplyOutletNode()));
+    }
+  }
+  context.add(engine);
+}
+
+void forwardAvailabilityManager(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  IdfObject engine = context.copied(object, row, row.engineType);
+  writeNodeFields(context, object, engine);
+  context.add(engine);
+}
+
+std::vector<std::vector<std::string>> availabilityGroups(ForwardContext& context, const model::Loop& loop,
+                                                         const std::string& loopName) {
+  std::vector<std::vector<std::string>> groups;
+  for (const auto& manager : loop.availabilityManagers()) {
+    if (const TranslationRow* row = rowForModelType(manager.iddObjectType())) {
+      groups.push_back({engineTypeName(row->engineType), context.engineName(manager)});
+    }
+  }
+  const auto air = loop.optionalCast<model::AirLoopHVAC>();
+  if (air && !istringEqual(air->nightCycleControlType(), "StayOff")) {
+    IdfObject nightCycle(T::AvailabilityManager_NightCycle);
+    const std::string name = context.uniqueName(T::AvailabilityManager_NightCycle, loopName + " Night Cycle");
+    nightCycle.setName(name);
+    setField(nightCycle, "Applicability Schedule Name", context.engineName(loop.availabilitySchedule()));
+    setField(nightCycle, "Fan Schedule Name", context.engineName(loop.availabilitySchedule()));
+    setField(nightCycle, "Control Type", air->nightCycleControlType());
+    context.add(nightCycle);
+    groups.push_back({"AvailabilityManager:NightCycle", name});
+  }
+  return groups;
+}
+
+std::string writeMechanicalVentilation(ForwardContext& context, const model::ControllerOutdoorAir& controller,
+                                       const model::AirLoopHVAC& loop) {
+  const auto ventilation = controller.getModelObjectTarget<model::ControllerMechanicalVentilation>(
+    *controller.iddObject().getFieldIndex("Controller Mechanical Ventilation Name"));
+  const TranslationRow* row = rowForModelType(T(T::VT_Controller_MechanicalVentilation));
+  if (!ventilation || row == nullptr) {
+    return {};
+  }
+  IdfObject engine = context.copied(*ventilation, *row, row->engineType);
+  std::vector<std::vector<std::string>> zones;
+  for (const auto& zone : loop.thermalZones()) {
+    zones.push_back({context.engineName(zone), "", ""});
+  }
+  engine.setExtensibleGroups(zones);
+  context.add(engine);
+  return engine.nameString();
+}
+
+void forwardEnergyManagementActuator(ForwardContext& context, const model::ModelObject& object,
+                                     const TranslationRow& row) {
+  const auto actuator = object.cast<model::EnergyManagementSystemActuator>();
+  const auto target = actuator.actuatedComponent();
+  if (!target) {
+    context.leaveOut(object, "it actuates nothing");
+    return;
+  }
+  IdfObject engine = context.copied(object, row, row.engineType);
+  setField(engine, "Actuated Component Unique Name", context.engineName(*target));
+  context.add(engine);
+}
+
+void forwardEnergyManagementSensor(ForwardContext& context, const model::ModelObject& object,
+                                   const TranslationRow& row) {
+  const auto sensor = object.cast<model::EnergyManagementSystemSensor>();
+  IdfObject engine = context.copied(object, row, row.engineType);
+  // A key that is an object's handle names the object.
+  std::string key = sensor.keyName().value_or("");
+  const UUID handle = toUUID(key);
+  if (!handle.isNull()) {
+    if (const auto keyed = context.model().getObject(handle)) {
+      key = context.engineName(*keyed);
+    }
+  }
+  setField(engine, "Output:Variable or Output:Meter Index Key Name", key);
+  context.add(engine);
+}
+
+void reverseHVACControls(ReverseContext& context, model::Model& model) {
+  readSetpointManagers(context, model);
+  readAvailabilityManagers(context, model);
+  readMechanicalVentilation(context, model);
+  readEnergyManagement(context, model);
+}
+
+}  // namespace vantora::energyplus

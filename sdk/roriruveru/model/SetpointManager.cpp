@@ -1,0 +1,155 @@
+#include <roriruveru/model/SetpointManager.hpp>
+
+#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+
+#include <array>
+#include <unordered_map>
+
+namespace vantora::model {
+
+namespace detail {
+
+  namespace {
+    std::optional<unsigned> fieldOfManager(IddObjectType type, const char* name) {
+      if (!isA(type, ModelClass::SetpointManager)) {
+        return std::nullopt;
+      }
+      const auto iddObject = IddFactory::instance().getObject(type);
+      return iddObject ? iddObject->getFieldIndex(name) : std::nullopt;
+    }
+
+    enum ManagerField
+    {
+      ControlVariable,
+      SetpointNode,
+    };
+
+    // The index of the field in each manager type, looked up once.
+    std::optional<unsigned> managerField(IddObjectType type, ManagerField which) {
+      using Fields = std::unordered_map<int, std::optional<unsigned>>;
+      static const std::array<Fields, 2> byField = [] {
+        std::array<Fields, 2> result;
+        const char* names[] = {"Control Variable", "Setpoint Node Name"};
+        for (std::size_t i = 0; i < result.size(); ++i) {
+          for (const auto t : concreteTypes(ModelClass::SetpointManager)) {
+            result[i].emplace(t.value(), fieldOfManager(t, names[i]));
+          }
+        }
+        return result;
+      }();
+      const auto& fields = byField[which];
+      const auto found = fields.find(type.value());
+      return found == fields.end() ? std::nullopt : found->second;
+    }
+
+    std::optional<unsigned> controlVariableField(IddObjectType type) {
+      return managerField(type, ControlVariable);
+    }
+
+    std::string controlVariableOf(const Impl& manager) {
+      const auto field = controlVariableField(manager.iddObjectType());
+      return field ? manager.getString(*field, true).value_or(std::string()) : std::string();
+    }
+
+    // Another manager of `node` that writes `variable`.
+    bool nodeHasOther(const Impl& node, const Impl& manager, const std::string& variable) {
+      for (const auto& other : setpointManagersOf(node)) {
+        if (other.get() != &manager && istringEqual(controlVariableOf(*other), variable)) {
+          return true;
+        }
+      }
+      return false;
+    }
+  }  // namespace
+
+  std::optional<unsigned> setpointNodeField(IddObjectType type) {
+    return managerField(type, SetpointNode);
+  }
+
+  std::vector<ImplPtr> setpointManagersOf(const Impl& node) {
+    std::vector<ImplPtr> result;
+    for (const auto& source : node.sources()) {
+      const auto field = setpointNodeField(source->iddObjectType());
+      if (field && source->getTarget(*field).get() == &node) {
+        result.push_back(source);
+      }
+    }
+    return result;
+  }
+
+  std::vector<ImplPtr> setpointManagersLeavingWith(const Impl& node, const Impl* survivor) {
+    std::vector<ImplPtr> result;
+    for (const auto& manager : setpointManagersOf(node)) {
+      if (!survivor || nodeHasOther(*survivor, *manager, controlVariableOf(*manager))) {
+        result.push_back(manager);
+      }
+    }
+    return result;
+  }
+
+  void handOverSetpointManagers(const ImplPtr& node, const ImplPtr& survivor) {
+    for (const auto& manager : setpointManagersOf(*node)) {
+      if (!nodeHasOther(*survivor, *manager, controlVariableOf(*manager))) {
+        writePort(manager, *setpointNodeField(manager->iddObjectType()), survivor);
+      }
+    }
+  }
+
+}  // namespace detail
+
+std::string SetpointManager::controlVariable() const {
+  return detail::controlVariableOf(*getImpl());
+}
+
+bool SetpointManager::setControlVariable(const std::string& controlVariable) {
+  const auto field = detail::controlVariableField(iddObjectType());
+  if (!field || controlVariable.empty()) {
+    return false;
+  }
+  if (const auto node = setpointNode(); node && detail::nodeHasOther(*node->getImpl(), *getImpl(), controlVariable)) {
+    return false;
+  }
+  return setString(*field, controlVariable);
+}
+
+std::optional<Node> SetpointManager::setpointNode() const {
+  if (const auto field = detail::setpointNodeField(iddObjectType())) {
+    return getModelObjectTarget<Node>(*field);
+  }
+  return std::nullopt;
+}
+
+bool SetpointManager::addToNode(Node& node) {
+  const auto self = getImpl();
+  const auto target = node.getImpl();
+  const auto field = detail::setpointNodeField(iddObjectType());
+  if (!field || !self->workspace() || target->workspace() != self->workspace() || !detail::isNode(*target)) {
+    return false;
+  }
+  if (detail::nodeHasOther(*target, *self, controlVariable())) {
+    return false;
+  }
+  // The node field is a side port: only the topology's writer sets it.
+  return detail::writePort(self, *field, target);
+}
+
+SetpointManagerSingleZoneReheat::SetpointManagerSingleZoneReheat(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerScheduled::SetpointManagerScheduled(const Model& model, const Schedule& schedule)
+  : SetpointManagerScheduled(model, "Temperature", schedule) {}
+
+SetpointManagerScheduled::SetpointManagerScheduled(const Model& model, const std::string& controlVariable,
+                                                   const Schedule& schedule)
+  : SetpointManager(iddObjectType(), model) {
+  requireStartingValues(setControlVariable(controlVariable) && setSchedule(schedule));
+}
+
+}  // namespace vantora::model
