@@ -1,14 +1,13 @@
 #include "SpacesGridController.hpp"
 
+#include <shared_gui_components/ObjectsByName.hpp>
+
 #include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
 
 #include <QColor>
 
 #include <boost/assert.hpp>
 
-#include <algorithm>
-#include <string>
 #include <utility>
 
 namespace vantora {
@@ -18,36 +17,7 @@ SpacesGridController::SpacesGridController(bool isIP, const QString& settingsKey
   : VTGridController(isIP, settingsKey, iddObjectType, std::move(model), std::move(modelObjects)) {}
 
 std::vector<model::ModelObject> SpacesGridController::spacesByName(const model::Model& model) {
-  // The order of WorkspaceObjectNameLess, each name read once rather than
-  // at every comparison: names ignoring case, then as written, and equal
-  // names by handle, so every rebuild keeps one order.
-  struct Named
-  {
-    std::string name;
-    model::Space space;
-  };
-  std::vector<Named> named;
-  for (model::Space& space : model.getConcreteModelObjects<model::Space>()) {
-    named.push_back({space.nameString(), std::move(space)});
-  }
-  std::sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
-    if (istringLess(a.name, b.name)) {
-      return true;
-    }
-    if (istringLess(b.name, a.name)) {
-      return false;
-    }
-    if (a.name != b.name) {
-      return a.name < b.name;
-    }
-    return a.space < b.space;
-  });
-  std::vector<model::ModelObject> spaces;
-  spaces.reserve(named.size());
-  for (const Named& entry : named) {
-    spaces.emplace_back(entry.space);
-  }
-  return spaces;
+  return objectsByName(model.getConcreteModelObjects<model::Space>());
 }
 
 void SpacesGridController::refreshModelObjects() {
