@@ -5,6 +5,7 @@
 #include "ThermalZonesFixture.hpp"
 
 #include "src/vantora_lib/AssertionLog.hpp"
+#include "src/vantora_lib/Screenshots.hpp"
 
 #include <vantora_lib/loads/ThermalZonesController.hpp>
 #include <vantora_lib/loads/ThermalZonesGridView.hpp>
@@ -111,6 +112,12 @@ TEST_F(ThermalZonesControllerTest, theTabShowsTheSubTabWhosePageIsTheZonesGridAn
   emit tab.toggleUnitsClicked(true);
   EXPECT_TRUE(page->isIP());
   EXPECT_TRUE(page->gridView()->gridController()->isIP());
+
+  view->resize(1300, 500);
+  view->show();
+  test::runQueuedCalls();
+  EXPECT_TRUE(sub->thermalZonesView()->itemSelectorButtons()->isVisible());
+  test::saveScreenshot(*view, QStringLiteral("thermal_zones_tab"));
 }
 
 TEST_F(ThermalZonesControllerTest, aClickedZoneComponentIsReportedForTheInspectorAndTheTabPassesItOn) {
@@ -225,12 +232,14 @@ TEST_P(ComponentRefusals, leaveTheZoneAndTheLibraryAsTheyWereAndSaySo) {
   }
   const model::ZoneHVACUnitHeater heater(m_library);
   Handle handle = refusal.handleInLibrary ? heater.handle() : model::ZoneHVACUnitHeater(m_model).handle();
+  // Shown first: the grid gives each zone its rendering colour.
+  OpenThermalZonesController& sub = controller();
   const std::size_t modelObjects = m_model.objects().size();
   const std::size_t libraryObjects = m_library.objects().size();
   const std::vector<model::ModelObject> equipment = zone.equipment();
 
   dialogs().acknowledge(ScriptedDialogs::Kind::Information, QString());
-  controller().addComponentToZone(zone, handle);
+  sub.addComponentToZone(zone, handle);
 
   ASSERT_EQ(dialogs().shown().size(), 1u);
   EXPECT_EQ(dialogs().shown().front().text, refusal.message);
