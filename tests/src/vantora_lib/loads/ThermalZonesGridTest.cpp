@@ -494,6 +494,10 @@ TEST_F(ThermalZonesGrid, aZoneDroppedOnTheGridIsCopiedAndAnythingElseIgnored) {
   EXPECT_EQ(m_model.getConcreteModelObjects<ThermalZone>().size(), 1u);
   view->gridController()->onItemDropped(idOf(model::ScheduleConstant(m_library)));
   EXPECT_EQ(m_model.getConcreteModelObjects<model::ScheduleConstant>().size(), 0u);
+  // Without an open document no id resolves.
+  closeDocument();
+  view->gridController()->onItemDropped(idOf(libraryZone));
+  EXPECT_EQ(m_model.getConcreteModelObjects<ThermalZone>().size(), 1u);
 }
 
 TEST_F(ThermalZonesGrid, rendersEachCategoryForAModeller) {
