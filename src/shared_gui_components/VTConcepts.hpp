@@ -855,6 +855,13 @@ std::function<R(T*, Args...)> CastNullAdapter(R (Base::*member)(Args...) const) 
   return [member](T* row, Args... args) { return (static_cast<Base*>(row)->*member)(std::forward<Args>(args)...); };
 }
 
+// A getter of an object that hangs off the row (a sizing object, say) as the
+// callable a column of T takes: each call fetches the sub-object afresh.
+template <typename T, typename S, typename R>
+std::function<R(T*)> SubObjectAdapter(R (S::*getter)() const, S (T::*subObject)() const) {
+  return [getter, subObject](T* row) { return ((row->*subObject)().*getter)(); };
+}
+
 }  // namespace vantora
 
 #endif  // SHARED_GUI_COMPONENTS_VTCONCEPTS_HPP

@@ -5,6 +5,7 @@
 #include <vantora_lib/constructions/ConstructionsTabController.hpp>
 #include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/loads/SpaceTypesTabController.hpp>
+#include <vantora_lib/loads/ThermalZonesTabController.hpp>
 #include <vantora_lib/location/LocationTabView.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
@@ -75,6 +76,10 @@ namespace {
     return std::make_unique<SpacesTabController>(context.isIP, context.model);
   }
 
+  std::unique_ptr<MainTabController> thermalZonesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<ThermalZonesTabController>(context.isIP, context.model);
+  }
+
   // A tab still being built shows `placeholderTab` and `placeholderWiring` in its row.
   const std::array<MainTabRow, verticalTabCount> kRows = {{
     {SITE, "Site", "location", "configureForSiteSubTab",
@@ -103,7 +108,8 @@ namespace {
       C::SubTabMemory},
      &spacesTab, &placeholderWiring, nullptr},
     {THERMAL_ZONES, "Thermal Zones", "thermal_zone", "configureForThermalZonesSubTab",
-     {C::Inspect, C::InspectItem, C::Units, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
+     {C::Inspect, C::InspectItem, C::Units, C::RightColumn, C::SubTabMemory}, &thermalZonesTab, &placeholderWiring,
+     nullptr},
     {HVAC_SYSTEMS, "HVAC Systems", "hvac", "configureForHVACSystemsSubTab",
      {C::Units, C::Inspect, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring,
      &placeholderSceneSelection},
