@@ -137,7 +137,8 @@ std::optional<NthDayOfWeekInMonth> RunPeriodControlDaylightSavingTime::endNthDay
 }
 
 std::optional<RunPeriodControlDaylightSavingTime> firstDaylightSavingTime(const Model& model) {
-  for (const auto& object : model.allObjects()) {
+  // A typed lookup: the model's other objects are never visited.
+  for (const auto& object : model.getObjectsByType(RunPeriodControlDaylightSavingTime::iddObjectType())) {
     if (auto dst = object.optionalCast<RunPeriodControlDaylightSavingTime>()) {
       return dst;
     }

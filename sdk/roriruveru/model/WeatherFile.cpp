@@ -78,7 +78,8 @@ bool WeatherFile::makeUrlRelative(const boost::filesystem::path& base) {
 }
 
 std::optional<WeatherFile> firstWeatherFile(const Model& model) {
-  for (const auto& object : model.allObjects()) {
+  // A typed lookup: the model's other objects are never visited.
+  for (const auto& object : model.getObjectsByType(WeatherFile::iddObjectType())) {
     if (auto file = object.optionalCast<WeatherFile>()) {
       return file;
     }

@@ -2,6 +2,7 @@
 
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
+#include <vantora_lib/location/YearSettingsWidget.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
@@ -29,6 +30,7 @@
 #include <boost/filesystem.hpp>
 
 #include <QComboBox>
+#include <QDate>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -41,6 +43,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStringList>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -215,6 +218,19 @@ LocationView::LocationView(bool isIP, const model::Model& model, const QString& 
   hLine->setFrameShape(QFrame::HLine);
   hLine->setFrameShadow(QFrame::Sunken);
 
+  m_yearSettingsWidget = new YearSettingsWidget(m_model);
+  yearColumn->addWidget(m_yearSettingsWidget);
+  connect(m_yearSettingsWidget, &YearSettingsWidget::calendarYearSelected, this, &LocationView::setCalendarYear);
+  connect(m_yearSettingsWidget, &YearSettingsWidget::firstDayofYearSelected, this, &LocationView::setFirstDayofYear);
+  connect(m_yearSettingsWidget, &YearSettingsWidget::daylightSavingTimeClicked, this,
+          &LocationView::setDaylightSavingsTime);
+  connect(m_yearSettingsWidget, &YearSettingsWidget::dstStartDayOfWeekAndMonthChanged, this,
+          &LocationView::setDstStartDayOfWeekAndMonth);
+  connect(m_yearSettingsWidget, &YearSettingsWidget::dstStartDateChanged, this, &LocationView::setDstStartDate);
+  connect(m_yearSettingsWidget, &YearSettingsWidget::dstEndDayOfWeekAndMonthChanged, this,
+          &LocationView::setDstEndDayOfWeekAndMonth);
+  connect(m_yearSettingsWidget, &YearSettingsWidget::dstEndDateChanged, this, &LocationView::setDstEndDate);
+
   topRow->addLayout(leftColumn);
   topRow->addWidget(vLine);
   topRow->addLayout(yearColumn);
@@ -293,6 +309,50 @@ void LocationView::toggleUnits(bool displayIP) {
 
 void LocationView::onWeatherLinkActivated(const QString& link) {
   DesktopServices::instance().openUrl(QUrl(link));
+}
+
+void LocationView::setCalendarYear(int year) {
+  m_yearDescription->setCalendarYear(year);
+  emit calendarYearSelectionChanged();
+}
+
+void LocationView::setFirstDayofYear(const QString& firstDayofYear) {
+  m_yearDescription->resetCalendarYear();
+  const auto index = YearSettingsWidget::firstDayOfYearChoices().indexOf(firstDayofYear);
+  const auto values = model::YearDescription::validDayofWeekforStartDayValues();
+  // A text outside the list would index past the values.
+  if (index >= 0 && index < static_cast<qsizetype>(values.size())) {
+    m_yearDescription->setDayofWeekforStartDay(values[static_cast<std::size_t>(index)]);
+  }
+  emit calendarYearSelectionChanged();
+}
+
+void LocationView::setDaylightSavingsTime(bool enabled) {
+  if (enabled) {
+    m_model.getUniqueModelObject<model::RunPeriodControlDaylightSavingTime>();
+  } else if (auto dst = model::firstDaylightSavingTime(m_model)) {
+    dst->remove();
+  }
+}
+
+void LocationView::setDstStartDayOfWeekAndMonth(int newWeek, int newDay, int newMonth) {
+  m_model.getUniqueModelObject<model::RunPeriodControlDaylightSavingTime>().setStartDate(
+    NthDayOfWeekInMonth(newWeek), DayOfWeek(newDay), MonthOfYear(newMonth));
+}
+
+void LocationView::setDstStartDate(const QDate& newdate) {
+  m_model.getUniqueModelObject<model::RunPeriodControlDaylightSavingTime>().setStartDate(
+    monthOfYear(newdate.month()), static_cast<unsigned>(newdate.day()));
+}
+
+void LocationView::setDstEndDayOfWeekAndMonth(int newWeek, int newDay, int newMonth) {
+  m_model.getUniqueModelObject<model::RunPeriodControlDaylightSavingTime>().setEndDate(
+    NthDayOfWeekInMonth(newWeek), DayOfWeek(newDay), MonthOfYear(newMonth));
+}
+
+void LocationView::setDstEndDate(const QDate& newdate) {
+  m_model.getUniqueModelObject<model::RunPeriodControlDaylightSavingTime>().setEndDate(
+    monthOfYear(newdate.month()), static_cast<unsigned>(newdate.day()));
 }
 
 void LocationView::onSiteNameChanged(const QString& text) {
@@ -566,6 +626,24 @@ void LocationView::onDesignDayBtnClicked() {
       if (!objects.empty()) {
         m_model.insertObjects(objects);
         m_lastDdyPathOpened = QFileInfo(chosen).absoluteFilePath();
+      }
+      // The reader and the translator name every design day they left out or
+      // changed; the modeller sizes with what went in, so is told which.
+      // When nothing went in, the check for design days says so instead.
+      QStringList refused;
+      if (const std::string read = log.string(); !read.empty()) {
+        refused << toQString(read).trimmed();
+      }
+      for (const auto& messages : {translator.errors(), translator.warnings()}) {
+        for (const auto& message : messages) {
+          refused << toQString(message.logMessage());
+        }
+      }
+      if (!objects.empty() && !refused.isEmpty()) {
+        DialogService::instance().plainTextBox(
+          QMessageBox::Warning, nullptr, tr("Design Days Left Out Or Changed"),
+          tr("The model refused some design days of ") + chosen + tr(", or some of their values; see the details."),
+          QMessageBox::Ok, QMessageBox::NoButton, refused.join(QLatin1Char('\n')));
       }
     }
   } catch (const std::exception& e) {

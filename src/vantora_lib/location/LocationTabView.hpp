@@ -18,6 +18,7 @@
 #include <optional>
 
 class QComboBox;
+class QDate;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -29,6 +30,7 @@ namespace model {
 }  // namespace model
 
 class VTItemSelectorButtons;
+class YearSettingsWidget;
 
 class LocationTabView : public MainTabView
 {
@@ -70,6 +72,13 @@ class LocationView : public QWidget
   void onASHRAEClimateZoneChanged(const QString& climateZone);
   void onCECClimateZoneChanged(const QString& climateZone);
   void onWeatherLinkActivated(const QString& link);
+  void setCalendarYear(int year);
+  void setFirstDayofYear(const QString& firstDayofYear);
+  void setDaylightSavingsTime(bool enabled);
+  void setDstStartDayOfWeekAndMonth(int newWeek, int newDay, int newMonth);
+  void setDstStartDate(const QDate& newdate);
+  void setDstEndDayOfWeekAndMonth(int newWeek, int newDay, int newMonth);
+  void setDstEndDate(const QDate& newdate);
 
  private:
   // Sets the weather file from `chosen`; throws with the reason on any failure
@@ -85,6 +94,7 @@ class LocationView : public QWidget
   std::optional<model::Site> m_site;
   std::optional<model::YearDescription> m_yearDescription;
   VTItemSelectorButtons* m_itemSelectorButtons = nullptr;
+  YearSettingsWidget* m_yearSettingsWidget = nullptr;
   QString m_modelTempDir;
   QString m_lastEpwPathOpened;
   QString m_lastDdyPathOpened;

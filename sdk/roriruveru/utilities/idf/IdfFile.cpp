@@ -241,9 +241,17 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, 
         continue;
       }
       if (!fields.set(index, parsed.tokens[i])) {
+        // The name tells the reader which of several objects of a type went.
+        std::string named;
+        if (const auto nameIndex = iddObject->nameFieldIndex(); nameIndex && *nameIndex >= offset) {
+          const std::size_t token = *nameIndex + 1 - offset;
+          if (token != i && token < parsed.tokens.size() && !parsed.tokens[token].empty()) {
+            named = " named '" + parsed.tokens[token] + "'";
+          }
+        }
         logFree(LogLevel::Error, channel,
                 where() + "skipped the " + type + " that refuses '" + parsed.tokens[i] + "' in field "
-                  + std::to_string(index));
+                  + std::to_string(index) + named);
         return true;
       }
     }

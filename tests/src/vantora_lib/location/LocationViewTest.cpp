@@ -423,6 +423,41 @@ TEST_F(LocationViewTest, ADdyImportKeepsTheStricterDesignDaysAndNothingElse) {
   }
 }
 
+TEST_F(LocationViewTest, ADesignDayTheReaderRefusesIsLeftOutAndNamed) {
+  struct Case
+  {
+    const char* name;
+    std::string refusedDay;
+  };
+  const Case cases[] = {
+    {"month out of range", "SizingPeriod:DesignDay, Cool <b>1%</b>, 13, 21, SummerDesignDay, 31.5;\n"},
+    {"unknown day type", "SizingPeriod:DesignDay, Cool <b>1%</b>, 7, 21, Someday, 31.5;\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_model = model::Model();
+    auto view = makeView();
+    const auto ddy = m_source.write("days.ddy", designDay("Heat 99.6%") + c.refusedDay);
+    m_dialogs.answerPath(ScriptedDialogs::Kind::OpenFileName, "Open DDY File", toQString(ddy));
+    m_dialogs.clickButton("Design Days Left Out Or Changed", QMessageBox::Ok);
+    for (auto* button : view->findChildren<QPushButton*>()) {
+      if (button->text() == "Import From DDY") {
+        button->click();
+      }
+    }
+    QTRY_COMPARE(m_dialogs.pending(), 0);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(m_dialogs.shown().empty());
+    const auto& box = m_dialogs.shown().back();
+    EXPECT_TRUE(box.text.contains(toQString(ddy))) << box.text.toStdString();
+    // The name shows as typed, markup and all.
+    EXPECT_TRUE(box.detailedText.contains("Cool <b>1%</b>")) << box.detailedText.toStdString();
+    EXPECT_FALSE(box.detailedText.contains("Heat 99.6%")) << box.detailedText.toStdString();
+    // The refused design day is left out; the others go in.
+    EXPECT_EQ(designDayNames(m_model), std::vector<std::string>{"Heat 99.6%"});
+  }
+}
+
 TEST_F(LocationViewTest, NoSizingPeriodWarnsOnce) {
   auto view = makeView();
   m_dialogs.acknowledge(ScriptedDialogs::Kind::Warning, "No Design Days in DDY File");
