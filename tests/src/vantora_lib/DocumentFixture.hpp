@@ -10,9 +10,19 @@
 #include "TestVTApp.hpp"
 #include "WindowFixture.hpp"
 
+#include <model_editor/Conversions.hpp>
+#include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/VTDropZone.hpp>
+#include <shared_gui_components/VTItem.hpp>
+#include <shared_gui_components/VTItemId.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
+#include <roriruveru/model/Model.hpp>
+
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace vantora::test {
 
@@ -49,6 +59,47 @@ class DocumentFixture : public WindowFixture
     app().setCurrentDocument(nullptr);
     runQueuedCalls();
   }
+};
+
+// The names of the objects a drop zone shows.
+inline std::vector<std::string> shownItems(const VTDropZone& zone) {
+  std::vector<std::string> names;
+  for (const VTItem* item : zone.items()) {
+    if (const auto* modelItem = qobject_cast<const ModelObjectItem*>(item)) {
+      names.push_back(modelItem->modelObject().nameString());
+    }
+  }
+  return names;
+}
+
+// A document over a model of its own with a second model as its component
+// library, so that dropped ids resolve as they do in the application.
+class LibraryDocumentFixture : public DocumentFixture
+{
+ protected:
+  explicit LibraryDocumentFixture(std::string fileName = "model.vtm") : m_fileName(std::move(fileName)) {}
+
+  void SetUp() override {
+    DocumentFixture::SetUp();
+    m_document =
+      std::make_shared<VTDocument>(m_library, path(), m_model, toQString(toPath(suiteDir().path()) / m_fileName));
+    app().setCurrentDocument(m_document);
+    runQueuedCalls();
+  }
+
+  void TearDown() override {
+    m_document.reset();
+    DocumentFixture::TearDown();
+  }
+
+  static VTItemId idOf(const model::ModelObject& object) { return itemIdFromModelObject(object, false); }
+
+  model::Model m_model;
+  model::Model m_library;
+  std::shared_ptr<VTDocument> m_document;
+
+ private:
+  std::string m_fileName;
 };
 
 }  // namespace vantora::test

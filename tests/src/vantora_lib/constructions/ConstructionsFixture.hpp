@@ -32,23 +32,10 @@ class ZoneEntry : public VTItem
   bool equal(const VTItem* other) const override { return other && other->itemId() == itemId(); }
 };
 
-class ConstructionsFixture : public DocumentFixture
+class ConstructionsFixture : public LibraryDocumentFixture
 {
  protected:
-  void SetUp() override {
-    DocumentFixture::SetUp();
-    m_document = std::make_shared<VTDocument>(m_library, path(), m_model,
-                                              toQString(toPath(suiteDir().path()) / "constructions.vtm"));
-    app().setCurrentDocument(m_document);
-    runQueuedCalls();
-  }
-
-  void TearDown() override {
-    m_document.reset();
-    DocumentFixture::TearDown();
-  }
-
-  static VTItemId idOf(const model::ModelObject& object) { return itemIdFromModelObject(object, false); }
+  ConstructionsFixture() : LibraryDocumentFixture("constructions.vtm") {}
 
   static VTItemId idAt(const model::ModelObject& object, int position) {
     VTItemId id = itemIdFromModelObject(object, false);
@@ -59,18 +46,8 @@ class ConstructionsFixture : public DocumentFixture
   // The names of the objects a drop zone shows, once its reports arrived.
   static std::vector<std::string> shown(const VTDropZone& zone) {
     runQueuedCalls();
-    std::vector<std::string> names;
-    for (const VTItem* item : zone.items()) {
-      if (const auto* modelItem = qobject_cast<const ModelObjectItem*>(item)) {
-        names.push_back(modelItem->modelObject().nameString());
-      }
-    }
-    return names;
+    return shownItems(zone);
   }
-
-  model::Model m_model;
-  model::Model m_library;
-  std::shared_ptr<VTDocument> m_document;
 };
 
 }  // namespace vantora::test

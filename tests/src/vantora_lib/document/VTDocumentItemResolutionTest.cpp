@@ -74,25 +74,10 @@ std::string typeAttribute(const std::string& name, const std::string& value) {
   return "<attribute><name>" + name + "</name><datatype>String</datatype><value>" + value + "</value></attribute>";
 }
 
-class VTDocumentItemResolutionTest : public test::DocumentFixture
+class VTDocumentItemResolutionTest : public test::LibraryDocumentFixture
 {
  protected:
-  void SetUp() override {
-    test::DocumentFixture::SetUp();
-    m_library = model::Model();
-    m_document = std::make_shared<VTDocument>(m_library, path(), m_model,
-                                              toQString(toPath(test::suiteDir().path()) / "items.vtm"));
-    app().setCurrentDocument(m_document);
-    test::runQueuedCalls();
-  }
-  void TearDown() override {
-    m_document.reset();
-    test::DocumentFixture::TearDown();
-  }
-
-  model::Model m_model;
-  model::Model m_library;
-  std::shared_ptr<VTDocument> m_document;
+  VTDocumentItemResolutionTest() : test::LibraryDocumentFixture("items.vtm") {}
 };
 
 }  // namespace

@@ -23,39 +23,11 @@
 
 namespace vantora::test {
 
-class LoadsFixture : public DocumentFixture
+class LoadsFixture : public LibraryDocumentFixture
 {
  protected:
-  void SetUp() override {
-    DocumentFixture::SetUp();
-    m_document = std::make_shared<VTDocument>(m_library, path(), m_model,
-                                              toQString(toPath(suiteDir().path()) / "loads.vtm"));
-    app().setCurrentDocument(m_document);
-    runQueuedCalls();
-  }
-
-  void TearDown() override {
-    m_document.reset();
-    DocumentFixture::TearDown();
-  }
-
-  static VTItemId idOf(const model::ModelObject& object) { return itemIdFromModelObject(object, false); }
-
-  model::Model m_model;
-  model::Model m_library;
-  std::shared_ptr<VTDocument> m_document;
+  LoadsFixture() : LibraryDocumentFixture("loads.vtm") {}
 };
-
-// The handles of the objects a drop zone shows.
-inline std::vector<std::string> shownItems(const VTDropZone& zone) {
-  std::vector<std::string> names;
-  for (const VTItem* item : zone.items()) {
-    if (const auto* modelItem = qobject_cast<const ModelObjectItem*>(item)) {
-      names.push_back(modelItem->modelObject().nameString());
-    }
-  }
-  return names;
-}
 
 }  // namespace vantora::test
 
