@@ -5,6 +5,7 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
+#include "src/vantora_lib/SubTabButtons.hpp"
 #include "src/vantora_lib/WindowFixture.hpp"
 
 #include <vantora_lib/document/MainTabTable.hpp>
@@ -41,18 +42,7 @@ TEST_F(FacilityTab, eachSubTabBuildsItsOwnPageOnlyWhenChosen) {
   FacilityTabController tab(false, m_model);
   EXPECT_STREQ(tab.mainTabView()->metaObject()->className(), "vantora::FacilityTabView");
   EXPECT_EQ(tab.mainTabView()->tabType(), MainTabView::GRID_SUB_TABS);
-  std::vector<QPushButton*> found;
-  for (auto* button : tab.mainTabView()->findChildren<QPushButton*>()) {
-    if (button->parent() == tab.mainTabView()) {
-      found.push_back(button);
-    }
-  }
-  std::sort(found.begin(), found.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
-  Names buttons;
-  for (QPushButton* button : found) {
-    buttons.push_back(button->text().toStdString());
-  }
-  EXPECT_EQ(buttons, (Names{"Building", "Stories", "Shading", "Exterior Equipment"}));
+  EXPECT_EQ(test::subTabButtonLabels(*tab.mainTabView()), (Names{"Building", "Stories", "Shading", "Exterior Equipment"}));
   EXPECT_EQ(tab.currentView(), nullptr);
 
   struct Case
