@@ -3,6 +3,7 @@
 #include "VTDocument.hpp"
 
 #include <vantora_lib/constructions/ConstructionsTabController.hpp>
+#include <vantora_lib/facility/FacilityTabController.hpp>
 #include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/loads/SpaceTypesTabController.hpp>
 #include <vantora_lib/loads/ThermalZonesTabController.hpp>
@@ -50,6 +51,10 @@ namespace {
 
   std::unique_ptr<MainTabController> constructionsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
     return std::make_unique<ConstructionsTabController>(context.isIP, context.model);
+  }
+
+  std::unique_ptr<MainTabController> facilityTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<FacilityTabController>(context.isIP, context.model);
   }
 
   std::unique_ptr<MainTabController> loadsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
@@ -102,7 +107,7 @@ namespace {
     {FACILITY, "Facility", "building", "configureForFacilitySubTab",
      {C::Units, C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn,
       C::SubTabMemory},
-     &placeholderTab, &placeholderWiring, nullptr},
+     &facilityTab, &placeholderWiring, nullptr},
     {SPACES, "Spaces", "spaces", "configureForSpacesSubTab",
      {C::Units, C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn,
       C::SubTabMemory},

@@ -3,10 +3,9 @@
 #include "SpacesSpacesGridView.hpp"
 #include "SpacesSurfacesGridView.hpp"
 
-#include <shared_gui_components/VTItem.hpp>
+#include <vantora_lib/maintab/SubTabPages.hpp>
 
-#include <QCoreApplication>
-#include <QLabel>
+#include <shared_gui_components/VTItem.hpp>
 
 #include <boost/assert.hpp>
 
@@ -18,17 +17,6 @@ namespace {
 
   const std::array<const char*, 6> subTabLabels = {"Properties",          "Loads",  "Surfaces", "Subsurfaces",
                                                    "Interior Partitions", "Shading"};
-
-  // A sub-tab whose grid is still to come.
-  QWidget* placeholderSubTab(const char* label) {
-    auto* notice = new QLabel(
-      QCoreApplication::translate("vantora::SpacesTabController", "The %1 sub-tab is not built yet.").arg(label));
-    notice->setObjectName(QStringLiteral("PlaceholderSubTabNotice"));
-    notice->setAlignment(Qt::AlignCenter);
-    notice->setWordWrap(true);
-    notice->setStyleSheet(QStringLiteral("QLabel { color: #555555; font-size: 16px; }"));
-    return notice;
-  }
 
 }  // namespace
 
@@ -56,15 +44,7 @@ void SpacesTabController::setSubTab(int index) {
     return;
   }
   m_currentIndex = index;
-  if (m_currentView != nullptr) {
-    // At once, not later: the old grid stops following the model before
-    // the next one starts. Only the tab's own links are cut: others (the
-    // style sheet's cache among them) must still hear the view go.
-    disconnect(m_currentView, nullptr, this, nullptr);
-    disconnect(this, nullptr, m_currentView, nullptr);
-    delete m_currentView;
-    m_currentView = nullptr;
-  }
+  subtabs::releasePage(*this, m_currentView);
 
   GridViewSubTab* grid = nullptr;
   QWidget* view = nullptr;
@@ -79,7 +59,7 @@ void SpacesTabController::setSubTab(int index) {
     case 3:
     case 4:
     case 5:
-      view = placeholderSubTab(subTabLabels[static_cast<std::size_t>(index)]);
+      view = subtabs::placeholderNotice(subTabLabels[static_cast<std::size_t>(index)]);
       break;
     default:
       BOOST_ASSERT(false);

@@ -7,6 +7,7 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
+#include "src/vantora_lib/SubTabButtons.hpp"
 
 #include <vantora_lib/spaces/SpacesSpacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesSurfacesGridView.hpp>
@@ -43,18 +44,7 @@ class SpacesTab : public test::SpacesFixture
 TEST_F(SpacesTab, eachSubTabBuildsItsOwnViewAndOnlyWhenChosen) {
   SpacesTabController tab(false, m_model);
   EXPECT_EQ(tab.mainTabView()->tabType(), MainTabView::GRID_SUB_TABS);
-  std::vector<QPushButton*> found;
-  for (auto* button : tab.mainTabView()->findChildren<QPushButton*>()) {
-    if (button->parent() == tab.mainTabView()) {
-      found.push_back(button);
-    }
-  }
-  std::sort(found.begin(), found.end(), [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
-  Names buttons;
-  for (QPushButton* button : found) {
-    buttons.push_back(button->text().toStdString());
-  }
-  EXPECT_EQ(buttons, (Names{"Properties", "Loads", "Surfaces", "Subsurfaces", "Interior Partitions", "Shading"}));
+  EXPECT_EQ(test::subTabButtonLabels(*tab.mainTabView()), (Names{"Properties", "Loads", "Surfaces", "Subsurfaces", "Interior Partitions", "Shading"}));
   EXPECT_EQ(shown(tab), nullptr);
 
   struct Case
