@@ -17,12 +17,8 @@ namespace {
 
   using BoundaryFields = VT_Refrigeration_WalkIn_ZoneBoundaryFields;
 
-  bool sameModel(const ModelObject& a, const ModelObject& b) {
-    return a.initialized() && b.initialized() && a.getImpl()->workspace() == b.getImpl()->workspace();
-  }
-
   bool moveToSystem(ModelObject& object, unsigned field, const RefrigerationSystem& system) {
-    return sameModel(object, system) && object.setPointer(field, system.handle());
+    return detail::inOneModel(object, system) && object.setPointer(field, system.handle());
   }
 
   double boundaryDefault(unsigned field) {
@@ -110,7 +106,7 @@ std::optional<ThermalZone> RefrigerationWalkIn::zoneBoundaryThermalZone() const 
 }
 
 bool RefrigerationWalkIn::setZoneBoundaryThermalZone(const ThermalZone& zone) {
-  if (!sameModel(*this, zone)) {
+  if (!detail::inOneModel(*this, zone)) {
     return false;
   }
   return frontZoneBoundary().setThermalZone(zone);
@@ -128,7 +124,7 @@ std::optional<Schedule> RefrigerationWalkIn::zoneBoundaryStockingDoorOpeningSche
 }
 
 bool RefrigerationWalkIn::setZoneBoundaryStockingDoorOpeningScheduleFacingZone(const Schedule& schedule) {
-  if (!sameModel(*this, schedule)) {
+  if (!detail::inOneModel(*this, schedule)) {
     return false;
   }
   return frontZoneBoundary().setStockingDoorOpeningScheduleFacingZone(schedule);

@@ -16,10 +16,6 @@ namespace {
   using SystemFields = VT_Refrigeration_SystemFields;
   using CascadeFields = VT_Refrigeration_Condenser_CascadeFields;
 
-  bool sameModel(const ModelObject& a, const ModelObject& b) {
-    return a.initialized() && b.initialized() && a.getImpl()->workspace() == b.getImpl()->workspace();
-  }
-
   // The system whose field `field` holds `object`.
   std::optional<RefrigerationSystem> systemHolding(const ModelObject& object, unsigned field) {
     for (auto& system : object.getModelObjectSources<RefrigerationSystem>(RefrigerationSystem::iddObjectType())) {
@@ -38,7 +34,7 @@ namespace {
 
   template <typename Subcooler>
   bool setSubcooler(RefrigerationSystem& system, unsigned field, const Subcooler& subcooler) {
-    if (!sameModel(system, subcooler)) {
+    if (!detail::inOneModel(system, subcooler)) {
       return false;
     }
     const auto holder = systemHolding(subcooler, field);
@@ -95,7 +91,7 @@ std::optional<ModelObject> RefrigerationSystem::refrigerationCondenser() const {
 }
 
 bool RefrigerationSystem::setRefrigerationCondenser(const ModelObject& condenser) {
-  if (!detail::isRefrigerationCondenser(condenser) || !sameModel(*this, condenser)) {
+  if (!detail::isRefrigerationCondenser(condenser) || !detail::inOneModel(*this, condenser)) {
     return false;
   }
   if (const auto holder = systemHolding(condenser, SystemFields::RefrigerationCondenserName)) {
@@ -143,7 +139,7 @@ std::vector<RefrigerationCompressor> RefrigerationSystem::compressors() const {
 }
 
 bool RefrigerationSystem::addCompressor(const RefrigerationCompressor& compressor) {
-  if (!sameModel(*this, compressor)) {
+  if (!detail::inOneModel(*this, compressor)) {
     return false;
   }
   auto moved = compressor;
@@ -194,7 +190,8 @@ std::vector<RefrigerationCondenserCascade> RefrigerationSystem::cascadeCondenser
 }
 
 bool RefrigerationSystem::addCascadeCondenserLoad(const RefrigerationCondenserCascade& condenser) {
-  if (!sameModel(*this, condenser) || condenser.loadOfSystem() || makesCircle(condenser.secondarySystem(), *this)) {
+  if (!detail::inOneModel(*this, condenser) || condenser.loadOfSystem()
+      || makesCircle(condenser.secondarySystem(), *this)) {
     return false;
   }
   auto load = condenser;
@@ -236,6 +233,10 @@ std::vector<IdfObject> RefrigerationSystem::remove() {
 
 namespace detail {
 
+  bool inOneModel(const ModelObject& a, const ModelObject& b) {
+    return a.initialized() && b.initialized() && a.getImpl()->workspace() == b.getImpl()->workspace();
+  }
+
   bool isRefrigerationCondenser(const ModelObject& object) {
     const auto type = object.iddObjectType();
     return type == RefrigerationCondenserAirCooled::iddObjectType()
@@ -263,6 +264,35 @@ namespace detail {
       }
     }
     return false;
+  }
+
+  void mendLoadedRefrigeration(const Model& model, std::vector<std::string>& warnings) {
+    std::unordered_set<std::string> taken;
+    for (auto& system : model.getConcreteModelObjects<RefrigerationSystem>()) {
+      for (const unsigned field : {unsigned(SystemFields::RefrigerationCondenserName),
+                                   unsigned(SystemFields::MechanicalSubcoolerName),
+                                   unsigned(SystemFields::LiquidSuctionHeatExchangerSubcoolerName)}) {
+        const auto part = system.getTarget(field);
+        if (part && !taken.insert(toString(part->handle())).second) {
+          system.setPointer(field, Handle());
+          warnings.push_back("Refrigeration system '" + system.nameString() + "' names '" + part->nameString()
+                             + "', which serves another system; the link is dropped");
+        }
+      }
+    }
+    for (auto& condenser : model.getConcreteModelObjects<RefrigerationCondenserCascade>()) {
+      const auto primary = condenser.loadOfSystem();
+      if (!primary) {
+        continue;
+      }
+      condenser.setPointer(CascadeFields::CascadeLoadSystemName, Handle());
+      if (makesCircle(condenser.secondarySystem(), *primary)) {
+        warnings.push_back("Cascade condenser '" + condenser.nameString() + "' would make refrigeration systems cool "
+                           "each other in a circle; it is no load of '" + primary->nameString() + "'");
+      } else {
+        condenser.setPointer(CascadeFields::CascadeLoadSystemName, primary->handle());
+      }
+    }
   }
 
 }  // namespace detail

@@ -153,10 +153,16 @@ class RefrigerationSystem : public ParentObject
 };
 
 namespace detail {
+  // Both objects are in one and the same model.
+  bool inOneModel(const ModelObject& a, const ModelObject& b);
   // Whether the object is one of the four condenser kinds.
   bool isRefrigerationCondenser(const ModelObject& object);
   // Whether `a` cools `b`, directly or through its loads' secondary systems.
   bool refrigerationSystemCools(const RefrigerationSystem& a, const RefrigerationSystem& b);
+  // For a loaded file: a condenser or sub-cooler that several systems name
+  // stays with the first; a cascade load that closes a circle is dropped.
+  // One warning per relation dropped.
+  void mendLoadedRefrigeration(const Model& model, std::vector<std::string>& warnings);
 }  // namespace detail
 
 }  // namespace vantora::model

@@ -1,9 +1,13 @@
+#include <roriruveru/model/LoadedModelChecks.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/RefrigerationCase.hpp>
 #include <roriruveru/model/RefrigerationSystem.hpp>
 #include <roriruveru/model/Schedule.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/ScheduleTypeRegistry.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/idd/VT_Refrigeration_Condenser_Cascade_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_Refrigeration_System_FieldEnums.hpp>
 
 #include "ModelTestSupport.hpp"
 
@@ -286,4 +290,111 @@ TEST(RefrigerationCases, aCaseServesOneZone) {
   EXPECT_TRUE(refrigerationCase.thermalZone() == zone);
   refrigerationCase.resetThermalZone();
   EXPECT_FALSE(refrigerationCase.thermalZone());
+}
+
+TEST(RefrigerationWalkIns, aNewWalkInHasADefrostScheduleAndOneBoundaryThatLeavesWithIt) {
+  Model model;
+  RefrigerationWalkIn walkin(model);
+  EXPECT_NO_THROW(walkin.defrostSchedule());
+  ASSERT_EQ(walkin.zoneBoundaries().size(), 1u);
+  const auto boundary = walkin.zoneBoundaries().front();
+  const auto defrost = walkin.defrostSchedule();
+  walkin.remove();
+  EXPECT_FALSE(boundary.initialized());
+  EXPECT_TRUE(defrost.initialized());
+}
+
+TEST(RefrigerationWalkIns, boundaryAccessorsActOnTheFirstBoundaryAndOnlyASetMakesOne) {
+  Model model;
+  RefrigerationWalkIn walkin(model);
+  ThermalZone zone(model);
+  ScheduleConstant doors(model);
+  walkin.zoneBoundaries().front().remove();
+
+  EXPECT_DOUBLE_EQ(walkin.zoneBoundaryStockingDoorUValueFacingZone(), 0.3785);
+  EXPECT_FALSE(walkin.zoneBoundaryThermalZone());
+  EXPECT_FALSE(walkin.zoneBoundaryStockingDoorOpeningScheduleFacingZone());
+  walkin.resetZoneBoundaryThermalZone();
+  EXPECT_TRUE(walkin.zoneBoundaries().empty());
+
+  EXPECT_FALSE(walkin.setZoneBoundaryAreaofStockingDoorsFacingZone(-1.0));
+  EXPECT_TRUE(walkin.zoneBoundaries().empty());
+  ASSERT_TRUE(walkin.setZoneBoundaryAreaofStockingDoorsFacingZone(3.5));
+  ASSERT_EQ(walkin.zoneBoundaries().size(), 1u);
+  ASSERT_TRUE(walkin.setZoneBoundaryThermalZone(zone));
+  ASSERT_TRUE(walkin.setZoneBoundaryStockingDoorOpeningScheduleFacingZone(doors));
+  EXPECT_EQ(walkin.zoneBoundaries().size(), 1u);
+  EXPECT_TRUE(walkin.zoneBoundaries().front().thermalZone() == zone);
+  EXPECT_DOUBLE_EQ(walkin.zoneBoundaries().front().areaofStockingDoorsFacingZone(), 3.5);
+
+  // A second boundary is not what the accessors touch.
+  RefrigerationWalkInZoneBoundary second(walkin);
+  ASSERT_TRUE(second.setAreaofStockingDoorsFacingZone(9.0));
+  EXPECT_DOUBLE_EQ(walkin.zoneBoundaryAreaofStockingDoorsFacingZone(), 3.5);
+  walkin.resetZoneBoundaryThermalZone();
+  EXPECT_FALSE(walkin.zoneBoundaryThermalZone());
+}
+
+struct ScheduleRole
+{
+  const char* className;
+  const char* role;
+};
+
+class RefrigerationScheduleRoles : public ::testing::TestWithParam<ScheduleRole>
+{};
+
+TEST_P(RefrigerationScheduleRoles, areKnownToTheScheduleRegistry) {
+  Model model;
+  ScheduleConstant schedule(model);
+  const auto compatible = getCompatibleSchedules(model, GetParam().className, GetParam().role);
+  ASSERT_EQ(compatible.size(), 1u) << GetParam().className << " / " << GetParam().role;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Uses, RefrigerationScheduleRoles,
+  ::testing::Values(ScheduleRole{"RefrigerationCase", "Availability"}, ScheduleRole{"RefrigerationCase", "Case Lighting"},
+                    ScheduleRole{"RefrigerationCase", "Case Defrost"},
+                    ScheduleRole{"RefrigerationCase", "Case Defrost Drip-Down"},
+                    ScheduleRole{"RefrigerationCase", "Refrigerated Case Restocking"},
+                    ScheduleRole{"RefrigerationCase", "Case Credit Fraction"},
+                    ScheduleRole{"RefrigerationWalkIn", "Defrost"}, ScheduleRole{"RefrigerationWalkIn", "Availability"},
+                    ScheduleRole{"RefrigerationWalkIn", "Heating Power"}, ScheduleRole{"RefrigerationWalkIn", "Lighting"},
+                    ScheduleRole{"RefrigerationWalkIn", "Defrost Drip-Down"},
+                    ScheduleRole{"RefrigerationWalkIn", "Restocking"},
+                    ScheduleRole{"RefrigerationWalkInZoneBoundary", "Stocking Door Opening  Facing Zone"}),
+  [](const ::testing::TestParamInfo<ScheduleRole>& info) {
+    return test::caseName(std::string(info.param.className) + "_" + info.param.role);
+  });
+
+TEST(RefrigerationWalkIns, theStockingDoorRoleKeepsItsTwoBlanks) {
+  std::vector<std::string> names;
+  for (const auto& type :
+       ScheduleTypeRegistrySingleton::instance().getScheduleTypesByClassName("RefrigerationWalkInZoneBoundary")) {
+    names.push_back(type.scheduleDisplayName);
+  }
+  EXPECT_NE(std::find(names.begin(), names.end(), "Stocking Door Opening  Facing Zone"), names.end());
+}
+
+TEST(RefrigerationSystems, aLoadedFileLosesSharedPartsAndCirclesWithAWarning) {
+  Model model;
+  RefrigerationSystem a = named(RefrigerationSystem(model), "A");
+  RefrigerationSystem b = named(RefrigerationSystem(model), "B");
+  RefrigerationCondenserCascade cA = named(RefrigerationCondenserCascade(model), "cA");
+  RefrigerationCondenserCascade cB = named(RefrigerationCondenserCascade(model), "cB");
+  ASSERT_TRUE(a.setRefrigerationCondenser(cA));
+  ASSERT_TRUE(b.setRefrigerationCondenser(cB));
+  ASSERT_TRUE(a.addCascadeCondenserLoad(cB));
+  // What a file may hold: B cooling A as well, and a sub-cooler of both.
+  ASSERT_TRUE(cA.setPointer(VT_Refrigeration_Condenser_CascadeFields::CascadeLoadSystemName, b.handle()));
+  RefrigerationSubcoolerLiquidSuction shared(model);
+  ASSERT_TRUE(a.setLiquidSuctionHeatExchangerSubcooler(shared));
+  ASSERT_TRUE(b.setPointer(VT_Refrigeration_SystemFields::LiquidSuctionHeatExchangerSubcoolerName, shared.handle()));
+
+  const auto warnings = model::detail::mendLoadedModel(model);
+  EXPECT_EQ(warnings.size(), 2u);
+  EXPECT_EQ(test::namesOf(a.cascadeCondenserLoads()), std::vector<std::string>{"cB"});
+  EXPECT_TRUE(b.cascadeCondenserLoads().empty());
+  EXPECT_TRUE(a.liquidSuctionHeatExchangerSubcooler() == shared);
+  EXPECT_FALSE(b.liquidSuctionHeatExchangerSubcooler());
 }
