@@ -8,6 +8,7 @@
 #include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/RefrigerationSystem.hpp>
 #include <roriruveru/model/ModelTypeRegistry.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/ScheduleDay.hpp>
@@ -52,6 +53,7 @@ std::vector<std::string> mendLoadedModel(const Model& model) {
     warnings.push_back(std::move(warning));
   }
   mendHVACCompanions(model, warnings);
+  mendLoadedRefrigeration(model, warnings);
   return warnings;
 }
 

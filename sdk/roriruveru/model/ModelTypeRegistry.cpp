@@ -194,6 +194,15 @@ namespace {
       // Water use equipment belongs to its space and leaves with its definition.
       rule(T::VT_WaterUse_Equipment, {C::SpaceItem, C::SpaceLoad, C::SpaceLoadInstance},
            fieldNamed(T::VT_WaterUse_Equipment, "Space Name"), {fieldNamed(T::VT_WaterUse_Equipment, "Definition Name")}),
+      // A refrigeration system owns its condenser and sub-coolers, and its
+      // compressors name it; a walk-in's zone boundaries belong to it.
+      rule(T::VT_Refrigeration_System, {C::ParentObject}, -1, {},
+           {fieldNamed(T::VT_Refrigeration_System, "Refrigeration Condenser Name"),
+            fieldNamed(T::VT_Refrigeration_System, "Mechanical Subcooler Name"),
+            fieldNamed(T::VT_Refrigeration_System, "Liquid Suction Heat Exchanger Subcooler Name")}),
+      rule(T::VT_Refrigeration_Compressor, {}, fieldNamed(T::VT_Refrigeration_Compressor, "Refrigeration System Name")),
+      rule(T::VT_Refrigeration_WalkIn, {C::ParentObject}),
+      rule(T::VT_Refrigeration_WalkIn_ZoneBoundary, {}, fieldNamed(T::VT_Refrigeration_WalkIn_ZoneBoundary, "Walk In Name")),
     };
     for (const auto type : {T::VT_Material, T::VT_Material_AirGap, T::VT_Material_InfraredTransparent,
                             T::VT_Material_NoMass, T::VT_Material_RoofVegetation}) {
