@@ -1,25 +1,40 @@
 #include "MeasureManager.hpp"
 
 #include "BaseApp.hpp"
+#include "MeasureSources.hpp"
+#include "measures/MeasureLibraryPanel.hpp"
+#include "measures/MeasureVersionDialog.hpp"
+#include "measures/ProcessEventsProgressBar.hpp"
+#include "measures/QMXMeasureDialog.hpp"
 
 #include <model_editor/ApplicationSingleton.hpp>
 #include <model_editor/Conversions.hpp>
+#include <model_editor/DesktopServices.hpp>
+#include <model_editor/DialogService.hpp>
 #include <model_editor/SettingEntry.hpp>
 
 #include <roriruveru/measure/RubyException.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/utilities/qmx/LocalQMX.hpp>
 #include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/utilities/qmx/QMXSearchResult.hpp>
+#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QGridLayout>
 #include <QHostAddress>
+#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
+#include <QSpacerItem>
 #include <QThread>
 
 #include <json/json.h>
@@ -28,9 +43,12 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sstream>
+#include <stdexcept>
 
 namespace vantora {
 
@@ -395,6 +413,392 @@ std::pair<bool, std::string> MeasureManager::updateMeasure(const QMXMeasure& mea
     logFree(Error, kChannel, result.second);
   }
   return result;
+}
+
+std::vector<QMXMeasure> MeasureManager::userMeasures() const {
+  std::vector<QMXMeasure> result;
+  for (const auto& entry : m_myMeasures) {
+    result.push_back(entry.second);
+  }
+  return result;
+}
+
+std::vector<QMXMeasure> MeasureManager::qmxMeasures() const {
+  std::vector<QMXMeasure> result;
+  for (const auto& entry : m_qmxMeasures) {
+    result.push_back(entry.second);
+  }
+  return result;
+}
+
+std::vector<QMXMeasure> MeasureManager::combinedMeasures() const {
+  std::vector<QMXMeasure> result = userMeasures();
+  for (const auto& [id, measure] : m_qmxMeasures) {
+    if (m_myMeasures.count(id) == 0) {
+      result.push_back(measure);
+    } else {
+      logFree(Error, kChannel,
+              "UUID of qmx measure at '" + toString(measure.directory())
+                + "' conflicts with other measure, other measure will be used instead");
+    }
+  }
+  return result;
+}
+
+boost::optional<QMXMeasure> MeasureManager::getMeasure(const UUID& id) const {
+  const auto mine = m_myMeasures.find(id);
+  const auto library = m_qmxMeasures.find(id);
+  if (mine != m_myMeasures.end()) {
+    if (library != m_qmxMeasures.end()) {
+      logFree(Error, kChannel,
+              "UUID of qmx measure at '" + toString(library->second.directory())
+                + "' conflicts with other measure, measure at '" + toString(mine->second.directory())
+                + "' will be used instead");
+    }
+    return mine->second;
+  }
+  if (library != m_qmxMeasures.end()) {
+    return library->second;
+  }
+  return boost::none;
+}
+
+void MeasureManager::setLibraryController(const std::shared_ptr<MeasureLibraryPanel>& panel) {
+  m_libraryController = panel;
+}
+
+bool MeasureManager::isMeasureSelected() const {
+  return m_libraryController && static_cast<bool>(m_libraryController->selectedMeasureUUID());
+}
+
+void MeasureManager::updateMeasuresLists() {
+  const path dir = userMeasuresDir();
+  updateMeasuresLists(!isNetworkPath(dir) || isNetworkPathAvailable(dir));
+}
+
+void MeasureManager::updateMeasuresLists(bool updateUserMeasures) {
+  postQmxMeasures();
+  if (updateUserMeasures) {
+    postUpdateMeasures(userMeasuresDir(), false);
+  }
+
+  {
+    std::unique_lock<QMutex> lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock()) {
+      return;
+    }
+    clearArguments();
+
+    // Without a fresh read the user's measures stay listed: emptying the list
+    // would hide them until the next full refresh.
+    if (updateUserMeasures) {
+      m_myMeasures.clear();
+      for (QMXMeasure measure : readUserMeasures()) {
+        if (const auto clash = m_myMeasures.find(measure.uuid()); clash != m_myMeasures.end()) {
+          const path keptDir = clash->second.directory();
+          measure.changeUID();
+          measure.incrementVersionId();
+          const bool saved = measure.save();
+          logFree(Warn, kChannel,
+                  "Measure at '" + toString(measure.directory()) + "' had the UUID of the measure at '"
+                    + toString(keptDir) + "'; it was given a new UUID"
+                    + (saved ? " and saved" : ", which could not be saved"));
+        }
+        m_myMeasures.emplace(measure.uuid(), measure);
+      }
+    }
+
+    m_qmxMeasures.clear();
+    for (const QMXMeasure& measure : localQmxMeasures()) {
+      const auto [kept, inserted] = m_qmxMeasures.emplace(measure.uuid(), measure);
+      if (!inserted) {
+        logFree(Error, kChannel,
+                "UUID of qmx measure at '" + toString(measure.directory())
+                  + "' conflicts with other qmx measure, measure at '" + toString(kept->second.directory())
+                  + "' will be used instead");
+      }
+    }
+  }
+
+  if (m_libraryController) {
+    m_libraryController->reset();
+  }
+}
+
+QMXMeasure MeasureManager::insertReplaceMeasure(const UUID& id) {
+  const boost::optional<QMXMeasure> measure = getMeasure(id);
+  if (!measure) {
+    fail("Cannot find measure '" + toString(id) + "'");
+  }
+  const boost::optional<model::Model> model = currentModel();
+  if (!model) {
+    throw std::runtime_error("Failed to add measure to the project");
+  }
+  WorkflowJSON workflow = model->workflowJSON();
+  const boost::optional<QMXMeasure> existing = workflow.getQMXMeasureByUUID(id);
+  if (!existing) {
+    if (auto copy = workflow.addMeasure(*measure)) {
+      return *copy;
+    }
+    logFree(Info, kChannel, "WorkflowJSON::addMeasure failed");
+    throw std::runtime_error("Failed to add measure to the project");
+  }
+  if (existing->versionUUID() == measure->versionUUID()) {
+    return *existing;
+  }
+
+  QWidget* parent = m_app ? m_app->mainWidget() : nullptr;
+  MeasureVersionDialog dialog(parent);
+  if (DialogService::instance().exec(dialog) != QDialog::Accepted) {
+    logFree(Info, kChannel, "User canceled drop event for mismatched measure version");
+    throw std::runtime_error("User canceled update / insert of measure");
+  }
+  if (!dialog.replaceChosen()) {
+    logFree(Info, kChannel, "User chose to use existing copy of measure for new instance");
+    return *existing;
+  }
+
+  logFree(Info, kChannel, "User chose to replace existing instances with new version of measure");
+  const auto [ok, text] = updateMeasure(*measure);
+  if (!ok) {
+    DialogService::instance().plainTextBox(QMessageBox::Critical, parent, QStringLiteral("Error Updating Measure"),
+                                           toQString(text));
+    throw std::runtime_error("Unknown error occurred in updateMeasure");
+  }
+  const boost::optional<QMXMeasure> updatedMeasure = model->workflowJSON().getQMXMeasureByUUID(id);
+  BOOST_ASSERT(updatedMeasure);
+  if (!updatedMeasure) {
+    // Reported rather than handing back a copy the project does not hold.
+    throw std::runtime_error("Failed to add measure to the project");
+  }
+  return *updatedMeasure;
+}
+
+void MeasureManager::updateMeasures(const std::vector<QMXMeasure>& measures, bool showMessage) {
+  std::vector<QMXMeasure> used;
+  if (const boost::optional<model::Model> model = currentModel()) {
+    const WorkflowJSON workflow = model->workflowJSON();
+    for (const QMXMeasure& measure : measures) {
+      if (workflow.getQMXMeasureByUUID(measure.uuid())) {
+        used.push_back(measure);
+      }
+    }
+  }
+
+  std::vector<std::string> failures;
+  {
+    ProcessEventsProgressBar progress;
+    progress.setMaximum(std::numeric_limits<int>::max());
+    for (std::size_t i = 0; i < used.size(); ++i) {
+      progress.setValue(static_cast<int>(i));
+      // A server failure is one measure's failure, not the end of the others.
+      try {
+        const auto [ok, text] = updateMeasure(used[i]);
+        if (!ok) {
+          failures.push_back(text);
+        }
+      } catch (const std::exception& e) {
+        failures.push_back("An error occurred while updating measure '" + used[i].displayName() + "':\n  " + e.what());
+        logFree(Error, kChannel, failures.back());
+      }
+    }
+    progress.setValue(static_cast<int>(used.size()));
+  }
+
+  if (!showMessage) {
+    return;
+  }
+  const std::size_t updated = used.size() - failures.size();
+  QString text = QString::number(updated) + QStringLiteral(" measure") + (updated == 1 ? QString() : QStringLiteral("s"))
+                 + QStringLiteral(" updated");
+  QWidget* parent = m_app ? m_app->mainWidget() : nullptr;
+  if (failures.empty()) {
+    DialogService::instance().information(parent, QStringLiteral("Measures Updated"), text, QMessageBox::Ok);
+    return;
+  }
+  text += QStringLiteral("\n") + QString::number(failures.size()) + QStringLiteral(" measure update")
+          + (failures.size() > 1 ? QStringLiteral("s") : QString()) + QStringLiteral(" failed");
+  QString details;
+  for (const std::string& failure : failures) {
+    details += toQString(failure) + QStringLiteral("\n\n");
+  }
+  QMessageBox box(parent);
+  box.setWindowTitle(QStringLiteral("Measures Updated"));
+  box.setTextFormat(Qt::PlainText);
+  box.setText(text);
+  box.setDetailedText(details);
+  box.setStandardButtons(QMessageBox::Ok);
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(330, 0, QSizePolicy::Minimum, QSizePolicy::Expanding), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+  }
+  DialogService::instance().exec(box);
+}
+
+std::string MeasureManager::suggestMeasureName(const QMXMeasure& measure) const {
+  const std::string base = measure.displayName();
+  std::set<std::string> taken;
+  if (const boost::optional<model::Model> model = currentModel()) {
+    for (const WorkflowStep& step : model->workflowJSON().workflowSteps()) {
+      if (const auto measureStep = step.optionalCast<MeasureStep>()) {
+        if (const auto name = measureStep->name()) {
+          taken.insert(*name);
+        }
+      }
+    }
+  }
+  if (taken.count(base) == 0) {
+    return base;
+  }
+  for (unsigned number = 1;; ++number) {
+    std::string candidate = base + " " + std::to_string(number);
+    if (taken.count(candidate) == 0) {
+      return candidate;
+    }
+  }
+}
+
+void MeasureManager::checkForRemoteQMXUpdates() {
+  updateFromOnlineLibrary(true);
+}
+
+void MeasureManager::downloadQMXMeasures() {
+  updateFromOnlineLibrary(false);
+}
+
+void MeasureManager::updateFromOnlineLibrary(bool askFirst) {
+  QWidget* parent = m_app ? m_app->mainWidget() : nullptr;
+  DialogService& dialogs = DialogService::instance();
+  const QString title = askFirst ? tr("Measures Updated") : QStringLiteral("Measures Updated");
+  // An unreachable library would otherwise read as "all up-to-date".
+  if (!RemoteQMX::isOnline()) {
+    dialogs.information(parent, QStringLiteral("Offline"),
+                        QStringLiteral("You appear to be offline, please connect to the internet to access the QMX."),
+                        QMessageBox::Ok);
+    return;
+  }
+
+  RemoteQMX remote(LocalQMX::instance());
+  const unsigned found = remote.checkForMeasureUpdates();
+  if (found == 0) {
+    dialogs.information(parent, title,
+                        askFirst ? tr("All measures are up-to-date.") : QStringLiteral("All measures are up-to-date."),
+                        QMessageBox::Ok);
+    return;
+  }
+
+  const std::vector<QMXSearchResult> updates = remote.measuresWithUpdates();
+  std::string details;
+  std::vector<QMXMeasure> oldVersions;
+  for (const QMXSearchResult& result : updates) {
+    details += "* name: " + result.name() + "\n";
+    details += " - uid: " + result.uid() + "\n";
+    if (const auto old = m_qmxMeasures.find(toUUID(result.uid())); old != m_qmxMeasures.end()) {
+      details += " - old versionId: " + old->second.versionId() + "\n";
+      oldVersions.push_back(old->second);
+    }
+    details += " - new versionId: " + result.versionId() + "\n\n";
+  }
+
+  if (askFirst) {
+    QMessageBox box(QMessageBox::Question, title,
+                    QString::number(found)
+                      + tr(" measures have been updated on QMX compared to your local QMX directory.\n")
+                      + tr("Would you like update them?"),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDetailedText(toQString(details));
+    if (dialogs.exec(box) != QMessageBox::Yes) {
+      return;
+    }
+  }
+
+  const std::vector<QMXMeasure> stored = remote.updateMeasures();
+  const auto arrived = [&](const std::string& uid) {
+    return std::any_of(stored.begin(), stored.end(), [&](const QMXMeasure& m) { return m.uid() == uid; });
+  };
+  // An old version goes only once its successor is in the library.
+  for (const QMXMeasure& old : oldVersions) {
+    if (std::any_of(stored.begin(), stored.end(), [&](const QMXMeasure& m) {
+          return m.uid() == old.uid() && m.versionId() != old.versionId();
+        })) {
+      LocalQMX::instance().removeMeasure(old);
+    }
+  }
+  std::string failed;
+  for (const QMXSearchResult& result : updates) {
+    if (!arrived(result.uid())) {
+      failed += "* name: " + result.name() + "\n - uid: " + result.uid() + "\n";
+    }
+  }
+  if (!failed.empty()) {
+    details += "Not updated, the old version is kept:\n" + failed;
+    logFree(Warn, kChannel, "Measures not updated from the online library:\n" + failed);
+  }
+
+  updateMeasuresLists(false);
+
+  if (askFirst && failed.empty()) {
+    return;
+  }
+  const std::size_t count = stored.size();
+  QMessageBox box(parent);
+  box.setIcon(failed.empty() ? QMessageBox::Information : QMessageBox::Warning);
+  box.setWindowTitle(QStringLiteral("Measures Updated"));
+  box.setText(count == 1 ? QStringLiteral("1 measure has been updated.")
+                         : QString::number(count) + QStringLiteral(" measures have been updated."));
+  box.setDetailedText(toQString(details));
+  box.setStandardButtons(QMessageBox::Ok);
+  dialogs.exec(box);
+}
+
+void MeasureManager::openMeasureFolder(const QMXMeasure& measure) {
+  DesktopServices::instance().openUrl(QUrl::fromLocalFile(QDir::toNativeSeparators(toQString(measure.directory()))));
+}
+
+void MeasureManager::addMeasure() {
+  QMXMeasureDialog dialog;
+  if (DialogService::instance().exec(dialog) != QDialog::Accepted) {
+    return;
+  }
+  const boost::optional<QMXMeasure> created = dialog.createMeasure();
+  if (!created) {
+    return;
+  }
+  openMeasureFolder(*created);
+  updateMeasuresLists();
+  const boost::optional<QMXMeasure> measure = getMeasure(created->uuid());
+  BOOST_ASSERT(measure);
+  if (measure) {
+    emit newMeasure(*measure);
+  }
+}
+
+void MeasureManager::duplicateSelectedMeasure() {
+  BOOST_ASSERT(m_libraryController);
+  if (!m_libraryController) {
+    return;
+  }
+  const boost::optional<UUID> selected = m_libraryController->selectedMeasureUUID();
+  if (!selected) {
+    return;
+  }
+  const boost::optional<QMXMeasure> measure = getMeasure(*selected);
+  if (!measure) {
+    return;
+  }
+  postUpdateMeasures(measure->directory(), true);
+
+  QMXMeasureDialog dialog(*measure);
+  if (DialogService::instance().exec(dialog) != QDialog::Accepted) {
+    return;
+  }
+  const boost::optional<QMXMeasure> copy = dialog.createMeasure();
+  if (!copy) {
+    return;
+  }
+  openMeasureFolder(*copy);
+  updateMeasuresLists();
+  emit newMeasure(*copy);
 }
 
 }  // namespace vantora

@@ -12,6 +12,8 @@
 
 #include <roriruveru/measure/VTArgument.hpp>
 #include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
 
 #include <QMutex>
 #include <QObject>
@@ -21,6 +23,7 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,7 +39,7 @@ namespace model {
 }
 
 class BaseApp;
-class QMXMeasure;
+class MeasureLibraryPanel;
 
 class MeasureManager : public QObject
 {
@@ -80,7 +83,54 @@ class MeasureManager : public QObject
   // the user). A failing server throws as getArguments does.
   std::pair<bool, std::string> updateMeasure(const QMXMeasure& measure);
 
+  // The project's copy of the measure of `id`, added when the project has
+  // none; a differing version asks the user whether to replace it. Throws
+  // vantora::Exception for an unknown id and std::runtime_error when the copy
+  // fails or the user cancels.
+  QMXMeasure insertReplaceMeasure(const UUID& id);
+  // Refreshes the project's copies of those measures the project uses. A
+  // measure that fails, by result or by exception, is counted with its
+  // reason and the others go on.
+  void updateMeasures(const std::vector<QMXMeasure>& measures, bool showMessage);
+  // The display name, or it with the first number no step name has taken.
+  std::string suggestMeasureName(const QMXMeasure& measure) const;
+
+  // Lists rebuilt by updateMeasuresLists, copies in ascending UUID order.
+  std::vector<QMXMeasure> userMeasures() const;
+  std::vector<QMXMeasure> qmxMeasures() const;
+  // The user's measures, then the library's whose UUID no user measure has.
+  std::vector<QMXMeasure> combinedMeasures() const;
+  // The user's measure wins over the library's of the same UUID.
+  boost::optional<QMXMeasure> getMeasure(const UUID& id) const;
+
+  // The panel that shows the lists; the last call wins, null forgets it.
+  void setLibraryController(const std::shared_ptr<MeasureLibraryPanel>& panel);
+  bool isMeasureSelected() const;
+
+  // With `updateUserMeasures` false the user folder is not read again and
+  // the user list stays as it was.
+  void updateMeasuresLists(bool updateUserMeasures);
+
+ public slots:
+  // Reads the user folder again unless it is on a network share out of reach.
+  void updateMeasuresLists();
+  // Asks the online library for newer versions of the local library's
+  // measures and, when the user agrees, downloads them.
+  void checkForRemoteQMXUpdates();
+  // The same without the question, ending with what was stored.
+  void downloadQMXMeasures();
+  // Creates a measure in the user folder through the new-measure form.
+  void addMeasure();
+  // Copies the library panel's selected measure into the user folder.
+  void duplicateSelectedMeasure();
+
+ signals:
+  // A measure was created or copied.
+  void newMeasure(const QMXMeasure& measure);
+
  private:
+  void updateFromOnlineLibrary(bool askFirst);
+  void openMeasureFolder(const QMXMeasure& measure);
   bool postListRequest(const char* endpoint, const Json::Value& body);
   // Marks the server up when `askedUrl` is still the current address.
   void markStarted(const QUrl& askedUrl);
@@ -97,6 +147,9 @@ class MeasureManager : public QObject
   mutable QMutex m_urlMutex;
   QUrl m_url;
   std::atomic<bool> m_started{false};
+  std::map<UUID, QMXMeasure> m_myMeasures;
+  std::map<UUID, QMXMeasure> m_qmxMeasures;
+  std::shared_ptr<MeasureLibraryPanel> m_libraryController;
   // Guards the list requests and the list rebuild; only ever try-locked.
   QMutex m_mutex;
 };

@@ -3,12 +3,17 @@
 #include <model_editor/Conversions.hpp>
 
 #include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 
+#include <boost/filesystem/directory.hpp>
 #include <boost/filesystem/operations.hpp>
+
+#include <algorithm>
 
 namespace vantora {
 
@@ -58,6 +63,34 @@ bool setUserMeasuresDir(const path& dir) {
   }
   measureSettings().setValue(QString::fromLatin1(kUserMeasuresDirKey), storedText(dir));
   return true;
+}
+
+std::vector<QMXMeasure> readUserMeasures() {
+  const path dir = userMeasuresDir();
+  std::vector<path> folders;
+  boost::system::error_code ec;
+  for (boost::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    boost::system::error_code statusError;
+    if (boost::filesystem::is_directory(it->status(statusError))) {
+      folders.push_back(it->path());
+    }
+  }
+  std::sort(folders.begin(), folders.end());
+
+  std::vector<QMXMeasure> measures;
+  for (const path& folder : folders) {
+    if (auto measure = QMXMeasure::load(folder)) {
+      measures.push_back(*measure);
+    } else {
+      // Otherwise a measure whose measure.xml lost its identity just vanishes.
+      logFree(Warn, kChannel, "No measure found in '" + toString(folder) + "'; it is not listed");
+    }
+  }
+  return measures;
+}
+
+std::vector<QMXMeasure> localQmxMeasures() {
+  return LocalQMX::instance().measures();
 }
 
 }  // namespace vantora

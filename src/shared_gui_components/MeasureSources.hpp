@@ -7,7 +7,11 @@
 
 #include <roriruveru/utilities/core/Path.hpp>
 
+#include <vector>
+
 namespace vantora {
+
+class QMXMeasure;
 
 // The stored folder made absolute; with nothing stored, "Vantora/Measures"
 // in the home folder. Never checks, creates or changes the folder.
@@ -18,6 +22,15 @@ path userMeasuresDir();
 // beyond what the file system allowed, for a relative path, a file, or a
 // folder that cannot be created.
 bool setUserMeasuresDir(const path& dir);
+
+// The measures in the folders directly below userMeasuresDir(), in name
+// order. A measure read with an error is listed with that error; a folder
+// holding no measure is left out and logged. A missing or unreadable folder
+// gives none.
+std::vector<QMXMeasure> readUserMeasures();
+
+// The measures of the local copy of the online library.
+std::vector<QMXMeasure> localQmxMeasures();
 
 }  // namespace vantora
 

@@ -110,20 +110,27 @@ MeasureManager& VTAppBase::measureManager() {
   return *m_measureManager;
 }
 
-// The measure operations below reach the measure manager's library and
-// Apply Measure Now, which do not exist yet; until they do, these act as
-// they do without a document.
+// The library panel and Apply Measure Now do not exist yet; until they do,
+// these two act as they do without a document.
 void VTAppBase::refreshSelectedMeasureState() {}
 
-void VTAppBase::addMeasure() {}
+void VTAppBase::addMeasure() {
+  m_measureManager->addMeasure();
+}
 
-void VTAppBase::duplicateSelectedMeasure() {}
+void VTAppBase::duplicateSelectedMeasure() {
+  m_measureManager->duplicateSelectedMeasure();
+}
 
-void VTAppBase::downloadUpdatedQMXMeasures() {}
+void VTAppBase::downloadUpdatedQMXMeasures() {
+  m_measureManager->downloadQMXMeasures();
+}
 
 void VTAppBase::openQmxDlg() {}
 
-void VTAppBase::checkForRemoteQMXUpdates() {}
+void VTAppBase::checkForRemoteQMXUpdates() {
+  m_measureManager->checkForRemoteQMXUpdates();
+}
 
 void VTAppBase::chooseEditTab() {
   if (const auto document = currentDocument()) {

@@ -741,8 +741,17 @@ void VTDocument::openChangeMeasuresDirDlg() {
       QMessageBox::Ok);
     return;
   }
-  // The measure lists follow the folder once the measure manager reloads them.
-  setUserMeasuresDir(dir);
+  if (!setUserMeasuresDir(dir)) {
+    return;
+  }
+  if (VTAppBase* application = VTAppBase::instance()) {
+    const QPointer<VTDocument> alive(this);
+    disable();
+    application->measureManager().updateMeasuresLists();
+    if (alive) {
+      enable();
+    }
+  }
 }
 
 void VTDocument::openMeasuresDlg() {

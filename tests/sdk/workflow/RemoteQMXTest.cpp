@@ -1,5 +1,6 @@
 #include "LoopbackHttpServer.hpp"
 #include "WorkflowTestSupport.hpp"
+#include "common/FakeOnlineLibrary.hpp"
 
 #include <roriruveru/utilities/qmx/HttpClient.hpp>
 #include <roriruveru/utilities/qmx/RemoteQMX.hpp>
@@ -22,19 +23,10 @@ namespace fs = boost::filesystem;
 
 namespace {
 
+using test::FakeOnlineLibrary;
+
 std::string base64(const std::string& bytes) {
-  static const char* table = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::string out;
-  for (std::size_t i = 0; i < bytes.size(); i += 3) {
-    unsigned n = static_cast<unsigned char>(bytes[i]) << 16;
-    if (i + 1 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 1]) << 8;
-    if (i + 2 < bytes.size()) n |= static_cast<unsigned char>(bytes[i + 2]);
-    out += table[(n >> 18) & 63];
-    out += table[(n >> 12) & 63];
-    out += i + 1 < bytes.size() ? table[(n >> 6) & 63] : '=';
-    out += i + 2 < bytes.size() ? table[n & 63] : '=';
-  }
-  return out;
+  return FakeOnlineLibrary::base64(bytes);
 }
 
 std::string toJsonText(const Json::Value& value) {

@@ -5,8 +5,10 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include "common/LoopbackHttpServer.hpp"
+#include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>
+#include <shared_gui_components/MeasureManager.hpp>
 #include <shared_gui_components/MeasureSources.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
@@ -88,10 +90,15 @@ TEST_F(VTDocumentDialogsTest, theChosenMyMeasuresFolderIsStoredAndACancelChanges
 
   QTemporaryDir folder;
   const QString chosen = folder.path() + "/my measures";
+  test::makeMeasure(toPath(chosen) / "kept", "Kept In The New Folder");
   dialogs().answerPath(Kind::ExistingDirectory, "Select My Measures Directory", chosen);
   document->openChangeMeasuresDirDlg();
   EXPECT_EQ(userMeasuresDir(), toPath(chosen));
   EXPECT_TRUE(boost::filesystem::is_directory(toPath(chosen)));
+  // The lists follow the new folder at once.
+  const auto mine = app().measureManager().userMeasures();
+  ASSERT_EQ(mine.size(), 1u);
+  EXPECT_EQ(mine[0].displayName(), "Kept In The New Folder");
   EXPECT_EQ(dialogs().pending(), 0);
 }
 
@@ -125,3 +132,14 @@ TEST_F(VTDocumentDialogsTest, applyMeasureNowSavesAModifiedModelFirst) {
 }
 
 }  // namespace
+
+TEST_F(VTDocumentDialogsTest, theApplicationsMeasureCommandsReachTheMeasureManager) {
+  const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "commands.vtm"));
+  RemoteQMX::setBaseUrl("");
+  dialogs().acknowledge(Kind::Information, "Offline").acknowledge(Kind::Information, "Offline");
+  app().checkForRemoteQMXUpdates();
+  app().downloadUpdatedQMXMeasures();
+  dialogs().answerDialog("Create New Measure", [](QDialog&) { return QDialog::Rejected; });
+  app().addMeasure();
+  EXPECT_EQ(dialogs().pending(), 0);
+}
