@@ -1,3 +1,5 @@
+#include "LogText.hpp"
+
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -27,6 +29,8 @@ using namespace vantora;
 using namespace vantora::model;
 
 namespace {
+
+using vantora::test::textOf;
 
 using T = IddObjectType;
 
@@ -91,14 +95,6 @@ Model controlledModel() {
   sensor.setName("Office Temperature");
   sensor.setKeyName(toString(zone.handle()));
   return model;
-}
-
-std::string textOf(const std::vector<LogMessage>& messages) {
-  std::string text;
-  for (const auto& message : messages) {
-    text += message.logMessage() + "\n";
-  }
-  return text;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Sizing objects, thermostats and humidistats written as engine input and read back.
 
+#include "LogText.hpp"
+
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
@@ -25,6 +27,8 @@ using namespace vantora::model;
 using T = IddObjectType;
 
 namespace {
+
+using vantora::test::textOf;
 
 ScheduleConstant schedule(const Model& model, const std::string& name, const std::string& unitType, double value) {
   ScheduleTypeLimits limits(model);
@@ -78,14 +82,6 @@ Model controlledModel() {
   plant.setName("Hot Water");
   EXPECT_TRUE(plant.sizingPlant().setDesignLoopExitTemperature(60.0));
   return model;
-}
-
-std::string textOf(const std::vector<LogMessage>& messages) {
-  std::string text;
-  for (const auto& message : messages) {
-    text += message.logMessage() + "\n";
-  }
-  return text;
 }
 
 std::string fieldOf(const WorkspaceObject& object, const std::string& field) {

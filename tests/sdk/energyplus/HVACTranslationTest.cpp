@@ -1,5 +1,7 @@
 // Air and plant loops written as engine input and read back as loops.
 
+#include "LogText.hpp"
+
 #include "LoopTestSupport.hpp"
 #include "ModelTestSupport.hpp"
 
@@ -134,14 +136,6 @@ namespace {
     std::ostringstream text;
     text << workspace.validityReport(StrictnessLevel::Draft);
     return text.str();
-  }
-
-  std::string textOf(const std::vector<LogMessage>& messages) {
-    std::string text;
-    for (const auto& message : messages) {
-      text += message.logMessage() + "\n";
-    }
-    return text;
   }
 
 }  // namespace
