@@ -196,6 +196,7 @@ model::Model makeLargeModel(const LargeModelSize& size) {
 
   const RecordMaker spaceMaker(IddObjectType::VT_Space);
   const RecordMaker surfaceMaker(IddObjectType::VT_Surface);
+  const RecordMaker windowMaker(IddObjectType::VT_SubSurface);
   const std::size_t spacesPerStory = (size.spaces + storyCount - 1) / storyCount;
   for (std::size_t i = 0; i < size.spaces; ++i) {
     const Handle space = createUUID();
@@ -216,7 +217,8 @@ model::Model makeLargeModel(const LargeModelSize& size) {
     records.push_back(std::move(record));
 
     for (std::size_t s = 0; s < size.surfacesPerSpace; ++s) {
-      auto surface = surfaceMaker.make(createUUID());
+      const Handle surfaceHandle = createUUID();
+      auto surface = surfaceMaker.make(surfaceHandle);
       const char* type = s == 0 ? "Floor" : (s == 1 ? "RoofCeiling" : "Wall");
       surfaceMaker.set(surface, "Name", "Space " + std::to_string(i + 1) + " Surface " + std::to_string(s + 1));
       surfaceMaker.set(surface, "Surface Type", type);
@@ -231,6 +233,25 @@ model::Model makeLargeModel(const LargeModelSize& size) {
         surface.fields.push_back(number(corner[2] + 3.0 * static_cast<double>(s % 2)));
       }
       records.push_back(std::move(surface));
+      if (s < 2) {
+        continue;
+      }
+      // Side by side along the wall's edge, 1 m wide and 1.5 m high.
+      for (std::size_t w = 0; w < size.windowsPerWall; ++w) {
+        auto window = windowMaker.make(createUUID());
+        windowMaker.set(window, "Name", "Space " + std::to_string(i + 1) + " Surface " + std::to_string(s + 1) +
+                                          " Window " + std::to_string(w + 1));
+        windowMaker.set(window, "Sub Surface Type", "FixedWindow");
+        windowMaker.set(window, "Surface Name", toString(surfaceHandle));
+        const double left = 0.5 + 1.5 * static_cast<double>(w);
+        const double corners[4][3] = {{0, left, 2.5}, {0, left, 1}, {0, left + 1, 1}, {0, left + 1, 2.5}};
+        for (const auto& corner : corners) {
+          for (const double coordinate : corner) {
+            window.fields.push_back(number(coordinate));
+          }
+        }
+        records.push_back(std::move(window));
+      }
     }
   }
   std::string error;

@@ -19,6 +19,8 @@ struct LargeModelSize
   std::size_t scheduleRulesets = 2000;
   // Spaces share zones in turn; none leaves every space without one.
   std::size_t thermalZones = 0;
+  // Fixed windows in each wall of every space.
+  std::size_t windowsPerWall = 0;
 };
 
 // Spaces on stories, each a box of surfaces with four vertices, pointing at

@@ -1,6 +1,6 @@
 // The Spaces tab over the generated model (10,000 spaces on 20 stories,
-// 60,000 surfaces, 500 thermal zones), 1400 x 800 offscreen: opening the
-// tab on its Properties and on its Surfaces sub-tab until the first screen
+// 60,000 surfaces, 40,000 windows, 500 thermal zones), 1400 x 800 offscreen:
+// opening the tab on its Properties, Surfaces and Subsurfaces sub-tabs until the first screen
 // of rows is painted, and a change of the Story filter, of the Space Name
 // filter, and of the Story filter back to "All", each with the grid's restyle and the next
 // frame. A benchmark, not a test: it prints its figures.
@@ -48,7 +48,7 @@ int builtRows(const GridViewSubTab& grid) {
 }
 
 const model::Model& spacesModel() {
-  static const model::Model model = bench::makeLargeModel({10000, 6, 2000, 2000, 500});
+  static const model::Model model = bench::makeLargeModel({10000, 6, 2000, 2000, 500, 1});
   return model;
 }
 
@@ -85,6 +85,11 @@ void BM_OpenSurfacesSubTab(benchmark::State& state) {
   openSubTab(state, 2);
 }
 BENCHMARK(BM_OpenSurfacesSubTab)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_OpenSubsurfacesSubTab(benchmark::State& state) {
+  openSubTab(state, 3);
+}
+BENCHMARK(BM_OpenSubsurfacesSubTab)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The Properties grid with the Space Name filter that the sub-tabs of
 // sub-surfaces and shading add to it.

@@ -405,10 +405,15 @@ void VTGridController::applyToSelected(int column) {
     setterConcept = adapter->source().trailingConcept();
   }
 
-  for (const model::ModelObject& object : selected) {
-    if (object == *focused || !inModel(object)) {
+  for (const model::ModelObject& selectedObject : selected) {
+    if (!inModel(selectedObject)) {
       continue;
     }
+    const std::optional<model::ModelObject> target = applyTarget(selectedObject, *focused);
+    if (!target || *target == *focused || !inModel(*target)) {
+      continue;
+    }
+    const model::ModelObject& object = *target;
     // A row of another type, or a concept missing a callable, skips that
     // row only: nothing may throw out of this slot.
     try {
@@ -422,6 +427,11 @@ void VTGridController::applyToSelected(int column) {
     } catch (const std::bad_function_call&) {
     }
   }
+}
+
+std::optional<model::ModelObject> VTGridController::applyTarget(const model::ModelObject& selected,
+                                                               const model::ModelObject& /*focused*/) const {
+  return selected;
 }
 
 bool VTGridController::setConceptValue(const model::ModelObject& setterObject, const model::ModelObject& getterObject,
@@ -607,6 +617,18 @@ bool VTGridController::belongsToRow(const model::ModelObject& object, const mode
   }
   const auto parent = object.parent();
   return parent && model::ModelObject(*parent) == rowObject;
+}
+
+void VTGridController::rebuildRowsOf(const model::ModelObject& object) {
+  if (object.handle().isNull() || !hasDataSourceColumn()) {
+    return;
+  }
+  // The route of an added sub-object, so a burst of changes rebuilds a row once.
+  m_newSubObjects.emplace(object.handle(), object);
+  if (!m_newModelObjectsPending) {
+    m_newModelObjectsPending = true;
+    QTimer::singleShot(0, this, &VTGridController::processNewModelObjects);
+  }
 }
 
 bool VTGridController::hasDataSourceColumn() const {

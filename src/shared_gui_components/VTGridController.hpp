@@ -139,6 +139,10 @@ class VTGridController
   virtual bool belongsToRow(const model::ModelObject& object, const model::ModelObject& rowObject) const;
   // Some column lists sub-objects of its rows.
   bool hasDataSourceColumn() const;
+  // A change that adds nothing but alters what the row's cells list (an
+  // attachment dropped or reset): the data-source cells of every row that
+  // `object` belongs to are made again on the next turn.
+  void rebuildRowsOf(const model::ModelObject& object);
 
   // Follows the model's additions and removals; the view's visibility
   // switches it. One subscription serves the rows and every cell.
@@ -350,6 +354,13 @@ class VTGridController
   // The "All" column every grid starts with: a select-all box in its
   // header, no "Custom" box and no "Apply to Selected".
   void addAllColumn(const Source& source = std::nullopt);
+
+  // The object that "Apply to Selected" writes for a selected one, given the
+  // focused cell's object; none skips it. By default the selected object
+  // itself; a grid whose columns edit objects the selected ones refer to
+  // maps them.
+  virtual std::optional<model::ModelObject> applyTarget(const model::ModelObject& selected,
+                                                        const model::ModelObject& focused) const;
 
   std::vector<model::ModelObject> m_modelObjects;
   std::vector<QSharedPointer<BaseConcept>> m_baseConcepts;

@@ -10,14 +10,26 @@ namespace vantora::model {
 namespace {
   using F = VT_SubSurfaceFields;
   using Batch = vantora::detail::WorkspaceObject_Impl::EditBatch;
-}
+
+  std::string typeOfShape(const SubSurface& subSurface) {
+    const auto normal = subSurface.outwardNormal();
+    return normal && normal->z > 0.5 ? "Skylight" : "FixedWindow";
+  }
+}  // namespace
 
 SubSurface::SubSurface(const std::vector<Vertex>& vertices, const Model& model)
   : PlanarSurface(iddObjectType(), model) {
   Batch batch(*getImpl());
   requireVertices(vertices);
-  const double z = outwardNormal() ? outwardNormal()->z : 0.0;
-  setString(F::SubSurfaceType, z > 0.5 ? "Skylight" : "FixedWindow");
+  setString(F::SubSurfaceType, typeOfShape(*this));
+}
+
+void SubSurface::resetSubSurfaceType() {
+  setString(F::SubSurfaceType, typeOfShape(*this));
+}
+
+bool SubSurface::isSubSurfaceTypeDefaulted() const {
+  return subSurfaceType() == typeOfShape(*this);
 }
 
 std::string SubSurface::outsideBoundaryCondition() const {

@@ -21,6 +21,11 @@ class SubSurface : public PlanarSurface
   // vantora::Exception for fewer than three vertices.
   SubSurface(const std::vector<Vertex>& vertices, const Model& model);
 
+  // Back to the type its shape gives a new one: Skylight facing up, else
+  // FixedWindow. The type is required, so there is no empty state.
+  void resetSubSurfaceType();
+  bool isSubSurfaceTypeDefaulted() const;
+
   // The boundary of its surface; empty without a surface.
   std::string outsideBoundaryCondition() const;
 

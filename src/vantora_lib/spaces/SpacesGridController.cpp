@@ -35,6 +35,9 @@ void SpacesGridController::addColumns(const QString& /*category*/, std::vector<Q
                                                 CastNullAdapter<model::Space>(&model::Space::setName));
     } else if (*field == QLatin1String("All")) {
       addAllColumn(selectionSource());
+    } else if (ignoresField(*field)) {
+      field = fields.erase(field);
+      continue;
     } else {
       added = addColumn(*field);
     }
@@ -52,6 +55,10 @@ QString SpacesGridController::rowColorName() const {
 }
 
 void SpacesGridController::onItemDropped(const VTItemId& /*itemId*/) {}
+
+bool SpacesGridController::ignoresField(const QString& /*field*/) const {
+  return false;
+}
 
 std::optional<DataSource> SpacesGridController::selectionSource() const {
   return std::nullopt;

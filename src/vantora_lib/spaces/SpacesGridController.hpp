@@ -36,6 +36,9 @@ class SpacesGridController : public VTGridController
   virtual std::optional<DataSource> selectionSource() const;
   // Appends the column of `field`; false for a label it does not know.
   virtual bool addColumn(const QString& field) = 0;
+  // A label of another Spaces grid that reaches this one through the shared
+  // Custom list and is dropped without a report.
+  virtual bool ignoresField(const QString& field) const;
 };
 
 }  // namespace vantora

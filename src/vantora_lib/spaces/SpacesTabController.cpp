@@ -1,6 +1,8 @@
 #include "SpacesTabController.hpp"
 
+#include "SpacesShadingGridView.hpp"
 #include "SpacesSpacesGridView.hpp"
+#include "SpacesSubsurfacesGridView.hpp"
 #include "SpacesSurfacesGridView.hpp"
 
 #include <vantora_lib/maintab/SubTabPages.hpp>
@@ -55,10 +57,14 @@ void SpacesTabController::setSubTab(int index) {
     case 2:
       grid = new SpacesSurfacesGridView(m_isIP, m_model);
       break;
-    case 1:
     case 3:
-    case 4:
+      grid = new SpacesSubsurfacesGridView(m_isIP, m_model);
+      break;
     case 5:
+      grid = new SpacesShadingGridView(m_isIP, m_model);
+      break;
+    case 1:
+    case 4:
       view = subtabs::placeholderNotice(subTabLabels[static_cast<std::size_t>(index)]);
       break;
     default:

@@ -142,3 +142,23 @@ TEST_F(WindowFixture, aLightShelfBelongsToItsWindowAndLeavesWithIt) {
   EXPECT_TRUE(inside.initialized());
   EXPECT_TRUE(outside.initialized());
 }
+
+TEST_F(WindowFixture, aSubSurfaceTypeResetsToTheTypeItsShapeGives) {
+  SubSurface skylight(std::vector<V>{{0, 0, 3}, {1, 0, 3}, {1, 1, 3}, {0, 1, 3}}, model);
+  struct Case
+  {
+    const char* name;
+    SubSurface& subSurface;
+    const char* shapeType;
+  };
+  const std::vector<Case> cases = {{"wall window", left, "FixedWindow"}, {"roof opening", skylight, "Skylight"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.subSurface.subSurfaceType(), c.shapeType) << c.name;
+    EXPECT_TRUE(c.subSurface.isSubSurfaceTypeDefaulted()) << c.name;
+    ASSERT_TRUE(c.subSurface.setSubSurfaceType("Door")) << c.name;
+    EXPECT_FALSE(c.subSurface.isSubSurfaceTypeDefaulted()) << c.name;
+    c.subSurface.resetSubSurfaceType();
+    EXPECT_EQ(c.subSurface.subSurfaceType(), c.shapeType) << c.name;
+    EXPECT_TRUE(c.subSurface.isSubSurfaceTypeDefaulted()) << c.name;
+  }
+}

@@ -11,6 +11,7 @@
 #include <vantora_lib/spaces/SpacesSpacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesSubtabGridView.hpp>
 
+#include <shared_gui_components/VTCellWrapper.hpp>
 #include <shared_gui_components/VTGridController.hpp>
 #include <shared_gui_components/VTGridView.hpp>
 
@@ -85,6 +86,28 @@ inline std::vector<std::string> shownNames(const SpacesSubtabGridView& view) {
     names.push_back(object.nameString());
   }
   std::sort(names.begin(), names.end());
+  return names;
+}
+
+// What the cell of a column shows in a row object's row, sub-row by sub-row:
+// the name of each sub-row's object, "" for a blank one. Empty when the row
+// is not built.
+inline std::vector<std::string> cellNames(const SpacesSubtabGridView& view, const model::ModelObject& rowObject,
+                                          const std::string& label) {
+  const VTGridController& grid = *view.gridController();
+  const std::vector<model::ModelObject> rows = grid.modelObjects();
+  const int row = static_cast<int>(std::find(rows.begin(), rows.end(), rowObject) - rows.begin());
+  const int column = columnOf(grid, label);
+  std::vector<std::string> names;
+  const VTCellWrapper* wrapper = view.gridView()->cellAt(row + 1, column);
+  if (wrapper == nullptr) {
+    return names;
+  }
+  for (std::size_t subrow = 0; subrow < wrapper->holders().size(); ++subrow) {
+    const std::optional<int> at = wrapper->hasSubRows() ? std::optional<int>(static_cast<int>(subrow)) : std::nullopt;
+    const auto object = grid.objectSelector()->getObject(row, row + 1, column, at);
+    names.push_back(object ? object->nameString() : std::string());
+  }
   return names;
 }
 

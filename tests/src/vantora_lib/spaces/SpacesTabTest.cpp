@@ -53,9 +53,10 @@ TEST_F(SpacesTab, eachSubTabBuildsItsOwnViewAndOnlyWhenChosen) {
     const char* kind;
   };
   const std::vector<Case> cases = {{0, "vantora::SpacesSpacesGridView"}, {1, "QLabel"},
-                                   {2, "vantora::SpacesSurfacesGridView"}, {3, "QLabel"},
+                                   {2, "vantora::SpacesSurfacesGridView"},
+                                   {3, "vantora::SpacesSubsurfacesGridView"},
                                    {4, "QLabel"},
-                                   {5, "QLabel"}};
+                                   {5, "vantora::SpacesShadingGridView"}};
   for (const Case& c : cases) {
     QPointer<QWidget> before = shown(tab);
     tab.setSubTab(c.index);
