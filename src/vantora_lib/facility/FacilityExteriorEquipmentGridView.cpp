@@ -248,9 +248,10 @@ void FacilityExteriorEquipmentGridController::addColumns(const QString& /*catego
   for (auto field = fields.begin(); field != fields.end();) {
     bool added = false;
     if (*field == label(nameField)) {
-      addParentNameLineEditColumn<model::ModelObject>(
-        Heading(*field, false, false), false, whileInModel(CastNullAdapter<model::ModelObject>(&model::ModelObject::name)),
-        whileInModel(CastNullAdapter<model::ModelObject>(&model::ModelObject::setName)));
+      using model::ModelObject;
+      addParentNameLineEditColumn<ModelObject>(Heading(*field, false, false), false,
+                                               whileInModel(CastNullAdapter<ModelObject>(&ModelObject::name)),
+                                               whileInModel(CastNullAdapter<ModelObject>(&ModelObject::setName)));
       added = true;
     } else if (*field == label(allField)) {
       addAllColumn();
@@ -274,20 +275,18 @@ bool FacilityExteriorEquipmentGridController::addKindColumn(const QString& field
   const Heading heading(field, true, true);
 
   if (field == label(Kind<T>::definitionField)) {
-    addDropZoneColumn<Definition, T>(
-      heading, whileInModel(std::function<std::optional<Definition>(T*)>([](T* row) { return Kind<T>::definition(*row); })),
-      whileInModel(std::function<bool(T*, const Definition&)>(
-        [](T* row, const Definition& definition) { return Kind<T>::setDefinition(*row, definition); })));
+    const std::function<std::optional<Definition>(T*)> definition = [](T* row) { return Kind<T>::definition(*row); };
+    const std::function<bool(T*, const Definition&)> setDefinition = [](T* row, const Definition& value) {
+      return Kind<T>::setDefinition(*row, value);
+    };
+    addDropZoneColumn<Definition, T>(heading, whileInModel(definition), whileInModel(setDefinition));
   } else if (field == label(scheduleField)) {
     OptionalFunction<void(T*)> reset;
     // Only lights may go without a schedule (on the astronomical clock).
     if constexpr (std::is_same_v<T, ExteriorLights>) {
       reset = whileInModel(&T::resetSchedule);
     }
-    addDropZoneColumn<model::Schedule, T>(heading, whileInModel(&T::schedule),
-                                          whileInModel(std::function<bool(T*, const model::Schedule&)>(
-                                            [](T* row, const model::Schedule& schedule) { return row->setSchedule(schedule); })),
-                                          reset);
+    addDropZoneColumn<model::Schedule, T>(heading, whileInModel(&T::schedule), whileInModel(&T::setSchedule), reset);
   } else if (field == label(multiplierField)) {
     addValueEditColumn<double, T>(heading, whileInModel(&T::multiplier), whileInModel(&T::setMultiplier),
                                   whileInModel(&T::resetMultiplier), whileInModel(&T::isMultiplierDefaulted));
