@@ -1,6 +1,7 @@
 #include "FacilityTabController.hpp"
 
 #include "BuildingView.hpp"
+#include "FacilityExteriorEquipmentGridView.hpp"
 
 #include <vantora_lib/maintab/SubTabPages.hpp>
 
@@ -62,9 +63,15 @@ void FacilityTabController::setSubTab(int index) {
     }
     case 1:
     case 2:
-    case 3:
       view = subtabs::placeholderNotice(subTabLabels[static_cast<std::size_t>(index)]);
       break;
+    case 3: {
+      auto* grid = new FacilityExteriorEquipmentGridView(m_isIP, m_model);
+      connect(this, &MainTabController::toggleUnitsClicked, grid, &GridViewSubTab::toggleUnitsClicked);
+      connect(grid, &GridViewSubTab::dropZoneItemSelected, this, &MainTabController::dropZoneItemSelected);
+      view = grid;
+      break;
+    }
     default:
       BOOST_ASSERT(false);
       return;

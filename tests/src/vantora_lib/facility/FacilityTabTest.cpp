@@ -51,7 +51,8 @@ TEST_F(FacilityTab, eachSubTabBuildsItsOwnPageOnlyWhenChosen) {
     const char* kind;
   };
   for (const Case& c : {Case{0, "vantora::BuildingInspectorView"}, Case{1, "QLabel"}, Case{2, "QLabel"},
-                        Case{3, "QLabel"}, Case{0, "vantora::BuildingInspectorView"}}) {
+                        Case{3, "vantora::FacilityExteriorEquipmentGridView"},
+                        Case{0, "vantora::BuildingInspectorView"}}) {
     QPointer<QWidget> before = tab.currentView();
     tab.setSubTab(c.index);
     ASSERT_NE(tab.currentView(), nullptr) << c.index;
