@@ -198,6 +198,8 @@ void VTObjectSelector::forget(int gridRow, Cell& cell) {
 }
 
 void VTObjectSelector::clear() {
+  // Views that enable actions by the selection learn that it is gone.
+  const bool hadSelection = m_numSelected != 0;
   for (Row& cells : m_rows) {
     for (Cell& cell : cells.cells) {
       delete cell.focusRelay;
@@ -210,6 +212,9 @@ void VTObjectSelector::clear() {
   m_numSelected = 0;
   m_objectFilter = getDefaultFilter();
   m_objectIsLocked = getDefaultIsLocked();
+  if (hadSelection) {
+    emitSelectionCounts();
+  }
 }
 
 void VTObjectSelector::setFlags(Cell& cell, int gridRow, bool visible, bool selected, bool locked) {
@@ -452,6 +457,8 @@ void VTObjectSelector::evaluateRow(int gridRow, const std::optional<int>& modelR
 
 // A rare event: one pass over the select-column cells finds the handle.
 void VTObjectSelector::onObjectRemoved(const UUID& handle) {
+  const int selected = m_numSelected;
+  const int selectableCount = m_numSelectable;
   for (std::size_t r = 0; r < m_rows.size(); ++r) {
     for (std::size_t i = 0; i < m_rows[r].cells.size(); ++i) {
       const Cell& cell = m_rows[r].cells[i];
@@ -459,6 +466,10 @@ void VTObjectSelector::onObjectRemoved(const UUID& handle) {
         applyToRow(static_cast<int>(r), cell.subrow, [](const Cell&) { return Flags{false, false, true}; });
       }
     }
+  }
+  // A removed row leaves the selection and the select-all box's count.
+  if (m_numSelected != selected || m_numSelectable != selectableCount) {
+    emitSelectionCounts();
   }
 }
 

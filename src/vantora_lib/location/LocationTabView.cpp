@@ -2,6 +2,7 @@
 
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
+#include <vantora_lib/location/DesignDayGridView.hpp>
 #include <vantora_lib/location/YearSettingsWidget.hpp>
 
 #include <model_editor/Conversions.hpp>
@@ -251,18 +252,35 @@ LocationView::LocationView(bool isIP, const model::Model& model, const QString& 
   designDaysRow->addWidget(ddyButton, 0, Qt::AlignLeft);
   designDaysRow->addStretch();
   scrollLayout->addLayout(designDaysRow);
-  scrollLayout->addStretch(1);
 
+  m_designDaysGridView = new DesignDayGridView(m_isIP, m_model, parentWidget());
   connect(this, &LocationView::toggleUnitsClicked, this, &LocationView::toggleUnits);
+  connect(this, &LocationView::toggleUnitsClicked, m_designDaysGridView, &DesignDayGridView::toggleUnitsClicked);
+  scrollLayout->addWidget(m_designDaysGridView, 1, Qt::AlignTop);
 
   m_itemSelectorButtons = new VTItemSelectorButtons();
   m_itemSelectorButtons->hideDropZone();
   mainLayout->addWidget(m_itemSelectorButtons, 0, Qt::AlignBottom);
+  connect(m_itemSelectorButtons, &VTItemSelectorButtons::addClicked, m_designDaysGridView,
+          &DesignDayGridView::onAddClicked);
+  connect(m_itemSelectorButtons, &VTItemSelectorButtons::copyClicked, m_designDaysGridView,
+          &DesignDayGridView::onCopyClicked);
+  connect(m_itemSelectorButtons, &VTItemSelectorButtons::removeClicked, m_designDaysGridView,
+          &DesignDayGridView::onRemoveClicked);
+  connect(m_itemSelectorButtons, &VTItemSelectorButtons::purgeClicked, m_designDaysGridView,
+          &DesignDayGridView::onPurgeClicked);
+  // Copy and Remove act on the selected rows, so they follow the selection.
+  connect(m_designDaysGridView->gridController(), &VTGridController::gridRowSelectionChanged, this,
+          &LocationView::onGridRowSelectionChanged);
 
   refreshWeatherFileState();
-  m_itemSelectorButtons->enableCopyButton();
-  m_itemSelectorButtons->enableRemoveButton();
+  // Nothing is selected yet; Purge takes every design day and stays enabled.
+  onClearSelection();
   m_itemSelectorButtons->enablePurgeButton();
+}
+
+std::set<model::ModelObject> LocationView::selectedObjects() const {
+  return m_designDaysGridView->selectedObjects();
 }
 
 LocationView::~LocationView() {
@@ -294,13 +312,20 @@ QComboBox* LocationView::climateZoneChoice(const std::string& institution, unsig
 void LocationView::onSelectItem() {
   m_itemSelectorButtons->enableCopyButton();
   m_itemSelectorButtons->enableRemoveButton();
-  m_itemSelectorButtons->enablePurgeButton();
 }
 
+// Purge ignores the selection, so an empty selection leaves it enabled.
 void LocationView::onClearSelection() {
   m_itemSelectorButtons->disableCopyButton();
   m_itemSelectorButtons->disableRemoveButton();
-  m_itemSelectorButtons->disablePurgeButton();
+}
+
+void LocationView::onGridRowSelectionChanged(int numSelected, int /*numSelectable*/) {
+  if (numSelected != 0) {
+    onSelectItem();
+  } else {
+    onClearSelection();
+  }
 }
 
 void LocationView::toggleUnits(bool displayIP) {
@@ -638,6 +663,12 @@ void LocationView::onDesignDayBtnClicked() {
         for (const auto& message : messages) {
           refused << toQString(message.logMessage());
         }
+      }
+      // Sizing periods of kinds the model does not hold (weather-file days
+      // and conditions) are dropped by the translator without a word.
+      for (const auto& object : translator.untranslatedIdfObjects()) {
+        refused << tr("%1 \"%2\" is not modelled and is left out.")
+                     .arg(toQString(object.iddObject().name()), toQString(object.name().value_or(std::string())));
       }
       if (!objects.empty() && !refused.isEmpty()) {
         DialogService::instance().plainTextBox(

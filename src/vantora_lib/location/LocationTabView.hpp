@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <set>
 
 class QComboBox;
 class QDate;
@@ -29,6 +30,7 @@ namespace model {
   class WeatherFile;
 }  // namespace model
 
+class DesignDayGridView;
 class VTItemSelectorButtons;
 class YearSettingsWidget;
 
@@ -50,6 +52,11 @@ class LocationView : public QWidget
   ~LocationView() override;
 
   virtual bool supportsMultipleObjectSelection() const { return true; }
+  // The design days whose rows are selected.
+  virtual std::set<model::ModelObject> selectedObjects() const;
+
+  DesignDayGridView* designDayGridView() const { return m_designDaysGridView; }
+  VTItemSelectorButtons* itemSelectorButtons() const { return m_itemSelectorButtons; }
 
   // The address and text of the weather-data link.
   static QString weatherDataUrl();
@@ -64,6 +71,7 @@ class LocationView : public QWidget
  private slots:
   void onSelectItem();
   void onClearSelection();
+  void onGridRowSelectionChanged(int numSelected, int numSelectable);
   void toggleUnits(bool displayIP);
   void onSiteNameChanged(const QString& text);
   void checkNumDesignDays();
@@ -94,6 +102,7 @@ class LocationView : public QWidget
   std::optional<model::Site> m_site;
   std::optional<model::YearDescription> m_yearDescription;
   VTItemSelectorButtons* m_itemSelectorButtons = nullptr;
+  DesignDayGridView* m_designDaysGridView = nullptr;
   YearSettingsWidget* m_yearSettingsWidget = nullptr;
   QString m_modelTempDir;
   QString m_lastEpwPathOpened;

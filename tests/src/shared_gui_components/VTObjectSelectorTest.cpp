@@ -378,6 +378,46 @@ TEST_F(ObjectSelector, removedObjectsRowsAreHiddenDeselectedAndLocked) {
   EXPECT_TRUE(locked(2, nameColumn));
 }
 
+// Views enable their copy and remove actions by these counts.
+TEST_F(ObjectSelector, removalsAndClearsThatChangeTheCountsReportThem) {
+  struct Case
+  {
+    const char* name;
+    std::vector<int> selected;
+    int removed;  // -1: clear the selector instead
+    std::vector<QList<QVariant>> reported;
+  };
+  const Case cases[] = {
+    {"a selected row removed", {0, 1}, 1, {{1, 2}}},
+    {"an unselected row removed", {0}, 2, {{1, 2}}},
+    {"cleared with a selection", {0}, -1, {{0, 0}}},
+    {"cleared without a selection", {}, -1, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    selector.clear();
+    model::Model model;
+    spaces.clear();
+    for (int i = 0; i < 3; ++i) {
+      spaces.emplace_back(model);
+      addSpaceRow(i);
+    }
+    for (int i : c.selected) {
+      selector.setObjectSelected(spaces[i], true);
+    }
+    QSignalSpy counts(&selector, &VTObjectSelector::gridRowSelectionChanged);
+    if (c.removed < 0) {
+      selector.clear();
+    } else {
+      const UUID handle = spaces[c.removed].handle();
+      spaces[c.removed].remove();
+      selector.onObjectRemoved(handle);
+    }
+    std::vector<QList<QVariant>> reported(counts.begin(), counts.end());
+    EXPECT_EQ(reported, c.reported);
+  }
+}
+
 TEST_F(ObjectSelector, rowStyleTouchesOnlyThatRow) {
   for (int i = 0; i < 3; ++i) {
     addSpaceRow(i);

@@ -458,6 +458,29 @@ TEST_F(LocationViewTest, ADesignDayTheReaderRefusesIsLeftOutAndNamed) {
   }
 }
 
+TEST_F(LocationViewTest, SizingPeriodsTheModelDoesNotHoldAreNamedAsLeftOut) {
+  auto view = makeView();
+  const auto ddy = m_source.write("days.ddy", designDay("Heat 99.6%")
+                                                + "SizingPeriod:WeatherFileDays, Whole <i>January</i>;\n"
+                                                + "SizingPeriod:WeatherFileConditionType, Hot Week;\n");
+  m_dialogs.answerPath(ScriptedDialogs::Kind::OpenFileName, "Open DDY File", toQString(ddy));
+  m_dialogs.clickButton("Design Days Left Out Or Changed", QMessageBox::Ok);
+  for (auto* button : view->findChildren<QPushButton*>()) {
+    if (button->text() == "Import From DDY") {
+      button->click();
+    }
+  }
+  QTRY_COMPARE(m_dialogs.pending(), 0);
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(m_dialogs.shown().empty());
+  const QString details = m_dialogs.shown().back().detailedText;
+  EXPECT_TRUE(details.contains("Whole <i>January</i>")) << details.toStdString();
+  EXPECT_TRUE(details.contains("SizingPeriod:WeatherFileDays")) << details.toStdString();
+  EXPECT_TRUE(details.contains("Hot Week")) << details.toStdString();
+  EXPECT_EQ(designDayNames(m_model), std::vector<std::string>{"Heat 99.6%"});
+  EXPECT_EQ(model::allSizingPeriods(m_model).size(), 1u);
+}
+
 TEST_F(LocationViewTest, NoSizingPeriodWarnsOnce) {
   auto view = makeView();
   m_dialogs.acknowledge(ScriptedDialogs::Kind::Warning, "No Design Days in DDY File");
