@@ -26,6 +26,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -338,6 +339,15 @@ TEST_F(ScheduleSetsSubTab, isBuiltFromTheListOfSetsAndTheSetInspector) {
   EXPECT_EQ(std::string(inspector().metaObject()->className()), "vantora::ScheduleSetInspectorView");
   EXPECT_EQ(list().iddObjectType(), model::DefaultScheduleSet::iddObjectType());
   EXPECT_FALSE(inspector().supportsMultipleObjectSelection());
+
+  // The Schedules tab relays the two library signals and drops the whole
+  // sub-tab by deleting the controller.
+  QSignalSpy library(controller.get(), &SubTabController::openLibDlgClicked);
+  emit view().openLibDlgClicked();
+  EXPECT_EQ(library.count(), 1);
+  QPointer<SubTabView> page = controller->subTabView();
+  controller.reset();
+  EXPECT_TRUE(page.isNull());
 }
 
 TEST_F(ScheduleSetsSubTab, addCopyRemoveAndPurgeActOnTheSetsOfTheModel) {
