@@ -1,5 +1,7 @@
 #include "SpacesTabController.hpp"
 
+#include "SpacesInteriorPartitionsGridView.hpp"
+#include "SpacesLoadsGridView.hpp"
 #include "SpacesSpacesGridView.hpp"
 #include "SpacesSurfacesGridView.hpp"
 
@@ -52,12 +54,16 @@ void SpacesTabController::setSubTab(int index) {
     case 0:
       grid = new SpacesSpacesGridView(m_isIP, m_model);
       break;
+    case 1:
+      grid = new SpacesLoadsGridView(m_isIP, m_model);
+      break;
     case 2:
       grid = new SpacesSurfacesGridView(m_isIP, m_model);
       break;
-    case 1:
-    case 3:
     case 4:
+      grid = new SpacesInteriorPartitionsGridView(m_isIP, m_model);
+      break;
+    case 3:
     case 5:
       view = subtabs::placeholderNotice(subTabLabels[static_cast<std::size_t>(index)]);
       break;

@@ -52,9 +52,9 @@ TEST_F(SpacesTab, eachSubTabBuildsItsOwnViewAndOnlyWhenChosen) {
     int index;
     const char* kind;
   };
-  const std::vector<Case> cases = {{0, "vantora::SpacesSpacesGridView"}, {1, "QLabel"},
+  const std::vector<Case> cases = {{0, "vantora::SpacesSpacesGridView"}, {1, "vantora::SpacesLoadsGridView"},
                                    {2, "vantora::SpacesSurfacesGridView"}, {3, "QLabel"},
-                                   {4, "QLabel"},
+                                   {4, "vantora::SpacesInteriorPartitionsGridView"},
                                    {5, "QLabel"}};
   for (const Case& c : cases) {
     QPointer<QWidget> before = shown(tab);
