@@ -12,8 +12,12 @@
 #include <roriruveru/model/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/SpaceLoadInstance.hpp>
 #include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 #include <boost/assert.hpp>
+
+#include <cstdint>
+#include <unordered_map>
 
 namespace vantora {
 
@@ -26,6 +30,57 @@ namespace {
   const QString activityScheduleField = QStringLiteral("Activity Schedule\n(People Only)");
 
   using Schedule = std::optional<model::Schedule>;
+  using Loads = std::vector<model::ModelObject>;
+
+  // Which loads a space lists follows from pointers alone (a load's parent,
+  // the space's and the building's space type), so the list holds while the
+  // model's links stay as they are: the five columns of a row read it once,
+  // and the spaces of one space type share that type's list.
+  class LoadsMemo
+  {
+   public:
+    static LoadsMemo& of(const model::Model& model) {
+      static LoadsMemo memo;
+      const detail::Workspace_Impl* store = model.getImpl<detail::Workspace_Impl>().get();
+      const std::uint64_t generation = store->linkGeneration();
+      if (memo.m_store != store || memo.m_generation != generation) {
+        memo.m_store = store;
+        memo.m_generation = generation;
+        memo.m_space = UUID();
+        memo.m_loads.clear();
+        memo.m_spaceTypeLoads.clear();
+      }
+      return memo;
+    }
+
+    // Objects are told apart by handle: a new model may reuse a store's address.
+    const Loads& loadsOf(const model::Space& space) {
+      if (m_space.isNull() || m_space != space.handle()) {
+        m_loads = loadsHeldBy(space);
+        if (const auto spaceType = space.spaceType()) {
+          const Loads& inherited = loadsOf(*spaceType);
+          m_loads.insert(m_loads.end(), inherited.begin(), inherited.end());
+        }
+        m_space = space.handle();
+      }
+      return m_loads;
+    }
+
+   private:
+    const Loads& loadsOf(const model::SpaceType& spaceType) {
+      auto found = m_spaceTypeLoads.find(spaceType.handle());
+      if (found == m_spaceTypeLoads.end()) {
+        found = m_spaceTypeLoads.emplace(spaceType.handle(), loadsHeldBy(spaceType)).first;
+      }
+      return found->second;
+    }
+
+    const detail::Workspace_Impl* m_store = nullptr;
+    std::uint64_t m_generation = 0;
+    UUID m_space;
+    Loads m_loads;
+    std::unordered_map<UUID, Loads> m_spaceTypeLoads;
+  };
 
   // The sub-rows of every column come from this one walk, so sub-row i is
   // the same load in every column.
@@ -160,12 +215,10 @@ void SpacesLoadsGridController::setCategoriesAndFields() {
 }
 
 std::vector<model::ModelObject> SpacesLoadsGridController::loadsOfSpace(const model::Space& space) {
-  std::vector<model::ModelObject> loads = loadsHeldBy(space);
-  if (const auto spaceType = space.spaceType()) {
-    const std::vector<model::ModelObject> inherited = loadsHeldBy(*spaceType);
-    loads.insert(loads.end(), inherited.begin(), inherited.end());
+  if (space.handle().isNull()) {
+    return {};
   }
-  return loads;
+  return LoadsMemo::of(space.model()).loadsOf(space);
 }
 
 bool SpacesLoadsGridController::isLoadFromSpaceType(const model::ModelObject& object) {
