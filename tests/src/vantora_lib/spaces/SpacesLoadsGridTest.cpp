@@ -230,6 +230,8 @@ TEST_F(SpacesLoadsGrid, theSpaceTypesLoadsStayLockedInEveryCategoryAndInRowsAdde
   EXPECT_EQ(m_office.lights().size(), 2U);
   EXPECT_EQ(m_office.people().size(), 1U);
   EXPECT_EQ(m_office.spaceInfiltrationEffectiveLeakageAreas().size(), 1U);
+  // The row lists what the model now holds.
+  EXPECT_EQ(subRows(grid, columnOf(grid, "Load Name"), m_space), (Names{"Staff", "LED", "Task", "Leak"}));
 }
 
 // A space type's load reads as defaulted in every column; the space's own
