@@ -3,12 +3,15 @@
 // opening the tab on its Properties, Surfaces and Subsurfaces sub-tabs until the first screen
 // of rows is painted, and a change of the Story filter, of the Space Name
 // filter, and of the Story filter back to "All", each with the grid's restyle and the next
-// frame. A benchmark, not a test: it prints its figures.
+// frame. The Loads sub-tab likewise: its first screen (every space lists
+// its space type's loads) and a change of its Load Type filter.
+// A benchmark, not a test: it prints its figures.
 
 #include "BenchmarkMain.hpp"
 #include "FakeAppBench.hpp"
 #include "LargeModel.hpp"
 
+#include <vantora_lib/spaces/SpacesLoadsGridView.hpp>
 #include <vantora_lib/spaces/SpacesSpacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesTabController.hpp>
 
@@ -91,6 +94,11 @@ void BM_OpenSubsurfacesSubTab(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenSubsurfacesSubTab)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+void BM_OpenLoadsSubTab(benchmark::State& state) {
+  openSubTab(state, 1);
+}
+BENCHMARK(BM_OpenLoadsSubTab)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // The Properties grid with the Space Name filter that the sub-tabs of
 // sub-surfaces and shading add to it.
 class FilteredSpacesGrid : public SpacesSubtabGridView
@@ -163,6 +171,27 @@ void BM_FiltersBackToAll(benchmark::State& state) {
   changeFilter(state, Change::BackToAll);
 }
 BENCHMARK(BM_FiltersBackToAll)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// One change of the Load Type filter from "All" to one kind, with the
+// grid's restyle and the next frame; the way back is untimed.
+void BM_LoadTypeFilterChange(benchmark::State& state) {
+  SpacesLoadsGridView grid(false, spacesModel());
+  grid.resize(1400, 800);
+  grid.show();
+  settle();
+  for (auto _ : state) {
+    state.PauseTiming();
+    grid.loadTypeFilter()->setCurrentIndex(0);
+    settle();
+    state.ResumeTiming();
+    grid.loadTypeFilter()->setCurrentText(QStringLiteral("Lights"));
+    turn();
+    benchmark::DoNotOptimize(grid.grab());
+  }
+  state.counters["loads"] = static_cast<double>(grid.gridController()->selectorObjects().size());
+  state.counters["shown"] = static_cast<double>(grid.gridController()->selectableObjects().size());
+}
+BENCHMARK(BM_LoadTypeFilterChange)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

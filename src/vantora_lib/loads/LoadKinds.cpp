@@ -11,6 +11,7 @@
 #include <roriruveru/model/Lights.hpp>
 #include <roriruveru/model/LightsDefinition.hpp>
 #include <roriruveru/model/Luminaire.hpp>
+#include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/LuminaireDefinition.hpp>
 #include <roriruveru/model/OtherEquipment.hpp>
 #include <roriruveru/model/OtherEquipmentDefinition.hpp>
@@ -143,14 +144,30 @@ std::optional<model::SpaceLoadInstance> addLoadFromDefinition(const model::Model
                                                               const model::ModelObject& parent) {
   const auto typed = definition.optionalCast<model::SpaceLoadDefinition>();
   const LoadKind* kind = loadKindForDefinition(definition);
-  if (!typed || !kind || !kind->newLoad) {
+  const auto parentObject = parent.optionalCast<model::ParentObject>();
+  if (!typed || !kind || !kind->newLoad || !parentObject) {
     return std::nullopt;
   }
-  auto load = kind->newLoad(*typed);
-  if (load) {
-    if (const auto parentObject = parent.optionalCast<model::ParentObject>()) {
-      load->setParent(*parentObject);
+  // A load never points into another model: a library definition is
+  // copied in first, and the copy goes again if no load comes of it.
+  std::optional<model::SpaceLoadDefinition> own = typed;
+  const bool copied = typed->model() != parent.model();
+  if (copied) {
+    own = typed->clone(parent.model()).optionalCast<model::SpaceLoadDefinition>();
+    if (!own) {
+      return std::nullopt;
     }
+  }
+  auto load = kind->newLoad(*own);
+  if (!load || !load->setParent(*parentObject)) {
+    // No orphan load is left behind for a parent that refused it.
+    if (load) {
+      load->remove();
+    }
+    if (copied) {
+      own->remove();
+    }
+    return std::nullopt;
   }
   return load;
 }

@@ -65,8 +65,10 @@ const LoadKind* loadKindForDefinition(const model::ModelObject& definition);
 double loadMultiplier(const model::ModelObject& load);
 bool isLoadMultiplierDefaulted(const model::ModelObject& load);
 
-// A new load of the definition's kind given `parent` (a space or space
-// type); empty for anything that is no definition of a space load.
+// A new load of the definition's kind whose parent is `parent` (a space or
+// space type). A definition of another model is copied into the parent's
+// model first. Empty, with nothing left in either model, for anything that
+// is no definition of a space load or a parent that refuses the load.
 std::optional<model::SpaceLoadInstance> addLoadFromDefinition(const model::ModelObject& definition,
                                                               const model::ModelObject& parent);
 

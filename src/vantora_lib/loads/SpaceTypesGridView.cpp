@@ -1,6 +1,7 @@
 #include "SpaceTypesGridView.hpp"
 
 #include "InfiltrationDrop.hpp"
+#include "LoadColumns.hpp"
 #include "LoadKinds.hpp"
 
 #include <shared_gui_components/ItemLookups.hpp>
@@ -56,113 +57,37 @@ namespace {
   const QString buildingTypeField = QStringLiteral("Standards Building Type\n(Optional)");
   const QString spaceTypeField = QStringLiteral("Standards Space Type\n(Optional)");
 
-  using Entries = std::vector<std::optional<model::ModelObject>>;
+  using Entries = LoadEntries;
 
-  template <typename T>
-  void append(std::vector<model::ModelObject>& loads, const std::vector<T>& objects) {
-    loads.insert(loads.end(), objects.begin(), objects.end());
-  }
-
-  // Every load of the space type, kind by kind in the order of the load
-  // kinds: one line of sub-rows per load across the "Loads" columns.
+  // Every load of the space type: one line of sub-rows per load across the
+  // "Loads" columns.
   std::vector<model::ModelObject> loadsOf(const model::SpaceType& spaceType) {
-    std::vector<model::ModelObject> loads;
-    append(loads, spaceType.internalMass());
-    append(loads, spaceType.people());
-    append(loads, spaceType.lights());
-    append(loads, spaceType.luminaires());
-    append(loads, spaceType.electricEquipment());
-    append(loads, spaceType.gasEquipment());
-    append(loads, spaceType.hotWaterEquipment());
-    append(loads, spaceType.steamEquipment());
-    append(loads, spaceType.otherEquipment());
-    append(loads, spaceType.spaceInfiltrationDesignFlowRates());
-    append(loads, spaceType.spaceInfiltrationEffectiveLeakageAreas());
-    return loads;
-  }
-
-  // The loads, each kept where `keep` holds and an empty sub-row elsewhere.
-  template <typename Keep>
-  Entries loadEntries(const model::SpaceType& spaceType, Keep keep) {
-    Entries entries;
-    for (model::ModelObject& load : loadsOf(spaceType)) {
-      entries.push_back(keep(load));
-    }
-    return entries;
+    return loadsHeldBy(spaceType);
   }
 
   Entries loadsWithSchedule(const model::SpaceType& spaceType) {
-    return loadEntries(spaceType, [](const model::ModelObject& load) -> std::optional<model::ModelObject> {
-      if (load.optionalCast<model::InternalMass>()) {
-        return std::nullopt;
-      }
-      return load;
-    });
+    return loadScheduleEntries(loadsOf(spaceType));
   }
 
   Entries peopleOnly(const model::SpaceType& spaceType) {
-    return loadEntries(spaceType, [](const model::ModelObject& load) -> std::optional<model::ModelObject> {
-      if (!load.optionalCast<model::People>()) {
-        return std::nullopt;
-      }
-      return load;
-    });
+    return peopleEntries(loadsOf(spaceType));
   }
 
   Entries loadInstances(const model::SpaceType& spaceType) {
-    return loadEntries(spaceType, [](const model::ModelObject& load) -> std::optional<model::ModelObject> {
-      if (!load.optionalCast<model::SpaceLoadInstance>()) {
-        return std::nullopt;
-      }
-      return load;
-    });
+    return loadInstanceEntries(loadsOf(spaceType));
   }
 
   Entries loadDefinitions(const model::SpaceType& spaceType) {
-    return loadEntries(spaceType, [](const model::ModelObject& load) -> std::optional<model::ModelObject> {
-      if (const auto instance = load.optionalCast<model::SpaceLoadInstance>()) {
-        if (auto definition = instance->definition()) {
-          return model::ModelObject(*definition);
-        }
-      }
-      return std::nullopt;
-    });
+    return loadDefinitionEntries(loadsOf(spaceType));
   }
 
-  // The load's kind when it has the operation.
-  template <typename Operation>
-  const LoadKind* kindWith(const model::ModelObject& load, Operation LoadKind::*operation) {
-    const LoadKind* kind = loadKindOf(load);
-    if (kind == nullptr || kind->*operation == nullptr) {
-      return nullptr;
-    }
-    return kind;
-  }
-
-  // A load column's callable: the operation of the load's kind. A load whose
-  // kind lacks it answers empty, false or nothing; where the column's list
-  // should never have handed it such a load, that is reported.
   template <typename Operation>
   auto byKind(Operation LoadKind::*operation, bool reportMissing) {
-    return [operation, reportMissing](model::ModelObject* load, const auto&... arguments) {
-      const LoadKind* kind = kindWith(*load, operation);
-      using Result = decltype((kind->*operation)(*load, arguments...));
-      if (kind == nullptr) {
-        if (reportMissing) {
-          BOOST_ASSERT(false);
-        }
-        if constexpr (std::is_void_v<Result>) {
-          return;
-        } else {
-          return Result{};
-        }
-      }
-      return (kind->*operation)(*load, arguments...);
-    };
+    return byLoadKind(operation, reportMissing);
   }
 
   double multiplier(model::ModelObject* load) {
-    BOOST_ASSERT(kindWith(*load, &LoadKind::setMultiplier));
+    BOOST_ASSERT(loadKindWith(*load, &LoadKind::setMultiplier));
     return loadMultiplier(*load);
   }
 
@@ -382,24 +307,7 @@ void SpaceTypesGridController::addInfiltrationColumn(const QString& field,
 
 bool SpaceTypesGridController::addLoadFromDefinition(model::SpaceType* spaceType,
                                                      const model::SpaceLoadDefinition& definition) {
-  // A definition of the library is copied in first: a load never points
-  // into another model.
-  model::SpaceLoadDefinition own = definition;
-  if (definition.model() != spaceType->model()) {
-    const auto copy = definition.clone(spaceType->model()).optionalCast<model::SpaceLoadDefinition>();
-    if (!copy) {
-      return false;
-    }
-    own = *copy;
-  }
-  const LoadKind* kind = loadKindForDefinition(own);
-  if (kind == nullptr || kind->newLoad == nullptr) {
-    if (own != definition) {
-      own.remove();
-    }
-    return false;
-  }
-  return vantora::addLoadFromDefinition(own, *spaceType).has_value();
+  return vantora::addLoadFromDefinition(definition, *spaceType).has_value();
 }
 
 bool SpaceTypesGridController::dropDesignFlowRate(model::SpaceType* spaceType,

@@ -1,5 +1,7 @@
 #include "SpacesTabController.hpp"
 
+#include "SpacesInteriorPartitionsGridView.hpp"
+#include "SpacesLoadsGridView.hpp"
 #include "SpacesShadingGridView.hpp"
 #include "SpacesSpacesGridView.hpp"
 #include "SpacesSubsurfacesGridView.hpp"
@@ -49,10 +51,12 @@ void SpacesTabController::setSubTab(int index) {
   subtabs::releasePage(*this, m_currentView);
 
   GridViewSubTab* grid = nullptr;
-  QWidget* view = nullptr;
   switch (index) {
     case 0:
       grid = new SpacesSpacesGridView(m_isIP, m_model);
+      break;
+    case 1:
+      grid = new SpacesLoadsGridView(m_isIP, m_model);
       break;
     case 2:
       grid = new SpacesSurfacesGridView(m_isIP, m_model);
@@ -60,24 +64,20 @@ void SpacesTabController::setSubTab(int index) {
     case 3:
       grid = new SpacesSubsurfacesGridView(m_isIP, m_model);
       break;
+    case 4:
+      grid = new SpacesInteriorPartitionsGridView(m_isIP, m_model);
+      break;
     case 5:
       grid = new SpacesShadingGridView(m_isIP, m_model);
-      break;
-    case 1:
-    case 4:
-      view = subtabs::placeholderNotice(subTabLabels[static_cast<std::size_t>(index)]);
       break;
     default:
       BOOST_ASSERT(false);
       return;
   }
-  if (grid != nullptr) {
-    connect(this, &MainTabController::toggleUnitsClicked, grid, &GridViewSubTab::toggleUnitsClicked);
-    connect(grid, &GridViewSubTab::dropZoneItemSelected, this, &MainTabController::dropZoneItemSelected);
-    view = grid;
-  }
-  mainTabView()->setSubTabView(view);
-  m_currentView = view;
+  connect(this, &MainTabController::toggleUnitsClicked, grid, &GridViewSubTab::toggleUnitsClicked);
+  connect(grid, &GridViewSubTab::dropZoneItemSelected, this, &MainTabController::dropZoneItemSelected);
+  mainTabView()->setSubTabView(grid);
+  m_currentView = grid;
 }
 
 }  // namespace vantora

@@ -167,3 +167,41 @@ TEST(LoadKindsTest, objectsThatAreNoLoadOrDefinitionOfOneHaveNoKind) {
   EXPECT_FALSE(addLoadFromDefinition(space, space));
   EXPECT_TRUE(model.getModelObjects<model::SpaceLoad>().empty());
 }
+
+// A new load lives where its parent does: a definition of another model is
+// copied in first, and a parent that refuses the load leaves no load and no
+// copied definition behind in either model.
+TEST(LoadKindsTest, aNewLoadJoinsItsParentsModelOrLeavesNothing) {
+  model::Model model;
+  model::Model library;
+  model::Space space(model);
+  model::Space removed(model);
+  removed.remove();
+  struct Case
+  {
+    const char* what;
+    model::ModelObject definition;
+    model::ModelObject parent;
+    bool made;
+    std::size_t added;
+  };
+  const Case cases[] = {
+    {"of the model", model::LightsDefinition(model), space, true, 1},
+    {"of the library", model::PeopleDefinition(library), space, true, 2},
+    {"of the model, parent removed", model::LightsDefinition(model), removed, false, 0},
+    {"of the library, parent removed", model::PeopleDefinition(library), removed, false, 0},
+  };
+  for (const Case& c : cases) {
+    const std::size_t objects = model.numObjects();
+    const std::size_t libraryObjects = library.numObjects();
+    const auto load = addLoadFromDefinition(c.definition, c.parent);
+    EXPECT_EQ(load.has_value(), c.made) << c.what;
+    EXPECT_EQ(model.numObjects(), objects + c.added) << c.what;
+    EXPECT_EQ(library.numObjects(), libraryObjects) << c.what;
+    if (load) {
+      EXPECT_EQ(load->model(), model) << c.what;
+      EXPECT_EQ(load->parent(), space) << c.what;
+      EXPECT_EQ(load->definition()->model(), model) << c.what;
+    }
+  }
+}

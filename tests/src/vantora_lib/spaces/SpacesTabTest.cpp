@@ -52,10 +52,11 @@ TEST_F(SpacesTab, eachSubTabBuildsItsOwnViewAndOnlyWhenChosen) {
     int index;
     const char* kind;
   };
-  const std::vector<Case> cases = {{0, "vantora::SpacesSpacesGridView"}, {1, "QLabel"},
+  const std::vector<Case> cases = {{0, "vantora::SpacesSpacesGridView"},
+                                   {1, "vantora::SpacesLoadsGridView"},
                                    {2, "vantora::SpacesSurfacesGridView"},
                                    {3, "vantora::SpacesSubsurfacesGridView"},
-                                   {4, "QLabel"},
+                                   {4, "vantora::SpacesInteriorPartitionsGridView"},
                                    {5, "vantora::SpacesShadingGridView"}};
   for (const Case& c : cases) {
     QPointer<QWidget> before = shown(tab);
