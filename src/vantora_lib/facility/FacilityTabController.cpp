@@ -1,6 +1,8 @@
 #include "FacilityTabController.hpp"
 
 #include "BuildingView.hpp"
+#include "FacilityShadingGridView.hpp"
+#include "FacilityStoriesGridView.hpp"
 
 #include <vantora_lib/maintab/SubTabPages.hpp>
 
@@ -60,8 +62,20 @@ void FacilityTabController::setSubTab(int index) {
       view = building;
       break;
     }
-    case 1:
-    case 2:
+    case 1: {
+      auto* grid = new FacilityStoriesGridView(m_isIP, m_model);
+      connect(this, &MainTabController::toggleUnitsClicked, grid, &GridViewSubTab::toggleUnitsClicked);
+      connect(grid, &GridViewSubTab::dropZoneItemSelected, this, &MainTabController::dropZoneItemSelected);
+      view = grid;
+      break;
+    }
+    case 2: {
+      auto* grid = new FacilityShadingGridView(m_isIP, m_model);
+      connect(this, &MainTabController::toggleUnitsClicked, grid, &GridViewSubTab::toggleUnitsClicked);
+      connect(grid, &GridViewSubTab::dropZoneItemSelected, this, &MainTabController::dropZoneItemSelected);
+      view = grid;
+      break;
+    }
     case 3:
       view = subtabs::placeholderNotice(subTabLabels[static_cast<std::size_t>(index)]);
       break;

@@ -50,6 +50,20 @@ inline std::vector<std::string> headings(const VTGridController& controller) {
   return result;
 }
 
+// The names of the sub-rows a column lists for a row ("" for an empty one).
+inline std::vector<std::string> subRows(const VTGridController& controller, int column,
+                                        const model::ModelObject& row) {
+  std::vector<std::string> result;
+  const auto adapter = controller.baseConcept(column).dynamicCast<DataSourceAdapter>();
+  if (!adapter) {
+    return result;
+  }
+  for (const auto& entry : adapter->source().sourceFunction()(ConceptProxy(row))) {
+    result.push_back(entry ? entry->cast<model::ModelObject>().nameString() : std::string());
+  }
+  return result;
+}
+
 }  // namespace vantora::test
 
 #endif  // TESTS_SRC_VANTORA_LIB_GRIDLOOKS_HPP

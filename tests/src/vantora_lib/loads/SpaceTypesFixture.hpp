@@ -69,19 +69,6 @@ class SpaceTypesFixture : public LoadsFixture
   }
 };
 
-// The names of the sub-rows a column lists for a row ("" for an empty one).
-inline Names subRows(const VTGridController& controller, int column, const model::ModelObject& row) {
-  Names result;
-  const auto adapter = controller.baseConcept(column).dynamicCast<DataSourceAdapter>();
-  if (!adapter) {
-    return result;
-  }
-  for (const auto& entry : adapter->source().sourceFunction()(ConceptProxy(row))) {
-    result.push_back(entry ? entry->cast<model::ModelObject>().nameString() : std::string());
-  }
-  return result;
-}
-
 }  // namespace vantora::test
 
 #endif  // TESTS_SRC_VANTORA_LIB_LOADS_SPACETYPESFIXTURE_HPP
