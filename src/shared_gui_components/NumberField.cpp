@@ -270,7 +270,6 @@ void NumberField<T>::finishEdit(const QString& text, const QValidator& validator
     m_refresh();
     return;
   }
-  m_notation.takeFrom(typed, std::is_floating_point_v<T>);
   if (toModel != nullptr) {
     const std::optional<T> modelValue = (*toModel)(*value);
     BOOST_ASSERT(modelValue);
@@ -280,10 +279,15 @@ void NumberField<T>::finishEdit(const QString& text, const QValidator& validator
     }
     value = modelValue;
   }
+  // The model's change signal shows the value during the set, in the
+  // notation typed; a refused value shows the stored one as it was shown.
+  const NumberNotation shownNotation = m_notation;
+  m_notation.takeFrom(typed, std::is_floating_point_v<T>);
   if (m_set) {
     const Setter set = *m_set;
     bool accepted = false;
-    if (m_binding.write([&] { accepted = set(*value); }) && !accepted) {
+    if (!m_binding.write([&] { accepted = set(*value); }) || !accepted) {
+      m_notation = shownNotation;
       m_refresh();
     }
   } else if (m_setVoidReturn) {

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QLayout>
 #include <QButtonGroup>
+#include <QColor>
 #include <QCoreApplication>
 #include <QSettings>
 #include <QStringList>
@@ -405,12 +406,28 @@ void VTGridController::applyToSelected(int column) {
     setterConcept = adapter->source().trailingConcept();
   }
 
-  for (const model::ModelObject& selectedObject : selected) {
+  // A column without sub-rows is bound to the row objects: the rows that
+  // hold a selection take the value, each once, whatever their selected
+  // sub-objects are.
+  std::set<model::ModelObject> targets;
+  if (columnConcept.dynamicCast<DataSourceAdapter>()) {
+    targets = selected;
+  } else {
+    for (const int gridRow : m_objectSelector->selectedGridRows()) {
+      const int modelRow = m_hasHorizontalHeader ? gridRow - 1 : gridRow;
+      if (modelRow >= 0 && modelRow < static_cast<int>(m_modelObjects.size())) {
+        targets.insert(m_modelObjects[static_cast<std::size_t>(modelRow)]);
+      }
+    }
+  }
+
+  std::set<model::ModelObject> applied;
+  for (const model::ModelObject& selectedObject : targets) {
     if (!inModel(selectedObject)) {
       continue;
     }
     const std::optional<model::ModelObject> target = applyTarget(selectedObject, *focused);
-    if (!target || *target == *focused || !inModel(*target)) {
+    if (!target || *target == *focused || !inModel(*target) || !applied.insert(*target).second) {
       continue;
     }
     const model::ModelObject& object = *target;
@@ -501,6 +518,23 @@ void VTGridController::addAllColumn(const Source& source) {
   connect(this, &VTGridController::gridRowSelectionChanged, checkBox, &VTSelectAllCheckBox::onGridRowSelectionChanged);
   addSelectColumn(Heading(QStringLiteral("All"), false, false, QSharedPointer<QWidget>(checkBox)),
                   "Check to select this row", source);
+}
+
+void VTGridController::addColumnsFor(std::vector<QString>& fields,
+                                     const std::function<bool(const QString&)>& addColumn) {
+  resetBaseConcepts();
+  for (auto field = fields.begin(); field != fields.end();) {
+    if (addColumn(*field)) {
+      ++field;
+    } else {
+      BOOST_ASSERT(false);
+      field = fields.erase(field);
+    }
+  }
+}
+
+QString VTGridController::rowColorName() const {
+  return QColor(Qt::lightGray).name();
 }
 
 void VTGridController::append(const QSharedPointer<BaseConcept>& columnConcept, const Source& source) {

@@ -62,7 +62,8 @@ class VTGridController
   // erases from `fields` every label it made no column for: afterwards
   // fields[i] is the label of column i.
   virtual void addColumns(const QString& category, std::vector<QString>& fields) = 0;
-  virtual QString rowColorName() const = 0;
+  // Every grid's rows share one colour unless a grid says otherwise.
+  virtual QString rowColorName() const;
   // Makes one header widget per column, children of the view.
   virtual void setHorizontalHeader(QWidget* view);
   // Ticks the header check boxes of the custom fields.
@@ -354,6 +355,10 @@ class VTGridController
   // The "All" column every grid starts with: a select-all box in its
   // header, no "Custom" box and no "Apply to Selected".
   void addAllColumn(const Source& source = std::nullopt);
+  // Empties the columns, then appends one per field with `addColumn`; a
+  // label it makes no column for is reported and erased from `fields`, so
+  // that fields[i] stays the label of column i.
+  void addColumnsFor(std::vector<QString>& fields, const std::function<bool(const QString&)>& addColumn);
 
   // The object that "Apply to Selected" writes for a selected one, given the
   // focused cell's object; none skips it. By default the selected object

@@ -501,6 +501,17 @@ std::set<model::ModelObject> VTObjectSelector::selectorObjectsWhere(Wanted wante
   return result;
 }
 
+std::vector<int> VTObjectSelector::selectedGridRows() const {
+  std::vector<int> rows;
+  for (std::size_t gridRow = 0; gridRow < m_rows.size(); ++gridRow) {
+    const std::vector<Cell>& cells = m_rows[gridRow].cells;
+    if (std::any_of(cells.begin(), cells.end(), [](const Cell& cell) { return cell.isSelector && cell.selected; })) {
+      rows.push_back(static_cast<int>(gridRow));
+    }
+  }
+  return rows;
+}
+
 std::set<model::ModelObject> VTObjectSelector::selectableObjects() const {
   return selectorObjectsWhere([](const Cell& cell) { return selectable(cell); });
 }

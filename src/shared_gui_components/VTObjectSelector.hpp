@@ -144,6 +144,8 @@ class VTObjectSelector : public QObject
   std::set<model::ModelObject> selectableObjects() const;
   std::set<model::ModelObject> selectedObjects() const;
   std::set<model::ModelObject> selectorObjects() const;
+  // The grid rows that hold a selected select-column cell, in order.
+  std::vector<int> selectedGridRows() const;
 
   // Registered cells (tests and benchmarks).
   std::size_t cellCount() const { return m_cellCount; }

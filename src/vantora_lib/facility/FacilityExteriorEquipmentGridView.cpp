@@ -218,10 +218,6 @@ void FacilityExteriorEquipmentGridController::refreshModelObjects() {
   setModelObjects(equipmentByName(model(), iddObjectType()));
 }
 
-QString FacilityExteriorEquipmentGridController::rowColorName() const {
-  return QColor(Qt::lightGray).name();
-}
-
 void FacilityExteriorEquipmentGridController::onCategorySelected(int index) {
   const int kindCount = static_cast<int>(kinds().size());
   const int customIndex = static_cast<int>(categories().size()) - 1;

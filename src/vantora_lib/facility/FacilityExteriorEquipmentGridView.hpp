@@ -34,7 +34,6 @@ class FacilityExteriorEquipmentGridController : public VTGridController
   // "Name" and "All", then the columns of the kind shown. A label the kind
   // has no column for (in "Custom", another kind's field) leaves `fields`.
   void addColumns(const QString& category, std::vector<QString>& fields) override;
-  QString rowColorName() const override;
 
   // The objects of a kind, by name; empty for a type that is no kind.
   static std::vector<model::ModelObject> equipmentByName(const model::Model& model, IddObjectType type);

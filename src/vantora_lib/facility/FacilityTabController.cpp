@@ -2,6 +2,8 @@
 
 #include "BuildingView.hpp"
 #include "FacilityExteriorEquipmentGridView.hpp"
+#include "FacilityShadingGridView.hpp"
+#include "FacilityStoriesGridView.hpp"
 
 #include <vantora_lib/maintab/SubTabPages.hpp>
 
@@ -48,6 +50,11 @@ void FacilityTabController::setSubTab(int index) {
   m_currentIndex = index;
   subtabs::releasePage(*this, m_currentView);
 
+  const auto wireGrid = [this](GridViewSubTab* grid) {
+    connect(this, &MainTabController::toggleUnitsClicked, grid, &GridViewSubTab::toggleUnitsClicked);
+    connect(grid, &GridViewSubTab::dropZoneItemSelected, this, &MainTabController::dropZoneItemSelected);
+    return grid;
+  };
   QWidget* view = nullptr;
   switch (index) {
     case 0: {
@@ -62,16 +69,14 @@ void FacilityTabController::setSubTab(int index) {
       break;
     }
     case 1:
+      view = wireGrid(new FacilityStoriesGridView(m_isIP, m_model));
+      break;
     case 2:
-      view = subtabs::placeholderNotice(subTabLabels[static_cast<std::size_t>(index)]);
+      view = wireGrid(new FacilityShadingGridView(m_isIP, m_model));
       break;
-    case 3: {
-      auto* grid = new FacilityExteriorEquipmentGridView(m_isIP, m_model);
-      connect(this, &MainTabController::toggleUnitsClicked, grid, &GridViewSubTab::toggleUnitsClicked);
-      connect(grid, &GridViewSubTab::dropZoneItemSelected, this, &MainTabController::dropZoneItemSelected);
-      view = grid;
+    case 3:
+      view = wireGrid(new FacilityExteriorEquipmentGridView(m_isIP, m_model));
       break;
-    }
     default:
       BOOST_ASSERT(false);
       return;

@@ -155,10 +155,6 @@ void SpaceTypesGridController::refreshModelObjects() {
   setModelObjects(spaceTypesByName(model()));
 }
 
-QString SpaceTypesGridController::rowColorName() const {
-  return QColor(Qt::lightGray).name();
-}
-
 void SpaceTypesGridController::checkSelectedFields() {
   if (hasHorizontalHeader()) {
     VTGridController::checkSelectedFields();

@@ -46,7 +46,6 @@ class SpaceTypesGridController : public VTGridController
   // Space types by name (equal names by handle).
   void refreshModelObjects() override;
   void addColumns(const QString& category, std::vector<QString>& fields) override;
-  QString rowColorName() const override;
   void checkSelectedFields() override;
 
   static std::vector<model::ModelObject> spaceTypesByName(const model::Model& model);

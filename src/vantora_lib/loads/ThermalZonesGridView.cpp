@@ -282,10 +282,6 @@ void ThermalZonesGridController::refreshModelObjects() {
   setModelObjects(modelObjectsByName(model().getConcreteModelObjects<ThermalZone>()));
 }
 
-QString ThermalZonesGridController::rowColorName() const {
-  return QColor(Qt::lightGray).name();
-}
-
 void ThermalZonesGridController::checkSelectedFields() {
   if (hasHorizontalHeader()) {
     VTGridController::checkSelectedFields();

@@ -37,7 +37,6 @@ class ThermalZonesGridController : public VTGridController
   // Zones by name, equal names by handle.
   void refreshModelObjects() override;
   void addColumns(const QString& category, std::vector<QString>& fields) override;
-  QString rowColorName() const override;
   void checkSelectedFields() override;
 
   // Zone equipment dropped on the zone's row. A zone HVAC

@@ -314,10 +314,6 @@ void DesignDayGridController::refreshModelObjects() {
   setModelObjects(modelObjectsByName(model::allDesignDays(model())));
 }
 
-QString DesignDayGridController::rowColorName() const {
-  return QColor(Qt::lightGray).name();
-}
-
 void DesignDayGridController::checkSelectedFields() {
   if (hasHorizontalHeader()) {
     VTGridController::checkSelectedFields();

@@ -32,7 +32,6 @@ class DesignDayGridController : public VTGridController
   void addColumns(const QString& category, std::vector<QString>& fields) override;
   // Every design day of the model, by name.
   void refreshModelObjects() override;
-  QString rowColorName() const override;
   void checkSelectedFields() override;
 
  public slots:

@@ -50,10 +50,6 @@ void SpacesGridController::addColumns(const QString& /*category*/, std::vector<Q
   }
 }
 
-QString SpacesGridController::rowColorName() const {
-  return QColor(Qt::lightGray).name();
-}
-
 void SpacesGridController::onItemDropped(const VTItemId& /*itemId*/) {}
 
 bool SpacesGridController::ignoresField(const QString& /*field*/) const {

@@ -22,7 +22,6 @@ class SpacesGridController : public VTGridController
   // Spaces by name (equal names by handle).
   void refreshModelObjects() override;
   void addColumns(const QString& category, std::vector<QString>& fields) override;
-  QString rowColorName() const override;
 
   // The spaces of `model` in the rows' order.
   static std::vector<model::ModelObject> spacesByName(const model::Model& model);

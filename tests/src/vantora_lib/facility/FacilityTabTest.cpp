@@ -13,7 +13,9 @@
 #include <vantora_lib/facility/FacilityTabController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
+#include <shared_gui_components/GridViewSubTab.hpp>
 #include <shared_gui_components/VTDropZone.hpp>
+#include <shared_gui_components/VTGridController.hpp>
 #include <shared_gui_components/VTItem.hpp>
 
 #include <roriruveru/model/Building.hpp>
@@ -50,7 +52,8 @@ TEST_F(FacilityTab, eachSubTabBuildsItsOwnPageOnlyWhenChosen) {
     int index;
     const char* kind;
   };
-  for (const Case& c : {Case{0, "vantora::BuildingInspectorView"}, Case{1, "QLabel"}, Case{2, "QLabel"},
+  for (const Case& c : {Case{0, "vantora::BuildingInspectorView"}, Case{1, "vantora::FacilityStoriesGridView"},
+                        Case{2, "vantora::FacilityShadingGridView"},
                         Case{3, "vantora::FacilityExteriorEquipmentGridView"},
                         Case{0, "vantora::BuildingInspectorView"}}) {
     QPointer<QWidget> before = tab.currentView();
@@ -82,6 +85,21 @@ TEST_F(FacilityTab, aPageBuiltAfterAUnitChangeStartsInTheUnitsShown) {
   auto* second = qobject_cast<BuildingInspectorView*>(tab.currentView());
   ASSERT_NE(second, nullptr);
   EXPECT_TRUE(second->isIP());
+}
+
+TEST_F(FacilityTab, gridPagesFollowTheUnitsAndPassOnTheirItemSelections) {
+  for (int index : {1, 2}) {
+    FacilityTabController tab(false, m_model);
+    tab.setSubTab(index);
+    auto* grid = qobject_cast<GridViewSubTab*>(tab.currentView());
+    ASSERT_NE(grid, nullptr) << index;
+    emit tab.toggleUnitsClicked(true);
+    EXPECT_TRUE(grid->isIP()) << index;
+    EXPECT_TRUE(grid->gridController()->isIP()) << index;
+    QSignalSpy selected(&tab, &MainTabController::dropZoneItemSelected);
+    emit grid->dropZoneItemSelected(nullptr, true);
+    EXPECT_EQ(selected.count(), 1) << index;
+  }
 }
 
 class FacilityTabInDocument : public test::DocumentFixture
