@@ -15,6 +15,8 @@
 #include <roriruveru/model/ScheduleRuleset.hpp>
 #include <roriruveru/model/ScheduleTypeLimits.hpp>
 
+#include <QElapsedTimer>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -75,19 +77,28 @@ BENCHMARK(BM_PurgeUnusedRulesets)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A fresh copy of the bench model each time, so the limits objects are made anew.
 void BM_OpenScheduleDialogFirstTime(benchmark::State& state) {
+  double built = 0.0;
   for (auto _ : state) {
     state.PauseTiming();
-    model::Model model = bench::makeLargeModel();
+    auto copy = std::make_unique<model::Model>(bench::makeLargeModel());
+    // What making the model queued is not the dialog's.
+    settle();
     state.ResumeTiming();
-    auto dialog = std::make_unique<ScheduleDialog>(false, model, nullptr);
+    QElapsedTimer timer;
+    timer.start();
+    auto dialog = std::make_unique<ScheduleDialog>(false, *copy, nullptr);
+    built += static_cast<double>(timer.nsecsElapsed()) / 1e6;
     dialog->show();
     settle();
     state.PauseTiming();
-    state.counters["limits"] = static_cast<double>(model.getConcreteModelObjects<model::ScheduleTypeLimits>().size());
+    state.counters["limits"] = static_cast<double>(copy->getConcreteModelObjects<model::ScheduleTypeLimits>().size());
     dialog.reset();
+    // The model goes untimed too.
+    copy.reset();
     settle();
     state.ResumeTiming();
   }
+  state.counters["built_ms"] = built / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_OpenScheduleDialogFirstTime)->Unit(benchmark::kMillisecond)->Iterations(5);
 
