@@ -158,4 +158,23 @@ bool ScheduleDay::addValue(const Time& untilTime, double value) {
   return true;
 }
 
+bool ScheduleDay::setValues(const std::vector<Time>& times, const std::vector<double>& values) {
+  if (times.empty() || times.size() != values.size() || times.back().totalSeconds() != wholeDay) {
+    return false;
+  }
+  std::vector<std::pair<long long, double>> entries;
+  entries.reserve(times.size());
+  long long previous = 0;
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    const long long seconds = times[i].totalSeconds();
+    if (seconds <= previous || !std::isfinite(values[i])) {
+      return false;
+    }
+    entries.emplace_back(seconds, values[i]);
+    previous = seconds;
+  }
+  storeProfile(entries);
+  return true;
+}
+
 }  // namespace vantora::model

@@ -40,6 +40,11 @@ class ScheduleDay : public ScheduleBase
   // unchanged, for a time at or before 0:00 or after 24:00 and for a value
   // that is not finite. The type limits do not clamp the value.
   bool addValue(const Time& untilTime, double value);
+  // The whole day at once, as one change: each value holds until its time.
+  // False, with the day unchanged, unless the lists are as long as each
+  // other, the times ascend strictly from after 0:00 to exactly 24:00 and
+  // every value is finite. The type limits do not clamp the values.
+  bool setValues(const std::vector<Time>& times, const std::vector<double>& values);
 
   // One day profile as (seconds until, value) pairs, put right: sorted, the
   // first of equal times kept, times outside (0, 24:00] and values that are

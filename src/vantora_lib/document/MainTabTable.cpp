@@ -10,6 +10,7 @@
 #include <vantora_lib/location/LocationTabView.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
+#include <vantora_lib/schedules/SchedulesTabController.hpp>
 #include <vantora_lib/simulation/SimSettingsTabController.hpp>
 #include <vantora_lib/simulation/VariablesTabView.hpp>
 #include <vantora_lib/spaces/SpacesTabController.hpp>
@@ -73,6 +74,10 @@ namespace {
     return std::make_unique<VariablesTabController>(context.model);
   }
 
+  std::unique_ptr<MainTabController> schedulesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<SchedulesTabController>(context.isIP, context.model);
+  }
+
   std::unique_ptr<MainTabController> simSettingsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
     return std::make_unique<SimSettingsTabController>(context.isIP, context.model);
   }
@@ -90,7 +95,7 @@ namespace {
     {SITE, "Site", "location", "configureForSiteSubTab",
      {C::RightColumn, C::SubTabMemory, C::Units}, &siteTab, &placeholderWiring, nullptr},
     {SCHEDULES, "Schedules", "schedules", "configureForSchedulesSubTab",
-     {C::Units, C::Inspect, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
+     {C::Units, C::Inspect, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &schedulesTab,
      &placeholderWiring, nullptr},
     {CONSTRUCTIONS, "Constructions", "constructions", "configureForConstructionsSubTab",
      {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &constructionsTab,

@@ -140,6 +140,48 @@ TEST(ScheduleDay, aWriteBackOfRefusedValuesLeavesAValidDay) {
   EXPECT_EQ(day.times().back(), midnight);
 }
 
+struct SetValuesCase
+{
+  const char* what;
+  std::vector<Time> times;
+  std::vector<double> values;
+  bool accepted;
+};
+
+class ScheduleDaySetValues : public ::testing::TestWithParam<SetValuesCase>
+{};
+
+TEST_P(ScheduleDaySetValues, replacesTheWholeDayInOneChangeOrNothing) {
+  const auto& c = GetParam();
+  Model model;
+  ScheduleDay day(model);
+  ASSERT_TRUE(day.addValue(at(8), 0.5));
+  const Profile before = profileOf(day);
+  const int changes = test::changesDuring(day, [&] { EXPECT_EQ(day.setValues(c.times, c.values), c.accepted); });
+  if (c.accepted) {
+    EXPECT_EQ(day.times(), c.times);
+    EXPECT_EQ(day.values(), c.values);
+  } else {
+    EXPECT_EQ(profileOf(day), before);
+  }
+  EXPECT_EQ(changes, c.accepted ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Cases, ScheduleDaySetValues,
+  ::testing::Values(
+    SetValuesCase{"a whole day", {at(6), Time(0, 0, 0, 21601), midnight}, {1.0, -4.5, 1e6}, true},
+    SetValuesCase{"one value all day", {midnight}, {0.25}, true},
+    SetValuesCase{"nothing", {}, {}, false},
+    SetValuesCase{"lists of different lengths", {at(6), midnight}, {1.0}, false},
+    SetValuesCase{"short of midnight", {at(6), at(18)}, {1.0, 2.0}, false},
+    SetValuesCase{"a time twice", {at(6), at(6), midnight}, {1.0, 2.0, 3.0}, false},
+    SetValuesCase{"times out of order", {at(9), at(6), midnight}, {1.0, 2.0, 3.0}, false},
+    SetValuesCase{"a time at 0:00", {Time(), midnight}, {1.0, 2.0}, false},
+    SetValuesCase{"a value that is not a number", {at(6), midnight}, {std::nan(""), 2.0}, false},
+    SetValuesCase{"an infinite value", {at(6), midnight}, {1.0, std::numeric_limits<double>::infinity()}, false}),
+  [](const auto& info) { return test::caseName(info.param.what); });
+
 TEST(ScheduleDay, normaliseSortsKeepsTheFirstOfEqualTimesAndHoldsTheLastValue) {
   using Entries = std::vector<std::pair<long long, double>>;
   Entries entries{{3600, 1.0}, {1800, 2.0}, {3600, 9.0}, {0, 5.0}, {90000, 6.0}, {7200, std::nan("")}};
