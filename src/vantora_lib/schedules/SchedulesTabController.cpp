@@ -5,12 +5,13 @@
 #include "DefaultScheduleValue.hpp"
 #include "ScheduleDayView.hpp"
 #include "ScheduleDialog.hpp"
+#include "ScheduleSetsController.hpp"
+#include "ScheduleSetsView.hpp"
 #include "SchedulesTabView.hpp"
 #include "SchedulesView.hpp"
 
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
-#include <vantora_lib/maintab/SubTabPages.hpp>
 
 #include <shared_gui_components/VTItemId.hpp>
 
@@ -110,7 +111,7 @@ void SchedulesTabController::setSubTab(int index) {
   }
   m_currentIndex = index;
 
-  if (m_currentWidget && m_currentWidget == m_scheduleSetsPage) {
+  if (m_scheduleSetsController) {
     releaseScheduleSetsPage();
   } else if (m_currentWidget && m_currentWidget == m_schedulesView) {
     releaseSchedulesView();
@@ -136,14 +137,18 @@ void SchedulesTabController::setSubTab(int index) {
 }
 
 QWidget* SchedulesTabController::makeScheduleSetsPage() {
-  m_scheduleSetsPage = subtabs::placeholderNotice("Schedule Sets");
-  return m_scheduleSetsPage;
+  m_scheduleSetsController = std::make_unique<ScheduleSetsController>(m_model);
+  ScheduleSetsController* controller = m_scheduleSetsController.get();
+  auto* view = static_cast<ModelSubTabView*>(controller->subTabView());
+  connect(controller, &SubTabController::downloadComponentsClicked, this, &MainTabController::downloadComponentsClicked);
+  connect(controller, &SubTabController::openLibDlgClicked, this, &MainTabController::openLibDlgClicked);
+  connect(this, &MainTabController::toggleUnitsClicked, view, &ModelSubTabView::toggleUnitsClicked);
+  return view;
 }
 
 void SchedulesTabController::releaseScheduleSetsPage() {
-  QWidget* page = m_scheduleSetsPage;
-  subtabs::releasePage(*this, page);
-  m_scheduleSetsPage = nullptr;
+  // The controller takes its view with it, and with both their connections.
+  m_scheduleSetsController.reset();
 }
 
 SchedulesView* SchedulesTabController::makeSchedulesView() {

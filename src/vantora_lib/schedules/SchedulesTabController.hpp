@@ -28,6 +28,7 @@ namespace model {
 
 class DayScheduleScene;
 class ScheduleDialog;
+class ScheduleSetsController;
 class SchedulesView;
 class VTItemId;
 
@@ -76,7 +77,8 @@ class SchedulesTabController : public MainTabController
   model::Model m_model;
   bool m_isIP;
   QPointer<QWidget> m_currentWidget;
-  QPointer<QWidget> m_scheduleSetsPage;
+  // Built anew each time "Schedule Sets" is chosen; goes with its view.
+  std::unique_ptr<ScheduleSetsController> m_scheduleSetsController;
   QPointer<SchedulesView> m_schedulesView;
   std::vector<QMetaObject::Connection> m_schedulesViewConnections;
   int m_currentIndex = -1;

@@ -7,6 +7,7 @@
 #include <vantora_lib/schedules/ScheduleDayView.hpp>
 #include <vantora_lib/schedules/ScheduleDialog.hpp>
 #include <vantora_lib/schedules/ScheduleRuleView.hpp>
+#include <vantora_lib/schedules/ScheduleSetsView.hpp>
 #include <vantora_lib/schedules/SchedulesTabController.hpp>
 #include <vantora_lib/schedules/SchedulesView.hpp>
 
@@ -121,7 +122,7 @@ TEST_F(SchedulesTabControllerTest, subTabsBuildOnceAndAReplacedViewGoes) {
 
   ASSERT_TRUE(m_controller->mainTabView()->selectSubTab(0));
   ASSERT_NE(m_controller->currentWidget(), nullptr);
-  EXPECT_EQ(m_controller->currentWidget()->objectName(), "PlaceholderSubTabNotice");
+  EXPECT_NE(qobject_cast<ScheduleSetsView*>(m_controller->currentWidget()), nullptr);
   // Unhooked at once, deleted on a later turn.
   ASSERT_FALSE(first.isNull());
   const auto before = m_model.getConcreteModelObjects<model::ScheduleRuleset>().size();
