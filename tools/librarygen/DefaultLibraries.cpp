@@ -1,5 +1,6 @@
 #include "DefaultLibraries.hpp"
 
+#include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
 #include <roriruveru/model/AirGap.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/ControllerOutdoorAir.hpp>
@@ -25,6 +26,8 @@
 #include <roriruveru/model/MasslessOpaqueMaterial.hpp>
 #include <roriruveru/model/People.hpp>
 #include <roriruveru/model/PeopleDefinition.hpp>
+#include <roriruveru/model/RefrigerationCase.hpp>
+#include <roriruveru/model/RefrigerationSystem.hpp>
 #include <roriruveru/model/ScheduleDay.hpp>
 #include <roriruveru/model/ScheduleRule.hpp>
 #include <roriruveru/model/ScheduleRuleset.hpp>
@@ -424,6 +427,36 @@ namespace {
     model::detail::makeMissingParts(whole);
   }
 
+  // One VRF system and one terminal, then one object of each refrigeration
+  // row. Of the two systems, the low-temperature one has a cascade condenser
+  // that is no system's load, so a drop makes a secondary system ready to be
+  // cooled; the other has no condenser, to take one dropped on its slot.
+  void addRefrigerationAndVRF(Model& model) {
+    named(AirConditionerVariableRefrigerantFlow(model), "VRF System");
+    named(ZoneHVACTerminalUnitVariableRefrigerantFlow(model), "VRF Terminal");
+
+    auto walkin = named(RefrigerationWalkIn(model), "Walk-In Cooler");
+    require(walkin.setRatedCoilCoolingCapacity(4690.0), "walk-in capacity");
+
+    auto cascadeSystem = named(RefrigerationSystem(model), "Low Temperature System with Cascade Condenser");
+    require(cascadeSystem.setRefrigerationCondenser(named(RefrigerationCondenserCascade(model), "Cascade Condenser")),
+            "the cascade system's condenser");
+    require(cascadeSystem.addCompressor(named(RefrigerationCompressor(model), "Low Temperature Compressor")),
+            "the cascade system's compressor");
+    auto bareSystem = named(RefrigerationSystem(model), "Medium Temperature System without Condenser");
+    require(bareSystem.addCompressor(named(RefrigerationCompressor(model), "Medium Temperature Compressor")),
+            "the bare system's compressor");
+
+    named(RefrigerationSubcoolerMechanical(model), "Mechanical Subcooler");
+    named(RefrigerationSubcoolerLiquidSuction(model), "Liquid Suction Subcooler");
+    named(RefrigerationCompressor(model), "Compressor");
+    named(RefrigerationCondenserCascade(model), "Condenser Cascade");
+    named(RefrigerationCondenserWaterCooled(model), "Condenser Water Cooled");
+    named(RefrigerationCondenserEvaporativeCooled(model), "Condenser Evaporative Cooled");
+    named(RefrigerationCondenserAirCooled(model), "Condenser Air Cooled");
+    named(RefrigerationCase(model), "Display Case");
+  }
+
 }  // namespace
 
 Model hvacLibrary() {
@@ -431,6 +464,7 @@ Model hvacLibrary() {
   for (const auto type : hvacLibraryTypes) {
     addWhole(model, type);
   }
+  addRefrigerationAndVRF(model);
   const auto onOff = limitsFor(model, "DefaultScheduleSet", "Hours of Operation");
   const auto fractional = limitsFor(model, "Lights", "Lighting");
   const auto temperature = limitsFor(model, "WaterUseEquipmentDefinition", "Target Temperature");

@@ -277,66 +277,78 @@ namespace {
     context.add(engine);
   }
 
-  // A zone's equipment connections, its equipment list and an air
-  // distribution unit around the terminal of each of its air loops.
-  void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone) {
-    const std::string zoneName = context.engineName(zone);
-    std::vector<std::string> inlets;
-    std::vector<std::string> returns;
-    Groups equipment;
-    for (const auto& loop : zone.airLoopHVACs()) {
-      const auto toZone = loop.demandComponents(loop.zoneSplitters().front(), zone);
-      const auto fromZone = loop.demandComponents(zone, loop.zoneMixer());
-      if (toZone.size() < 3 || fromZone.size() < 2) {
-        continue;
-      }
-      std::string inlet = context.engineName(toZone[toZone.size() - 2]);
-      returns.push_back(context.engineName(fromZone[1]));
-      std::string terminalType;
-      std::string terminalName;
-      for (const auto& member : toZone) {
-        if (isTerminal(member) && engineTypeOf(member)) {
-          terminalType = typeName(*engineTypeOf(member));
-          terminalName = context.engineName(member);
-        }
-      }
-      if (terminalName.empty()) {
-        // A branch without a terminal feeds the zone straight: the engine needs a terminal there.
-        IdfObject direct(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
-        terminalName = context.uniqueName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat, zoneName + " Direct Air");
-        terminalType = typeName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
-        direct.setName(terminalName);
-        setField(direct, "Availability Schedule Name", context.engineName(loop.availabilitySchedule()));
-        setField(direct, "Air Inlet Node Name", inlet);
-        inlet = terminalName + " Outlet Node";
-        setField(direct, "Air Outlet Node Name", inlet);
-        setField(direct, "Maximum Air Flow Rate", "autosize");
-        context.add(direct);
-      }
-      inlets.push_back(inlet);
-      IdfObject unit(T::ZoneHVAC_AirDistributionUnit);
-      const std::string unitName =
-        context.uniqueName(T::ZoneHVAC_AirDistributionUnit, terminalName + " Air Distribution Unit");
-      unit.setName(unitName);
-      setField(unit, "Air Distribution Unit Outlet Node Name", inlet);
-      setField(unit, "Air Terminal Object Type", terminalType);
-      setField(unit, "Air Terminal Name", terminalName);
-      context.add(unit);
-      const std::string order = std::to_string(equipment.size() + 1);
-      equipment.push_back({"ZoneHVAC:AirDistributionUnit", unitName, order, order, "", ""});
+}  // namespace
+
+// A zone's equipment connections, its equipment list, an air distribution
+// unit around the terminal of each of its air loops, and its VRF terminals.
+void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone) {
+  const std::string zoneName = context.engineName(zone);
+  std::vector<std::string> inlets;
+  std::vector<std::string> returns;
+  Groups equipment;
+  for (const auto& loop : zone.airLoopHVACs()) {
+    const auto toZone = loop.demandComponents(loop.zoneSplitters().front(), zone);
+    const auto fromZone = loop.demandComponents(zone, loop.zoneMixer());
+    if (toZone.size() < 3 || fromZone.size() < 2) {
+      continue;
     }
-    if (equipment.empty()) {
-      return;
+    std::string inlet = context.engineName(toZone[toZone.size() - 2]);
+    returns.push_back(context.engineName(fromZone[1]));
+    std::string terminalType;
+    std::string terminalName;
+    for (const auto& member : toZone) {
+      if (isTerminal(member) && engineTypeOf(member)) {
+        terminalType = typeName(*engineTypeOf(member));
+        terminalName = context.engineName(member);
+      }
     }
-    const std::string listName = writeList(context, T::ZoneHVAC_EquipmentList, zoneName + " Equipment", equipment);
-    IdfObject connections(T::ZoneHVAC_EquipmentConnections);
-    setField(connections, "Zone Name", zoneName);
-    setField(connections, "Zone Conditioning Equipment List Name", listName);
-    setField(connections, "Zone Air Inlet Node or NodeList Name", nodeOrList(context, inlets, zoneName + " Inlet Nodes"));
-    setField(connections, "Zone Air Node Name", zoneAirNode(context, zone));
-    setField(connections, "Zone Return Air Node or NodeList Name", nodeOrList(context, returns, zoneName + " Return Nodes"));
-    context.add(connections);
+    if (terminalName.empty()) {
+      // A branch without a terminal feeds the zone straight: the engine needs a terminal there.
+      IdfObject direct(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
+      terminalName = context.uniqueName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat, zoneName + " Direct Air");
+      terminalType = typeName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
+      direct.setName(terminalName);
+      setField(direct, "Availability Schedule Name", context.engineName(loop.availabilitySchedule()));
+      setField(direct, "Air Inlet Node Name", inlet);
+      inlet = terminalName + " Outlet Node";
+      setField(direct, "Air Outlet Node Name", inlet);
+      setField(direct, "Maximum Air Flow Rate", "autosize");
+      context.add(direct);
+    }
+    inlets.push_back(inlet);
+    IdfObject unit(T::ZoneHVAC_AirDistributionUnit);
+    const std::string unitName =
+      context.uniqueName(T::ZoneHVAC_AirDistributionUnit, terminalName + " Air Distribution Unit");
+    unit.setName(unitName);
+    setField(unit, "Air Distribution Unit Outlet Node Name", inlet);
+    setField(unit, "Air Terminal Object Type", terminalType);
+    setField(unit, "Air Terminal Name", terminalName);
+    context.add(unit);
+    const std::string order = std::to_string(equipment.size() + 1);
+    equipment.push_back({"ZoneHVAC:AirDistributionUnit", unitName, order, order, "", ""});
   }
+  std::vector<std::string> exhausts;
+  for (auto& group : vrfTerminalEquipment(context, zone, inlets, exhausts, equipment.size())) {
+    equipment.push_back(std::move(group));
+  }
+  if (equipment.empty()) {
+    return;
+  }
+  const std::string listName = writeList(context, T::ZoneHVAC_EquipmentList, zoneName + " Equipment", equipment);
+  IdfObject connections(T::ZoneHVAC_EquipmentConnections);
+  setField(connections, "Zone Name", zoneName);
+  setField(connections, "Zone Conditioning Equipment List Name", listName);
+  setField(connections, "Zone Air Inlet Node or NodeList Name", nodeOrList(context, inlets, zoneName + " Inlet Nodes"));
+  if (!exhausts.empty()) {
+    setField(connections, "Zone Air Exhaust Node or NodeList Name",
+             nodeOrList(context, exhausts, zoneName + " Exhaust Nodes"));
+  }
+  setField(connections, "Zone Air Node Name", zoneAirNode(context, zone));
+  setField(connections, "Zone Return Air Node or NodeList Name", nodeOrList(context, returns, zoneName + " Return Nodes"));
+  context.add(connections);
+}
+
+namespace {
 
   // ---------------------------------------------------------------- reading back
 
@@ -778,6 +790,9 @@ namespace {
 void forwardWithItsLoop(ForwardContext& /*context*/, const model::ModelObject& /*object*/, const TranslationRow& /*row*/) {}
 
 void forwardHVACComponent(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  if (isWrittenWithItsUnit(object)) {
+    return;
+  }
   const auto component = object.cast<HVACComponent>();
   if (model::detail::loopsOf(component.getImpl()).empty()) {
     // A loop's design terminal is only the pattern of the terminals to come.

@@ -50,6 +50,8 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
     reverseHVACLoops(context, result);
     reverseHVACDesign(context, result);
     reverseHVACControls(context, result);
+    reverseRefrigeration(context, result);
+    reverseVariableRefrigerantFlow(context, result);
     m_warnings = context.warnings();
     m_untranslated = context.untranslatedObjects();
   } catch (const std::exception& e) {

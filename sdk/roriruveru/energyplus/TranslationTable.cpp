@@ -252,6 +252,54 @@ const std::vector<TranslationRow>& translationRows() {
      {},
      forwardHVACComponent,
      reverseHVACComponent},
+    // Refrigeration; a system's lists read back with it
+    {T::VT_Refrigeration_System, T::Refrigeration_System, {}, {}, forwardRefrigerationSystem, nullptr},
+    {T::VT_Refrigeration_System, T::Refrigeration_CaseAndWalkInList, {}, {}, forwardRefrigerationSystem,
+     reverseWithItsSystem},
+    {T::VT_Refrigeration_System, T::Refrigeration_CompressorList, {}, {}, forwardRefrigerationSystem,
+     reverseWithItsSystem},
+    {T::VT_Refrigeration_System, T::Refrigeration_TransferLoadList, {}, {}, forwardRefrigerationSystem,
+     reverseWithItsSystem},
+    {T::VT_Refrigeration_Case, T::Refrigeration_Case, {}},
+    {T::VT_Refrigeration_WalkIn, T::Refrigeration_WalkIn, {}, {}, forwardRefrigerationWalkIn, nullptr},
+    {T::VT_Refrigeration_Compressor, T::Refrigeration_Compressor, {}},
+    {T::VT_Refrigeration_Condenser_AirCooled, T::Refrigeration_Condenser_AirCooled, {}},
+    {T::VT_Refrigeration_Condenser_EvaporativeCooled, T::Refrigeration_Condenser_EvaporativeCooled, {}},
+    {T::VT_Refrigeration_Condenser_WaterCooled, T::Refrigeration_Condenser_WaterCooled, {}},
+    {T::VT_Refrigeration_Condenser_Cascade, T::Refrigeration_Condenser_Cascade, {}},
+    {T::VT_Refrigeration_Subcooler_LiquidSuction, T::Refrigeration_Subcooler, {}, {}, forwardRefrigerationSubcooler,
+     reverseRefrigerationSubcooler},
+    {T::VT_Refrigeration_Subcooler_Mechanical, T::Refrigeration_Subcooler,
+     {{"Capacity Providing System Name", "Capacity-Providing System"}}, {}, forwardRefrigerationSubcooler,
+     reverseRefrigerationSubcooler},
+    // VRF systems; the terminal list reads back with its system
+    {T::VT_AirConditioner_VariableRefrigerantFlow, T::AirConditioner_VariableRefrigerantFlow,
+     {{"Zone for Master Thermostat Location", "Zone Name for Master Thermostat Location"}}, {}, forwardVRFSystem,
+     nullptr},
+    {T::VT_AirConditioner_VariableRefrigerantFlow, T::ZoneTerminalUnitList, {}, {}, forwardVRFSystem,
+     reverseWithItsSystem},
+    {T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow,
+     T::ZoneHVAC_TerminalUnit_VariableRefrigerantFlow,
+     {{"Supply Air Flow Rate During Cooling Operation", "Cooling Supply Air Flow Rate"},
+      {"Supply Air Flow Rate When No Cooling is Needed", "No Cooling Supply Air Flow Rate"},
+      {"Supply Air Flow Rate During Heating Operation", "Heating Supply Air Flow Rate"},
+      {"Supply Air Flow Rate When No Heating is Needed", "No Heating Supply Air Flow Rate"},
+      {"Outdoor Air Flow Rate During Cooling Operation", "Cooling Outdoor Air Flow Rate"},
+      {"Outdoor Air Flow Rate During Heating Operation", "Heating Outdoor Air Flow Rate"},
+      {"Outdoor Air Flow Rate When No Cooling or Heating is Needed", "No Load Outdoor Air Flow Rate"},
+      {"Supply Fan Name", "Supply Air Fan Object Name"},
+      {"Cooling Coil Name", "Cooling Coil Object Name"},
+      {"Heating Coil Name", "Heating Coil Object Name"}},
+     {},
+     forwardVRFTerminal,
+     nullptr},
+    {T::VT_Coil_Cooling_DX_VariableRefrigerantFlow, T::Coil_Cooling_DX_VariableRefrigerantFlow,
+     {{"Rated Total Cooling Capacity", "Gross Rated Total Cooling Capacity"},
+      {"Rated Sensible Heat Ratio", "Gross Rated Sensible Heat Ratio"}},
+     {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Coil_Heating_DX_VariableRefrigerantFlow, T::Coil_Heating_DX_VariableRefrigerantFlow,
+     {{"Rated Total Heating Capacity", "Gross Rated Heating Capacity"}}, {}, forwardHVACComponent,
+     reverseHVACComponent},
   };
   return rows;
 }
@@ -289,6 +337,7 @@ bool isLeftOutSilently(IddObjectType type) {
     case IddObjectType::VT_WeatherFile:
     // Written as part of the objects that use them
     case IddObjectType::VT_ZoneHVAC_EquipmentList:
+    case IddObjectType::VT_Refrigeration_WalkIn_ZoneBoundary:
     case IddObjectType::VT_AvailabilityManagerAssignmentList:
     case IddObjectType::VT_Schedule_Rule:
     case IddObjectType::VT_ShadingSurfaceGroup:

@@ -13,6 +13,7 @@
 
 namespace vantora::model {
 class AirLoopHVAC;
+class ThermalZone;
 class Building;
 class ControllerOutdoorAir;
 class Loop;
@@ -97,6 +98,30 @@ std::vector<std::vector<std::string>> availabilityGroups(ForwardContext& context
 std::string writeMechanicalVentilation(ForwardContext& context, const model::ControllerOutdoorAir& controller,
                                        const model::AirLoopHVAC& loop);
 void reverseHVACControls(ReverseContext& context, model::Model& model);
+
+// Refrigeration and VRF systems. A refrigeration system writes its case and
+// walk-in, compressor and transfer load lists; a walk-in its zone boundaries;
+// both sub-cooler kinds are the engine's one. A VRF system writes its terminal
+// list; a terminal serving a zone writes its fan and coils between its nodes.
+// Reading back sets the relations once every object stands.
+void forwardRefrigerationSystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardRefrigerationWalkIn(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardRefrigerationSubcooler(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardVRFSystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardVRFTerminal(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseWithItsSystem(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void reverseRefrigerationSubcooler(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void reverseRefrigeration(ReverseContext& context, model::Model& model);
+void reverseVariableRefrigerantFlow(ReverseContext& context, model::Model& model);
+// Whether a unit writes the object itself (a VRF terminal's fan and coils).
+bool isWrittenWithItsUnit(const model::ModelObject& object);
+// A zone's equipment connections and list: its air loops' terminals and its VRF terminals.
+void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone);
+// The zone's VRF terminals as equipment list groups, numbered on from `first`,
+// with the nodes they feed and draw from.
+std::vector<std::vector<std::string>> vrfTerminalEquipment(ForwardContext& context, const model::ThermalZone& zone,
+                                                           std::vector<std::string>& inlets,
+                                                           std::vector<std::string>& exhausts, std::size_t first);
 
 }  // namespace vantora::energyplus
 

@@ -7,6 +7,7 @@
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/SetpointManager.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
@@ -91,6 +92,10 @@ bool HVACComponent::addToNodeOnPath(Node& node, const std::string& path) {
     return false;
   }
   if (containingHVACComponent() || containingZoneHVACComponent()) {
+    return false;
+  }
+  // Zone equipment serves its zone or sits on a loop, never both.
+  if (auto unit = optionalCast<ZoneHVACComponent>(); unit && unit->thermalZone()) {
     return false;
   }
   const auto context = detail::placementAt(target);

@@ -65,9 +65,9 @@ namespace {
       {T::VT_ZoneHVAC_WaterToAirHeatPump, R::CoolingCoil, "Cooling Coil Name", T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit},
       {T::VT_ZoneHVAC_WaterToAirHeatPump, R::HeatingCoil, "Heating Coil Name", T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit},
       {T::VT_ZoneHVAC_WaterToAirHeatPump, R::SupplementalHeatingCoil, "Supplemental Heating Coil Name", T::VT_Coil_Heating_Electric},
-      {T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, R::Fan, "Supply Fan Name", std::nullopt},
-      {T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, R::CoolingCoil, "Cooling Coil Name", std::nullopt},
-      {T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, R::HeatingCoil, "Heating Coil Name", std::nullopt},
+      {T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, R::Fan, "Supply Fan Name", T::VT_Fan_OnOff},
+      {T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, R::CoolingCoil, "Cooling Coil Name", T::VT_Coil_Cooling_DX_VariableRefrigerantFlow},
+      {T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, R::HeatingCoil, "Heating Coil Name", T::VT_Coil_Heating_DX_VariableRefrigerantFlow},
       // Unitary systems: every part optional
       {T::VT_AirLoopHVAC_UnitarySystem, R::Fan, "Supply Fan Name", std::nullopt},
       {T::VT_AirLoopHVAC_UnitarySystem, R::CoolingCoil, "Cooling Coil Name", std::nullopt},

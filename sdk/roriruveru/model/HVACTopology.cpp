@@ -135,7 +135,7 @@ namespace {
       return static_cast<unsigned>(P::PlantDemand);
     }
     if (starts("VT:Coil:") || starts("VT:Fan:") || starts("VT:Humidifier:") || starts("VT:EvaporativeCooler:")
-        || starts("VT:AirLoopHVAC:Unitary")) {
+        || starts("VT:AirLoopHVAC:Unitary") || starts("VT:ZoneHVAC:TerminalUnit:VariableRefrigerantFlow")) {
       return air;
     }
     if (starts("VT:Duct")) {

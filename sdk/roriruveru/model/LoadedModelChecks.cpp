@@ -4,6 +4,7 @@
 #include <roriruveru/model/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/Loop.hpp>
 
+#include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
@@ -54,6 +55,7 @@ std::vector<std::string> mendLoadedModel(const Model& model) {
   }
   mendHVACCompanions(model, warnings);
   mendLoadedRefrigeration(model, warnings);
+  mendLoadedVariableRefrigerantFlow(model, warnings);
   return warnings;
 }
 

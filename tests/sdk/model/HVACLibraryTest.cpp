@@ -1,10 +1,13 @@
 #include "LoopTestSupport.hpp"
 
+#include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/RefrigerationCase.hpp>
+#include <roriruveru/model/RefrigerationSystem.hpp>
 #include <roriruveru/model/SetpointManager.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/model/WaterUseConnections.hpp>
@@ -13,6 +16,8 @@
 #include <roriruveru/vtversion/VersionTranslator.hpp>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <ostream>
 #include <string>
@@ -245,3 +250,98 @@ TEST_P(HVACLibrary, aCopyGoesWhereItsKindGoes) {
 
 INSTANTIATE_TEST_SUITE_P(EveryListedType, HVACLibrary, ::testing::ValuesIn(rows()),
                          [](const auto& info) { return T(info.param.type).valueName(); });
+
+namespace {
+
+// The refrigeration and VRF rows: how many whole objects of the type the
+// library holds (two systems, for the two drops a system slot takes).
+struct RefrigerationLibraryRow
+{
+  T::domain type;
+  std::size_t wholes;
+  friend std::ostream& operator<<(std::ostream& os, const RefrigerationLibraryRow& row) {
+    return os << T(row.type).valueName();
+  }
+};
+
+class RefrigerationLibrary : public ::testing::TestWithParam<RefrigerationLibraryRow>
+{};
+
+std::vector<ModelObject> wholesOf(T::domain type) {
+  std::vector<ModelObject> wholes;
+  for (const auto& object : library().getObjectsByType(T(type))) {
+    if (!object.cast<ModelObject>().parent()) {
+      wholes.push_back(object.cast<ModelObject>());
+    }
+  }
+  return wholes;
+}
+
+}  // namespace
+
+TEST_P(RefrigerationLibrary, eachRowHasItsObjectsAndACopyIsAsWhole) {
+  const auto& row = GetParam();
+  const auto wholes = wholesOf(row.type);
+  ASSERT_EQ(wholes.size(), row.wholes);
+  auto childCount = [](const ModelObject& object) {
+    return object.optionalCast<ParentObject>() ? object.cast<ParentObject>().children().size() : 0u;
+  };
+  for (const auto& original : wholes) {
+    Model model;
+    const auto copy = original.clone(model);
+    EXPECT_EQ(childCount(copy), childCount(original)) << original.nameString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  EveryRow, RefrigerationLibrary,
+  ::testing::Values(RefrigerationLibraryRow{T::VT_AirConditioner_VariableRefrigerantFlow, 1},
+                    RefrigerationLibraryRow{T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, 1},
+                    RefrigerationLibraryRow{T::VT_Refrigeration_WalkIn, 1},
+                    RefrigerationLibraryRow{T::VT_Refrigeration_System, 2},
+                    RefrigerationLibraryRow{T::VT_Refrigeration_Subcooler_Mechanical, 1},
+                    RefrigerationLibraryRow{T::VT_Refrigeration_Subcooler_LiquidSuction, 1},
+                    RefrigerationLibraryRow{T::VT_Refrigeration_Compressor, 1},
+                    RefrigerationLibraryRow{T::VT_Refrigeration_Condenser_Cascade, 1},
+                    RefrigerationLibraryRow{T::VT_Refrigeration_Condenser_WaterCooled, 1},
+                    RefrigerationLibraryRow{T::VT_Refrigeration_Condenser_EvaporativeCooled, 1},
+                    RefrigerationLibraryRow{T::VT_Refrigeration_Condenser_AirCooled, 1},
+                    RefrigerationLibraryRow{T::VT_Refrigeration_Case, 1}),
+  [](const auto& info) { return T(info.param.type).valueName(); });
+
+TEST(RefrigerationLibrarySystems, oneHasACascadeCondenserThatIsNoLoadAndOneHasNone) {
+  auto systems = library().getConcreteModelObjects<RefrigerationSystem>();
+  ASSERT_EQ(systems.size(), 2u);
+  std::sort(systems.begin(), systems.end(), [](const auto& a, const auto& b) {
+    return a.refrigerationCondenser().has_value() > b.refrigerationCondenser().has_value();
+  });
+  const auto cascade = systems[0].refrigerationCondenser()->optionalCast<RefrigerationCondenserCascade>();
+  ASSERT_TRUE(cascade);
+  EXPECT_FALSE(cascade->loadOfSystem());
+  EXPECT_FALSE(systems[1].refrigerationCondenser());
+
+  // A drop clones the system into the document's model: the condenser and
+  // compressors come along, still no load.
+  Model model;
+  const auto copy = systems[0].clone(model);
+  const auto condenser = copy.refrigerationCondenser();
+  ASSERT_TRUE(condenser);
+  EXPECT_TRUE(condenser->model() == model);
+  EXPECT_FALSE(condenser->cast<RefrigerationCondenserCascade>().loadOfSystem());
+  EXPECT_EQ(copy.compressors().size(), systems[0].compressors().size());
+  const auto bare = systems[1].clone(model);
+  EXPECT_FALSE(bare.refrigerationCondenser());
+}
+
+TEST(RefrigerationLibrarySystems, aLibraryVRFTerminalCopyServesAZoneOfAVRFSystem) {
+  const auto terminals = library().getConcreteModelObjects<ZoneHVACTerminalUnitVariableRefrigerantFlow>();
+  ASSERT_EQ(terminals.size(), 1u);
+  Model model;
+  AirConditionerVariableRefrigerantFlow system(model);
+  ThermalZone zone(model);
+  auto copy = terminals.front().clone(model).cast<ZoneHVACTerminalUnitVariableRefrigerantFlow>();
+  EXPECT_TRUE(system.addTerminal(copy));
+  EXPECT_TRUE(copy.addToThermalZone(zone));
+  EXPECT_EQ(system.terminals().size(), 1u);
+  EXPECT_TRUE(copy.thermalZone() == zone);
+}

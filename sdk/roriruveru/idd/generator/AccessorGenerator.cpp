@@ -61,6 +61,9 @@ namespace {
       {"ControllerMechanicalVentilation", "ControllerOutdoorAir"},
       {"EnergyManagementSystemActuator", "EnergyManagementSystem"},
       {"EnergyManagementSystemSensor", "EnergyManagementSystem"},
+      {"CoilCoolingDXVariableRefrigerantFlow", "AirConditionerVariableRefrigerantFlow"},
+      {"CoilHeatingDXVariableRefrigerantFlow", "AirConditionerVariableRefrigerantFlow"},
+      {"ZoneHVACTerminalUnitVariableRefrigerantFlow", "AirConditionerVariableRefrigerantFlow"},
     };
     const auto found = shorterNames.find(cppClass);
     return "<roriruveru/model/" + (found == shorterNames.end() ? cppClass : found->second) + ".hpp>";
