@@ -299,17 +299,7 @@ void ThermalZonesGridController::onItemDropped(const VTItemId& itemId) {
 
 void ThermalZonesGridController::addColumns(const QString& /*category*/, std::vector<QString>& fields) {
   fields.insert(fields.begin(), {QStringLiteral("Name"), QStringLiteral("All")});
-  resetBaseConcepts();
-  // A label without a column (stale in the Custom list) is reported and
-  // dropped, so that header i stays over column i.
-  for (auto field = fields.begin(); field != fields.end();) {
-    if (addColumn(*field)) {
-      ++field;
-    } else {
-      BOOST_ASSERT(false);
-      field = fields.erase(field);
-    }
-  }
+  addColumnsFor(fields, [this](const QString& field) { return addColumn(field); });
 }
 
 bool ThermalZonesGridController::addColumn(const QString& field) {

@@ -247,17 +247,7 @@ void DesignDayGridController::setCategoriesAndFields() {
 
 void DesignDayGridController::addColumns(const QString& /*category*/, std::vector<QString>& fields) {
   fields.insert(fields.begin(), {fieldLabel(kNameField), fieldLabel(kAllField)});
-  resetBaseConcepts();
-  // A label without a column (a Custom list saved in another language, say)
-  // is reported and dropped, so that header i stays over column i.
-  for (auto field = fields.begin(); field != fields.end();) {
-    if (addColumn(*field)) {
-      ++field;
-    } else {
-      BOOST_ASSERT(false);
-      field = fields.erase(field);
-    }
-  }
+  addColumnsFor(fields, [this](const QString& field) { return addColumn(field); });
 }
 
 bool DesignDayGridController::addColumn(const QString& field) {
