@@ -2,6 +2,8 @@
 // read back: what the engine needs is there and valid, what the model only
 // implies (default sets, inherited schedules, space frames) is made explicit.
 
+#include "PrintedTranslation.hpp"
+
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/Building.hpp>
@@ -523,11 +525,7 @@ TEST(ForwardTranslation, aNameTakenInTheEngineTypeIsChangedEverywhereItIsUsed) {
 // zones and schedules.
 TEST(ReverseTranslation, aWrittenBuildingReadsBackWithItsContent) {
   OneRoom room;
-  energyplus::ForwardTranslator forward;
-  std::ostringstream printed;
-  forward.translateModel(room.model).toIdfFile().print(printed);
-  std::istringstream input(printed.str());
-  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  const auto file = printedTranslation(room.model);
   ASSERT_TRUE(file);
   ASSERT_TRUE(file->isValid(StrictnessLevel::Draft));
 

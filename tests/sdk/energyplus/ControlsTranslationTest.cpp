@@ -1,4 +1,5 @@
 #include "LogText.hpp"
+#include "PrintedTranslation.hpp"
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
@@ -141,11 +142,7 @@ TEST(ControlsTranslation, controlsBecomeValidEngineInput) {
 
 TEST(ControlsTranslation, controlsReadBackOntoTheirLoops) {
   const Model model = controlledModel();
-  energyplus::ForwardTranslator forward;
-  std::ostringstream printed;
-  forward.translateModel(model).toIdfFile().print(printed);
-  std::istringstream input(printed.str());
-  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  const auto file = test::printedTranslation(model);
   ASSERT_TRUE(file);
   energyplus::ReverseTranslator reverse;
   const Model back = reverse.translateWorkspace(Workspace(*file), nullptr, true);

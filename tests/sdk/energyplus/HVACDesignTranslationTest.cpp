@@ -1,6 +1,7 @@
 // Sizing objects, thermostats and humidistats written as engine input and read back.
 
 #include "LogText.hpp"
+#include "PrintedTranslation.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -131,12 +132,7 @@ TEST(HVACDesignTranslation, sizingAndControlsBecomeValidEngineInput) {
 }
 
 TEST(HVACDesignTranslation, readsBackOntoTheZonesAndLoops) {
-  energyplus::ForwardTranslator forward;
-  const Workspace engine = forward.translateModel(controlledModel());
-  std::ostringstream text;
-  engine.toIdfFile().print(text);
-  std::istringstream input(text.str());
-  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  const auto file = test::printedTranslation(controlledModel());
   ASSERT_TRUE(file);
 
   energyplus::ReverseTranslator reverse;

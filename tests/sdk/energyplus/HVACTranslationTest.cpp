@@ -1,6 +1,7 @@
 // Air and plant loops written as engine input and read back as loops.
 
 #include "LogText.hpp"
+#include "PrintedTranslation.hpp"
 
 #include "LoopTestSupport.hpp"
 #include "ModelTestSupport.hpp"
@@ -233,11 +234,7 @@ TEST(HVACTranslation, loopsBecomeValidEngineInputWithTheirStructure) {
 // Forward, print, read and reverse: the same loops, chains and zones.
 TEST(HVACTranslation, aPrintedTranslationReadsBackAsTheSameLoops) {
   const Model model = loopsModel();
-  energyplus::ForwardTranslator forward;
-  std::ostringstream printed;
-  forward.translateModel(model).toIdfFile().print(printed);
-  std::istringstream input(printed.str());
-  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  const auto file = printedTranslation(model);
   ASSERT_TRUE(file);
 
   energyplus::ReverseTranslator reverse;

@@ -2,6 +2,7 @@
 // their relations.
 
 #include "LogText.hpp"
+#include "PrintedTranslation.hpp"
 
 #include "ModelTestSupport.hpp"
 
@@ -228,11 +229,7 @@ TEST(RefrigerationTranslation, systemsBecomeValidEngineInputWithTheirLists) {
 
 TEST(RefrigerationTranslation, aPrintedTranslationReadsBackWithTheSameRelations) {
   const Model model = supermarket();
-  energyplus::ForwardTranslator forward;
-  std::ostringstream printed;
-  forward.translateModel(model).toIdfFile().print(printed);
-  std::istringstream input(printed.str());
-  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  const auto file = printedTranslation(model);
   ASSERT_TRUE(file);
 
   energyplus::ReverseTranslator reverse;
