@@ -22,9 +22,10 @@ namespace {
   const char* const kPathKey = "path";
   const char* const kIsResourceKey = "is_resource";
 
-  QString tr(const char* text) {
-    return QCoreApplication::translate("vantora::VantoraApp", text);
-  }
+  // Library loading speaks in the application's context, where its catalogue entries live.
+  struct LibraryText {
+    Q_DECLARE_TR_FUNCTIONS(vantora::VantoraApp)
+  };
 
   // The part of `file` below `folder`; empty when `file` is not inside it.
   path relativeInside(const path& file, const path& folder) {
@@ -92,8 +93,8 @@ bool sameLibraryPaths(const std::vector<path>& a, const std::vector<path>& b) {
 }
 
 ComponentLibraryBuild buildComponentLibrary(const std::vector<path>& paths, const LibraryProgress& progress) {
-  progress(1, tr("Loading Library Files"));
-  progress(2, tr("(Manage library files in Preferences->Change default libraries)"));
+  progress(1, LibraryText::tr("Loading Library Files"));
+  progress(2, LibraryText::tr("(Manage library files in Preferences->Change default libraries)"));
 
   ComponentLibraryBuild build;
   for (const path& libraryPath : paths) {
@@ -103,10 +104,10 @@ ComponentLibraryBuild buildComponentLibrary(const std::vector<path>& paths, cons
         continue;
       }
       if (const auto version = IdfFile::loadVersionOnly(libraryPath)) {
-        progress(3, tr("Translation From version ") + toQString(version->str()) + tr(" to ")
+        progress(3, LibraryText::tr("Translation From version ") + toQString(version->str()) + LibraryText::tr(" to ")
                       + toQString(sdkVersion().str()) + QStringLiteral(": "));
       } else {
-        progress(3, tr("Unknown starting version"));
+        progress(3, LibraryText::tr("Unknown starting version"));
       }
       progress(4, toQString(libraryPath));
 
