@@ -1,8 +1,8 @@
 // Air and plant loops. The model keeps a loop as one chain of ports; the
 // engine wants it spelled out: branches of components with their inlet and
 // outlet nodes, branch and connector lists, supply and return paths, and the
-// zone equipment that ties each zone to its terminal. Loops write all of that
-// themselves; components write only their own object. Reading back, the
+// zone equipment that ties each zone to its terminal and units. Loops write
+// the first, zones their equipment; components write only their own object. Reading back, the
 // structure objects are collected and the loops are rebuilt through the
 // model's own placing calls, so an imported loop keeps the same rules.
 
@@ -305,7 +305,12 @@ void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone)
   std::vector<std::string> exhausts;
   // (the equipment it stands for, when it has one; the list group without its sequences)
   std::vector<std::pair<std::optional<ModelObject>, std::vector<std::string>>> entries;
-  for (const auto& loop : zone.airLoopHVACs()) {
+  const auto loops = zone.airLoopHVACs();
+  const auto zoneEquipment = zone.equipment();
+  if (loops.empty() && zoneEquipment.empty()) {
+    return;
+  }
+  for (const auto& loop : loops) {
     const auto toZone = loop.demandComponents(loop.zoneSplitters().front(), zone);
     const auto fromZone = loop.demandComponents(zone, loop.zoneMixer());
     if (toZone.size() < 3 || fromZone.size() < 2) {
@@ -349,7 +354,7 @@ void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone)
     context.add(unit);
     entries.emplace_back(terminal, std::vector<std::string>{"ZoneHVAC:AirDistributionUnit", unitName});
   }
-  for (const auto& equipment : zone.equipment()) {
+  for (const auto& equipment : zoneEquipment) {
     if (std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == equipment; })) {
       continue;
     }

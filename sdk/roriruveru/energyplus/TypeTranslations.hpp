@@ -56,8 +56,8 @@ void forwardScheduleVariableInterval(ForwardContext& context, const model::Model
 void reverseScheduleYear(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseScheduleDay(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 
-// HVAC loops. A loop writes its branches, lists, paths and zone equipment;
-// components write their own object. Reading back, the structure objects are
+// HVAC loops. A loop writes its branches, lists and paths, a zone its
+// equipment list and connections; components write their own object. Reading back, the structure objects are
 // left to reverseHVACLoops, which rebuilds the loops once the components and
 // zones are in the model.
 void forwardWithItsLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);

@@ -264,6 +264,13 @@ void forwardZoneUnit(ForwardContext& context, const ModelObject& object, const T
     context.add(engine);
     return;
   }
+  // A constant-volume fan cannot cycle: the engine wants it run whenever the unit is available.
+  constexpr const char* fanMode = "Supply Air Fan Operating Mode Schedule Name";
+  if (const auto fan = model::detail::partOf(object, R::Fan); fan && fan->iddObjectType() == T::VT_Fan_ConstantVolume
+                                                              && engine.iddObject().getFieldIndex(fanMode)
+                                                              && getField(engine, fanMode).value_or("").empty()) {
+    setField(engine, fanMode, constantSchedule(context, context.engineName(object) + " Fan Mode", 1.0));
+  }
   const std::string inlet = unitNode(context, object, "Inlet");
   const std::string outlet = unitNode(context, object, "Outlet");
   setField(engine, "Air Inlet Node Name", inlet);

@@ -16,6 +16,7 @@
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/WaterCoils.hpp>
 #include <roriruveru/model/WaterHeaterHeatPump.hpp>
 #include <roriruveru/model/WaterUseConnections.hpp>
 #include <roriruveru/model/WaterUseEquipment.hpp>
@@ -122,6 +123,8 @@ namespace {
     EXPECT_TRUE(condenser.addDemandBranchForComponent(waterSource.heatingCoil()));
     auto ventilator = named(ZoneHVACUnitVentilator(model), "Hall Unit Ventilator");
     EXPECT_TRUE(ventilator.addToThermalZone(zones[4]));
+    EXPECT_TRUE(ventilator.setHeatingCoil(named(CoilHeatingWater(model), "Ventilator Coil")));
+    EXPECT_TRUE(hot.addDemandBranchForComponent(ventilator.heatingCoil().value()));
 
     auto waterHeater = named(WaterHeaterHeatPump(model), "Hall Heat Pump Water Heater");
     EXPECT_TRUE(waterHeater.addToThermalZone(zones[4]));
@@ -265,7 +268,7 @@ TEST(ZoneEquipmentTranslation, unitsAndTerminalsBecomeValidEngineInputWithTheirP
     {T::ZoneHVAC_WaterToAirHeatPump, "Hall WSHP", "Air Inlet Node Name", "Air Outlet Node Name", 5},
     {T::ZoneHVAC_FourPipeFanCoil, "Lab Fan Coil", "Air Inlet Node Name", "Air Outlet Node Name", 4},
     {T::ZoneHVAC_UnitHeater, "Store Unit Heater", "Air Inlet Node Name", "Air Outlet Node Name", 2},
-    {T::ZoneHVAC_UnitVentilator, "Hall Unit Ventilator", "Mixed Air Node Name", "Air Outlet Node Name", 1},
+    {T::ZoneHVAC_UnitVentilator, "Hall Unit Ventilator", "Mixed Air Node Name", "Air Outlet Node Name", 2},
     {T::AirTerminal_SingleDuct_VAV_Reheat, "Office VAV", "Damper Air Outlet Node Name", "Air Outlet Node Name", 1},
     {T::AirTerminal_SingleDuct_ConstantVolume_Reheat, "Store CV", "Air Inlet Node Name", "Air Outlet Node Name", 1},
     {T::AirTerminal_SingleDuct_VAV_HeatAndCool_Reheat, "Hall Heat and Cool", "Damper Air Outlet Node Name",
@@ -287,6 +290,28 @@ TEST(ZoneEquipmentTranslation, unitsAndTerminalsBecomeValidEngineInputWithTheirP
     const auto [reached, taken] = airPath(parts, fieldOf(*unit, inletField));
     EXPECT_EQ(reached, fieldOf(*unit, outletField)) << name;
     EXPECT_EQ(taken, steps) << name;
+  }
+
+  const auto ventilator = engine.getObjectByTypeAndName(T(T::ZoneHVAC_UnitVentilator), "Hall Unit Ventilator");
+  ASSERT_TRUE(ventilator);
+  EXPECT_EQ(fieldOf(*ventilator, "Coil Option"), "Heating");
+
+  // Units with a constant-volume fan run it whenever they are available; the others may cycle theirs.
+  for (const auto& [type, name, constantFan] :
+       {std::tuple<T::domain, std::string, bool>{T::ZoneHVAC_PackagedTerminalAirConditioner, "Office PTAC", true},
+        {T::ZoneHVAC_PackagedTerminalHeatPump, "Store PTHP", true},
+        {T::ZoneHVAC_UnitHeater, "Store Unit Heater", true},
+        {T::ZoneHVAC_UnitVentilator, "Hall Unit Ventilator", true},
+        {T::ZoneHVAC_WaterToAirHeatPump, "Hall WSHP", false},
+        {T::ZoneHVAC_FourPipeFanCoil, "Lab Fan Coil", false}}) {
+    const auto unit = engine.getObjectByTypeAndName(T(type), name);
+    ASSERT_TRUE(unit) << name;
+    const auto schedule = engine.getObjectByTypeAndName(T(T::Schedule_Constant),
+                                                        fieldOf(*unit, "Supply Air Fan Operating Mode Schedule Name"));
+    EXPECT_EQ(schedule.has_value(), constantFan) << name;
+    if (schedule) {
+      EXPECT_EQ(fieldOf(*schedule, "Hourly Value"), "1") << name;
+    }
   }
 
   // Each zone lists its air distribution unit and its units, numbered in the
