@@ -1,8 +1,8 @@
 // Air and plant loops. The model keeps a loop as one chain of ports; the
 // engine wants it spelled out: branches of components with their inlet and
 // outlet nodes, branch and connector lists, supply and return paths, and the
-// zone equipment that ties each zone to its terminal. Loops write all of that
-// themselves; components write only their own object. Reading back, the
+// zone equipment that ties each zone to its terminal and units. Loops write
+// the first, zones their equipment; components write only their own object. Reading back, the
 // structure objects are collected and the loops are rebuilt through the
 // model's own placing calls, so an imported loop keeps the same rules.
 
@@ -18,6 +18,7 @@
 #include <roriruveru/model/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/ControllerWaterCoil.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/LoadedModelChecks.hpp>
 #include <roriruveru/model/Mixer.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
@@ -25,6 +26,8 @@
 #include <roriruveru/model/Splitter.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/model/WaterCoils.hpp>
+#include <roriruveru/model/ZoneHVACComponent.hpp>
+#include <roriruveru/model/ZoneHVACEquipmentList.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
@@ -33,6 +36,7 @@
 #include <exception>
 #include <map>
 #include <set>
+#include <tuple>
 
 namespace vantora::energyplus {
 
@@ -58,6 +62,14 @@ namespace {
     {T::Coil_Heating_Fuel, "Fuel Type", "NaturalGas"},
     {T::Boiler_HotWater, "Fuel Type", "NaturalGas"},
     {T::Boiler_HotWater, "Nominal Thermal Efficiency", "0.8"},
+    {T::Coil_Heating_DX_SingleSpeed, "Gross Rated Heating COP", "2.75"},
+    {T::Coil_Cooling_WaterToAirHeatPump_EquationFit, "Gross Rated Cooling COP", "3.5"},
+    {T::Coil_Heating_WaterToAirHeatPump_EquationFit, "Gross Rated Heating COP", "3.5"},
+    {T::Coil_WaterHeating_AirToWaterHeatPump_Pumped, "Rated Heating Capacity", "4000"},
+    {T::ZoneHVAC_FourPipeFanCoil, "Capacity Control Method", "ConstantFanVariableFlow"},
+    {T::ZoneHVAC_UnitVentilator, "Outdoor Air Control Type", "VariablePercent"},
+    {T::WaterHeater_Mixed, "Heater Fuel Type", "Electricity"},
+    {T::WaterHeater_Mixed, "Heater Thermal Efficiency", "1.0"},
   };
 
   // Loop temperature limits of the engine's plant loop, wide enough for hot
@@ -71,9 +83,13 @@ namespace {
   }
 
   // The engine type a model component is written as; empty when it is not written.
-  std::optional<IddObjectType> engineTypeOf(const ModelObject& object) {
+  std::optional<IddObjectType> engineTypeOf(const ModelObject& component) {
+    const ModelObject object = branchStandIn(component).value_or(component);
     const TranslationRow* row = rowForModelType(object.iddObjectType());
-    if (row == nullptr || row->forward != forwardHVACComponent) {
+    const bool ownObject = row != nullptr
+                           && (row->forward == forwardHVACComponent || row->forward == forwardReheatTerminal
+                               || row->forward == forwardWaterHeater);
+    if (row == nullptr || (!ownObject && !branchStandIn(component))) {
       if (object.iddObjectType() == T::VT_AirLoopHVAC_OutdoorAirSystem) {
         return IddObjectType(T::AirLoopHVAC_OutdoorAirSystem);
       }
@@ -140,7 +156,7 @@ namespace {
       }
       const std::string inlet = i > 0 ? context.engineName(chain[i - 1]) : std::string();
       const std::string outlet = i + 1 < chain.size() ? context.engineName(chain[i + 1]) : std::string();
-      groups.push_back({typeName(*type), context.engineName(chain[i]), inlet, outlet});
+      groups.push_back({typeName(*type), context.engineName(branchStandIn(chain[i]).value_or(chain[i])), inlet, outlet});
     }
     if (groups.empty()) {
       // The chain's own nodes where it has them, made-up ones where not.
@@ -279,14 +295,22 @@ namespace {
 
 }  // namespace
 
-// A zone's equipment connections, its equipment list, an air distribution
-// unit around the terminal of each of its air loops, and its VRF terminals.
+// A zone's equipment connections and its equipment list: an air distribution
+// unit around the terminal of each of its air loops, and its zone units, in
+// the zone's cooling and heating order.
 void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone) {
   const std::string zoneName = context.engineName(zone);
   std::vector<std::string> inlets;
   std::vector<std::string> returns;
-  Groups equipment;
-  for (const auto& loop : zone.airLoopHVACs()) {
+  std::vector<std::string> exhausts;
+  // (the equipment it stands for, when it has one; the list group without its sequences)
+  std::vector<std::pair<std::optional<ModelObject>, std::vector<std::string>>> entries;
+  const auto loops = zone.airLoopHVACs();
+  const auto zoneEquipment = zone.equipment();
+  if (loops.empty() && zoneEquipment.empty()) {
+    return;
+  }
+  for (const auto& loop : loops) {
     const auto toZone = loop.demandComponents(loop.zoneSplitters().front(), zone);
     const auto fromZone = loop.demandComponents(zone, loop.zoneMixer());
     if (toZone.size() < 3 || fromZone.size() < 2) {
@@ -296,10 +320,12 @@ void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone)
     returns.push_back(context.engineName(fromZone[1]));
     std::string terminalType;
     std::string terminalName;
+    std::optional<ModelObject> terminal;
     for (const auto& member : toZone) {
       if (isTerminal(member) && engineTypeOf(member)) {
         terminalType = typeName(*engineTypeOf(member));
         terminalName = context.engineName(member);
+        terminal = member;
       }
     }
     if (terminalName.empty()) {
@@ -314,6 +340,8 @@ void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone)
       setField(direct, "Air Outlet Node Name", inlet);
       setField(direct, "Maximum Air Flow Rate", "autosize");
       context.add(direct);
+    } else if (const auto secondary = inducedAirNode(context, *terminal)) {
+      exhausts.push_back(*secondary);
     }
     inlets.push_back(inlet);
     IdfObject unit(T::ZoneHVAC_AirDistributionUnit);
@@ -324,28 +352,65 @@ void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone)
     setField(unit, "Air Terminal Object Type", terminalType);
     setField(unit, "Air Terminal Name", terminalName);
     context.add(unit);
-    const std::string order = std::to_string(equipment.size() + 1);
-    equipment.push_back({"ZoneHVAC:AirDistributionUnit", unitName, order, order, "", ""});
+    entries.emplace_back(terminal, std::vector<std::string>{"ZoneHVAC:AirDistributionUnit", unitName});
   }
-  std::vector<std::string> exhausts;
-  for (auto& group : vrfTerminalEquipment(context, zone, inlets, exhausts, equipment.size())) {
-    equipment.push_back(std::move(group));
+  for (const auto& equipment : zoneEquipment) {
+    if (std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == equipment; })) {
+      continue;
+    }
+    if (auto group = zoneEquipmentEntry(context, equipment, inlets, exhausts)) {
+      entries.emplace_back(equipment, std::move(*group));
+    }
   }
-  if (equipment.empty()) {
+  if (entries.empty()) {
     return;
+  }
+  // Each order numbers what it lists; what it does not list follows.
+  std::vector<std::vector<std::string>> sequences(entries.size(), std::vector<std::string>(2));
+  for (const std::size_t column : {std::size_t(0), std::size_t(1)}) {
+    int next = 0;
+    for (const auto& equipment : column == 0 ? zone.equipmentInCoolingOrder() : zone.equipmentInHeatingOrder()) {
+      for (std::size_t e = 0; e < entries.size(); ++e) {
+        if (entries[e].first == equipment && sequences[e][column].empty()) {
+          sequences[e][column] = std::to_string(++next);
+        }
+      }
+    }
+    for (auto& sequence : sequences) {
+      if (sequence[column].empty()) {
+        sequence[column] = std::to_string(++next);
+      }
+    }
+  }
+  Groups equipment;
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    equipment.push_back({entries[e].second.at(0), entries[e].second.at(1), sequences[e][0], sequences[e][1], "", ""});
   }
   const std::string listName = writeList(context, T::ZoneHVAC_EquipmentList, zoneName + " Equipment", equipment);
   IdfObject connections(T::ZoneHVAC_EquipmentConnections);
   setField(connections, "Zone Name", zoneName);
   setField(connections, "Zone Conditioning Equipment List Name", listName);
-  setField(connections, "Zone Air Inlet Node or NodeList Name", nodeOrList(context, inlets, zoneName + " Inlet Nodes"));
+  if (!inlets.empty()) {
+    setField(connections, "Zone Air Inlet Node or NodeList Name", nodeOrList(context, inlets, zoneName + " Inlet Nodes"));
+  }
   if (!exhausts.empty()) {
     setField(connections, "Zone Air Exhaust Node or NodeList Name",
              nodeOrList(context, exhausts, zoneName + " Exhaust Nodes"));
   }
   setField(connections, "Zone Air Node Name", zoneAirNode(context, zone));
-  setField(connections, "Zone Return Air Node or NodeList Name", nodeOrList(context, returns, zoneName + " Return Nodes"));
+  if (!returns.empty()) {
+    setField(connections, "Zone Return Air Node or NodeList Name",
+             nodeOrList(context, returns, zoneName + " Return Nodes"));
+  }
   context.add(connections);
+}
+
+void forwardZone(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  context.add(context.copied(object, row, row.engineType));
+  const auto zone = object.cast<model::ThermalZone>();
+  if (!zone.isPlenum()) {
+    writeZoneEquipment(context, zone);
+  }
 }
 
 namespace {
@@ -401,7 +466,7 @@ namespace {
         for (const auto& object : m_model.getObjectsByType(row->modelType)) {
           if (istringEqual(object.nameString(), name)) {
             if (auto hvac = object.optionalCast<HVACComponent>()) {
-              return hvac;
+              return branchMemberOf(*hvac).value_or(*hvac);
             }
           }
         }
@@ -663,11 +728,26 @@ namespace {
       if (!zone || !list) {
         return;
       }
+      // (equipment, cooling sequence, heating sequence) of the entries the zone took
+      std::vector<std::tuple<ModelObject, int, int>> listed;
+      auto sequence = [](const std::string& text) {
+        try {
+          return std::stoi(text);
+        } catch (const std::exception&) {
+          return 0;
+        }
+      };
       for (const auto& group : groupsOf(*list)) {
-        const auto unit = istringEqual(group.at(0), "ZoneHVAC:AirDistributionUnit")
-                            ? input(T::ZoneHVAC_AirDistributionUnit, group.at(1))
-                            : std::nullopt;
+        if (!istringEqual(group.at(0), "ZoneHVAC:AirDistributionUnit")) {
+          if (auto unit = zoneUnit(*list, group.at(0), group.at(1), *zone)) {
+            listed.emplace_back(*unit, sequence(group.at(2)), sequence(group.at(3)));
+          }
+          continue;
+        }
+        const auto unit = input(T::ZoneHVAC_AirDistributionUnit, group.at(1));
         if (!unit) {
+          m_context.warn(describe(*list) + " names air distribution unit '" + group.at(1)
+                         + "', which the input does not hold; the zone goes without it");
           continue;
         }
         const std::string terminalType = getField(*unit, "Air Terminal Object Type").value_or("");
@@ -680,9 +760,11 @@ namespace {
         if (!terminalInput || !terminal) {
           continue;
         }
-        std::string inlet = getField(*terminalInput, "Air Inlet Node Name").value_or("");
-        if (inlet.empty()) {
-          inlet = getField(*terminalInput, "Hot Air Inlet Node Name").value_or("");
+        std::string inlet;
+        for (const char* field : {"Air Inlet Node Name", "Hot Air Inlet Node Name", "Supply Air Inlet Node Name"}) {
+          if (inlet.empty()) {
+            inlet = getField(*terminalInput, field).value_or("");
+          }
         }
         const auto loop = m_loopOfNode.find(upper(inlet));
         if (loop == m_loopOfNode.end()) {
@@ -695,12 +777,14 @@ namespace {
           m_context.warn(describe(*terminalInput) + " cannot join its air loop");
           continue;
         }
+        listed.emplace_back(*terminal, sequence(group.at(2)), sequence(group.at(3)));
         if (const auto plenum = m_supplyPlenumOfNode.find(upper(inlet)); plenum != m_supplyPlenumOfNode.end()) {
           if (const auto plenumZone = m_model.getModelObjectByName<model::ThermalZone>(plenum->second)) {
             zoneObject.setSupplyPlenum(*plenumZone);
           }
         }
       }
+      applySequences(*zone, listed);
       // A zone whose return node feeds a return plenum returns through it.
       for (const auto& returnNode :
            nodes(getField(connections, "Zone Return Air Node or NodeList Name").value_or(""))) {
@@ -712,6 +796,70 @@ namespace {
               auto zoneObject = *zone;
               zoneObject.setReturnPlenum(*plenumZone);
             }
+          }
+        }
+      }
+    }
+
+    // The zone unit an equipment list entry names, put in the zone; empty, with
+    // a warning, when the model does not hold it or it serves another zone.
+    std::optional<ModelObject> zoneUnit(const WorkspaceObject& list, const std::string& engineType,
+                                        const std::string& name, const model::ThermalZone& zone) {
+      const auto type = typeNamed(engineType);
+      const TranslationRow* row = type ? rowForEngineType(*type) : nullptr;
+      std::optional<model::ZoneHVACComponent> unit;
+      if (row != nullptr) {
+        for (const auto& object : m_model.getObjectsByType(row->modelType)) {
+          if (istringEqual(object.nameString(), name)) {
+            unit = object.optionalCast<model::ZoneHVACComponent>();
+          }
+        }
+      }
+      const std::string entry = describe(list) + " names " + engineType + " '" + name + "'";
+      if (!unit) {
+        m_context.warn(entry + ", which the model does not hold; the zone goes without it");
+        return std::nullopt;
+      }
+      if (const auto other = unit->thermalZone(); other && other->handle() != zone.handle()) {
+        m_context.warn(entry + ", which serves zone '" + other->nameString() + "' already; the zone goes without it");
+        return std::nullopt;
+      }
+      auto target = zone;
+      if (!unit->addToThermalZone(target)) {
+        m_context.warn(entry + ", which cannot serve the zone; the zone goes without it");
+        return std::nullopt;
+      }
+      return *unit;
+    }
+
+    // The input's cooling and heating order onto the zone's list, numbered anew.
+    static void applySequences(const model::ThermalZone& zone, const std::vector<std::tuple<ModelObject, int, int>>& listed) {
+      auto list = zone.zoneHVACEquipmentList();
+      if (!list || listed.empty()) {
+        return;
+      }
+      std::vector<int> cooling(listed.size());
+      std::vector<int> heating(listed.size());
+      for (auto* ranks : {&cooling, &heating}) {
+        std::vector<std::size_t> order(listed.size());
+        for (std::size_t i = 0; i < order.size(); ++i) {
+          order[i] = i;
+        }
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+          return ranks == &cooling ? std::get<1>(listed[a]) < std::get<1>(listed[b])
+                                   : std::get<2>(listed[a]) < std::get<2>(listed[b]);
+        });
+        for (std::size_t rank = 0; rank < order.size(); ++rank) {
+          (*ranks)[order[rank]] = static_cast<int>(rank + 1);
+        }
+      }
+      for (unsigned g = 0; g < list->numExtensibleGroups(); ++g) {
+        auto group = list->getExtensibleGroup(g);
+        const auto target = group.getTarget(0);
+        for (std::size_t i = 0; target && i < listed.size(); ++i) {
+          if (std::get<0>(listed[i]) == *target) {
+            group.setInt(1, cooling[i]);
+            group.setInt(2, heating[i]);
           }
         }
       }
@@ -822,6 +970,11 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
       setField(engine, "Exhaust Air Outlet Node Name", context.engineName(object) + " Exhaust Outlet Node");
     }
   }
+  completeForEngine(engine);
+  context.add(engine);
+}
+
+void completeForEngine(IdfObject& engine) {
   const IddObject idd = engine.iddObject();
   for (unsigned i = 0; i < idd.numFields(); ++i) {
     const auto field = idd.getField(i);
@@ -830,14 +983,15 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
     }
     if (field->isAutosizable() && (field->isRequired() || !field->defaultValue())) {
       engine.setString(i, "autosize");
+    } else if (field->isAutocalculatable() && field->isRequired()) {
+      engine.setString(i, "autocalculate");
     }
   }
   for (const auto& required : requiredValues) {
-    if (row.engineType == IddObjectType(required.type) && getField(engine, required.field).value_or("").empty()) {
+    if (engine.iddObjectType() == IddObjectType(required.type) && getField(engine, required.field).value_or("").empty()) {
       setField(engine, required.field, required.value);
     }
   }
-  context.add(engine);
 }
 
 void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& /*row*/) {
@@ -888,11 +1042,6 @@ void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, c
   writeAirPath(context, loop, loop.zoneMixer(), false, name + " Return Path");
   if (loop.thermalZones().empty()) {
     context.warn(describe(loop) + " serves no zone; the engine needs at least one");
-  }
-  for (const auto& zone : loop.thermalZones()) {
-    if (zone.airLoopHVACs().front() == loop) {
-      writeZoneEquipment(context, zone);
-    }
   }
 
   IdfObject engine(T::AirLoopHVAC);
@@ -987,6 +1136,9 @@ void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObje
 
 void forwardControllerWaterCoil(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
   const auto coil = object.cast<model::ControllerWaterCoil>().waterCoil();
+  if (coil && unitHolding(*coil)) {
+    return;  // The unit that holds the coil controls its water flow itself.
+  }
   if (!coil || !coil->airLoopHVAC() || !coil->plantLoop()) {
     context.leaveOut(object, "its coil is not on both an air loop and a plant loop");
     return;
@@ -1043,7 +1195,7 @@ void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object,
         const auto& member = branch[j];
         if (supply && !isNodeObject(member) && engineTypeOf(member)) {
           const auto type = *engineTypeOf(member);
-          const std::vector<std::string> group{typeName(type), context.engineName(member)};
+          const std::vector<std::string> group{typeName(type), context.engineName(branchStandIn(member).value_or(member))};
           const auto role = plantRole(member.iddObjectType());
           if (role == PlantRole::Setpoint) {
             setpointEquipment.push_back({group[0], group[1],
@@ -1169,6 +1321,12 @@ void reverseHVACComponent(ReverseContext& context, const WorkspaceObject& object
 }
 
 void reverseHVACLoops(ReverseContext& context, model::Model& model) {
+  // Zones read in get their equipment list before the input's lists fill them.
+  std::vector<std::string> warnings;
+  model::detail::mendHVACCompanions(model, warnings);
+  for (auto& warning : warnings) {
+    context.warn(warning);
+  }
   LoopReader reader(context, model);
   for (const auto& loop : context.workspace().getObjectsByType(T(T::AirLoopHVAC))) {
     reader.readAirLoop(loop);

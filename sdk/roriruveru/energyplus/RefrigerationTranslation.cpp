@@ -85,45 +85,6 @@ namespace {
     return context.engineName(terminal) + " " + which + " Node";
   }
 
-  // A part of a terminal between two nodes, with its empty autosizable fields autosized.
-  void writePart(ForwardContext& context, const ModelObject& part, const std::string& inlet, const std::string& outlet) {
-    const TranslationRow* row = rowForModelType(part.iddObjectType());
-    if (row == nullptr) {
-      context.leaveOut(part, "its type is not written for the engine");
-      return;
-    }
-    TranslationRow plain = *row;
-    plain.renamedFields.erase(std::remove_if(plain.renamedFields.begin(), plain.renamedFields.end(),
-                                             [](const auto& pair) { return pair.first.find("Port") != std::string::npos; }),
-                              plain.renamedFields.end());
-    IdfObject engine = context.copied(part, plain, row->engineType);
-    for (const auto& [inletField, outletField] :
-         {std::pair<const char*, const char*>{"Air Inlet Node Name", "Air Outlet Node Name"},
-          {"Coil Air Inlet Node", "Coil Air Outlet Node"}}) {
-      if (engine.iddObject().getFieldIndex(inletField)) {
-        setField(engine, inletField, inlet);
-        setField(engine, outletField, outlet);
-      }
-    }
-    const IddObject idd = engine.iddObject();
-    for (unsigned i = 0; i < idd.numFields(); ++i) {
-      const auto field = idd.getField(i);
-      if (field && engine.isEmpty(i) && field->isAutosizable() && (field->isRequired() || !field->defaultValue())) {
-        engine.setString(i, "autosize");
-      }
-    }
-    if (engine.iddObjectType() == T::Fan_OnOff && getField(engine, "Pressure Rise").value_or("").empty()) {
-      setField(engine, "Pressure Rise", "500");
-    }
-    context.add(engine);
-  }
-
-  bool isVRFTerminalPart(const ModelObject& object) {
-    const auto component = object.optionalCast<model::HVACComponent>();
-    const auto unit = component ? component->containingHVACComponent() : std::nullopt;
-    return unit && unit->iddObjectType() == T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow;
-  }
-
 }  // namespace
 
 // ---------------------------------------------------------------- forward
@@ -238,42 +199,11 @@ void forwardVRFTerminal(ForwardContext& context, const ModelObject& object, cons
   std::string from = inlet;
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const std::string to = i + 1 == parts.size() ? outlet : name + " Node " + std::to_string(i + 1);
-    writePart(context, parts[i], from, to);
+    if (auto engine = unitPart(context, parts[i], from, to)) {
+      context.add(*engine);
+    }
     from = to;
   }
-  // A zone that no air loop serves has its equipment written by its first VRF terminal.
-  if (zone->airLoopHVACs().empty()) {
-    for (const auto& unit : zone->equipment()) {
-      if (unit.iddObjectType() == T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow) {
-        if (unit == terminal) {
-          writeZoneEquipment(context, *zone);
-        }
-        break;
-      }
-    }
-  }
-}
-
-std::vector<std::vector<std::string>> vrfTerminalEquipment(ForwardContext& context, const model::ThermalZone& zone,
-                                                           std::vector<std::string>& inlets,
-                                                           std::vector<std::string>& exhausts, std::size_t first) {
-  Groups equipment;
-  for (const auto& unit : zone.equipment()) {
-    const auto terminal = unit.optionalCast<model::ZoneHVACTerminalUnitVariableRefrigerantFlow>();
-    if (!terminal) {
-      continue;
-    }
-    inlets.push_back(nodeOf(context, *terminal, "Outlet"));
-    exhausts.push_back(nodeOf(context, *terminal, "Inlet"));
-    const std::string order = std::to_string(first + equipment.size() + 1);
-    equipment.push_back(
-      {"ZoneHVAC:TerminalUnit:VariableRefrigerantFlow", context.engineName(*terminal), order, order, "", ""});
-  }
-  return equipment;
-}
-
-bool isWrittenWithItsUnit(const ModelObject& object) {
-  return isVRFTerminalPart(object);
 }
 
 // ---------------------------------------------------------------- reverse
@@ -364,26 +294,6 @@ void reverseVariableRefrigerantFlow(ReverseContext& context, model::Model& model
         system->addTerminal(*terminal);
       } else {
         context.warn(describe(engine) + " names terminal '" + name + "', which the model does not hold");
-      }
-    }
-  }
-  for (const auto& connections : input.getObjectsByType(T(T::ZoneHVAC_EquipmentConnections))) {
-    auto zone = model.getModelObjectByName<model::ThermalZone>(getField(connections, "Zone Name").value_or(""));
-    const auto list = input.getObjectByTypeAndName(
-      T(T::ZoneHVAC_EquipmentList), getField(connections, "Zone Conditioning Equipment List Name").value_or(""));
-    if (!zone || !list) {
-      continue;
-    }
-    for (unsigned g = 0; g < list->numExtensibleGroups(); ++g) {
-      const auto group = list->getExtensibleGroup(g);
-      if (!istringEqual(group.getString(0).value_or(""), "ZoneHVAC:TerminalUnit:VariableRefrigerantFlow")) {
-        continue;
-      }
-      auto terminal =
-        model.getModelObjectByName<model::ZoneHVACTerminalUnitVariableRefrigerantFlow>(group.getString(1).value_or(""));
-      if (!terminal || !terminal->addToThermalZone(*zone)) {
-        context.warn(describe(*list) + ": VRF terminal '" + group.getString(1).value_or("")
-                     + "' cannot serve the zone");
       }
     }
   }

@@ -31,6 +31,12 @@ namespace {
   // Port fields become the engine's node name fields.
   const Renames ports = {{"Inlet Port", "Inlet Node Name"}, {"Outlet Port", "Outlet Node Name"}};
   const Renames airPorts = {{"Inlet Port", "Air Inlet Node Name"}, {"Outlet Port", "Air Outlet Node Name"}};
+  const Renames piuPorts = {{"Inlet Port", "Supply Air Inlet Node Name"}, {"Outlet Port", "Outlet Node Name"}};
+  const Renames tankPorts = {{"Supply Inlet Port", "Use Side Inlet Node Name"},
+                             {"Supply Outlet Port", "Use Side Outlet Node Name"},
+                             {"Demand Inlet Port", "Source Side Inlet Node Name"},
+                             {"Demand Outlet Port", "Source Side Outlet Node Name"}};
+  const Renames supplyFan = {{"Supply Fan Name", "Supply Air Fan Name"}};
   const Renames waterCoilPorts = {{"Air Inlet Port", "Air Inlet Node Name"},
                                   {"Air Outlet Port", "Air Outlet Node Name"},
                                   {"Water Inlet Port", "Water Inlet Node Name"},
@@ -46,7 +52,7 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Timestep, T::Timestep, {}},
     {T::VT_Building, T::Building, {}, {}, forwardBuilding, reverseBuilding},
     // Geometry
-    {T::VT_ThermalZone, T::Zone, {}, {}, nullptr, reverseZone},
+    {T::VT_ThermalZone, T::Zone, {}, {}, forwardZone, reverseZone},
     {T::VT_Space, T::Space, {{"Thermal Zone Name", "Zone Name"}}, {}, forwardSpace, reverseSpace},
     {T::VT_Surface, T::BuildingSurface_Detailed, {}, {{"RoofCeiling", "Roof"}, {"RoofCeiling", "Ceiling"}}, forwardSurface,
      reverseSurface},
@@ -300,6 +306,42 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Coil_Heating_DX_VariableRefrigerantFlow, T::Coil_Heating_DX_VariableRefrigerantFlow,
      {{"Rated Total Heating Capacity", "Gross Rated Heating Capacity"}}, {}, forwardHVACComponent,
      reverseHVACComponent},
+    // Reheat terminals, with their coils and fans
+    {T::VT_AirTerminal_SingleDuct_VAV_Reheat, T::AirTerminal_SingleDuct_VAV_Reheat, airPorts, {},
+     forwardReheatTerminal, reverseHVACComponent},
+    {T::VT_AirTerminal_SingleDuct_ConstantVolume_Reheat, T::AirTerminal_SingleDuct_ConstantVolume_Reheat, airPorts, {},
+     forwardReheatTerminal, reverseHVACComponent},
+    {T::VT_AirTerminal_SingleDuct_VAV_HeatAndCool_Reheat, T::AirTerminal_SingleDuct_VAV_HeatAndCool_Reheat, airPorts, {},
+     forwardReheatTerminal, reverseHVACComponent},
+    {T::VT_AirTerminal_SingleDuct_SeriesPIU_Reheat, T::AirTerminal_SingleDuct_SeriesPIU_Reheat, piuPorts, {},
+     forwardReheatTerminal, reverseHVACComponent},
+    {T::VT_AirTerminal_SingleDuct_ParallelPIU_Reheat, T::AirTerminal_SingleDuct_ParallelPIU_Reheat, piuPorts, {},
+     forwardReheatTerminal, reverseHVACComponent},
+    // Zone units; their parts read back by their own objects, the zones' lists place them
+    {T::VT_ZoneHVAC_FourPipeFanCoil, T::ZoneHVAC_FourPipeFanCoil, supplyFan, {}, forwardZoneUnit, nullptr},
+    {T::VT_ZoneHVAC_PackagedTerminalAirConditioner, T::ZoneHVAC_PackagedTerminalAirConditioner, supplyFan, {},
+     forwardZoneUnit, nullptr},
+    {T::VT_ZoneHVAC_PackagedTerminalHeatPump, T::ZoneHVAC_PackagedTerminalHeatPump, supplyFan, {}, forwardZoneUnit,
+     nullptr},
+    {T::VT_ZoneHVAC_WaterToAirHeatPump, T::ZoneHVAC_WaterToAirHeatPump, supplyFan, {}, forwardZoneUnit, nullptr},
+    {T::VT_ZoneHVAC_UnitHeater, T::ZoneHVAC_UnitHeater, supplyFan, {}, forwardZoneUnit, nullptr},
+    {T::VT_ZoneHVAC_UnitVentilator, T::ZoneHVAC_UnitVentilator, supplyFan, {}, forwardZoneUnit, nullptr},
+    {T::VT_ZoneHVAC_Baseboard_Convective_Water, T::ZoneHVAC_Baseboard_Convective_Water, {}, {}, forwardZoneUnit, nullptr},
+    {T::VT_Coil_Cooling_DX_SingleSpeed, T::Coil_Cooling_DX_SingleSpeed, airPorts, {}, forwardHVACComponent,
+     reverseHVACComponent},
+    {T::VT_Coil_Heating_DX_SingleSpeed, T::Coil_Heating_DX_SingleSpeed, airPorts, {}, forwardHVACComponent,
+     reverseHVACComponent},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit, T::Coil_Cooling_WaterToAirHeatPump_EquationFit, waterCoilPorts,
+     {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit, T::Coil_Heating_WaterToAirHeatPump_EquationFit, waterCoilPorts,
+     {}, forwardHVACComponent, reverseHVACComponent},
+    // Service water: heaters on the supply side, connections on the demand side
+    {T::VT_WaterHeater_Mixed, T::WaterHeater_Mixed, tankPorts, {}, forwardWaterHeater, reverseHVACComponent},
+    {T::VT_WaterHeater_HeatPump, T::WaterHeater_HeatPump_PumpedCondenser, {}, {}, forwardHeatPumpWaterHeater, nullptr},
+    {T::VT_Coil_WaterHeating_AirToWaterHeatPump, T::Coil_WaterHeating_AirToWaterHeatPump_Pumped, {}, {},
+     forwardHVACComponent, reverseHVACComponent},
+    {T::VT_WaterUse_Connections, T::WaterUse_Connections, ports, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_WaterUse_Equipment, T::WaterUse_Equipment, {}, {}, forwardWaterUseEquipment, reverseWaterUseEquipment},
   };
   return rows;
 }
@@ -353,6 +395,8 @@ bool isLeftOutSilently(IddObjectType type) {
     case IddObjectType::VT_Exterior_Lights_Definition:
     case IddObjectType::VT_Exterior_FuelEquipment_Definition:
     case IddObjectType::VT_Exterior_WaterEquipment_Definition:
+    case IddObjectType::VT_WaterUse_Equipment_Definition:
+    case IddObjectType::VT_Coil_Heating_Water_Baseboard:
       return true;
     default:
       return false;

@@ -5,6 +5,7 @@
 // name. Each takes its context, the object and its row.
 
 #include <roriruveru/energyplus/TranslationTable.hpp>
+#include <roriruveru/utilities/idf/IdfObject.hpp>
 
 #include <optional>
 
@@ -13,6 +14,7 @@
 
 namespace vantora::model {
 class AirLoopHVAC;
+class HVACComponent;
 class ThermalZone;
 class Building;
 class ControllerOutdoorAir;
@@ -54,8 +56,8 @@ void forwardScheduleVariableInterval(ForwardContext& context, const model::Model
 void reverseScheduleYear(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseScheduleDay(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 
-// HVAC loops. A loop writes its branches, lists, paths and zone equipment;
-// components write their own object. Reading back, the structure objects are
+// HVAC loops. A loop writes its branches, lists and paths, a zone its
+// equipment list and connections; components write their own object. Reading back, the structure objects are
 // left to reverseHVACLoops, which rebuilds the loops once the components and
 // zones are in the model.
 void forwardWithItsLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
@@ -113,15 +115,40 @@ void reverseWithItsSystem(ReverseContext& context, const WorkspaceObject& object
 void reverseRefrigerationSubcooler(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseRefrigeration(ReverseContext& context, model::Model& model);
 void reverseVariableRefrigerantFlow(ReverseContext& context, model::Model& model);
-// Whether a unit writes the object itself (a VRF terminal's fan and coils).
+// Zone units, reheat terminals and heat-pump water heaters write their parts
+// in a row between nodes of their own; a unit whose engine object holds its
+// coil's water side stands for the coil on the plant loop's branch, a heat-pump
+// water heater for its tank. A zone writes its equipment connections and list.
+void forwardZone(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardZoneUnit(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardReheatTerminal(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardHeatPumpWaterHeater(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardWaterHeater(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardWaterUseEquipment(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseWaterUseEquipment(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// A part as the engine object between the two air nodes, not yet added; empty,
+// with a warning, for a type not written for the engine.
+std::optional<IdfObject> unitPart(ForwardContext& context, const model::ModelObject& part, const std::string& inlet,
+                                  const std::string& outlet);
+// Empty autosizable fields autosized, and the values the engine requires where the model has none.
+void completeForEngine(IdfObject& engine);
+// The terminal, zone unit or other unit that holds the part.
+std::optional<model::HVACComponent> unitHolding(const model::HVACComponent& part);
+// Whether a unit writes the object itself (its fan, coils, tank).
 bool isWrittenWithItsUnit(const model::ModelObject& object);
-// A zone's equipment connections and list: its air loops' terminals and its VRF terminals.
+// The unit a loop's branch names in the object's place.
+std::optional<model::ModelObject> branchStandIn(const model::ModelObject& object);
+// Reading back: the part of a unit a branch names that goes on the loop in its place.
+std::optional<model::HVACComponent> branchMemberOf(const model::HVACComponent& component);
+// A zone's equipment connections and list: its air loops' terminals and its zone units.
 void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone);
-// The zone's VRF terminals as equipment list groups, numbered on from `first`,
-// with the nodes they feed and draw from.
-std::vector<std::vector<std::string>> vrfTerminalEquipment(ForwardContext& context, const model::ThermalZone& zone,
+// The equipment list group (type, name) of a zone unit, with the nodes it
+// feeds and draws from; empty for equipment not written for the engine.
+std::optional<std::vector<std::string>> zoneEquipmentEntry(ForwardContext& context, const model::ModelObject& equipment,
                                                            std::vector<std::string>& inlets,
-                                                           std::vector<std::string>& exhausts, std::size_t first);
+                                                           std::vector<std::string>& exhausts);
+// The zone air node a terminal draws air through itself (a fan-powered terminal).
+std::optional<std::string> inducedAirNode(ForwardContext& context, const model::ModelObject& terminal);
 
 }  // namespace vantora::energyplus
 
