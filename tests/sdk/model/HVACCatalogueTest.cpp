@@ -13,6 +13,7 @@
 #include <roriruveru/model/PlantEquipment.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/SizingSystem.hpp>
+#include <roriruveru/model/WaterCoils.hpp>
 #include <roriruveru/model/ZoneCoils.hpp>
 #include <roriruveru/model/ZoneHVACUnits.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
@@ -165,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
   OnePerFamily, CatalogueAccessors,
   ::testing::Values(ACCESSOR(FanConstantVolume, fanTotalEfficiency, FanTotalEfficiency, 1.5, 0.65),
                     ACCESSOR(CoilCoolingDXSingleSpeed, grossRatedCoolingCOP, GrossRatedCoolingCOP, 0.0, 3.6),
+                    ACCESSOR(CoilHeatingWater, ratedRatioforAirandWaterConvection, RatedRatioforAirandWaterConvection,
+                             0.0, 0.6),
                     ACCESSOR(CoilCoolingCooledBeam, leavingPipeInsideDiameter, LeavingPipeInsideDiameter, -0.01, 0.02),
                     ACCESSOR(HeatExchangerAirToAirSensibleAndLatent, sensibleEffectivenessat100HeatingAirFlow,
                              SensibleEffectivenessat100HeatingAirFlow, 1.2, 0.7),
