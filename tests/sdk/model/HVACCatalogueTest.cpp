@@ -5,13 +5,16 @@
 #include <roriruveru/model/AirCoils.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirTerminals.hpp>
+#include <roriruveru/model/AvailabilityManagers.hpp>
 #include <roriruveru/model/CoilSystems.hpp>
 #include <roriruveru/model/Curves.hpp>
 #include <roriruveru/model/Fans.hpp>
 #include <roriruveru/model/Loop.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/PlantEquipment.hpp>
+#include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/SetpointManager.hpp>
 #include <roriruveru/model/SizingSystem.hpp>
 #include <roriruveru/model/WaterCoils.hpp>
 #include <roriruveru/model/ZoneCoils.hpp>
@@ -35,13 +38,14 @@ namespace {
 
 using T = IddObjectType;
 
-// The types whose fields this catalogue describes: the HVAC components, the
-// curves and the sizing objects.
+// The types whose fields this catalogue describes: the HVAC components (set-point
+// managers among them), the availability managers, the curves and the sizing objects.
 std::vector<IddObject> catalogueTypes() {
   std::vector<IddObject> result;
   for (const auto& object : IddFactory::instance().getFile(IddFileType::Vantora).objects()) {
     const auto& classes = object.modelClasses();
-    const bool component = std::find(classes.begin(), classes.end(), "HVACComponent") != classes.end();
+    const bool component = std::find(classes.begin(), classes.end(), "HVACComponent") != classes.end()
+                           || std::find(classes.begin(), classes.end(), "AvailabilityManager") != classes.end();
     const bool curveOrSizing = object.name().rfind("VT:Curve:", 0) == 0 || object.name().rfind("VT:Sizing:", 0) == 0;
     if (component || curveOrSizing) {
       result.push_back(object);
@@ -178,9 +182,28 @@ INSTANTIATE_TEST_SUITE_P(
                     ACCESSOR(WaterHeaterMixed, heaterThermalEfficiency, HeaterThermalEfficiency, 1.1, 0.95),
                     ACCESSOR(ZoneHVACIdealLoadsAirSystem, coolingSensibleHeatRatio, CoolingSensibleHeatRatio, 1.1, 0.75),
                     ACCESSOR(ZoneHVACBaseboardConvectiveElectric, efficiency, Efficiency, 0.0, 0.97),
+                    ACCESSOR(SetpointManagerWarmestTemperatureFlow, minimumTurndownRatio, MinimumTurndownRatio, 1.5, 0.3),
+                    ACCESSOR(AvailabilityManagerNightCycle, thermostatTolerance, ThermostatTolerance, -1.0, 1.5),
                     ACCESSOR(AirTerminalSingleDuctVAVHeatAndCoolNoReheat, zoneMinimumAirFlowFraction,
                              ZoneMinimumAirFlowFraction, 1.5, 0.4)),
   [](const auto& info) { return test::caseName(info.param.what); });
+
+// A typed manager's control variable is the kind's own: a node keeps one
+// manager per variable whatever class the caller holds.
+TEST(CatalogueSetpointManagers, keepOneManagerPerVariableOnANode) {
+  Model model;
+  AirLoopHVAC loop(model);
+  auto outlet = loop.supplyOutletNode();
+  SetpointManagerMixedAir mixed(model);
+  ASSERT_TRUE(mixed.addToNode(outlet));
+  SetpointManagerOutdoorAirPretreat pretreat(model);
+  EXPECT_TRUE(pretreat.setControlVariable("HumidityRatio"));
+  ASSERT_TRUE(pretreat.addToNode(outlet));
+  EXPECT_FALSE(pretreat.setControlVariable("Temperature"));
+  EXPECT_FALSE(pretreat.setControlVariable("Bogus"));
+  EXPECT_EQ(pretreat.controlVariable(), "HumidityRatio");
+  EXPECT_EQ(SetpointManagerOutdoorAirPretreat::controlVariableValues().size(), 4U);
+}
 
 TEST(SizingSystem, holdsTheEnginesSystemSizingValues) {
   Model model;
