@@ -12,6 +12,7 @@
 #include <roriruveru/model/LoadedModelChecks.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/SizingPlant.hpp>
 #include <roriruveru/model/SizingSystem.hpp>
 #include <roriruveru/model/SizingZone.hpp>
@@ -22,6 +23,8 @@
 #include <roriruveru/utilities/idd/IddObject.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idf/FieldValue.hpp>
+
+#include <set>
 
 namespace vantora::energyplus {
 
@@ -36,21 +39,24 @@ namespace {
     return control.getModelObjectSources<model::ThermalZone>(model::ThermalZone::iddObjectType());
   }
 
-  // The engine's control type schedule of dual setpoint control (type 4),
-  // made on first use and found among the written objects after.
+  // The engine's number of dual setpoint control in a zone control's control type schedule.
+  constexpr double dualSetpointControlTypeValue = 4;
+
+  // The engine's control type schedule of dual setpoint control, made on
+  // first use and found among the written objects after.
   std::string dualSetpointControlType(ForwardContext& context) {
     static const std::string base = "Dual Setpoint Control Type";
     if (context.nextNumber(base) > 1) {
       for (const auto& object : context.objects()) {
         if (object.iddObjectType() == T::Schedule_Constant && object.nameString().rfind(base, 0) == 0
-            && getField(object, "Hourly Value") == "4") {
+            && getField(object, "Hourly Value") == formatDouble(dualSetpointControlTypeValue)) {
           return object.nameString();
         }
       }
     }
     IdfObject schedule(T::Schedule_Constant);
     schedule.setName(context.uniqueName(T::Schedule_Constant, base));
-    setField(schedule, "Hourly Value", "4");
+    setField(schedule, "Hourly Value", formatDouble(dualSetpointControlTypeValue));
     context.add(schedule);
     return schedule.nameString();
   }
@@ -80,6 +86,19 @@ namespace {
       if (value && !value->empty() && !modelObject.setString(i, *value)) {
         // The model's limits are those of the engine; a value outside them stays at the model's.
         continue;
+      }
+    }
+  }
+
+  // The constant "dual setpoint" control type the writer gives each zone
+  // control says what the model's thermostat type says already; read back, it
+  // would be a schedule nothing in the model uses. One used elsewhere, or of
+  // another kind or value, stays.
+  void dropDualSetpointControlTypes(model::Model& model, const std::set<std::string>& names) {
+    for (const auto& name : names) {
+      auto schedule = model.getModelObjectByName<model::ScheduleConstant>(name);
+      if (schedule && schedule->value() == dualSetpointControlTypeValue && schedule->directUseCount(false) == 0) {
+        schedule->remove();
       }
     }
   }
@@ -209,16 +228,19 @@ void reverseHVACDesign(ReverseContext& context, model::Model& model) {
       context.untranslated(engine);
     }
   }
+  std::set<std::string> controlTypeSchedules;
   for (const auto& engine : input.getObjectsByType(T(T::ZoneControl_Thermostat))) {
     auto zone = model.getModelObjectByName<model::ThermalZone>(getField(engine, "Zone or ZoneList Name").value_or(""));
     auto thermostat = model.getModelObjectByName<model::ThermostatSetpointDualSetpoint>(
       getField(engine, "Control 1 Name").value_or(""));
     if (zone && thermostat) {
       zone->setThermostatSetpointDualSetpoint(*thermostat);
+      controlTypeSchedules.insert(getField(engine, "Control Type Schedule Name").value_or(""));
     } else {
       context.untranslated(engine);
     }
   }
+  dropDualSetpointControlTypes(model, controlTypeSchedules);
   for (const auto& engine : input.getObjectsByType(T(T::ZoneControl_Humidistat))) {
     auto zone = model.getModelObjectByName<model::ThermalZone>(getField(engine, "Zone Name").value_or(""));
     if (!zone) {

@@ -42,4 +42,13 @@ AirTerminalSingleDuctConstantVolumeCooledBeam::AirTerminalSingleDuctConstantVolu
   detail::makeMissingParts(*this);
 }
 
+AirTerminalSingleDuctConstantVolumeNoReheat::AirTerminalSingleDuctConstantVolumeNoReheat(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+AirTerminalSingleDuctVAVNoReheat::AirTerminalSingleDuctVAVNoReheat(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+AirTerminalSingleDuctVAVHeatAndCoolNoReheat::AirTerminalSingleDuctVAVHeatAndCoolNoReheat(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
 }  // namespace vantora::model

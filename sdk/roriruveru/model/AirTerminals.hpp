@@ -17,6 +17,9 @@
 #include <roriruveru/model/generated/AirTerminalSingleDuctConstantVolumeFourPipeInductionAccessors.hpp>
 #include <roriruveru/model/generated/AirTerminalSingleDuctConstantVolumeFourPipeBeamAccessors.hpp>
 #include <roriruveru/model/generated/AirTerminalSingleDuctConstantVolumeCooledBeamAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctConstantVolumeNoReheatAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctVAVNoReheatAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctVAVHeatAndCoolNoReheatAccessors.hpp>
 
 namespace vantora::model {
 
@@ -110,6 +113,36 @@ class AirTerminalSingleDuctConstantVolumeCooledBeam : public StraightComponent
  public:
   explicit AirTerminalSingleDuctConstantVolumeCooledBeam(const Model& model);
   VANTORA_REQUIRED_PART(coilCoolingCooledBeam, CoilCoolingCooledBeam, CoolingCoil)
+};
+
+class AirTerminalSingleDuctConstantVolumeNoReheat : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctConstantVolumeNoReheat, StraightComponent,
+                               VT_AirTerminal_SingleDuct_ConstantVolume_NoReheat)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctConstantVolumeNoReheat)
+
+ public:
+  explicit AirTerminalSingleDuctConstantVolumeNoReheat(const Model& model);
+};
+
+class AirTerminalSingleDuctVAVNoReheat : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctVAVNoReheat, StraightComponent,
+                               VT_AirTerminal_SingleDuct_VAV_NoReheat)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctVAVNoReheat)
+
+ public:
+  explicit AirTerminalSingleDuctVAVNoReheat(const Model& model);
+};
+
+class AirTerminalSingleDuctVAVHeatAndCoolNoReheat : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctVAVHeatAndCoolNoReheat, StraightComponent,
+                               VT_AirTerminal_SingleDuct_VAV_HeatAndCool_NoReheat)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctVAVHeatAndCoolNoReheat)
+
+ public:
+  explicit AirTerminalSingleDuctVAVHeatAndCoolNoReheat(const Model& model);
 };
 
 }  // namespace vantora::model

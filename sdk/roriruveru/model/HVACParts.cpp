@@ -74,6 +74,16 @@ namespace {
       {T::VT_AirLoopHVAC_UnitarySystem, R::HeatingCoil, "Heating Coil Name", std::nullopt},
       {T::VT_AirLoopHVAC_UnitarySystem, R::SupplementalHeatingCoil, "Supplemental Heating Coil Name", std::nullopt},
       {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir, R::SupplementalHeatingCoil, "Supplemental Heating Coil Name", std::nullopt},
+      // The packaged unitary types: a fan and the coils of their kind
+      {T::VT_AirLoopHVAC_UnitaryCoolOnly, R::Fan, "Supply Fan Name", T::VT_Fan_ConstantVolume},
+      {T::VT_AirLoopHVAC_UnitaryCoolOnly, R::CoolingCoil, "Cooling Coil Name", T::VT_Coil_Cooling_DX_SingleSpeed},
+      {T::VT_AirLoopHVAC_UnitaryCoolOnly, R::HeatingCoil, "Heating Coil Name", std::nullopt},
+      {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, R::Fan, "Supply Fan Name", T::VT_Fan_OnOff},
+      {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, R::CoolingCoil, "Cooling Coil Name", T::VT_Coil_Cooling_DX_MultiSpeed},
+      {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, R::HeatingCoil, "Heating Coil Name", T::VT_Coil_Heating_DX_MultiSpeed},
+      {T::VT_AirLoopHVAC_UnitaryHeatCool_VAVChangeoverBypass, R::Fan, "Supply Fan Name", T::VT_Fan_ConstantVolume},
+      {T::VT_AirLoopHVAC_UnitaryHeatCool_VAVChangeoverBypass, R::CoolingCoil, "Cooling Coil Name", T::VT_Coil_Cooling_DX_SingleSpeed},
+      {T::VT_AirLoopHVAC_UnitaryHeatCool_VAVChangeoverBypass, R::HeatingCoil, "Heating Coil Name", T::VT_Coil_Heating_Gas},
       // Coil systems
       {T::VT_CoilSystem_Cooling_Water_HeatExchangerAssisted, R::CoolingCoil, "Cooling Coil Name", T::VT_Coil_Cooling_Water},
       {T::VT_CoilSystem_Cooling_Water_HeatExchangerAssisted, R::HeatExchanger, "Heat Exchanger Name", T::VT_HeatExchanger_AirToAir_SensibleAndLatent},

@@ -152,4 +152,76 @@ SetpointManagerScheduled::SetpointManagerScheduled(const Model& model, const std
   requireStartingValues(setControlVariable(controlVariable) && setSchedule(schedule));
 }
 
+SetpointManagerFollowOutdoorAirTemperature::SetpointManagerFollowOutdoorAirTemperature(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerMixedAir::SetpointManagerMixedAir(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerOutdoorAirReset::SetpointManagerOutdoorAirReset(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerOutdoorAirPretreat::SetpointManagerOutdoorAirPretreat(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerSingleZoneHumidityMinimum::SetpointManagerSingleZoneHumidityMinimum(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerMultiZoneMinimumHumidityAverage::SetpointManagerMultiZoneMinimumHumidityAverage(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerMultiZoneHumidityMinimum::SetpointManagerMultiZoneHumidityMinimum(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerScheduledDualSetpoint::SetpointManagerScheduledDualSetpoint(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerWarmest::SetpointManagerWarmest(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerWarmestTemperatureFlow::SetpointManagerWarmestTemperatureFlow(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerColdest::SetpointManagerColdest(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerFollowGroundTemperature::SetpointManagerFollowGroundTemperature(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerFollowSystemNodeTemperature::SetpointManagerFollowSystemNodeTemperature(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerMultiZoneCoolingAverage::SetpointManagerMultiZoneCoolingAverage(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerMultiZoneHeatingAverage::SetpointManagerMultiZoneHeatingAverage(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerMultiZoneHumidityMaximum::SetpointManagerMultiZoneHumidityMaximum(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerMultiZoneMaximumHumidityAverage::SetpointManagerMultiZoneMaximumHumidityAverage(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerSingleZoneOneStageCooling::SetpointManagerSingleZoneOneStageCooling(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerSingleZoneOneStageHeating::SetpointManagerSingleZoneOneStageHeating(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerSingleZoneHumidityMaximum::SetpointManagerSingleZoneHumidityMaximum(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerSingleZoneCooling::SetpointManagerSingleZoneCooling(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerSingleZoneHeating::SetpointManagerSingleZoneHeating(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerSystemNodeResetTemperature::SetpointManagerSystemNodeResetTemperature(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerSystemNodeResetHumidity::SetpointManagerSystemNodeResetHumidity(const Model& model)
+  : SetpointManager(iddObjectType(), model) {}
+
 }  // namespace vantora::model

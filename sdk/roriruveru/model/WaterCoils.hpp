@@ -6,6 +6,8 @@
 // plant loop each has its water coil controller.
 
 #include <roriruveru/model/WaterToAirComponent.hpp>
+#include <roriruveru/model/generated/CoilCoolingWaterAccessors.hpp>
+#include <roriruveru/model/generated/CoilHeatingWaterAccessors.hpp>
 
 namespace vantora::model {
 
@@ -14,6 +16,7 @@ class ControllerWaterCoil;
 class CoilHeatingWater : public WaterToAirComponent
 {
   VANTORA_MODEL_CONCRETE_CLASS(CoilHeatingWater, WaterToAirComponent, VT_Coil_Heating_Water)
+  VANTORA_GENERATED_ACCESSORS(CoilHeatingWater)
 
  public:
   explicit CoilHeatingWater(const Model& model);
@@ -24,6 +27,7 @@ class CoilHeatingWater : public WaterToAirComponent
 class CoilCoolingWater : public WaterToAirComponent
 {
   VANTORA_MODEL_CONCRETE_CLASS(CoilCoolingWater, WaterToAirComponent, VT_Coil_Cooling_Water)
+  VANTORA_GENERATED_ACCESSORS(CoilCoolingWater)
 
  public:
   explicit CoilCoolingWater(const Model& model);

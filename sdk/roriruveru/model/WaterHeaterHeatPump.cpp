@@ -7,4 +7,9 @@ WaterHeaterHeatPump::WaterHeaterHeatPump(const Model& model)
   detail::makeMissingParts(*this);
 }
 
+WaterHeaterHeatPumpWrappedCondenser::WaterHeaterHeatPumpWrappedCondenser(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
 }  // namespace vantora::model

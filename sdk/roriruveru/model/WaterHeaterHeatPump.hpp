@@ -8,6 +8,7 @@
 #include <roriruveru/model/ZoneHVACComponent.hpp>
 #include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/generated/WaterHeaterHeatPumpAccessors.hpp>
+#include <roriruveru/model/generated/WaterHeaterHeatPumpWrappedCondenserAccessors.hpp>
 
 namespace vantora::model {
 
@@ -19,6 +20,19 @@ class WaterHeaterHeatPump : public ZoneHVACComponent
 
  public:
   explicit WaterHeaterHeatPump(const Model& model);
+  VANTORA_REQUIRED_PART(tank, Tank, Tank)
+  VANTORA_REQUIRED_PART(dXCoil, DXCoil, WaterHeatingCoil)
+  VANTORA_REQUIRED_PART(fan, Fan, Fan)
+};
+
+class WaterHeaterHeatPumpWrappedCondenser : public ZoneHVACComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(WaterHeaterHeatPumpWrappedCondenser, ZoneHVACComponent,
+                               VT_WaterHeater_HeatPump_WrappedCondenser)
+  VANTORA_GENERATED_ACCESSORS(WaterHeaterHeatPumpWrappedCondenser)
+
+ public:
+  explicit WaterHeaterHeatPumpWrappedCondenser(const Model& model);
   VANTORA_REQUIRED_PART(tank, Tank, Tank)
   VANTORA_REQUIRED_PART(dXCoil, DXCoil, WaterHeatingCoil)
   VANTORA_REQUIRED_PART(fan, Fan, Fan)

@@ -57,4 +57,22 @@ ZoneHVACWaterToAirHeatPump::ZoneHVACWaterToAirHeatPump(const Model& model)
   detail::makeMissingParts(*this);
 }
 
+ZoneHVACBaseboardConvectiveElectric::ZoneHVACBaseboardConvectiveElectric(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {}
+
+ZoneHVACBaseboardRadiantConvectiveElectric::ZoneHVACBaseboardRadiantConvectiveElectric(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {}
+
+ZoneHVACLowTemperatureRadiantElectric::ZoneHVACLowTemperatureRadiantElectric(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {}
+
+ZoneHVACHighTemperatureRadiant::ZoneHVACHighTemperatureRadiant(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {}
+
+ZoneHVACIdealLoadsAirSystem::ZoneHVACIdealLoadsAirSystem(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {}
+
+ZoneHVACDehumidifierDX::ZoneHVACDehumidifierDX(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {}
+
 }  // namespace vantora::model

@@ -19,6 +19,12 @@
 #include <roriruveru/model/generated/ZoneHVACUnitHeaterAccessors.hpp>
 #include <roriruveru/model/generated/ZoneHVACUnitVentilatorAccessors.hpp>
 #include <roriruveru/model/generated/ZoneHVACWaterToAirHeatPumpAccessors.hpp>
+#include <roriruveru/model/generated/ZoneHVACBaseboardConvectiveElectricAccessors.hpp>
+#include <roriruveru/model/generated/ZoneHVACBaseboardRadiantConvectiveElectricAccessors.hpp>
+#include <roriruveru/model/generated/ZoneHVACLowTemperatureRadiantElectricAccessors.hpp>
+#include <roriruveru/model/generated/ZoneHVACHighTemperatureRadiantAccessors.hpp>
+#include <roriruveru/model/generated/ZoneHVACIdealLoadsAirSystemAccessors.hpp>
+#include <roriruveru/model/generated/ZoneHVACDehumidifierDXAccessors.hpp>
 
 namespace vantora::model {
 
@@ -156,6 +162,66 @@ class ZoneHVACWaterToAirHeatPump : public ZoneHVACComponent
   VANTORA_REQUIRED_PART(heatingCoil, HeatingCoil, HeatingCoil)
   VANTORA_REQUIRED_PART(coolingCoil, CoolingCoil, CoolingCoil)
   VANTORA_REQUIRED_PART(supplementalHeatingCoil, SupplementalHeatingCoil, SupplementalHeatingCoil)
+};
+
+class ZoneHVACBaseboardConvectiveElectric : public ZoneHVACComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(ZoneHVACBaseboardConvectiveElectric, ZoneHVACComponent,
+                               VT_ZoneHVAC_Baseboard_Convective_Electric)
+  VANTORA_GENERATED_ACCESSORS(ZoneHVACBaseboardConvectiveElectric)
+
+ public:
+  explicit ZoneHVACBaseboardConvectiveElectric(const Model& model);
+};
+
+class ZoneHVACBaseboardRadiantConvectiveElectric : public ZoneHVACComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(ZoneHVACBaseboardRadiantConvectiveElectric, ZoneHVACComponent,
+                               VT_ZoneHVAC_Baseboard_RadiantConvective_Electric)
+  VANTORA_GENERATED_ACCESSORS(ZoneHVACBaseboardRadiantConvectiveElectric)
+
+ public:
+  explicit ZoneHVACBaseboardRadiantConvectiveElectric(const Model& model);
+};
+
+class ZoneHVACLowTemperatureRadiantElectric : public ZoneHVACComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(ZoneHVACLowTemperatureRadiantElectric, ZoneHVACComponent,
+                               VT_ZoneHVAC_LowTemperatureRadiant_Electric)
+  VANTORA_GENERATED_ACCESSORS(ZoneHVACLowTemperatureRadiantElectric)
+
+ public:
+  explicit ZoneHVACLowTemperatureRadiantElectric(const Model& model);
+};
+
+class ZoneHVACHighTemperatureRadiant : public ZoneHVACComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(ZoneHVACHighTemperatureRadiant, ZoneHVACComponent,
+                               VT_ZoneHVAC_HighTemperatureRadiant)
+  VANTORA_GENERATED_ACCESSORS(ZoneHVACHighTemperatureRadiant)
+
+ public:
+  explicit ZoneHVACHighTemperatureRadiant(const Model& model);
+};
+
+class ZoneHVACIdealLoadsAirSystem : public ZoneHVACComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(ZoneHVACIdealLoadsAirSystem, ZoneHVACComponent,
+                               VT_ZoneHVAC_IdealLoadsAirSystem)
+  VANTORA_GENERATED_ACCESSORS(ZoneHVACIdealLoadsAirSystem)
+
+ public:
+  explicit ZoneHVACIdealLoadsAirSystem(const Model& model);
+};
+
+class ZoneHVACDehumidifierDX : public ZoneHVACComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(ZoneHVACDehumidifierDX, ZoneHVACComponent,
+                               VT_ZoneHVAC_Dehumidifier_DX)
+  VANTORA_GENERATED_ACCESSORS(ZoneHVACDehumidifierDX)
+
+ public:
+  explicit ZoneHVACDehumidifierDX(const Model& model);
 };
 
 }  // namespace vantora::model

@@ -165,3 +165,67 @@ TEST(HVACDesignTranslation, readsBackOntoTheZonesAndLoops) {
   EXPECT_DOUBLE_EQ(plant->sizingPlant().designLoopExitTemperature(), 60.0);
   EXPECT_EQ(model.getConcreteModelObjects<SizingPlant>().size(), 1U);
 }
+
+// The zone controls' "dual setpoint" control type is what the model's
+// thermostat type says already: read back, it makes no schedule of its own.
+// A control type schedule of another value stays a schedule of the model.
+TEST(HVACDesignTranslation, theControlTypeScheduleComesBackOnlyWhenItMeansMore) {
+  struct Case
+  {
+    const char* what;
+    double value;
+    bool kept;
+  };
+  for (const Case& c : {Case{"dual setpoint", 4, false}, Case{"heating only", 1, true}}) {
+    const auto file = test::printedTranslation(controlledModel());
+    ASSERT_TRUE(file);
+    Workspace engine(*file, StrictnessLevel::None);
+    const auto control = engine.getObjectsByType(T(T::ZoneControl_Thermostat)).front();
+    const std::string name = fieldOf(control, "Control Type Schedule Name");
+    auto controlType = engine.getObjectByTypeAndName(T(T::Schedule_Constant), name);
+    ASSERT_TRUE(controlType) << c.what;
+    controlType->setDouble(controlType->iddObject().getFieldIndex("Hourly Value").value(), c.value);
+
+    energyplus::ReverseTranslator reverse;
+    const Model model = reverse.translateWorkspace(engine);
+    ASSERT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+    EXPECT_EQ(model.getModelObjectByName<ScheduleConstant>(name).has_value(), c.kept) << c.what;
+    const auto east = model.getModelObjectByName<ThermalZone>("East");
+    ASSERT_TRUE(east && east->thermostatSetpointDualSetpoint()) << c.what;
+  }
+}
+
+// The system sizing values beyond the supply temperatures reach the engine and come back.
+TEST(HVACDesignTranslation, systemSizingValuesGoBothWays) {
+  Model original = controlledModel();
+  auto air = *original.getModelObjectByName<AirLoopHVAC>("Air");
+  auto sizing = air.sizingSystem();
+  ASSERT_TRUE(sizing.setSystemOutdoorAirMethod("Standard62.1VentilationRateProcedure"));
+  ASSERT_TRUE(sizing.setAllOutdoorAirinHeating(true));
+  ASSERT_TRUE(sizing.setCoolingDesignAirFlowMethod("FlowPerFloorArea"));
+  ASSERT_TRUE(sizing.setCoolingSupplyAirFlowRatePerFloorArea(0.005));
+  ASSERT_TRUE(sizing.setHeatingDesignCapacity(9000.0));
+  ASSERT_TRUE(sizing.setPrecoolDesignTemperature(11.5));
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(original);
+  const auto written = engine.getObjectsByType(T(T::Sizing_System)).front();
+  EXPECT_EQ(fieldOf(written, "System Outdoor Air Method"), "Standard62.1VentilationRateProcedure");
+  EXPECT_EQ(fieldOf(written, "All Outdoor Air in Heating"), "Yes");
+  EXPECT_EQ(fieldOf(written, "Cooling Supply Air Flow Rate Method"), "FlowPerFloorArea");
+  EXPECT_EQ(fieldOf(written, "Cooling Supply Air Flow Rate Per Floor Area"), "0.005");
+  EXPECT_EQ(fieldOf(written, "Heating Design Capacity"), "9000");
+  EXPECT_EQ(fieldOf(written, "Precool Design Temperature"), "11.5");
+
+  const auto file = test::printedTranslation(original);
+  ASSERT_TRUE(file);
+  energyplus::ReverseTranslator reverse;
+  const Model model = reverse.translateWorkspace(Workspace(*file, StrictnessLevel::None));
+  const auto back = model.getModelObjectByName<AirLoopHVAC>("Air")->sizingSystem();
+  EXPECT_EQ(back.systemOutdoorAirMethod(), "Standard62.1VentilationRateProcedure");
+  EXPECT_TRUE(back.allOutdoorAirinHeating());
+  EXPECT_EQ(back.coolingDesignAirFlowMethod(), "FlowPerFloorArea");
+  EXPECT_EQ(back.coolingSupplyAirFlowRatePerFloorArea(), 0.005);
+  EXPECT_EQ(back.heatingDesignCapacity(), 9000.0);
+  EXPECT_DOUBLE_EQ(back.precoolDesignTemperature(), 11.5);
+}

@@ -496,3 +496,24 @@ TEST(AccessorGenerator, anActuatorNeedsBothNamesAndIsListedOnce) {
     EXPECT_THROW(detail::parseIddText(head + bad + field, "test.idd"), detail::IddParseError) << bad;
   }
 }
+
+// A class declared in a family header is included from there, by its own
+// source and by the sources that point at it.
+TEST(AccessorGenerator, includesAClassFromItsFamilyHeader) {
+  std::string schema = holder("  A3;   \\field Target Name\n       \\type object-list\n       \\object-list TargetNames\n");
+  schema.replace(schema.find("\\cpp-class Target\n"), std::string("\\cpp-class Target\n").size(),
+                 "\\cpp-class Target\n       \\cpp-header Targets\n");
+  const auto own = generatedFile(schema, "roriruveru/model/generated/TargetAccessors.cpp");
+  EXPECT_NE(own.find("#include <roriruveru/model/Targets.hpp>"), std::string::npos);
+  const auto user = generatedFile(schema, "roriruveru/model/generated/HolderAccessors.cpp");
+  EXPECT_NE(user.find("#include <roriruveru/model/Targets.hpp>"), std::string::npos);
+  EXPECT_EQ(user.find("#include <roriruveru/model/Target.hpp>"), std::string::npos);
+  // The next schema starts afresh.
+  EXPECT_EQ(generatedFile(holder("  A3;   \\field Target Name\n       \\type object-list\n       \\object-list TargetNames\n"),
+                          "roriruveru/model/generated/HolderAccessors.cpp")
+              .find("Targets.hpp"),
+            std::string::npos);
+
+  EXPECT_THROW(generate("VT:Lonely,\n       \\id 2003\n       \\cpp-header Family\n  A1;   \\field Handle\n       \\type handle\n"),
+               std::runtime_error);
+}

@@ -1,10 +1,12 @@
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACUnitarySystem.hpp>
 #include <roriruveru/model/AirTerminals.hpp>
+#include <roriruveru/model/CoilSystems.hpp>
 #include <roriruveru/model/ControllerWaterCoil.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/UnitaryHVAC.hpp>
 #include <roriruveru/model/WaterCoils.hpp>
 #include <roriruveru/model/WaterHeaterHeatPump.hpp>
 #include <roriruveru/model/ZoneHVACUnits.hpp>
@@ -202,6 +204,47 @@ INSTANTIATE_TEST_SUITE_P(
                     OPTIONAL(AirLoopHVACUnitarySystem, coolingCoil, CoolingCoil, false, VT_Coil_Cooling_Water),
                     OPTIONAL(AirLoopHVACUnitarySystem, supplementalHeatingCoil, SupplementalHeatingCoil, false, VT_Coil_Heating_Electric)),
   [](const auto& info) { return test::caseName(info.param.what); });
+
+INSTANTIATE_TEST_SUITE_P(
+  PackagedUnitaries, HVACParts,
+  ::testing::Values(ALWAYS(AirLoopHVACUnitaryCoolOnly, supplyFan, SupplyFan, false),
+                    ALWAYS(AirLoopHVACUnitaryCoolOnly, coolingCoil, CoolingCoil, false),
+                    OPTIONAL(AirLoopHVACUnitaryCoolOnly, heatingCoil, HeatingCoil, false, VT_Coil_Heating_Electric),
+                    ALWAYS(AirLoopHVACUnitaryHeatPumpAirToAirMultiSpeed, supplyFan, SupplyFan, false),
+                    ALWAYS(AirLoopHVACUnitaryHeatPumpAirToAirMultiSpeed, coolingCoil, CoolingCoil, false),
+                    ALWAYS(AirLoopHVACUnitaryHeatPumpAirToAirMultiSpeed, heatingCoil, HeatingCoil, false),
+                    ALWAYS(AirLoopHVACUnitaryHeatCoolVAVChangeoverBypass, supplyFan, SupplyFan, false),
+                    ALWAYS(AirLoopHVACUnitaryHeatCoolVAVChangeoverBypass, coolingCoil, CoolingCoil, false),
+                    ALWAYS(AirLoopHVACUnitaryHeatCoolVAVChangeoverBypass, heatingCoil, HeatingCoil, false)),
+  [](const auto& info) { return test::caseName(info.param.what); });
+
+INSTANTIATE_TEST_SUITE_P(
+  CoilSystemsAndWrappedHeaters, HVACParts,
+  ::testing::Values(ALWAYS(CoilSystemCoolingWaterHeatExchangerAssisted, coolingCoil, CoolingCoil, false),
+                    ALWAYS(CoilSystemCoolingWaterHeatExchangerAssisted, heatExchanger, HeatExchanger, false),
+                    ALWAYS(CoilSystemCoolingDXHeatExchangerAssisted, coolingCoil, CoolingCoil, false),
+                    ALWAYS(CoilSystemCoolingDXHeatExchangerAssisted, heatExchanger, HeatExchanger, false),
+                    ALWAYS(WaterHeaterHeatPumpWrappedCondenser, tank, Tank, true),
+                    ALWAYS(WaterHeaterHeatPumpWrappedCondenser, dXCoil, DXCoil, true),
+                    ALWAYS(WaterHeaterHeatPumpWrappedCondenser, fan, Fan, true)),
+  [](const auto& info) { return test::caseName(info.param.what); });
+
+// Each made part is of the kind its unit always gets.
+TEST(HVACParts, constructorsMakeThePartsOfTheirKind) {
+  Model model;
+  const AirLoopHVACUnitaryHeatPumpAirToAirMultiSpeed multiSpeed(model);
+  EXPECT_EQ(multiSpeed.supplyFan().iddObjectType(), T::VT_Fan_OnOff);
+  EXPECT_EQ(multiSpeed.coolingCoil().iddObjectType(), T::VT_Coil_Cooling_DX_MultiSpeed);
+  EXPECT_EQ(multiSpeed.heatingCoil().iddObjectType(), T::VT_Coil_Heating_DX_MultiSpeed);
+  const AirLoopHVACUnitaryCoolOnly coolOnly(model);
+  EXPECT_FALSE(coolOnly.heatingCoil());
+  const CoilSystemCoolingDXHeatExchangerAssisted dx(model);
+  EXPECT_EQ(dx.coolingCoil().iddObjectType(), T::VT_Coil_Cooling_DX_SingleSpeed);
+  EXPECT_EQ(dx.heatExchanger().iddObjectType(), T::VT_HeatExchanger_AirToAir_SensibleAndLatent);
+  const WaterHeaterHeatPumpWrappedCondenser wrapped(model);
+  EXPECT_EQ(wrapped.tank().iddObjectType(), T::VT_WaterHeater_Stratified);
+  EXPECT_EQ(wrapped.dXCoil().iddObjectType(), T::VT_Coil_WaterHeating_AirToWaterHeatPump_Wrapped);
+}
 
 TEST(HVACParts, anOptionalPartLeavesWithItsReset) {
   Model model;

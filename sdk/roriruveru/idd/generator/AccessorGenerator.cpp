@@ -23,7 +23,16 @@ namespace {
 
   // The header that declares a model class. Headers are named after their
   // class, except where a shorter file name reads better.
+  // The schema's \cpp-header lines, read anew by each accessorFiles call.
+  std::map<std::string, std::string>& familyHeaders() {
+    static std::map<std::string, std::string> headers;
+    return headers;
+  }
+
   std::string modelHeader(const std::string& cppClass) {
+    if (const auto family = familyHeaders().find(cppClass); family != familyHeaders().end()) {
+      return "<roriruveru/model/" + family->second + ".hpp>";
+    }
     static const std::map<std::string, std::string> shorterNames = {
       {"DesignSpecificationOutdoorAir", "OutdoorAirDesign"},
       {"ZoneCapacitanceMultiplierResearchSpecial", "ZoneCapacitanceMultiplier"},
@@ -529,6 +538,15 @@ std::vector<GeneratedFile> accessorFiles(const std::vector<IddObjectData>& objec
   const ReferenceClasses references = referenceClasses(objects);
   std::vector<GeneratedFile> files;
   std::set<std::string> classes;
+  familyHeaders().clear();
+  for (const auto& object : objects) {
+    if (!object.cppHeader.empty()) {
+      if (object.cppClass.empty()) {
+        throw std::runtime_error(object.name + " names a header but no class");
+      }
+      familyHeaders()[object.cppClass] = object.cppHeader;
+    }
+  }
   for (const auto& object : objects) {
     if (object.cppClass.empty()) {
       continue;

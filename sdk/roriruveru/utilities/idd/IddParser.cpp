@@ -241,6 +241,8 @@ namespace {
         object.maxFields = toUnsigned(value);
       } else if (key == "cpp-class") {
         object.cppClass = identifier(key, value);
+      } else if (key == "cpp-header") {
+        object.cppHeader = identifier(key, value);
       } else if (key == "field-enum-alias") {
         object.fieldEnumAlias = identifier(key, value);
       } else if (key == "extensible-enum-alias") {

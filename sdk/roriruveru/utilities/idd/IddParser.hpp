@@ -26,6 +26,8 @@
 // Annotations for the typed model classes, read only by the generator:
 //   \cpp-class Space                the class that stands for the object; the
 //                                   generator writes its plain accessors
+//   \cpp-header HVACCoils            the header (in roriruveru/model) that declares
+//                                   it, where one header holds a family of classes
 //   \field-enum-alias BuildingField  another name of the field enumeration
 //   \extensible-enum-alias Name      another name of the extensible one
 //   \output-variable Zone Mean Air Temperature
@@ -115,6 +117,7 @@ struct IddObjectData
   std::vector<std::string> modelClasses;
   // Accessor annotations.
   std::string cppClass;
+  std::string cppHeader;  // the header that declares cppClass, when not named after it
   std::string fieldEnumAlias;
   std::string extensibleEnumAlias;
   std::vector<std::string> outputVariables;

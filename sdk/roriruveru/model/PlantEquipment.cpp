@@ -1,0 +1,95 @@
+#include <roriruveru/model/PlantEquipment.hpp>
+
+namespace vantora::model {
+
+BoilerHotWater::BoilerHotWater(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+BoilerSteam::BoilerSteam(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+ChillerElectricEIR::ChillerElectricEIR(const Model& model)
+  : WaterToWaterComponent(iddObjectType(), model) {}
+
+ChillerAbsorption::ChillerAbsorption(const Model& model)
+  : WaterToWaterComponent(iddObjectType(), model) {}
+
+ChillerAbsorptionIndirect::ChillerAbsorptionIndirect(const Model& model)
+  : WaterToWaterComponent(iddObjectType(), model) {}
+
+CentralHeatPumpSystem::CentralHeatPumpSystem(const Model& model)
+  : WaterToWaterComponent(iddObjectType(), model) {}
+
+HeatPumpWaterToWaterEquationFitHeating::HeatPumpWaterToWaterEquationFitHeating(const Model& model)
+  : WaterToWaterComponent(iddObjectType(), model) {}
+
+HeatPumpWaterToWaterEquationFitCooling::HeatPumpWaterToWaterEquationFitCooling(const Model& model)
+  : WaterToWaterComponent(iddObjectType(), model) {}
+
+CoolingTowerSingleSpeed::CoolingTowerSingleSpeed(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+CoolingTowerTwoSpeed::CoolingTowerTwoSpeed(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+CoolingTowerVariableSpeed::CoolingTowerVariableSpeed(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+DistrictCooling::DistrictCooling(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+DistrictHeating::DistrictHeating(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+PumpConstantSpeed::PumpConstantSpeed(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+PumpVariableSpeed::PumpVariableSpeed(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+HeaderedPumpsConstantSpeed::HeaderedPumpsConstantSpeed(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+HeaderedPumpsVariableSpeed::HeaderedPumpsVariableSpeed(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+WaterHeaterMixed::WaterHeaterMixed(const Model& model)
+  : WaterToWaterComponent(iddObjectType(), model) {}
+
+WaterHeaterStratified::WaterHeaterStratified(const Model& model)
+  : WaterToWaterComponent(iddObjectType(), model) {}
+
+HeatExchangerFluidToFluid::HeatExchangerFluidToFluid(const Model& model)
+  : WaterToWaterComponent(iddObjectType(), model) {}
+
+GroundHeatExchangerVertical::GroundHeatExchangerVertical(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+GroundHeatExchangerHorizontalTrench::GroundHeatExchangerHorizontalTrench(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+FluidCoolerSingleSpeed::FluidCoolerSingleSpeed(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+FluidCoolerTwoSpeed::FluidCoolerTwoSpeed(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+EvaporativeFluidCoolerSingleSpeed::EvaporativeFluidCoolerSingleSpeed(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+EvaporativeFluidCoolerTwoSpeed::EvaporativeFluidCoolerTwoSpeed(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+PlantComponentTemperatureSource::PlantComponentTemperatureSource(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+PipeAdiabatic::PipeAdiabatic(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+PipeIndoor::PipeIndoor(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+PipeOutdoor::PipeOutdoor(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+}  // namespace vantora::model

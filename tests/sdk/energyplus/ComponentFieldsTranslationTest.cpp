@@ -1,0 +1,105 @@
+// The performance fields of components the translators write: copied by
+// name to the engine and read back onto the model's objects.
+
+#include "LogText.hpp"
+#include "PrintedTranslation.hpp"
+
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/energyplus/ReverseTranslator.hpp>
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <gtest/gtest.h>
+
+using namespace vantora;
+using namespace vantora::model;
+using T = IddObjectType;
+
+namespace {
+
+using vantora::test::textOf;
+
+struct FieldCase
+{
+  const char* component;
+  const char* field;  // the same name in the model and the engine
+  const char* value;
+  T::domain engineType;
+};
+
+// A fan, a gas coil and a hot water coil on an air loop; a pump, a boiler and
+// the coil's water side on a plant loop.
+Model componentsModel() {
+  Model model;
+  AirLoopHVAC air(model);
+  air.setName("Air");
+  PlantLoop water(model);
+  water.setName("Hot Water");
+  auto add = [&model](T::domain type, const std::string& name) {
+    auto object = model.addObject(IdfObject(T(type)))->cast<HVACComponent>();
+    object.setName(name);
+    return object;
+  };
+  auto outlet = air.supplyOutletNode();
+  EXPECT_TRUE(add(T::VT_Coil_Heating_Water, "Heating Coil").addToNode(outlet));
+  EXPECT_TRUE(add(T::VT_Coil_Heating_Gas, "Gas Coil").addToNode(outlet));
+  EXPECT_TRUE(add(T::VT_Fan_ConstantVolume, "Supply Fan").addToNode(outlet));
+  auto inlet = water.supplyInletNode();
+  EXPECT_TRUE(add(T::VT_Pump_VariableSpeed, "Pump").addToNode(inlet));
+  EXPECT_TRUE(water.addSupplyBranchForComponent(add(T::VT_Boiler_HotWater, "Boiler")));
+  EXPECT_TRUE(water.addDemandBranchForComponent(*model.getModelObjectByName<HVACComponent>("Heating Coil")));
+  return model;
+}
+
+const std::vector<FieldCase> cases = {
+  {"Supply Fan", "Pressure Rise", "620", T::Fan_ConstantVolume},
+  {"Supply Fan", "Motor Efficiency", "0.85", T::Fan_ConstantVolume},
+  {"Gas Coil", "Burner Efficiency", "0.92", T::Coil_Heating_Fuel},
+  {"Gas Coil", "Fuel Type", "Propane", T::Coil_Heating_Fuel},
+  {"Heating Coil", "U-Factor Times Area Value", "850", T::Coil_Heating_Water},
+  {"Heating Coil", "Rated Inlet Water Temperature", "70", T::Coil_Heating_Water},
+  {"Pump", "Design Pump Head", "150000", T::Pump_VariableSpeed},
+  {"Pump", "Pump Control Type", "Intermittent", T::Pump_VariableSpeed},
+  {"Boiler", "Nominal Thermal Efficiency", "0.88", T::Boiler_HotWater},
+  {"Boiler", "Boiler Flow Mode", "LeavingSetpointModulated", T::Boiler_HotWater},
+};
+
+std::string fieldOf(const WorkspaceObject& object, const std::string& field) {
+  return object.getString(object.iddObject().getFieldIndex(field).value()).value_or("");
+}
+
+}  // namespace
+
+TEST(ComponentFieldsTranslation, performanceValuesReachTheEngineAndComeBack) {
+  Model model = componentsModel();
+  for (const auto& c : cases) {
+    auto component = model.getModelObjectByName<HVACComponent>(c.component);
+    ASSERT_TRUE(component) << c.component;
+    ASSERT_TRUE(component->setString(component->iddObject().getFieldIndex(c.field).value(), c.value))
+      << c.component << " " << c.field;
+  }
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  ASSERT_TRUE(forward.errors().empty()) << textOf(forward.errors());
+  for (const auto& c : cases) {
+    const auto written = engine.getObjectByTypeAndName(T(c.engineType), c.component);
+    ASSERT_TRUE(written) << c.component;
+    EXPECT_EQ(fieldOf(*written, c.field), c.value) << c.component << " " << c.field;
+  }
+
+  const auto file = test::printedTranslation(model);
+  ASSERT_TRUE(file);
+  energyplus::ReverseTranslator reverse;
+  const Model back = reverse.translateWorkspace(Workspace(*file, StrictnessLevel::None));
+  ASSERT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+  for (const auto& c : cases) {
+    const auto component = back.getModelObjectByName<HVACComponent>(c.component);
+    ASSERT_TRUE(component) << c.component;
+    EXPECT_EQ(fieldOf(*component, c.field), c.value) << c.component << " " << c.field;
+  }
+}
