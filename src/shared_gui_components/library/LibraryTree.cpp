@@ -172,6 +172,13 @@ void LibraryListController::createItems() {
 }
 
 void LibraryListController::createItems(const LibraryShelves& shelves) {
+  // The selection must not outlive the rows it names: a replaced item may
+  // live on a while (its row is deleted later) and would still count.
+  for (const auto& item : m_items) {
+    if (item->isSelected()) {
+      item->setSelected(false);
+    }
+  }
   m_items.clear();
   for (const QMXMeasure& measure : shelves.measuresTagged(m_taxonomyTag)) {
     LibrarySource itemSource = m_source;

@@ -84,13 +84,15 @@ class LocalLibraryFixture : public ::testing::Test
 
   void TearDown() override {
     manager().setLibraryController(nullptr);
+    manager().setUrl(QUrl(m_server.baseUrl()));
     for (const auto& measure : m_installed) {
       LocalQMX::instance().removeMeasure(measure);
     }
-    QSettings(QCoreApplication::organizationName(), "QMXMeasure").remove("userMeasuresDir");
-    // The next suite finds the manager's lists as empty as they were.
+    // The next test finds the manager's lists as empty as they were.
+    boost::filesystem::remove_all(userDir());
     manager().updateMeasuresLists(true);
     runQueuedCalls();
+    QSettings(QCoreApplication::organizationName(), "QMXMeasure").remove("userMeasuresDir");
   }
 
   static BaseApp* app() { return TestApplication::instance(); }

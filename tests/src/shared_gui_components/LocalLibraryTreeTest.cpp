@@ -30,7 +30,7 @@ namespace {
 class LocalLibraryTreeTest : public LocalLibraryFixture
 {};
 
-// Replaces the file list of the measure in `folder`.
+// Replaces the file list of the measure in `folder` with `filesXml`, its "file" elements.
 void writeFiles(const path& folder, const std::string& filesXml) {
   const path file = folder / "measure.xml";
   std::ifstream in(file.string());
@@ -39,7 +39,7 @@ void writeFiles(const path& folder, const std::string& filesXml) {
   in.close();
   const QString replaced = QString::fromStdString(text.str())
                              .replace(QRegularExpression("<files>.*</files>", QRegularExpression::DotMatchesEverythingOption),
-                                      QString::fromStdString(filesXml));
+                                      QString::fromStdString("<files>" + filesXml + "</files>"));
   writeText(file, replaced.toStdString());
 }
 
@@ -229,7 +229,7 @@ TEST_F(LocalLibraryTreeTest, measuresOutsideTheirScriptsVersionRangeAreLeftOut) 
     {"Not A Script", scriptFile("Vantora", current, above, "", "resource"), true},
     {"Second Script Ignored", scriptFile("Vantora", current, below, "") + scriptFile("Vantora", current, above, ""),
      true},
-    {"No Files", "<files/>", true},
+    {"No Files", "", true},
   };
   std::vector<std::string> expected;
   for (const Case& c : cases) {
@@ -300,9 +300,12 @@ TEST_F(LocalLibraryTreeTest, oneSelectionForTheWholeTreeWhichTheManagerReads) {
   EXPECT_EQ(controller->selectedItem().data(), secondItem.data());
   EXPECT_EQ(controller->selectedMeasureUUID(), second.uuid());
 
-  // A reset replaces the items: nothing is selected any more.
+  // A reset replaces the items: nothing is selected any more, also while
+  // the replaced items live on.
   refresh();
+  EXPECT_FALSE(secondItem->isSelected());
   EXPECT_FALSE(controller->selectedMeasureUUID());
+  EXPECT_FALSE(manager().isMeasureSelected());
 }
 
 TEST_F(LocalLibraryTreeTest, theManagersRefreshAgainstTheRealServerRebuildsTheTree) {
