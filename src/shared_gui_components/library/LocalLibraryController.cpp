@@ -50,6 +50,7 @@ LocalLibraryController::LocalLibraryController(BaseApp* app, bool onlyShowModelM
   m_tree = createLibraryTree(readTaxonomy(), LibrarySource::Combined, app, onlyShowModelMeasures);
 
   auto* listView = new VTListView(true);
+  listView->setStyleSheet(LibraryItemView::styleRules());
   listView->setContentsMargins(0, 0, 0, 0);
   listView->setSpacing(0);
   listView->setDelegate(QSharedPointer<LibraryTypeItemDelegate>::create(app));

@@ -12,15 +12,14 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPixmapCache>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vantora {
 
 namespace {
 
-  const QString kRowStyle = QStringLiteral("QWidget#Container { background: #D5D5D5; border: 2px solid #A9A9A9; }");
-  const QString kEmphasisStyle =
-    QStringLiteral("QWidget#Container { background: #FECD60; border: 2px solid #EE641A; }");
+  const char* const kEmphasisProperty = "hasEmphasis";
 
   // Every row shows one of a few pictures: each is read and scaled once.
   QPixmap scaledImage(const QString& path, int side, Qt::TransformationMode mode) {
@@ -120,7 +119,7 @@ LibraryItemView::LibraryItemView(QWidget* parent)
     errorLabel(new QLabel()) {
   setFixedHeight(35);
   setObjectName(QStringLiteral("Container"));
-  setStyleSheet(kRowStyle);
+  setProperty(kEmphasisProperty, false);
   // The style sheet's background needs the widget to paint it.
   setAttribute(Qt::WA_StyledBackground);
 
@@ -144,8 +143,25 @@ LibraryItemView::LibraryItemView(QWidget* parent)
   layout->addWidget(errorLabel, 2);
 }
 
+const QString& LibraryItemView::styleRules() {
+  static const QString rules =
+    QStringLiteral("QWidget#Container { background: #D5D5D5; border: 2px solid #A9A9A9; } "
+                   "QWidget#Container[hasEmphasis=\"true\"] { background: #FECD60; border: 2px solid #EE641A; }");
+  return rules;
+}
+
 void LibraryItemView::setHasEmphasis(bool hasEmphasis) {
-  setStyleSheet(hasEmphasis ? kEmphasisStyle : kRowStyle);
+  if (property(kEmphasisProperty).toBool() == hasEmphasis) {
+    return;
+  }
+  setProperty(kEmphasisProperty, hasEmphasis);
+  style()->unpolish(this);
+  style()->polish(this);
+  update();
+}
+
+bool LibraryItemView::hasEmphasis() const {
+  return property(kEmphasisProperty).toBool();
 }
 
 // ---------------------------------------------------------------- headers
@@ -296,10 +312,7 @@ QWidget* LibraryItemDelegate::view(QSharedPointer<VTListItem> dataSource) {
   }
 
   connect(widget, &LibraryItemView::dragRequested, item.data(), &LibraryItem::dragItem);
-  // A new row already wears the plain look.
-  if (item->isSelected()) {
-    widget->setHasEmphasis(true);
-  }
+  widget->setHasEmphasis(item->isSelected());
   connect(widget, &LibraryItemView::clicked, item.data(), &LibraryItem::toggleSelected);
   connect(item.data(), &LibraryItem::selectedChanged, widget, &LibraryItemView::setHasEmphasis);
   connect(item.data(), &LibraryItem::selectedChanged, this, &LibraryItemDelegate::selectedChanged);

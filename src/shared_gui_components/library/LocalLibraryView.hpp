@@ -51,13 +51,19 @@ class VTDragableView : public QWidget
   QPoint m_dragStartPosition;
 };
 
-// The row of one measure: type icon, source badge, name, error icon.
+// The row of one measure: type icon, source badge, name, error icon. Its
+// grey and its orange (emphasis) look come from styleRules(), which the
+// widget that holds the rows carries once for all of them: a style sheet of
+// its own on each row would make building a thousand rows several times slower.
 class LibraryItemView : public VTDragableView
 {
   Q_OBJECT
 
  public:
   explicit LibraryItemView(QWidget* parent = nullptr);
+
+  static const QString& styleRules();
+  bool hasEmphasis() const;
 
   QLabel* measureTypeLabel;
   MeasureBadge* measureBadge;

@@ -124,22 +124,26 @@ TEST_F(LibraryRowsTest, aClickTogglesTheRowsSelectionAndItsLook) {
   LibraryItemView* first = rowNamed(*controller, "First");
   LibraryItemView* second = rowNamed(*controller, "Second");
   ASSERT_TRUE(first && second);
-  const QString plain = "QWidget#Container { background: #D5D5D5; border: 2px solid #A9A9A9; }";
-  const QString emphasis = "QWidget#Container { background: #FECD60; border: 2px solid #EE641A; }";
-  EXPECT_EQ(first->styleSheet(), plain);
+  // The background just inside the border, left of the row's contents.
+  const auto background = [](LibraryItemView* row) { return row->grab().toImage().pixelColor(3, 17).name(); };
+  const QString grey = "#d5d5d5";
+  const QString orange = "#fecd60";
+  EXPECT_EQ(background(first), grey);
 
   const int refreshesBefore = TestApplication::instance()->actions;
   QTest::mouseClick(first, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(first->styleSheet(), emphasis);
+  EXPECT_TRUE(first->hasEmphasis());
+  EXPECT_EQ(background(first), orange);
   EXPECT_EQ(controller->selectedItem()->measure().displayName(), "First");
   // Each change of selection asks the application to follow it.
   EXPECT_GT(TestApplication::instance()->actions, refreshesBefore);
 
   QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(first->styleSheet(), plain);
-  EXPECT_EQ(second->styleSheet(), emphasis);
+  EXPECT_FALSE(first->hasEmphasis());
+  EXPECT_EQ(background(first), grey);
+  EXPECT_EQ(background(second), orange);
   QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 5));
-  EXPECT_EQ(second->styleSheet(), plain);
+  EXPECT_EQ(background(second), grey);
   EXPECT_FALSE(controller->selectedItem());
 }
 
