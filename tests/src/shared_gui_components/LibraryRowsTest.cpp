@@ -5,6 +5,7 @@
 #include "LocalLibrarySupport.hpp"
 
 #include <model_editor/DesktopServices.hpp>
+#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/Buttons.hpp>
 #include <shared_gui_components/MeasureBadge.hpp>
 #include <shared_gui_components/VTCollapsibleView.hpp>
@@ -328,6 +329,20 @@ TEST_F(LibraryRowsTest, footerButtonsReachTheApplicationAndTheFolder) {
   EXPECT_EQ(actions, before);
   ASSERT_EQ(desktop.openedUrls().size(), 1U);
   EXPECT_EQ(toPath(desktop.openedUrls().front().toLocalFile()), userDir());
+}
+
+TEST_F(LibraryRowsTest, anUnreachableNetworkFolderIsToldOfAndNotOpened) {
+  ScriptedDialogs dialogs([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+  RecordingDesktopServices desktop;
+  QSettings(QCoreApplication::organizationName(), "QMXMeasure")
+    .setValue("userMeasuresDir", "//nowhere.invalid/share/My Measures");
+  LocalLibraryController controller(app(), false);
+  dialogs.acknowledge(ScriptedDialogs::Kind::Information, "Cannot Open Directory");
+  controller.showMyMeasuresFolder();
+  ASSERT_EQ(dialogs.shown().size(), 1U);
+  EXPECT_TRUE(dialogs.shown()[0].text.startsWith(
+    "Your My Measures Directory appears to be on a network drive that is not currently available.\n"));
+  EXPECT_TRUE(desktop.openedUrls().isEmpty());
 }
 
 TEST_F(LibraryRowsTest, aPanelNoHostTookGoesWithItsController) {
