@@ -6,6 +6,7 @@
 int registerSharedGuiComponentsResources() {
   // Static initialisers run in no fixed order: a caller from another
   // initialiser must not find the bundle missing.
+  Q_INIT_RESOURCE(shared_gui_components);
   Q_INIT_RESOURCE(shared_gui_components_images);
   Q_INIT_RESOURCE(shared_gui_components_fonts);
   return 1;

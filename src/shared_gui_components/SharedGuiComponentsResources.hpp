@@ -1,7 +1,8 @@
 #ifndef SHARED_GUI_COMPONENTS_SHAREDGUICOMPONENTSRESOURCES_HPP
 #define SHARED_GUI_COMPONENTS_SHAREDGUICOMPONENTSRESOURCES_HPP
 
-// The shared GUI components' resource bundle: the object and mini icons, the
+// The shared GUI components' resource bundle: the measure taxonomy
+// ":/shared_gui_components/taxonomy.xml", the object and mini icons, the
 // dialog header's logo, the busy arrow, the list entries' images and the
 // dialog font ":/fonts/Muli-Regular.ttf". It registers itself before main
 // wherever the library is linked; calling this again does nothing more.

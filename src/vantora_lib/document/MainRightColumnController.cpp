@@ -8,8 +8,12 @@
 #include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
 #include <vantora_lib/objectpane/ObjectPaneController.hpp>
 
+#include <shared_gui_components/BaseApp.hpp>
 #include <shared_gui_components/HorizontalTabWidget.hpp>
 #include <shared_gui_components/LibraryTabWidget.hpp>
+#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/library/LocalLibraryController.hpp>
+#include <shared_gui_components/library/LocalLibraryView.hpp>
 #include <shared_gui_components/ModelObjectTypeListView.hpp>
 #include <shared_gui_components/VTItem.hpp>
 
@@ -87,12 +91,19 @@ namespace {
 }  // namespace
 
 MainRightColumnController::MainRightColumnController(const model::Model& model, const path& resourcesPath)
-  : m_horizontalTabWidget(new HorizontalTabWidget()),
+  : m_measureLibraryController(std::make_shared<LocalLibraryController>(BaseApp::instance(), false)),
+    m_horizontalTabWidget(new HorizontalTabWidget()),
     m_myModelView(nullptr),
     m_libraryView(nullptr),
     m_editView(nullptr),
     m_model(model),
     m_resourcesPath(resourcesPath) {
+  if (QWidget* library = measureLibraryView()) {
+    library->setStyleSheet(QStringLiteral("QStackedWidget { border-top: 0px; }"));
+  }
+  if (BaseApp* app = BaseApp::instance()) {
+    app->measureManager().setLibraryController(m_measureLibraryController);
+  }
   adoptQObject(m_horizontalTabWidget);
 
   m_myModelView = makePage();
@@ -121,7 +132,12 @@ MainRightColumnController::~MainRightColumnController() {
     disconnect(m_inspectorController.get(), nullptr, this, nullptr);
   }
   m_systemItemMap.clear();
+  m_measureLibraryController.reset();
   m_inspectorController.reset();
+}
+
+QWidget* MainRightColumnController::measureLibraryView() const {
+  return m_measureLibraryController ? m_measureLibraryController->localLibraryView().data() : nullptr;
 }
 
 VTItem* MainRightColumnController::currentItem() const {
@@ -154,8 +170,11 @@ void MainRightColumnController::setMyModelView(QWidget* widget) {
 }
 
 void MainRightColumnController::setLibraryView(QWidget* widget) {
-  // Once the column holds the measure library, its view is only taken out here.
-  delete takeCurrentWidget(m_libraryView);
+  // The measure library's panel belongs to its controller: only taken out.
+  QWidget* old = takeCurrentWidget(m_libraryView);
+  if (old != nullptr && old != measureLibraryView()) {
+    delete old;
+  }
   showWidget(m_libraryView, widget);
 }
 
@@ -293,10 +312,11 @@ void MainRightColumnController::configureForSimulationSettingsSubTab(int /*subTa
 }
 
 void MainRightColumnController::configureForScriptsSubTab(int /*subTabID*/) {
-  // The measure library and the measure editor are still to come: the
-  // Measures tab shows the column with its pages empty.
+  // The measure editor is still to come: the Edit page stays empty.
   const std::shared_ptr<VTDocument> document = currentDocument();
-  clearColumn();
+  setLibraryView(measureLibraryView());
+  setMyModelView(nullptr);
+  setEditView(nullptr);
   if (document) {
     document->openSidebar();
   }

@@ -34,6 +34,7 @@ namespace model {
 
 class HorizontalTabWidget;
 class InspectorController;
+class LocalLibraryController;
 class SystemItem;
 class VTItem;
 
@@ -68,6 +69,9 @@ class MainRightColumnController : public VTQObjectController
   QStackedWidget* libraryView() const { return m_libraryView; }
   QStackedWidget* editView() const { return m_editView; }
   InspectorController* inspectorController() const { return m_inspectorController.get(); }
+  // The measure library of the Measures tab's Library page; the measure
+  // manager holds it too.
+  std::shared_ptr<LocalLibraryController> measuresLibraryController() const { return m_measureLibraryController; }
   // The item last given to inspectModelObjectByItem; null once it is gone.
   VTItem* currentItem() const;
 
@@ -114,7 +118,10 @@ class MainRightColumnController : public VTQObjectController
   // Empties the pages and closes the column.
   void closingConfiguration();
   void setRemoveButtonVisible(bool visible);
+  // The measure library's panel while it exists; the Library page never deletes it.
+  QWidget* measureLibraryView() const;
 
+  std::shared_ptr<LocalLibraryController> m_measureLibraryController;
   HorizontalTabWidget* m_horizontalTabWidget;
   std::shared_ptr<InspectorController> m_inspectorController;
   QStackedWidget* m_myModelView;

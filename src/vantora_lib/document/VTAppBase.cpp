@@ -7,10 +7,13 @@
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
+#include <shared_gui_components/Buttons.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
 #include <shared_gui_components/MeasureSources.hpp>
 #include <shared_gui_components/ModelObjectNotifier.hpp>
 #include <shared_gui_components/WaitDialog.hpp>
+#include <shared_gui_components/library/LocalLibraryController.hpp>
+#include <shared_gui_components/library/LocalLibraryView.hpp>
 
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
@@ -110,9 +113,21 @@ MeasureManager& VTAppBase::measureManager() {
   return *m_measureManager;
 }
 
-// The library panel and Apply Measure Now do not exist yet; until they do,
-// these two act as they do without a document.
-void VTAppBase::refreshSelectedMeasureState() {}
+// Apply Measure Now does not exist yet: the right column's library is the
+// only one whose button follows the selection.
+void VTAppBase::refreshSelectedMeasureState() {
+  const auto document = currentDocument();
+  const auto column = document ? document->mainRightColumnController() : nullptr;
+  if (!column) {
+    return;
+  }
+  const bool selected = m_measureManager->isMeasureSelected();
+  if (const auto library = column->measuresLibraryController()) {
+    if (const QPointer<LocalLibraryView> view = library->localLibraryView()) {
+      view->duplicateMeasureButton->setEnabled(selected);
+    }
+  }
+}
 
 void VTAppBase::addMeasure() {
   m_measureManager->addMeasure();
@@ -126,7 +141,11 @@ void VTAppBase::downloadUpdatedQMXMeasures() {
   m_measureManager->downloadQMXMeasures();
 }
 
-void VTAppBase::openQmxDlg() {}
+void VTAppBase::openQmxDlg() {
+  if (const auto document = currentDocument()) {
+    document->openMeasuresQmxDlg();
+  }
+}
 
 void VTAppBase::checkForRemoteQMXUpdates() {
   m_measureManager->checkForRemoteQMXUpdates();

@@ -178,6 +178,43 @@ TEST_F(MeasureListsTest, refreshAgainstTheRealServerBuildsBothListsAndResetsTheP
   EXPECT_EQ(panel->resets, 2);
 }
 
+TEST_F(MeasureListsTest, serverKilledDuringARefreshLeavesTheListsToTheFoldersUntilAFreshOneTakesOver) {
+  ASSERT_FALSE(getCLIPath().empty());
+  auto server = std::make_unique<test::MeasureServer>(LocalQMX::instance().libraryDir());
+  ASSERT_TRUE(server->started());
+  manager().setUrl(server->url());
+  ASSERT_TRUE(manager().waitForStarted(10000));
+  auto panel = std::make_shared<test::FakeMeasurePanel>();
+  manager().setLibraryController(panel);
+  test::makeMeasure(userDir() / "mine", "Mine");
+  const QMXMeasure library = newLibraryMeasure("Library Three");
+
+  // The server dies as soon as the refresh waits for an answer.
+  bool killed = false;
+  QTimer::singleShot(0, [&server, &killed] {
+    server->kill();
+    killed = true;
+  });
+  manager().updateMeasuresLists();
+  EXPECT_TRUE(killed);
+  EXPECT_TRUE(logged(Warn, {"failed: "}));
+  EXPECT_EQ(displayNames(manager().userMeasures()), std::vector<std::string>{"Mine"});
+  EXPECT_TRUE(lists(manager().qmxMeasures(), library.directory()));
+  EXPECT_EQ(panel->resets, 1);
+
+  server = std::make_unique<test::MeasureServer>(LocalQMX::instance().libraryDir());
+  ASSERT_TRUE(server->started());
+  manager().setUrl(server->url());
+  test::makeMeasure(userDir() / "second", "Second");
+  m_log.resetStringStream();
+  manager().updateMeasuresLists();
+  EXPECT_FALSE(logged(Warn, {"failed: "}));
+  std::vector<std::string> names = displayNames(manager().userMeasures());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"Mine", "Second"}));
+  EXPECT_EQ(panel->resets, 2);
+}
+
 TEST_F(MeasureListsTest, serverAnsweringGarbageStillListsTheFolders) {
   LoopbackHttpServer server(Reply{200, "application/json", "{}", false},
                             {{"/qmx_measures", Reply{500, "text/plain", "\x01\x02", false}},

@@ -39,4 +39,5 @@ TEST_P(SharedImage, opensWithItsDoubleSizeVariant) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DialogsAndItems, SharedImage,
-                         testing::Values("vt_48", "rotating_arrow", "lilBug", "delete", "icon_scripts"));
+                         testing::Values("vt_48", "rotating_arrow", "lilBug", "delete", "icon_scripts",
+                                         "broken_script", "warning_icon"));

@@ -7,6 +7,7 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/shared_gui_components/ComponentFolder.hpp"
+#include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/FieldsGadget.hpp>
@@ -15,6 +16,11 @@
 #include <shared_gui_components/ModelObjectItem.hpp>
 #include <shared_gui_components/ModelObjectListView.hpp>
 #include <shared_gui_components/VTItemList.hpp>
+#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/library/LocalLibraryController.hpp>
+#include <shared_gui_components/library/LocalLibraryView.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
 #include <vantora_lib/objectpane/ObjectPaneController.hpp>
@@ -24,6 +30,7 @@
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/utilities/qmx/LocalQMX.hpp>
 
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -252,7 +259,13 @@ TEST_F(MainRightColumnTest, withoutADocumentTheSlotsOnlyEmptyThePages) {
     lone.setLibraryView(new QLabel("b"));
     lone.setEditView(new QLabel("c"));
     test::configureFor(lone, tab, 0);
-    EXPECT_EQ(lone.myModelView()->count() + lone.libraryView()->count() + lone.editView()->count(), 0) << tab;
+    EXPECT_EQ(lone.myModelView()->count() + lone.editView()->count(), 0) << tab;
+    // The measure library is the column's own: it is shown with or without a document.
+    if (tab == MEASURES) {
+      EXPECT_EQ(lone.libraryView()->currentWidget(), lone.measuresLibraryController()->localLibraryView().data());
+    } else {
+      EXPECT_EQ(lone.libraryView()->count(), 0) << tab;
+    }
   }
   lone.chooseEditTab();
   EXPECT_EQ(lone.mainRightColumnView()->currentIndex(), 2);
@@ -465,13 +478,56 @@ TEST_F(MainRightColumnTest, everyTabSwitchConfiguresTheColumnAndMeasuresHideMyMo
   click(MEASURES);
   EXPECT_TRUE(column->isMyModelTabHidden());
   EXPECT_EQ(tabs().currentIndex(), 1);
-  EXPECT_EQ(column->myModelView()->count() + column->libraryView()->count(), 0);
+  EXPECT_EQ(column->myModelView()->count(), 0);
+  EXPECT_EQ(column->libraryView()->currentWidget(), column->measuresLibraryController()->localLibraryView().data());
   click(HVAC_SYSTEMS);
   EXPECT_FALSE(column->isMyModelTabHidden());
   EXPECT_EQ(test::sectionsOf(column->libraryView()->currentWidget()).size(), 136U);
   click(SITE);
   EXPECT_FALSE(test::columnIsOpen(*document));
   EXPECT_EQ(column->myModelView()->count(), 0);
+}
+
+TEST_F(MainRightColumnTest, theMeasuresTabShowsTheMeasureLibraryWhichOtherTabsOnlyTakeOut) {
+  const auto library = column->measuresLibraryController();
+  ASSERT_TRUE(library);
+  const QPointer<LocalLibraryView> panel = library->localLibraryView();
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(panel->styleSheet(), "QStackedWidget { border-top: 0px; }");
+  for (const int tab : {MEASURES, LOADS, MEASURES, SITE, MEASURES, OUTPUT_VARIABLES}) {
+    test::configureFor(*column, tab, 0);
+    ASSERT_TRUE(panel) << tab;
+    EXPECT_EQ(column->libraryView()->currentWidget() == panel.data(), tab == MEASURES) << tab;
+  }
+  column->setLibraryView(new QLabel("other"));
+  EXPECT_TRUE(panel);
+}
+
+TEST_F(MainRightColumnTest, theDuplicateButtonFollowsTheSelectedLibraryMeasure) {
+  const path folder = userMeasuresDir() / "Column Measure";
+  test::makeMeasure(folder, "Column Measure");
+  const auto removeMeasure = qScopeGuard([&folder] {
+    boost::filesystem::remove_all(folder);
+    test::TestVTApp::instance()->measureManager().updateMeasuresLists(true);
+  });
+  // The document's column is the manager's library: a refresh rebuilds it.
+  app().measureManager().updateMeasuresLists(true);
+  test::configureFor(*column, MEASURES, 0);
+  runQueuedCalls();
+  const QPointer<LocalLibraryView> panel = column->measuresLibraryController()->localLibraryView();
+  LibraryItemView* row = nullptr;
+  for (auto* candidate : panel->findChildren<LibraryItemView*>()) {
+    if (!candidate->isHidden() && candidate->nameLabel->text() == "Column Measure") {
+      row = candidate;
+    }
+  }
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(panel->duplicateMeasureButton->isEnabled());
+  QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(app().measureManager().isMeasureSelected());
+  EXPECT_TRUE(panel->duplicateMeasureButton->isEnabled());
+  QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(panel->duplicateMeasureButton->isEnabled());
 }
 
 TEST_F(MainRightColumnTest, aNewModelGetsANewColumn) {

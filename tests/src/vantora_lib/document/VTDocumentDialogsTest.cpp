@@ -10,12 +10,17 @@
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
 #include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/library/LocalLibraryController.hpp>
+#include <shared_gui_components/library/LocalLibraryView.hpp>
+#include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/utilities/qmx/RemoteQMX.hpp>
 
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <boost/filesystem.hpp>
 
@@ -72,6 +77,18 @@ TEST_F(VTDocumentDialogsTest, onlineLibrariesNeedAConnectionAndTheLocalOneDoesNo
     EXPECT_EQ(dialogs().shown().back().text, c.notice);
   }
   EXPECT_EQ(dialogs().pending(), 0);
+}
+
+TEST_F(VTDocumentDialogsTest, theMeasureLibrarysFindButtonOpensTheOnlineMeasureLibrary) {
+  const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "find.vtm"));
+  LoopbackHttpServer library(LoopbackHttpServer::Reply{});
+  RemoteQMX::setBaseUrl(library.baseUrl().toStdString());
+  const auto panel = document->mainRightColumnController()->measuresLibraryController()->localLibraryView();
+  ASSERT_TRUE(panel);
+  dialogs().acknowledge(Kind::Information, "Not Available");
+  QTest::mouseClick(panel->qmxDownloadButton, Qt::LeftButton);
+  ASSERT_FALSE(dialogs().shown().empty());
+  EXPECT_EQ(dialogs().shown().back().text, "The online measure library is not available yet.");
 }
 
 TEST_F(VTDocumentDialogsTest, changeQmxLoginSaysItIsNotAvailable) {

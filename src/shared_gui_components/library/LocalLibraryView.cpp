@@ -1,0 +1,328 @@
+#include "LocalLibraryView.hpp"
+
+#include "LibraryTree.hpp"
+
+#include <shared_gui_components/BaseApp.hpp>
+#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/MeasureBadge.hpp>
+#include <shared_gui_components/VTViewSwitcher.hpp>
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace vantora {
+
+namespace {
+
+  const char* const kEmphasisProperty = "hasEmphasis";
+
+  // Every row shows one of a few pictures: each is read and scaled once.
+  QPixmap scaledImage(const QString& path, int side, Qt::TransformationMode mode) {
+    const QString key = QStringLiteral("vantora-library:%1:%2").arg(path).arg(side);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+      pixmap = QPixmap(path).scaled(side, side, Qt::IgnoreAspectRatio, mode);
+      QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+  }
+
+  // Empty for a type without an icon.
+  QString measureTypeImage(const MeasureType& type) {
+    switch (type.value()) {
+      case MeasureType::ModelMeasure:
+        return QStringLiteral(":/images/vantora_measure_icon.png");
+      case MeasureType::EnergyPlusMeasure:
+        return QStringLiteral(":/images/energyplus_measure_icon.png");
+      case MeasureType::ReportingMeasure:
+        return QStringLiteral(":/images/report_measure_icon.png");
+      default:
+        return {};
+    }
+  }
+
+  // A list inside a collapsible view: it grows with its rows instead of scrolling.
+  VTListView* nestedList(const QSharedPointer<VTListController>& controller,
+                         const QSharedPointer<VTItemDelegate>& delegate, int sideMargin, int spacing) {
+    auto* list = new VTListView(false);
+    list->setContentsMargins(sideMargin, 0, sideMargin, 0);
+    list->setSpacing(spacing);
+    list->setDelegate(delegate);
+    list->setListController(controller);
+    return list;
+  }
+
+  QLabel* appendCountLabel(QLayout* headerLayout) {
+    auto* layout = static_cast<QHBoxLayout*>(headerLayout);
+    auto* countLabel = new QLabel();
+    layout->addStretch();
+    layout->addWidget(countLabel);
+    return countLabel;
+  }
+
+  QString countText(int count) {
+    return count < 1 ? QString() : QString::number(count);
+  }
+
+}  // namespace
+
+// ---------------------------------------------------------------- rows
+
+VTDragableView::VTDragableView(QWidget* parent) : QWidget(parent) {}
+
+void VTDragableView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    m_mouseDown = true;
+    m_dragStartPosition = event->position().toPoint();
+  }
+}
+
+void VTDragableView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && m_mouseDown) {
+    m_mouseDown = false;
+    emit clicked();
+  }
+}
+
+void VTDragableView::mouseMoveEvent(QMouseEvent* event) {
+  if (!m_mouseDown || !(event->buttons() & Qt::LeftButton)) {
+    return;
+  }
+  const QPoint position = event->position().toPoint();
+  if ((position - m_dragStartPosition).manhattanLength() < QApplication::startDragDistance()) {
+    return;
+  }
+  m_mouseDown = false;
+
+  VTDragPixmapData data;
+  data.pixmap = QPixmap(size());
+  data.pixmap.fill(Qt::transparent);
+  render(&data.pixmap, QPoint(), QRegion(), QWidget::DrawChildren);
+  data.hotSpot = position;
+  emit dragRequested(data);
+}
+
+void VTDragableView::leaveEvent(QEvent* /*event*/) {
+  m_mouseDown = false;
+}
+
+LibraryItemView::LibraryItemView(QWidget* parent)
+  : VTDragableView(parent),
+    measureTypeLabel(new QLabel()),
+    measureBadge(new MeasureBadge()),
+    nameLabel(new QLabel(QStringLiteral("Measure"))),
+    errorLabel(new QLabel()) {
+  setFixedHeight(35);
+  setObjectName(QStringLiteral("Container"));
+  setProperty(kEmphasisProperty, false);
+  // The style sheet's background needs the widget to paint it.
+  setAttribute(Qt::WA_StyledBackground);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(5, 0, 5, 0);
+
+  measureTypeLabel->setFixedSize(25, 25);
+  measureTypeLabel->hide();
+  layout->addWidget(measureTypeLabel, 1);
+
+  measureBadge->setFixedWidth(25);
+  measureBadge->setMeasureBadgeType(MeasureBadgeType::MyMeasure);
+  layout->addWidget(measureBadge, 1);
+
+  layout->addWidget(nameLabel, 1);
+  layout->addStretch();
+
+  errorLabel->setPixmap(scaledImage(QStringLiteral(":/images/broken_script.png"), 24, Qt::FastTransformation));
+  errorLabel->setFixedSize(24, 24);
+  errorLabel->hide();
+  layout->addWidget(errorLabel, 2);
+}
+
+const QString& LibraryItemView::styleRules() {
+  static const QString rules =
+    QStringLiteral("QWidget#Container { background: #D5D5D5; border: 2px solid #A9A9A9; } "
+                   "QWidget#Container[hasEmphasis=\"true\"] { background: #FECD60; border: 2px solid #EE641A; }");
+  return rules;
+}
+
+void LibraryItemView::setHasEmphasis(bool hasEmphasis) {
+  if (property(kEmphasisProperty).toBool() == hasEmphasis) {
+    return;
+  }
+  setProperty(kEmphasisProperty, hasEmphasis);
+  style()->unpolish(this);
+  style()->polish(this);
+  update();
+}
+
+bool LibraryItemView::hasEmphasis() const {
+  return property(kEmphasisProperty).toBool();
+}
+
+// ---------------------------------------------------------------- headers
+
+LibraryGroupItemHeader::LibraryGroupItemHeader() : LightGradientHeader(), countLabel(appendCountLabel(layout())) {}
+
+void LibraryGroupItemHeader::setCount(int count) {
+  countLabel->setText(countText(count));
+}
+
+LibrarySubGroupItemHeader::LibrarySubGroupItemHeader() : LightHeader(), countLabel(appendCountLabel(layout())) {}
+
+void LibrarySubGroupItemHeader::setCount(int count) {
+  countLabel->setText(countText(count));
+}
+
+// ---------------------------------------------------------------- panel
+
+LocalLibraryView::LocalLibraryView(QWidget* parent)
+  : QWidget(parent),
+    mainViewSwitcher(new VTViewSwitcher()),
+    duplicateMeasureButton(new DuplicateButton()),
+    addMeasureButton(new AddScriptButton()),
+    myMeasuresFolderButton(new MyMeasuresFolderButton()),
+    checkForUpdatesButton(new CheckForUpdateButton()),
+    qmxDownloadButton(new GrayButton()) {
+  auto* mainLayout = new QVBoxLayout(this);
+  mainLayout->setSpacing(0);
+  mainLayout->setContentsMargins(0, 0, 0, 0);
+  mainLayout->addWidget(mainViewSwitcher);
+
+  auto* footer = new QWidget();
+  footer->setObjectName(QStringLiteral("Footer"));
+  footer->setStyleSheet(QStringLiteral("QWidget#Footer {"
+                                       "border-top: 1px solid black; "
+                                       "background-color: qlineargradient(x1:0,y1:0,x2:0,y2:1,stop: 0 #B6B5B6, "
+                                       "stop: 1 #737172); "
+                                       "}"));
+  footer->setAttribute(Qt::WA_StyledBackground);
+  auto* footerLayout = new QVBoxLayout(footer);
+  footerLayout->setContentsMargins(5, 5, 5, 5);
+  footerLayout->setSpacing(5);
+  mainLayout->addWidget(footer);
+
+  auto* buttons = new QHBoxLayout();
+  buttons->setContentsMargins(0, 0, 0, 0);
+  buttons->setSpacing(5);
+  duplicateMeasureButton->setToolTip(QStringLiteral("Copy Selected Measure and Add to My Measures"));
+  duplicateMeasureButton->setDisabled(true);
+  buttons->addWidget(duplicateMeasureButton);
+  addMeasureButton->setToolTip(QStringLiteral("Create a Measure from Template and add to My Measures"));
+  buttons->addWidget(addMeasureButton);
+  checkForUpdatesButton->setToolTip(QStringLiteral("Look for QMX measure updates online"));
+  buttons->addWidget(checkForUpdatesButton);
+  buttons->addStretch();
+  myMeasuresFolderButton->setToolTip(QStringLiteral("Open the My Measures Directory"));
+  buttons->addWidget(myMeasuresFolderButton);
+  footerLayout->addLayout(buttons);
+
+  auto* download = new QHBoxLayout();
+  download->setContentsMargins(10, 0, 10, 0);
+  download->setSpacing(5);
+  qmxDownloadButton->setText(QStringLiteral("Find Measures on QMX"));
+  qmxDownloadButton->setToolTip(
+    QStringLiteral("Connect to Online QMX to Download New Measures and Update Existing Measures to Library"));
+  download->addWidget(qmxDownloadButton);
+  footerLayout->addLayout(download);
+}
+
+// ---------------------------------------------------------------- delegates
+
+LibraryTypeItemDelegate::LibraryTypeItemDelegate(BaseApp* app) : m_app(app) {}
+
+QWidget* LibraryTypeItemDelegate::view(QSharedPointer<VTListItem> dataSource) {
+  const auto item = qSharedPointerObjectCast<LibraryTypeItem>(dataSource);
+  if (!item) {
+    return new QWidget();
+  }
+  auto* widget = new VTCollapsibleView(false);
+  auto* header = new DarkGradientHeader();
+  header->label->setText(item->name());
+  widget->setHeader(header);
+  widget->setContent(nestedList(item->libraryGroupListController(),
+                                QSharedPointer<LibraryGroupItemDelegate>::create(m_app), 0, 0));
+  widget->setExpanded(true);
+  return widget;
+}
+
+LibraryGroupItemDelegate::LibraryGroupItemDelegate(BaseApp* app) : m_app(app) {}
+
+QWidget* LibraryGroupItemDelegate::view(QSharedPointer<VTListItem> dataSource) {
+  const auto item = qSharedPointerObjectCast<LibraryGroupItem>(dataSource);
+  if (!item) {
+    return new QWidget();
+  }
+  auto* widget = new VTCollapsibleView(false);
+  auto* header = new LibraryGroupItemHeader();
+  header->label->setText(item->name());
+  const auto subGroups = item->librarySubGroupListController();
+  connect(subGroups.data(), &LibrarySubGroupListController::libraryItemCountChanged, header,
+          &LibraryGroupItemHeader::setCount);
+  widget->setHeader(header);
+  widget->setContent(nestedList(subGroups, QSharedPointer<LibrarySubGroupItemDelegate>::create(m_app), 0, 0));
+  return widget;
+}
+
+LibrarySubGroupItemDelegate::LibrarySubGroupItemDelegate(BaseApp* app) : m_app(app) {}
+
+QWidget* LibrarySubGroupItemDelegate::view(QSharedPointer<VTListItem> dataSource) {
+  const auto item = qSharedPointerObjectCast<LibrarySubGroupItem>(dataSource);
+  if (!item) {
+    return new QWidget();
+  }
+  auto* widget = new VTCollapsibleView(false);
+  auto* header = new LibrarySubGroupItemHeader();
+  header->label->setText(item->name());
+  const auto measures = item->libraryListController();
+  connect(measures.data(), &LibraryListController::countChanged, header, &LibrarySubGroupItemHeader::setCount);
+  widget->setHeader(header);
+  widget->setContent(nestedList(measures, QSharedPointer<LibraryItemDelegate>::create(m_app), 5, 5));
+  return widget;
+}
+
+LibraryItemDelegate::LibraryItemDelegate(BaseApp* app) : m_app(app) {}
+
+QWidget* LibraryItemDelegate::view(QSharedPointer<VTListItem> dataSource) {
+  const auto item = qSharedPointerObjectCast<LibraryItem>(dataSource);
+  if (!item) {
+    return new QWidget();
+  }
+  const QMXMeasure& measure = item->measure();
+  auto* widget = new LibraryItemView();
+
+  const QString image = measureTypeImage(measure.measureType());
+  if (!image.isEmpty()) {
+    widget->measureTypeLabel->setPixmap(scaledImage(image, 25, Qt::SmoothTransformation));
+    widget->measureTypeLabel->show();
+  }
+  widget->measureBadge->setMeasureBadgeType(item->source() == LibrarySource::QmxLibrary ? MeasureBadgeType::QMXMeasure
+                                                                                          : MeasureBadgeType::MyMeasure);
+  widget->nameLabel->setText(QString::fromStdString(measure.displayName()));
+  if (measure.error()) {
+    widget->setToolTip(QString::fromStdString(*measure.error()));
+    widget->errorLabel->show();
+  } else {
+    widget->setToolTip(QString::fromStdString(measure.description()));
+    widget->errorLabel->hide();
+  }
+
+  connect(widget, &LibraryItemView::dragRequested, item.data(), &LibraryItem::dragItem);
+  widget->setHasEmphasis(item->isSelected());
+  connect(widget, &LibraryItemView::clicked, item.data(), &LibraryItem::toggleSelected);
+  connect(item.data(), &LibraryItem::selectedChanged, widget, &LibraryItemView::setHasEmphasis);
+  connect(item.data(), &LibraryItem::selectedChanged, this, &LibraryItemDelegate::selectedChanged);
+  return widget;
+}
+
+void LibraryItemDelegate::selectedChanged() {
+  if (m_app != nullptr) {
+    m_app->refreshSelectedMeasureState();
+  }
+}
+
+}  // namespace vantora
