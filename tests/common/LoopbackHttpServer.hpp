@@ -4,14 +4,16 @@
 // A one-reply HTTP server on 127.0.0.1 for client tests. It runs on its own
 // thread, so a client that blocks the GUI thread while it waits still gets
 // its answer. With `hang` it accepts connections and never answers. Paths
-// listed in `routes` get their own reply. It keeps each request's first line
-// and body.
+// listed in `routes` get their own reply; a `Handler` instead answers each
+// request as it comes (on the serving thread). It keeps each request's first
+// line and body. A client that opens with a TLS handshake is hung up on.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -26,7 +28,17 @@ class LoopbackHttpServer
     bool hang = false;
   };
 
+  struct Request
+  {
+    QByteArray method;
+    QByteArray path;
+    QByteArray body;
+  };
+  // Runs on the serving thread, one request at a time.
+  using Handler = std::function<Reply(const Request&)>;
+
   explicit LoopbackHttpServer(Reply reply, std::map<QByteArray, Reply> routes = {});
+  explicit LoopbackHttpServer(Handler handler);
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
   ~LoopbackHttpServer();
