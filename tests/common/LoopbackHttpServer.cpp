@@ -51,7 +51,9 @@ class LoopbackHttpServer::Impl
     listening.set_value(server.serverPort());
     std::vector<std::unique_ptr<QTcpSocket>> open;
     while (!m_stop) {
-      if (!server.waitForNewConnection(20)) {
+      // Connections that came together are accepted together: the second
+      // one waits among the pending ones, not on the listening socket.
+      if (!server.hasPendingConnections() && !server.waitForNewConnection(20)) {
         continue;
       }
       std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());

@@ -216,7 +216,7 @@ TEST_F(Connection, theRevisionListRunsBesideADownloadAndLeavesItBusy) {
   m_connection->download(id(m_server.revisionsOf(project).front()));
   m_connection->getIFCRevisionList(id(project));
   const Event list = next();
-  EXPECT_EQ("listAllIFCRevisions", list.signal);
+  EXPECT_EQ("listAllIFCRevisions", list.signal) << m_server.methods().join(",").toStdString();
   EXPECT_EQ(2, list.list.size());
   EXPECT_FALSE(m_connection->isReady());
   m_connection->getAllProjects();
