@@ -414,6 +414,8 @@ void ProjectImporter::settingButton_clicked() {
       edits[i] = new QLineEdit(&dialog);
       edits[i]->setObjectName(fields[i].key);
       edits[i]->setPlaceholderText(fields[i].placeholder);
+      // Room for a whole e-mail address or host name.
+      edits[i]->setMinimumWidth(240);
       grid->addWidget(new QLabel(fields[i].label, &dialog), row, 0);
       grid->addWidget(edits[i], row, 1);
     }

@@ -146,7 +146,7 @@ class LoopbackHttpServer::Impl
 LoopbackHttpServer::LoopbackHttpServer(Reply reply, std::map<QByteArray, Reply> routes)
   : m_impl(std::make_unique<Impl>(std::move(reply), std::move(routes), Handler())) {}
 
-LoopbackHttpServer::LoopbackHttpServer(Handler handler)
+LoopbackHttpServer::LoopbackHttpServer(HandlerTag, Handler handler)
   : m_impl(std::make_unique<Impl>(Reply(), std::map<QByteArray, Reply>(), std::move(handler))) {}
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;

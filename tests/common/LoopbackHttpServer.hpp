@@ -16,6 +16,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 class LoopbackHttpServer
 {
@@ -38,7 +40,9 @@ class LoopbackHttpServer
   using Handler = std::function<Reply(const Request&)>;
 
   explicit LoopbackHttpServer(Reply reply, std::map<QByteArray, Reply> routes = {});
-  explicit LoopbackHttpServer(Handler handler);
+  // A template, so that `{}` still means an empty reply.
+  template <typename F, typename = std::enable_if_t<std::is_invocable_r_v<Reply, F&, const Request&>>>
+  explicit LoopbackHttpServer(F handler) : LoopbackHttpServer(HandlerTag{}, Handler(std::move(handler))) {}
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
   ~LoopbackHttpServer();
@@ -54,6 +58,11 @@ class LoopbackHttpServer
   QList<QByteArray> requestBodies() const;
 
  private:
+  struct HandlerTag
+  {
+  };
+  LoopbackHttpServer(HandlerTag, Handler handler);
+
   // The serving thread and its sockets, behind this, keep QtNetwork out of the tests.
   class Impl;
   std::unique_ptr<Impl> m_impl;
