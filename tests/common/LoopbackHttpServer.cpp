@@ -14,7 +14,8 @@
 class LoopbackHttpServer::Impl
 {
  public:
-  Impl(Reply reply, std::map<QByteArray, Reply> routes) : m_reply(std::move(reply)), m_routes(std::move(routes)) {
+  Impl(Reply reply, std::map<QByteArray, Reply> routes, Handler handler)
+    : m_reply(std::move(reply)), m_routes(std::move(routes)), m_handler(std::move(handler)) {
     std::promise<quint16> listening;
     auto port = listening.get_future();
     m_thread = std::thread([this, promise = std::move(listening)]() mutable { serve(promise); });
@@ -50,7 +51,9 @@ class LoopbackHttpServer::Impl
     listening.set_value(server.serverPort());
     std::vector<std::unique_ptr<QTcpSocket>> open;
     while (!m_stop) {
-      if (!server.waitForNewConnection(20)) {
+      // Connections that came together are accepted together: the second
+      // one waits among the pending ones, not on the listening socket.
+      if (!server.hasPendingConnections() && !server.waitForNewConnection(20)) {
         continue;
       }
       std::unique_ptr<QTcpSocket> socket(server.nextPendingConnection());
@@ -61,6 +64,14 @@ class LoopbackHttpServer::Impl
         } else if (socket->state() != QAbstractSocket::ConnectedState) {
           break;
         }
+        // A TLS record (handshake type 22) never ends in a blank line.
+        if (request.startsWith('\x16')) {
+          break;
+        }
+      }
+      if (request.startsWith('\x16')) {
+        socket->abort();
+        continue;
       }
       // The body, as long as the headers say.
       const qsizetype headerEnd = request.indexOf("\r\n\r\n");
@@ -82,8 +93,14 @@ class LoopbackHttpServer::Impl
         m_requestLines << QString::fromLatin1(request.left(request.indexOf("\r\n")));
         m_requestBodies << (headerEnd >= 0 ? request.mid(headerEnd + 4) : QByteArray());
       }
-      const auto route = m_routes.find(request.left(request.indexOf("\r\n")).split(' ').value(1));
-      const Reply& reply = route == m_routes.end() ? m_reply : route->second;
+      const QList<QByteArray> requestLine = request.left(request.indexOf("\r\n")).split(' ');
+      const auto route = m_routes.find(requestLine.value(1));
+      Reply handled;
+      if (m_handler) {
+        handled = m_handler(Request{requestLine.value(0), requestLine.value(1),
+                                    headerEnd >= 0 ? request.mid(headerEnd + 4) : QByteArray()});
+      }
+      const Reply& reply = m_handler ? handled : route == m_routes.end() ? m_reply : route->second;
       if (reply.hang) {
         open.push_back(std::move(socket));
         continue;
@@ -116,6 +133,7 @@ class LoopbackHttpServer::Impl
 
   Reply m_reply;
   std::map<QByteArray, Reply> m_routes;
+  Handler m_handler;
   std::thread m_thread;
   quint16 m_port = 0;
   std::atomic<bool> m_stop{false};
@@ -126,7 +144,10 @@ class LoopbackHttpServer::Impl
 };
 
 LoopbackHttpServer::LoopbackHttpServer(Reply reply, std::map<QByteArray, Reply> routes)
-  : m_impl(std::make_unique<Impl>(std::move(reply), std::move(routes))) {}
+  : m_impl(std::make_unique<Impl>(std::move(reply), std::move(routes), Handler())) {}
+
+LoopbackHttpServer::LoopbackHttpServer(HandlerTag, Handler handler)
+  : m_impl(std::make_unique<Impl>(Reply(), std::map<QByteArray, Reply>(), std::move(handler))) {}
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;
 

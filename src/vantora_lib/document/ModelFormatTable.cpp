@@ -1,5 +1,7 @@
 #include "ModelFormatTable.hpp"
 
+#include <bimserver/ProjectImporter.hpp>
+
 #include <model_editor/DialogService.hpp>
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
@@ -140,13 +142,23 @@ namespace {
     return importWith(sdd::ReverseTranslator(false), file);
   }
 
+  // The importer asks its server for the model and shows its own errors;
+  // there is no file.
+  ImportResult importIfc(const path& /*file*/, QWidget* parent) {
+    ImportResult result;
+    bimserver::ProjectImporter importer(parent);
+    result.model = importer.run();
+    importer.close();
+    return result;
+  }
+
   // Each translator fills its row when it is wired in.
   const std::array<ModelFormatRow, 4>& rows() {
     static const std::array<ModelFormatRow, 4> table = {{
       {ModelFormat::IDF, "IDF", importIdf, exportIdf},
       {ModelFormat::gbXML, "gbXML", importGbXml, exportGbXml},
       {ModelFormat::SDD, "SDD", importSdd, exportSdd},
-      {ModelFormat::IFC, "IFC", {}, {}},
+      {ModelFormat::IFC, "IFC", importIfc, {}},
     }};
     return table;
   }

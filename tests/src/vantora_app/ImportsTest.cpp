@@ -1,12 +1,24 @@
-// Imports of IDF, gbXML and SDD files as a new document, through the real
+// Imports of IDF, gbXML, SDD and IFC models as a new document, through the real
 // translators: what the user sees for each outcome, and what becomes of the
 // open document.
 
 #include "AppFixture.hpp"
 
+#include "src/bimserver/FakeBimServer.hpp"
+
 #include <vantora_lib/document/ModelFormatTable.hpp>
 
+#include <bimserver/MemoryPasswordStore.hpp>
+#include <bimserver/ProjectImporter.hpp>
+
+#include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QTimer>
 #include <roriruveru/utilities/core/Logger.hpp>
 
 namespace vantora::test {
@@ -194,13 +206,75 @@ TEST_F(Imports, aRefusedValueThatReadsLikeAnUnknownTypeStillFailsTheFile) {
     << dialogs().shown().back().detailedText.toStdString();
 }
 
-TEST_F(Imports, ifcSaysItIsNotAvailableBeforeAnyFileDialog) {
+TEST_F(Imports, ifcCancelledAtItsFirstSettingsLeavesTheDocument) {
+  const bimserver::MemoryPasswordStore passwords;
   const auto before = document();
-  dialogs().acknowledge(Kind::Information, "Import Not Available");
+  dialogs().answerDialog("BIMserver Settings", [](QDialog&) { return int(QDialog::Rejected); });
   app().importIFC();
-  EXPECT_EQ("IFC import is not available yet.", dialogs().shown().back().text);
   EXPECT_EQ(1u, dialogs().shown().size());
   EXPECT_EQ(before, document());
+  EXPECT_FALSE(before->modified());
+}
+
+// From the menu command to a new document, against a loopback BIMserver.
+TEST_F(Imports, ifcImportsADownloadedRevisionAsANewModifiedDocument) {
+  bimserver::test::FakeBimServer server;
+  const qint64 project = server.addProject("Tower", 1);
+  model::Model served;
+  model::Space space(served);
+  space.setName("Downloaded Room");
+  server.setDownload(QByteArray::fromStdString(toVtmText(served)));
+  bimserver::MemoryPasswordStore passwords;
+  QSettings account("Vantora", "BIMserverConnection");
+  account.setValue("addr", server.address());
+  account.setValue("port", server.portText());
+  account.setValue("usrname", bimserver::test::FakeBimServer::username());
+  passwords.setPassword(bimserver::ProjectImporter::passwordKey(server.address(), server.portText(),
+                                                               bimserver::test::FakeBimServer::username()),
+                        bimserver::test::FakeBimServer::password());
+  const auto before = document();
+
+  // The user picks the project's revision once the dialog shows.
+  QTimer user;
+  int step = 0;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      auto* importer = qobject_cast<bimserver::ProjectImporter*>(window);
+      if (importer == nullptr || !importer->isVisible()) {
+        continue;
+      }
+      auto* projects = importer->findChild<QListWidget*>("projects");
+      auto* revisions = importer->findChild<QListWidget*>("revisions");
+      const auto press = [importer](const QString& text) {
+        for (QPushButton* button : importer->findChildren<QPushButton*>()) {
+          if (button->text() == text) {
+            button->click();
+          }
+        }
+      };
+      if (step == 0 && projects->count() == 1) {
+        EXPECT_EQ(QString::number(project) + ":Tower", projects->item(0)->text());
+        projects->setCurrentRow(0);
+        press(" > ");
+        step = 1;
+      } else if (step == 1 && revisions->count() == 1) {
+        revisions->setCurrentRow(0);
+        press("Download VTM File");
+        step = 2;
+      }
+    }
+  });
+  user.start(5);
+  app().importIFC();
+  user.stop();
+
+  EXPECT_EQ(2, step);
+  const auto imported = document();
+  ASSERT_NE(before, imported);
+  EXPECT_TRUE(imported->modified());
+  EXPECT_TRUE(imported->savePath().isEmpty());
+  EXPECT_TRUE(imported->model().getModelObjectByName<model::Space>("Downloaded Room"));
+  EXPECT_TRUE(dialogs().shown().empty());
 }
 
 TEST_F(Imports, anotherFileTypeIsAnAssertionOnly) {
