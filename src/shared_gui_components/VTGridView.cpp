@@ -532,7 +532,8 @@ void VTGridView::fillNearViewport() {
 
   // The layouts stack without spacing; a layout the layout pass has not
   // placed yet sits where the heights before it put it. The visible rows
-  // are built at once, those near them a few per turn.
+  // are built at once, those near them a few per turn, from the turn after
+  // the screen is full, so that its first paint waits for nothing else.
   bool built = false;
   int budget = rowsPerTurn;
   int top = m_layoutWidgets.front()->mapTo(this, QPoint(0, 0)).y();
@@ -558,6 +559,11 @@ void VTGridView::fillNearViewport() {
         };
         return std::max({rowsDownTo(visible.bottom()), std::min(rowsDownTo(nearRect.bottom()), rowsBuilt + budget), 1});
       };
+      const bool onScreen = bottom >= visible.top() && top <= visible.bottom();
+      if (onScreen && rowsBuilt < rowsInLayout(index) && top + builtHeight <= visible.bottom()) {
+        // Rows of the screen are missing: they alone, this turn.
+        budget = 0;
+      }
       int wanted = target();
       if (wanted > rowsBuilt) {
         setUpdatesEnabled(false);
