@@ -4,7 +4,9 @@
 // of rows is painted, and a change of the Story filter, of the Space Name
 // filter, and of the Story filter back to "All", each with the grid's restyle and the next
 // frame. The Loads sub-tab likewise: its first screen (every space lists
-// its space type's loads) and a change of its Load Type filter.
+// its space type's loads) and a change of its Load Type filter. The
+// openings also count how long the grid then reads its other rows while
+// idle; the filter changes start once it has.
 // A benchmark, not a test: it prints its figures.
 
 #include "BenchmarkMain.hpp"
@@ -15,11 +17,14 @@
 #include <vantora_lib/spaces/SpacesSpacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesTabController.hpp>
 
+#include <shared_gui_components/VTGridController.hpp>
 #include <shared_gui_components/VTGridView.hpp>
+#include <shared_gui_components/VTObjectSelector.hpp>
 
 #include <roriruveru/model/Space.hpp>
 
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPixmap>
 
@@ -39,6 +44,18 @@ void turn() {
   for (int i = 0; i < 4; ++i) {
     QCoreApplication::processEvents();
   }
+}
+
+// Until the grid has read the records of every row, as it does while idle
+// after its first screen; the milliseconds that took.
+double readAllRows(const GridViewSubTab& grid) {
+  QElapsedTimer elapsed;
+  elapsed.start();
+  const VTObjectSelector* selector = grid.gridController()->objectSelector();
+  while (selector->deferredRowCount() > 0) {
+    QCoreApplication::processEvents();
+  }
+  return static_cast<double>(elapsed.elapsed());
 }
 
 // The grid rows built, which the first screen needs.
@@ -72,6 +89,7 @@ void openSubTab(benchmark::State& state, int subTab) {
     benchmark::DoNotOptimize(view->grab());
     state.PauseTiming();
     state.counters["rows built"] = builtRows(*grid);
+    state.counters["rows read while idle (ms)"] = readAllRows(*grid);
     tab.reset();
     settle();
     state.ResumeTiming();
@@ -130,6 +148,8 @@ void changeFilter(benchmark::State& state, Change change) {
   grid.resize(1400, 800);
   grid.show();
   settle();
+  // A modeller reaches for a filter once the grid has read its rows.
+  readAllRows(grid);
   const auto setName = [&grid](const QString& text) {
     grid.spaceNameFilter()->setText(text);
     emit grid.spaceNameFilter()->editingFinished();
@@ -179,6 +199,7 @@ void BM_LoadTypeFilterChange(benchmark::State& state) {
   grid.resize(1400, 800);
   grid.show();
   settle();
+  readAllRows(grid);
   for (auto _ : state) {
     state.PauseTiming();
     grid.loadTypeFilter()->setCurrentIndex(0);

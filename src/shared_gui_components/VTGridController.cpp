@@ -671,7 +671,19 @@ bool VTGridController::hasDataSourceColumn() const {
   });
 }
 
+void VTGridController::deferRowRecords() {
+  m_objectSelector->deferRows(m_hasHorizontalHeader ? 1 : 0, rowCount(),
+                              [this](int gridRow) { registerRowRecords(gridRow); });
+}
+
 void VTGridController::registerRowRecords(int gridRow, bool dataSourceColumnsOnly) {
+  if (m_objectSelector->isRowDeferred(gridRow)) {
+    // Its records, when they come, read the row as it is then.
+    if (!dataSourceColumnsOnly) {
+      m_objectSelector->registerDeferredRow(gridRow);
+    }
+    return;
+  }
   const int modelRow = m_hasHorizontalHeader ? gridRow - 1 : gridRow;
   if (modelRow < 0 || modelRow >= static_cast<int>(m_modelObjects.size())) {
     return;
@@ -718,6 +730,10 @@ VTCellWrapper* VTGridController::createCellWrapper(int gridRow, int column, VTGr
   }
 
   const QSharedPointer<BaseConcept>& columnConcept = m_baseConcepts[static_cast<std::size_t>(column)];
+  if (gridRow != 0 || !m_hasHorizontalHeader) {
+    // The cells take the state their records hold, made now if deferred.
+    m_objectSelector->registerDeferredRow(gridRow);
+  }
   auto* wrapper = new VTCellWrapper(view, columnConcept, m_objectSelector, modelRow, gridRow, column);
   if (gridRow != 0 || !m_hasHorizontalHeader) {
     wrapper->setGridController(this);

@@ -132,8 +132,12 @@ class VTGridController
   // Registers every cell of a data row with the object selector, without
   // widgets: selection, filter and locks then reach rows not yet built.
   // Only the data-source columns, when their sub-objects changed: the other
-  // cells keep their records and selection.
+  // cells keep their records and selection. A deferred row is registered
+  // whole, or, for its data-source columns, left to read them when it comes.
   void registerRowRecords(int gridRow, bool dataSourceColumnsOnly = false);
+  // Defers the records of every data row to when the selector first needs
+  // them, so that a grid opens without reading rows it does not show.
+  void deferRowRecords();
   // Whether an object added to the model is listed by the row object's
   // cells, so that their sub-rows are made again: by default its parent is
   // the row object. Grids of deeper sub-objects override it.

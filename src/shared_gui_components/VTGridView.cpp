@@ -12,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QElapsedTimer>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -35,6 +36,10 @@ namespace {
   constexpr int rowsPerTurn = 17;
   // Rows built between two measurements of the height they take.
   constexpr int rowsPerStep = 2;
+  // While idle, records of rows not yet read are made for this long per
+  // turn, so that input waits no longer than that.
+  constexpr qint64 recordMillisecondsPerTurn = 10;
+  constexpr int recordRowsPerStep = 16;
 
 }  // namespace
 
@@ -183,11 +188,9 @@ void VTGridView::refreshAll() {
   const VTGridController::ObjectTest isLocked = m_gridController->getObjectIsLocked();
   m_gridController->clearObjectSelector();
 
-  const int rowCount = m_gridController->rowCount();
-  ensureLayouts(rowCount);
-  for (int row = m_gridController->hasHorizontalHeader() ? 1 : 0; row < rowCount; ++row) {
-    m_gridController->registerRowRecords(row);
-  }
+  ensureLayouts(m_gridController->rowCount());
+  // Rows are read when built, or while the grid is idle after its first screen.
+  m_gridController->deferRowRecords();
   m_gridController->setObjectFilter(filter);
   m_gridController->setObjectIsLocked(isLocked);
 
@@ -529,7 +532,8 @@ void VTGridView::fillNearViewport() {
 
   // The layouts stack without spacing; a layout the layout pass has not
   // placed yet sits where the heights before it put it. The visible rows
-  // are built at once, those near them a few per turn.
+  // are built at once, those near them a few per turn, from the turn after
+  // the screen is full, so that its first paint waits for nothing else.
   bool built = false;
   int budget = rowsPerTurn;
   int top = m_layoutWidgets.front()->mapTo(this, QPoint(0, 0)).y();
@@ -555,6 +559,11 @@ void VTGridView::fillNearViewport() {
         };
         return std::max({rowsDownTo(visible.bottom()), std::min(rowsDownTo(nearRect.bottom()), rowsBuilt + budget), 1});
       };
+      const bool onScreen = bottom >= visible.top() && top <= visible.bottom();
+      if (onScreen && rowsBuilt < rowsInLayout(index) && top + builtHeight <= visible.bottom()) {
+        // Rows of the screen are missing: they alone, this turn.
+        budget = 0;
+      }
       int wanted = target();
       if (wanted > rowsBuilt) {
         setUpdatesEnabled(false);
@@ -577,7 +586,32 @@ void VTGridView::fillNearViewport() {
   if (built) {
     // Built rows move what follows: look again once they are laid out.
     scheduleFill();
+  } else {
+    scheduleDeferredRecords();
   }
+}
+
+void VTGridView::scheduleDeferredRecords() {
+  if (m_recordsPending || m_gridController->objectSelector()->deferredRowCount() == 0) {
+    return;
+  }
+  m_recordsPending = true;
+  QTimer::singleShot(0, this, &VTGridView::registerDeferredRecords);
+}
+
+void VTGridView::registerDeferredRecords() {
+  m_recordsPending = false;
+  // A rebuild defers its rows anew; a hidden grid waits until it shows.
+  if (m_refreshPending || m_refreshing || !isVisible()) {
+    return;
+  }
+  VTObjectSelector* selector = m_gridController->objectSelector();
+  QElapsedTimer elapsed;
+  elapsed.start();
+  while (selector->deferredRowCount() > 0 && elapsed.elapsed() < recordMillisecondsPerTurn) {
+    selector->registerDeferredRows(recordRowsPerStep);
+  }
+  scheduleDeferredRecords();
 }
 
 // ---- Events ------------------------------------------------------------------

@@ -6,7 +6,9 @@
 // blocks near the visible part of the view hold widgets; the others are
 // placeholders of estimated height whose cells live on as records in the
 // controller's object selector, so selection, filters and locks act on
-// every row. The view owns its controller (a Qt child).
+// every row. Records of rows not yet built are made once the first screen
+// is shown, a few each idle turn, or when the selector needs them. The view
+// owns its controller (a Qt child).
 
 #include "VTVectorController.hpp"
 
@@ -101,6 +103,9 @@ class VTGridView : public QWidget
 
   // Lazy rows.
   void scheduleFill();
+  // Makes the records of rows not yet read, a few each idle turn.
+  void scheduleDeferredRecords();
+  void registerDeferredRecords();
   void ensureLayouts(int rowCount);
   int rowsInLayout(int index) const;
   // Builds the layout's rows, top first, until it holds `rows` of them.
@@ -128,6 +133,7 @@ class VTGridView : public QWidget
   bool m_refreshing = false;
   bool m_refreshAgain = false;
   bool m_fillPending = false;
+  bool m_recordsPending = false;
   bool m_rowsPending = false;
   std::vector<int> m_pendingRows;
 };

@@ -212,8 +212,80 @@ void VTObjectSelector::clear() {
   m_numSelected = 0;
   m_objectFilter = getDefaultFilter();
   m_objectIsLocked = getDefaultIsLocked();
+  m_deferred.clear();
+  m_nextDeferred = 0;
+  m_deferredCount = 0;
+  m_registrar = nullptr;
   if (hadSelection) {
     emitSelectionCounts();
+  }
+}
+
+void VTObjectSelector::deferRows(int firstGridRow, int endGridRow, RowRegistrar registrar) {
+  // A deferred row comes without selection: there must be none to lose.
+  BOOST_ASSERT(m_numSelected == 0);
+  m_registrar = std::move(registrar);
+  firstGridRow = std::max(firstGridRow, 0);
+  if (!m_registrar || firstGridRow >= endGridRow) {
+    return;
+  }
+  if (m_deferred.size() < static_cast<std::size_t>(endGridRow)) {
+    m_deferred.resize(static_cast<std::size_t>(endGridRow), 0);
+  }
+  for (int gridRow = firstGridRow; gridRow < endGridRow; ++gridRow) {
+    char& deferred = m_deferred[static_cast<std::size_t>(gridRow)];
+    if (deferred == 0) {
+      deferred = 1;
+      ++m_deferredCount;
+    }
+  }
+  m_nextDeferred = std::min(m_nextDeferred, static_cast<std::size_t>(firstGridRow));
+}
+
+bool VTObjectSelector::isRowDeferred(int gridRow) const {
+  return gridRow >= 0 && static_cast<std::size_t>(gridRow) < m_deferred.size()
+         && m_deferred[static_cast<std::size_t>(gridRow)] != 0;
+}
+
+void VTObjectSelector::registerDeferredRow(int gridRow) {
+  if (!isRowDeferred(gridRow)) {
+    return;
+  }
+  m_deferred[static_cast<std::size_t>(gridRow)] = 0;
+  --m_deferredCount;
+  m_registrar(gridRow);
+  const Row* cells = row(gridRow);
+  if (!cells || cells->cells.empty()) {
+    return;
+  }
+  evaluateRow(gridRow, std::nullopt, true, true);
+  // An object that left the model before its row's records came looks as
+  // its removal would have left it.
+  for (std::size_t i = 0; i < m_rows[static_cast<std::size_t>(gridRow)].cells.size(); ++i) {
+    const Cell& cell = m_rows[static_cast<std::size_t>(gridRow)].cells[i];
+    if (cell.isSelector && cell.object && cell.handle.isNull()) {
+      applyToRow(gridRow, cell.subrow, [](const Cell&) { return Flags{false, false, true}; });
+    }
+  }
+}
+
+void VTObjectSelector::registerDeferredRows(int maxRows) {
+  for (int made = 0; m_deferredCount > 0 && (maxRows < 0 || made < maxRows); ++made) {
+    while (m_nextDeferred < m_deferred.size() && m_deferred[m_nextDeferred] == 0) {
+      ++m_nextDeferred;
+    }
+    BOOST_ASSERT(m_nextDeferred < m_deferred.size());
+    if (m_nextDeferred >= m_deferred.size()) {
+      m_deferredCount = 0;
+      return;
+    }
+    registerDeferredRow(static_cast<int>(m_nextDeferred));
+  }
+}
+
+void VTObjectSelector::registerAllDeferredRows() const {
+  if (m_deferredCount > 0) {
+    const_cast<VTObjectSelector*>(this)->registerDeferredRows();
   }
 }
 
@@ -301,6 +373,11 @@ void VTObjectSelector::applyLock(int gridRow, int subrow, Change change) {
 }
 
 void VTObjectSelector::setAllSelected(bool selected) {
+  // Clearing needs no deferred row (none holds a selection), and the count
+  // of selectable cells it reports matters only beside a selection.
+  if (selected) {
+    registerDeferredRows();
+  }
   int count = 0;
   for (std::size_t r = 0; r < m_rows.size(); ++r) {
     const int gridRow = static_cast<int>(r);
@@ -355,6 +432,8 @@ void VTObjectSelector::forEachSelectorCellOf(const model::ModelObject& object, A
 }
 
 void VTObjectSelector::setObjectSelected(const model::ModelObject& object, bool selected) {
+  // The object's rows and the count of selectable cells need every row.
+  registerDeferredRows();
   forEachSelectorCellOf(object, [&](int gridRow, const Cell& cell) {
     if (selectable(cell)) {
       applySelection(gridRow, cell.subrow, selected);
@@ -386,6 +465,12 @@ void VTObjectSelector::setObjectFilter(const ObjectTest& filter) {
 }
 
 void VTObjectSelector::setObjectIsLocked(const ObjectTest& isLocked) {
+  // A lock is never lifted: rows not read yet take the locks of the test
+  // being replaced first. The default test locks nothing.
+  if (m_deferredCount > 0 && m_objectIsLocked
+      && m_objectIsLocked.target_type() != getDefaultIsLocked().target_type()) {
+    registerDeferredRows();
+  }
   m_objectIsLocked = isLocked;
   evaluateAllRows(false, true);
 }
@@ -513,14 +598,17 @@ std::vector<int> VTObjectSelector::selectedGridRows() const {
 }
 
 std::set<model::ModelObject> VTObjectSelector::selectableObjects() const {
+  registerAllDeferredRows();
   return selectorObjectsWhere([](const Cell& cell) { return selectable(cell); });
 }
 
+// Deferred rows hold no selection: they need not be made here.
 std::set<model::ModelObject> VTObjectSelector::selectedObjects() const {
   return selectorObjectsWhere([](const Cell& cell) { return cell.selected; });
 }
 
 std::set<model::ModelObject> VTObjectSelector::selectorObjects() const {
+  registerAllDeferredRows();
   return selectorObjectsWhere([](const Cell&) { return true; });
 }
 

@@ -10,6 +10,9 @@
 // The registry is indexed by grid row, so that a row operation touches only
 // that row's cells; records are plain values. A record may come before its
 // widgets (grids build rows lazily) and carries the flags they will show.
+// A grid opens without reading its rows: their records are deferred and made
+// when the row is built, a few per turn while the grid is idle, or all at
+// once when an operation needs every row.
 
 #include "ModelObjectMetaTypes.hpp"
 
@@ -117,6 +120,20 @@ class VTObjectSelector : public QObject
   // Unregisters everything and restores the default filter and lock test.
   void clear();
 
+  // Makes the records of a grid row; the grid controller registers its cells.
+  using RowRegistrar = std::function<void(int gridRow)>;
+  // Grid rows [first, end) get their records only when first needed: when
+  // the row is built, or when select all, a selection or the lists of
+  // selectable objects need every row. Until then a row holds no record and
+  // no selection; the filter and lock test judge it when its records come.
+  void deferRows(int firstGridRow, int endGridRow, RowRegistrar registrar);
+  bool isRowDeferred(int gridRow) const;
+  int deferredRowCount() const { return m_deferredCount; }
+  // Makes a deferred row's records now; nothing for any other row.
+  void registerDeferredRow(int gridRow);
+  // Up to `maxRows` deferred rows, top first; every one when negative.
+  void registerDeferredRows(int maxRows = -1);
+
   void clearSelection();
   void selectAll();
   // The select column's check boxes: visible, unlocked rows of the object
@@ -140,14 +157,14 @@ class VTObjectSelector : public QObject
   std::optional<model::ModelObject> getObject(int modelRow, int gridRow, int column,
                                               const std::optional<int>& subrow) const;
   // Objects of the select column's cells: visible and unlocked, selected,
-  // and all.
+  // and all. The first and last make the deferred rows' records.
   std::set<model::ModelObject> selectableObjects() const;
   std::set<model::ModelObject> selectedObjects() const;
   std::set<model::ModelObject> selectorObjects() const;
   // The grid rows that hold a selected select-column cell, in order.
   std::vector<int> selectedGridRows() const;
 
-  // Registered cells (tests and benchmarks).
+  // Registered cells (tests and benchmarks); deferred rows hold none.
   std::size_t cellCount() const { return m_cellCount; }
 
  public slots:
@@ -222,6 +239,9 @@ class VTObjectSelector : public QObject
   void applyLock(int gridRow, int subrow, Change change);
   void evaluateRow(int gridRow, const std::optional<int>& modelRow, bool visibility, bool lock);
   void evaluateAllRows(bool visibility, bool lock);
+  // Lists of every row read the rows' records, which exist once the
+  // deferred rows are made: no state anyone sees changes.
+  void registerAllDeferredRows() const;
   void setAllSelected(bool selected);
   static const void* identityOf(const model::ModelObject& object);
   // Runs action(gridRow, cell) on each select-column cell of the object.
@@ -250,6 +270,13 @@ class VTObjectSelector : public QObject
   // Scratch lists of the filter evaluation, kept to spare allocations.
   std::vector<std::pair<int, Change>> m_visibilityChanges;
   std::vector<std::pair<int, Change>> m_lockChanges;
+
+  // Per grid row, whether its records are still to be made; the first row
+  // that may be, and how many are.
+  std::vector<char> m_deferred;
+  std::size_t m_nextDeferred = 0;
+  int m_deferredCount = 0;
+  RowRegistrar m_registrar;
 };
 
 }  // namespace vantora

@@ -187,8 +187,11 @@ TEST_F(Concepts, nameConceptPassesTheDefaultFlagAndReportsTheGivenName) {
     CastNullAdapter<model::Space>(&IdfObject::setName));
   const ConceptProxy row(space);
   EXPECT_EQ(name.get(row, true), std::optional<std::string>("Office"));
-  // The model makes names unique; set reports whether it took one.
-  EXPECT_EQ(name.setImpl(row, "Lobby"), std::optional<std::string>(space.nameString()));
+  // The model makes names unique; set reports whether it took one. The name
+  // is read after the change: the two sides of a comparison are evaluated
+  // in no fixed order.
+  const std::optional<std::string> taken = name.setImpl(row, "Lobby");
+  EXPECT_EQ(taken, std::optional<std::string>(space.nameString()));
   EXPECT_NE(space.nameString(), "Lobby");
   EXPECT_TRUE(name.set(row, "Kitchen"));
   EXPECT_EQ(space.nameString(), "Kitchen");

@@ -1,12 +1,14 @@
 // The grid view over real spaces in a scroll area: layouts of 51 rows that
 // hold widgets only near the visible part, records that carry selection and
-// filters to rows built later, widths of later layouts, rebuilds that merge
+// filters to rows built later, rows not yet read that a filter, select all
+// and "Apply to Selected" reach, widths of later layouts, rebuilds that merge
 // and keep the grid's filter, rows that follow the model while shown, and a
 // rendering of each kind of cell.
 
 #include "BoundEditorSupport.hpp"
 #include "GridViewSupport.hpp"
 
+#include <shared_gui_components/VTCheckBox3.hpp>
 #include <shared_gui_components/VTDoubleEdit2.hpp>
 #include <shared_gui_components/VTObjectSelector.hpp>
 
@@ -289,4 +291,63 @@ TEST_F(GridView, tallRowsAreBuiltOnlyAsFarAsTheyReach) {
   // sub-rows; rows of a plain row's height would have been some twenty.
   EXPECT_GE(built, 1);
   EXPECT_LE(built, 5);
+}
+
+// A grid reads a row's records when it builds the row, when idle, or when
+// an operation needs every row. Hidden, it reads none by itself: a filter
+// and lock test set meanwhile, select all, "Apply to Selected" and a later
+// scroll reach the rows never read as they reach rows read at once.
+TEST_F(GridView, rowsNotYetReadTakeFiltersSelectAllAndApplyToSelected) {
+  constexpr int northColumn = 6;
+  makeSpaces(120);
+  auto* grid = new SpacesTestController(test::freshSettingsKey("deferred"), model);
+  view = new VTGridView(grid, "Grid", "Drop", false);
+  scrollArea.setWidget(view);
+  scrollArea.setWidgetResizable(true);
+  scrollArea.resize(1400, 400);
+  test::settle();
+  VTObjectSelector* selector = grid->objectSelector();
+  ASSERT_EQ(grid->rowCount(), 121);
+  ASSERT_EQ(selector->deferredRowCount(), 120);
+  // Only the header row, which is built at once, holds records.
+  EXPECT_EQ(selector->cellCount(), static_cast<std::size_t>(grid->columnCount()));
+
+  const std::vector<model::ModelObject> rows = grid->modelObjects();
+  const model::ModelObject hiddenSpace = rows[100];
+  const model::ModelObject lockedSpace = rows[110];
+  grid->setObjectFilter([hiddenSpace](const model::ModelObject& object) { return object != hiddenSpace; });
+  grid->setObjectIsLocked([lockedSpace](const model::ModelObject& object) { return object == lockedSpace; });
+  EXPECT_EQ(selector->deferredRowCount(), 120);
+
+  QSignalSpy counts(grid, &VTGridController::gridRowSelectionChanged);
+  selector->selectAll();
+  EXPECT_EQ(selector->deferredRowCount(), 0);
+  ASSERT_EQ(counts.count(), 1);
+  EXPECT_EQ(counts[0][0].toInt(), 118);
+  EXPECT_EQ(counts[0][1].toInt(), 118);
+  EXPECT_EQ(grid->selectedObjects().size(), 118u);
+
+  // The value of row 1 goes to every selected row, none of them built.
+  rows[0].cast<model::Space>().setDirectionofRelativeNorth(33.0);
+  grid->onInFocus(true, true, 0, 1, northColumn, std::nullopt);
+  grid->onInFocus(true, true, -1, 0, northColumn, std::nullopt);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const bool selected = rows[i] != hiddenSpace && rows[i] != lockedSpace;
+    EXPECT_EQ(rows[i].cast<model::Space>().directionofRelativeNorth() == 33.0, selected) << "row " << i + 1;
+  }
+
+  // Built late, the rows show the state their records took.
+  scrollArea.show();
+  test::settle();
+  for (const int gridRow : {101, 111, 120}) {
+    SCOPED_TRACE(gridRow);
+    scrollToRow(gridRow);
+    ASSERT_TRUE(view->isRowBuilt(gridRow));
+    auto* box = editorAt<VTCheckBox3>(*view, gridRow, 0);
+    ASSERT_NE(box, nullptr);
+    const model::ModelObject& object = rows[static_cast<std::size_t>(gridRow - 1)];
+    EXPECT_EQ(box->isChecked(), object != hiddenSpace && object != lockedSpace);
+    EXPECT_EQ(box->locked(), object == lockedSpace);
+    EXPECT_EQ(view->cellAt(gridRow, 1)->holders().front()->isHidden(), object == hiddenSpace);
+  }
 }

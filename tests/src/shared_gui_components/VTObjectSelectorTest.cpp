@@ -1,6 +1,7 @@
 // The object selector over real spaces and surfaces, with real holders
 // around real editors: registration, selection, the row filter and lock
-// test with their row rules, removed objects, focus and late widgets.
+// test with their row rules, removed objects, focus, late widgets, and rows
+// whose records are made only when needed.
 
 #include "BoundEditorSupport.hpp"
 
@@ -511,6 +512,151 @@ TEST_F(ObjectSelector, lateWidgetsShowTheirRecordsFlags) {
   // Attaching is no registration: the flags and counts stay.
   EXPECT_EQ(selector.selectedObjects(), (std::set<model::ModelObject>{spaces[2]}));
   EXPECT_FALSE(selector.attachHolder(new VTWidgetHolder(&page, nullptr, true), 0, 9, selectColumn, std::nullopt));
+}
+
+// Rows whose records come late end as rows registered at once would: the
+// same operations on an eager selector and on one whose rows are deferred
+// (rows 1-2 plain, 3-4 with surface sub-rows) leave every cell alike.
+TEST_F(ObjectSelector, deferredRowsEndAsRowsRegisteredAtOnce) {
+  const auto registerRow = [this](VTObjectSelector& target, int gridRow) {
+    const int i = gridRow - 1;
+    target.addObject(spaces[i], nullptr, i, gridRow, nameColumn, std::nullopt, false, true, false);
+    if (i < 2) {
+      target.addObject(spaces[i], nullptr, i, gridRow, selectColumn, std::nullopt, true, false, false);
+      target.addObject(spaces[i], nullptr, i, gridRow, valueColumn, std::nullopt, false, false, false);
+      return;
+    }
+    for (int s = 0; s < 3; ++s) {
+      target.addObject(surfaces[i][s], nullptr, i, gridRow, selectColumn, s, true, false, false);
+      target.addObject(surfaces[i][s], nullptr, i, gridRow, valueColumn, s, false, false, false);
+    }
+  };
+  const auto notSpace1 = [this](const model::ModelObject& object) { return object != spaces[1]; };
+  const auto notSurface = [this](const model::ModelObject& object) { return object != surfaces[3][1]; };
+  const auto space0 = [this](const model::ModelObject& object) { return object == spaces[0]; };
+  const auto space2 = [this](const model::ModelObject& object) { return object == spaces[2]; };
+  using Script = std::function<void(VTObjectSelector&)>;
+  struct Case
+  {
+    const char* name;
+    Script script;
+    int deferredAfter;  // rows still deferred once the script ran
+  };
+  const Case cases[] = {
+    {"filter, then select all",
+     [&](VTObjectSelector& s) {
+       s.setObjectFilter(notSpace1);
+       s.selectAll();
+     },
+     0},
+    {"lock, filter a sub-row, then tick one",
+     [&](VTObjectSelector& s) {
+       s.setObjectIsLocked(space0);
+       s.setObjectFilter(notSurface);
+       s.setObjectSelected(surfaces[3][2], true);
+     },
+     0},
+    {"a row built first, then a filter and select all",
+     [&](VTObjectSelector& s) {
+       s.registerDeferredRow(3);
+       s.setObjectFilter(notSurface);
+       s.setObjectIsLocked(space2);
+       s.selectAll();
+     },
+     0},
+    {"select all, then a filter",
+     [&](VTObjectSelector& s) {
+       s.selectAll();
+       s.setObjectFilter(notSpace1);
+       s.setObjectIsLocked(space2);
+     },
+     0},
+    {"a lock test replaced by another, whose locks stay",
+     [&](VTObjectSelector& s) {
+       s.setObjectIsLocked(space0);
+       s.setObjectIsLocked(space2);
+       s.selectAll();
+     },
+     0},
+    {"a filter and lock test alone read no row",
+     [&](VTObjectSelector& s) {
+       s.setObjectFilter(notSpace1);
+       s.setObjectIsLocked(space2);
+       s.clearSelection();
+     },
+     4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    VTObjectSelector eager;
+    VTObjectSelector deferred;
+    for (int gridRow = 1; gridRow <= 4; ++gridRow) {
+      registerRow(eager, gridRow);
+    }
+    int reads = 0;
+    deferred.deferRows(1, 5, [&](int gridRow) {
+      ++reads;
+      registerRow(deferred, gridRow);
+    });
+    EXPECT_EQ(deferred.deferredRowCount(), 4);
+    EXPECT_EQ(deferred.cellCount(), 0u);
+    QSignalSpy eagerCounts(&eager, &VTObjectSelector::gridRowSelectionChanged);
+    QSignalSpy deferredCounts(&deferred, &VTObjectSelector::gridRowSelectionChanged);
+    c.script(eager);
+    c.script(deferred);
+    EXPECT_EQ(deferred.deferredRowCount(), c.deferredAfter);
+    if (c.deferredAfter == 0) {
+      EXPECT_EQ(std::vector<QList<QVariant>>(deferredCounts.begin(), deferredCounts.end()),
+                std::vector<QList<QVariant>>(eagerCounts.begin(), eagerCounts.end()));
+    }
+    EXPECT_EQ(deferred.selectedObjects(), eager.selectedObjects());
+    EXPECT_EQ(deferred.selectableObjects(), eager.selectableObjects());
+    EXPECT_EQ(deferred.selectorObjects(), eager.selectorObjects());
+    EXPECT_EQ(deferred.cellCount(), eager.cellCount());
+    EXPECT_EQ(reads, 4);
+    // Every cell, as a widget built now would show it.
+    for (int gridRow = 1; gridRow <= 4; ++gridRow) {
+      for (const int column : {selectColumn, nameColumn, valueColumn}) {
+        std::vector<Subrow> subrows{std::nullopt};
+        if (gridRow > 2 && column != nameColumn) {
+          subrows = {0, 1, 2};
+        }
+        for (const Subrow subrow : subrows) {
+          SCOPED_TRACE(std::to_string(gridRow) + "/" + std::to_string(column) + "/" + std::to_string(subrow.value_or(-1)));
+          auto* eagerBox = new VTCheckBox3();
+          auto* deferredBox = new VTCheckBox3();
+          auto* eagerHolder = new VTWidgetHolder(&page, eagerBox, true);
+          auto* deferredHolder = new VTWidgetHolder(&page, deferredBox, true);
+          ASSERT_TRUE(eager.attachHolder(eagerHolder, gridRow - 1, gridRow, column, subrow));
+          ASSERT_TRUE(deferred.attachHolder(deferredHolder, gridRow - 1, gridRow, column, subrow));
+          EXPECT_EQ(deferredHolder->isHidden(), eagerHolder->isHidden());
+          EXPECT_EQ(deferredHolder->property("selected").toBool(), eagerHolder->property("selected").toBool());
+          EXPECT_EQ(deferredBox->locked(), eagerBox->locked());
+        }
+      }
+    }
+  }
+}
+
+// A row's object removed before the row was read looks as its removal
+// would have left it: hidden, locked, out of the selection.
+TEST_F(ObjectSelector, aDeferredRowOfARemovedObjectComesHiddenAndLocked) {
+  selector.deferRows(1, 4, [this](int gridRow) { addSpaceRow(gridRow - 1); });
+  const UUID handle = spaces[1].handle();
+  spaces[1].remove();
+  selector.onObjectRemoved(handle);
+  EXPECT_EQ(selector.deferredRowCount(), 3);
+  QSignalSpy counts(&selector, &VTObjectSelector::gridRowSelectionChanged);
+  selector.selectAll();
+  EXPECT_EQ(selector.deferredRowCount(), 0);
+  EXPECT_EQ(counts.takeLast(), (QList<QVariant>{2, 2}));
+  EXPECT_TRUE(hidden(2, nameColumn));
+  EXPECT_TRUE(locked(2, valueColumn));
+  EXPECT_EQ(selector.selectedObjects(), (std::set<model::ModelObject>{spaces[0], spaces[2]}));
+  // Rows outside the deferred range, and rows read already, are not read again.
+  selector.registerDeferredRow(2);
+  selector.registerDeferredRow(9);
+  EXPECT_EQ(selector.cellCount(), 9u);
 }
 
 }  // namespace
