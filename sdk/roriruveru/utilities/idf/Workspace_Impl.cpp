@@ -60,11 +60,14 @@ Workspace_Impl::Workspace_Impl(StrictnessLevel level, IddFileType fileType)
   : m_strictness(level), m_fileType(fileType), m_dictionary(fileType) {}
 
 Workspace_Impl::~Workspace_Impl() {
-  // Handles may outlive the store; they then stand for nothing.
+  // Handles may outlive the store; they then stand for nothing. An object
+  // that only the store holds goes with it, so nobody can see it reset.
   for (auto& [handle, object] : m_byHandle) {
-    object->m_workspace = nullptr;
-    object->m_handle = Handle();
-    object->m_sources.clear();
+    if (object.use_count() > 1) {
+      object->m_workspace = nullptr;
+      object->m_handle = Handle();
+      object->m_sources.clear();
+    }
   }
 }
 
@@ -401,7 +404,22 @@ ImplPtr Workspace_Impl::createObject(IddObjectType type, const std::string& base
   return object;
 }
 
+bool Workspace_Impl::canTakeOver(const ImplPtr& object) const {
+  // Anyone who could tell a copy from the object itself rules it out: another
+  // holder, a listener, an open edit, or a store it was in before.
+  const WorkspaceObject_Impl& o = *object;
+  return object.use_count() == 1 && o.m_order == 0 && o.m_workspace == nullptr && !o.m_handle.isNull()
+         && o.m_batchDepth == 0 && o.m_portWriteDepth == 0 && o.onChange.isEmpty() && o.onDataChange.isEmpty()
+         && o.onNameChange.isEmpty() && o.onRelationshipChange.isEmpty() && o.onRemoveFromWorkspace.isEmpty()
+         && m_byHandle.count(o.m_handle) == 0;
+}
+
 std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& freeObjects) {
+  // The caller still holds every object, so each joins as a copy.
+  return addObjects(std::vector<ImplPtr>(freeObjects));
+}
+
+std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjects) {
   for (const auto& original : freeObjects) {
     if (!original || !m_dictionary.isInFile(original->iddObjectType())) {
       return {};
@@ -413,24 +431,30 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& free
   std::vector<ImplPtr> added;
   std::unordered_map<Handle, Handle> newHandles;
   // Names of the set, ignoring case, with each one's place in the set: the
-  // first object that a field takes wins. The views point into the copies,
-  // whose names stay put until every pointer is resolved.
+  // first object that a field takes wins. The views point into the objects
+  // that join, whose names stay put until every pointer is resolved.
   std::unordered_multimap<std::string_view, std::size_t, CaseBlindHash, CaseBlindEqual> setByName;
   added.reserve(freeObjects.size());
   newHandles.reserve(freeObjects.size());
   setByName.reserve(freeObjects.size());
   reserveMore(m_byHandle, freeObjects.size());
   reserveMore(m_ordered.items, freeObjects.size());
-  for (const auto& original : freeObjects) {
-    auto copy = std::make_shared<WorkspaceObject_Impl>(original->iddObject(), original->storedFields(), createUUID());
-    copy->m_comment = original->m_comment;
-    copy->m_fieldComments = original->m_fieldComments;
-    newHandles.emplace(original->handle(), copy->handle());
-    if (const auto nameIndex = copy->iddObject().nameFieldIndex();
-        nameIndex && *nameIndex < copy->m_fields.size() && !copy->m_fields[*nameIndex].empty()) {
-      setByName.emplace(copy->m_fields[*nameIndex], added.size());
+  for (auto& original : freeObjects) {
+    ImplPtr object;
+    if (canTakeOver(original) && newHandles.count(original->handle()) == 0) {
+      newHandles.emplace(original->handle(), original->handle());
+      object = std::move(original);
+    } else {
+      object = std::make_shared<WorkspaceObject_Impl>(original->iddObject(), original->storedFields(), createUUID());
+      object->m_comment = original->m_comment;
+      object->m_fieldComments = original->m_fieldComments;
+      newHandles.emplace(original->handle(), object->handle());
     }
-    added.push_back(std::move(copy));
+    if (const auto nameIndex = object->iddObject().nameFieldIndex();
+        nameIndex && *nameIndex < object->m_fields.size() && !object->m_fields[*nameIndex].empty()) {
+      setByName.emplace(object->m_fields[*nameIndex], added.size());
+    }
+    added.push_back(std::move(object));
   }
 
   // Pointers resolve against the set first, by the names the file gave.
