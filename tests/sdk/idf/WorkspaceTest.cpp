@@ -1,10 +1,12 @@
 #include "StoreFixture.hpp"
 
+#include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_ThermalZone_FieldEnums.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 
@@ -338,4 +340,42 @@ TEST(WorkspaceTest, objectsHeldPastTheStoreAreLeftBlank) {
   EXPECT_FALSE(kept->getImpl()->workspace());
   EXPECT_EQ(kept->getImpl()->numSources(), 0u);
   EXPECT_TRUE(spaceAlone.expired());
+}
+
+namespace {
+
+// A free object made around a given implementation, as the bulk paths make them.
+class FreeObject : public IdfObject
+{
+ public:
+  explicit FreeObject(std::shared_ptr<detail::WorkspaceObject_Impl> impl) : IdfObject(std::move(impl)) {}
+};
+
+}  // namespace
+
+// Two objects handed over with one handle: the first keeps it and a pointer
+// holding it follows the first; the second joins under a new one.
+TEST(WorkspaceTest, objectsHandedOverWithOneHandleJoinUnderTwo) {
+  Workspace workspace;
+  const Handle handle = createUUID();
+  const IddObject zoneType = *IddFactory::instance().getObject(IddObjectType::VT_ThermalZone);
+  std::vector<IdfObject> set;
+  set.push_back(FreeObject(std::make_shared<detail::WorkspaceObject_Impl>(
+    zoneType, std::vector<std::string>{"", "Zone A"}, handle)));
+  set.push_back(FreeObject(std::make_shared<detail::WorkspaceObject_Impl>(
+    zoneType, std::vector<std::string>{"", "Zone B"}, handle)));
+  IdfObject space(IddObjectType::VT_Space);
+  ASSERT_TRUE(space.setString(VT_SpaceFields::ThermalZoneName, toString(handle)));
+  set.push_back(space);
+  space = IdfObject(IddObjectType::VT_Space);
+
+  const auto added = workspace.addObjects(std::move(set));
+  ASSERT_EQ(added.size(), 3u);
+  EXPECT_EQ(added[0].handle(), handle);
+  EXPECT_NE(added[1].handle(), handle);
+  EXPECT_FALSE(added[1].handle().isNull());
+  EXPECT_EQ(added[1].storedFields().front(), toString(added[1].handle()));
+  EXPECT_EQ(workspace.getObject(added[1].handle()), added[1]);
+  EXPECT_EQ(added[2].getTarget(VT_SpaceFields::ThermalZoneName), added[0]);
+  EXPECT_EQ(workspace.numObjects(), 3u);
 }
