@@ -22,7 +22,9 @@ namespace {
   {
    public:
     explicit SqlFile(const path& file) {
-      if (sqlite3_open_v2(file.string().c_str(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      // One thread uses the connection, so it needs no locks.
+      if (sqlite3_open_v2(file.string().c_str(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr)
+          != SQLITE_OK) {
         m_error = m_db ? sqlite3_errmsg(m_db) : "out of memory";
       }
     }
@@ -57,6 +59,13 @@ namespace {
       }
       sqlite3_finalize(statement);
       return ok();
+    }
+
+    sqlite3* db() const { return m_db; }
+    void setError(const std::string& error) {
+      if (m_error.empty()) {
+        m_error = error;
+      }
     }
 
    private:
@@ -212,21 +221,41 @@ namespace {
         seriesOf[static_cast<std::size_t>(index)] = position;
       }
     }
-    sql.query("SELECT TimeIndex, ReportDataDictionaryIndex, Value FROM ReportData", {}, [&](sqlite3_stmt* s) {
-      const sqlite3_int64 time = sqlite3_column_int64(s, 0);
-      const sqlite3_int64 variable = sqlite3_column_int64(s, 1);
-      if (time < 0 || variable < 0 || static_cast<std::size_t>(time) >= monthOf.size()
-          || static_cast<std::size_t>(variable) >= seriesOf.size()) {
+    // Summed inside SQLite by an aggregate of our own: one step over a year of
+    // values instead of handing out every row.
+    struct Sums
+    {
+      const std::vector<int>& monthOf;
+      const std::vector<std::size_t>& seriesOf;
+      std::vector<Series>& series;
+    } sums{monthOf, seriesOf, series};
+    const auto step = [](sqlite3_context* context, int, sqlite3_value** values) {
+      auto& target = *static_cast<Sums*>(sqlite3_user_data(context));
+      const sqlite3_int64 time = sqlite3_value_int64(values[0]);
+      const sqlite3_int64 variable = sqlite3_value_int64(values[1]);
+      if (time < 0 || variable < 0 || static_cast<std::size_t>(time) >= target.monthOf.size()
+          || static_cast<std::size_t>(variable) >= target.seriesOf.size()) {
         return;
       }
-      const int month = monthOf[static_cast<std::size_t>(time)];
-      const std::size_t position = seriesOf[static_cast<std::size_t>(variable)];
-      if (month == 0 || position >= series.size()) {
+      const int month = target.monthOf[static_cast<std::size_t>(time)];
+      const std::size_t position = target.seriesOf[static_cast<std::size_t>(variable)];
+      if (month == 0 || position >= target.series.size()) {
         return;
       }
-      series[position].months[month - 1] += sqlite3_column_double(s, 2);
-      series[position].present[month - 1] = true;
-    });
+      target.series[position].months[month - 1] += sqlite3_value_double(values[2]);
+      target.series[position].present[month - 1] = true;
+    };
+    const auto finish = [](sqlite3_context* context) { sqlite3_result_null(context); };
+    if (sqlite3_create_function_v2(sql.db(), "vantora_monthly_sums", 3, SQLITE_UTF8, &sums, nullptr, step, finish,
+                                   nullptr)
+        != SQLITE_OK) {
+      sql.setError(sqlite3_errmsg(sql.db()));
+      return;
+    }
+    sql.query("SELECT vantora_monthly_sums(TimeIndex, ReportDataDictionaryIndex, Value) FROM ReportData", {},
+              [](sqlite3_stmt*) {});
+    sqlite3_create_function_v2(sql.db(), "vantora_monthly_sums", 3, SQLITE_UTF8, nullptr, nullptr, nullptr, nullptr,
+                               nullptr);
     if (series.empty()) {
       page += "<p>The simulation output holds no data for this section.</p>\n";
       return;

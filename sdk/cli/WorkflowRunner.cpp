@@ -12,7 +12,6 @@
 #include <roriruveru/utilities/core/AtomicFile.hpp>
 #include <roriruveru/utilities/filetypes/FileHelpers.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 #include <roriruveru/vtversion/VersionTranslator.hpp>
 
@@ -23,7 +22,8 @@
 #include <cstdlib>
 #include <exception>
 #include <ostream>
-#include <sstream>
+#include <streambuf>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -56,6 +56,32 @@ namespace {
       }
       return measure ? measure->displayName() : step.measureDirName();
     }
+  };
+
+  // Hands what a stream writes straight to the file being written, so that a
+  // large input never sits in memory whole.
+  class FileStreamBuffer : public std::streambuf
+  {
+   public:
+    explicit FileStreamBuffer(AtomicOutput& file) : m_file(file) {}
+    bool ok() const { return m_ok; }
+
+   protected:
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+      m_ok = m_ok && m_file.write(std::string_view(text, static_cast<std::size_t>(count)));
+      return m_ok ? count : 0;
+    }
+    int_type overflow(int_type c) override {
+      if (traits_type::eq_int_type(c, traits_type::eof())) {
+        return traits_type::not_eof(c);
+      }
+      const char text = traits_type::to_char_type(c);
+      return xsputn(&text, 1) == 1 ? c : traits_type::eof();
+    }
+
+   private:
+    AtomicOutput& m_file;
+    bool m_ok = true;
   };
 
   std::string joinPaths(const std::vector<path>& paths) {
@@ -356,10 +382,17 @@ namespace {
     bool preprocess() {
       Workspace& workspace = *m_workspace;
       addReportOutputRequests(workspace);
-      std::ostringstream text;
-      workspace.toIdfFile().print(text);
       std::string error;
-      if (!writeFileAtomically(m_runDir / "in.idf", text.str(), &error)) {
+      const bool written = writeFileAtomically(
+        m_runDir / "in.idf",
+        [&workspace](AtomicOutput& file) {
+          FileStreamBuffer buffer(file);
+          std::ostream stream(&buffer);
+          workspace.printIdf(stream);
+          return buffer.ok() && stream.good();
+        },
+        &error);
+      if (!written) {
         m_log.error("Cannot write " + toString(m_runDir / "in.idf") + ": " + error);
         return false;
       }

@@ -91,7 +91,7 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
         context.add(context.copied(modelObject, *row, row->engineType));
       }
     });
-    result.addObjects(context.objects());
+    result.addObjects(context.takeObjects());
     leaveOutIncomplete(result, context);
     m_warnings = context.warnings();
     m_errors = context.errors();

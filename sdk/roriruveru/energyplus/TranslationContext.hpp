@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace vantora::model {
@@ -53,6 +54,8 @@ class ForwardContext
 
   void add(const IdfObject& engine) { m_objects.push_back(engine); }
   const std::vector<IdfObject>& objects() const { return m_objects; }
+  // Hands the objects over, leaving the context without them.
+  std::vector<IdfObject> takeObjects() { return std::exchange(m_objects, {}); }
 
   // The spaces whose space type (their own or the building's) it is.
   const std::vector<model::Space>& spacesOfType(const model::SpaceType& spaceType);

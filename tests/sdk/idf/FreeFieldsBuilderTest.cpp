@@ -3,6 +3,8 @@
 // called field by field, would store, and refuse the same values.
 
 #include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_ThermalZone_FieldEnums.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 #include <roriruveru/utilities/idf/IdfObject.hpp>
 #include <roriruveru/utilities/idf/Workspace.hpp>
@@ -11,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,33 @@ TEST(WorkspaceToIdfFileCopy, matchesTheFieldByFieldCopy) {
   }
   EXPECT_EQ(file.objects()[1].getString(3).value_or(""), "Zone A");
   EXPECT_TRUE(file.objects()[1].isEmpty(5));
+
+  // Printing the store as input writes that copy's text without making it.
+  std::ostringstream copied;
+  file.print(copied);
+  std::ostringstream direct;
+  workspace.printIdf(direct);
+  EXPECT_EQ(direct.str(), copied.str());
+}
+
+// The same for a model store: handles left out, pointers by name, and the
+// store's own comments not carried into the input.
+TEST(WorkspaceToIdfFileCopy, printsAModelStoreAsItsCopyWould) {
+  Workspace workspace;
+  auto zone = workspace.addObject(IdfObject(IddObjectType::VT_ThermalZone));
+  auto space = workspace.addObject(IdfObject(IddObjectType::VT_Space));
+  ASSERT_TRUE(zone && space);
+  ASSERT_TRUE(space->setPointer(VT_SpaceFields::ThermalZoneName, zone->handle()));
+  ASSERT_TRUE(zone->setFieldComment(VT_ThermalZoneFields::Multiplier, "! three floors"));
+  zone->setComment("! the core");
+
+  std::ostringstream copied;
+  workspace.toIdfFile().print(copied);
+  std::ostringstream direct;
+  workspace.printIdf(direct);
+  EXPECT_EQ(direct.str(), copied.str());
+  EXPECT_NE(direct.str().find("  " + zone->nameString() + ",  !- Thermal Zone Name\n"), std::string::npos);
+  EXPECT_EQ(direct.str().find(toString(zone->handle())), std::string::npos);
 }
 
 }  // namespace

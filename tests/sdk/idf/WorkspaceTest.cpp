@@ -1,9 +1,13 @@
 #include "StoreFixture.hpp"
 
+#include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_ThermalZone_FieldEnums.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 using namespace vantora;
@@ -207,4 +211,171 @@ TEST(WorkspaceTest, anObjectStreamsAsIdfTextThatReadsBack) {
   std::ostringstream printed;
   file->print(printed);
   EXPECT_EQ(printed.str(), text.str() + "\n");
+}
+
+// Objects handed over join the store as themselves where nobody could tell
+// them from a copy; anyone who still holds, hears or had one gets a copy.
+TEST(WorkspaceTest, handedOverObjectsJoinAsThemselvesOnlyWhereNobodyCouldTell) {
+  struct Case
+  {
+    const char* what;
+    // Hands the zone over (with the space after it) and says who else keeps it.
+    std::function<std::vector<IdfObject>(IdfObject zone, IdfObject space, std::vector<IdfObject>& keep,
+                                          Nano::ConnectionId& listener)>
+      handOver;
+    bool takenOver;
+  };
+  const std::vector<Case> cases = {
+    {"only the set holds it",
+     [](IdfObject zone, IdfObject space, auto&, auto&) { return std::vector<IdfObject>{zone, space}; }, true},
+    {"the caller keeps it",
+     [](IdfObject zone, IdfObject space, auto& keep, auto&) {
+       keep.push_back(zone);
+       return std::vector<IdfObject>{zone, space};
+     },
+     false},
+    {"someone listens to it",
+     [](IdfObject zone, IdfObject space, auto&, auto& listener) {
+       listener = zone.getImpl()->onChange.connect([] {});
+       return std::vector<IdfObject>{zone, space};
+     },
+     false},
+    {"it was in a store before",
+     [](IdfObject zone, IdfObject space, auto&, auto&) {
+       Workspace other;
+       auto added = other.addObject(zone);
+       // Only what the removal answers holds the removed object.
+       zone = IdfObject(IddObjectType::VT_ThermalZone);
+       auto removed = other.removeObjects({added->handle()});
+       added.reset();
+       removed.push_back(space);
+       return removed;
+     },
+     false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Workspace workspace;
+    std::vector<Handle> announced;
+    workspace.getImpl()->addWorkspaceObjectPtr.connect(
+      [&](std::shared_ptr<detail::WorkspaceObject_Impl>, IddObjectType, UUID handle) { announced.push_back(handle); });
+
+    IdfObject zone(IddObjectType::VT_ThermalZone);
+    ASSERT_TRUE(zone.setName("Zone A"));
+    ASSERT_TRUE(zone.setInt(VT_ThermalZoneFields::Multiplier, 3));
+    zone.setComment("! the core");
+    ASSERT_TRUE(zone.setFieldComment(VT_ThermalZoneFields::Multiplier, "! three floors"));
+    IdfObject space(IddObjectType::VT_Space);
+    ASSERT_TRUE(space.setName("Office"));
+    ASSERT_TRUE(space.setString(VT_SpaceFields::ThermalZoneName, "Zone A"));
+
+    std::vector<IdfObject> keep;
+    Nano::ConnectionId listener = 0;
+    std::vector<IdfObject> set = c.handOver(zone, space, keep, listener);
+    const detail::WorkspaceObject_Impl* zoneImpl = set.front().getImpl().get();
+    const detail::WorkspaceObject_Impl* spaceImpl = space.getImpl().get();
+    const Handle zoneHandle = set.front().handle();
+    const std::vector<std::string> zoneFields = set.front().storedFields();
+    zone = IdfObject(IddObjectType::VT_ThermalZone);
+    space = IdfObject(IddObjectType::VT_Space);
+
+    const auto added = workspace.addObjects(std::move(set));
+    ASSERT_EQ(added.size(), 2u);
+    EXPECT_EQ(added[0].getImpl().get() == zoneImpl, c.takenOver);
+    EXPECT_EQ(added[0].handle() == zoneHandle, c.takenOver);
+    if (c.takenOver) {
+      EXPECT_EQ(added[0].storedFields(), zoneFields);
+    }
+    // Taken over or copied, the zone reads the same.
+    EXPECT_EQ(added[0].nameString(), "Zone A");
+    EXPECT_EQ(added[0].getInt(VT_ThermalZoneFields::Multiplier), 3);
+    EXPECT_EQ(added[0].comment(), "! the core");
+    EXPECT_EQ(added[0].fieldComment(VT_ThermalZoneFields::Multiplier), "! three floors");
+    // The space always joined as itself, and its pointer found the zone of its set.
+    EXPECT_EQ(added[1].getImpl().get(), spaceImpl);
+    EXPECT_EQ(added[1].getTarget(VT_SpaceFields::ThermalZoneName), added[0]);
+    EXPECT_EQ(added[0].sources(), std::vector<WorkspaceObject>{added[1]});
+    EXPECT_EQ(announced, (std::vector<Handle>{added[0].handle(), added[1].handle()}));
+    EXPECT_EQ(workspace.getObject(added[0].handle()), added[0]);
+    // Whoever kept the free object still has it, free and unchanged.
+    for (const auto& kept : keep) {
+      EXPECT_NE(kept, added[0]);
+      EXPECT_EQ(kept.handle(), zoneHandle);
+      EXPECT_EQ(kept.storedFields(), zoneFields);
+    }
+  }
+}
+
+// The same object twice in a set joins as two copies.
+TEST(WorkspaceTest, anObjectHandedOverTwiceJoinsAsTwoCopies) {
+  Workspace workspace;
+  IdfObject zone(IddObjectType::VT_ThermalZone);
+  ASSERT_TRUE(zone.setName("Zone A"));
+  const Handle handle = zone.handle();
+  std::vector<IdfObject> set{zone, zone};
+  zone = IdfObject(IddObjectType::VT_ThermalZone);
+  const auto added = workspace.addObjects(std::move(set));
+  ASSERT_EQ(added.size(), 2u);
+  EXPECT_NE(added[0].handle(), handle);
+  EXPECT_NE(added[1].handle(), handle);
+  EXPECT_NE(added[0], added[1]);
+  EXPECT_EQ(added[1].nameString(), "Zone A 1");
+}
+
+// A handle kept past its store stands for nothing; the store's own objects
+// go with it.
+TEST(WorkspaceTest, objectsHeldPastTheStoreAreLeftBlank) {
+  std::optional<WorkspaceObject> kept;
+  std::weak_ptr<detail::WorkspaceObject_Impl> spaceAlone;
+  {
+    Workspace workspace;
+    auto zone = addNew(workspace, IddObjectType::VT_ThermalZone);
+    auto space = addNew(workspace, IddObjectType::VT_Space);
+    ASSERT_TRUE(space.setPointer(VT_SpaceFields::ThermalZoneName, zone.handle()));
+    kept = zone;
+    spaceAlone = space.getImpl();
+  }
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->handle().isNull());
+  EXPECT_FALSE(kept->getImpl()->workspace());
+  EXPECT_EQ(kept->getImpl()->numSources(), 0u);
+  EXPECT_TRUE(spaceAlone.expired());
+}
+
+namespace {
+
+// A free object made around a given implementation, as the bulk paths make them.
+class FreeObject : public IdfObject
+{
+ public:
+  explicit FreeObject(std::shared_ptr<detail::WorkspaceObject_Impl> impl) : IdfObject(std::move(impl)) {}
+};
+
+}  // namespace
+
+// Two objects handed over with one handle: the first keeps it and a pointer
+// holding it follows the first; the second joins under a new one.
+TEST(WorkspaceTest, objectsHandedOverWithOneHandleJoinUnderTwo) {
+  Workspace workspace;
+  const Handle handle = createUUID();
+  const IddObject zoneType = *IddFactory::instance().getObject(IddObjectType::VT_ThermalZone);
+  std::vector<IdfObject> set;
+  set.push_back(FreeObject(std::make_shared<detail::WorkspaceObject_Impl>(
+    zoneType, std::vector<std::string>{"", "Zone A"}, handle)));
+  set.push_back(FreeObject(std::make_shared<detail::WorkspaceObject_Impl>(
+    zoneType, std::vector<std::string>{"", "Zone B"}, handle)));
+  IdfObject space(IddObjectType::VT_Space);
+  ASSERT_TRUE(space.setString(VT_SpaceFields::ThermalZoneName, toString(handle)));
+  set.push_back(space);
+  space = IdfObject(IddObjectType::VT_Space);
+
+  const auto added = workspace.addObjects(std::move(set));
+  ASSERT_EQ(added.size(), 3u);
+  EXPECT_EQ(added[0].handle(), handle);
+  EXPECT_NE(added[1].handle(), handle);
+  EXPECT_FALSE(added[1].handle().isNull());
+  EXPECT_EQ(added[1].storedFields().front(), toString(added[1].handle()));
+  EXPECT_EQ(workspace.getObject(added[1].handle()), added[1]);
+  EXPECT_EQ(added[2].getTarget(VT_SpaceFields::ThermalZoneName), added[0]);
+  EXPECT_EQ(workspace.numObjects(), 3u);
 }

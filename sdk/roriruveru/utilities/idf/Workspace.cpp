@@ -3,6 +3,7 @@
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
 #include <algorithm>
+#include <ostream>
 #include <unordered_set>
 
 namespace vantora {
@@ -91,6 +92,17 @@ std::optional<WorkspaceObject> Workspace::addObject(const IdfObject& idfObject) 
   return added.front();
 }
 
+std::vector<WorkspaceObject> Workspace::addObjects(std::vector<IdfObject>&& idfObjects) {
+  std::vector<detail::ImplPtr> impls;
+  impls.reserve(idfObjects.size());
+  for (const auto& object : idfObjects) {
+    impls.push_back(object.getImpl());
+  }
+  // Handed over: the store's vector becomes their only holder where nobody else keeps them.
+  idfObjects.clear();
+  return wrap(m_impl->addObjects(std::move(impls)));
+}
+
 std::vector<WorkspaceObject> Workspace::addObjects(const std::vector<IdfObject>& idfObjects) {
   std::vector<detail::ImplPtr> impls;
   impls.reserve(idfObjects.size());
@@ -157,25 +169,50 @@ std::vector<IdfObject> Workspace::removeObjects(const std::vector<Handle>& handl
   return result;
 }
 
-IdfFile Workspace::toIdfFile() const {
-  // Each copy takes its fields as a free object's setters would store them:
+namespace {
+
+  // The fields of a free copy of `original`, as its setters would store them:
   // pointers by their targets' names, values the schema refuses left out.
-  IdfFile file(iddFileType());
-  for (const auto& original : m_impl->objects()) {
-    const IddObject& idd = original->iddObject();
+  detail::FreeFieldsBuilder freeCopyFields(const detail::WorkspaceObject_Impl& original) {
+    const IddObject& idd = original.iddObject();
     const auto& definition = idd.impl();
-    const auto& stored = original->storedFields();
+    const auto& stored = original.storedFields();
     detail::FreeFieldsBuilder copy(idd);
     for (unsigned i = idd.hasHandleField() ? 1 : 0; i < stored.size(); ++i) {
       if (!stored[i].empty() && definition.isPointerField(i)) {
-        copy.set(i, original->getString(i).value_or(std::string()));
+        copy.set(i, original.getString(i).value_or(std::string()));
       } else {
         copy.set(i, stored[i]);
       }
     }
-    file.addObject(WorkspaceObject(std::make_shared<detail::WorkspaceObject_Impl>(idd, copy.take(), createUUID())));
+    return copy;
+  }
+
+}  // namespace
+
+IdfFile Workspace::toIdfFile() const {
+  IdfFile file(iddFileType());
+  for (const auto& original : m_impl->objects()) {
+    file.addObject(WorkspaceObject(
+      std::make_shared<detail::WorkspaceObject_Impl>(original->iddObject(), freeCopyFields(*original).take(), createUUID())));
   }
   return file;
+}
+
+void Workspace::printIdf(std::ostream& output) const {
+  // Written in blocks, as IdfFile::print does.
+  constexpr std::size_t blockSize = 1 << 20;
+  std::string block;
+  block.reserve(blockSize + 4096);
+  for (const auto& original : m_impl->objects()) {
+    freeCopyFields(*original).appendIdfText(block);
+    block += '\n';
+    if (block.size() >= blockSize) {
+      output.write(block.data(), static_cast<std::streamsize>(block.size()));
+      block.clear();
+    }
+  }
+  output.write(block.data(), static_cast<std::streamsize>(block.size()));
 }
 
 }  // namespace vantora

@@ -11,6 +11,7 @@
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ class Workspace
   // dictionary.
   std::optional<WorkspaceObject> addObject(const IdfObject& idfObject);
   std::vector<WorkspaceObject> addObjects(const std::vector<IdfObject>& idfObjects);
+  // The same, for objects handed over: those that nothing else holds join as
+  // they are and keep their handles (see Workspace_Impl::addObjects).
+  std::vector<WorkspaceObject> addObjects(std::vector<IdfObject>&& idfObjects);
   // Copies of objects of another (or this) store; pointers among them follow
   // the copies, pointers to objects of this store stay, others are emptied.
   std::vector<WorkspaceObject> insertObjects(const std::vector<WorkspaceObject>& objects);
@@ -80,6 +84,8 @@ class Workspace
   // Free copies of the objects, in order, pointer fields holding the names of
   // their targets: what an input file writes.
   IdfFile toIdfFile() const;
+  // Prints what toIdfFile().print would, without making the copies.
+  void printIdf(std::ostream& output) const;
 
   template <typename T = detail::Workspace_Impl>
   std::shared_ptr<T> getImpl() const {

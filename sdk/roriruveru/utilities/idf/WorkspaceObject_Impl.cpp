@@ -25,6 +25,44 @@ namespace {
     return nonextensible + ((index - nonextensible) / groupSize + 1) * groupSize;
   }
 
+  // An object as IDF text: the type line, then one field per line with its
+  // own comment or the field's name and units; `appendField` writes a
+  // field's text (`count` fields, the handle left out).
+  template <typename AppendField>
+  void appendFieldsText(const IddObject& iddObject, unsigned count,
+                        const std::unordered_map<unsigned, std::string>& fieldComments, std::string& out,
+                        AppendField appendField) {
+    const auto& definition = iddObject.impl();
+    const unsigned first = iddObject.hasHandleField() ? 1 : 0;
+    out += iddObject.name();
+    out += count > first ? ",\n" : ";\n";
+    for (unsigned i = first; i < count; ++i) {
+      out += "  ";
+      appendField(i);
+      out += i + 1 == count ? ';' : ',';
+      if (!fieldComments.empty()) {
+        if (const auto it = fieldComments.find(i); it != fieldComments.end()) {
+          out += "  ";
+          out += it->second;
+          out += '\n';
+          continue;
+        }
+      }
+      // The default comment: the field's name and units.
+      if (const int index = definition.definitionIndex(i); index >= 0) {
+        const auto& field = definition.data.fields[static_cast<unsigned>(index)];
+        out += "  !- ";
+        out += field.name;
+        if (!field.units.empty()) {
+          out += " {";
+          out += field.units;
+          out += '}';
+        }
+      }
+      out += '\n';
+    }
+  }
+
 }  // namespace
 
 WorkspaceObject_Impl::WorkspaceObject_Impl(const IddObject& iddObject)
@@ -540,39 +578,13 @@ void WorkspaceObject_Impl::clearExtensibleGroups() {
 
 void WorkspaceObject_Impl::appendIdfText(std::string& out) const {
   const auto& definition = m_iddObject.impl();
-  const unsigned first = m_iddObject.hasHandleField() ? 1 : 0;
-  const auto count = static_cast<unsigned>(m_fields.size());
-  out += m_iddObject.name();
-  out += count > first ? ",\n" : ";\n";
-  for (unsigned i = first; i < count; ++i) {
-    out += "  ";
+  appendFieldsText(m_iddObject, numFields(), m_fieldComments, out, [&](unsigned i) {
     if (m_workspace && !m_fields[i].empty() && definition.isPointerField(i)) {
       out += getString(i).value_or(std::string());
     } else {
       out += m_fields[i];
     }
-    out += i + 1 == count ? ';' : ',';
-    if (!m_fieldComments.empty()) {
-      if (const auto it = m_fieldComments.find(i); it != m_fieldComments.end()) {
-        out += "  ";
-        out += it->second;
-        out += '\n';
-        continue;
-      }
-    }
-    // The default comment: the field's name and units.
-    if (const int index = definition.definitionIndex(i); index >= 0) {
-      const auto& field = definition.data.fields[static_cast<unsigned>(index)];
-      out += "  !- ";
-      out += field.name;
-      if (!field.units.empty()) {
-        out += " {";
-        out += field.units;
-        out += '}';
-      }
-    }
-    out += '\n';
-  }
+  });
 }
 
 void WorkspaceObject_Impl::setComment(std::string_view comment) {
@@ -651,6 +663,14 @@ bool FreeFieldsBuilder::set(unsigned index, std::string_view value) {
   }
   m_fields[index] = std::move(*stored);
   return true;
+}
+
+void FreeFieldsBuilder::appendIdfText(std::string& out) const {
+  // Printed as the object made from these fields would be: it has no field
+  // comments, and a handle field of its own.
+  static const std::unordered_map<unsigned, std::string> noComments;
+  const unsigned count = std::max(static_cast<unsigned>(m_fields.size()), m_iddObject.hasHandleField() ? 1u : 0u);
+  appendFieldsText(m_iddObject, count, noComments, out, [&](unsigned i) { out += m_fields[i]; });
 }
 
 }  // namespace vantora::detail

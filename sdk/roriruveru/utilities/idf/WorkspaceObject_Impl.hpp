@@ -226,6 +226,8 @@ class FreeFieldsBuilder
   // False, with nothing stored, where setString would refuse the value.
   bool set(unsigned index, std::string_view value);
   std::vector<std::string> take() { return std::move(m_fields); }
+  // The fields built so far as a free object's IDF text, without making one.
+  void appendIdfText(std::string& out) const;
 
  private:
   const IddObject& m_iddObject;

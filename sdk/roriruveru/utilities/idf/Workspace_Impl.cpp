@@ -38,6 +38,24 @@ namespace {
 
   constexpr const char* channel = "vantora.Workspace";
 
+  // Calls `use` with the object's name unless it has none or an empty one;
+  // a name held as text is not copied first.
+  template <typename Use>
+  void forStoredName(const WorkspaceObject_Impl& object, Use use) {
+    const auto nameIndex = object.iddObject().nameFieldIndex();
+    if (!nameIndex) {
+      return;
+    }
+    const auto& fields = object.storedFields();
+    if (*nameIndex < fields.size() && !object.iddObject().impl().isPointerField(*nameIndex)) {
+      if (!fields[*nameIndex].empty()) {
+        use(fields[*nameIndex]);
+      }
+    } else if (const auto name = object.name(); name && !name->empty()) {
+      use(*name);
+    }
+  }
+
   // Room for `more` elements without giving up the geometric growth: many
   // small additions in a row must not reallocate each time.
   template <typename Vector>
@@ -60,11 +78,14 @@ Workspace_Impl::Workspace_Impl(StrictnessLevel level, IddFileType fileType)
   : m_strictness(level), m_fileType(fileType), m_dictionary(fileType) {}
 
 Workspace_Impl::~Workspace_Impl() {
-  // Handles may outlive the store; they then stand for nothing.
+  // Handles may outlive the store; they then stand for nothing. An object
+  // that only the store holds goes with it, so nobody can see it reset.
   for (auto& [handle, object] : m_byHandle) {
-    object->m_workspace = nullptr;
-    object->m_handle = Handle();
-    object->m_sources.clear();
+    if (object.use_count() > 1) {
+      object->m_workspace = nullptr;
+      object->m_handle = Handle();
+      object->m_sources.clear();
+    }
   }
 }
 
@@ -160,9 +181,7 @@ void Workspace_Impl::insert(const ImplPtr& object) {
   object->m_typeSlot = typeSlots.items.size();
   typeSlots.items.push_back(object.get());
   m_byHandle.emplace(object->handle(), object);
-  if (const auto name = object->name(); name && !name->empty()) {
-    indexName(object.get(), std::string(), *name);
-  }
+  forStoredName(*object, [&](const std::string& name) { indexName(object.get(), std::string(), name); });
 }
 
 void Workspace_Impl::indexName(WorkspaceObject_Impl* object, const std::string& oldName, const std::string& newName) {
@@ -401,7 +420,22 @@ ImplPtr Workspace_Impl::createObject(IddObjectType type, const std::string& base
   return object;
 }
 
+bool Workspace_Impl::canTakeOver(const ImplPtr& object) const {
+  // Anyone who could tell a copy from the object itself rules it out: another
+  // holder, a listener, an open edit, or a store it was in before.
+  const WorkspaceObject_Impl& o = *object;
+  return object.use_count() == 1 && o.m_order == 0 && o.m_workspace == nullptr && !o.m_handle.isNull()
+         && o.m_batchDepth == 0 && o.m_portWriteDepth == 0 && o.onChange.isEmpty() && o.onDataChange.isEmpty()
+         && o.onNameChange.isEmpty() && o.onRelationshipChange.isEmpty() && o.onRemoveFromWorkspace.isEmpty()
+         && m_byHandle.count(o.m_handle) == 0;
+}
+
 std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& freeObjects) {
+  // The caller still holds every object, so each joins as a copy.
+  return addObjects(std::vector<ImplPtr>(freeObjects));
+}
+
+std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjects) {
   for (const auto& original : freeObjects) {
     if (!original || !m_dictionary.isInFile(original->iddObjectType())) {
       return {};
@@ -411,26 +445,52 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& free
     return {};
   }
   std::vector<ImplPtr> added;
-  std::unordered_map<Handle, Handle> newHandles;
-  // Names of the set, ignoring case, with each one's place in the set: the
-  // first object that a field takes wins. The views point into the copies,
-  // whose names stay put until every pointer is resolved.
-  std::unordered_multimap<std::string_view, std::size_t, CaseBlindHash, CaseBlindEqual> setByName;
+  // The handle each object came with and its place in the set, sorted by
+  // handle once all are known: a pointer text holding one of them follows the
+  // first object that came with it.
+  std::vector<std::pair<Handle, std::size_t>> given;
   added.reserve(freeObjects.size());
-  newHandles.reserve(freeObjects.size());
-  setByName.reserve(freeObjects.size());
+  given.reserve(freeObjects.size());
   reserveMore(m_byHandle, freeObjects.size());
   reserveMore(m_ordered.items, freeObjects.size());
-  for (const auto& original : freeObjects) {
+  for (auto& original : freeObjects) {
+    given.emplace_back(original->handle(), added.size());
+    if (canTakeOver(original)) {
+      added.push_back(std::move(original));
+      continue;
+    }
     auto copy = std::make_shared<WorkspaceObject_Impl>(original->iddObject(), original->storedFields(), createUUID());
     copy->m_comment = original->m_comment;
     copy->m_fieldComments = original->m_fieldComments;
-    newHandles.emplace(original->handle(), copy->handle());
-    if (const auto nameIndex = copy->iddObject().nameFieldIndex();
-        nameIndex && *nameIndex < copy->m_fields.size() && !copy->m_fields[*nameIndex].empty()) {
-      setByName.emplace(copy->m_fields[*nameIndex], added.size());
-    }
     added.push_back(std::move(copy));
+  }
+  std::sort(given.begin(), given.end());
+  // Objects that came with a handle another one came with first take a new one.
+  for (std::size_t i = 1; i < given.size(); ++i) {
+    WorkspaceObject_Impl& object = *added[given[i].second];
+    if (given[i].first == given[i - 1].first && object.m_handle == given[i].first) {
+      object.m_handle = createUUID();
+      if (object.iddObject().hasHandleField()) {
+        object.m_fields[0] = toString(object.m_handle);
+      }
+    }
+  }
+  const auto memberWithHandle = [&](const Handle& handle) -> WorkspaceObject_Impl* {
+    const auto it = std::lower_bound(given.begin(), given.end(), std::make_pair(handle, std::size_t{0}));
+    return it != given.end() && it->first == handle ? added[it->second].get() : nullptr;
+  };
+
+  // Names of the set, ignoring case, with each one's place in the set: the
+  // first object that a field takes wins. The views point into the objects
+  // that join, whose names stay put until every pointer is resolved.
+  std::unordered_multimap<std::string_view, std::size_t, CaseBlindHash, CaseBlindEqual> setByName;
+  setByName.reserve(added.size());
+  for (std::size_t place = 0; place < added.size(); ++place) {
+    const auto& fields = added[place]->m_fields;
+    if (const auto nameIndex = added[place]->iddObject().nameFieldIndex();
+        nameIndex && *nameIndex < fields.size() && !fields[*nameIndex].empty()) {
+      setByName.emplace(fields[*nameIndex], place);
+    }
   }
 
   // Pointers resolve against the set first, by the names the file gave.
@@ -451,8 +511,8 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& free
       std::string& text = object->m_fields[index];
       const IddField field = *object->iddObject().getField(index);
       const Handle asHandle = toUUID(text);
-      if (auto it = newHandles.find(asHandle); !asHandle.isNull() && it != newHandles.end()) {
-        text = toString(it->second);
+      if (auto* member = asHandle.isNull() ? nullptr : memberWithHandle(asHandle)) {
+        text = toString(member->handle());
         continue;
       }
       if (auto* member = asHandle.isNull() ? setMember(field, text) : nullptr) {
@@ -738,9 +798,7 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
     if (typeSlots.holes * 2 > typeSlots.items.size()) {
       compact(typeSlots, true);
     }
-    if (const auto name = object->name(); name && !name->empty()) {
-      indexName(object.get(), *name, std::string());
-    }
+    forStoredName(*object, [&](const std::string& name) { indexName(object.get(), name, std::string()); });
   }
   if (m_ordered.holes * 2 > m_ordered.items.size()) {
     compact(m_ordered, false);

@@ -82,6 +82,10 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   // fields naming other objects of the set or of the store are resolved.
   // Empty when a type is not in the store's dictionary.
   std::vector<ImplPtr> addObjects(const std::vector<ImplPtr>& freeObjects);
+  // The same, but a free object that only this vector holds, that was never
+  // in a store and that nobody listens to joins as it is, keeping its handle,
+  // instead of as a copy: a translation hands over many thousands at once.
+  std::vector<ImplPtr> addObjects(std::vector<ImplPtr>&& freeObjects);
   // Copies objects of any store in, with new handles; pointers among them are
   // remapped, pointers to objects outside the set are kept when the target is
   // in this store and cleared otherwise. Answers the copies in the same order.
@@ -152,6 +156,8 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   // Whether adding these objects gives a type that holds one object a second
   // one; a store without checks (strictness None) takes them.
   bool addsSecondUnique(const std::vector<ImplPtr>& objects) const;
+  // Whether addObjects may take `object` over rather than copy it.
+  bool canTakeOver(const ImplPtr& object) const;
 
   struct Slots
   {
