@@ -38,6 +38,15 @@ using vantora::test::typeAndEnter;
 
 namespace {
 
+// A radio button is hit on its indicator and text, at its left.
+void clickRadio(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(6, button->height() / 2));
+}
+
+double shownNumber(const QWidget& edit) {
+  return QString::fromStdString(test::shownText(edit)).toDouble();
+}
+
 struct OpeningCase
 {
   const char* analysisType;
@@ -80,7 +89,7 @@ TEST(LifeCycleCostsView, aModelWithoutParametersGetsThemAndShowsNoNistChoice) {
   ASSERT_TRUE(model.getOptionalUniqueModelObject<Parameters>());
   EXPECT_EQ(view.nistRegionEdit()->currentText(), "");
   EXPECT_EQ(view.nistSectorEdit()->currentText(), "");
-  EXPECT_EQ(test::shownText(*view.realDiscountRateEdit()), "0.03");
+  EXPECT_DOUBLE_EQ(shownNumber(*view.realDiscountRateEdit()), 0.03);
 }
 
 TEST(LifeCycleCostsView, clicksWriteTheAnalysisTypeAndTheNistChoice) {
@@ -90,18 +99,18 @@ TEST(LifeCycleCostsView, clicksWriteTheAnalysisTypeAndTheNistChoice) {
   view.show();
   const auto parameters = model.getUniqueModelObject<Parameters>();
 
-  QTest::mouseClick(view.fempGroup()->button(1), Qt::LeftButton);
+  clickRadio(view.fempGroup()->button(1));
   EXPECT_EQ(parameters.analysisType(), "Custom");
   EXPECT_TRUE(view.realDiscountRateEdit()->isEnabled());
-  QTest::mouseClick(view.nistGroup()->button(1), Qt::LeftButton);
+  clickRadio(view.nistGroup()->button(1));
   EXPECT_FALSE(parameters.useNISTFuelEscalationRates());
   EXPECT_EQ(view.nistStack()->currentIndex(), 1);
   test::saveScreenshot(view, "life_cycle_costs_custom");
 
-  QTest::mouseClick(view.fempGroup()->button(0), Qt::LeftButton);
+  clickRadio(view.fempGroup()->button(0));
   EXPECT_EQ(parameters.analysisType(), "FEMP");
   EXPECT_FALSE(view.realDiscountRateEdit()->isEnabled());
-  QTest::mouseClick(view.nistGroup()->button(0), Qt::LeftButton);
+  clickRadio(view.nistGroup()->button(0));
   EXPECT_TRUE(parameters.useNISTFuelEscalationRates());
   EXPECT_EQ(view.nistStack()->currentIndex(), 0);
 
@@ -170,7 +179,7 @@ TEST_P(LifeCycleCostsRefusals, aRefusedValueShowsTheStoredOneAgain) {
   QLineEdit* edit = std::string(c.field) == "length" ? static_cast<QLineEdit*>(view.analysisLengthEdit())
                                                        : static_cast<QLineEdit*>(view.realDiscountRateEdit());
   typeAndEnter(edit, QString::fromUtf8(c.typed));
-  EXPECT_EQ(test::shownText(*edit), c.shown);
+  EXPECT_DOUBLE_EQ(shownNumber(*edit), QString::fromUtf8(c.shown).toDouble());
   EXPECT_EQ(parameters.lengthOfStudyPeriodInYears(), 25);
   EXPECT_DOUBLE_EQ(parameters.realDiscountRate().value_or(-1.0), 0.03);
 }

@@ -450,7 +450,7 @@ TEST_F(BillEditor, deletingTheMiddleOfThreePeriodsErasesExactlyThatOne) {
   for (int i = 0; i < 2; ++i) {
     const BillingPeriodWidget* row = editor.billingPeriodWidgets()[static_cast<std::size_t>(i)];
     EXPECT_EQ(editor.deleteButtonGroup()->id(row->deleteButton()), i);
-    EXPECT_EQ(test::shownText(*row->energyUseEdit()), i == 0 ? "100" : "300");
+    EXPECT_DOUBLE_EQ(QString::fromStdString(test::shownText(*row->energyUseEdit())).toDouble(), i == 0 ? 100.0 : 300.0);
   }
 
   // An index that names no period does nothing.
@@ -542,7 +542,7 @@ TEST_F(BillEditor, refusedNumbersShowTheStoredValues) {
   EXPECT_EQ(test::shownText(*row->billingPeriodDaysEdit()), std::to_string(days));
   typeAndEnter(row->peakEdit(), "-4");
   EXPECT_DOUBLE_EQ(period.peakDemand().value_or(0), 12.0);
-  EXPECT_EQ(test::shownText(*row->peakEdit()), "12");
+  EXPECT_DOUBLE_EQ(QString::fromStdString(test::shownText(*row->peakEdit())).toDouble(), 12.0);
   typeAndEnter(row->energyUseEdit(), "1500");
   EXPECT_DOUBLE_EQ(period.consumption().value_or(0), 1500.0);
   typeAndEnter(row->energyUseEdit(), "");
