@@ -3,6 +3,9 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/location/DesignDayGridView.hpp>
+#include <vantora_lib/location/LifeCycleCostsTabView.hpp>
+#include <vantora_lib/location/UtilityBillsController.hpp>
+#include <vantora_lib/location/UtilityBillsView.hpp>
 #include <vantora_lib/location/YearSettingsWidget.hpp>
 
 #include <model_editor/Conversions.hpp>
@@ -41,6 +44,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSettings>
@@ -697,10 +701,75 @@ void LocationView::checkNumDesignDays() {
 
 LocationTabController::LocationTabController(bool isIP, const model::Model& model, const QString& modelTempDir)
   : MainTabController(new LocationTabView(model, modelTempDir)),
-    m_locationView(new LocationView(isIP, model, modelTempDir)) {
+    m_modelTempDir(modelTempDir),
+    m_model(model),
+    m_isIP(isIP) {
   mainTabView()->addSubTab(tr("Weather File && Design Days"), 0);
-  mainTabView()->setSubTabView(m_locationView);
-  connect(this, &MainTabController::toggleUnitsClicked, m_locationView, &LocationView::toggleUnitsClicked);
+  mainTabView()->addSubTab(tr("Life Cycle Costs"), 1);
+  mainTabView()->addSubTab(tr("Utility Bills"), 2);
+  // Shown at once, though no choice was made yet: the document's choice of
+  // the remembered sub-tab, the first one included, builds a page anew.
+  auto* locationView = new LocationView(m_isIP, m_model, m_modelTempDir);
+  connect(this, &MainTabController::toggleUnitsClicked, locationView, &LocationView::toggleUnitsClicked);
+  m_currentView = locationView;
+  mainTabView()->setSubTabView(locationView);
+  connect(mainTabView(), &MainTabView::tabSelected, this, &MainTabController::setSubTab);
+}
+
+LocationTabController::~LocationTabController() {
+  if (mainTabView() != nullptr) {
+    disconnect(mainTabView(), &MainTabView::tabSelected, this, &MainTabController::setSubTab);
+  }
+  releaseCurrentPage();
+}
+
+void LocationTabController::releaseCurrentPage() {
+  if (m_utilityBillsController) {
+    disconnect(m_utilityBillsController.get(), nullptr, this, nullptr);
+    disconnect(this, nullptr, m_utilityBillsController.get(), nullptr);
+    // Its view, lists and editor go with it, so no queued notice reaches them.
+    m_utilityBillsController.reset();
+  }
+  if (m_currentView) {
+    disconnect(m_currentView.data(), nullptr, nullptr, nullptr);
+    disconnect(this, nullptr, m_currentView.data(), nullptr);
+    delete m_currentView.data();
+  }
+  m_currentView = nullptr;
+}
+
+void LocationTabController::setSubTab(int index) {
+  if (index == m_currentIndex) {
+    return;
+  }
+  m_currentIndex = index;
+  releaseCurrentPage();
+  switch (index) {
+    case 0: {
+      auto* locationView = new LocationView(m_isIP, m_model, m_modelTempDir);
+      connect(this, &MainTabController::toggleUnitsClicked, locationView, &LocationView::toggleUnitsClicked);
+      m_currentView = locationView;
+      break;
+    }
+    case 1:
+      m_currentView = new LifeCycleCostsView(m_model);
+      break;
+    case 2:
+      if (runPeriodDates(m_model)) {
+        m_utilityBillsController = std::make_unique<UtilityBillsController>(m_model);
+        m_currentView = m_utilityBillsController->subTabView();
+      } else {
+        auto* notice = new QLabel();
+        notice->setPixmap(QPixmap(QStringLiteral(":/images/utility_calibration_warning.png")));
+        notice->setAlignment(Qt::AlignCenter);
+        m_currentView = notice;
+      }
+      break;
+    default:
+      BOOST_ASSERT(false);
+      return;
+  }
+  mainTabView()->setSubTabView(m_currentView.data());
 }
 
 }  // namespace vantora

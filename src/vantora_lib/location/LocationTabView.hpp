@@ -12,9 +12,11 @@
 #include <roriruveru/model/Site.hpp>
 #include <roriruveru/model/YearDescription.hpp>
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 #include <set>
 
@@ -31,6 +33,7 @@ namespace model {
 }  // namespace model
 
 class DesignDayGridView;
+class UtilityBillsController;
 class VTItemSelectorButtons;
 class YearSettingsWidget;
 
@@ -118,20 +121,37 @@ class LocationView : public QWidget
   bool m_isIP;
 };
 
-// Until the life-cycle-cost and utility-bill pages come, the Site tab holds
-// the weather page alone.
+// The Site main tab's controller. It keeps one page alive: a choice of
+// sub-tab deletes the page shown, with every connection of it, and builds
+// the chosen one. The utility-bills page is its controller, which owns the
+// page's view; it goes whole at the next choice.
 class LocationTabController : public MainTabController
 {
   Q_OBJECT
 
  public:
   LocationTabController(bool isIP, const model::Model& model, const QString& modelTempDir);
-  ~LocationTabController() override = default;
+  ~LocationTabController() override;
 
-  LocationView* locationView() const { return m_locationView; }
+  // The page shown: a LocationView, a LifeCycleCostsView, the utility-bills
+  // view or the calibration notice.
+  QWidget* currentView() const { return m_currentView.data(); }
+  int currentIndex() const { return m_currentIndex; }
+  // The utility-bills page's controller while that page is shown.
+  UtilityBillsController* utilityBillsController() const { return m_utilityBillsController.get(); }
+
+ public slots:
+  void setSubTab(int index) override;
 
  private:
-  LocationView* m_locationView;
+  void releaseCurrentPage();
+
+  QString m_modelTempDir;
+  model::Model m_model;
+  bool m_isIP;
+  QPointer<QWidget> m_currentView;
+  std::unique_ptr<UtilityBillsController> m_utilityBillsController;
+  int m_currentIndex = -1;
 };
 
 }  // namespace vantora

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -272,5 +273,64 @@ TEST_F(BillingPeriods, valuesResetAndAnErasedPeriodIsEmpty) {
   EXPECT_FALSE(period.setEndDate(day(1, 1, 2021)));
   EXPECT_THROW(period.startDate(), Exception);
 }
+
+// Values that are not numbers, or out of range, change nothing.
+struct RefusedNumber
+{
+  const char* field;
+  double value;
+};
+
+class RefusedNumbers : public testing::TestWithParam<RefusedNumber>
+{};
+
+TEST_P(RefusedNumbers, leaveTheStoredValue) {
+  const RefusedNumber& c = GetParam();
+  const std::string field = c.field;
+  Model model;
+  model.getUniqueModelObject<YearDescription>().setCalendarYear(2021);
+  UtilityBill bill(FuelType::Electricity, model);
+  auto period = bill.addBillingPeriod();
+  ASSERT_TRUE(period.setConsumption(10.0));
+  ASSERT_TRUE(period.setPeakDemand(2.0));
+  ASSERT_TRUE(period.setTotalCost(3.0));
+  auto parameters = model.getUniqueModelObject<LifeCycleCostParameters>();
+  ASSERT_TRUE(parameters.setElectricityInflation(0.01));
+
+  bool written = true;
+  if (field == "consumption") {
+    written = period.setConsumption(c.value);
+  } else if (field == "peak") {
+    written = period.setPeakDemand(c.value);
+  } else if (field == "cost") {
+    written = period.setTotalCost(c.value);
+  } else if (field == "discount") {
+    written = parameters.setRealDiscountRate(c.value);
+  } else if (field == "inflation") {
+    written = parameters.setElectricityInflation(c.value);
+  } else if (field == "length") {
+    written = parameters.setLengthOfStudyPeriodInYears(static_cast<int>(c.value));
+  } else if (field == "days") {
+    written = period.setNumberOfDays(static_cast<unsigned>(c.value));
+  }
+  EXPECT_FALSE(written) << field;
+  EXPECT_DOUBLE_EQ(*period.consumption(), 10.0);
+  EXPECT_DOUBLE_EQ(*period.peakDemand(), 2.0);
+  EXPECT_DOUBLE_EQ(*period.totalCost(), 3.0);
+  EXPECT_EQ(period.numberOfDays(), 31U);
+  EXPECT_DOUBLE_EQ(*parameters.realDiscountRate(), 0.03);
+  EXPECT_DOUBLE_EQ(*parameters.electricityInflation(), 0.01);
+  EXPECT_EQ(parameters.lengthOfStudyPeriodInYears(), 25);
+}
+
+const double notANumber = std::numeric_limits<double>::quiet_NaN();
+const double infinite = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(BadInput, RefusedNumbers,
+                         testing::Values(RefusedNumber{"consumption", notANumber}, RefusedNumber{"consumption", infinite},
+                                         RefusedNumber{"peak", notANumber}, RefusedNumber{"peak", -infinite},
+                                         RefusedNumber{"cost", notANumber}, RefusedNumber{"discount", notANumber},
+                                         RefusedNumber{"inflation", notANumber}, RefusedNumber{"inflation", infinite},
+                                         RefusedNumber{"length", -5}, RefusedNumber{"days", 0}));
 
 }  // namespace
