@@ -2,6 +2,10 @@
 // click to the new tab shown and the event loop settled, for each of the 15
 // tabs, and the worst of them in one pass. Runs on Qt's offscreen platform
 // with settings and folders of its own.
+//
+// With VANTORA_BENCH_PICTURES set to a folder, it measures nothing and
+// leaves there a picture of the window at each tab instead, for comparing
+// how the window looks before and after a change.
 
 #include <LargeModel.hpp>
 
@@ -11,6 +15,7 @@
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -102,6 +107,20 @@ void BM_WorstTabSwitch(benchmark::State& state) {
 }
 BENCHMARK(BM_WorstTabSwitch)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The window at each tab, in a fixed size, as "<id>.png" in `folder`.
+void savePictures(const QString& folder) {
+  VTDocument& document = largeDocument();
+  QWidget* window = document.mainWindow();
+  window->resize(1400, 900);
+  window->show();
+  QDir().mkpath(folder);
+  for (int id = 0; id < verticalTabCount; ++id) {
+    switchTo(document, id);
+    settle();
+    window->grab().save(QStringLiteral("%1/%2.png").arg(folder).arg(id, 2, 10, QLatin1Char('0')));
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,6 +133,10 @@ int main(int argc, char** argv) {
   QSettings(QString(), QStringLiteral("bench_app")).setValue("analyticsId", "DISABLED");
 
   BenchApplication app(argc, argv);
+  if (const QString folder = qEnvironmentVariable("VANTORA_BENCH_PICTURES"); !folder.isEmpty()) {
+    savePictures(folder);
+    return 0;
+  }
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

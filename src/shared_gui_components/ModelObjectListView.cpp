@@ -8,7 +8,9 @@
 
 #include <roriruveru/model/HVACComponent.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
+#include <roriruveru/nano/Observer.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 #include <roriruveru/utilities/qmx/LocalQMX.hpp>
 
 #include <QCoreApplication>
@@ -21,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -142,6 +145,55 @@ namespace {
     objects = std::move(sorted);
   }
 
+  // The ids of a store's objects of one type, in list order. Lists of a type
+  // are made again and again (the right column makes its lists anew at every
+  // tab switch, some over tens of thousands of objects) and all of them list
+  // the same ids: these are kept until anything in the store changes.
+  class ObjectIdsByType : public Nano::Observer
+  {
+   public:
+    template <typename Make>
+    static std::vector<VTItemId> idsOf(const model::Model& model, IddObjectType type, Make make) {
+      const std::shared_ptr<detail::Workspace_Impl> store = model.getImpl<detail::Workspace_Impl>();
+      if (!store) {
+        return make();
+      }
+      auto& stores = cached();
+      // The ids of a closed model go with the first look after it closed.
+      std::erase_if(stores, [](const auto& entry) { return entry.second->m_store.expired(); });
+      std::unique_ptr<ObjectIdsByType>& entry = stores[store.get()];
+      if (!entry) {
+        entry = std::make_unique<ObjectIdsByType>(store);
+      }
+      const auto found = entry->m_ids.find(type.value());
+      if (found != entry->m_ids.end()) {
+        return found->second;
+      }
+      std::vector<VTItemId> ids = make();
+      entry->m_ids.emplace(type.value(), ids);
+      return ids;
+    }
+
+    explicit ObjectIdsByType(const std::shared_ptr<detail::Workspace_Impl>& store) : m_store(store) {
+      store->onChange.connect<&ObjectIdsByType::forget>(this);
+    }
+
+   private:
+    static std::map<const detail::Workspace_Impl*, std::unique_ptr<ObjectIdsByType>>& cached() {
+      static std::map<const detail::Workspace_Impl*, std::unique_ptr<ObjectIdsByType>> stores;
+      return stores;
+    }
+
+    void forget() {
+      if (!m_ids.empty()) {
+        m_ids.clear();
+      }
+    }
+
+    std::weak_ptr<detail::Workspace_Impl> m_store;
+    std::map<int, std::vector<VTItemId>> m_ids;
+  };
+
 }  // namespace
 
 bool listsHVACComponent(const IddObjectType& listedType, bool inHVACComponent,
@@ -178,25 +230,34 @@ std::vector<VTItemId> ModelObjectListController::makeVector() {
     }
   }
 
-  auto objects = m_model.getObjectsByType(m_iddObjectType);
-  sortByNameDescending(objects);
-  result.reserve(result.size() + objects.size());
-  for (const auto& object : objects) {
-    if (object.handle().isNull()) {
-      continue;
-    }
-    const auto modelObject = object.cast<model::ModelObject>();
-    if (const auto hvacComponent = modelObject.optionalCast<model::HVACComponent>()) {
-      std::optional<IddObjectType> zoneHVACType;
-      if (const auto zoneHVAC = hvacComponent->containingZoneHVACComponent()) {
-        zoneHVACType = zoneHVAC->iddObjectType();
-      }
-      if (!listsHVACComponent(m_iddObjectType, hvacComponent->containingHVACComponent().has_value(), zoneHVACType)) {
+  const std::vector<VTItemId> objectIds = ObjectIdsByType::idsOf(m_model, m_iddObjectType, [this] {
+    auto objects = m_model.getObjectsByType(m_iddObjectType);
+    sortByNameDescending(objects);
+    std::vector<VTItemId> ids;
+    ids.reserve(objects.size());
+    for (const auto& object : objects) {
+      if (object.handle().isNull()) {
         continue;
       }
+      const auto modelObject = object.cast<model::ModelObject>();
+      if (const auto hvacComponent = modelObject.optionalCast<model::HVACComponent>()) {
+        std::optional<IddObjectType> zoneHVACType;
+        if (const auto zoneHVAC = hvacComponent->containingZoneHVACComponent()) {
+          zoneHVACType = zoneHVAC->iddObjectType();
+        }
+        if (!listsHVACComponent(m_iddObjectType, hvacComponent->containingHVACComponent().has_value(),
+                                zoneHVACType)) {
+          continue;
+        }
+      }
+      ids.push_back(itemIdFromModelObject(modelObject, false));
     }
-    result.push_back(itemIdFromModelObject(modelObject, false));
+    return ids;
+  });
+  if (result.empty()) {
+    return objectIds;
   }
+  result.insert(result.end(), objectIds.begin(), objectIds.end());
   return result;
 }
 

@@ -41,13 +41,9 @@ VTCollapsibleItemHeader::VTCollapsibleItemHeader(const std::string& text, const 
   setFixedHeight(50);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
+  // Its look comes from the list's style sheet, by this name and the property.
   setObjectName(QStringLiteral("VTCollapsibleItemHeader"));
   setProperty(styleProperty, QStringLiteral("0"));
-  setStyleSheet(QStringLiteral("QWidget#VTCollapsibleItemHeader[style=\"0\"] { background: #CECECE; "
-                               "border-bottom: 1px solid black;}"
-                               "QWidget#VTCollapsibleItemHeader[style=\"1\"] { background: "
-                               "qlineargradient(x1:0,y1:0,x2:0,y2:1,  stop: 0.0 #636161, stop: 0.10 #636161, "
-                               "stop: 0.15 #A3A3A3, stop: 1.0 #A3A3A3);  border-bottom: 1px solid black; }"));
 
   auto* mainHLayout = new QHBoxLayout();
   mainHLayout->setContentsMargins(9, 0, 9, 0);
@@ -206,6 +202,13 @@ void VTCollapsibleItem::paintEvent(QPaintEvent* /*event*/) {
 VTCollapsibleItemList::VTCollapsibleItemList(bool addScrollArea, QWidget* parent)
   : VTItemSelector(parent), m_entriesColumn(this, addScrollArea) {
   setObjectName(QStringLiteral("GrayWidget"));
+  // One sheet for every header, parsed once for the list; a sheet on each
+  // header would be parsed again, with the header restyled, as it joins.
+  setStyleSheet(QStringLiteral("QWidget#VTCollapsibleItemHeader[style=\"0\"] { background: #CECECE; "
+                               "border-bottom: 1px solid black;}"
+                               "QWidget#VTCollapsibleItemHeader[style=\"1\"] { background: "
+                               "qlineargradient(x1:0,y1:0,x2:0,y2:1,  stop: 0.0 #636161, stop: 0.10 #636161, "
+                               "stop: 0.15 #A3A3A3, stop: 1.0 #A3A3A3);  border-bottom: 1px solid black; }"));
   m_vLayout = m_entriesColumn.entriesLayout();
   m_vLayout->addStretch(10);
 }
@@ -219,10 +222,8 @@ void VTCollapsibleItemList::addCollapsibleItem(VTCollapsibleItem* collapsibleIte
   collapsibleItem->setItemsRemoveable(m_itemsRemoveable);
   collapsibleItem->setItemsType(m_itemsType);
 
-  // Styled before it joins the list, so its widgets are polished once.
-  collapsibleItem->setStyleSheet(QStringLiteral("QWidget#VTCollapsibleItemList {background: #F2F2F2; "
-                                                "border-bottom: 1px solid black; }"
-                                                "QWidget#SideBar {background: #EEDEDE;}"));
+  // Without a style sheet of its own, the section joins the list without
+  // being restyled whole; the list's sheet reaches its header.
   m_vLayout->insertWidget(0, collapsibleItem);
 
   // onItemSelected runs before the outside world hears of the selection.

@@ -95,7 +95,10 @@ VTItem* VTItemList::firstItem() const {
 }
 
 bool VTItemList::containsItem(const VTItem* item) const {
-  if (item == nullptr) {
+  // A made entry sits in the current column, even one still filled off
+  // screen: the other sections of a column answer at once, without a walk
+  // over their thousands of entries.
+  if (item == nullptr || !m_vLayout->parentWidget()->isAncestorOf(item)) {
     return false;
   }
   for (const Entry& entry : m_entries) {

@@ -60,10 +60,10 @@ namespace {
   const TypeList kSpaceTypes = {{881, "Space Types"}};
   const TypeList kZonesAndStories = {{881, "Space Types"}, {1212, "Thermal Zones"}, {874, "Building Stories"}};
 
-  TypeList join(std::initializer_list<TypeList> pieces) {
+  TypeList join(std::initializer_list<TypeList> runs) {
     TypeList result;
-    for (const TypeList& piece : pieces) {
-      result.insert(result.end(), piece.begin(), piece.end());
+    for (const TypeList& run : runs) {
+      result.insert(result.end(), run.begin(), run.end());
     }
     return result;
   }

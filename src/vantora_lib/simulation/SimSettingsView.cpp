@@ -423,16 +423,22 @@ namespace {
         compatible.push_back(limits);
       }
     }
-    std::vector<model::Schedule> result;
+    // Each name is read once rather than at every comparison: a model may
+    // hold thousands of schedules.
+    std::vector<std::pair<std::string, model::Schedule>> named;
     for (const auto& schedule : model.getModelObjects<model::Schedule>()) {
       const auto limits = schedule.scheduleTypeLimits();
       if (!limits || std::find(compatible.begin(), compatible.end(), *limits) != compatible.end()) {
-        result.push_back(schedule);
+        named.emplace_back(schedule.nameString(), schedule);
       }
     }
-    std::stable_sort(result.begin(), result.end(), [](const model::Schedule& a, const model::Schedule& b) {
-      return istringLess(a.nameString(), b.nameString());
-    });
+    std::stable_sort(named.begin(), named.end(),
+                     [](const auto& a, const auto& b) { return istringLess(a.first, b.first); });
+    std::vector<model::Schedule> result;
+    result.reserve(named.size());
+    for (auto& entry : named) {
+      result.push_back(std::move(entry.second));
+    }
     return result;
   }
 

@@ -201,13 +201,17 @@ void VariablesList::updateVariableList() {
   // Byte-wise order of name and key value, a proper prefix first.
   std::map<std::string, Entry> entries;
 
-  // The names an object offers depend only on its type: each type is asked once.
+  // The names an object offers depend only on its type: each type is asked
+  // once, of its first object. The store's own entries are walked, since a
+  // large model holds a hundred thousand objects and only the first of each
+  // type needs wrapping.
   std::set<int> askedTypes;
-  for (const auto& object : m_model.objects(false)) {
-    if (!askedTypes.insert(object.iddObjectType().value()).second) {
+  for (const auto& impl : m_model.getImpl<detail::Workspace_Impl>()->objects()) {
+    if (!askedTypes.insert(impl->iddObjectType().value()).second) {
       continue;
     }
-    const auto modelObject = object.optionalCast<model::ModelObject>();
+    const auto object = m_model.getObject(impl->handle());
+    const auto modelObject = object ? object->optionalCast<model::ModelObject>() : std::nullopt;
     if (!modelObject) {
       continue;
     }

@@ -442,3 +442,55 @@ TEST_F(ModelObjectListViewTest, idsFollowTheSDKsNameOrderForEveryKindOfName) {
   }
   EXPECT_EQ(listed, expected);
 }
+
+namespace {
+
+struct StoreChangeCase
+{
+  const char* what;
+  std::function<void(model::Model&)> change;
+  Texts listed;
+};
+
+class IdsAfterAStoreChange
+  : public test::WithModelDocument
+  , public ::testing::WithParamInterface<StoreChangeCase>
+{};
+
+}  // namespace
+
+// Lists of a type share the ids they made until the store changes: a list
+// made after any change lists what the store holds then.
+TEST_P(IdsAfterAStoreChange, reachListsMadeAfterIt) {
+  for (const char* name : {"B", "D"}) {
+    model::SpaceType(model).setName(name);
+  }
+  const auto listed = [this] {
+    Texts result;
+    for (const VTItemId& id : ModelObjectListController(IddObjectType::VT_SpaceType, model).makeVector()) {
+      const auto object = m_resolver->findModelObject(id);
+      result.push_back(object ? object->nameString() : "(gone)");
+    }
+    return result;
+  };
+  ASSERT_EQ(listed(), (Texts{"D", "B"}));
+  GetParam().change(model);
+  EXPECT_EQ(listed(), GetParam().listed) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  ModelObjectListViewTest, IdsAfterAStoreChange,
+  ::testing::Values(
+    StoreChangeCase{"added", [](model::Model& m) { model::SpaceType(m).setName("C"); }, {"D", "C", "B"}},
+    StoreChangeCase{"renamed",
+                    [](model::Model& m) {
+                      m.getModelObjectByName<model::SpaceType>("B")->setName("E");
+                    },
+                    {"E", "D"}},
+    StoreChangeCase{"removed", [](model::Model& m) { m.getModelObjectByName<model::SpaceType>("D")->remove(); },
+                    {"B"}}),
+  [](const ::testing::TestParamInfo<StoreChangeCase>& info) {
+    std::string name = info.param.what;
+    std::replace(name.begin(), name.end(), ' ', '_');
+    return name;
+  });
