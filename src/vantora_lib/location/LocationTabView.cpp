@@ -731,7 +731,9 @@ void LocationTabController::releaseCurrentPage() {
     m_utilityBillsController.reset();
   }
   if (m_currentView) {
-    disconnect(m_currentView.data(), nullptr, nullptr, nullptr);
+    // Only our own links: cutting all of the view's would also cut its destroyed
+    // notice to Qt's style-sheet caches, which then keep a dangling widget.
+    disconnect(m_currentView.data(), nullptr, this, nullptr);
     disconnect(this, nullptr, m_currentView.data(), nullptr);
     delete m_currentView.data();
   }
