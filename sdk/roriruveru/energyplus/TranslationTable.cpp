@@ -35,7 +35,8 @@ namespace {
   const Renames tankPorts = {{"Supply Inlet Port", "Use Side Inlet Node Name"},
                              {"Supply Outlet Port", "Use Side Outlet Node Name"},
                              {"Demand Inlet Port", "Source Side Inlet Node Name"},
-                             {"Demand Outlet Port", "Source Side Outlet Node Name"}};
+                             {"Demand Outlet Port", "Source Side Outlet Node Name"},
+                             {"Ambient Temperature Thermal Zone Name", "Ambient Temperature Zone Name"}};
   const Renames supplyFan = {{"Supply Fan Name", "Supply Air Fan Name"}};
   const Renames waterCoilPorts = {{"Air Inlet Port", "Air Inlet Node Name"},
                                   {"Air Outlet Port", "Air Outlet Node Name"},

@@ -189,7 +189,14 @@ namespace {
   IdfObject tankObject(ForwardContext& context, const HVACComponent& tank, const std::optional<model::ThermalZone>& zone) {
     const TranslationRow* row = rowForModelType(tank.iddObjectType());
     IdfObject engine = context.copied(tank, *row, row->engineType);
-    if (getField(engine, "Ambient Temperature Indicator").value_or("").empty()) {
+    // The tank's own setting holds only when it names what it needs: a new tank
+    // defaults to a schedule it does not have.
+    const std::string indicator = getField(engine, "Ambient Temperature Indicator").value_or("");
+    const char* named = istringEqual(indicator, "Zone")       ? "Ambient Temperature Zone Name"
+                        : istringEqual(indicator, "Schedule") ? "Ambient Temperature Schedule Name"
+                        : istringEqual(indicator, "Outdoors") ? "Ambient Temperature Outdoor Air Node Name"
+                                                              : nullptr;
+    if (named == nullptr || getField(engine, named).value_or("").empty()) {
       if (zone) {
         setField(engine, "Ambient Temperature Indicator", "Zone");
         setField(engine, "Ambient Temperature Zone Name", context.engineName(*zone));
