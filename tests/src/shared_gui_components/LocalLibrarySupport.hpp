@@ -79,6 +79,12 @@ class LocalLibraryFixture : public ::testing::Test
     manager().setUrl(QUrl(m_server.baseUrl()));
     m_log.setLogLevel(Debug);
     m_log.setChannelRegex("vantora\\.(LocalLibraryController|DragService)");
+    // The library the program ships (seeded into the local library) would show
+    // in every tree; each test sees only the measures it makes.
+    for (const auto& measure : LocalQMX::instance().measures()) {
+      m_setAside.push_back(measure.directory().filename());
+      LocalQMX::instance().removeMeasure(measure);
+    }
     refresh();
   }
 
@@ -87,6 +93,9 @@ class LocalLibraryFixture : public ::testing::Test
     manager().setUrl(QUrl(m_server.baseUrl()));
     for (const auto& measure : m_installed) {
       LocalQMX::instance().removeMeasure(measure);
+    }
+    for (const path& folder : m_setAside) {
+      LocalQMX::instance().installMeasure(LocalQMX::shippedLibraryDir() / "measures" / folder);
     }
     // The next test finds the manager's lists as empty as they were.
     boost::filesystem::remove_all(userDir());
@@ -143,6 +152,7 @@ class LocalLibraryFixture : public ::testing::Test
   ScratchDir m_dir;
   StringStreamLogSink m_log;
   std::vector<QMXMeasure> m_installed;
+  std::vector<path> m_setAside;
   LoopbackHttpServer m_server{LoopbackHttpServer::Reply{200, "application/json", "{}", false}};
 };
 
