@@ -36,26 +36,12 @@ namespace {
 using bench::benchApp;
 using bench::settle;
 
-// The 35 taxonomy tags, as the library's tree names them.
+// Every first- and second-level pair of the measure taxonomy.
 const std::vector<std::string>& tags() {
   static const std::vector<std::string> all = [] {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> terms = {
-      {"Envelope", {"Form", "Opaque", "Fenestration", "Construction Sets", "Daylighting", "Infiltration"}},
-      {"Electric Lighting", {"Electric Lighting Controls", "Lighting Equipment"}},
-      {"Equipment", {"Equipment Controls", "Electric Equipment", "Gas Equipment"}},
-      {"People", {"People Schedules", "Characteristics"}},
-      {"HVAC",
-       {"HVAC Controls", "Heating", "Cooling", "Heat Rejection", "Energy Recovery", "Distribution", "Ventilation",
-        "Whole System"}},
-      {"Refrigeration", {"Refrigeration Controls", "Cases and Walkins", "Compressors", "Condensers", "Heat Reclaim"}},
-      {"Service Water Heating", {"Water Use", "Water Heating", "Distribution"}},
-      {"Onsite Power Generation", {"Photovoltaic"}},
-      {"Whole Building", {"Whole Building Schedules", "Space Types"}},
-      {"Economics", {"Life Cycle Cost Analysis"}},
-      {"Reporting", {"QAQC", "Troubleshooting"}}};
     std::vector<std::string> result;
-    for (const auto& [group, subGroups] : terms) {
-      for (const auto& subGroup : subGroups) {
+    for (const std::string& group : QMXMeasure::suggestedFirstLevelTaxonomyTerms()) {
+      for (const std::string& subGroup : QMXMeasure::suggestedSecondLevelTaxonomyTerms(group)) {
         result.push_back(group + "." + subGroup);
       }
     }
