@@ -35,6 +35,11 @@ namespace {
 
 }  // namespace
 
+const char* userMeasuresDirUnavailableText() {
+  return "Your My Measures Directory appears to be on a network drive that is not currently available.\n"
+         "You can change your specified My Measures Directory using 'Preferences->Change My Measures Directory'.";
+}
+
 path userMeasuresDir() {
   const QString defaultDir = storedText(toPath(QDir::homePath()) / "Vantora" / "Measures");
   const QString text = measureSettings().value(QString::fromLatin1(kUserMeasuresDirKey), defaultDir).toString();

@@ -17,6 +17,10 @@ class QMXMeasure;
 // in the home folder. Never checks, creates or changes the folder.
 path userMeasuresDir();
 
+// What the user is told when userMeasuresDir() is on a network drive that
+// cannot be reached.
+const char* userMeasuresDirUnavailableText();
+
 // Stores `dir` when it is an absolute path of a folder, creating it with its
 // parents when it does not exist. False, with nothing stored or created
 // beyond what the file system allowed, for a relative path, a file, or a

@@ -124,9 +124,7 @@ void LocalLibraryController::showMyMeasuresFolder() {
   }
   DialogService::instance().information(
     QApplication::activeWindow(), QStringLiteral("Cannot Open Directory"),
-    QStringLiteral("Your My Measures Directory appears to be on a network drive that is not currently available.\n"
-                   "You can change your specified My Measures Directory using 'Preferences->Change My Measures "
-                   "Directory'."),
+    QString::fromUtf8(userMeasuresDirUnavailableText()),
     QMessageBox::Ok);
 }
 

@@ -190,9 +190,7 @@ ModelObjectNotifier* VTAppBase::modelObjectNotifier() {
 void VTAppBase::showMeasureUpdateDlg() {
   DialogService::instance().information(
     mainWidget(), QStringLiteral("Cannot Update User Measures"),
-    QStringLiteral("Your My Measures Directory appears to be on a network drive that is not currently available.\n"
-                   "You can change your specified My Measures Directory using 'Preferences->Change My Measures "
-                   "Directory'."),
+    QString::fromUtf8(userMeasuresDirUnavailableText()),
     QMessageBox::Ok);
 }
 
