@@ -128,6 +128,11 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Output_Table_SummaryReports, T::Output_Table_SummaryReports, {}},
     {T::VT_Output_Diagnostics, T::Output_Diagnostics, {}},
     {T::VT_Output_JSON, T::Output_JSON, {}},
+    // Performance curves: resources the components name
+    {T::VT_Curve_Biquadratic, T::Curve_Biquadratic, {}},
+    {T::VT_Curve_Cubic, T::Curve_Cubic, {}},
+    {T::VT_Curve_Exponent, T::Curve_Exponent, {}},
+    {T::VT_Curve_Quadratic, T::Curve_Quadratic, {}},
     // HVAC loops and their components
     {T::VT_AirLoopHVAC, T::AirLoopHVAC, {}, {}, forwardAirLoop, reverseWithItsLoop},
     {T::VT_AirLoopHVAC, T::AvailabilityManagerAssignmentList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},

@@ -103,3 +103,73 @@ TEST(ComponentFieldsTranslation, performanceValuesReachTheEngineAndComeBack) {
     EXPECT_EQ(fieldOf(*component, c.field), c.value) << c.component << " " << c.field;
   }
 }
+
+// Curves are written whole: the engine requires every coefficient and input
+// limit, so those the model leaves to their defaults are written out.
+TEST(ComponentFieldsTranslation, curvesReachTheEngineWithEveryRequiredValue) {
+  struct CurveCase
+  {
+    T::domain modelType;
+    T::domain engineType;
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> set;       // set on the model
+    std::vector<std::pair<const char*, const char*>> expected;  // written, set or default
+  };
+  const std::vector<CurveCase> curveCases = {
+    {T::VT_Curve_Biquadratic,
+     T::Curve_Biquadratic,
+     "Cooling Capacity f(T)",
+     {{"Coefficient1 Constant", "0.94"}, {"Coefficient6 x*y", "-0.0002"}, {"Maximum Value of y", "46"}},
+     {{"Coefficient1 Constant", "0.94"},
+      {"Coefficient5 y**2", "0"},
+      {"Coefficient6 x*y", "-0.0002"},
+      {"Maximum Value of x", "1"},
+      {"Maximum Value of y", "46"}}},
+    {T::VT_Curve_Cubic, T::Curve_Cubic, "Part Load", {}, {{"Coefficient4 x**3", "0"}, {"Minimum Value of x", "0"}}},
+    {T::VT_Curve_Quadratic,
+     T::Curve_Quadratic,
+     "Flow Fraction",
+     {{"Coefficient2 x", "0.2"}, {"Input Unit Type for X", "MassFlow"}},
+     {{"Coefficient2 x", "0.2"}, {"Coefficient3 x**2", "0"}, {"Input Unit Type for X", "MassFlow"}}},
+    {T::VT_Curve_Exponent,
+     T::Curve_Exponent,
+     "Fan Power",
+     {{"Coefficient3 Constant", "3"}},
+     {{"Coefficient2 Constant", "1"}, {"Coefficient3 Constant", "3"}}},
+  };
+
+  Model model;
+  for (const auto& c : curveCases) {
+    auto curve = model.addObject(IdfObject(T(c.modelType)));
+    ASSERT_TRUE(curve);
+    curve->setName(c.name);
+    for (const auto& [field, value] : c.set) {
+      ASSERT_TRUE(curve->setString(curve->iddObject().getFieldIndex(field).value(), value)) << c.name << " " << field;
+    }
+  }
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  ASSERT_TRUE(forward.errors().empty()) << textOf(forward.errors());
+  for (const auto& c : curveCases) {
+    const auto written = engine.getObjectByTypeAndName(T(c.engineType), c.name);
+    ASSERT_TRUE(written) << c.name;
+    for (const auto& [field, value] : c.expected) {
+      EXPECT_EQ(fieldOf(*written, field), value) << c.name << " " << field;
+    }
+  }
+
+  const auto file = test::printedTranslation(model);
+  ASSERT_TRUE(file);
+  energyplus::ReverseTranslator reverse;
+  const Model back = reverse.translateWorkspace(Workspace(*file, StrictnessLevel::None));
+  ASSERT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+  for (const auto& c : curveCases) {
+    const auto objects = back.getObjectsByType(T(c.modelType));
+    ASSERT_EQ(objects.size(), 1u) << c.name;
+    EXPECT_EQ(objects.front().nameString(), c.name);
+    for (const auto& [field, value] : c.set) {
+      EXPECT_EQ(fieldOf(objects.front(), field), value) << c.name << " " << field;
+    }
+  }
+}
