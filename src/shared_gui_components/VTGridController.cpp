@@ -439,8 +439,7 @@ void VTGridController::applyToSelected(int column) {
       } else {
         setConceptValue(object, *focused, getterConcept);
       }
-    } catch (const std::bad_cast&) {
-    } catch (const boost::bad_any_cast&) {
+    } catch (const std::bad_cast&) {  // boost::bad_any_cast derives from it
     } catch (const std::bad_function_call&) {
     }
   }
