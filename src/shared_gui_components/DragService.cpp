@@ -4,6 +4,7 @@
 
 #include <QDrag>
 #include <QGuiApplication>
+#include <QPointer>
 
 namespace vantora {
 
@@ -20,6 +21,15 @@ DragService::~DragService() {
   if (installed() == this) {
     installed() = nullptr;
   }
+}
+
+Qt::DropAction DragService::run(QDrag* drag, Qt::DropActions supportedActions) {
+  const QPointer<QDrag> guard(drag);
+  const Qt::DropAction action = instance().exec(*drag, supportedActions);
+  if (guard) {
+    guard->deleteLater();
+  }
+  return action;
 }
 
 DragService& DragService::instance() {

@@ -28,6 +28,10 @@ class DragService
 
   // What QDrag::exec answers; the caller still owns `drag`.
   virtual Qt::DropAction exec(QDrag& drag, Qt::DropActions supportedActions);
+
+  // Runs a heap drag through instance() and releases it afterwards, unless
+  // its parent took it down during the drag loop.
+  static Qt::DropAction run(QDrag* drag, Qt::DropActions supportedActions);
 };
 
 }  // namespace vantora

@@ -1,6 +1,7 @@
 #include "VTItem.hpp"
 
 #include "ItemLookups.hpp"
+#include "DragService.hpp"
 #include "ItemResolver.hpp"
 #include "MeasureBadge.hpp"
 #include "ModelObjectItem.hpp"
@@ -321,8 +322,8 @@ void VTItem::mouseMoveEvent(QMouseEvent* event) {
   drag->setPixmap(pixmap);
   drag->setHotSpot(pointer);
 
-  // Qt deletes the drag when it ends; the entry itself may be gone by then.
-  drag->exec(Qt::CopyAction);
+  // The entry itself may be gone when the drag ends.
+  DragService::run(drag, Qt::CopyAction);
 }
 
 void VTItem::dragEnterEvent(QDragEnterEvent* event) {

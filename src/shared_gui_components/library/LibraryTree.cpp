@@ -143,8 +143,7 @@ void LibraryItem::dragItem(const VTDragPixmapData& pixmapData) {
   drag->setMimeData(mimeData);
   drag->setPixmap(pixmapData.pixmap);
   drag->setHotSpot(pixmapData.hotSpot);
-  DragService::instance().exec(*drag, Qt::CopyAction);
-  drag->deleteLater();
+  DragService::run(drag, Qt::CopyAction);
 }
 
 LibraryListController::LibraryListController(const QString& taxonomyTag, BaseApp* app, LibrarySource source,

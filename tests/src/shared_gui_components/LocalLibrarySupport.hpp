@@ -6,6 +6,7 @@
 // scratch folder, lists refreshed against a loopback server that answers
 // every request, and ways into the built tree.
 
+#include "RecordingDrags.hpp"
 #include "TestApplication.hpp"
 #include "common/LoopbackHttpServer.hpp"
 #include "common/QueuedCalls.hpp"
@@ -37,38 +38,6 @@
 #include <vector>
 
 namespace vantora::test {
-
-// Records each drag instead of running it, for its lifetime.
-class RecordingDrags : public DragService
-{
- public:
-  struct Drag
-  {
-    QObject* parent = nullptr;
-    QStringList formats;
-    QByteArray payload;
-    QSize pixmapSize;
-    QPoint hotSpot;
-    Qt::DropActions actions;
-  };
-
-  RecordingDrags() { install(this); }
-  ~RecordingDrags() override { install(nullptr); }
-
-  Qt::DropAction exec(QDrag& drag, Qt::DropActions supportedActions) override {
-    Drag record;
-    record.parent = drag.parent();
-    record.formats = drag.mimeData()->formats();
-    record.payload = record.formats.isEmpty() ? QByteArray() : drag.mimeData()->data(record.formats.front());
-    record.pixmapSize = drag.pixmap().size();
-    record.hotSpot = drag.hotSpot();
-    record.actions = supportedActions;
-    drags.push_back(record);
-    return Qt::CopyAction;
-  }
-
-  std::vector<Drag> drags;
-};
 
 class LocalLibraryFixture : public ::testing::Test
 {

@@ -1,4 +1,5 @@
 #include "FakeItemResolver.hpp"
+#include "RecordingDrags.hpp"
 #include "TestApplication.hpp"
 
 #include <shared_gui_components/MeasureBadge.hpp>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -274,6 +276,7 @@ TEST_P(ClickOrDrag, dependsOnTheStartDragDistance) {
   const PointerCase& c = GetParam();
   const int d = QApplication::startDragDistance();
   ASSERT_GT(d, 2);
+  vantora::test::RecordingDrags recorded;
   ShownItem shown;
   TestItem* item = shown.item;
   QSignalSpy clicked(item, &VTItem::itemClicked);
@@ -282,20 +285,19 @@ TEST_P(ClickOrDrag, dependsOnTheStartDragDistance) {
   const QPoint move = press + QPoint(c.dxTimesD * d + c.dxPlus, c.dyTimesD * d + c.dyPlus);
   QTest::mousePress(item, Qt::LeftButton, {}, press);
   QTest::mouseMove(item, move);
-  const auto drags = shown.holder.findChildren<QDrag*>();
   QTest::mouseRelease(item, Qt::LeftButton, {}, move);
 
   if (c.drags) {
-    ASSERT_EQ(drags.size(), 1);
-    const QDrag* drag = drags.front();
-    EXPECT_EQ(drag->source(), &shown.holder);
-    EXPECT_EQ(drag->mimeData()->text(), plainId.toDragText());
-    EXPECT_EQ(drag->supportedActions(), Qt::CopyAction);
-    EXPECT_EQ(drag->hotSpot(), move);
-    EXPECT_EQ(drag->pixmap().size(), item->size());
+    ASSERT_EQ(recorded.drags.size(), 1u);
+    const auto& drag = recorded.drags.front();
+    EXPECT_EQ(drag.parent, &shown.holder);
+    EXPECT_EQ(QString::fromUtf8(drag.payload), plainId.toDragText());
+    EXPECT_EQ(drag.actions, Qt::CopyAction);
+    EXPECT_EQ(drag.hotSpot, move);
+    EXPECT_EQ(drag.pixmapSize, item->size());
     EXPECT_EQ(clicked.count(), 0);
   } else {
-    EXPECT_TRUE(drags.isEmpty());
+    EXPECT_TRUE(recorded.drags.empty());
     ASSERT_EQ(clicked.count(), 1);
     EXPECT_EQ(clicked.at(0).at(0).value<VTItem*>(), item);
   }
@@ -358,6 +360,45 @@ TEST(VTItem, anItemWithoutAParentIsItsOwnDragSource) {
   ASSERT_EQ(drags.size(), 1);
   EXPECT_EQ(drags.front()->source(), &item);
   EXPECT_EQ(drags.front()->mimeData()->text(), plainId.toDragText());
+}
+
+namespace {
+
+// Takes the drag's parent down inside the drag loop, as closing a page
+// during a drag does.
+class ParentClosingDrags : public vantora::DragService
+{
+ public:
+  ParentClosingDrags() { install(this); }
+  ~ParentClosingDrags() override { install(nullptr); }
+
+  Qt::DropAction exec(QDrag& drag, Qt::DropActions /*supportedActions*/) override {
+    delete drag.parent();
+    return Qt::IgnoreAction;
+  }
+};
+
+}  // namespace
+
+TEST(DragService, runReleasesTheDragUnlessItsParentTookItDown) {
+  {
+    vantora::test::RecordingDrags recorded;
+    QObject parent;
+    QPointer<QDrag> drag(new QDrag(&parent));
+    drag->setMimeData(new QMimeData());
+    EXPECT_EQ(vantora::DragService::run(drag, Qt::CopyAction), Qt::CopyAction);
+    ASSERT_TRUE(drag);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(drag) << "a finished drag is released";
+  }
+  {
+    ParentClosingDrags closing;
+    auto* parent = new QObject();
+    QPointer<QDrag> drag(new QDrag(parent));
+    drag->setMimeData(new QMimeData());
+    EXPECT_EQ(vantora::DragService::run(drag, Qt::CopyAction), Qt::IgnoreAction);
+    EXPECT_FALSE(drag);
+  }
 }
 
 struct DropCase
