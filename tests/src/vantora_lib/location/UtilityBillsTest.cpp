@@ -207,6 +207,45 @@ TEST_F(UtilityBillsTest, addAndRemoveClicksWorkOnTheCurrentSection) {
   EXPECT_TRUE(buttons().addButton()->isEnabled());
 }
 
+// Opening selects each section's top bill in turn: the editor loads only the
+// bill the selection settles on, once, on the next turn.
+TEST_F(UtilityBillsTest, theEditorLoadsOnlyTheSelectionItSettlesOn) {
+  for (int fuel : {FuelType::Electricity, FuelType::Gas, FuelType::Water}) {
+    auto bill = namedBill(m_model, fuel, "bill " + std::to_string(fuel));
+    for (int i = 0; i <= fuel; ++i) {
+      bill.addBillingPeriod();
+    }
+  }
+  namedBill(m_model, FuelType::Steam, "first");
+  auto last = namedBill(m_model, FuelType::Steam, "last");
+  last.addBillingPeriod();
+  last.addBillingPeriod();
+  openPage();
+  const auto settled = list().selectedModelObject();
+  ASSERT_TRUE(settled);
+  ASSERT_TRUE(inspector().utilityBill());
+  EXPECT_EQ(*inspector().utilityBill(), *settled);
+  EXPECT_EQ(inspector().billingPeriodWidgets().size(),
+            settled->cast<model::UtilityBill>().billingPeriods().size());
+  EXPECT_TRUE(inspector().editorShown());
+
+  // Two selections in one turn: only the second is loaded.
+  VTCollapsibleItem* steam = section(FuelType::Steam);
+  steam->setExpanded(true);
+  const auto items = steam->itemList()->items();
+  ASSERT_EQ(items.size(), 2U);
+  const auto shownBefore = inspector().utilityBill();
+  steam->itemList()->selectItem(items[0]);
+  steam->itemList()->selectItem(items[1]);
+  EXPECT_EQ(inspector().utilityBill(), shownBefore) << "nothing is loaded before the turn ends";
+  EXPECT_TRUE(buttons().removeButton()->isEnabled());
+  runQueuedCalls();
+  ASSERT_TRUE(inspector().utilityBill());
+  EXPECT_EQ(*inspector().utilityBill(), last);
+  EXPECT_EQ(inspector().billingPeriodWidgets().size(), 2U);
+  EXPECT_TRUE(inspector().editorShown());
+}
+
 TEST_F(UtilityBillsTest, removingABillOfAnotherFuelKeepsTheSelection) {
   const auto electric = namedBill(m_model, FuelType::Electricity, "Main meter");
   auto gas = namedBill(m_model, FuelType::Gas, "Boiler");
