@@ -144,6 +144,8 @@ void LibraryItemView::setMeasureBadgeType(MeasureBadgeType type) {
 
 void LibraryItemView::setName(const QString& name) {
   m_name = name;
+  // Painted text is not read out: the name is the row's accessible name.
+  setAccessibleName(name);
   update();
 }
 

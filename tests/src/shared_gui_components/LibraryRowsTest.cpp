@@ -118,6 +118,7 @@ TEST_F(LibraryRowsTest, rowsShowTypeSourceNameAndErrors) {
     EXPECT_EQ(row->measureTypeIcon().isNull(), !c.typeIcon) << c.name;
     EXPECT_EQ(row->badgeText(), c.badge) << c.name;
     EXPECT_EQ(row->showsError(), c.error) << c.name;
+    EXPECT_EQ(row->accessibleName(), c.name);
     // The row paints its parts itself: type icon, badge (where the icon is
     // without one), name, and the error icon at the right end.
     const QImage picture = row->grab().toImage();
