@@ -85,14 +85,20 @@ std::unique_ptr<UtilityBillsController> shownPage(const model::Model& model) {
 
 void BM_OpenUtilityBillsPage(benchmark::State& state) {
   const model::Model& model = currentBills->model;
+  std::size_t rows = 0;
   for (auto _ : state) {
     auto page = shownPage(model);
     state.PauseTiming();
+    // The bill the page settles on is loaded, rows and all.
+    rows = static_cast<UtilityBillsInspectorView*>(page->utilityBillsView()->modelObjectInspectorView())
+             ->billingPeriodWidgets()
+             .size();
     page.reset();
     settle();
     state.ResumeTiming();
   }
   state.counters["bills"] = static_cast<double>(model.getConcreteModelObjects<model::UtilityBill>().size());
+  state.counters["rows"] = static_cast<double>(rows);
 }
 BENCHMARK(BM_OpenUtilityBillsPage)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -8,8 +8,22 @@
 #include "MeasureBadgeType.hpp"
 
 #include <QLabel>
+#include <QString>
 
 namespace vantora {
+
+// What a badge of the type shows: its text and its text colour ("#RRGGBB"),
+// for widgets that paint the badge themselves. Empty for a type outside the
+// enumeration.
+struct MeasureBadgeLook
+{
+  QString text;
+  QString colour;
+};
+MeasureBadgeLook measureBadgeLook(MeasureBadgeType type);
+
+// The pixel size of a badge's text.
+constexpr int measureBadgeTextPixels = 12;
 
 class MeasureBadge : public QLabel
 {

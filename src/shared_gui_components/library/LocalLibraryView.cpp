@@ -4,22 +4,34 @@
 
 #include <shared_gui_components/BaseApp.hpp>
 #include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/MeasureBadge.hpp>
 #include <shared_gui_components/VTViewSwitcher.hpp>
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vantora {
 
 namespace {
 
   const char* const kEmphasisProperty = "hasEmphasis";
+
+  // A row's geometry: its height, the margin at either end (the style
+  // sheet's border lies under it), the gap between the parts, and the parts'
+  // sizes.
+  constexpr int rowHeight = 35;
+  constexpr int rowMargin = 5;
+  constexpr int spacing = 6;
+  constexpr int typeIconSide = 25;
+  constexpr int badgeWidth = 25;
+  constexpr int errorIconSide = 24;
 
   // Every row shows one of a few pictures: each is read and scaled once.
   QPixmap scaledImage(const QString& path, int side, Qt::TransformationMode mode) {
@@ -111,36 +123,85 @@ void VTDragableView::leaveEvent(QEvent* /*event*/) {
   m_mouseDown = false;
 }
 
-LibraryItemView::LibraryItemView(QWidget* parent)
-  : VTDragableView(parent),
-    measureTypeLabel(new QLabel()),
-    measureBadge(new MeasureBadge()),
-    nameLabel(new QLabel(QStringLiteral("Measure"))),
-    errorLabel(new QLabel()) {
-  setFixedHeight(35);
+LibraryItemView::LibraryItemView(QWidget* parent) : VTDragableView(parent), m_name(QStringLiteral("Measure")) {
+  setFixedHeight(rowHeight);
   setObjectName(QStringLiteral("Container"));
   setProperty(kEmphasisProperty, false);
   // The style sheet's background needs the widget to paint it.
   setAttribute(Qt::WA_StyledBackground);
+  setMeasureBadgeType(MeasureBadgeType::MyMeasure);
+}
 
-  auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(5, 0, 5, 0);
+void LibraryItemView::setMeasureTypeIcon(const QPixmap& icon) {
+  m_measureTypeIcon = icon;
+  update();
+}
 
-  measureTypeLabel->setFixedSize(25, 25);
-  measureTypeLabel->hide();
-  layout->addWidget(measureTypeLabel, 1);
+void LibraryItemView::setMeasureBadgeType(MeasureBadgeType type) {
+  m_badge = measureBadgeLook(type);
+  update();
+}
 
-  measureBadge->setFixedWidth(25);
-  measureBadge->setMeasureBadgeType(MeasureBadgeType::MyMeasure);
-  layout->addWidget(measureBadge, 1);
+void LibraryItemView::setName(const QString& name) {
+  m_name = name;
+  // Painted text is not read out: the name is the row's accessible name.
+  setAccessibleName(name);
+  update();
+}
 
-  layout->addWidget(nameLabel, 1);
-  layout->addStretch();
+void LibraryItemView::setShowsError(bool showsError) {
+  m_showsError = showsError;
+  update();
+}
 
-  errorLabel->setPixmap(scaledImage(QStringLiteral(":/images/broken_script.png"), 24, Qt::FastTransformation));
-  errorLabel->setFixedSize(24, 24);
-  errorLabel->hide();
-  layout->addWidget(errorLabel, 2);
+const QPixmap& LibraryItemView::errorIcon() {
+  static const QPixmap icon =
+    scaledImage(QStringLiteral(":/images/broken_script.png"), errorIconSide, Qt::FastTransformation);
+  return icon;
+}
+
+QSize LibraryItemView::sizeHint() const {
+  int width = 2 * rowMargin + badgeWidth + spacing + fontMetrics().horizontalAdvance(m_name);
+  if (!m_measureTypeIcon.isNull()) {
+    width += typeIconSide + spacing;
+  }
+  if (m_showsError) {
+    width += spacing + errorIconSide;
+  }
+  return {width, rowHeight};
+}
+
+void LibraryItemView::paintEvent(QPaintEvent* /*event*/) {
+  // The background and border are the style sheet's, drawn before this.
+  QPainter painter(this);
+  const QRect inner = rect().adjusted(rowMargin, 0, -rowMargin, 0);
+  const auto centred = [&](int x, int width, int height) {
+    return QRect(x, inner.top() + (inner.height() - height) / 2, width, height);
+  };
+  int x = inner.left();
+  if (!m_measureTypeIcon.isNull()) {
+    painter.drawPixmap(centred(x, typeIconSide, typeIconSide), m_measureTypeIcon);
+    x += typeIconSide + spacing;
+  }
+
+  QFont badgeFont = font();
+  badgeFont.setPixelSize(measureBadgeTextPixels);
+  painter.setFont(badgeFont);
+  painter.setPen(QColor(m_badge.colour));
+  // A badge wider than its column is cut, as a label of that width would be.
+  painter.drawText(centred(x, badgeWidth, inner.height()), Qt::AlignLeft | Qt::AlignVCenter, m_badge.text);
+  x += badgeWidth + spacing;
+
+  int right = inner.right() + 1;
+  if (m_showsError) {
+    right -= errorIconSide;
+    painter.drawPixmap(centred(right, errorIconSide, errorIconSide), errorIcon());
+    right -= spacing;
+  }
+  painter.setFont(font());
+  painter.setPen(palette().color(QPalette::WindowText));
+  painter.drawText(QRect(x, inner.top(), std::max(0, right - x), inner.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   m_name);
 }
 
 const QString& LibraryItemView::styleRules() {
@@ -297,19 +358,13 @@ QWidget* LibraryItemDelegate::view(QSharedPointer<VTListItem> dataSource) {
 
   const QString image = measureTypeImage(measure.measureType());
   if (!image.isEmpty()) {
-    widget->measureTypeLabel->setPixmap(scaledImage(image, 25, Qt::SmoothTransformation));
-    widget->measureTypeLabel->show();
+    widget->setMeasureTypeIcon(scaledImage(image, 25, Qt::SmoothTransformation));
   }
-  widget->measureBadge->setMeasureBadgeType(item->source() == LibrarySource::QmxLibrary ? MeasureBadgeType::QMXMeasure
-                                                                                          : MeasureBadgeType::MyMeasure);
-  widget->nameLabel->setText(QString::fromStdString(measure.displayName()));
-  if (measure.error()) {
-    widget->setToolTip(QString::fromStdString(*measure.error()));
-    widget->errorLabel->show();
-  } else {
-    widget->setToolTip(QString::fromStdString(measure.description()));
-    widget->errorLabel->hide();
-  }
+  widget->setMeasureBadgeType(item->source() == LibrarySource::QmxLibrary ? MeasureBadgeType::QMXMeasure
+                                                                          : MeasureBadgeType::MyMeasure);
+  widget->setName(QString::fromStdString(measure.displayName()));
+  widget->setShowsError(measure.error().has_value());
+  widget->setToolTip(QString::fromStdString(measure.error() ? *measure.error() : measure.description()));
 
   connect(widget, &LibraryItemView::dragRequested, item.data(), &LibraryItem::dragItem);
   widget->setHasEmphasis(item->isSelected());

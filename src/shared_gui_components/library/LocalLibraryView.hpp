@@ -8,9 +8,11 @@
 
 #include "VTDragPixmapData.hpp"
 
+#include <shared_gui_components/MeasureBadge.hpp>
 #include <shared_gui_components/VTCollapsibleView.hpp>
 #include <shared_gui_components/VTListView.hpp>
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -23,7 +25,6 @@ class BaseApp;
 class CheckForUpdateButton;
 class DuplicateButton;
 class GrayButton;
-class MeasureBadge;
 class MyMeasuresFolderButton;
 class VTViewSwitcher;
 
@@ -51,10 +52,11 @@ class VTDragableView : public QWidget
   QPoint m_dragStartPosition;
 };
 
-// The row of one measure: type icon, source badge, name, error icon. Its
-// grey and its orange (emphasis) look come from styleRules(), which the
-// widget that holds the rows carries once for all of them: a style sheet of
-// its own on each row would make building a thousand rows several times slower.
+// The row of one measure: type icon, source badge, name, error icon. A
+// library holds a thousand rows, so a row is one widget that paints its
+// contents itself, with no child widgets or layout. Its grey and its orange
+// (emphasis) look come from styleRules(), which the widget that holds the
+// rows carries once for all of them.
 class LibraryItemView : public VTDragableView
 {
   Q_OBJECT
@@ -65,13 +67,32 @@ class LibraryItemView : public VTDragableView
   static const QString& styleRules();
   bool hasEmphasis() const;
 
-  QLabel* measureTypeLabel;
-  MeasureBadge* measureBadge;
-  QLabel* nameLabel;
-  QLabel* errorLabel;
+  // A null pixmap shows no type icon, and the badge takes its place.
+  void setMeasureTypeIcon(const QPixmap& icon);
+  void setMeasureBadgeType(MeasureBadgeType type);
+  void setName(const QString& name);
+  void setShowsError(bool showsError);
+
+  const QPixmap& measureTypeIcon() const { return m_measureTypeIcon; }
+  const QString& badgeText() const { return m_badge.text; }
+  const QString& name() const { return m_name; }
+  bool showsError() const { return m_showsError; }
+  // The broken-script picture shown while showsError().
+  static const QPixmap& errorIcon();
+
+  QSize sizeHint() const override;
 
  public slots:
   void setHasEmphasis(bool hasEmphasis);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QPixmap m_measureTypeIcon;
+  MeasureBadgeLook m_badge;
+  QString m_name;
+  bool m_showsError = false;
 };
 
 class LibraryGroupItemHeader : public LightGradientHeader

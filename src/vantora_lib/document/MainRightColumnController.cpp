@@ -91,18 +91,17 @@ namespace {
 }  // namespace
 
 MainRightColumnController::MainRightColumnController(const model::Model& model, const path& resourcesPath)
-  : m_measureLibraryController(std::make_shared<LocalLibraryController>(BaseApp::instance(), false)),
-    m_horizontalTabWidget(new HorizontalTabWidget()),
+  : m_horizontalTabWidget(new HorizontalTabWidget()),
     m_myModelView(nullptr),
     m_libraryView(nullptr),
     m_editView(nullptr),
     m_model(model),
     m_resourcesPath(resourcesPath) {
-  if (QWidget* library = measureLibraryView()) {
-    library->setStyleSheet(QStringLiteral("QStackedWidget { border-top: 0px; }"));
-  }
+  // The measure library is built when the Measures tab first shows it; the
+  // previous column's library must not be reset or asked for a selection
+  // meanwhile.
   if (BaseApp* app = BaseApp::instance()) {
-    app->measureManager().setLibraryController(m_measureLibraryController);
+    app->measureManager().setLibraryController(nullptr);
   }
   adoptQObject(m_horizontalTabWidget);
 
@@ -134,6 +133,19 @@ MainRightColumnController::~MainRightColumnController() {
   m_systemItemMap.clear();
   m_measureLibraryController.reset();
   m_inspectorController.reset();
+}
+
+QWidget* MainRightColumnController::ensureMeasureLibraryView() {
+  if (!m_measureLibraryController) {
+    m_measureLibraryController = std::make_shared<LocalLibraryController>(BaseApp::instance(), false);
+    if (QWidget* library = measureLibraryView()) {
+      library->setStyleSheet(QStringLiteral("QStackedWidget { border-top: 0px; }"));
+    }
+    if (BaseApp* app = BaseApp::instance()) {
+      app->measureManager().setLibraryController(m_measureLibraryController);
+    }
+  }
+  return measureLibraryView();
 }
 
 QWidget* MainRightColumnController::measureLibraryView() const {
@@ -314,7 +326,7 @@ void MainRightColumnController::configureForSimulationSettingsSubTab(int /*subTa
 void MainRightColumnController::configureForScriptsSubTab(int /*subTabID*/) {
   // The measure editor is still to come: the Edit page stays empty.
   const std::shared_ptr<VTDocument> document = currentDocument();
-  setLibraryView(measureLibraryView());
+  setLibraryView(ensureMeasureLibraryView());
   setMyModelView(nullptr);
   setEditView(nullptr);
   if (document) {

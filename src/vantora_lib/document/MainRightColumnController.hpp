@@ -69,8 +69,8 @@ class MainRightColumnController : public VTQObjectController
   QStackedWidget* libraryView() const { return m_libraryView; }
   QStackedWidget* editView() const { return m_editView; }
   InspectorController* inspectorController() const { return m_inspectorController.get(); }
-  // The measure library of the Measures tab's Library page; the measure
-  // manager holds it too.
+  // The measure library of the Measures tab's Library page, built when that
+  // tab first shows it (null until then); the measure manager holds it too.
   std::shared_ptr<LocalLibraryController> measuresLibraryController() const { return m_measureLibraryController; }
   // The item last given to inspectModelObjectByItem; null once it is gone.
   VTItem* currentItem() const;
@@ -120,6 +120,9 @@ class MainRightColumnController : public VTQObjectController
   void setRemoveButtonVisible(bool visible);
   // The measure library's panel while it exists; the Library page never deletes it.
   QWidget* measureLibraryView() const;
+  // The same, building the library and handing it to the measure manager
+  // the first time.
+  QWidget* ensureMeasureLibraryView();
 
   std::shared_ptr<LocalLibraryController> m_measureLibraryController;
   HorizontalTabWidget* m_horizontalTabWidget;

@@ -9,6 +9,8 @@
 
 #include <boost/assert.hpp>
 
+#include <QTimer>
+
 namespace vantora {
 
 UtilityBillsController::UtilityBillsController(const model::Model& model)
@@ -49,10 +51,24 @@ void UtilityBillsController::enableAddNewObjectButton(bool enable) {
   }
 }
 
-void UtilityBillsController::onSelectItem(VTItem* item) {
-  subTabView()->inspectorView()->selectItem(item);
+void UtilityBillsController::onSelectItem(VTItem* /*item*/) {
+  // Every section's first listing selects its top bill, so a page opening
+  // selects up to twelve bills in a row: the editor loads only the one the
+  // selection settles on, on the next turn.
+  if (!m_loadPending) {
+    m_loadPending = true;
+    QTimer::singleShot(0, this, &UtilityBillsController::loadSelectedBill);
+  }
   subTabView()->itemSelectorButtons()->disableAddButton();
   subTabView()->itemSelectorButtons()->enableRemoveButton();
+}
+
+void UtilityBillsController::loadSelectedBill() {
+  m_loadPending = false;
+  // A selection cleared meanwhile has already emptied the editor.
+  if (VTItem* item = subTabView()->itemSelector()->selectedItem()) {
+    subTabView()->inspectorView()->selectItem(item);
+  }
 }
 
 void UtilityBillsController::onClearSelection() {

@@ -44,8 +44,12 @@ class UtilityBillsController : public ModelSubTabController
   using ModelSubTabController::onPurgeObjects;
 
  private:
+  void loadSelectedBill();
+
   // Null, with the failure logged, for a page built otherwise.
   UtilityBillsInspectorView* inspector() const;
+
+  bool m_loadPending = false;
 };
 
 }  // namespace vantora

@@ -235,6 +235,12 @@ void BillingPeriodWidget::unbindEditors() {
   m_cost->unbind();
 }
 
+void BillingPeriodWidget::rebind(const model::BillingPeriod& billingPeriod) {
+  // The only signal the row follows is its bill's change.
+  disconnectAllSignals();
+  attach(billingPeriod);
+}
+
 void BillingPeriodWidget::modelObjectChanged() {
   if (!m_billingPeriod || m_billingPeriod->empty()) {
     return;
@@ -477,8 +483,7 @@ void UtilityBillsInspectorView::attach(const model::UtilityBill& utilityBill) {
       std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
   }
 
-  deleteBillingPeriodWidgets();
-  addBillingPeriodWidgets();
+  refillBillingPeriodWidgets();
   updateRunPeriodDates();
 }
 
@@ -560,6 +565,34 @@ void UtilityBillsInspectorView::deleteBillingPeriodWidgets() {
   m_billingPeriodHeaderWidget = nullptr;
   m_energyUseLabel = nullptr;
   m_peakLabel = nullptr;
+}
+
+void UtilityBillsInspectorView::refillBillingPeriodWidgets() {
+  const std::vector<model::BillingPeriod> periods =
+    m_utilityBill ? m_utilityBill->billingPeriods() : std::vector<model::BillingPeriod>();
+  const bool electric = m_utilityBill && m_utilityBill->fuelType() == FuelType::Electricity;
+  // Building and styling three dozen rows of editors costs far more than
+  // binding them again, so rows of the same shape (the format is the page's,
+  // the peak column comes with electricity) take the new bill's periods.
+  if (m_rebuildPending || periods.empty() || m_billingPeriodWidgets.empty() ||
+      (m_billingPeriodWidgets.front()->peakEdit() != nullptr) != electric) {
+    deleteBillingPeriodWidgets();
+    addBillingPeriodWidgets();
+    return;
+  }
+  while (m_billingPeriodWidgets.size() > periods.size()) {
+    BillingPeriodWidget* row = m_billingPeriodWidgets.back();
+    m_billingPeriodWidgets.pop_back();
+    row->unbindEditors();
+    delete row;
+  }
+  for (std::size_t i = 0; i < periods.size(); ++i) {
+    if (i < m_billingPeriodWidgets.size()) {
+      m_billingPeriodWidgets[i]->rebind(periods[i]);
+    } else {
+      addBillingPeriodWidget(periods[i]);
+    }
+  }
 }
 
 void UtilityBillsInspectorView::rebuildBillingPeriodWidgets() {

@@ -80,6 +80,9 @@ class BillingPeriodWidget
 
   // Ends the bound editors' bindings; the row is about to go.
   void unbindEditors();
+  // Shows another period of the same fuel's shape; what was typed and not
+  // yet written goes to the period it was typed for.
+  void rebind(const model::BillingPeriod& billingPeriod);
 
  public slots:
   void modelObjectChanged();
@@ -161,6 +164,8 @@ class UtilityBillsInspectorView
   void addBillingPeriodWidget(const model::BillingPeriod& billingPeriod);
   void addBillingPeriodWidgets();
   void deleteBillingPeriodWidgets();
+  // The rows for the bill just attached, reusing the rows there are.
+  void refillBillingPeriodWidgets();
   void rebuildBillingPeriodWidgets();
   bool billSelected() const;
 

@@ -29,6 +29,18 @@ namespace {
 class LibraryRowsTest : public LocalLibraryFixture
 {};
 
+// Whether anything but the row's grey background is painted inside `area`.
+bool paintedIn(const QImage& image, const QRect& area) {
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.pixelColor(x, y).name() != QStringLiteral("#d5d5d5")) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 // A measure.xml that the SDK reads with an error but with its tag.
 const char* kClasslessMeasure = R"(<?xml version="1.0"?>
 <measure>
@@ -103,18 +115,26 @@ TEST_F(LibraryRowsTest, rowsShowTypeSourceNameAndErrors) {
                         Case{"Report One", true, "QMX", false}, Case{"Broken Measure", true, "My", true}}) {
     LibraryItemView* row = rowNamed(controller, c.name);
     ASSERT_NE(row, nullptr) << c.name;
-    EXPECT_EQ(!row->measureTypeLabel->isHidden(), c.typeIcon) << c.name;
-    EXPECT_EQ(row->measureTypeLabel->pixmap().isNull(), !c.typeIcon) << c.name;
-    EXPECT_EQ(row->measureBadge->text(), c.badge) << c.name;
-    EXPECT_EQ(!row->errorLabel->isHidden(), c.error) << c.name;
+    EXPECT_EQ(row->measureTypeIcon().isNull(), !c.typeIcon) << c.name;
+    EXPECT_EQ(row->badgeText(), c.badge) << c.name;
+    EXPECT_EQ(row->showsError(), c.error) << c.name;
+    EXPECT_EQ(row->accessibleName(), c.name);
+    // The row paints its parts itself: type icon, badge (where the icon is
+    // without one), name, and the error icon at the right end.
+    const QImage picture = row->grab().toImage();
+    ASSERT_GE(picture.width(), 150) << c.name;
+    EXPECT_EQ(paintedIn(picture, QRect(8, 12, 20, 11)), true) << c.name << ": icon or badge";
+    EXPECT_EQ(paintedIn(picture, QRect(38, 12, 20, 11)), true) << c.name << ": badge or name";
+    EXPECT_EQ(paintedIn(picture, QRect(75, 12, 40, 11)), true) << c.name << ": name";
+    EXPECT_EQ(paintedIn(picture, QRect(picture.width() - 25, 12, 16, 11)), c.error) << c.name << ": error icon";
     if (c.error) {
       EXPECT_TRUE(row->toolTip().contains("class_name")) << row->toolTip().toStdString();
     } else {
       EXPECT_EQ(row->toolTip(), QString("Does ") + c.name);
     }
   }
-  EXPECT_EQ(rowNamed(controller, "Model One")->measureTypeLabel->pixmap().size(), QSize(25, 25));
-  EXPECT_EQ(rowNamed(controller, "Broken Measure")->errorLabel->pixmap().size(), QSize(24, 24));
+  EXPECT_EQ(rowNamed(controller, "Model One")->measureTypeIcon().size(), QSize(25, 25));
+  EXPECT_EQ(LibraryItemView::errorIcon().size(), QSize(24, 24));
 }
 
 TEST_F(LibraryRowsTest, aClickTogglesTheRowsSelectionAndItsLook) {

@@ -171,7 +171,7 @@ inline std::vector<LibraryItemView*> rowsOf(const LocalLibraryController& contro
 
 inline LibraryItemView* rowNamed(const LocalLibraryController& controller, const QString& displayName) {
   for (auto* row : rowsOf(controller)) {
-    if (row->nameLabel->text() == displayName) {
+    if (row->name() == displayName) {
       return row;
     }
   }

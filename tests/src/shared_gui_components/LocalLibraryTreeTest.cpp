@@ -324,6 +324,6 @@ TEST_F(LocalLibraryTreeTest, theManagersRefreshAgainstTheRealServerRebuildsTheTr
   EXPECT_EQ(displayNamesOf(*listOf(*controller, "Envelope", "Form")), std::vector<std::string>{"Mine"});
   EXPECT_EQ(displayNamesOf(*listOf(*controller, "Reporting", "QAQC")), std::vector<std::string>{"Theirs"});
   ASSERT_TRUE(rowNamed(*controller, "Mine"));
-  EXPECT_EQ(rowNamed(*controller, "Mine")->measureBadge->text(), "My");
-  EXPECT_EQ(rowNamed(*controller, "Theirs")->measureBadge->text(), "QMX");
+  EXPECT_EQ(rowNamed(*controller, "Mine")->badgeText(), "My");
+  EXPECT_EQ(rowNamed(*controller, "Theirs")->badgeText(), "QMX");
 }

@@ -489,6 +489,12 @@ TEST_F(MainRightColumnTest, everyTabSwitchConfiguresTheColumnAndMeasuresHideMyMo
 }
 
 TEST_F(MainRightColumnTest, theMeasuresTabShowsTheMeasureLibraryWhichOtherTabsOnlyTakeOut) {
+  // Built when the Measures tab first shows it, not with every new model.
+  for (const int tab : {LOADS, SITE, HVAC_SYSTEMS}) {
+    test::configureFor(*column, tab, 0);
+    EXPECT_FALSE(column->measuresLibraryController()) << tab;
+  }
+  test::configureFor(*column, MEASURES, 0);
   const auto library = column->measuresLibraryController();
   ASSERT_TRUE(library);
   const QPointer<LocalLibraryView> panel = library->localLibraryView();
@@ -517,7 +523,7 @@ TEST_F(MainRightColumnTest, theDuplicateButtonFollowsTheSelectedLibraryMeasure) 
   const QPointer<LocalLibraryView> panel = column->measuresLibraryController()->localLibraryView();
   LibraryItemView* row = nullptr;
   for (auto* candidate : panel->findChildren<LibraryItemView*>()) {
-    if (!candidate->isHidden() && candidate->nameLabel->text() == "Column Measure") {
+    if (!candidate->isHidden() && candidate->name() == "Column Measure") {
       row = candidate;
     }
   }

@@ -2,6 +2,7 @@
 // save-first question of Apply Measure Now, the My Measures folder, and the
 // notice of each dialog still to come.
 
+#include "RightColumnSupport.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include "common/LoopbackHttpServer.hpp"
@@ -83,6 +84,7 @@ TEST_F(VTDocumentDialogsTest, theMeasureLibrarysFindButtonOpensTheOnlineMeasureL
   const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "find.vtm"));
   LoopbackHttpServer library(LoopbackHttpServer::Reply{});
   RemoteQMX::setBaseUrl(library.baseUrl().toStdString());
+  test::configureFor(*document->mainRightColumnController(), MEASURES, 0);
   const auto panel = document->mainRightColumnController()->measuresLibraryController()->localLibraryView();
   ASSERT_TRUE(panel);
   dialogs().acknowledge(Kind::Information, "Not Available");

@@ -207,6 +207,45 @@ TEST_F(UtilityBillsTest, addAndRemoveClicksWorkOnTheCurrentSection) {
   EXPECT_TRUE(buttons().addButton()->isEnabled());
 }
 
+// Opening selects each section's top bill in turn: the editor loads only the
+// bill the selection settles on, once, on the next turn.
+TEST_F(UtilityBillsTest, theEditorLoadsOnlyTheSelectionItSettlesOn) {
+  for (int fuel : {FuelType::Electricity, FuelType::Gas, FuelType::Water}) {
+    auto bill = namedBill(m_model, fuel, "bill " + std::to_string(fuel));
+    for (int i = 0; i <= fuel; ++i) {
+      bill.addBillingPeriod();
+    }
+  }
+  namedBill(m_model, FuelType::Steam, "first");
+  auto last = namedBill(m_model, FuelType::Steam, "last");
+  last.addBillingPeriod();
+  last.addBillingPeriod();
+  openPage();
+  const auto settled = list().selectedModelObject();
+  ASSERT_TRUE(settled);
+  ASSERT_TRUE(inspector().utilityBill());
+  EXPECT_EQ(*inspector().utilityBill(), *settled);
+  EXPECT_EQ(inspector().billingPeriodWidgets().size(),
+            settled->cast<model::UtilityBill>().billingPeriods().size());
+  EXPECT_TRUE(inspector().editorShown());
+
+  // Two selections in one turn: only the second is loaded.
+  VTCollapsibleItem* steam = section(FuelType::Steam);
+  steam->setExpanded(true);
+  const auto items = steam->itemList()->items();
+  ASSERT_EQ(items.size(), 2U);
+  const auto shownBefore = inspector().utilityBill();
+  steam->itemList()->selectItem(items[0]);
+  steam->itemList()->selectItem(items[1]);
+  EXPECT_EQ(inspector().utilityBill(), shownBefore) << "nothing is loaded before the turn ends";
+  EXPECT_TRUE(buttons().removeButton()->isEnabled());
+  runQueuedCalls();
+  ASSERT_TRUE(inspector().utilityBill());
+  EXPECT_EQ(*inspector().utilityBill(), last);
+  EXPECT_EQ(inspector().billingPeriodWidgets().size(), 2U);
+  EXPECT_TRUE(inspector().editorShown());
+}
+
 TEST_F(UtilityBillsTest, removingABillOfAnotherFuelKeepsTheSelection) {
   const auto electric = namedBill(m_model, FuelType::Electricity, "Main meter");
   auto gas = namedBill(m_model, FuelType::Gas, "Boiler");
@@ -426,6 +465,70 @@ INSTANTIATE_TEST_SUITE_P(
                 true},
     ColumnsCase{2, FuelType::Steam, {"End Date", "Billing Period Days", "Energy Use (lb)", "Cost", ""}, false, true,
                 true, false}));
+
+// Another bill of the same shape takes over the rows there are: each row
+// then reads and writes its new period, and an edit not finished when the
+// bill changes lands in the period it was typed for.
+TEST_F(BillEditor, anotherBillsRowsReadAndWriteItsOwnPeriods) {
+  auto a = namedBill(m_model, FuelType::Electricity, "a");
+  for (double consumption : {100.0, 200.0, 300.0}) {
+    ASSERT_TRUE(a.addBillingPeriod().setConsumption(consumption));
+  }
+  auto b = namedBill(m_model, FuelType::Electricity, "b");
+  for (double consumption : {7.0, 8.0}) {
+    ASSERT_TRUE(b.addBillingPeriod().setConsumption(consumption));
+  }
+  ASSERT_TRUE(b.billingPeriods()[0].setStartDate(Date(MonthOfYear(1), 15, 2021)));
+  auto gas = namedBill(m_model, FuelType::Gas, "gas");
+  ASSERT_TRUE(gas.addBillingPeriod().setConsumption(5.0));
+  const auto consumptions = [](const model::UtilityBill& bill) {
+    std::vector<double> values;
+    for (const auto& period : bill.billingPeriods()) {
+      values.push_back(period.consumption().value_or(-1));
+    }
+    return values;
+  };
+
+  auto& editor = inspect(a);
+  test::typeText(editor.billingPeriodWidgets()[1]->energyUseEdit(), "250");
+
+  struct Step
+  {
+    model::UtilityBill bill;
+    std::vector<double> shown;
+    QDate firstStart;
+  };
+  const Step steps[] = {{b, {7, 8}, QDate(2021, 1, 15)},
+                        {gas, {5}, QDate(2021, 1, 1)},
+                        {a, {100, 250, 300}, QDate(2021, 1, 1)},
+                        {b, {7, 8}, QDate(2021, 1, 15)}};
+  for (const Step& step : steps) {
+    editor.selectModelObject(step.bill);
+    const std::string name = step.bill.nameString();
+    ASSERT_EQ(editor.billingPeriodWidgets().size(), step.shown.size()) << name;
+    const bool electric = step.bill.fuelType() == FuelType::Electricity;
+    for (std::size_t i = 0; i < step.shown.size(); ++i) {
+      const BillingPeriodWidget* row = editor.billingPeriodWidgets()[i];
+      EXPECT_DOUBLE_EQ(QString::fromStdString(test::shownText(*row->energyUseEdit())).toDouble(), step.shown[i])
+        << name << " row " << i;
+      EXPECT_EQ(row->peakEdit() != nullptr, electric) << name;
+    }
+    EXPECT_EQ(editor.billingPeriodWidgets().front()->startDateEdit()->date(), step.firstStart) << name;
+    EXPECT_EQ(editor.deleteButtonGroup()->buttons().size(), static_cast<int>(step.shown.size())) << name;
+  }
+  EXPECT_EQ(consumptions(a), (std::vector<double>{100, 250, 300}));
+
+  typeAndEnter(editor.billingPeriodWidgets()[0]->energyUseEdit(), "9");
+  EXPECT_EQ(consumptions(b), (std::vector<double>{9, 8}));
+  EXPECT_EQ(consumptions(a), (std::vector<double>{100, 250, 300}));
+  // A change of a bill that is no longer shown reaches no row.
+  ASSERT_TRUE(a.billingPeriods()[0].setStartDate(Date(MonthOfYear(1), 20, 2021)));
+  EXPECT_EQ(editor.billingPeriodWidgets().front()->startDateEdit()->date(), QDate(2021, 1, 15));
+  QTest::mouseClick(editor.billingPeriodWidgets()[1]->deleteButton(), Qt::LeftButton);
+  runQueuedCalls();
+  EXPECT_EQ(consumptions(b), (std::vector<double>{9}));
+  EXPECT_EQ(consumptions(a), (std::vector<double>{100, 250, 300}));
+}
 
 TEST_F(BillEditor, deletingTheMiddleOfThreePeriodsErasesExactlyThatOne) {
   auto bill = namedBill(m_model, FuelType::Electricity, "bill");
