@@ -344,9 +344,9 @@ namespace {
     return getField(surface, "Surface Type").value_or("");
   }
 
-  // The surfaces of the zone a radiant unit heats or cools: every surface for
-  // shares of its radiant heat; for a low-temperature system, those built with
-  // a heat source inside, of the kind the unit names.
+  // The surfaces of the zone a radiant unit heats or cools: every surface with
+  // a construction for shares of its radiant heat; for a low-temperature
+  // system, those built with a heat source inside, of the kind the unit names.
   std::vector<model::Surface> radiantSurfaces(const ModelObject& unit, const model::ThermalZone& zone) {
     const auto* room = roomUnitOf(unit.iddObjectType());
     std::vector<model::Surface> surfaces;
@@ -361,9 +361,13 @@ namespace {
     const bool ceilings = istringEqual(kind, "Ceilings") || istringEqual(kind, "CeilingsandFloors");
     for (const auto& space : zone.spaces()) {
       for (const auto& surface : space.surfaces()) {
+        // A surface without a construction does not reach the engine.
+        const auto construction = surface.construction();
+        if (!construction) {
+          continue;
+        }
         if (room->radiates == Radiates::ThroughSources) {
-          const auto construction = surface.construction();
-          if (!construction || !construction->optionalCast<model::ConstructionWithInternalSource>()) {
+          if (!construction->optionalCast<model::ConstructionWithInternalSource>()) {
             continue;
           }
           const std::string type = surfaceType(surface);
@@ -395,7 +399,7 @@ namespace {
                                                                && radiantSurfaces(object, *zone).empty()) {
       return std::string(room->radiates == Radiates::ThroughSources
                            ? "its zone has no surface of its kind built with a heat source inside"
-                           : "its zone has no surfaces for its radiant heat");
+                           : "its zone has no surfaces with a construction for its radiant heat");
     }
     return std::nullopt;
   }

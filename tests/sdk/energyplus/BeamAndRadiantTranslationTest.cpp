@@ -451,7 +451,7 @@ TEST(BeamAndRadiantTranslation, whatTheEngineCannotTakeIsLeftOutByName) {
   Model model;
   PlantLoop hot = named(PlantLoop(model), "Hot Water");
   AirLoopHVAC air = named(AirLoopHVAC(model), "Air");
-  // A zone without surfaces, and one whose surfaces hold no heat source.
+  // A zone without surfaces, and one whose surfaces have no construction.
   ThermalZone bare = named(ThermalZone(model), "Bare");
   ThermalZone plainRoom = named(ThermalZone(model), "Plain");
   room(model, plainRoom, std::nullopt, std::nullopt);
@@ -459,6 +459,8 @@ TEST(BeamAndRadiantTranslation, whatTheEngineCannotTakeIsLeftOutByName) {
 
   auto radiant = named(ZoneHVACBaseboardRadiantConvectiveElectric(model), "Bare Radiant Baseboard");
   EXPECT_TRUE(radiant.addToThermalZone(bare));
+  auto heater = named(ZoneHVACHighTemperatureRadiant(model), "Plain Heater");
+  EXPECT_TRUE(heater.addToThermalZone(plainRoom));
   auto floorHeating = named(ZoneHVACLowTemperatureRadiantElectric(model), "Plain Floor Heating");
   EXPECT_TRUE(floorHeating.addToThermalZone(plainRoom));
   auto dry = named(ZoneHVACLowTempRadiantVarFlow(model), "Plain Dry Slab");
@@ -476,7 +478,9 @@ TEST(BeamAndRadiantTranslation, whatTheEngineCannotTakeIsLeftOutByName) {
   const auto warnings = textOf(forward.warnings());
   // (name, reason)
   for (const auto& [name, reason] :
-       {std::pair<std::string, std::string>{"Bare Radiant Baseboard", "its zone has no surfaces for its radiant heat"},
+       {std::pair<std::string, std::string>{"Bare Radiant Baseboard",
+                                            "its zone has no surfaces with a construction for its radiant heat"},
+        {"Plain Heater", "its zone has no surfaces with a construction for its radiant heat"},
         {"Plain Floor Heating", "its zone has no surface of its kind built with a heat source inside"},
         {"Plain Dry Slab", "it has no coil"},
         {"Served Beam", "its coil is on no plant loop"},
@@ -484,7 +488,8 @@ TEST(BeamAndRadiantTranslation, whatTheEngineCannotTakeIsLeftOutByName) {
         {"Dry Panel", "its coil is on no plant loop"}}) {
     EXPECT_NE(warnings.find("'" + name + "' is left out: " + reason), std::string::npos) << name << "\n" << warnings;
   }
-  for (const auto type : {T::ZoneHVAC_Baseboard_RadiantConvective_Electric, T::ZoneHVAC_LowTemperatureRadiant_Electric,
+  for (const auto type : {T::ZoneHVAC_Baseboard_RadiantConvective_Electric, T::ZoneHVAC_HighTemperatureRadiant,
+                          T::ZoneHVAC_LowTemperatureRadiant_Electric,
                           T::ZoneHVAC_LowTemperatureRadiant_VariableFlow, T::AirTerminal_SingleDuct_ConstantVolume_FourPipeBeam,
                           T::AirTerminal_SingleDuct_ConstantVolume_CooledBeam, T::ZoneHVAC_CoolingPanel_RadiantConvective_Water,
                           T::ZoneHVAC_LowTemperatureRadiant_SurfaceGroup}) {
