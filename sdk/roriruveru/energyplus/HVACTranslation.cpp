@@ -88,7 +88,12 @@ namespace {
     const TranslationRow* row = rowForModelType(object.iddObjectType());
     const bool ownObject = row != nullptr
                            && (row->forward == forwardHVACComponent || row->forward == forwardReheatTerminal
-                               || row->forward == forwardWaterHeater);
+                               || row->forward == forwardWaterHeater || row->forward == forwardBeamTerminal
+                               || row->forward == forwardInductionTerminal);
+    // A beam without water is left out: its zone gets air straight from the loop.
+    if (row != nullptr && row->forward == forwardBeamTerminal && whyNoWater(object)) {
+      return std::nullopt;
+    }
     if (row == nullptr || (!ownObject && !branchStandIn(component))) {
       if (object.iddObjectType() == T::VT_AirLoopHVAC_OutdoorAirSystem) {
         return IddObjectType(T::AirLoopHVAC_OutdoorAirSystem);
@@ -458,15 +463,21 @@ namespace {
       return m_context.workspace().getObjectByTypeAndName(T(type), name);
     }
 
-    // The model object a translated component became.
-    std::optional<HVACComponent> component(const std::string& engineType, const std::string& name) {
+    // The model object a translated component became; on a branch, the part
+    // of a unit that stands there for it (`inletNode`: the branch's node before it).
+    std::optional<HVACComponent> component(const std::string& engineType, const std::string& name,
+                                           const std::optional<std::string>& inletNode = std::string()) {
       const auto type = typeNamed(engineType);
       const TranslationRow* row = type ? rowForEngineType(*type) : nullptr;
       if (row != nullptr) {
         for (const auto& object : m_model.getObjectsByType(row->modelType)) {
           if (istringEqual(object.nameString(), name)) {
             if (auto hvac = object.optionalCast<HVACComponent>()) {
-              return branchMemberOf(*hvac).value_or(*hvac);
+              if (!inletNode) {
+                return hvac;
+              }
+              return branchMemberOf(*hvac, m_context.workspace().getObjectByTypeAndName(*type, name), *inletNode)
+                .value_or(*hvac);
             }
           }
         }
@@ -510,7 +521,7 @@ namespace {
         if (istringEqual(group.at(0), "AirLoopHVAC:OutdoorAirSystem")) {
           found = outdoorAirSystem(group.at(1));
         } else {
-          found = component(group.at(0), group.at(1));
+          found = component(group.at(0), group.at(1), group.at(2));
         }
         if (found) {
           m_nodeNames[{found->handle(), m_currentLoop}] = {group.at(2), group.at(3)};
@@ -756,12 +767,13 @@ namespace {
           terminalEngineType ? m_context.workspace().getObjectByTypeAndName(
                                  *terminalEngineType, getField(*unit, "Air Terminal Name").value_or(""))
                              : std::nullopt;
-        auto terminal = component(terminalType, getField(*unit, "Air Terminal Name").value_or(""));
+        auto terminal = component(terminalType, getField(*unit, "Air Terminal Name").value_or(""), std::nullopt);
         if (!terminalInput || !terminal) {
           continue;
         }
         std::string inlet;
-        for (const char* field : {"Air Inlet Node Name", "Hot Air Inlet Node Name", "Supply Air Inlet Node Name"}) {
+        for (const char* field : {"Air Inlet Node Name", "Hot Air Inlet Node Name", "Supply Air Inlet Node Name",
+                                  "Primary Air Inlet Node Name"}) {
           if (inlet.empty()) {
             inlet = getField(*terminalInput, field).value_or("");
           }

@@ -161,9 +161,15 @@ void forwardVRFSystem(ForwardContext& context, const ModelObject& object, const 
 void forwardVRFTerminal(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
   const auto terminal = object.cast<model::ZoneHVACTerminalUnitVariableRefrigerantFlow>();
   const auto zone = terminal.thermalZone();
+  if (!zone && terminal.airLoopHVAC()) {
+    // The engine would want the terminal under a set-point or a controlling
+    // zone of its loop, which the model does not give it: refused, not guessed.
+    context.error(describe(object) + " is on air loop '" + terminal.airLoopHVAC()->nameString()
+                  + "': a VRF terminal is written for the engine only where it serves a zone");
+    return;
+  }
   if (!zone) {
-    context.leaveOut(object, terminal.airLoopHVAC() ? "a terminal on an air loop is not written yet"
-                                                    : "it serves no zone");
+    context.leaveOut(object, "it serves no zone");
     return;
   }
   IdfObject engine = context.copied(terminal, row, row.engineType);

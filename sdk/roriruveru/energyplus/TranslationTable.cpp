@@ -332,7 +332,47 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_ZoneHVAC_WaterToAirHeatPump, T::ZoneHVAC_WaterToAirHeatPump, supplyFan, {}, forwardZoneUnit, nullptr},
     {T::VT_ZoneHVAC_UnitHeater, T::ZoneHVAC_UnitHeater, supplyFan, {}, forwardZoneUnit, nullptr},
     {T::VT_ZoneHVAC_UnitVentilator, T::ZoneHVAC_UnitVentilator, supplyFan, {}, forwardZoneUnit, nullptr},
-    {T::VT_ZoneHVAC_Baseboard_Convective_Water, T::ZoneHVAC_Baseboard_Convective_Water, {}, {}, forwardZoneUnit, nullptr},
+    // Beams, the induction terminal and the units no air passes; a beam or unit
+    // stands for its coils on the plant loops, a radiant unit names its surfaces
+    {T::VT_AirTerminal_SingleDuct_ConstantVolume_CooledBeam, T::AirTerminal_SingleDuct_ConstantVolume_CooledBeam,
+     {{"Inlet Port", "Supply Air Inlet Node Name"}, {"Outlet Port", "Supply Air Outlet Node Name"}}, {},
+     forwardBeamTerminal, reverseUnitWithWaterSides},
+    {T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeBeam, T::AirTerminal_SingleDuct_ConstantVolume_FourPipeBeam,
+     {{"Availability Schedule Name", "Primary Air Availability Schedule Name"},
+      {"Inlet Port", "Primary Air Inlet Node Name"},
+      {"Outlet Port", "Primary Air Outlet Node Name"}},
+     {}, forwardBeamTerminal, reverseUnitWithWaterSides},
+    {T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeInduction,
+     T::AirTerminal_SingleDuct_ConstantVolume_FourPipeInduction,
+     {{"Inlet Port", "Supply Air Inlet Node Name"}, {"Outlet Port", "Air Outlet Node Name"}}, {},
+     forwardInductionTerminal, reverseHVACComponent},
+    {T::VT_ZoneHVAC_Baseboard_Convective_Water, T::ZoneHVAC_Baseboard_Convective_Water, {}, {}, forwardRoomUnit,
+     reverseUnitWithWaterSides},
+    {T::VT_ZoneHVAC_Baseboard_Convective_Electric, T::ZoneHVAC_Baseboard_Convective_Electric, {}, {}, forwardRoomUnit,
+     nullptr},
+    {T::VT_ZoneHVAC_Baseboard_RadiantConvective_Electric, T::ZoneHVAC_Baseboard_RadiantConvective_Electric, {}, {},
+     forwardRoomUnit, nullptr},
+    {T::VT_ZoneHVAC_Baseboard_RadiantConvective_Water, T::ZoneHVAC_Baseboard_RadiantConvective_Water, {}, {},
+     forwardRoomUnit, reverseUnitWithWaterSides},
+    {T::VT_ZoneHVAC_Baseboard_RadiantConvective_Water, T::ZoneHVAC_Baseboard_RadiantConvective_Water_Design, {}, {},
+     forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_ZoneHVAC_CoolingPanel_RadiantConvective_Water, T::ZoneHVAC_CoolingPanel_RadiantConvective_Water, {}, {},
+     forwardRoomUnit, reverseUnitWithWaterSides},
+    {T::VT_ZoneHVAC_HighTemperatureRadiant, T::ZoneHVAC_HighTemperatureRadiant, {}, {}, forwardRoomUnit, nullptr},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_Electric, T::ZoneHVAC_LowTemperatureRadiant_Electric, {}, {}, forwardRoomUnit,
+     reverseRoomUnit},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_Electric, T::ZoneHVAC_LowTemperatureRadiant_SurfaceGroup, {}, {},
+     forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow, T::ZoneHVAC_LowTemperatureRadiant_VariableFlow, {}, {},
+     forwardRoomUnit, reverseUnitWithWaterSides},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow, T::ZoneHVAC_LowTemperatureRadiant_VariableFlow_Design, {}, {},
+     forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow, T::ZoneHVAC_LowTemperatureRadiant_ConstantFlow, {}, {},
+     forwardRoomUnit, reverseUnitWithWaterSides},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow, T::ZoneHVAC_LowTemperatureRadiant_ConstantFlow_Design, {}, {},
+     forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_Construction_InternalSource, T::Construction_InternalSource,
+     {{"Two Dimensional Temperature Calculation Position", "Two-Dimensional Temperature Calculation Position"}}},
     {T::VT_Coil_Cooling_DX_SingleSpeed, T::Coil_Cooling_DX_SingleSpeed, airPorts, {}, forwardHVACComponent,
      reverseHVACComponent},
     {T::VT_Coil_Heating_DX_SingleSpeed, T::Coil_Heating_DX_SingleSpeed, airPorts, {}, forwardHVACComponent,
@@ -403,6 +443,15 @@ bool isLeftOutSilently(IddObjectType type) {
     case IddObjectType::VT_Exterior_WaterEquipment_Definition:
     case IddObjectType::VT_WaterUse_Equipment_Definition:
     case IddObjectType::VT_Coil_Heating_Water_Baseboard:
+    case IddObjectType::VT_Coil_Heating_Water_Baseboard_Radiant:
+    case IddObjectType::VT_Coil_Cooling_Water_Panel_Radiant:
+    case IddObjectType::VT_Coil_Cooling_CooledBeam:
+    case IddObjectType::VT_Coil_Cooling_FourPipeBeam:
+    case IddObjectType::VT_Coil_Heating_FourPipeBeam:
+    case IddObjectType::VT_Coil_Heating_LowTemperatureRadiant_ConstantFlow:
+    case IddObjectType::VT_Coil_Cooling_LowTemperatureRadiant_ConstantFlow:
+    case IddObjectType::VT_Coil_Heating_LowTemperatureRadiant_VariableFlow:
+    case IddObjectType::VT_Coil_Cooling_LowTemperatureRadiant_VariableFlow:
       return true;
     default:
       return false;

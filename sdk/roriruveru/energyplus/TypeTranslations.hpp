@@ -122,6 +122,20 @@ void reverseVariableRefrigerantFlow(ReverseContext& context, model::Model& model
 void forwardZone(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardZoneUnit(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardReheatTerminal(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// Baseboards, radiant units and cooling panels: no air passes them; a radiant
+// one names the zone's surfaces its heat reaches.
+void forwardRoomUnit(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// Beams hold their coils' water sides themselves; the induction terminal draws
+// zone air through its coils into a mixer with the primary air.
+void forwardBeamTerminal(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardInductionTerminal(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// Why a unit that holds its coils' water sides has none to write (no coil, or
+// none on a plant loop), or empty; a side off every loop is written without water.
+std::optional<std::string> whyNoWater(const model::ModelObject& unit);
+// A radiant unit, with the kind of surface it heats from the surfaces it names.
+void reverseRoomUnit(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// A unit with its water sides in its own object, and the coils it holds.
+void reverseUnitWithWaterSides(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void forwardHeatPumpWaterHeater(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardWaterHeater(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardWaterUseEquipment(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
@@ -138,8 +152,11 @@ std::optional<model::HVACComponent> unitHolding(const model::HVACComponent& part
 bool isWrittenWithItsUnit(const model::ModelObject& object);
 // The unit a loop's branch names in the object's place.
 std::optional<model::ModelObject> branchStandIn(const model::ModelObject& object);
-// Reading back: the part of a unit a branch names that goes on the loop in its place.
-std::optional<model::HVACComponent> branchMemberOf(const model::HVACComponent& component);
+// Reading back: the part of a unit a branch names that goes on the loop in its
+// place; the unit's input object and the branch's inlet node tell its sides apart.
+std::optional<model::HVACComponent> branchMemberOf(const model::HVACComponent& component,
+                                                   const std::optional<WorkspaceObject>& input,
+                                                   const std::string& inletNode);
 // A zone's equipment connections and list: its air loops' terminals and its zone units.
 void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone);
 // The equipment list group (type, name) of a zone unit, with the nodes it

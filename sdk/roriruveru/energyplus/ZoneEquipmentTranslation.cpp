@@ -1,24 +1,30 @@
-// Zone units, reheat terminals, heat-pump water heaters and water use. The
+// Zone units, air terminals, heat-pump water heaters and water use. The
 // model keeps a unit's fan and coils as its parts, placed nowhere; the engine
 // wants them in a row between nodes of the unit's own, named by the unit in
 // type and name fields. So a unit writes its parts itself, with the nodes
 // between them and, where the engine takes outdoor air through one, an
 // outdoor-air mixer in front. A unit whose engine object holds its water
-// side itself (a baseboard) stands for its coil on the plant loop's branch,
-// and a heat-pump water heater for its tank. Reading back, the parts come in
-// by their own objects and the units name them; the zones' equipment lists
-// put the units in their zones.
+// side itself (a baseboard, a radiant unit, a beam) stands for its coils on
+// the plant loops' branches, and a heat-pump water heater for its tank. A
+// radiant unit names the zone's surfaces its heat reaches. Reading back, the
+// parts come in by their own objects and the units name them, or the unit's
+// object gives back the coils it holds; the zones' equipment lists put the
+// units in their zones.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/ConstructionWithInternalSource.hpp>
 #include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/Schedule.hpp>
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/Surface.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
 #include <roriruveru/model/WaterHeaterHeatPump.hpp>
 #include <roriruveru/model/WaterUseEquipment.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
@@ -28,6 +34,7 @@
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace vantora::energyplus {
 
@@ -59,8 +66,7 @@ namespace {
   };
 
   // How the air passes a zone unit's parts: with the fan first (blowing
-  // through), and with it after the coils when the unit draws through;
-  // `waterSide` names the part whose water nodes the unit's own object holds.
+  // through), and with it after the coils when the unit draws through.
   struct UnitLayout
   {
     T::domain modelType;
@@ -68,7 +74,6 @@ namespace {
     std::vector<R> drawThrough;
     const char* placement;  // the engine's default; empty: the unit has one order
     bool outdoorAirMixer;
-    std::optional<R> waterSide = std::nullopt;
   };
   const UnitLayout unitLayouts[] = {
     {T::VT_ZoneHVAC_FourPipeFanCoil, {R::Fan, R::CoolingCoil, R::HeatingCoil}, {}, "", true},
@@ -80,8 +85,151 @@ namespace {
      {R::CoolingCoil, R::HeatingCoil, R::Fan, R::SupplementalHeatingCoil}, "BlowThrough", true},
     {T::VT_ZoneHVAC_UnitHeater, {R::Fan, R::HeatingCoil}, {}, "", false},
     {T::VT_ZoneHVAC_UnitVentilator, {R::Fan, R::CoolingCoil, R::HeatingCoil}, {}, "", false},
-    {T::VT_ZoneHVAC_Baseboard_Convective_Water, {}, {}, "", false, R::HeatingCoil},
   };
+
+  // The water sides a unit's own engine object holds: the unit stands for the
+  // part on its plant loop's branch, between these two nodes of its own, and
+  // carries the part's values.
+  struct WaterSide
+  {
+    T::domain unitType;
+    R role;
+    T::domain partType;  // what reading back makes of the side
+    const char* inletField;
+    const char* outletField;
+  };
+  const WaterSide waterSides[] = {
+    {T::VT_ZoneHVAC_Baseboard_Convective_Water, R::HeatingCoil, T::VT_Coil_Heating_Water_Baseboard, "Inlet Node Name",
+     "Outlet Node Name"},
+    {T::VT_ZoneHVAC_Baseboard_RadiantConvective_Water, R::HeatingCoil, T::VT_Coil_Heating_Water_Baseboard_Radiant,
+     "Inlet Node Name", "Outlet Node Name"},
+    {T::VT_ZoneHVAC_CoolingPanel_RadiantConvective_Water, R::CoolingCoil, T::VT_Coil_Cooling_Water_Panel_Radiant,
+     "Water Inlet Node Name", "Water Outlet Node Name"},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow, R::HeatingCoil, T::VT_Coil_Heating_LowTemperatureRadiant_VariableFlow,
+     "Heating Water Inlet Node Name", "Heating Water Outlet Node Name"},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow, R::CoolingCoil, T::VT_Coil_Cooling_LowTemperatureRadiant_VariableFlow,
+     "Cooling Water Inlet Node Name", "Cooling Water Outlet Node Name"},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow, R::HeatingCoil, T::VT_Coil_Heating_LowTemperatureRadiant_ConstantFlow,
+     "Heating Water Inlet Node Name", "Heating Water Outlet Node Name"},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow, R::CoolingCoil, T::VT_Coil_Cooling_LowTemperatureRadiant_ConstantFlow,
+     "Cooling Water Inlet Node Name", "Cooling Water Outlet Node Name"},
+    {T::VT_AirTerminal_SingleDuct_ConstantVolume_CooledBeam, R::CoolingCoil, T::VT_Coil_Cooling_CooledBeam,
+     "Chilled Water Inlet Node Name", "Chilled Water Outlet Node Name"},
+    {T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeBeam, R::CoolingCoil, T::VT_Coil_Cooling_FourPipeBeam,
+     "Chilled Water Inlet Node Name", "Chilled Water Outlet Node Name"},
+    {T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeBeam, R::HeatingCoil, T::VT_Coil_Heating_FourPipeBeam,
+     "Hot Water Inlet Node Name", "Hot Water Outlet Node Name"},
+  };
+
+  std::vector<const WaterSide*> waterSidesOf(IddObjectType type) {
+    std::vector<const WaterSide*> sides;
+    for (const auto& side : waterSides) {
+      if (type == IddObjectType(side.unitType)) {
+        sides.push_back(&side);
+      }
+    }
+    return sides;
+  }
+
+  // Units that heat or cool the room they stand in, with no air passing
+  // through them; a radiant one gives each of the zone's surfaces its share,
+  // or heats the surfaces built with a heat source inside through a group.
+  enum class Radiates
+  {
+    No,
+    ToShares,
+    ThroughSources,
+  };
+  struct RoomUnit
+  {
+    T::domain modelType;
+    Radiates radiates;
+  };
+  const RoomUnit roomUnits[] = {
+    {T::VT_ZoneHVAC_Baseboard_Convective_Water, Radiates::No},
+    {T::VT_ZoneHVAC_Baseboard_Convective_Electric, Radiates::No},
+    {T::VT_ZoneHVAC_Baseboard_RadiantConvective_Water, Radiates::ToShares},
+    {T::VT_ZoneHVAC_Baseboard_RadiantConvective_Electric, Radiates::ToShares},
+    {T::VT_ZoneHVAC_CoolingPanel_RadiantConvective_Water, Radiates::ToShares},
+    {T::VT_ZoneHVAC_HighTemperatureRadiant, Radiates::ToShares},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_Electric, Radiates::ThroughSources},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow, Radiates::ThroughSources},
+    {T::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow, Radiates::ThroughSources},
+  };
+
+  const RoomUnit* roomUnitOf(IddObjectType type) {
+    for (const auto& unit : roomUnits) {
+      if (type == IddObjectType(unit.modelType)) {
+        return &unit;
+      }
+    }
+    return nullptr;
+  }
+
+  // Values the engine requires where the model has no field for them.
+  struct StandIn
+  {
+    T::domain engineType;
+    const char* field;
+    const char* value;
+  };
+  const StandIn standIns[] = {
+    {T::AirTerminal_SingleDuct_ConstantVolume_CooledBeam, "Cooled Beam Type", "Active"},
+    {T::ZoneHVAC_Baseboard_RadiantConvective_Water_Design, "Fraction Radiant", "0.3"},
+    {T::ZoneHVAC_Baseboard_RadiantConvective_Water_Design, "Fraction of Radiant Energy Incident on People", "0.3"},
+    {T::ZoneHVAC_CoolingPanel_RadiantConvective_Water, "Fraction Radiant", "0.3"},
+    {T::ZoneHVAC_CoolingPanel_RadiantConvective_Water, "Fraction of Radiant Energy Incident on People", "0.3"},
+  };
+
+  // Schedules a unit needs where the model names none: the zone thermostat's
+  // setpoints where the zone has one, else a constant temperature. The water
+  // temperatures and control limits of a constant-flow radiant system reset
+  // its water between them.
+  enum class Setpoint
+  {
+    None,
+    Heating,
+    Cooling,
+  };
+  struct ScheduleStandIn
+  {
+    const char* field;
+    Setpoint setpoint;
+    double value;
+  };
+  const ScheduleStandIn scheduleStandIns[] = {
+    {"Heating Setpoint Temperature Schedule Name", Setpoint::Heating, 20.0},
+    {"Heating Control Temperature Schedule Name", Setpoint::Heating, 20.0},
+    {"Cooling Control Temperature Schedule Name", Setpoint::Cooling, 26.0},
+    {"Heating High Water Temperature Schedule Name", Setpoint::None, 45.0},
+    {"Heating Low Water Temperature Schedule Name", Setpoint::None, 30.0},
+    {"Heating High Control Temperature Schedule Name", Setpoint::None, 21.0},
+    {"Heating Low Control Temperature Schedule Name", Setpoint::None, 18.0},
+    {"Cooling High Water Temperature Schedule Name", Setpoint::None, 20.0},
+    {"Cooling Low Water Temperature Schedule Name", Setpoint::None, 15.0},
+    {"Cooling High Control Temperature Schedule Name", Setpoint::None, 26.0},
+    {"Cooling Low Control Temperature Schedule Name", Setpoint::None, 23.0},
+  };
+
+  // A row that copies fields by their own names only, for a part's values onto its unit's object.
+  const TranslationRow& sameNames() {
+    static const TranslationRow row{T::VT_Version, T::Version, {}};
+    return row;
+  }
+
+  // The row without its port fields, for reading back: the loops place the unit.
+  const TranslationRow& withoutPorts(const TranslationRow& row) {
+    thread_local std::map<int, TranslationRow> rows;
+    auto it = rows.find(static_cast<int>(row.engineType.value()));
+    if (it == rows.end()) {
+      TranslationRow plain = row;
+      plain.renamedFields.erase(std::remove_if(plain.renamedFields.begin(), plain.renamedFields.end(),
+                                               [](const auto& pair) { return pair.first.find("Port") != std::string::npos; }),
+                                plain.renamedFields.end());
+      it = rows.emplace(static_cast<int>(row.engineType.value()), std::move(plain)).first;
+    }
+    return it->second;
+  }
 
   const UnitLayout* layoutOf(IddObjectType type) {
     for (const auto& layout : unitLayouts) {
@@ -166,22 +314,211 @@ namespace {
     return type == T::VT_AirTerminal_SingleDuct_SeriesPIU_Reheat || type == T::VT_AirTerminal_SingleDuct_ParallelPIU_Reheat;
   }
 
+}  // namespace
+
+std::optional<std::string> whyNoWater(const ModelObject& unit) {
+  const auto sides = waterSidesOf(unit.iddObjectType());
+  if (sides.empty()) {
+    return std::nullopt;
+  }
+  bool anyPart = false;
+  for (const auto* side : sides) {
+    if (const auto part = model::detail::partOf(unit, side->role)) {
+      anyPart = true;
+      if (part->plantLoop()) {
+        return std::nullopt;
+      }
+    }
+  }
+  return std::string(anyPart ? "its coil is on no plant loop" : "it has no coil");
+}
+
+namespace {
+
+  // Whether the object has the field and leaves it empty.
+  bool isEmptyField(const IdfObject& object, const std::string& field) {
+    return object.iddObject().getFieldIndex(field) && getField(object, field).value_or("").empty();
+  }
+
+  std::string surfaceType(const model::Surface& surface) {
+    return getField(surface, "Surface Type").value_or("");
+  }
+
+  // The surfaces of the zone a radiant unit heats or cools: every surface with
+  // a construction for shares of its radiant heat; for a low-temperature
+  // system, those built with a heat source inside, of the kind the unit names.
+  std::vector<model::Surface> radiantSurfaces(const ModelObject& unit, const model::ThermalZone& zone) {
+    const auto* room = roomUnitOf(unit.iddObjectType());
+    std::vector<model::Surface> surfaces;
+    if (room == nullptr || room->radiates == Radiates::No) {
+      return surfaces;
+    }
+    std::string kind = "AllSurfaces";
+    if (const auto index = unit.iddObject().getFieldIndex("Radiant Surface Type")) {
+      kind = unit.getString(*index, true).value_or(kind);
+    }
+    const bool floors = istringEqual(kind, "Floors") || istringEqual(kind, "CeilingsandFloors");
+    const bool ceilings = istringEqual(kind, "Ceilings") || istringEqual(kind, "CeilingsandFloors");
+    for (const auto& space : zone.spaces()) {
+      for (const auto& surface : space.surfaces()) {
+        // A surface without a construction does not reach the engine.
+        const auto construction = surface.construction();
+        if (!construction) {
+          continue;
+        }
+        if (room->radiates == Radiates::ThroughSources) {
+          if (!construction->optionalCast<model::ConstructionWithInternalSource>()) {
+            continue;
+          }
+          const std::string type = surfaceType(surface);
+          if ((floors || ceilings) && !(floors && istringEqual(type, "Floor"))
+              && !(ceilings && istringEqual(type, "RoofCeiling"))) {
+            continue;
+          }
+        }
+        surfaces.push_back(surface);
+      }
+    }
+    return surfaces;
+  }
+
   // Why the engine gets no object for the zone unit, or empty.
   std::optional<std::string> whyNotWritten(const ModelObject& object) {
     const auto unit = object.optionalCast<model::ZoneHVACComponent>();
     if (!unit) {
       return "it is no zone unit";
     }
-    if (!unit->thermalZone()) {
+    const auto zone = unit->thermalZone();
+    if (!zone) {
       return unit->airLoopHVAC() ? std::string("a unit on an air loop is not written yet") : std::string("it serves no zone");
     }
-    if (const auto* layout = layoutOf(object.iddObjectType()); layout != nullptr && layout->waterSide) {
-      const auto part = model::detail::partOf(object, *layout->waterSide);
-      if (!part || !part->plantLoop()) {
-        return std::string("its coil is on no plant loop");
-      }
+    if (auto reason = whyNoWater(object)) {
+      return reason;
+    }
+    if (const auto* room = roomUnitOf(object.iddObjectType()); room != nullptr && room->radiates != Radiates::No
+                                                               && radiantSurfaces(object, *zone).empty()) {
+      return std::string(room->radiates == Radiates::ThroughSources
+                           ? "its zone has no surface of its kind built with a heat source inside"
+                           : "its zone has no surfaces with a construction for its radiant heat");
     }
     return std::nullopt;
+  }
+
+  // The model's defaults of the fields the engine object leaves empty, so
+  // that the engine reads the values the model shows.
+  void fillModelDefaults(const ModelObject& source, IdfObject& engine) {
+    const auto idd = source.iddObject();
+    for (unsigned i = 0; i < idd.numFields(); ++i) {
+      const auto field = idd.getField(i);
+      if (!field || field->isObjectListField() || !source.isEmpty(i)) {
+        continue;
+      }
+      const auto value = source.getString(i, true);
+      if (value && !value->empty() && isEmptyField(engine, field->name())) {
+        setField(engine, field->name(), *value);
+      }
+    }
+  }
+
+  // Clears what the part names that the engine does not get (a curve while
+  // curves are not written): the engine would look for it in vain.
+  void dropUnwrittenTargets(const ModelObject& part, IdfObject& engine) {
+    const auto idd = part.iddObject();
+    for (unsigned i = 0; i < idd.numFields(); ++i) {
+      const auto field = idd.getField(i);
+      if (!field || !field->isObjectListField() || part.isEmpty(i)) {
+        continue;
+      }
+      const auto target = part.getTarget(i);
+      if (target && rowForModelType(target->iddObjectType()) == nullptr) {
+        setField(engine, field->name(), "");
+      }
+    }
+  }
+
+  // The unit's water sides onto its engine object: each part's values, and
+  // the part's plant nodes where it is on a plant loop.
+  void writeWaterSides(ForwardContext& context, const ModelObject& unit, IdfObject& engine) {
+    for (const auto* side : waterSidesOf(unit.iddObjectType())) {
+      const auto part = model::detail::partOf(unit, side->role);
+      if (!part) {
+        continue;
+      }
+      context.copyInto(*part, engine, sameNames());
+      fillModelDefaults(*part, engine);
+      dropUnwrittenTargets(*part, engine);
+      if (part->plantLoop()) {
+        const auto [inlet, outlet] = waterNodes(context, *part);
+        setField(engine, side->inletField, inlet);
+        setField(engine, side->outletField, outlet);
+      }
+    }
+  }
+
+  // Whether the unit's side of that kind ("Heating", "Cooling") reaches its
+  // plant loop; a unit without water sides has every side.
+  bool hasSide(const ModelObject& unit, const std::string& kind) {
+    const auto sides = waterSidesOf(unit.iddObjectType());
+    if (sides.empty()) {
+      return true;
+    }
+    const R role = kind == "Cooling" ? R::CoolingCoil : R::HeatingCoil;
+    for (const auto* side : sides) {
+      if (side->role == role) {
+        const auto part = model::detail::partOf(unit, role);
+        return part && part->plantLoop();
+      }
+    }
+    return false;
+  }
+
+  // Stand-in values and schedules the engine object needs and the model leaves empty.
+  void standInFor(ForwardContext& context, const ModelObject& unit, IdfObject& engine) {
+    for (const auto& standIn : standIns) {
+      if (engine.iddObjectType() == IddObjectType(standIn.engineType) && isEmptyField(engine, standIn.field)) {
+        setField(engine, standIn.field, standIn.value);
+      }
+    }
+    std::optional<model::ThermostatSetpointDualSetpoint> thermostat;
+    if (const auto zoneUnit = unit.optionalCast<model::ZoneHVACComponent>()) {
+      if (const auto zone = zoneUnit->thermalZone()) {
+        thermostat = zone->thermostatSetpointDualSetpoint();
+      }
+    }
+    for (const auto& standIn : scheduleStandIns) {
+      const std::string field = standIn.field;
+      if (!isEmptyField(engine, field)) {
+        continue;
+      }
+      const std::string kind = field.substr(0, field.find(' '));
+      if (!hasSide(unit, kind)) {
+        continue;
+      }
+      std::optional<model::Schedule> setpoint;
+      if (thermostat && standIn.setpoint == Setpoint::Heating) {
+        setpoint = thermostat->heatingSetpointTemperatureSchedule();
+      } else if (thermostat && standIn.setpoint == Setpoint::Cooling) {
+        setpoint = thermostat->coolingSetpointTemperatureSchedule();
+      }
+      const std::string base = context.engineName(unit) + " " + field.substr(0, field.size() - std::string(" Schedule Name").size());
+      setField(engine, field, setpoint ? context.engineName(*setpoint) : constantSchedule(context, base, standIn.value));
+    }
+  }
+
+  // Shares of the radiant heat by area, together `whole`, as the engine's
+  // (surface, fraction) groups.
+  std::vector<std::vector<std::string>> sharesByArea(ForwardContext& context, const std::vector<model::Surface>& surfaces,
+                                                     double whole) {
+    double total = 0.0;
+    for (const auto& surface : surfaces) {
+      total += surface.grossArea();
+    }
+    std::vector<std::vector<std::string>> groups;
+    for (const auto& surface : surfaces) {
+      const double share = total > 0.0 ? whole * surface.grossArea() / total : whole / static_cast<double>(surfaces.size());
+      groups.push_back({context.engineName(surface), formatDouble(share)});
+    }
+    return groups;
   }
 
   // The tank of a water heater with its use side on the plant loop and the
@@ -262,15 +599,6 @@ void forwardZoneUnit(ForwardContext& context, const ModelObject& object, const T
   const auto* layout = layoutOf(object.iddObjectType());
   IdfObject engine = context.copied(object, row, row.engineType);
   nameParts(context, object, engine);
-  if (layout->waterSide) {
-    // The unit is its coil's water side: its nodes are the coil's on the plant loop.
-    const auto [inlet, outlet] = waterNodes(context, *model::detail::partOf(object, *layout->waterSide));
-    setField(engine, "Inlet Node Name", inlet);
-    setField(engine, "Outlet Node Name", outlet);
-    completeForEngine(engine);
-    context.add(engine);
-    return;
-  }
   // A constant-volume fan cannot cycle: the engine wants it run whenever the unit is available.
   constexpr const char* fanMode = "Supply Air Fan Operating Mode Schedule Name";
   if (const auto fan = model::detail::partOf(object, R::Fan); fan && fan->iddObjectType() == T::VT_Fan_ConstantVolume
@@ -333,6 +661,107 @@ void forwardZoneUnit(ForwardContext& context, const ModelObject& object, const T
   completeForEngine(engine);
   context.add(engine);
   writeRow(context, object, parts, from, outlet);
+}
+
+void forwardRoomUnit(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
+  if (const auto reason = whyNotWritten(object)) {
+    context.leaveOut(object, *reason);
+    return;
+  }
+  const auto zone = object.cast<model::ZoneHVACComponent>().thermalZone().value();
+  IdfObject engine(row.engineType);
+  writeWaterSides(context, object, engine);
+  context.copyInto(object, engine, row);
+  fillModelDefaults(object, engine);
+  setField(engine, "Zone Name", context.engineName(zone));
+  // The engine keeps the unit's design values in an object of their own.
+  IdfObject* holder = &engine;
+  std::optional<IdfObject> design;
+  if (engine.iddObject().getFieldIndex("Design Object")) {
+    design = IdfObject(IddObjectType(row.engineType.valueDescription() + ":Design"));
+    for (const auto* side : waterSidesOf(object.iddObjectType())) {
+      if (const auto part = model::detail::partOf(object, side->role)) {
+        context.copyInto(*part, *design, sameNames());
+        fillModelDefaults(*part, *design);
+      }
+    }
+    const std::string name = context.uniqueName(design->iddObjectType(), context.engineName(object) + " Design");
+    design->setName(name);
+    standInFor(context, object, *design);
+    completeForEngine(*design);
+    setField(engine, "Design Object", name);
+    holder = &*design;
+  }
+  standInFor(context, object, engine);
+  const auto surfaces = radiantSurfaces(object, zone);
+  if (engine.iddObject().getFieldIndex("Surface Name or Radiant Surface Group Name")) {
+    IdfObject group(T::ZoneHVAC_LowTemperatureRadiant_SurfaceGroup);
+    const std::string name = context.uniqueName(T::ZoneHVAC_LowTemperatureRadiant_SurfaceGroup,
+                                                context.engineName(object) + " Surfaces");
+    group.setName(name);
+    group.setExtensibleGroups(sharesByArea(context, surfaces, 1.0));
+    context.add(group);
+    setField(engine, "Surface Name or Radiant Surface Group Name", name);
+  } else if (!surfaces.empty()) {
+    // What reaches no surface reaches the people.
+    const auto people = parseDouble(getField(*holder, "Fraction of Radiant Energy Incident on People").value_or(""));
+    engine.setExtensibleGroups(sharesByArea(context, surfaces, 1.0 - people.value_or(0.0)));
+  }
+  completeForEngine(engine);
+  if (design) {
+    context.add(*design);
+  }
+  context.add(engine);
+}
+
+void forwardBeamTerminal(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
+  if (!object.cast<HVACComponent>().airLoopHVAC()) {
+    context.leaveOut(object, "it is on no loop");
+    return;
+  }
+  if (const auto reason = whyNoWater(object)) {
+    context.leaveOut(object, *reason);
+    return;
+  }
+  IdfObject engine(row.engineType);
+  writeWaterSides(context, object, engine);
+  context.copyInto(object, engine, row);
+  fillModelDefaults(object, engine);
+  standInFor(context, object, engine);
+  completeForEngine(engine);
+  context.add(engine);
+}
+
+void forwardInductionTerminal(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
+  if (!object.cast<HVACComponent>().airLoopHVAC()) {
+    context.leaveOut(object, "it is on no loop");
+    return;
+  }
+  const auto heating = model::detail::partOf(object, R::HeatingCoil);
+  if (!heating) {
+    context.leaveOut(object, "it has no heating coil");
+    return;
+  }
+  IdfObject engine = context.copied(object, row, row.engineType);
+  nameParts(context, object, engine);
+  // Zone air drawn in by the primary air passes the coils and mixes with it.
+  const std::string induced = *inducedAirNode(context, object);
+  const std::string coilsOutlet = unitNode(context, object, "Coil Outlet");
+  setField(engine, "Induced Air Inlet Node Name", induced);
+  IdfObject mixer(T::AirLoopHVAC_ZoneMixer);
+  const std::string mixerName = context.uniqueName(T::AirLoopHVAC_ZoneMixer, context.engineName(object) + " Mixer");
+  mixer.setName(mixerName);
+  setField(mixer, "Outlet Node Name", getField(engine, "Air Outlet Node Name").value_or(""));
+  mixer.setExtensibleGroups({{getField(engine, "Supply Air Inlet Node Name").value_or("")}, {coilsOutlet}});
+  context.add(mixer);
+  setField(engine, "Zone Mixer Name", mixerName);
+  completeForEngine(engine);
+  context.add(engine);
+  std::vector<HVACComponent> parts{*heating};
+  if (const auto cooling = model::detail::partOf(object, R::CoolingCoil)) {
+    parts.push_back(*cooling);
+  }
+  writeRow(context, object, parts, induced, coilsOutlet);
 }
 
 void forwardReheatTerminal(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
@@ -480,7 +909,7 @@ void forwardWaterUseEquipment(ForwardContext& context, const ModelObject& object
 }
 
 std::optional<std::string> inducedAirNode(ForwardContext& context, const ModelObject& terminal) {
-  if (!isPIU(terminal)) {
+  if (!isPIU(terminal) && terminal.iddObjectType() != T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeInduction) {
     return std::nullopt;
   }
   return unitNode(context, terminal, "Induced Air");
@@ -493,9 +922,7 @@ std::optional<std::vector<std::string>> zoneEquipmentEntry(ForwardContext& conte
   if (row == nullptr || whyNotWritten(equipment)) {
     return std::nullopt;
   }
-  const auto* layout = layoutOf(equipment.iddObjectType());
-  const bool airSide = layout == nullptr || !layout->waterSide;
-  if (airSide) {
+  if (roomUnitOf(equipment.iddObjectType()) == nullptr) {
     const bool heatPumpWaterHeater = equipment.iddObjectType() == T::VT_WaterHeater_HeatPump;
     inlets.push_back(unitNode(context, equipment, heatPumpWaterHeater ? "Air Outlet" : "Outlet"));
     exhausts.push_back(unitNode(context, equipment, heatPumpWaterHeater ? "Air Inlet" : "Inlet"));
@@ -512,9 +939,10 @@ std::optional<ModelObject> branchStandIn(const ModelObject& object) {
   if (unit->iddObjectType() == T::VT_WaterHeater_HeatPump && model::detail::partOf(*unit, R::Tank) == *component) {
     return *unit;
   }
-  const auto* layout = layoutOf(unit->iddObjectType());
-  if (layout != nullptr && layout->waterSide && model::detail::partOf(*unit, *layout->waterSide) == *component) {
-    return *unit;
+  for (const auto* side : waterSidesOf(unit->iddObjectType())) {
+    if (model::detail::partOf(*unit, side->role) == *component) {
+      return *unit;
+    }
   }
   return std::nullopt;
 }
@@ -531,18 +959,87 @@ bool isWrittenWithItsUnit(const ModelObject& object) {
 
 // ---------------------------------------------------------------- reverse
 
-std::optional<HVACComponent> branchMemberOf(const HVACComponent& component) {
+std::optional<HVACComponent> branchMemberOf(const HVACComponent& component, const std::optional<WorkspaceObject>& input,
+                                            const std::string& inletNode) {
   if (component.iddObjectType() == T::VT_WaterHeater_HeatPump) {
     return model::detail::partOf(component, R::Tank);
   }
-  const auto* layout = layoutOf(component.iddObjectType());
-  if (layout == nullptr || !layout->waterSide) {
+  const auto sides = waterSidesOf(component.iddObjectType());
+  if (sides.empty()) {
     return std::nullopt;
   }
-  // The engine holds no coil object for such a unit: the model makes it.
+  // The engine holds no coil object for such a unit: the unit's object gave
+  // it back, or the model makes it. The branch's inlet node tells the sides apart.
   auto unit = component.cast<ModelObject>();
   model::detail::makeMissingParts(unit);
-  return model::detail::partOf(unit, *layout->waterSide);
+  const WaterSide* side = sides.front();
+  for (const auto* candidate : sides) {
+    if (input && istringEqual(getField(*input, candidate->inletField).value_or(""), inletNode)) {
+      side = candidate;
+    }
+  }
+  return model::detail::partOf(unit, side->role);
+}
+
+void reverseRoomUnit(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  IdfObject unit = context.copied(object, row, row.modelType);
+  // The kind of surface the unit heats, from the surfaces it names.
+  if (unit.iddObject().getFieldIndex("Radiant Surface Type")) {
+    const Workspace& input = context.workspace();
+    const std::string named = getField(object, "Surface Name or Radiant Surface Group Name").value_or("");
+    std::vector<std::string> surfaces{named};
+    if (const auto group = input.getObjectByTypeAndName(IddObjectType(T::ZoneHVAC_LowTemperatureRadiant_SurfaceGroup), named)) {
+      surfaces.clear();
+      for (const auto& entry : group->extensibleGroups()) {
+        surfaces.push_back(entry.getString(0).value_or(""));
+      }
+    }
+    bool floors = false;
+    bool ceilings = false;
+    bool others = false;
+    for (const auto& name : surfaces) {
+      const auto surface = input.getObjectByTypeAndName(IddObjectType(T::BuildingSurface_Detailed), name);
+      const std::string type = surface ? getField(*surface, "Surface Type").value_or("") : std::string();
+      floors = floors || istringEqual(type, "Floor");
+      ceilings = ceilings || istringEqual(type, "Ceiling") || istringEqual(type, "Roof");
+      others = others || !(istringEqual(type, "Floor") || istringEqual(type, "Ceiling") || istringEqual(type, "Roof"));
+    }
+    setField(unit, "Radiant Surface Type",
+             others || (!floors && !ceilings) ? "AllSurfaces"
+             : floors && ceilings             ? "CeilingsandFloors"
+             : floors                         ? "Floors"
+                                              : "Ceilings");
+  }
+  context.add(unit);
+}
+
+void reverseUnitWithWaterSides(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  IdfObject unit(row.modelType);
+  context.copyInto(object, unit, withoutPorts(row));
+  std::optional<WorkspaceObject> design;
+  if (const auto name = getField(object, "Design Object"); name && !name->empty()) {
+    design = context.workspace().getObjectByTypeAndName(IddObjectType(object.iddObject().name() + ":Design"), *name);
+  }
+  for (const auto* side : waterSidesOf(row.modelType)) {
+    const auto field = model::detail::partField(row.modelType, side->role);
+    const bool always = std::any_of(model::detail::partSlots().begin(), model::detail::partSlots().end(), [&](const auto& slot) {
+      return IddObjectType(slot.owner) == row.modelType && slot.role == side->role && slot.made;
+    });
+    if (!field || (!always && getField(object, side->inletField).value_or("").empty())) {
+      continue;
+    }
+    IdfObject part{IddObjectType(side->partType)};
+    context.copyInto(object, part, sameNames());
+    if (design) {
+      context.copyInto(*design, part, sameNames());
+    }
+    const std::string name =
+      context.uniqueName(object.nameString() + (side->role == R::HeatingCoil ? " Heating Coil" : " Cooling Coil"));
+    part.setName(name);
+    unit.setString(*field, name);
+    context.add(part);
+  }
+  context.add(unit);
 }
 
 void reverseWaterUseEquipment(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
