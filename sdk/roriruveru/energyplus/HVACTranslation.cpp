@@ -89,12 +89,12 @@ namespace {
     const bool ownObject = row != nullptr
                            && (row->forward == forwardHVACComponent || row->forward == forwardReheatTerminal
                                || row->forward == forwardWaterHeater || row->forward == forwardBeamTerminal
-                               || row->forward == forwardInductionTerminal);
+                               || row->forward == forwardInductionTerminal || row->forward == forwardPlantEquipment);
     // A beam without water is left out: its zone gets air straight from the loop.
     if (row != nullptr && row->forward == forwardBeamTerminal && whyNoWater(object)) {
       return std::nullopt;
     }
-    if (row == nullptr || (!ownObject && !branchStandIn(component))) {
+    if (row == nullptr || (!ownObject && !branchStandIn(component)) || whyLeftOffItsBranch(object)) {
       if (object.iddObjectType() == T::VT_AirLoopHVAC_OutdoorAirSystem) {
         return IddObjectType(T::AirLoopHVAC_OutdoorAirSystem);
       }
@@ -156,7 +156,9 @@ namespace {
       }
       const auto type = engineTypeOf(chain[i]);
       if (!type) {
-        context.warn("Branch '" + name + "' goes without " + describe(chain[i]) + ", which is not written for the engine");
+        const auto reason = whyLeftOffItsBranch(chain[i]);
+        context.warn("Branch '" + name + "' goes without " + describe(chain[i]) + ", "
+                     + (reason ? "which is left out: " + *reason : std::string("which is not written for the engine")));
         continue;
       }
       const std::string inlet = i > 0 ? context.engineName(chain[i - 1]) : std::string();
@@ -951,6 +953,10 @@ void forwardWithItsLoop(ForwardContext& /*context*/, const model::ModelObject& /
 
 void forwardHVACComponent(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
   if (isWrittenWithItsUnit(object)) {
+    return;
+  }
+  if (const auto reason = whyLeftOffItsBranch(object)) {
+    context.leaveOut(object, *reason);
     return;
   }
   const auto component = object.cast<HVACComponent>();

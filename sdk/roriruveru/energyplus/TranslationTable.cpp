@@ -38,6 +38,19 @@ namespace {
                              {"Demand Outlet Port", "Source Side Outlet Node Name"},
                              {"Ambient Temperature Thermal Zone Name", "Ambient Temperature Zone Name"}};
   const Renames supplyFan = {{"Supply Fan Name", "Supply Air Fan Name"}};
+  // Plant equipment: a chiller's supply side is its chilled water, its demand side its condenser.
+  const Renames chillerPorts = {{"Supply Inlet Port", "Chilled Water Inlet Node Name"},
+                                {"Supply Outlet Port", "Chilled Water Outlet Node Name"},
+                                {"Demand Inlet Port", "Condenser Inlet Node Name"},
+                                {"Demand Outlet Port", "Condenser Outlet Node Name"}};
+  Renames with(Renames renames, const Renames& more) {
+    renames.insert(renames.end(), more.begin(), more.end());
+    return renames;
+  }
+  const Renames towerPorts = {{"Inlet Port", "Water Inlet Node Name"},
+                              {"Outlet Port", "Water Outlet Node Name"},
+                              {"Basin Heater Operating Temperature", "Basin Heater Setpoint Temperature"}};
+
   const Renames waterCoilPorts = {{"Air Inlet Port", "Air Inlet Node Name"},
                                   {"Air Outlet Port", "Air Outlet Node Name"},
                                   {"Water Inlet Port", "Water Inlet Node Name"},
@@ -386,8 +399,38 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_WaterHeater_HeatPump, T::WaterHeater_HeatPump_PumpedCondenser, {}, {}, forwardHeatPumpWaterHeater, nullptr},
     {T::VT_Coil_WaterHeating_AirToWaterHeatPump, T::Coil_WaterHeating_AirToWaterHeatPump_Pumped, {}, {},
      forwardHVACComponent, reverseHVACComponent},
+    {T::VT_WaterHeater_Stratified, T::WaterHeater_Stratified, tankPorts, {}, forwardWaterHeater, reversePlantEquipment},
+    {T::VT_WaterHeater_HeatPump_WrappedCondenser, T::WaterHeater_HeatPump_WrappedCondenser, {}, {},
+     forwardHeatPumpWaterHeater, nullptr},
+    {T::VT_Coil_WaterHeating_AirToWaterHeatPump_Wrapped, T::Coil_WaterHeating_AirToWaterHeatPump_Wrapped, {}, {},
+     forwardHVACComponent, reverseHVACComponent},
     {T::VT_WaterUse_Connections, T::WaterUse_Connections, ports, {}, forwardHVACComponent, reverseHVACComponent},
     {T::VT_WaterUse_Equipment, T::WaterUse_Equipment, {}, {}, forwardWaterUseEquipment, reverseWaterUseEquipment},
+    // Chillers, towers and fluid coolers
+    {T::VT_Chiller_Electric_EIR, T::Chiller_Electric_EIR,
+     with(chillerPorts, {{"Tertiary Inlet Port", "Heat Recovery Inlet Node Name"},
+                         {"Tertiary Outlet Port", "Heat Recovery Outlet Node Name"}}),
+     {}, forwardPlantEquipment, reversePlantEquipment},
+    {T::VT_Chiller_Absorption, T::Chiller_Absorption,
+     with(chillerPorts, {{"Tertiary Inlet Port", "Generator Inlet Node Name"},
+                         {"Tertiary Outlet Port", "Generator Outlet Node Name"}}),
+     {}, forwardPlantEquipment, reversePlantEquipment},
+    {T::VT_Chiller_Absorption_Indirect, T::Chiller_Absorption_Indirect,
+     with(chillerPorts, {{"Tertiary Inlet Port", "Generator Inlet Node Name"},
+                         {"Tertiary Outlet Port", "Generator Outlet Node Name"}}),
+     {}, forwardPlantEquipment, reversePlantEquipment},
+    {T::VT_CoolingTower_SingleSpeed, T::CoolingTower_SingleSpeed,
+     with(towerPorts, {{"Free Convection Air Flow Rate", "Free Convection Regime Air Flow Rate"},
+                       {"Free Convection U-Factor Times Area Value", "Free Convection Regime U-Factor Times Area Value"}}),
+     {}, forwardPlantEquipment, reversePlantEquipment},
+    {T::VT_CoolingTower_TwoSpeed, T::CoolingTower_TwoSpeed, towerPorts, {}, forwardPlantEquipment,
+     reversePlantEquipment},
+    {T::VT_CoolingTower_VariableSpeed, T::CoolingTower_VariableSpeed, towerPorts, {}, forwardPlantEquipment,
+     reversePlantEquipment},
+    {T::VT_FluidCooler_SingleSpeed, T::FluidCooler_SingleSpeed, towerPorts, {}, forwardPlantEquipment,
+     reversePlantEquipment},
+    {T::VT_FluidCooler_TwoSpeed, T::FluidCooler_TwoSpeed, towerPorts, {}, forwardPlantEquipment,
+     reversePlantEquipment},
   };
   return rows;
 }

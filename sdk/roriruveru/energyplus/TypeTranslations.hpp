@@ -140,6 +140,15 @@ void forwardHeatPumpWaterHeater(ForwardContext& context, const model::ModelObjec
 void forwardWaterHeater(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardWaterUseEquipment(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reverseWaterUseEquipment(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// Plant equipment: chillers, towers and fluid coolers between the nodes of
+// their loops, the model's defaults kept where the engine's differ. An object
+// the engine would refuse as the model holds it is left off its branch too.
+void forwardPlantEquipment(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reversePlantEquipment(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// Why the engine gets neither the object nor its branch entry, or empty.
+std::optional<std::string> whyLeftOffItsBranch(const model::ModelObject& object);
+// A stratified tank's model defaults and the heater set points the engine requires.
+void completeStratifiedTank(ForwardContext& context, const model::ModelObject& tank, IdfObject& engine);
 // A part as the engine object between the two air nodes, not yet added; empty,
 // with a warning, for a type not written for the engine.
 std::optional<IdfObject> unitPart(ForwardContext& context, const model::ModelObject& part, const std::string& inlet,

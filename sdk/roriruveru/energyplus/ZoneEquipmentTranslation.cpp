@@ -521,11 +521,17 @@ namespace {
     return groups;
   }
 
+  // A heat-pump water heater: its condenser pumps tank water, or wraps the tank.
+  bool isHeatPumpWaterHeater(IddObjectType type) {
+    return type == T::VT_WaterHeater_HeatPump || type == T::VT_WaterHeater_HeatPump_WrappedCondenser;
+  }
+
   // The tank of a water heater with its use side on the plant loop and the
   // room it loses heat to: the unit's zone, else the outdoors.
   IdfObject tankObject(ForwardContext& context, const HVACComponent& tank, const std::optional<model::ThermalZone>& zone) {
     const TranslationRow* row = rowForModelType(tank.iddObjectType());
     IdfObject engine = context.copied(tank, *row, row->engineType);
+    completeStratifiedTank(context, tank, engine);
     // The tank's own setting holds only when it names what it needs: a new tank
     // defaults to a schedule it does not have.
     const std::string indicator = getField(engine, "Ambient Temperature Indicator").value_or("");
@@ -814,8 +820,15 @@ void forwardReheatTerminal(ForwardContext& context, const ModelObject& object, c
 }
 
 void forwardHeatPumpWaterHeater(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
-  const auto heater = object.cast<model::WaterHeaterHeatPump>();
-  const auto zone = heater.thermalZone();
+  const auto zone = object.cast<model::ZoneHVACComponent>().thermalZone();
+  const auto tank = model::detail::partOf(object, R::Tank);
+  const auto coil = model::detail::partOf(object, R::WaterHeatingCoil);
+  const auto fan = model::detail::partOf(object, R::Fan);
+  if (!tank || !coil || !fan) {
+    context.leaveOut(object, "it lacks its tank, coil or fan");
+    return;
+  }
+  const bool wrapped = object.iddObjectType() == T::VT_WaterHeater_HeatPump_WrappedCondenser;
   IdfObject engine = context.copied(object, row, row.engineType);
   nameParts(context, object, engine);
   // Zone air in and out where the heater stands in a zone, outdoor air elsewhere.
@@ -840,15 +853,16 @@ void forwardHeatPumpWaterHeater(ForwardContext& context, const ModelObject& obje
     setField(engine, "Compressor Setpoint Temperature Schedule Name",
              constantSchedule(context, context.engineName(object) + " Setpoint", 60.0));
   }
-  // The condenser heats the tank through its source side.
-  const std::string condenserInlet = unitNode(context, object, "Condenser Water Inlet");
-  const std::string condenserOutlet = unitNode(context, object, "Condenser Water Outlet");
+  // A pumped condenser heats the tank through its source side; a wrapped one through its skin.
+  const std::string condenserInlet = wrapped ? std::string() : unitNode(context, object, "Condenser Water Inlet");
+  const std::string condenserOutlet = wrapped ? std::string() : unitNode(context, object, "Condenser Water Outlet");
   setField(engine, "Condenser Water Inlet Node Name", condenserInlet);
   setField(engine, "Condenser Water Outlet Node Name", condenserOutlet);
-  const auto tank = heater.tank();
-  IdfObject engineTank = tankObject(context, tank, zone);
-  setField(engineTank, "Source Side Inlet Node Name", condenserOutlet);
-  setField(engineTank, "Source Side Outlet Node Name", condenserInlet);
+  IdfObject engineTank = tankObject(context, *tank, zone);
+  if (!wrapped) {
+    setField(engineTank, "Source Side Inlet Node Name", condenserOutlet);
+    setField(engineTank, "Source Side Outlet Node Name", condenserInlet);
+  }
   setField(engine, "Tank Use Side Inlet Node Name", getField(engineTank, "Use Side Inlet Node Name").value_or(""));
   setField(engine, "Tank Use Side Outlet Node Name", getField(engineTank, "Use Side Outlet Node Name").value_or(""));
   context.add(engineTank);
@@ -858,15 +872,13 @@ void forwardHeatPumpWaterHeater(ForwardContext& context, const ModelObject& obje
   setField(engine, "Fan Placement", blowThrough ? "BlowThrough" : "DrawThrough");
   completeForEngine(engine);
   context.add(engine);
-  const auto coil = heater.dXCoil();
-  const auto fan = heater.fan();
   const std::string between = unitNode(context, object, blowThrough ? "Fan Outlet" : "Evaporator Outlet");
-  if (auto engineCoil = blowThrough ? unitPart(context, coil, between, outlet) : unitPart(context, coil, inlet, between)) {
+  if (auto engineCoil = blowThrough ? unitPart(context, *coil, between, outlet) : unitPart(context, *coil, inlet, between)) {
     setField(*engineCoil, "Condenser Water Inlet Node Name", condenserInlet);
     setField(*engineCoil, "Condenser Water Outlet Node Name", condenserOutlet);
     context.add(*engineCoil);
   }
-  if (auto engineFan = blowThrough ? unitPart(context, fan, inlet, between) : unitPart(context, fan, between, outlet)) {
+  if (auto engineFan = blowThrough ? unitPart(context, *fan, inlet, between) : unitPart(context, *fan, between, outlet)) {
     context.add(*engineFan);
   }
 }
@@ -923,7 +935,7 @@ std::optional<std::vector<std::string>> zoneEquipmentEntry(ForwardContext& conte
     return std::nullopt;
   }
   if (roomUnitOf(equipment.iddObjectType()) == nullptr) {
-    const bool heatPumpWaterHeater = equipment.iddObjectType() == T::VT_WaterHeater_HeatPump;
+    const bool heatPumpWaterHeater = isHeatPumpWaterHeater(equipment.iddObjectType());
     inlets.push_back(unitNode(context, equipment, heatPumpWaterHeater ? "Air Outlet" : "Outlet"));
     exhausts.push_back(unitNode(context, equipment, heatPumpWaterHeater ? "Air Inlet" : "Inlet"));
   }
@@ -936,7 +948,7 @@ std::optional<ModelObject> branchStandIn(const ModelObject& object) {
   if (!unit) {
     return std::nullopt;
   }
-  if (unit->iddObjectType() == T::VT_WaterHeater_HeatPump && model::detail::partOf(*unit, R::Tank) == *component) {
+  if (isHeatPumpWaterHeater(unit->iddObjectType()) && model::detail::partOf(*unit, R::Tank) == *component) {
     return *unit;
   }
   for (const auto* side : waterSidesOf(unit->iddObjectType())) {
@@ -961,7 +973,7 @@ bool isWrittenWithItsUnit(const ModelObject& object) {
 
 std::optional<HVACComponent> branchMemberOf(const HVACComponent& component, const std::optional<WorkspaceObject>& input,
                                             const std::string& inletNode) {
-  if (component.iddObjectType() == T::VT_WaterHeater_HeatPump) {
+  if (isHeatPumpWaterHeater(component.iddObjectType())) {
     return model::detail::partOf(component, R::Tank);
   }
   const auto sides = waterSidesOf(component.iddObjectType());

@@ -255,9 +255,10 @@ TEST(CatalogueCurves, areSharedInAModelAndCopiedIntoAnother) {
   EXPECT_TRUE(capacity.setCoefficient1Constant(0.258));
   EXPECT_TRUE(chiller.setCoolingCapacityFunctionofTemperatureCurve(capacity));
 
+  const auto curves = model.getConcreteModelObjects<CurveBiquadratic>().size();
   const auto sibling = chiller.clone(model).cast<ChillerElectricEIR>();
   EXPECT_EQ(sibling.coolingCapacityFunctionofTemperatureCurve(), capacity.cast<Curve>());
-  EXPECT_EQ(model.getConcreteModelObjects<CurveBiquadratic>().size(), 1U);
+  EXPECT_EQ(model.getConcreteModelObjects<CurveBiquadratic>().size(), curves);
 
   Model other;
   const auto foreign = chiller.clone(other).cast<ChillerElectricEIR>();
@@ -268,8 +269,9 @@ TEST(CatalogueCurves, areSharedInAModelAndCopiedIntoAnother) {
 
   // A curve of another model is refused; removing a user leaves the curve.
   CurveQuadratic stranger(other);
+  const auto partLoad = chiller.electricInputtoCoolingOutputRatioFunctionofPartLoadRatioCurve();
   EXPECT_FALSE(chiller.setElectricInputtoCoolingOutputRatioFunctionofPartLoadRatioCurve(stranger));
-  EXPECT_FALSE(chiller.electricInputtoCoolingOutputRatioFunctionofPartLoadRatioCurve());
+  EXPECT_EQ(chiller.electricInputtoCoolingOutputRatioFunctionofPartLoadRatioCurve(), partLoad);
   chiller.remove();
   EXPECT_TRUE(capacity.getImpl()->workspace());
 }
