@@ -62,7 +62,6 @@ namespace {
     {T::Coil_Heating_Fuel, "Fuel Type", "NaturalGas"},
     {T::Boiler_HotWater, "Fuel Type", "NaturalGas"},
     {T::Boiler_HotWater, "Nominal Thermal Efficiency", "0.8"},
-    {T::Coil_Heating_DX_SingleSpeed, "Gross Rated Heating COP", "2.75"},
     {T::Coil_Cooling_WaterToAirHeatPump_EquationFit, "Gross Rated Cooling COP", "3.5"},
     {T::Coil_Heating_WaterToAirHeatPump_EquationFit, "Gross Rated Heating COP", "3.5"},
     {T::Coil_WaterHeating_AirToWaterHeatPump_Pumped, "Rated Heating Capacity", "4000"},
@@ -88,14 +87,14 @@ namespace {
     const TranslationRow* row = rowForModelType(object.iddObjectType());
     const bool ownObject = row != nullptr
                            && (row->forward == forwardHVACComponent || row->forward == forwardReheatTerminal
-                               || row->forward == forwardWaterHeater);
+                               || row->forward == forwardWaterHeater || row->forward == forwardUnitarySystem);
     if (row == nullptr || (!ownObject && !branchStandIn(component))) {
       if (object.iddObjectType() == T::VT_AirLoopHVAC_OutdoorAirSystem) {
         return IddObjectType(T::AirLoopHVAC_OutdoorAirSystem);
       }
       return std::nullopt;
     }
-    return row->engineType;
+    return row->forward == forwardUnitarySystem ? unitaryEngineType(object) : row->engineType;
   }
 
   std::string typeName(IddObjectType type) {
@@ -970,6 +969,8 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
       setField(engine, "Exhaust Air Outlet Node Name", context.engineName(object) + " Exhaust Outlet Node");
     }
   }
+  completeAirCoil(context, object, engine, getField(engine, "Air Inlet Node Name").value_or(""),
+                  getField(engine, "Air Outlet Node Name").value_or(""));
   completeForEngine(engine);
   context.add(engine);
 }
