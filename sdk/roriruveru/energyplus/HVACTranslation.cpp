@@ -62,7 +62,6 @@ namespace {
     {T::Coil_Heating_Fuel, "Fuel Type", "NaturalGas"},
     {T::Boiler_HotWater, "Fuel Type", "NaturalGas"},
     {T::Boiler_HotWater, "Nominal Thermal Efficiency", "0.8"},
-    {T::Coil_Heating_DX_SingleSpeed, "Gross Rated Heating COP", "2.75"},
     {T::Coil_Cooling_WaterToAirHeatPump_EquationFit, "Gross Rated Cooling COP", "3.5"},
     {T::Coil_Heating_WaterToAirHeatPump_EquationFit, "Gross Rated Heating COP", "3.5"},
     {T::Coil_WaterHeating_AirToWaterHeatPump_Pumped, "Rated Heating Capacity", "4000"},
@@ -89,7 +88,8 @@ namespace {
     const bool ownObject = row != nullptr
                            && (row->forward == forwardHVACComponent || row->forward == forwardReheatTerminal
                                || row->forward == forwardWaterHeater || row->forward == forwardBeamTerminal
-                               || row->forward == forwardInductionTerminal || row->forward == forwardPlantEquipment);
+                               || row->forward == forwardInductionTerminal || row->forward == forwardPlantEquipment
+                               || row->forward == forwardUnitarySystem);
     // A beam without water is left out: its zone gets air straight from the loop.
     if (row != nullptr && row->forward == forwardBeamTerminal && whyNoWater(object)) {
       return std::nullopt;
@@ -100,7 +100,7 @@ namespace {
       }
       return std::nullopt;
     }
-    return row->engineType;
+    return row->forward == forwardUnitarySystem ? unitaryEngineType(object) : row->engineType;
   }
 
   std::string typeName(IddObjectType type) {
@@ -988,6 +988,8 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
       setField(engine, "Exhaust Air Outlet Node Name", context.engineName(object) + " Exhaust Outlet Node");
     }
   }
+  completeAirCoil(context, object, engine, getField(engine, "Air Inlet Node Name").value_or(""),
+                  getField(engine, "Air Outlet Node Name").value_or(""));
   completeForEngine(engine);
   context.add(engine);
 }

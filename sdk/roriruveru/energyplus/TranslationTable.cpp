@@ -51,6 +51,23 @@ namespace {
                               {"Outlet Port", "Water Outlet Node Name"},
                               {"Basin Heater Operating Temperature", "Basin Heater Setpoint Temperature"}};
 
+  const Renames indoorAirPorts = {{"Inlet Port", "Indoor Air Inlet Node Name"},
+                                  {"Outlet Port", "Indoor Air Outlet Node Name"}};
+
+  // The model numbers the speeds' air flows after the speed, the engine after the mode.
+  Renames multiSpeedHeatPump() {
+    Renames renames = {{"Supply Fan Name", "Supply Air Fan Name"},
+                       {"Fan Placement", "Supply Air Fan Placement"},
+                       {"Supply Air Flow Rate When No Cooling or Heating is Needed", "No Load Supply Air Flow Rate"}};
+    for (const char* mode : {"Heating", "Cooling"}) {
+      for (int speed = 1; speed <= 4; ++speed) {
+        const std::string number = std::to_string(speed);
+        renames.emplace_back("Speed " + number + " Supply Air Flow Rate During " + mode + " Operation",
+                             std::string(mode) + " Speed " + number + " Supply Air Flow Rate");
+      }
+    }
+    return renames;
+  }
   const Renames waterCoilPorts = {{"Air Inlet Port", "Air Inlet Node Name"},
                                   {"Air Outlet Port", "Air Outlet Node Name"},
                                   {"Water Inlet Port", "Water Inlet Node Name"},
@@ -394,6 +411,36 @@ const std::vector<TranslationRow>& translationRows() {
      {}, forwardHVACComponent, reverseHVACComponent},
     {T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit, T::Coil_Heating_WaterToAirHeatPump_EquationFit, waterCoilPorts,
      {}, forwardHVACComponent, reverseHVACComponent},
+    // Air-side coils with their stages, speeds and performance sets; coil
+    // systems and unitary systems with their parts
+    {T::VT_Coil_Cooling_DX_TwoSpeed, T::Coil_Cooling_DX_TwoSpeed, airPorts, {}, forwardHVACComponent,
+     reverseHVACComponent},
+    {T::VT_Coil_Cooling_DX_MultiSpeed, T::Coil_Cooling_DX_MultiSpeed, airPorts, {}, forwardHVACComponent,
+     reverseStagedCoil},
+    {T::VT_Coil_Heating_DX_MultiSpeed, T::Coil_Heating_DX_MultiSpeed, airPorts, {}, forwardHVACComponent,
+     reverseStagedCoil},
+    {T::VT_Coil_Cooling_DX_VariableSpeed, T::Coil_Cooling_DX_VariableSpeed, indoorAirPorts, {}, forwardHVACComponent,
+     reverseStagedCoil},
+    {T::VT_Coil_Heating_DX_VariableSpeed, T::Coil_Heating_DX_VariableSpeed, indoorAirPorts, {}, forwardHVACComponent,
+     reverseStagedCoil},
+    {T::VT_Coil_Cooling_DX_TwoStageWithHumidityControlMode, T::Coil_Cooling_DX_TwoStageWithHumidityControlMode, airPorts,
+     {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_CoilPerformance_DX_Cooling, T::CoilPerformance_DX_Cooling, {}, {}, forwardWithItsOwner, nullptr},
+    {T::VT_Coil_Heating_Desuperheater, T::Coil_Heating_Desuperheater, airPorts, {}, forwardHVACComponent,
+     reverseHVACComponent},
+    {T::VT_CoilSystem_Cooling_DX_HeatExchangerAssisted, T::CoilSystem_Cooling_DX_HeatExchangerAssisted, {}, {},
+     forwardWithItsOwner, nullptr},
+    {T::VT_CoilSystem_Cooling_Water_HeatExchangerAssisted, T::CoilSystem_Cooling_Water_HeatExchangerAssisted, {}, {},
+     forwardWithItsOwner, nullptr},
+    {T::VT_AirLoopHVAC_UnitarySystem, T::AirLoopHVAC_UnitarySystem, {}, {}, forwardUnitarySystem, nullptr},
+    {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir, T::AirLoopHVAC_UnitaryHeatPump_AirToAir, supplyFan, {},
+     forwardUnitarySystem, nullptr},
+    {T::VT_AirLoopHVAC_UnitaryCoolOnly, T::AirLoopHVAC_UnitaryHeatCool,
+     {{"Supply Air Flow Rate During Cooling Operation", "Cooling Supply Air Flow Rate"},
+      {"Supply Air Flow Rate When No Cooling or Heating is Needed", "No Load Supply Air Flow Rate"}},
+     {}, forwardUnitarySystem, nullptr},
+    {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, T::AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed,
+     multiSpeedHeatPump(), {}, forwardUnitarySystem, nullptr},
     // Service water: heaters on the supply side, connections on the demand side
     {T::VT_WaterHeater_Mixed, T::WaterHeater_Mixed, tankPorts, {}, forwardWaterHeater, reverseHVACComponent},
     {T::VT_WaterHeater_HeatPump, T::WaterHeater_HeatPump_PumpedCondenser, {}, {}, forwardHeatPumpWaterHeater, nullptr},
@@ -495,6 +542,10 @@ bool isLeftOutSilently(IddObjectType type) {
     case IddObjectType::VT_Coil_Cooling_LowTemperatureRadiant_ConstantFlow:
     case IddObjectType::VT_Coil_Heating_LowTemperatureRadiant_VariableFlow:
     case IddObjectType::VT_Coil_Cooling_LowTemperatureRadiant_VariableFlow:
+    case IddObjectType::VT_Coil_Cooling_DX_MultiSpeed_StageData:
+    case IddObjectType::VT_Coil_Heating_DX_MultiSpeed_StageData:
+    case IddObjectType::VT_Coil_Cooling_DX_VariableSpeed_SpeedData:
+    case IddObjectType::VT_Coil_Heating_DX_VariableSpeed_SpeedData:
       return true;
     default:
       return false;

@@ -175,6 +175,27 @@ std::optional<std::vector<std::string>> zoneEquipmentEntry(ForwardContext& conte
                                                            std::vector<std::string>& exhausts);
 // The zone air node a terminal draws air through itself (a fan-powered terminal).
 std::optional<std::string> inducedAirNode(ForwardContext& context, const model::ModelObject& terminal);
+// Parts in a row from `inlet` to `outlet`, through nodes named after the unit.
+void writePartsInRow(ForwardContext& context, const model::ModelObject& unit,
+                     const std::vector<model::HVACComponent>& parts, const std::string& inlet,
+                     const std::string& outlet);
+// A schedule of one value, for a field the engine requires and the model leaves empty; answers its name.
+std::string constantScheduleFor(ForwardContext& context, const std::string& base, double value);
+
+// Air-side equipment. A coil's stages, speeds or performance sets, a
+// desuperheater's heat source and a coil system's exchanger and coil go into
+// the coil's engine object (and objects of their own) by completeAirCoil,
+// wherever the coil is written; `inlet` and `outlet` are its air nodes. A
+// unitary system writes its parts in a row between its loop nodes; a coil
+// system is written by the unit that holds it.
+void completeAirCoil(ForwardContext& context, const model::ModelObject& object, IdfObject& engine,
+                     const std::string& inlet, const std::string& outlet);
+// The engine type a unitary system is written as.
+IddObjectType unitaryEngineType(const model::ModelObject& object);
+void forwardUnitarySystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// A part written by the unit or coil that owns it; one that belongs to none is left out.
+void forwardWithItsOwner(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseStagedCoil(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 
 }  // namespace vantora::energyplus
 

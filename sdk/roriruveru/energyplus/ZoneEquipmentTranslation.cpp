@@ -587,12 +587,14 @@ std::optional<IdfObject> unitPart(ForwardContext& context, const ModelObject& pa
   for (const auto& [inletField, outletField] :
        {std::pair<const char*, const char*>{"Air Inlet Node Name", "Air Outlet Node Name"},
         {"Coil Air Inlet Node", "Coil Air Outlet Node"},
-        {"Evaporator Air Inlet Node Name", "Evaporator Air Outlet Node Name"}}) {
+        {"Evaporator Air Inlet Node Name", "Evaporator Air Outlet Node Name"},
+        {"Indoor Air Inlet Node Name", "Indoor Air Outlet Node Name"}}) {
     if (engine.iddObject().getFieldIndex(inletField)) {
       setField(engine, inletField, inlet);
       setField(engine, outletField, outlet);
     }
   }
+  completeAirCoil(context, part, engine, inlet, outlet);
   completeForEngine(engine);
   return engine;
 }
@@ -967,6 +969,15 @@ bool isWrittenWithItsUnit(const ModelObject& object) {
   }
   const TranslationRow* row = rowForModelType(unit->iddObjectType());
   return row != nullptr && row->forward != forwardHVACComponent;
+}
+
+void writePartsInRow(ForwardContext& context, const ModelObject& unit, const std::vector<HVACComponent>& parts,
+                     const std::string& inlet, const std::string& outlet) {
+  writeRow(context, unit, parts, inlet, outlet);
+}
+
+std::string constantScheduleFor(ForwardContext& context, const std::string& base, double value) {
+  return constantSchedule(context, base, value);
 }
 
 // ---------------------------------------------------------------- reverse

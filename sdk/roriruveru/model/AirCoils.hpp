@@ -3,8 +3,10 @@
 
 // The air-side coils: electric and fuel heaters, the direct-expansion coils
 // with their stage and speed data, the water-to-air heat pump coils and the
-// heat-pump water heaters' coils. A coil's performance curves are shared
-// resources; none is made by a constructor.
+// heat-pump water heaters' coils. A new direct-expansion coil comes with the
+// performance curves the engine needs (resources: shared in one model, copied
+// into another) and with the stages, speeds or performance sets it runs on,
+// which are its own: cloned and removed with it.
 
 #include <roriruveru/model/HVACComponent.hpp>
 #include <roriruveru/model/StraightComponent.hpp>
@@ -35,7 +37,15 @@
 #include <roriruveru/model/generated/CoilWaterHeatingAirToWaterHeatPumpAccessors.hpp>
 #include <roriruveru/model/generated/CoilWaterHeatingAirToWaterHeatPumpWrappedAccessors.hpp>
 
+#include <optional>
+#include <vector>
+
 namespace vantora::model {
+
+class CoilCoolingDXMultiSpeedStageData;
+class CoilHeatingDXMultiSpeedStageData;
+class CoilCoolingDXVariableSpeedSpeedData;
+class CoilHeatingDXVariableSpeedSpeedData;
 
 class CoilHeatingElectric : public StraightComponent
 {
@@ -75,6 +85,12 @@ class CoilHeatingDesuperheater : public StraightComponent
 
  public:
   explicit CoilHeatingDesuperheater(const Model& model);
+
+  // The DX cooling coil whose condenser heat it reclaims.
+  std::optional<HVACComponent> heatingSource() const;
+  // False, with nothing changed, for an object of another model or one that is no DX cooling coil.
+  bool setHeatingSource(const HVACComponent& source);
+  void resetHeatingSource();
 };
 
 class CoilCoolingDXSingleSpeed : public StraightComponent
@@ -105,6 +121,12 @@ class CoilCoolingDXMultiSpeed : public StraightComponent
 
  public:
   explicit CoilCoolingDXMultiSpeed(const Model& model);
+
+  // Its stages, lowest first.
+  std::vector<CoilCoolingDXMultiSpeedStageData> stages() const;
+  // Appends the stage; false, with nothing changed, for a stage of another
+  // model or one that another coil holds.
+  bool addStage(const CoilCoolingDXMultiSpeedStageData& stage);
 };
 
 class CoilCoolingDXMultiSpeedStageData : public HVACComponent
@@ -135,6 +157,11 @@ class CoilHeatingDXMultiSpeed : public StraightComponent
 
  public:
   explicit CoilHeatingDXMultiSpeed(const Model& model);
+
+  // Its stages, lowest first.
+  std::vector<CoilHeatingDXMultiSpeedStageData> stages() const;
+  // As CoilCoolingDXMultiSpeed::addStage.
+  bool addStage(const CoilHeatingDXMultiSpeedStageData& stage);
 };
 
 class CoilHeatingDXMultiSpeedStageData : public HVACComponent
@@ -155,6 +182,11 @@ class CoilCoolingDXVariableSpeed : public StraightComponent
 
  public:
   explicit CoilCoolingDXVariableSpeed(const Model& model);
+
+  // Its speeds, lowest first.
+  std::vector<CoilCoolingDXVariableSpeedSpeedData> speeds() const;
+  // As CoilCoolingDXMultiSpeed::addStage.
+  bool addSpeed(const CoilCoolingDXVariableSpeedSpeedData& speed);
 };
 
 class CoilCoolingDXVariableSpeedSpeedData : public HVACComponent
@@ -175,6 +207,11 @@ class CoilHeatingDXVariableSpeed : public StraightComponent
 
  public:
   explicit CoilHeatingDXVariableSpeed(const Model& model);
+
+  // Its speeds, lowest first.
+  std::vector<CoilHeatingDXVariableSpeedSpeedData> speeds() const;
+  // As CoilCoolingDXMultiSpeed::addStage.
+  bool addSpeed(const CoilHeatingDXVariableSpeedSpeedData& speed);
 };
 
 class CoilHeatingDXVariableSpeedSpeedData : public HVACComponent
@@ -187,16 +224,6 @@ class CoilHeatingDXVariableSpeedSpeedData : public HVACComponent
   explicit CoilHeatingDXVariableSpeedSpeedData(const Model& model);
 };
 
-class CoilCoolingDXTwoStageWithHumidityControlMode : public StraightComponent
-{
-  VANTORA_MODEL_CONCRETE_CLASS(CoilCoolingDXTwoStageWithHumidityControlMode, StraightComponent,
-                               VT_Coil_Cooling_DX_TwoStageWithHumidityControlMode)
-  VANTORA_GENERATED_ACCESSORS(CoilCoolingDXTwoStageWithHumidityControlMode)
-
- public:
-  explicit CoilCoolingDXTwoStageWithHumidityControlMode(const Model& model);
-};
-
 class CoilPerformanceDXCooling : public HVACComponent
 {
   VANTORA_MODEL_CONCRETE_CLASS(CoilPerformanceDXCooling, HVACComponent,
@@ -205,6 +232,22 @@ class CoilPerformanceDXCooling : public HVACComponent
 
  public:
   explicit CoilPerformanceDXCooling(const Model& model);
+};
+
+class CoilCoolingDXTwoStageWithHumidityControlMode : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(CoilCoolingDXTwoStageWithHumidityControlMode, StraightComponent,
+                               VT_Coil_Cooling_DX_TwoStageWithHumidityControlMode)
+  VANTORA_GENERATED_ACCESSORS(CoilCoolingDXTwoStageWithHumidityControlMode)
+
+ public:
+  explicit CoilCoolingDXTwoStageWithHumidityControlMode(const Model& model);
+
+  // The performance of each stage in each mode; a new coil has all four.
+  std::optional<CoilPerformanceDXCooling> normalModeStage1CoilPerformance() const;
+  std::optional<CoilPerformanceDXCooling> normalModeStage1Plus2CoilPerformance() const;
+  std::optional<CoilPerformanceDXCooling> dehumidificationMode1Stage1CoilPerformance() const;
+  std::optional<CoilPerformanceDXCooling> dehumidificationMode1Stage1Plus2CoilPerformance() const;
 };
 
 class CoilCoolingWaterToAirHeatPumpEquationFit : public WaterToAirComponent
@@ -286,6 +329,13 @@ class CoilWaterHeatingAirToWaterHeatPumpWrapped : public HVACComponent
  public:
   explicit CoilWaterHeatingAirToWaterHeatPumpWrapped(const Model& model);
 };
+
+namespace detail {
+  // What a new direct-expansion coil (or its stage, speed or performance set)
+  // needs for the engine: its default curves, stages, speeds and performance
+  // sets. Constructors call it, and units for the coils they make.
+  void giveDXCoilDefaults(ModelObject& object);
+}  // namespace detail
 
 }  // namespace vantora::model
 

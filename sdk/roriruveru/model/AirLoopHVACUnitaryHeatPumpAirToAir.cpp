@@ -1,5 +1,6 @@
 #include <roriruveru/model/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
 
+#include <roriruveru/model/AirCoils.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/idd/VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_FieldEnums.hpp>
@@ -12,7 +13,9 @@ namespace {
 
   ModelObject made(const Model& model, IddObjectType::domain type) {
     auto workspace = Model(model);
-    return workspace.addObject(IdfObject(IddObjectType(type)))->cast<ModelObject>();
+    auto part = workspace.addObject(IdfObject(IddObjectType(type)))->cast<ModelObject>();
+    detail::giveDXCoilDefaults(part);
+    return part;
   }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <roriruveru/model/HVACParts.hpp>
 
+#include <roriruveru/model/AirCoils.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/HVACComponent.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
@@ -73,6 +74,9 @@ namespace {
       {T::VT_AirLoopHVAC_UnitarySystem, R::CoolingCoil, "Cooling Coil Name", std::nullopt},
       {T::VT_AirLoopHVAC_UnitarySystem, R::HeatingCoil, "Heating Coil Name", std::nullopt},
       {T::VT_AirLoopHVAC_UnitarySystem, R::SupplementalHeatingCoil, "Supplemental Heating Coil Name", std::nullopt},
+      {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir, R::Fan, "Supply Fan Name", std::nullopt},
+      {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir, R::CoolingCoil, "Cooling Coil Name", std::nullopt},
+      {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir, R::HeatingCoil, "Heating Coil Name", std::nullopt},
       {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir, R::SupplementalHeatingCoil, "Supplemental Heating Coil Name", std::nullopt},
       // The packaged unitary types: a fan and the coils of their kind
       {T::VT_AirLoopHVAC_UnitaryCoolOnly, R::Fan, "Supply Fan Name", T::VT_Fan_ConstantVolume},
@@ -81,6 +85,7 @@ namespace {
       {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, R::Fan, "Supply Fan Name", T::VT_Fan_OnOff},
       {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, R::CoolingCoil, "Cooling Coil Name", T::VT_Coil_Cooling_DX_MultiSpeed},
       {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, R::HeatingCoil, "Heating Coil Name", T::VT_Coil_Heating_DX_MultiSpeed},
+      {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, R::SupplementalHeatingCoil, "Supplemental Heating Coil Name", T::VT_Coil_Heating_Electric},
       {T::VT_AirLoopHVAC_UnitaryHeatCool_VAVChangeoverBypass, R::Fan, "Supply Fan Name", T::VT_Fan_ConstantVolume},
       {T::VT_AirLoopHVAC_UnitaryHeatCool_VAVChangeoverBypass, R::CoolingCoil, "Cooling Coil Name", T::VT_Coil_Cooling_DX_SingleSpeed},
       {T::VT_AirLoopHVAC_UnitaryHeatCool_VAVChangeoverBypass, R::HeatingCoil, "Heating Coil Name", T::VT_Coil_Heating_Gas},
@@ -205,6 +210,10 @@ unsigned makeMissingParts(ModelObject& owner) {
       continue;
     }
     auto part = model.addObject(IdfObject(IddObjectType(*slot.made)));
+    if (part) {
+      auto made = part->cast<ModelObject>();
+      giveDXCoilDefaults(made);
+    }
     if (part && owner.setPointer(*partField(owner.iddObjectType(), slot.role), part->handle())) {
       ++made;
     }

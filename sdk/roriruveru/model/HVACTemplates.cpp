@@ -1,3 +1,4 @@
+#include <roriruveru/model/AirCoils.hpp>
 #include <roriruveru/model/HVACTemplates.hpp>
 
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
@@ -17,7 +18,9 @@ namespace {
   using T = IddObjectType;
 
   HVACComponent made(Model& model, T::domain type) {
-    return model.addObject(IdfObject(T(type)))->cast<HVACComponent>();
+    auto component = model.addObject(IdfObject(T(type)))->cast<HVACComponent>();
+    detail::giveDXCoilDefaults(component);
+    return component;
   }
 
   // One constant schedule per set point, shared by every system of the model.

@@ -119,6 +119,12 @@ namespace {
           r.ownedFields.push_back(static_cast<int>(i));
         }
       }
+      const auto group = iddObject ? iddObject->extensibleGroup() : std::vector<IddField>();
+      for (unsigned k = 0; k < group.size(); ++k) {
+        if (!group[k].objectLists().empty() && group[k].objectLists().front() == "ContainedComponentNames") {
+          r.ownedGroupFields.push_back(static_cast<int>(iddObject->numFields() + k));
+        }
+      }
     }
   }
 
@@ -277,23 +283,45 @@ namespace {
     return static_cast<unsigned>(field);
   }
 
+  // Calls `visit` with each owned field index of the owner, those of every
+  // extensible group included, until it answers true; answers whether one did.
+  template <typename Visit>
+  bool anyOwnedIndex(const vantora::detail::WorkspaceObject_Impl& owner, Visit visit) {
+    const auto& r = modelTypeRule(owner.iddObjectType());
+    for (const int field : r.ownedFields) {
+      if (visit(field)) {
+        return true;
+      }
+    }
+    if (r.ownedGroupFields.empty()) {
+      return false;
+    }
+    const int size = static_cast<int>(owner.iddObject().extensibleGroupSize());
+    const int groups = static_cast<int>(owner.numExtensibleGroups());
+    for (int g = 0; g < groups; ++g) {
+      for (const int field : r.ownedGroupFields) {
+        if (visit(field + g * size)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
   // Whether `owner` holds `object` in one of its owned fields; with
   // `requiredOnly`, in one the schema requires.
   bool owns(const vantora::detail::WorkspaceObject_Impl& owner, const vantora::detail::WorkspaceObject_Impl& object,
             bool requiredOnly = false) {
-    for (const int field : modelTypeRule(owner.iddObjectType()).ownedFields) {
+    return anyOwnedIndex(owner, [&](int field) {
       if (owner.getTarget(toIndex(field)).get() != &object) {
-        continue;
+        return false;
       }
       if (!requiredOnly) {
         return true;
       }
       const auto iddField = owner.iddObject().getField(toIndex(field));
-      if (iddField && iddField->properties().required) {
-        return true;
-      }
-    }
-    return false;
+      return iddField && iddField->properties().required;
+    });
   }
 
   bool isChildOf(const vantora::detail::WorkspaceObject_Impl& candidate, const vantora::detail::WorkspaceObject_Impl& parent) {
@@ -369,12 +397,13 @@ std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& imp
   std::vector<ImplPtr> result;
   // Owned objects first, in field order, so that copies and removals name
   // an owner's own parts before its children's.
-  for (const int field : modelTypeRule(impl.iddObjectType()).ownedFields) {
+  anyOwnedIndex(impl, [&](int field) {
     auto target = impl.getTarget(toIndex(field));
     if (target && std::find(result.begin(), result.end(), target) == result.end()) {
       result.push_back(std::move(target));
     }
-  }
+    return false;
+  });
   for (auto& source : impl.sources()) {
     if (std::find(result.begin(), result.end(), source) == result.end() && isChildOf(*source, impl)) {
       result.push_back(std::move(source));

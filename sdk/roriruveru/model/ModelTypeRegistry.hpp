@@ -71,6 +71,9 @@ struct ModelTypeRule
   // profiles): they are its children, cloned and removed with it. A target
   // in a required one of these fields cannot leave alone.
   std::vector<int> ownedFields;
+  // Owned fields of the extensible group (a coil's list of stages), by their
+  // index in the first group: every group's field is owned alike.
+  std::vector<int> ownedGroupFields = {};
 };
 
 // The class of that name in the schema's "\model-class" lines; empty for a

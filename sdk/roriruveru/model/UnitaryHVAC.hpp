@@ -37,6 +37,7 @@ class AirLoopHVACUnitaryHeatPumpAirToAirMultiSpeed : public StraightComponent
   VANTORA_REQUIRED_PART(supplyFan, SupplyFan, Fan)
   VANTORA_REQUIRED_PART(coolingCoil, CoolingCoil, CoolingCoil)
   VANTORA_REQUIRED_PART(heatingCoil, HeatingCoil, HeatingCoil)
+  VANTORA_REQUIRED_PART(supplementalHeatingCoil, SupplementalHeatingCoil, SupplementalHeatingCoil)
 };
 
 class AirLoopHVACUnitaryHeatCoolVAVChangeoverBypass : public StraightComponent

@@ -1,0 +1,327 @@
+// Air-side equipment: the direct-expansion coils with their stages, speeds
+// and performance sets, the desuperheater, the heat-exchanger-assisted coil
+// systems, and the unitary systems of an air loop. The model keeps a coil's
+// stages as its own objects in a list; the engine wants them as groups of the
+// coil's own fields, so they are written into the coil and read back out of
+// it. A unitary system sits on the loop's branch and writes its fan and coils
+// in a row between its inlet and outlet, through nodes of its own.
+
+#include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/ModelTypeRegistry.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/utilities/idf/FieldValue.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <algorithm>
+#include <tuple>
+
+namespace vantora::energyplus {
+
+using model::HVACComponent;
+using model::ModelObject;
+using R = model::detail::PartRole;
+using T = IddObjectType;
+
+namespace {
+
+  // The engine's group fields are the stage's own, after this word.
+  constexpr const char* groupPrefix = "Speed ";
+
+  std::string engineTypeName(const ModelObject& object) {
+    const TranslationRow* row = rowForModelType(object.iddObjectType());
+    return row != nullptr ? row->engineType.valueDescription() : std::string();
+  }
+
+  // The field of the model object as the engine reads it: a pointer as its
+  // target's engine name, an empty field as the model's default.
+  std::string engineValue(ForwardContext& context, const ModelObject& object, const std::string& field) {
+    const auto index = object.iddObject().getFieldIndex(field);
+    if (!index) {
+      return {};
+    }
+    if (object.iddObject().getField(*index)->isObjectListField()) {
+      const auto target = object.getTarget(*index);
+      return target ? context.engineName(*target) : std::string();
+    }
+    return object.getString(*index, true).value_or("");
+  }
+
+  std::vector<ModelObject> listedParts(const ModelObject& coil) {
+    std::vector<ModelObject> parts;
+    const unsigned first = coil.numNonextensibleFields();
+    for (unsigned g = 0; g < coil.numExtensibleGroups(); ++g) {
+      if (const auto target = coil.getTarget(first + g)) {
+        parts.push_back(target->cast<ModelObject>());
+      }
+    }
+    return parts;
+  }
+
+  bool hasStageList(IddObjectType type) {
+    return type == T::VT_Coil_Cooling_DX_MultiSpeed || type == T::VT_Coil_Heating_DX_MultiSpeed
+           || type == T::VT_Coil_Cooling_DX_VariableSpeed || type == T::VT_Coil_Heating_DX_VariableSpeed;
+  }
+
+  // The coil's stages as the engine's groups of its own fields.
+  void writeStages(ForwardContext& context, const ModelObject& coil, IdfObject& engine) {
+    const auto stages = listedParts(coil);
+    const auto group = engine.iddObject().extensibleGroup();
+    std::vector<std::vector<std::string>> groups;
+    for (const auto& stage : stages) {
+      std::vector<std::string> values;
+      for (const auto& field : group) {
+        const std::string name = field.name();
+        std::string value = name.rfind(groupPrefix, 0) == 0 ? engineValue(context, stage, name.substr(6)) : std::string();
+        if (value.empty() && field.isAutosizable() && field.isRequired()) {
+          value = "autosize";
+        }
+        values.push_back(value);
+      }
+      groups.push_back(std::move(values));
+    }
+    engine.setExtensibleGroups(groups);
+    setField(engine, "Number of Speeds", std::to_string(stages.size()));
+    // The nominal speed is one the coil has.
+    const auto nominal = vantora::detail::parseDouble(getField(engine, "Nominal Speed Level").value_or(""));
+    if (engine.iddObject().getFieldIndex("Nominal Speed Level") && !stages.empty()
+        && (!nominal || *nominal > static_cast<double>(stages.size()) || *nominal < 1.0)) {
+      setField(engine, "Nominal Speed Level", std::to_string(stages.size()));
+    }
+  }
+
+  // The two-stage coil's performance sets, each written as its own object.
+  void writePerformance(ForwardContext& context, const ModelObject& coil, IdfObject& engine) {
+    // The model's stage and mode counts, which the engine's defaults differ from.
+    for (const char* field : {"Number of Capacity Stages", "Number of Enhanced Dehumidification Modes"}) {
+      setField(engine, field, engineValue(context, coil, field));
+    }
+    for (const char* mode : {"Normal Mode Stage 1", "Normal Mode Stage 1+2", "Dehumidification Mode 1 Stage 1",
+                             "Dehumidification Mode 1 Stage 1+2"}) {
+      const std::string nameField = std::string(mode) + " Coil Performance Name";
+      const auto index = coil.iddObject().getFieldIndex(nameField);
+      const auto performance = index ? coil.getTarget(*index) : std::nullopt;
+      if (!performance) {
+        continue;
+      }
+      const TranslationRow* row = rowForModelType(performance->iddObjectType());
+      IdfObject set = context.copied(*performance, *row, row->engineType);
+      completeForEngine(set);
+      context.add(set);
+      setField(engine, std::string(mode) + " Coil Performance Object Type", row->engineType.valueDescription());
+      setField(engine, nameField, context.engineName(*performance));
+    }
+  }
+
+  // A coil system: air through the heat exchanger's supply side, the coil,
+  // then back through the exchanger's exhaust side.
+  void writeCoilSystem(ForwardContext& context, const ModelObject& system, IdfObject& engine, const std::string& inlet,
+                       const std::string& outlet) {
+    const auto exchanger = model::detail::partOf(system, R::HeatExchanger);
+    const auto coil = model::detail::partOf(system, R::CoolingCoil);
+    if (!exchanger || !coil) {
+      return;
+    }
+    const std::string base = context.engineName(system);
+    const std::string exchangerOutlet = base + " Heat Exchanger Outlet Node";
+    const std::string coilOutlet = base + " Coil Outlet Node";
+    setField(engine, "Heat Exchanger Object Type", engineTypeName(*exchanger));
+    setField(engine, "Heat Exchanger Name", context.engineName(*exchanger));
+    setField(engine, "Cooling Coil Object Type", engineTypeName(*coil));
+    setField(engine, "Cooling Coil Name", context.engineName(*coil));
+    if (auto engineExchanger = unitPart(context, *exchanger, inlet, exchangerOutlet)) {
+      setField(*engineExchanger, "Supply Air Inlet Node Name", inlet);
+      setField(*engineExchanger, "Supply Air Outlet Node Name", exchangerOutlet);
+      setField(*engineExchanger, "Exhaust Air Inlet Node Name", coilOutlet);
+      setField(*engineExchanger, "Exhaust Air Outlet Node Name", outlet);
+      context.add(*engineExchanger);
+    }
+    if (auto engineCoil = unitPart(context, *coil, exchangerOutlet, coilOutlet)) {
+      context.add(*engineCoil);
+    }
+  }
+
+  // ------------------------------------------------------------ unitary systems
+
+  // The engine's type and name fields of a unitary system's parts.
+  struct PartNaming
+  {
+    R role;
+    const char* typeField;
+    const char* nameField;
+  };
+  const PartNaming partNamings[] = {
+    {R::Fan, "Supply Fan Object Type", "Supply Fan Name"},
+    {R::Fan, "Supply Air Fan Object Type", "Supply Air Fan Name"},
+    {R::CoolingCoil, "Cooling Coil Object Type", "Cooling Coil Name"},
+    {R::HeatingCoil, "Heating Coil Object Type", "Heating Coil Name"},
+    {R::SupplementalHeatingCoil, "Supplemental Heating Coil Object Type", "Supplemental Heating Coil Name"},
+  };
+
+  const std::vector<R> blowThrough = {R::Fan, R::CoolingCoil, R::HeatingCoil, R::SupplementalHeatingCoil};
+  const std::vector<R> drawThrough = {R::CoolingCoil, R::HeatingCoil, R::Fan, R::SupplementalHeatingCoil};
+
+  std::string portNode(ForwardContext& context, const ModelObject& object, const char* port) {
+    const auto index = object.iddObject().getFieldIndex(port);
+    const auto target = index ? object.getTarget(*index) : std::nullopt;
+    return target ? context.engineName(*target) : std::string();
+  }
+
+  // The fan placement field the engine type has.
+  const char* placementField(const IdfObject& engine) {
+    return engine.iddObject().getFieldIndex("Supply Air Fan Placement") ? "Supply Air Fan Placement" : "Fan Placement";
+  }
+
+  // The stages a multi-speed coil has, at least the engine's two.
+  std::string speedCount(const std::optional<HVACComponent>& coil) {
+    const std::size_t count = coil ? listedParts(*coil).size() : 0;
+    return std::to_string(std::max<std::size_t>(count, 2));
+  }
+
+}  // namespace
+
+void completeAirCoil(ForwardContext& context, const ModelObject& object, IdfObject& engine, const std::string& inlet,
+                     const std::string& outlet) {
+  const auto type = object.iddObjectType();
+  if (hasStageList(type)) {
+    writeStages(context, object, engine);
+  } else if (type == T::VT_Coil_Cooling_DX_TwoStageWithHumidityControlMode) {
+    writePerformance(context, object, engine);
+  } else if (type == T::VT_Coil_Heating_Desuperheater) {
+    const auto index = object.iddObject().getFieldIndex("Heating Source Name");
+    if (const auto source = index ? object.getTarget(*index) : std::nullopt) {
+      setField(engine, "Heating Source Object Type", engineTypeName(source->cast<ModelObject>()));
+    }
+  } else if (type == T::VT_CoilSystem_Cooling_DX_HeatExchangerAssisted
+             || type == T::VT_CoilSystem_Cooling_Water_HeatExchangerAssisted) {
+    writeCoilSystem(context, object, engine, inlet, outlet);
+  }
+}
+
+IddObjectType unitaryEngineType(const ModelObject& object) {
+  // The engine's heat-cool unit needs a heating coil: without one the unit is a unitary system.
+  if (object.iddObjectType() == T::VT_AirLoopHVAC_UnitaryCoolOnly && !model::detail::partOf(object, R::HeatingCoil)) {
+    return T::AirLoopHVAC_UnitarySystem;
+  }
+  return rowForModelType(object.iddObjectType())->engineType;
+}
+
+void forwardUnitarySystem(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
+  const auto unit = object.cast<HVACComponent>();
+  const auto loop = unit.airLoopHVAC();
+  if (!loop) {
+    context.leaveOut(object, "it is on no loop");
+    return;
+  }
+  const IddObjectType engineType = unitaryEngineType(object);
+  IdfObject engine = context.copied(object, row, engineType);
+  const std::string inlet = portNode(context, object, "Inlet Port");
+  const std::string outlet = portNode(context, object, "Outlet Port");
+  for (const auto& [inletField, outletField] :
+       {std::pair<const char*, const char*>{"Air Inlet Node Name", "Air Outlet Node Name"},
+        {"Unitary System Air Inlet Node Name", "Unitary System Air Outlet Node Name"}}) {
+    if (engine.iddObject().getFieldIndex(inletField)) {
+      setField(engine, inletField, inlet);
+      setField(engine, outletField, outlet);
+    }
+  }
+  for (const auto& naming : partNamings) {
+    if (!engine.iddObject().getFieldIndex(naming.typeField)) {
+      continue;
+    }
+    if (const auto part = model::detail::partOf(object, naming.role)) {
+      setField(engine, naming.typeField, engineTypeName(*part));
+      setField(engine, naming.nameField, context.engineName(*part));
+    }
+  }
+  // A unit without a zone of its own follows the first zone its loop serves;
+  // a unitary system on a loop that serves none keeps to its outlet's set point.
+  constexpr const char* zoneField = "Controlling Zone or Thermostat Location";
+  const auto zones = loop->thermalZones();
+  if (getField(engine, zoneField).value_or("").empty() && !zones.empty()) {
+    setField(engine, zoneField, context.engineName(zones.front()));
+  }
+  if (engineType == T::AirLoopHVAC_UnitarySystem) {
+    setField(engine, "Control Type", getField(engine, zoneField).value_or("").empty() ? "SetPoint" : "Load");
+    for (const auto& [role, method, flow] :
+         {std::tuple<R, const char*, const char*>{R::CoolingCoil, "Cooling Supply Air Flow Rate Method",
+                                                   "Cooling Supply Air Flow Rate"},
+          {R::HeatingCoil, "Heating Supply Air Flow Rate Method", "Heating Supply Air Flow Rate"}}) {
+      if (model::detail::partOf(object, role)) {
+        setField(engine, method, "SupplyAirFlowRate");
+        setField(engine, flow, "autosize");
+      }
+    }
+  }
+  if (engine.iddObject().getFieldIndex("Number of Speeds for Heating")) {
+    setField(engine, "Number of Speeds for Heating", speedCount(model::detail::partOf(object, R::HeatingCoil)));
+    setField(engine, "Number of Speeds for Cooling", speedCount(model::detail::partOf(object, R::CoolingCoil)));
+  }
+  const auto fan = model::detail::partOf(object, R::Fan);
+  bool drawsThrough = false;
+  if (fan) {
+    const char* placement = placementField(engine);
+    drawsThrough = istringEqual(getField(engine, placement).value_or(""), "DrawThrough");
+    setField(engine, placement, drawsThrough ? "DrawThrough" : "BlowThrough");
+    // A constant-volume fan cannot cycle: the engine wants it run whenever the unit is available.
+    constexpr const char* fanMode = "Supply Air Fan Operating Mode Schedule Name";
+    if (fan->iddObjectType() == T::VT_Fan_ConstantVolume && engine.iddObject().getFieldIndex(fanMode)
+        && getField(engine, fanMode).value_or("").empty()) {
+      setField(engine, fanMode, constantScheduleFor(context, context.engineName(object) + " Fan Mode", 1.0));
+    }
+  }
+  completeForEngine(engine);
+  context.add(engine);
+  std::vector<HVACComponent> parts;
+  for (const auto role : drawsThrough ? drawThrough : blowThrough) {
+    if (auto part = model::detail::partOf(object, role)) {
+      parts.push_back(*part);
+    }
+  }
+  writePartsInRow(context, object, parts, inlet, outlet);
+}
+
+void forwardWithItsOwner(ForwardContext& context, const ModelObject& object, const TranslationRow& /*row*/) {
+  if (model::detail::parentOf(*object.getImpl()) == nullptr) {
+    context.leaveOut(object, "it belongs to no unit or coil");
+  }
+}
+
+void reverseStagedCoil(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  IdfObject coil = context.copied(object, row, row.modelType);
+  coil.clearExtensibleGroups();
+  const T stageType = row.modelType == T::VT_Coil_Cooling_DX_MultiSpeed    ? T::VT_Coil_Cooling_DX_MultiSpeed_StageData
+                      : row.modelType == T::VT_Coil_Heating_DX_MultiSpeed  ? T::VT_Coil_Heating_DX_MultiSpeed_StageData
+                      : row.modelType == T::VT_Coil_Cooling_DX_VariableSpeed ? T::VT_Coil_Cooling_DX_VariableSpeed_SpeedData
+                                                                            : T::VT_Coil_Heating_DX_VariableSpeed_SpeedData;
+  const auto group = object.iddObject().extensibleGroup();
+  const unsigned first = object.iddObject().numFields();
+  const auto count = vantora::detail::parseDouble(getField(object, "Number of Speeds").value_or(""));
+  // The groups the input says it uses, never more than it holds.
+  unsigned groups = object.numExtensibleGroups();
+  if (count && *count >= 0.0 && *count < static_cast<double>(groups)) {
+    groups = static_cast<unsigned>(*count);
+  }
+  for (unsigned g = 0; g < groups; ++g) {
+    IdfObject stage(stageType);
+    const std::string name = context.uniqueName(object.nameString() + " Speed " + std::to_string(g + 1));
+    stage.setName(name);
+    for (unsigned f = 0; f < group.size(); ++f) {
+      const std::string field = group[f].name();
+      const auto value = object.getString(first + g * static_cast<unsigned>(group.size()) + f);
+      if (field.rfind(groupPrefix, 0) == 0 && value && !value->empty()) {
+        setField(stage, field.substr(6), *value);
+      }
+    }
+    context.add(stage);
+    coil.pushExtensibleGroup({name});
+  }
+  context.add(coil);
+}
+
+}  // namespace vantora::energyplus
