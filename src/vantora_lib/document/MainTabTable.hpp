@@ -10,6 +10,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <array>
 #include <memory>
 #include <vector>
@@ -67,6 +69,9 @@ struct MainTabContext
   bool isIP;
   model::Model model;
   QString modelTempDir;
+  // Where the tab's view is built, so that it is styled once; null builds it
+  // on its own.
+  QWidget* viewParent = nullptr;
 };
 
 struct MainTabRow;

@@ -25,8 +25,8 @@ FacilityTabView::FacilityTabView(QWidget* parent) : MainTabView(QStringLiteral("
 
 void FacilityTabView::toggleUnits(bool /*displayIP*/) {}
 
-FacilityTabController::FacilityTabController(bool isIP, const model::Model& model)
-  : MainTabController(new FacilityTabView()), m_model(model), m_isIP(isIP) {
+FacilityTabController::FacilityTabController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : MainTabController(new FacilityTabView(viewParent)), m_model(model), m_isIP(isIP) {
   for (std::size_t id = 0; id < subTabLabels.size(); ++id) {
     mainTabView()->addSubTab(QString::fromLatin1(subTabLabels[id]), static_cast<int>(id));
   }
