@@ -143,7 +143,9 @@ ConstructionsTabView::ConstructionsTabView(const model::Model& /*model*/, const 
   : MainTabView(tabLabel, SUB_TABS, parent) {}
 
 ConstructionsTabController::ConstructionsTabController(bool isIP, const model::Model& model, QWidget* viewParent)
-  : MainTabController(new ConstructionsTabView(model, QStringLiteral("Constructions"), viewParent)), m_model(model), m_isIP(isIP) {
+  : MainTabController(new ConstructionsTabView(model, QStringLiteral("Constructions"), viewParent)),
+    m_model(model),
+    m_isIP(isIP) {
   mainTabView()->addSubTab(QStringLiteral("Construction Sets"), 0);
   mainTabView()->addSubTab(QStringLiteral("Constructions"), 1);
   mainTabView()->addSubTab(QStringLiteral("Materials"), 2);

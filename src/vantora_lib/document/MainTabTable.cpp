@@ -28,8 +28,8 @@ namespace {
   std::unique_ptr<MainTabController> placeholderTab(const MainTabRow& row, const MainTabContext& context) {
     const QString label = QString::fromLatin1(row.label);
     auto* view = new MainTabView(label, MainTabView::MAIN_TAB, context.viewParent);
-    auto* notice = new QLabel(
-      QCoreApplication::translate("vantora::VTDocument", "The %1 tab is not built yet.").arg(label), view->contentParent());
+    const QString text = QCoreApplication::translate("vantora::VTDocument", "The %1 tab is not built yet.").arg(label);
+    auto* notice = new QLabel(text, view->contentParent());
     notice->setObjectName(QStringLiteral("PlaceholderTabNotice"));
     notice->setAlignment(Qt::AlignCenter);
     notice->setWordWrap(true);

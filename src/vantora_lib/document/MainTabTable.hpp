@@ -10,11 +10,11 @@
 
 #include <QString>
 
-class QWidget;
-
 #include <array>
 #include <memory>
 #include <vector>
+
+class QWidget;
 
 namespace vantora {
 

@@ -84,8 +84,8 @@ TEST_F(SettingsTabsInDocumentTest, TheScrollBarsWearTheSheetsScrollAreaLook) {
   int file = 0;
   for (const int tab : {SIMULATION_SETTINGS, OUTPUT_VARIABLES}) {
     SCOPED_TRACE(mainTabRow(tab)->label);
-    const auto document =
-      openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / ("b" + std::to_string(file++) + ".vtm")), tab);
+    const auto path = toPath(test::suiteDir().path()) / ("b" + std::to_string(file++) + ".vtm");
+    const auto document = openDocument(model::Model(), toQString(path), tab);
     auto* scrollArea = document->mainTabController()->mainTabView()->findChild<QScrollArea*>();
     ASSERT_NE(scrollArea, nullptr);
     for (QScrollBar* bar : {scrollArea->verticalScrollBar(), scrollArea->horizontalScrollBar()}) {
