@@ -65,14 +65,24 @@ VTDocument& largeDocument() {
   return *app->document;
 }
 
-// Seconds of one switch to `id`, coming from another tab.
-double switchTo(VTDocument& document, int id) {
+// The untimed and the timed switch are functions of their own, so that a
+// profile tells them apart.
+[[gnu::noinline]] void leaveForAnotherTab(VTDocument& document, int id) {
   document.onVerticalTabSelected((id + 1) % verticalTabCount);
   settle();
-  QElapsedTimer clock;
-  clock.start();
+}
+
+[[gnu::noinline]] void timedSwitch(VTDocument& document, int id) {
   document.onVerticalTabSelected(id);
   settle();
+}
+
+// Seconds of one switch to `id`, coming from another tab.
+double switchTo(VTDocument& document, int id) {
+  leaveForAnotherTab(document, id);
+  QElapsedTimer clock;
+  clock.start();
+  timedSwitch(document, id);
   return static_cast<double>(clock.nsecsElapsed()) * 1e-9;
 }
 

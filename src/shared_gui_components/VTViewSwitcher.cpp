@@ -31,6 +31,10 @@ QWidget* VTViewSwitcher::view() const {
   return m_stack->currentWidget();
 }
 
+QWidget* VTViewSwitcher::viewParent() const {
+  return m_stack;
+}
+
 void VTViewSwitcher::paintEvent(QPaintEvent* /*event*/) {
   paintStyledBackground(this);
 }

@@ -25,6 +25,11 @@ class VTViewSwitcher : public QWidget
   // The view shown now, or null.
   QWidget* view() const;
 
+  // The parent to build the next view under. A view built there is styled
+  // once, as it is built; one built elsewhere is styled again, widget by
+  // widget, when setView moves it in.
+  QWidget* viewParent() const;
+
  protected:
   // Paints through the style, so that style sheets can give it a background.
   void paintEvent(QPaintEvent* event) override;

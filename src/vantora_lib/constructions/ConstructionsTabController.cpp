@@ -142,8 +142,10 @@ void MaterialsController::onAddObject(const IddObjectType& iddObjectType) {
 ConstructionsTabView::ConstructionsTabView(const model::Model& /*model*/, const QString& tabLabel, QWidget* parent)
   : MainTabView(tabLabel, SUB_TABS, parent) {}
 
-ConstructionsTabController::ConstructionsTabController(bool isIP, const model::Model& model)
-  : MainTabController(new ConstructionsTabView(model, QStringLiteral("Constructions"))), m_model(model), m_isIP(isIP) {
+ConstructionsTabController::ConstructionsTabController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : MainTabController(new ConstructionsTabView(model, QStringLiteral("Constructions"), viewParent)),
+    m_model(model),
+    m_isIP(isIP) {
   mainTabView()->addSubTab(QStringLiteral("Construction Sets"), 0);
   mainTabView()->addSubTab(QStringLiteral("Constructions"), 1);
   mainTabView()->addSubTab(QStringLiteral("Materials"), 2);

@@ -101,7 +101,8 @@ class ConstructionsTabController : public MainTabController
   Q_OBJECT
 
  public:
-  ConstructionsTabController(bool isIP, const model::Model& model);
+  // The tab's view is built under `viewParent`, when given.
+  ConstructionsTabController(bool isIP, const model::Model& model, QWidget* viewParent = nullptr);
   ~ConstructionsTabController() override;
 
   // The page of the sub-tab shown; null before the first choice.

@@ -25,11 +25,11 @@ namespace {
   using C = TabConnection;
 
   // A tab whose controller is still to come: its title and one line saying so.
-  std::unique_ptr<MainTabController> placeholderTab(const MainTabRow& row, const MainTabContext& /*context*/) {
+  std::unique_ptr<MainTabController> placeholderTab(const MainTabRow& row, const MainTabContext& context) {
     const QString label = QString::fromLatin1(row.label);
-    auto* view = new MainTabView(label, MainTabView::MAIN_TAB);
-    auto* notice =
-      new QLabel(QCoreApplication::translate("vantora::VTDocument", "The %1 tab is not built yet.").arg(label));
+    auto* view = new MainTabView(label, MainTabView::MAIN_TAB, context.viewParent);
+    const QString text = QCoreApplication::translate("vantora::VTDocument", "The %1 tab is not built yet.").arg(label);
+    auto* notice = new QLabel(text, view->contentParent());
     notice->setObjectName(QStringLiteral("PlaceholderTabNotice"));
     notice->setAlignment(Qt::AlignCenter);
     notice->setWordWrap(true);
@@ -51,19 +51,19 @@ namespace {
   void placeholderSceneSelection(MainTabController& /*controller*/) {}
 
   std::unique_ptr<MainTabController> constructionsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
-    return std::make_unique<ConstructionsTabController>(context.isIP, context.model);
+    return std::make_unique<ConstructionsTabController>(context.isIP, context.model, context.viewParent);
   }
 
   std::unique_ptr<MainTabController> facilityTab(const MainTabRow& /*row*/, const MainTabContext& context) {
-    return std::make_unique<FacilityTabController>(context.isIP, context.model);
+    return std::make_unique<FacilityTabController>(context.isIP, context.model, context.viewParent);
   }
 
   std::unique_ptr<MainTabController> loadsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
-    return std::make_unique<LoadsTabController>(context.isIP, context.model);
+    return std::make_unique<LoadsTabController>(context.isIP, context.model, context.viewParent);
   }
 
   std::unique_ptr<MainTabController> spaceTypesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
-    return std::make_unique<SpaceTypesTabController>(context.isIP, context.model);
+    return std::make_unique<SpaceTypesTabController>(context.isIP, context.model, context.viewParent);
   }
 
   std::unique_ptr<MainTabController> siteTab(const MainTabRow& /*row*/, const MainTabContext& context) {
@@ -71,23 +71,23 @@ namespace {
   }
 
   std::unique_ptr<MainTabController> variablesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
-    return std::make_unique<VariablesTabController>(context.model);
+    return std::make_unique<VariablesTabController>(context.model, context.viewParent);
   }
 
   std::unique_ptr<MainTabController> schedulesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
-    return std::make_unique<SchedulesTabController>(context.isIP, context.model);
+    return std::make_unique<SchedulesTabController>(context.isIP, context.model, context.viewParent);
   }
 
   std::unique_ptr<MainTabController> simSettingsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
-    return std::make_unique<SimSettingsTabController>(context.isIP, context.model);
+    return std::make_unique<SimSettingsTabController>(context.isIP, context.model, context.viewParent);
   }
 
   std::unique_ptr<MainTabController> spacesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
-    return std::make_unique<SpacesTabController>(context.isIP, context.model);
+    return std::make_unique<SpacesTabController>(context.isIP, context.model, context.viewParent);
   }
 
   std::unique_ptr<MainTabController> thermalZonesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
-    return std::make_unique<ThermalZonesTabController>(context.isIP, context.model);
+    return std::make_unique<ThermalZonesTabController>(context.isIP, context.model, context.viewParent);
   }
 
   // A tab still being built shows `placeholderTab` and `placeholderWiring` in its row.

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+class QWidget;
+
 namespace vantora {
 
 class MainTabController;
@@ -67,6 +69,9 @@ struct MainTabContext
   bool isIP;
   model::Model model;
   QString modelTempDir;
+  // Where the tab's view is built, so that it is styled once; null builds it
+  // on its own.
+  QWidget* viewParent = nullptr;
 };
 
 struct MainTabRow;

@@ -456,7 +456,8 @@ void VTDocument::createTab(int verticalId) {
   }
   m_mainTabController.reset();
   m_liveTabId = verticalId;
-  const MainTabContext context{m_mainWindow->displayIP(), m_model, m_modelTempDir};
+  const MainTabContext context{m_mainWindow->displayIP(), m_model, m_modelTempDir,
+                               m_mainWindow->verticalTabWidget()->viewParent()};
 
   // Held here too, so that nothing reached from setMainTabView can destroy
   // it while it is wired.

@@ -25,8 +25,8 @@ FacilityTabView::FacilityTabView(QWidget* parent) : MainTabView(QStringLiteral("
 
 void FacilityTabView::toggleUnits(bool /*displayIP*/) {}
 
-FacilityTabController::FacilityTabController(bool isIP, const model::Model& model)
-  : MainTabController(new FacilityTabView()), m_model(model), m_isIP(isIP) {
+FacilityTabController::FacilityTabController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : MainTabController(new FacilityTabView(viewParent)), m_model(model), m_isIP(isIP) {
   for (std::size_t id = 0; id < subTabLabels.size(); ++id) {
     mainTabView()->addSubTab(QString::fromLatin1(subTabLabels[id]), static_cast<int>(id));
   }
@@ -55,10 +55,12 @@ void FacilityTabController::setSubTab(int index) {
     connect(grid, &GridViewSubTab::dropZoneItemSelected, this, &MainTabController::dropZoneItemSelected);
     return grid;
   };
+  // Built in place, so that it is styled once.
+  QWidget* parent = mainTabView()->contentParent();
   QWidget* view = nullptr;
   switch (index) {
     case 0: {
-      auto* building = new BuildingInspectorView(m_isIP, m_model);
+      auto* building = new BuildingInspectorView(m_isIP, m_model, parent);
       connect(this, &MainTabController::toggleUnitsClicked, building, &ModelObjectInspectorView::toggleUnitsClicked);
       connect(building, &ModelObjectInspectorView::dropZoneItemClicked, this,
               &MainTabController::dropZoneItemClicked);
@@ -69,13 +71,13 @@ void FacilityTabController::setSubTab(int index) {
       break;
     }
     case 1:
-      view = wireGrid(new FacilityStoriesGridView(m_isIP, m_model));
+      view = wireGrid(new FacilityStoriesGridView(m_isIP, m_model, parent));
       break;
     case 2:
-      view = wireGrid(new FacilityShadingGridView(m_isIP, m_model));
+      view = wireGrid(new FacilityShadingGridView(m_isIP, m_model, parent));
       break;
     case 3:
-      view = wireGrid(new FacilityExteriorEquipmentGridView(m_isIP, m_model));
+      view = wireGrid(new FacilityExteriorEquipmentGridView(m_isIP, m_model, parent));
       break;
     default:
       BOOST_ASSERT(false);

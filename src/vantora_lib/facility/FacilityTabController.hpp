@@ -28,7 +28,8 @@ class FacilityTabController : public MainTabController
   Q_OBJECT
 
  public:
-  FacilityTabController(bool isIP, const model::Model& model);
+  // The tab's view is built under `viewParent`, when given.
+  FacilityTabController(bool isIP, const model::Model& model, QWidget* viewParent = nullptr);
   ~FacilityTabController() override;
 
   QWidget* currentView() const { return m_currentView; }

@@ -12,8 +12,8 @@
 
 namespace vantora {
 
-LoadsController::LoadsController(bool isIP, const model::Model& model)
-  : ModelSubTabController(new LoadsView(isIP, model, nullptr), model) {
+LoadsController::LoadsController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : ModelSubTabController(new LoadsView(isIP, model, viewParent), model) {
   auto* view = static_cast<LoadsView*>(subTabView());
   connect(this, &ModelSubTabController::toggleUnitsClicked, view, &ModelSubTabView::toggleUnitsClicked);
 }

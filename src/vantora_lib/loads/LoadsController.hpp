@@ -14,7 +14,8 @@ class LoadsController : public ModelSubTabController
   Q_OBJECT
 
  public:
-  LoadsController(bool isIP, const model::Model& model);
+  // The view is built under `viewParent`, when given.
+  LoadsController(bool isIP, const model::Model& model, QWidget* viewParent = nullptr);
   ~LoadsController() override = default;
 
  public slots:

@@ -11,9 +11,9 @@ LoadsTabView::LoadsTabView(const model::Model& /*model*/, const QString& tabLabe
 
 void LoadsTabView::toggleUnits(bool /*displayIP*/) {}
 
-LoadsTabController::LoadsTabController(bool isIP, const model::Model& model)
-  : MainTabController(new LoadsTabView(model, QStringLiteral("Loads"))),
-    m_loadsController(std::make_shared<LoadsController>(isIP, model)) {
+LoadsTabController::LoadsTabController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : MainTabController(new LoadsTabView(model, QStringLiteral("Loads"), viewParent)),
+    m_loadsController(std::make_shared<LoadsController>(isIP, model, mainTabView()->contentParent())) {
   mainTabView()->addTabWidget(m_loadsController->subTabView());
   connect(this, &MainTabController::toggleUnitsClicked, m_loadsController.get(),
           &ModelSubTabController::toggleUnitsClicked);

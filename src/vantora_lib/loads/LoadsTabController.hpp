@@ -33,7 +33,8 @@ class LoadsTabController : public MainTabController
   Q_OBJECT
 
  public:
-  LoadsTabController(bool isIP, const model::Model& model);
+  // The tab's view is built under `viewParent`, when given.
+  LoadsTabController(bool isIP, const model::Model& model, QWidget* viewParent = nullptr);
   ~LoadsTabController() override;
 
   LoadsController* loadsController() const { return m_loadsController.get(); }

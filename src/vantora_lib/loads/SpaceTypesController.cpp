@@ -132,8 +132,8 @@ SpaceTypesView::SpaceTypesView(bool isIP, const model::Model& model, QWidget* pa
 
 // ---- Controller -----------------------------------------------------------------------
 
-SpaceTypesController::SpaceTypesController(bool isIP, const model::Model& model)
-  : ModelSubTabController(new SpaceTypesView(isIP, model, nullptr), model) {}
+SpaceTypesController::SpaceTypesController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : ModelSubTabController(new SpaceTypesView(isIP, model, viewParent), model) {}
 
 void SpaceTypesController::onAddObject(const IddObjectType& iddObjectType) {
   BOOST_ASSERT(IddObjectType::VT_SpaceType == iddObjectType.value());

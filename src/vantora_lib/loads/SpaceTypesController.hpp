@@ -55,7 +55,8 @@ class SpaceTypesController : public ModelSubTabController
   Q_OBJECT
 
  public:
-  SpaceTypesController(bool isIP, const model::Model& model);
+  // The view is built under `viewParent`, when given.
+  SpaceTypesController(bool isIP, const model::Model& model, QWidget* viewParent = nullptr);
   ~SpaceTypesController() override = default;
 
   // The buttons' operations, public for the tab (Remove from the right

@@ -10,9 +10,9 @@ namespace vantora {
 
 SpaceTypesTabView::SpaceTypesTabView(QWidget* parent) : MainTabView(QStringLiteral("Space Types"), MAIN_TAB, parent) {}
 
-SpaceTypesTabController::SpaceTypesTabController(bool isIP, const model::Model& model)
-  : MainTabController(new SpaceTypesTabView()),
-    m_spaceTypesController(std::make_shared<SpaceTypesController>(isIP, model)) {
+SpaceTypesTabController::SpaceTypesTabController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : MainTabController(new SpaceTypesTabView(viewParent)),
+    m_spaceTypesController(std::make_shared<SpaceTypesController>(isIP, model, mainTabView()->contentParent())) {
   SpaceTypesController* controller = m_spaceTypesController.get();
   connect(controller, &ModelSubTabController::modelObjectSelected, this, &MainTabController::modelObjectSelected);
   connect(controller, &ModelSubTabController::dropZoneItemSelected, this, &MainTabController::dropZoneItemSelected);

@@ -29,7 +29,8 @@ class SpaceTypesTabController : public MainTabController
   Q_OBJECT
 
  public:
-  SpaceTypesTabController(bool isIP, const model::Model& model);
+  // The tab's view is built under `viewParent`, when given.
+  SpaceTypesTabController(bool isIP, const model::Model& model, QWidget* viewParent = nullptr);
   ~SpaceTypesTabController() override;
 
   SpaceTypesController* spaceTypesController() const { return m_spaceTypesController.get(); }

@@ -83,8 +83,8 @@ ThermalZonesView::ThermalZonesView(bool isIP, const model::Model& model, QWidget
 
 // ---- Controller ---------------------------------------------------------------------
 
-ThermalZonesController::ThermalZonesController(bool isIP, const model::Model& model)
-  : ModelSubTabController(new ThermalZonesView(isIP, model, nullptr), model) {
+ThermalZonesController::ThermalZonesController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : ModelSubTabController(new ThermalZonesView(isIP, model, viewParent), model) {
   auto* inspector = static_cast<ThermalZoneView*>(thermalZonesView()->modelObjectInspectorView());
   connect(inspector, &ThermalZoneView::modelObjectSelected, this, &ModelSubTabController::modelObjectSelected);
   connect(inspector, &ThermalZoneView::dropZoneItemSelected, this, &ModelSubTabController::dropZoneItemSelected);

@@ -77,7 +77,8 @@ class ThermalZonesController : public ModelSubTabController
   Q_OBJECT
 
  public:
-  ThermalZonesController(bool isIP, const model::Model& model);
+  // The view is built under `viewParent`, when given.
+  ThermalZonesController(bool isIP, const model::Model& model, QWidget* viewParent = nullptr);
   ~ThermalZonesController() override = default;
 
   ThermalZonesView* thermalZonesView() const;

@@ -7,9 +7,9 @@ namespace vantora {
 ThermalZonesTabView::ThermalZonesTabView(QWidget* parent)
   : MainTabView(QStringLiteral("Thermal Zones"), MAIN_TAB, parent) {}
 
-ThermalZonesTabController::ThermalZonesTabController(bool isIP, const model::Model& model)
-  : MainTabController(new ThermalZonesTabView()),
-    m_thermalZonesController(std::make_shared<ThermalZonesController>(isIP, model)) {
+ThermalZonesTabController::ThermalZonesTabController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : MainTabController(new ThermalZonesTabView(viewParent)),
+    m_thermalZonesController(std::make_shared<ThermalZonesController>(isIP, model, mainTabView()->contentParent())) {
   mainTabView()->addTabWidget(m_thermalZonesController->subTabView());
   ThermalZonesController* controller = m_thermalZonesController.get();
   connect(this, &MainTabController::itemRemoveClicked, controller, &SubTabController::removeItem);

@@ -29,7 +29,8 @@ class ThermalZonesTabController : public MainTabController
   Q_OBJECT
 
  public:
-  ThermalZonesTabController(bool isIP, const model::Model& model);
+  // The tab's view is built under `viewParent`, when given.
+  ThermalZonesTabController(bool isIP, const model::Model& model, QWidget* viewParent = nullptr);
   ~ThermalZonesTabController() override;
 
   ThermalZonesController* thermalZonesController() const { return m_thermalZonesController.get(); }

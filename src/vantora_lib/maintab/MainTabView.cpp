@@ -122,6 +122,10 @@ void MainTabView::setSubTabView(QWidget* widget) {
   m_editView->setView(widget);
 }
 
+QWidget* MainTabView::contentParent() const {
+  return m_editView->viewParent();
+}
+
 bool MainTabView::selectSubTab(int index) {
   if (m_tabType == MAIN_TAB || index < 0 || index >= static_cast<int>(m_tabButtons.size())) {
     return false;

@@ -50,6 +50,10 @@ class MainTabView
   // Shows a sub-tab's page in the panel; the page shown before is hidden, not deleted.
   void setSubTabView(QWidget* widget);
 
+  // The parent to build the content view or a sub-tab's page under, so that
+  // it is styled only once.
+  QWidget* contentParent() const;
+
   // Activates the sub-tab at a button index, which emits tabSelected. False,
   // with nothing done, on a MAIN_TAB view or for an index without a button.
   bool selectSubTab(int index);

@@ -91,8 +91,8 @@ namespace {
 
 }  // namespace
 
-SchedulesTabController::SchedulesTabController(bool isIP, const model::Model& model)
-  : MainTabController(new SchedulesTabView(model)), m_model(model), m_isIP(isIP) {
+SchedulesTabController::SchedulesTabController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : MainTabController(new SchedulesTabView(model, viewParent)), m_model(model), m_isIP(isIP) {
   mainTabView()->addSubTab(tr("Schedule Sets"), SCHEDULE_SETS);
   mainTabView()->addSubTab(tr("Schedules"), SCHEDULES);
   m_tabSelected = connect(mainTabView(), &MainTabView::tabSelected, this, &SchedulesTabController::setSubTab);

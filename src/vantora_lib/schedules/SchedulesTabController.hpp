@@ -37,7 +37,8 @@ class SchedulesTabController : public MainTabController
   Q_OBJECT
 
  public:
-  SchedulesTabController(bool isIP, const model::Model& model);
+  // The tab's view is built under `viewParent`, when given.
+  SchedulesTabController(bool isIP, const model::Model& model, QWidget* viewParent = nullptr);
   ~SchedulesTabController() override;
 
   QWidget* currentWidget() const { return m_currentWidget; }

@@ -29,7 +29,7 @@ class SimSettingsTabView : public MainTabView
   void toggleUnits(bool displayIP);
 
  private:
-  SimSettingsView* m_simSettingsView;
+  SimSettingsView* m_simSettingsView = nullptr;
 };
 
 class SimSettingsTabController : public MainTabController
@@ -37,7 +37,8 @@ class SimSettingsTabController : public MainTabController
   Q_OBJECT
 
  public:
-  SimSettingsTabController(bool isIP, const model::Model& model);
+  // The tab's view is built under `viewParent`, when given.
+  SimSettingsTabController(bool isIP, const model::Model& model, QWidget* viewParent = nullptr);
   ~SimSettingsTabController() override = default;
 };
 

@@ -124,7 +124,8 @@ void VariableListItem::indexChanged(const QString& frequency) {
 
 // ---- VariablesList ------------------------------------------------------------
 
-VariablesList::VariablesList(model::Model model) : m_model(std::move(model)), m_dirty(true) {
+VariablesList::VariablesList(model::Model model, QWidget* parent)
+  : QWidget(parent), m_model(std::move(model)), m_dirty(true) {
   auto impl = m_model.getImpl();
   impl->addWorkspaceObject.connect<&VariablesList::onAdded>(this);
   impl->removeWorkspaceObject.connect<&VariablesList::onRemoved>(this);
@@ -252,15 +253,18 @@ void VariablesList::updateVariableList() {
 // ---- VariablesTabView, VariablesTabController --------------------------------
 
 VariablesTabView::VariablesTabView(model::Model model, QWidget* parent)
-  : MainTabView(tr("Output Variables"), MAIN_TAB, parent), m_variablesList(new VariablesList(std::move(model))) {
+  : MainTabView(tr("Output Variables"), MAIN_TAB, parent) {
+  // The list is built in place, so that it is styled once; the scroll area
+  // moves in while empty (see SimSettingsTabView).
   auto* scrollArea = new QScrollArea();
   scrollArea->setWidgetResizable(true);
+  addTabWidget(scrollArea);
+  m_variablesList = new VariablesList(std::move(model), scrollArea->viewport());
   scrollArea->setWidget(m_variablesList);
   m_variablesList->setAutoFillBackground(false);
-  addTabWidget(scrollArea);
 }
 
-VariablesTabController::VariablesTabController(const model::Model& model)
-  : MainTabController(new VariablesTabView(model)) {}
+VariablesTabController::VariablesTabController(const model::Model& model, QWidget* viewParent)
+  : MainTabController(new VariablesTabView(model, viewParent)) {}
 
 }  // namespace vantora

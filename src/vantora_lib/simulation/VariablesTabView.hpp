@@ -73,7 +73,7 @@ class VariablesList
   Q_OBJECT
 
  public:
-  explicit VariablesList(model::Model model);
+  explicit VariablesList(model::Model model, QWidget* parent = nullptr);
   ~VariablesList() override;
 
   const std::vector<VariableListItem*>& variableListItems() const { return m_variableListItems; }
@@ -108,7 +108,7 @@ class VariablesTabView : public MainTabView
   VariablesList* variablesList() const { return m_variablesList; }
 
  private:
-  VariablesList* m_variablesList;
+  VariablesList* m_variablesList = nullptr;
 };
 
 class VariablesTabController : public MainTabController
@@ -116,7 +116,8 @@ class VariablesTabController : public MainTabController
   Q_OBJECT
 
  public:
-  explicit VariablesTabController(const model::Model& model);
+  // The tab's view is built under `viewParent`, when given.
+  explicit VariablesTabController(const model::Model& model, QWidget* viewParent = nullptr);
   ~VariablesTabController() override = default;
 };
 

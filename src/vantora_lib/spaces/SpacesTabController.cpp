@@ -28,8 +28,8 @@ SpacesTabView::SpacesTabView(QWidget* parent) : MainTabView(QStringLiteral("Spac
 
 void SpacesTabView::toggleUnits(bool /*displayIP*/) {}
 
-SpacesTabController::SpacesTabController(bool isIP, const model::Model& model)
-  : MainTabController(new SpacesTabView()), m_model(model), m_isIP(isIP) {
+SpacesTabController::SpacesTabController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : MainTabController(new SpacesTabView(viewParent)), m_model(model), m_isIP(isIP) {
   for (std::size_t id = 0; id < subTabLabels.size(); ++id) {
     mainTabView()->addSubTab(QString::fromLatin1(subTabLabels[id]), static_cast<int>(id));
   }
@@ -50,25 +50,27 @@ void SpacesTabController::setSubTab(int index) {
   m_currentIndex = index;
   subtabs::releasePage(*this, m_currentView);
 
+  // Built in place, so that it is styled once.
+  QWidget* parent = mainTabView()->contentParent();
   GridViewSubTab* grid = nullptr;
   switch (index) {
     case 0:
-      grid = new SpacesSpacesGridView(m_isIP, m_model);
+      grid = new SpacesSpacesGridView(m_isIP, m_model, parent);
       break;
     case 1:
-      grid = new SpacesLoadsGridView(m_isIP, m_model);
+      grid = new SpacesLoadsGridView(m_isIP, m_model, parent);
       break;
     case 2:
-      grid = new SpacesSurfacesGridView(m_isIP, m_model);
+      grid = new SpacesSurfacesGridView(m_isIP, m_model, parent);
       break;
     case 3:
-      grid = new SpacesSubsurfacesGridView(m_isIP, m_model);
+      grid = new SpacesSubsurfacesGridView(m_isIP, m_model, parent);
       break;
     case 4:
-      grid = new SpacesInteriorPartitionsGridView(m_isIP, m_model);
+      grid = new SpacesInteriorPartitionsGridView(m_isIP, m_model, parent);
       break;
     case 5:
-      grid = new SpacesShadingGridView(m_isIP, m_model);
+      grid = new SpacesShadingGridView(m_isIP, m_model, parent);
       break;
     default:
       BOOST_ASSERT(false);

@@ -28,7 +28,8 @@ class SpacesTabController : public MainTabController
   Q_OBJECT
 
  public:
-  SpacesTabController(bool isIP, const model::Model& model);
+  // The tab's view is built under `viewParent`, when given.
+  SpacesTabController(bool isIP, const model::Model& model, QWidget* viewParent = nullptr);
   ~SpacesTabController() override;
 
   QWidget* currentView() const { return m_currentView; }

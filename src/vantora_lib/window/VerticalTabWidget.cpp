@@ -80,6 +80,10 @@ MainTabView* VerticalTabWidget::view() const {
   return view;
 }
 
+QWidget* VerticalTabWidget::viewParent() const {
+  return m_viewSwitcher->viewParent();
+}
+
 void VerticalTabWidget::enableTabButton(int id, bool enable) {
   const int index = getIndex(id);
   if (index >= 0) {

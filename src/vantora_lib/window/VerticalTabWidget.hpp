@@ -37,6 +37,9 @@ class VerticalTabWidget : public QWidget
   // The view shown now; null before the first setView.
   MainTabView* view() const;
 
+  // The parent to build the next view under, so that it is styled only once.
+  QWidget* viewParent() const;
+
   // Takes effect at the next layout (refreshTabButtons or a selection).
   void enableTabButton(int id, bool enable);
 

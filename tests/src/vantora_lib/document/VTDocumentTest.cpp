@@ -7,6 +7,7 @@
 #include "src/vantora_lib/window/MenuPath.hpp"
 
 #include "common/LoopbackHttpServer.hpp"
+#include "common/StyleChangeCounter.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
@@ -25,6 +26,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -247,6 +250,48 @@ TEST_F(VTDocumentTest, everyTabSwitchesAndShowsItsPageOrPlaceholder) {
     }
     ASSERT_NE(notice, nullptr) << id;
     EXPECT_EQ(notice->text(), QString("The %1 tab is not built yet.").arg(row.label));
+  }
+}
+
+// Each tab's view, and the page it opens on, is built under the parent it is
+// shown in, so that its widgets are styled once rather than again as the tree
+// moves in (which took a large part of a tab switch on large models). A
+// scroll area's content counts as the page.
+TEST_F(VTDocumentTest, eachTabIsBuiltWhereItIsShown) {
+  struct Case
+  {
+    int tab;
+    // Constructions and Schedules pages are still built on their own, and so
+    // is the placeholders' notice, which carries a style sheet of its own.
+    bool pageInPlace;
+  };
+  // Site's controller still builds its view on its own.
+  const Case cases[] = {{SCHEDULES, false},       {CONSTRUCTIONS, false},   {LOADS, true},
+                        {SPACE_TYPES, true},      {GEOMETRY, false},        {FACILITY, true},
+                        {SPACES, true},           {THERMAL_ZONES, true},    {HVAC_SYSTEMS, false},
+                        {OUTPUT_VARIABLES, true}, {SIMULATION_SETTINGS, true}, {MEASURES, false},
+                        {RUN_SIMULATION, false},  {RESULTS_SUMMARY, false}};
+  const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "p.vtm"));
+  QWidget* viewParent = document->mainWindow()->verticalTabWidget()->viewParent();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(mainTabRow(c.tab)->label);
+    const test::StyleChangeCounter counter;
+    clickTab(*document, c.tab);
+    MainTabView* view = document->mainWindow()->currentTabView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->parentWidget(), viewParent);
+    EXPECT_EQ(counter.count(view), 1);
+    if (!c.pageInPlace) {
+      continue;
+    }
+    auto* stack = qobject_cast<QStackedWidget*>(view->contentParent());
+    ASSERT_NE(stack, nullptr);
+    QWidget* page = stack->currentWidget();
+    if (auto* scrollArea = qobject_cast<QScrollArea*>(page)) {
+      page = scrollArea->widget();
+    }
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(counter.count(page), 1);
   }
 }
 

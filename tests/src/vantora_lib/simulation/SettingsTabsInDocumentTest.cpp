@@ -16,6 +16,8 @@
 #include <roriruveru/model/Space.hpp>
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,24 @@ TEST_F(SettingsTabsInDocumentTest, TheDocumentsUnitSwitchReachesTheForm) {
   EXPECT_EQ(limit->findChild<QLabel*>()->text(), "F");
   emit document->toggleUnitsClicked(false);
   EXPECT_EQ(limit->findChild<QLabel*>()->text(), "C");
+}
+
+// Both forms scroll; the scroll bars take the sheet's background for a scroll
+// area's widgets, as every scroll area of the application does.
+TEST_F(SettingsTabsInDocumentTest, TheScrollBarsWearTheSheetsScrollAreaLook) {
+  int file = 0;
+  for (const int tab : {SIMULATION_SETTINGS, OUTPUT_VARIABLES}) {
+    SCOPED_TRACE(mainTabRow(tab)->label);
+    const auto path = toPath(test::suiteDir().path()) / ("b" + std::to_string(file++) + ".vtm");
+    const auto document = openDocument(model::Model(), toQString(path), tab);
+    auto* scrollArea = document->mainTabController()->mainTabView()->findChild<QScrollArea*>();
+    ASSERT_NE(scrollArea, nullptr);
+    for (QScrollBar* bar : {scrollArea->verticalScrollBar(), scrollArea->horizontalScrollBar()}) {
+      bar->ensurePolished();
+      EXPECT_EQ(bar->palette().color(QPalette::Window), QColor(0xE6, 0xE6, 0xE6));
+    }
+    closeDocument();
+  }
 }
 
 }  // namespace
