@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 namespace vantora::energyplus {
 
@@ -48,17 +49,34 @@ namespace {
 
   // Leaves out what the engine would refuse, with a warning each, until what
   // stays is whole: leaving a construction out empties the surfaces naming it.
+  // Only those that pointed at an object just left out can have changed, so
+  // after the first round only they are looked at again, in the store's order.
   void leaveOutIncomplete(Workspace& workspace, ForwardContext& context) {
-    for (bool changed = true; changed;) {
+    std::vector<WorkspaceObject> toCheck = workspace.objects();
+    while (!toCheck.empty()) {
       std::vector<Handle> incomplete;
-      for (const auto& object : workspace.objects()) {
+      std::unordered_set<Handle> affected;
+      for (const auto& object : toCheck) {
         if (const auto reason = incompleteness(object)) {
           context.warn(describe(object) + " is left out: " + *reason);
           incomplete.push_back(object.handle());
+          for (const auto& source : object.sources()) {
+            affected.insert(source.handle());
+          }
         }
       }
-      changed = !incomplete.empty();
+      toCheck.clear();
+      if (incomplete.empty()) {
+        break;
+      }
       workspace.removeObjects(incomplete);
+      if (!affected.empty()) {
+        for (auto& object : workspace.objects()) {
+          if (affected.count(object.handle()) != 0) {
+            toCheck.push_back(std::move(object));
+          }
+        }
+      }
     }
   }
 
