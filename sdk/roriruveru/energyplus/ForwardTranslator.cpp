@@ -30,10 +30,16 @@ namespace {
   // a field the dictionary refuses at Draft.
   std::optional<std::string> incompleteness(const WorkspaceObject& object) {
     const IddObject idd = object.iddObject();
+    // Read from the definition itself: every object of a large model passes here.
+    const auto& definition = idd.impl();
     for (unsigned i = 0; i < idd.numFields(); ++i) {
-      const auto field = idd.getField(i);
-      if (field && field->isRequired() && object.isEmpty(i) && !field->defaultValue()) {
-        return "its " + field->name() + " is empty";
+      const int at = definition.definitionIndex(i);
+      if (at < 0) {
+        continue;
+      }
+      const auto& field = definition.data.fields[static_cast<unsigned>(at)];
+      if (field.required && !field.defaultValue && object.isEmpty(i)) {
+        return "its " + field.name + " is empty";
       }
     }
     const auto report = object.validityReport(StrictnessLevel::Draft);
