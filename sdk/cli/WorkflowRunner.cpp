@@ -105,12 +105,9 @@ namespace {
     BackgroundRelease& operator=(const BackgroundRelease&) = delete;
     ~BackgroundRelease() { wait(); }
 
-    // Takes the value, which nobody else may use from now on.
-    template <typename T>
-    void release(T&& value) {
-      m_threads.emplace_back([held = std::forward<T>(value)]() mutable {
-        [[maybe_unused]] const auto gone = std::move(held);
-      });
+    // Takes the last hold on a store: it is torn down on a thread of its own.
+    void release(std::shared_ptr<void> store) {
+      m_threads.emplace_back([held = std::move(store)]() mutable { held.reset(); });
     }
 
     void wait() {
@@ -429,8 +426,9 @@ namespace {
         return false;
       }
       // Nothing reads the model any more: it goes while the engine runs.
-      m_release.release(std::move(*m_model));
+      auto model = m_model->getImpl();
       m_model.reset();
+      m_release.release(std::move(model));
       return true;
     }
 
@@ -458,8 +456,9 @@ namespace {
         },
         &error);
       // The engine reads in.idf; the workspace is done with.
-      m_release.release(std::move(*m_workspace));
+      auto store = m_workspace->getImpl();
       m_workspace.reset();
+      m_release.release(std::move(store));
       if (!written) {
         m_log.error("Cannot write " + toString(m_runDir / "in.idf") + ": " + error);
         return false;
