@@ -22,8 +22,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
+#include <streambuf>
+#include <string>
 
 #include <sys/wait.h>
 
@@ -73,6 +74,35 @@ const fs::path& workflowFile() {
 double g_wholeRun = 0;
 double g_engineAlone = 0;
 
+// Keeps what a run writes, each line led by the milliseconds since the run
+// began: the progress lines show where a run spends its time.
+class StampedLines : public std::streambuf
+{
+ public:
+  StampedLines() : m_start(std::chrono::steady_clock::now()) {}
+  const std::string& text() const { return m_text; }
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) {
+      return traits_type::not_eof(c);
+    }
+    if (m_atLineStart) {
+      const auto elapsed = std::chrono::steady_clock::now() - m_start;
+      m_text += "+" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) + " ms ";
+    }
+    const char text = traits_type::to_char_type(c);
+    m_text += text;
+    m_atLineStart = text == '\n';
+    return c;
+  }
+
+ private:
+  std::chrono::steady_clock::time_point m_start;
+  std::string m_text;
+  bool m_atLineStart = true;
+};
+
 void BM_WholeRunWithStandInEngine(benchmark::State& state) {
   setenv("ENERGYPLUS_EXE_PATH", VANTORA_TEST_SIMULATOR, 1);
   const fs::path file = workflowFile();
@@ -81,17 +111,17 @@ void BM_WholeRunWithStandInEngine(benchmark::State& state) {
   cli::RunOptions options;
   options.workflowFile = file;
   for (auto _ : state) {
-    std::ostringstream out;
+    StampedLines lines;
+    std::ostream out(&lines);
     const auto start = std::chrono::steady_clock::now();
     const int code = cli::WorkflowRunner(measures, scripts).run(options, out);
     g_wholeRun = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (code != 0) {
-      state.SkipWithError(("the run failed:\n" + out.str()).c_str());
+      state.SkipWithError(("the run failed:\n" + lines.text()).c_str());
       return;
     }
-    // The records' time stamps show where a run spends its time.
     if (std::getenv("VANTORA_BENCH_SHOW_RUN")) {
-      std::cout << out.str();
+      std::cout << lines.text();
     }
   }
 }

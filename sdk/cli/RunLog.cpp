@@ -1,9 +1,11 @@
 #include "RunLog.hpp"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <cstdio>
 #include <ostream>
+#include <string>
 
 namespace vantora::cli {
 
@@ -12,16 +14,29 @@ std::string formatRecord(LogLevel level, const std::string& channel, const std::
   const auto now = system_clock::now();
   const std::time_t seconds = system_clock::to_time_t(now);
   const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm local{};
+  // A translation can log many thousand records within a second: the local
+  // time is worked out once per second.
+  thread_local std::time_t lastSeconds = -1;
+  thread_local std::tm local{};
+  if (seconds != lastSeconds) {
 #ifdef _WIN32
-  localtime_s(&local, &seconds);
+    localtime_s(&local, &seconds);
 #else
-  localtime_r(&seconds, &local);
+    localtime_r(&seconds, &local);
 #endif
+    lastSeconds = seconds;
+  }
   char stamp[32];
-  std::snprintf(stamp, sizeof stamp, "[%02d:%02d:%02d.%03d] <%d> ", local.tm_hour, local.tm_min, local.tm_sec,
-                static_cast<int>(millis), static_cast<int>(level));
-  return stamp + ("[" + channel + "] ") + line;
+  const int written = std::snprintf(stamp, sizeof stamp, "[%02d:%02d:%02d.%03d] <%d> [", local.tm_hour, local.tm_min,
+                                    local.tm_sec, static_cast<int>(millis), static_cast<int>(level));
+  const std::size_t length = std::min(static_cast<std::size_t>(std::max(written, 0)), sizeof stamp - 1);
+  std::string record;
+  record.reserve(length + channel.size() + 2 + line.size());
+  record.append(stamp, length);
+  record += channel;
+  record += "] ";
+  record += line;
+  return record;
 }
 
 RunLog::RunLog(std::ostream& out, bool verbose) : m_out(out), m_verbose(verbose) {}

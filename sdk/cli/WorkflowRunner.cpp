@@ -21,9 +21,11 @@
 #include <charconv>
 #include <cstdlib>
 #include <exception>
+#include <future>
 #include <ostream>
 #include <streambuf>
 #include <string_view>
+#include <thread>
 
 #include <unistd.h>
 
@@ -92,6 +94,33 @@ namespace {
     return text;
   }
 
+  // Lets go of large objects on threads of their own: tearing down a model of
+  // many thousand objects is a noticeable part of a run, and nothing needs to
+  // wait for it but the run's end.
+  class BackgroundRelease
+  {
+   public:
+    BackgroundRelease() = default;
+    BackgroundRelease(const BackgroundRelease&) = delete;
+    BackgroundRelease& operator=(const BackgroundRelease&) = delete;
+    ~BackgroundRelease() { wait(); }
+
+    // Takes the last hold on a store: it is torn down on a thread of its own.
+    void release(std::shared_ptr<void> store) {
+      m_threads.emplace_back([held = std::move(store)]() mutable { held.reset(); });
+    }
+
+    void wait() {
+      for (auto& thread : m_threads) {
+        thread.join();
+      }
+      m_threads.clear();
+    }
+
+   private:
+    std::vector<std::thread> m_threads;
+  };
+
   // The state of one run, from its first progress line to its last.
   class Run
   {
@@ -118,9 +147,14 @@ namespace {
       try {
         ok = prepare();
         m_progress.send("Returned from state initialization");
-        ok = ok && runStage("vt_measures", m_modelSteps) && writeChangedModel();
+        ok = ok && runStage("vt_measures", m_modelSteps);
         if (ok && !m_options.measuresOnly) {
-          ok = stage("translator", [this] { return translate(); })
+          ok = writeChangedModelWhileTranslating();
+        } else if (ok) {
+          ok = writeChangedModel();
+        }
+        if (ok && !m_options.measuresOnly) {
+          ok = stage("translator", [this] { return reportTranslation(); })
                && runStage("ep_measures", m_energyPlusSteps)
                && stage("preprocess", [this] { return preprocess(); })
                && stage("simulation", [this] { return simulate(); })
@@ -328,8 +362,11 @@ namespace {
       WorkflowStepResult& result = prepared.result;
       result.setStartedAt(filetypes::currentDateTime());
       MeasureContext context(*prepared.measure, prepared.step, result);
-      context.model = m_model ? &*m_model : nullptr;
-      context.workspace = m_workspace ? &*m_workspace : nullptr;
+      if (prepared.type == MeasureType::ModelMeasure) {
+        context.model = m_model ? &*m_model : nullptr;
+      } else if (prepared.type == MeasureType::EnergyPlusMeasure) {
+        context.workspace = m_workspace ? &*m_workspace : nullptr;
+      }
       context.runDir = m_runDir;
       context.reportsDir = m_reportsDir;
       bool ok = false;
@@ -359,24 +396,50 @@ namespace {
     }
 
     bool writeChangedModel() {
+      const auto error = saveChangedModel();
+      if (error) {
+        m_log.error(*error);
+      }
+      return !error;
+    }
+
+    // Why run/in.vtm could not be written, or empty.
+    std::optional<std::string> saveChangedModel() const {
       std::string error;
       if (!saveVtmFile(*m_model, m_runDir / "in.vtm", &error)) {
-        m_log.error("Cannot write " + toString(m_runDir / "in.vtm") + ": " + error);
+        return "Cannot write " + toString(m_runDir / "in.vtm") + ": " + error;
+      }
+      return std::nullopt;
+    }
+
+    // Writing the model and translating it only read it, so they run side by
+    // side; the translator's stage is announced once the model is written, as
+    // if they had run one after the other.
+    bool writeChangedModelWhileTranslating() {
+      auto saving = std::async(std::launch::async, [this] { return saveChangedModel(); });
+      energyplus::ForwardTranslator translator;
+      m_workspace.emplace(translator.translateModel(*m_model));
+      m_translationWarnings = translator.warnings();
+      m_translationErrors = translator.errors();
+      if (const auto error = saving.get()) {
+        m_log.error(*error);
         return false;
       }
+      // Nothing reads the model any more: it goes while the engine runs.
+      auto model = m_model->getImpl();
+      m_model.reset();
+      m_release.release(std::move(model));
       return true;
     }
 
-    bool translate() {
-      energyplus::ForwardTranslator translator;
-      m_workspace.emplace(translator.translateModel(*m_model));
-      for (const auto& warning : translator.warnings()) {
+    bool reportTranslation() {
+      for (const auto& warning : m_translationWarnings) {
         m_log.warn(warning.logMessage());
       }
-      for (const auto& error : translator.errors()) {
+      for (const auto& error : m_translationErrors) {
         m_log.error(error.logMessage());
       }
-      return translator.errors().empty();
+      return m_translationErrors.empty();
     }
 
     bool preprocess() {
@@ -392,6 +455,10 @@ namespace {
           return buffer.ok() && stream.good();
         },
         &error);
+      // The engine reads in.idf; the workspace is done with.
+      auto store = m_workspace->getImpl();
+      m_workspace.reset();
+      m_release.release(std::move(store));
       if (!written) {
         m_log.error("Cannot write " + toString(m_runDir / "in.idf") + ": " + error);
         return false;
@@ -503,6 +570,9 @@ namespace {
     std::optional<WorkflowJSON> m_workflow;
     boost::optional<model::Model> m_model;
     std::optional<Workspace> m_workspace;
+    std::vector<LogMessage> m_translationWarnings;
+    std::vector<LogMessage> m_translationErrors;
+    BackgroundRelease m_release;
     std::optional<path> m_weatherFile;
     std::vector<PreparedStep> m_modelSteps;
     std::vector<PreparedStep> m_energyPlusSteps;

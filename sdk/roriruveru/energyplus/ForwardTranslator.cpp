@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <string>
+#include <unordered_set>
 
 namespace vantora::energyplus {
 
@@ -29,10 +30,16 @@ namespace {
   // a field the dictionary refuses at Draft.
   std::optional<std::string> incompleteness(const WorkspaceObject& object) {
     const IddObject idd = object.iddObject();
+    // Read from the definition itself: every object of a large model passes here.
+    const auto& definition = idd.impl();
     for (unsigned i = 0; i < idd.numFields(); ++i) {
-      const auto field = idd.getField(i);
-      if (field && field->isRequired() && object.isEmpty(i) && !field->defaultValue()) {
-        return "its " + field->name() + " is empty";
+      const int at = definition.definitionIndex(i);
+      if (at < 0) {
+        continue;
+      }
+      const auto& field = definition.data.fields[static_cast<unsigned>(at)];
+      if (field.required && !field.defaultValue && object.isEmpty(i)) {
+        return "its " + field.name + " is empty";
       }
     }
     const auto report = object.validityReport(StrictnessLevel::Draft);
@@ -48,17 +55,34 @@ namespace {
 
   // Leaves out what the engine would refuse, with a warning each, until what
   // stays is whole: leaving a construction out empties the surfaces naming it.
+  // Only those that pointed at an object just left out can have changed, so
+  // after the first round only they are looked at again, in the store's order.
   void leaveOutIncomplete(Workspace& workspace, ForwardContext& context) {
-    for (bool changed = true; changed;) {
+    std::vector<WorkspaceObject> toCheck = workspace.objects();
+    while (!toCheck.empty()) {
       std::vector<Handle> incomplete;
-      for (const auto& object : workspace.objects()) {
+      std::unordered_set<Handle> affected;
+      for (const auto& object : toCheck) {
         if (const auto reason = incompleteness(object)) {
           context.warn(describe(object) + " is left out: " + *reason);
           incomplete.push_back(object.handle());
+          for (const auto& source : object.sources()) {
+            affected.insert(source.handle());
+          }
         }
       }
-      changed = !incomplete.empty();
+      toCheck.clear();
+      if (incomplete.empty()) {
+        break;
+      }
       workspace.removeObjects(incomplete);
+      if (!affected.empty()) {
+        for (auto& object : workspace.objects()) {
+          if (affected.count(object.handle()) != 0) {
+            toCheck.push_back(std::move(object));
+          }
+        }
+      }
     }
   }
 

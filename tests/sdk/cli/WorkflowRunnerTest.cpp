@@ -127,6 +127,8 @@ TEST_F(WorkflowRunnerTest, aFullRunWritesTheRunAndReportFoldersAndOutVtw) {
   const auto changed = translator.loadModel(m_run / "run" / "in.vtm");
   ASSERT_TRUE(changed);
   EXPECT_EQ("Renamed Building", changed->getUniqueModelObject<model::Building>().nameString());
+  // Translated after the model measures, though written side by side with in.vtm.
+  EXPECT_NE(idf.find("Building,\n  Renamed Building"), std::string::npos) << idf.substr(0, 2000);
 
   const auto out = WorkflowJSON::load(m_run / "out.vtw");
   ASSERT_TRUE(out);

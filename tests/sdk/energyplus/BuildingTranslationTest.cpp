@@ -430,6 +430,51 @@ TEST(ForwardTranslation, leavesOutWhatTheEngineCannotTakeAndNamesIt) {
   EXPECT_TRUE(byName(engine, IddObjectType::BuildingSurface_Detailed, "South Wall"));
 }
 
+// Leaving an object out empties the fields naming it, which may leave those
+// objects out in turn: each round of the check reaches one step further.
+TEST(ForwardTranslation, leavingOutReachesWhatNamedTheObjectsLeftOut) {
+  // A wall without a construction goes, and then the window in it, which
+  // only the first round's removal leaves without its wall.
+  Model model;
+  ThermalZone zone(model);
+  zone.setName("Shed Zone");
+  Space shed(model);
+  shed.setName("Shed");
+  shed.setThermalZone(zone);
+  Surface wall({{0, 10, 3}, {0, 10, 0}, {0, 0, 0}, {0, 0, 3}}, model);
+  wall.setName("Bare Wall");
+  wall.setSpace(shed);
+  SubSurface window({{0, 8, 2}, {0, 8, 1}, {0, 6, 1}, {0, 6, 2}}, model);
+  window.setName("Window In Bare Wall");
+  window.setSurface(wall);
+  SimpleGlazing glazing(model, 1.8, 0.4);
+  Construction glazed(model);
+  glazed.setName("Glazed");
+  glazed.insertLayer(0, glazing);
+  window.setConstruction(glazed);
+  Surface floor(square(0, false), model);
+  floor.setName("Floor");
+  floor.setSpace(shed);
+  floor.setConstruction(glazed);
+
+  energyplus::ForwardTranslator translator;
+  const Workspace engine = translator.translateModel(model);
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportText(engine);
+  const auto& warnings = translator.warnings();
+  std::string text;
+  for (const auto& warning : warnings) {
+    text += warning.logMessage() + "\n";
+  }
+  for (const char* name : {"'Bare Wall'", "'Window In Bare Wall'"}) {
+    EXPECT_TRUE(mentions(warnings, name, "is left out")) << name << "\n" << text;
+  }
+  EXPECT_LT(text.find("'Bare Wall' is left out"), text.find("'Window In Bare Wall' is left out")) << text;
+  EXPECT_FALSE(byName(engine, IddObjectType::BuildingSurface_Detailed, "Bare Wall"));
+  EXPECT_FALSE(byName(engine, IddObjectType::FenestrationSurface_Detailed, "Window In Bare Wall"));
+  EXPECT_TRUE(byName(engine, IddObjectType::BuildingSurface_Detailed, "Floor"));
+  EXPECT_TRUE(byName(engine, IddObjectType::Construction, "Glazed"));
+}
+
 // The engine's shading control serves one zone: a control over windows in
 // two zones is written twice, numbered in each zone in the model's order.
 TEST(ForwardTranslation, shadingControlsAreWrittenPerZoneAndLeftOutWhenTheEngineCannotFollowThem) {

@@ -1,6 +1,8 @@
 #include "StringHelpers.hpp"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace vantora {
 
@@ -28,14 +30,34 @@ std::string asciiUpper(std::string_view text) {
 }
 
 std::size_t CaseBlindHash::operator()(std::string_view text) const noexcept {
-  // FNV-1a over the upper-cased bytes.
-  std::size_t hash = 14695981039346656037ULL;
-  for (const char c : text) {
-    const char upper = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    hash ^= static_cast<unsigned char>(upper);
-    hash *= 1099511628211ULL;
+  // Eight bytes at a time, with a-z made A-Z inside the word: a large store
+  // hashes a name on every look-up. A byte of 0x80 or more stays as it is.
+  constexpr std::uint64_t heptetMask = 0x7f7f7f7f7f7f7f7fULL;
+  constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+  const auto upper = [](std::uint64_t word) {
+    const std::uint64_t heptets = word & heptetMask;
+    const std::uint64_t fromA = heptets + 0x1f1f1f1f1f1f1f1fULL;  // high bit set from 'a' (0x61) on
+    const std::uint64_t pastZ = heptets + 0x0505050505050505ULL;  // high bit set from '{' (0x7b) on
+    const std::uint64_t lower = fromA & ~pastZ & ~word & highBits;
+    return word - (lower >> 2);
+  };
+  const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+    hash = (hash ^ word) * 0x9e3779b97f4a7c15ULL;
+    return hash ^ (hash >> 29);
+  };
+  std::uint64_t hash = 0xcbf29ce484222325ULL ^ text.size();
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    hash = mix(hash, upper(word));
   }
-  return hash;
+  if (at < text.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data() + at, text.size() - at);
+    hash = mix(hash, upper(word));
+  }
+  return static_cast<std::size_t>(hash);
 }
 
 bool istringLess(std::string_view a, std::string_view b) {

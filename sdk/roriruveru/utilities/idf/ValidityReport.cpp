@@ -88,26 +88,38 @@ void checkObject(const WorkspaceObject_Impl& object, StrictnessLevel level, cons
   if (!atLeast(level, StrictnessLevel::Draft)) {
     return;
   }
+  // The definition's data is read directly; a field wrapper is made only for
+  // the values that need one to be checked.
+  const auto& definition = iddObject.impl();
   for (unsigned i = 0; i < count; ++i) {
-    const auto field = iddObject.getField(i);
-    if (!field || field->isHandleField()) {
+    const int at = definition.definitionIndex(i);
+    if (at < 0) {
+      continue;
+    }
+    const auto& data = definition.data.fields[static_cast<unsigned>(at)];
+    if (data.type == IddFieldType::HandleType) {
       continue;
     }
     const std::string& text = object.storedFields()[i];
     if (text.empty()) {
-      if (field->isRequired() && atLeast(level, StrictnessLevel::Final)) {
-        add(ValidityErrorType::NullAndRequired, i, "'" + field->name() + "' is required");
+      if (data.required && atLeast(level, StrictnessLevel::Final)) {
+        add(ValidityErrorType::NullAndRequired, i, "'" + data.name + "' is required");
       }
       continue;
     }
-    if (field->type() == IddFieldType(IddFieldType::ObjectListType)) {
+    if (data.type == IddFieldType::ObjectListType) {
       if (workspace && !object.getTarget(i)) {
-        add(ValidityErrorType::DataType, i, "'" + field->name() + "' points to no object");
+        add(ValidityErrorType::DataType, i, "'" + data.name + "' points to no object");
       }
       continue;
     }
-    if (const auto error = valueError(*field, text)) {
-      add(error->value(), i, "'" + field->name() + "' does not accept '" + text + "'");
+    // Only numbers and choices can be refused for their text.
+    if (data.type != IddFieldType::IntegerType && data.type != IddFieldType::RealType
+        && data.type != IddFieldType::ChoiceType) {
+      continue;
+    }
+    if (const auto error = valueError(*iddObject.getField(i), text)) {
+      add(error->value(), i, "'" + data.name + "' does not accept '" + text + "'");
     }
   }
   if (atLeast(level, StrictnessLevel::Final) && workspace) {

@@ -65,10 +65,11 @@ namespace {
     }
   }
 
-  template <typename Key, typename Value>
-  void reserveMore(std::unordered_map<Key, Value>& map, std::size_t more) {
-    if (static_cast<double>(map.size() + more) > static_cast<double>(map.bucket_count()) * map.max_load_factor()) {
-      map.reserve(std::max(map.size() + more, 2 * map.size()));
+  template <typename Table>
+    requires requires(Table& table) { table.max_load_factor(); }
+  void reserveMore(Table& table, std::size_t more) {
+    if (static_cast<double>(table.size() + more) > static_cast<double>(table.bucket_count()) * table.max_load_factor()) {
+      table.reserve(std::max(table.size() + more, 2 * table.size()));
     }
   }
 
@@ -452,6 +453,7 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
   added.reserve(freeObjects.size());
   given.reserve(freeObjects.size());
   reserveMore(m_byHandle, freeObjects.size());
+  reserveMore(m_byName, freeObjects.size());
   reserveMore(m_ordered.items, freeObjects.size());
   for (auto& original : freeObjects) {
     given.emplace_back(original->handle(), added.size());
@@ -646,6 +648,7 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
   std::vector<ImplPtr> added;
   added.reserve(records.size());
   reserveMore(m_byHandle, records.size());
+  reserveMore(m_byName, records.size());
   reserveMore(m_ordered.items, records.size());
   for (std::size_t i = 0; i < records.size(); ++i) {
     auto object = std::make_shared<WorkspaceObject_Impl>(types[i], std::move(records[i].fields), handles[i]);

@@ -20,6 +20,53 @@ TEST(StringHelpersTest, comparesIgnoringAsciiCase) {
   EXPECT_EQ(asciiUpper(""), "");
 }
 
+// Texts that compare equal ignoring case hash alike, whatever their length
+// against the hash's eight-byte steps; the letters next to a-z ('`', '{',
+// '@', '[') and bytes above ASCII are not folded.
+TEST(StringHelpersTest, caseBlindHashAgreesWithCaseBlindEquality) {
+  const CaseBlindHash hash;
+  const CaseBlindEqual equal;
+  struct Case
+  {
+    std::string a;
+    std::string b;
+    bool same;
+  };
+  const std::vector<Case> cases{
+    {"", "", true},
+    {"a", "A", true},
+    {"zone", "ZONE", true},
+    {"Space 1", "sPACE 1", true},
+    {"Surface", "SURFACE", true},
+    {"Thermal Zone 1234 Surface 6", "THERMAL zone 1234 surface 6", true},
+    {"azAZ09_:-{}`@[]", "AZaz09_:-{}`@[]", true},
+    {"caf\xc3\xa9 Kitchen", "CAF\xc3\xa9 KITCHEN", true},
+    {"`", "@", false},
+    {"{", "[", false},
+    {"\xc3\xa9", "\xc3\x89", false},
+    {"\xe1", "\xc1", false},
+    {"Space 1", "Space 2", false},
+    {"Space 10", "Space 1", false},
+    {"abcdefgh", "abcdefgh ", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(equal(c.a, c.b), c.same) << c.a << " / " << c.b;
+    if (c.same) {
+      EXPECT_EQ(hash(c.a), hash(c.b)) << c.a << " / " << c.b;
+    } else {
+      EXPECT_NE(hash(c.a), hash(c.b)) << c.a << " / " << c.b;
+    }
+  }
+  // Every length up to three steps, each letter in either case.
+  std::string lower;
+  std::string upper;
+  for (char c = 'a'; c <= 'x'; ++c) {
+    lower += c;
+    upper += static_cast<char>(c - 'a' + 'A');
+    EXPECT_EQ(hash(lower), hash(upper)) << lower;
+  }
+}
+
 TEST(StringHelpersTest, ordersIgnoringAsciiCase) {
   EXPECT_TRUE(istringLess("apple", "Banana"));
   EXPECT_FALSE(istringLess("Banana", "apple"));
