@@ -10,6 +10,7 @@
 #include <roriruveru/model/Curves.hpp>
 #include <roriruveru/model/Fans.hpp>
 #include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/Mixer.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/PlantComponents.hpp>
 #include <roriruveru/model/PlantEquipment.hpp>
@@ -36,6 +37,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <sstream>
 
 using namespace vantora;
 using namespace vantora::model;
@@ -298,6 +300,16 @@ TEST(CatalogueCurves, areSharedInAModelAndCopiedIntoAnother) {
   EXPECT_TRUE(capacity.getImpl()->workspace());
 }
 
+// The terminals of the library lists without parts have their classes too.
+TEST(CatalogueTerminals, theDualDuctTerminalsAreMixers) {
+  Model model;
+  EXPECT_TRUE(AirTerminalDualDuctVAV(model).optionalCast<Mixer>());
+  EXPECT_TRUE(AirTerminalDualDuctConstantVolume(model).optionalCast<Mixer>());
+  EXPECT_TRUE(AirTerminalDualDuctVAVOutdoorAir(model).optionalCast<Mixer>());
+  EXPECT_TRUE(AirTerminalSingleDuctInletSideMixer(model).optionalCast<StraightComponent>());
+  EXPECT_EQ(model.getModelObjects<Mixer>().size(), 3U);
+}
+
 // A copy of equipment on a loop joins no loop.
 TEST(CatalogueCopies, connectNothing) {
   Model model;
@@ -366,6 +378,31 @@ TEST(CatalogueSolarCollectors, ownTheirPerformanceObjects) {
   EXPECT_NE(storage.solarCollectorPerformance(), storagePerformance);
   EXPECT_FALSE(storagePerformance.getImpl()->workspace());
   EXPECT_EQ(storage.solarCollectorPerformance().numberofCovers(), 2);
+}
+
+// A file whose collector names no performance object (or one that is gone)
+// loads with a default one, and says so.
+TEST(CatalogueSolarCollectors, aLoadedCollectorWithoutPerformanceGetsOne) {
+  Model model;
+  SolarCollectorFlatPlateWater collector(model);
+  collector.setName("Roof Collector");
+  std::string text = toVtmText(model);
+  const std::string performanceHandle = toString(collector.solarCollectorPerformance().handle());
+  const auto at = text.find(performanceHandle + ", !- Solar Collector Performance Name");
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, performanceHandle.size(), "");
+  std::istringstream stream(text);
+  vtversion::VersionTranslator translator;
+  const auto loaded = translator.loadModel(stream);
+  ASSERT_TRUE(loaded);
+  bool named = false;
+  for (const auto& warning : translator.warnings()) {
+    named = named || warning.logMessage().find("Roof Collector") != std::string::npos;
+  }
+  EXPECT_TRUE(named);
+  const auto collectors = loaded->getConcreteModelObjects<SolarCollectorFlatPlateWater>();
+  ASSERT_EQ(collectors.size(), 1U);
+  EXPECT_EQ(collectors.front().solarCollectorPerformance().grossArea(), 2.05);
 }
 
 TEST(CatalogueLookupTables, holdPointsOfTheirOwnDimension) {
