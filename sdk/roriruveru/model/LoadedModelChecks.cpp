@@ -113,13 +113,13 @@ void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) 
                        + "' had no performance object; one with default values is made");
   };
   for (auto& collector : model.getConcreteModelObjects<SolarCollectorFlatPlateWater>()) {
-    if (!collector.getTarget(*collector.iddObject().getFieldIndex("Solar Collector Performance Name"))) {
+    if (!collector.getTarget(*collector.iddObject().getFieldIndex("SolarCollectorPerformance Name"))) {
       collector.resetSolarCollectorPerformance();
       performanceMade(collector);
     }
   }
   for (auto& collector : model.getConcreteModelObjects<SolarCollectorIntegralCollectorStorage>()) {
-    if (!collector.getTarget(*collector.iddObject().getFieldIndex("Integral Collector Storage Parameters Name"))) {
+    if (!collector.getTarget(*collector.iddObject().getFieldIndex("IntegralCollectorStorageParameters Name"))) {
       collector.resetSolarCollectorPerformance();
       performanceMade(collector);
     }

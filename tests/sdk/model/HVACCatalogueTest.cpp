@@ -388,7 +388,7 @@ TEST(CatalogueSolarCollectors, aLoadedCollectorWithoutPerformanceGetsOne) {
   collector.setName("Roof Collector");
   std::string text = toVtmText(model);
   const std::string performanceHandle = toString(collector.solarCollectorPerformance().handle());
-  const auto at = text.find(performanceHandle + ", !- Solar Collector Performance Name");
+  const auto at = text.find(performanceHandle + ", !- SolarCollectorPerformance Name");
   ASSERT_NE(at, std::string::npos) << text;
   text.replace(at, performanceHandle.size(), "");
   std::istringstream stream(text);
