@@ -65,9 +65,13 @@ Model plantModel() {
   TemperingValve valve(model);
   valve.setName("Valve");
   EXPECT_TRUE(service.addSupplyBranchForComponent(valve));
-  EXPECT_TRUE(valve.setStream2SourceNode(service.supplyInletNode()));
-  EXPECT_TRUE(valve.setTemperatureSetpointNode(service.supplyOutletNodes().front()));
-  EXPECT_TRUE(valve.setPumpOutletNode(service.supplyInletNode()));
+  // The valve names its other nodes as the engine does, by name.
+  const auto setNode = [&valve](const char* field, const Node& node) {
+    EXPECT_TRUE(valve.setString(valve.iddObject().getFieldIndex(field).value(), node.nameString()));
+  };
+  setNode("Stream 2 Source Node Name", service.supplyInletNode());
+  setNode("Temperature Setpoint Node Name", service.supplyOutletNodes().front());
+  setNode("Pump Outlet Node Name", service.supplyInletNode());
 
   LoadProfilePlant profile(model);
   profile.setName("Process Load");
@@ -200,5 +204,9 @@ TEST(PlantComponentsTranslation, readsBackWithTheirValuesAndPerformance) {
   EXPECT_EQ(fan->designPressureRise(), 650.0);
   EXPECT_EQ(fan->speedControlMethod(), "Continuous");
   ASSERT_TRUE(fan->airLoopHVAC());
-  EXPECT_TRUE(model.getModelObjectByName<TemperingValve>("Valve"));
+  const auto valve = model.getModelObjectByName<TemperingValve>("Valve");
+  ASSERT_TRUE(valve);
+  EXPECT_FALSE(valve->getString(valve->iddObject().getFieldIndex("Stream 2 Source Node Name").value())
+                 .value_or("")
+                 .empty());
 }
