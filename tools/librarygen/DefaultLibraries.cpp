@@ -5,6 +5,7 @@
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/PlantComponents.hpp>
 #include <roriruveru/model/WaterUseEquipment.hpp>
 #include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
 #include <roriruveru/model/CFactorUndergroundWallConstruction.hpp>
@@ -412,6 +413,15 @@ namespace {
   void addWhole(Model& model, T::domain type) {
     if (type == T::VT_AirLoopHVAC_OutdoorAirSystem) {
       AirLoopHVACOutdoorAirSystem system(model, ControllerOutdoorAir(model));
+      return;
+    }
+    // A collector comes with its performance object.
+    if (type == T::VT_SolarCollector_FlatPlate_Water) {
+      SolarCollectorFlatPlateWater collector(model);
+      return;
+    }
+    if (type == T::VT_SolarCollector_IntegralCollectorStorage) {
+      SolarCollectorIntegralCollectorStorage collector(model);
       return;
     }
     if (type == T::VT_WaterUse_Equipment) {

@@ -478,6 +478,19 @@ const std::vector<TranslationRow>& translationRows() {
      reversePlantEquipment},
     {T::VT_FluidCooler_TwoSpeed, T::FluidCooler_TwoSpeed, towerPorts, {}, forwardPlantEquipment,
      reversePlantEquipment},
+    // Plant storage, solar collectors with their performance, load profiles, the system-model fan
+    {T::VT_LoadProfile_Plant, T::LoadProfile_Plant, ports, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_TemperingValve, T::TemperingValve, ports, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_ThermalStorage_ChilledWater_Stratified, T::ThermalStorage_ChilledWater_Stratified, tankPorts, {},
+     forwardHVACComponent, reverseHVACComponent},
+    {T::VT_SolarCollector_FlatPlate_Water, T::SolarCollector_FlatPlate_Water, ports, {}, forwardHVACComponent,
+     reverseHVACComponent},
+    {T::VT_SolarCollectorPerformance_FlatPlate, T::SolarCollectorPerformance_FlatPlate, {}},
+    {T::VT_SolarCollector_IntegralCollectorStorage, T::SolarCollector_IntegralCollectorStorage, ports, {},
+     forwardHVACComponent, reverseHVACComponent},
+    {T::VT_SolarCollectorPerformance_IntegralCollectorStorage, T::SolarCollectorPerformance_IntegralCollectorStorage,
+     {}},
+    {T::VT_Fan_SystemModel, T::Fan_SystemModel, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
   };
   return rows;
 }

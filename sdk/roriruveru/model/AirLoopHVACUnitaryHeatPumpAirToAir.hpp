@@ -5,6 +5,7 @@
 // cooling coil, a DX heating coil and a supplemental heater, all its own. It
 // reads the thermostat of its controlling zone.
 
+#include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/StraightComponent.hpp>
 
 namespace vantora::model {
@@ -20,10 +21,10 @@ class AirLoopHVACUnitaryHeatPumpAirToAir : public StraightComponent
   // With a constant-volume fan, single-speed DX coils and an electric supplemental heater.
   explicit AirLoopHVACUnitaryHeatPumpAirToAir(const Model& model);
 
-  std::optional<HVACComponent> supplyFan() const;
-  std::optional<HVACComponent> coolingCoil() const;
-  std::optional<HVACComponent> heatingCoil() const;
-  std::optional<HVACComponent> supplementalHeatingCoil() const;
+  VANTORA_REQUIRED_PART(supplyFan, SupplyFan, Fan)
+  VANTORA_REQUIRED_PART(coolingCoil, CoolingCoil, CoolingCoil)
+  VANTORA_REQUIRED_PART(heatingCoil, HeatingCoil, HeatingCoil)
+  VANTORA_REQUIRED_PART(supplementalHeatingCoil, SupplementalHeatingCoil, SupplementalHeatingCoil)
 
   std::optional<ThermalZone> controllingZone() const;
   // False, with nothing changed, for a zone of another model.

@@ -51,4 +51,15 @@ AirTerminalSingleDuctVAVNoReheat::AirTerminalSingleDuctVAVNoReheat(const Model& 
 AirTerminalSingleDuctVAVHeatAndCoolNoReheat::AirTerminalSingleDuctVAVHeatAndCoolNoReheat(const Model& model)
   : StraightComponent(iddObjectType(), model) {}
 
+AirTerminalSingleDuctInletSideMixer::AirTerminalSingleDuctInletSideMixer(const Model& model)
+  : StraightComponent(iddObjectType(), model) {}
+
+AirTerminalDualDuctConstantVolume::AirTerminalDualDuctConstantVolume(const Model& model)
+  : Mixer(iddObjectType(), model) {}
+
+AirTerminalDualDuctVAV::AirTerminalDualDuctVAV(const Model& model) : Mixer(iddObjectType(), model) {}
+
+AirTerminalDualDuctVAVOutdoorAir::AirTerminalDualDuctVAVOutdoorAir(const Model& model)
+  : Mixer(iddObjectType(), model) {}
+
 }  // namespace vantora::model

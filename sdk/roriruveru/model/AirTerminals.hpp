@@ -5,8 +5,10 @@
 // reheat coil (and fan, for the fan-powered ones), the induction unit and the
 // beams with their coils. A terminal owns its parts; its constructor makes
 // those it always has. A coil's water side joins a plant loop through
-// PlantLoop::addDemandBranchForComponent.
+// PlantLoop::addDemandBranchForComponent. Also the terminals without parts:
+// the inlet-side mixer and the dual-duct terminals.
 
+#include <roriruveru/model/Mixer.hpp>
 #include <roriruveru/model/StraightComponent.hpp>
 #include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/generated/AirTerminalSingleDuctVAVReheatAccessors.hpp>
@@ -20,6 +22,10 @@
 #include <roriruveru/model/generated/AirTerminalSingleDuctConstantVolumeNoReheatAccessors.hpp>
 #include <roriruveru/model/generated/AirTerminalSingleDuctVAVNoReheatAccessors.hpp>
 #include <roriruveru/model/generated/AirTerminalSingleDuctVAVHeatAndCoolNoReheatAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalSingleDuctInletSideMixerAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalDualDuctConstantVolumeAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalDualDuctVAVAccessors.hpp>
+#include <roriruveru/model/generated/AirTerminalDualDuctVAVOutdoorAirAccessors.hpp>
 
 namespace vantora::model {
 
@@ -143,6 +149,48 @@ class AirTerminalSingleDuctVAVHeatAndCoolNoReheat : public StraightComponent
 
  public:
   explicit AirTerminalSingleDuctVAVHeatAndCoolNoReheat(const Model& model);
+};
+
+// Mixes a zone unit's outlet air into the primary air before the zone.
+class AirTerminalSingleDuctInletSideMixer : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalSingleDuctInletSideMixer, StraightComponent,
+                               VT_AirTerminal_SingleDuct_InletSideMixer)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalSingleDuctInletSideMixer)
+
+ public:
+  explicit AirTerminalSingleDuctInletSideMixer(const Model& model);
+};
+
+// The dual-duct terminals mix the air of a loop's two supply ducts.
+class AirTerminalDualDuctConstantVolume : public Mixer
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalDualDuctConstantVolume, Mixer,
+                               VT_AirTerminal_DualDuct_ConstantVolume)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalDualDuctConstantVolume)
+
+ public:
+  explicit AirTerminalDualDuctConstantVolume(const Model& model);
+};
+
+class AirTerminalDualDuctVAV : public Mixer
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalDualDuctVAV, Mixer,
+                               VT_AirTerminal_DualDuct_VAV)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalDualDuctVAV)
+
+ public:
+  explicit AirTerminalDualDuctVAV(const Model& model);
+};
+
+class AirTerminalDualDuctVAVOutdoorAir : public Mixer
+{
+  VANTORA_MODEL_CONCRETE_CLASS(AirTerminalDualDuctVAVOutdoorAir, Mixer,
+                               VT_AirTerminal_DualDuct_VAV_OutdoorAir)
+  VANTORA_GENERATED_ACCESSORS(AirTerminalDualDuctVAVOutdoorAir)
+
+ public:
+  explicit AirTerminalDualDuctVAVOutdoorAir(const Model& model);
 };
 
 }  // namespace vantora::model

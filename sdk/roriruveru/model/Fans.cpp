@@ -14,4 +14,19 @@ FanOnOff::FanOnOff(const Model& model)
 FanZoneExhaust::FanZoneExhaust(const Model& model)
   : HVACComponent(iddObjectType(), model) {}
 
+FanSystemModel::FanSystemModel(const Model& model)
+  : StraightComponent(iddObjectType(), model) {
+  requireStartingValues(setDesignPressureRise(designPressureRise()));
+}
+
+// The engine needs the wheel and motor values; a new fan holds typical ones.
+FanComponentModel::FanComponentModel(const Model& model)
+  : StraightComponent(iddObjectType(), model) {
+  requireStartingValues(setFanWheelDiameter(fanWheelDiameter()) && setFanOutletArea(fanOutletArea())
+                        && setMaximumFanStaticEfficiency(maximumFanStaticEfficiency())
+                        && setEulerNumberatMaximumFanStaticEfficiency(eulerNumberatMaximumFanStaticEfficiency())
+                        && setMaximumDimensionlessFanAirflow(maximumDimensionlessFanAirflow())
+                        && setMotorMaximumSpeed(motorMaximumSpeed()));
+}
+
 }  // namespace vantora::model

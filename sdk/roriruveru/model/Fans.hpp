@@ -1,8 +1,9 @@
 #ifndef RORIRUVERU_MODEL_FANS_HPP
 #define RORIRUVERU_MODEL_FANS_HPP
 
-// The fans: constant volume, variable volume, on-off and zone exhaust. A fan
-// sits on an air loop or inside a unit that owns it.
+// The fans: constant volume, variable volume, on-off, zone exhaust, and the
+// system-model and component-model fans. A fan sits on an air loop or inside
+// a unit that owns it.
 
 #include <roriruveru/model/HVACComponent.hpp>
 #include <roriruveru/model/StraightComponent.hpp>
@@ -10,6 +11,8 @@
 #include <roriruveru/model/generated/FanVariableVolumeAccessors.hpp>
 #include <roriruveru/model/generated/FanOnOffAccessors.hpp>
 #include <roriruveru/model/generated/FanZoneExhaustAccessors.hpp>
+#include <roriruveru/model/generated/FanSystemModelAccessors.hpp>
+#include <roriruveru/model/generated/FanComponentModelAccessors.hpp>
 
 namespace vantora::model {
 
@@ -51,6 +54,29 @@ class FanZoneExhaust : public HVACComponent
 
  public:
   explicit FanZoneExhaust(const Model& model);
+};
+
+// A fan whose power follows its flow fraction: by a curve, or by the cube of
+// the fraction without one.
+class FanSystemModel : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(FanSystemModel, StraightComponent,
+                               VT_Fan_SystemModel)
+  VANTORA_GENERATED_ACCESSORS(FanSystemModel)
+
+ public:
+  explicit FanSystemModel(const Model& model);
+};
+
+// A fan described by its wheel, belt, motor and drive, each with its curves.
+class FanComponentModel : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(FanComponentModel, StraightComponent,
+                               VT_Fan_ComponentModel)
+  VANTORA_GENERATED_ACCESSORS(FanComponentModel)
+
+ public:
+  explicit FanComponentModel(const Model& model);
 };
 
 }  // namespace vantora::model

@@ -27,6 +27,7 @@ namespace detail {
   enum class PartRole
   {
     Fan,
+    ExhaustFan,
     ReheatCoil,
     HeatingCoil,
     CoolingCoil,
@@ -34,6 +35,7 @@ namespace detail {
     HeatExchanger,
     Tank,
     WaterHeatingCoil,
+    Controller,
   };
 
   struct PartSlot

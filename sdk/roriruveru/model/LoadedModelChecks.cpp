@@ -11,6 +11,7 @@
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/RefrigerationSystem.hpp>
 #include <roriruveru/model/ModelTypeRegistry.hpp>
+#include <roriruveru/model/PlantComponents.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/ScheduleDay.hpp>
 #include <roriruveru/model/ScheduleRule.hpp>
@@ -104,6 +105,23 @@ void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) 
     if (!controller.getTarget(field)) {
       ControllerMechanicalVentilation ventilation(model);
       controller.setPointer(field, ventilation.handle());
+    }
+  }
+  // Solar collectors have their performance object.
+  const auto performanceMade = [&](const ModelObject& collector) {
+    warnings.push_back(collector.iddObjectType().valueDescription() + " '" + collector.nameString()
+                       + "' had no performance object; one with default values is made");
+  };
+  for (auto& collector : model.getConcreteModelObjects<SolarCollectorFlatPlateWater>()) {
+    if (!collector.getTarget(*collector.iddObject().getFieldIndex("SolarCollectorPerformance Name"))) {
+      collector.resetSolarCollectorPerformance();
+      performanceMade(collector);
+    }
+  }
+  for (auto& collector : model.getConcreteModelObjects<SolarCollectorIntegralCollectorStorage>()) {
+    if (!collector.getTarget(*collector.iddObject().getFieldIndex("IntegralCollectorStorageParameters Name"))) {
+      collector.resetSolarCollectorPerformance();
+      performanceMade(collector);
     }
   }
   // Units get the parts they always have; water coils on a plant loop their controller.

@@ -209,6 +209,11 @@ namespace {
       rule(T::VT_Refrigeration_Compressor, {}, fieldNamed(T::VT_Refrigeration_Compressor, "Refrigeration System Name")),
       rule(T::VT_Refrigeration_WalkIn, {C::ParentObject}),
       rule(T::VT_Refrigeration_WalkIn_ZoneBoundary, {}, fieldNamed(T::VT_Refrigeration_WalkIn_ZoneBoundary, "Walk In Name")),
+      // A solar collector owns its performance object, which no other collector shares.
+      rule(T::VT_SolarCollector_FlatPlate_Water, {C::ParentObject, C::HVACComponent, C::StraightComponent}, -1, {},
+           {fieldNamed(T::VT_SolarCollector_FlatPlate_Water, "SolarCollectorPerformance Name")}),
+      rule(T::VT_SolarCollector_IntegralCollectorStorage, {C::ParentObject, C::HVACComponent, C::StraightComponent}, -1,
+           {}, {fieldNamed(T::VT_SolarCollector_IntegralCollectorStorage, "IntegralCollectorStorageParameters Name")}),
     };
     for (const auto type : {T::VT_Material, T::VT_Material_AirGap, T::VT_Material_InfraredTransparent,
                             T::VT_Material_NoMass, T::VT_Material_RoofVegetation}) {

@@ -4,6 +4,8 @@
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/ScheduleTypeLimits.hpp>
+#include <roriruveru/utilities/idd/VT_SetpointManager_Scheduled_FieldEnums.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
@@ -150,6 +152,19 @@ SetpointManagerScheduled::SetpointManagerScheduled(const Model& model, const std
                                                    const Schedule& schedule)
   : SetpointManager(iddObjectType(), model) {
   requireStartingValues(setControlVariable(controlVariable) && setSchedule(schedule));
+}
+
+bool SetpointManagerScheduled::setSchedule(const Schedule& schedule) {
+  const std::string variable = controlVariable();
+  if (variable.find("Temperature") != std::string::npos) {
+    return setScheduleTo(VT_SetpointManager_ScheduledFields::ScheduleName, schedule, "SetpointManagerScheduled",
+                         "Setpoint");
+  }
+  const char* unitType = variable.find("Humidity") != std::string::npos ? "Dimensionless" : "MassFlowRate";
+  if (const auto limits = schedule.scheduleTypeLimits(); limits && !istringEqual(limits->unitType(), unitType)) {
+    return false;
+  }
+  return setPointerTo(VT_SetpointManager_ScheduledFields::ScheduleName, schedule);
 }
 
 SetpointManagerFollowOutdoorAirTemperature::SetpointManagerFollowOutdoorAirTemperature(const Model& model)

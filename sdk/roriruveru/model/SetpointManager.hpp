@@ -76,6 +76,11 @@ class SetpointManagerScheduled : public SetpointManager
   SetpointManagerScheduled(const Model& model, const Schedule& schedule);
   // Controls `controlVariable`; throws vantora::Exception for a text that is no key.
   SetpointManagerScheduled(const Model& model, const std::string& controlVariable, const Schedule& schedule);
+
+  // A schedule of temperatures for a temperature variable, of humidity ratios
+  // (dimensionless) or mass flow rates for the others; a schedule without
+  // limits gets temperature limits only for a temperature variable.
+  bool setSchedule(const Schedule& schedule);
 };
 
 class SetpointManagerFollowOutdoorAirTemperature : public SetpointManager

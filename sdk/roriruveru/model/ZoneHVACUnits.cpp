@@ -75,4 +75,12 @@ ZoneHVACIdealLoadsAirSystem::ZoneHVACIdealLoadsAirSystem(const Model& model)
 ZoneHVACDehumidifierDX::ZoneHVACDehumidifierDX(const Model& model)
   : ZoneHVACComponent(iddObjectType(), model) {}
 
+ZoneHVACEnergyRecoveryVentilator::ZoneHVACEnergyRecoveryVentilator(const Model& model)
+  : ZoneHVACComponent(iddObjectType(), model) {
+  detail::makeMissingParts(*this);
+}
+
+ZoneHVACEnergyRecoveryVentilatorController::ZoneHVACEnergyRecoveryVentilatorController(const Model& model)
+  : HVACComponent(iddObjectType(), model) {}
+
 }  // namespace vantora::model

@@ -3,7 +3,7 @@
 
 // Zone units with parts: baseboards, panels, fan coils, radiant systems,
 // packaged terminal units, unit heaters and ventilators, water-to-air heat
-// pumps. A unit owns its fan and coils; its constructor makes those it always
+// pumps, the energy recovery ventilator. A unit owns its fan and coils; its constructor makes those it always
 // has, and a replaced part leaves the model.
 
 #include <roriruveru/model/ZoneHVACComponent.hpp>
@@ -25,6 +25,8 @@
 #include <roriruveru/model/generated/ZoneHVACHighTemperatureRadiantAccessors.hpp>
 #include <roriruveru/model/generated/ZoneHVACIdealLoadsAirSystemAccessors.hpp>
 #include <roriruveru/model/generated/ZoneHVACDehumidifierDXAccessors.hpp>
+#include <roriruveru/model/generated/ZoneHVACEnergyRecoveryVentilatorAccessors.hpp>
+#include <roriruveru/model/generated/ZoneHVACEnergyRecoveryVentilatorControllerAccessors.hpp>
 
 namespace vantora::model {
 
@@ -222,6 +224,34 @@ class ZoneHVACDehumidifierDX : public ZoneHVACComponent
 
  public:
   explicit ZoneHVACDehumidifierDX(const Model& model);
+};
+
+// A ventilator that passes outdoor and exhaust air through its heat
+// exchanger, each stream moved by its own fan.
+class ZoneHVACEnergyRecoveryVentilator : public ZoneHVACComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(ZoneHVACEnergyRecoveryVentilator, ZoneHVACComponent,
+                               VT_ZoneHVAC_EnergyRecoveryVentilator)
+  VANTORA_GENERATED_ACCESSORS(ZoneHVACEnergyRecoveryVentilator)
+
+ public:
+  // With a sensible-and-latent heat exchanger and two on-off fans; no controller.
+  explicit ZoneHVACEnergyRecoveryVentilator(const Model& model);
+  VANTORA_REQUIRED_PART(heatExchanger, HeatExchanger, HeatExchanger)
+  VANTORA_REQUIRED_PART(supplyAirFan, SupplyAirFan, Fan)
+  VANTORA_REQUIRED_PART(exhaustAirFan, ExhaustAirFan, ExhaustFan)
+  VANTORA_OPTIONAL_PART(controller, Controller, Controller)
+};
+
+// The economizer and humidity limits of one energy recovery ventilator, its part.
+class ZoneHVACEnergyRecoveryVentilatorController : public HVACComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(ZoneHVACEnergyRecoveryVentilatorController, HVACComponent,
+                               VT_ZoneHVAC_EnergyRecoveryVentilator_Controller)
+  VANTORA_GENERATED_ACCESSORS(ZoneHVACEnergyRecoveryVentilatorController)
+
+ public:
+  explicit ZoneHVACEnergyRecoveryVentilatorController(const Model& model);
 };
 
 }  // namespace vantora::model

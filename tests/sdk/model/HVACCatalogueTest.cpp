@@ -10,18 +10,25 @@
 #include <roriruveru/model/Curves.hpp>
 #include <roriruveru/model/Fans.hpp>
 #include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/Mixer.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/PlantComponents.hpp>
 #include <roriruveru/model/PlantEquipment.hpp>
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/ScheduleTypeRegistry.hpp>
 #include <roriruveru/model/SetpointManager.hpp>
 #include <roriruveru/model/SizingSystem.hpp>
 #include <roriruveru/model/WaterCoils.hpp>
 #include <roriruveru/model/ZoneCoils.hpp>
 #include <roriruveru/model/ZoneHVACUnits.hpp>
+#include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
 
+#include "LoopTestSupport.hpp"
 #include "ModelTestSupport.hpp"
 
 #include <gtest/gtest.h>
@@ -30,6 +37,7 @@
 #include <cmath>
 #include <functional>
 #include <ostream>
+#include <sstream>
 
 using namespace vantora;
 using namespace vantora::model;
@@ -39,14 +47,18 @@ namespace {
 using T = IddObjectType;
 
 // The types whose fields this catalogue describes: the HVAC components (set-point
-// managers among them), the availability managers, the curves and the sizing objects.
+// managers among them), the availability managers, the curves and lookup
+// tables, the solar collectors' performance objects and the sizing objects.
 std::vector<IddObject> catalogueTypes() {
   std::vector<IddObject> result;
   for (const auto& object : IddFactory::instance().getFile(IddFileType::Vantora).objects()) {
     const auto& classes = object.modelClasses();
     const bool component = std::find(classes.begin(), classes.end(), "HVACComponent") != classes.end()
                            || std::find(classes.begin(), classes.end(), "AvailabilityManager") != classes.end();
-    const bool curveOrSizing = object.name().rfind("VT:Curve:", 0) == 0 || object.name().rfind("VT:Sizing:", 0) == 0;
+    bool curveOrSizing = false;
+    for (const char* prefix : {"VT:Curve:", "VT:Table:", "VT:Sizing:", "VT:SolarCollectorPerformance:"}) {
+      curveOrSizing = curveOrSizing || object.name().rfind(prefix, 0) == 0;
+    }
     if (component || curveOrSizing) {
       result.push_back(object);
     }
@@ -185,7 +197,21 @@ INSTANTIATE_TEST_SUITE_P(
                     ACCESSOR(SetpointManagerWarmestTemperatureFlow, minimumTurndownRatio, MinimumTurndownRatio, 1.5, 0.3),
                     ACCESSOR(AvailabilityManagerNightCycle, thermostatTolerance, ThermostatTolerance, -1.0, 1.5),
                     ACCESSOR(AirTerminalSingleDuctVAVHeatAndCoolNoReheat, zoneMinimumAirFlowFraction,
-                             ZoneMinimumAirFlowFraction, 1.5, 0.4)),
+                             ZoneMinimumAirFlowFraction, 1.5, 0.4),
+                    ACCESSOR(FanSystemModel, designPressureRise, DesignPressureRise, 0.0, 620.0),
+                    ACCESSOR(FanComponentModel, maximumFanStaticEfficiency, MaximumFanStaticEfficiency, 1.5, 0.6),
+                    ACCESSOR(LoadProfilePlant, degreeofSubCooling, DegreeofSubCooling, 0.5, 6.0),
+                    ACCESSOR(ThermalStorageIceDetailed, capacity, Capacity, 0.0, 1.2),
+                    ACCESSOR(ThermalStorageChilledWaterStratified, useSideHeatTransferEffectiveness,
+                             UseSideHeatTransferEffectiveness, 1.5, 0.8),
+                    ACCESSOR(SolarCollectorPerformanceFlatPlate, grossArea, GrossArea, 0.0, 2.5),
+                    ACCESSOR(SolarCollectorPerformanceIntegralCollectorStorage, aspectRatio, AspectRatio, 0.4, 0.7),
+                    ACCESSOR(GeneratorMicroTurbineHeatRecovery, referenceThermalEfficiencyUsingLowerHeatValue,
+                             ReferenceThermalEfficiencyUsingLowerHeatValue, 1.5, 0.3),
+                    ACCESSOR(GeneratorFuelCellExhaustGasToWaterHeatExchanger, method1HeatExchangerEffectiveness,
+                             Method1HeatExchangerEffectiveness, 1.5, 0.8),
+                    ACCESSOR(ZoneHVACEnergyRecoveryVentilatorController, highHumidityOutdoorAirFlowRatio,
+                             HighHumidityOutdoorAirFlowRatio, 0.0, 1.2)),
   [](const auto& info) { return test::caseName(info.param.what); });
 
 // A typed manager's control variable is the kind's own: a node keeps one
@@ -276,6 +302,16 @@ TEST(CatalogueCurves, areSharedInAModelAndCopiedIntoAnother) {
   EXPECT_TRUE(capacity.getImpl()->workspace());
 }
 
+// The terminals of the library lists without parts have their classes too.
+TEST(CatalogueTerminals, theDualDuctTerminalsAreMixers) {
+  Model model;
+  EXPECT_TRUE(AirTerminalDualDuctVAV(model).optionalCast<Mixer>());
+  EXPECT_TRUE(AirTerminalDualDuctConstantVolume(model).optionalCast<Mixer>());
+  EXPECT_TRUE(AirTerminalDualDuctVAVOutdoorAir(model).optionalCast<Mixer>());
+  EXPECT_TRUE(AirTerminalSingleDuctInletSideMixer(model).optionalCast<StraightComponent>());
+  EXPECT_EQ(model.getModelObjects<Mixer>().size(), 3U);
+}
+
 // A copy of equipment on a loop joins no loop.
 TEST(CatalogueCopies, connectNothing) {
   Model model;
@@ -289,4 +325,192 @@ TEST(CatalogueCopies, connectNothing) {
     EXPECT_FALSE(copy.loop()) << original.nameString();
     EXPECT_EQ(original.loop(), plant.cast<Loop>()) << original.nameString();
   }
+}
+
+// A collector's performance object is its own: made with it, copied with
+// it, removed with it, never shared with another collector.
+TEST(CatalogueSolarCollectors, ownTheirPerformanceObjects) {
+  Model model;
+  SolarCollectorFlatPlateWater flatPlate(model);
+  const auto performance = flatPlate.solarCollectorPerformance();
+  EXPECT_EQ(performance.grossArea(), 2.05);
+  // The engine reads no default for the rating values, so a new object holds them.
+  EXPECT_FALSE(performance.isGrossAreaDefaulted());
+
+  Model scratch;
+  SolarCollectorFlatPlateWater first(scratch);
+  SolarCollectorIntegralCollectorStorage storage(scratch);
+  const auto firstPerformance = first.solarCollectorPerformance();
+  // The performance object cannot leave while its collector stays.
+  auto kept = firstPerformance;
+  EXPECT_TRUE(kept.remove().empty());
+  EXPECT_TRUE(firstPerformance.getImpl()->workspace());
+
+  const auto copy = first.clone(scratch).cast<SolarCollectorFlatPlateWater>();
+  EXPECT_NE(copy.solarCollectorPerformance(), firstPerformance);
+  EXPECT_EQ(first.solarCollectorPerformance(), firstPerformance);
+  Model other;
+  const auto foreign = first.clone(other).cast<SolarCollectorFlatPlateWater>();
+  EXPECT_EQ(foreign.solarCollectorPerformance().model(), other);
+
+  // A free performance object is taken as it is; one another collector uses is copied.
+  SolarCollectorPerformanceFlatPlate free(scratch);
+  EXPECT_TRUE(free.setGrossArea(3.0));
+  EXPECT_TRUE(first.setSolarCollectorPerformance(free));
+  EXPECT_EQ(first.solarCollectorPerformance(), free);
+  EXPECT_FALSE(firstPerformance.getImpl()->workspace());
+  EXPECT_TRUE(copy.cast<SolarCollectorFlatPlateWater>().setSolarCollectorPerformance(free));
+  auto copied = copy.solarCollectorPerformance();
+  EXPECT_NE(copied, free);
+  EXPECT_EQ(copied.grossArea(), 3.0);
+  EXPECT_EQ(first.solarCollectorPerformance(), free);
+
+  // Another model's performance object is refused.
+  SolarCollectorPerformanceFlatPlate stranger(other);
+  EXPECT_FALSE(first.setSolarCollectorPerformance(stranger));
+  EXPECT_EQ(first.solarCollectorPerformance(), free);
+
+  // Removing a collector takes its performance object along, and only its own.
+  auto leaving = first;
+  EXPECT_FALSE(leaving.remove().empty());
+  EXPECT_FALSE(free.getImpl()->workspace());
+  EXPECT_TRUE(copied.getImpl()->workspace());
+  const auto storagePerformance = storage.solarCollectorPerformance();
+  storage.resetSolarCollectorPerformance();
+  EXPECT_NE(storage.solarCollectorPerformance(), storagePerformance);
+  EXPECT_FALSE(storagePerformance.getImpl()->workspace());
+  EXPECT_EQ(storage.solarCollectorPerformance().numberofCovers(), 2);
+}
+
+// A file whose collector names no performance object (or one that is gone)
+// loads with a default one, and says so.
+TEST(CatalogueSolarCollectors, aLoadedCollectorWithoutPerformanceGetsOne) {
+  Model model;
+  SolarCollectorFlatPlateWater collector(model);
+  collector.setName("Roof Collector");
+  std::string text = toVtmText(model);
+  const std::string performanceHandle = toString(collector.solarCollectorPerformance().handle());
+  const auto at = text.find(performanceHandle + ", !- SolarCollectorPerformance Name");
+  ASSERT_NE(at, std::string::npos) << text;
+  text.replace(at, performanceHandle.size(), "");
+  std::istringstream stream(text);
+  vtversion::VersionTranslator translator;
+  const auto loaded = translator.loadModel(stream);
+  ASSERT_TRUE(loaded);
+  bool named = false;
+  for (const auto& warning : translator.warnings()) {
+    named = named || warning.logMessage().find("Roof Collector") != std::string::npos;
+  }
+  EXPECT_TRUE(named);
+  const auto collectors = loaded->getConcreteModelObjects<SolarCollectorFlatPlateWater>();
+  ASSERT_EQ(collectors.size(), 1U);
+  EXPECT_EQ(collectors.front().solarCollectorPerformance().grossArea(), 2.05);
+}
+
+TEST(CatalogueLookupTables, holdPointsOfTheirOwnDimension) {
+  Model model;
+  TableMultiVariableLookup table(model, 2);
+  EXPECT_EQ(table.numberofIndependentVariables(), 2);
+  EXPECT_FALSE(table.addPoint({1.0}, 0.5));
+  EXPECT_FALSE(table.addPoint({1.0, 2.0, 3.0}, 0.5));
+  EXPECT_TRUE(table.addPoint({1.0, 2.0}, 0.5));
+  EXPECT_TRUE(table.addPoint({1.0, 3.0}, 0.75));
+  // A point at known coordinates takes the new output.
+  EXPECT_TRUE(table.addPoint({1.0, 2.0}, 0.6));
+  auto points = table.points();
+  ASSERT_EQ(points.size(), 2U);
+  EXPECT_EQ(points[0].x, (std::vector<double>{1.0, 2.0}));
+  EXPECT_EQ(points[0].output, 0.6);
+  EXPECT_EQ(points[1].output, 0.75);
+
+  // The count of variables is fixed while points are held.
+  EXPECT_FALSE(table.setNumberofIndependentVariables(3));
+  EXPECT_TRUE(table.setNumberofIndependentVariables(2));
+  table.removeAllPoints();
+  EXPECT_TRUE(table.setNumberofIndependentVariables(3));
+  EXPECT_FALSE(table.setNumberofIndependentVariables(6));
+  EXPECT_THROW(TableMultiVariableLookup(model, 0), Exception);
+
+  // A table is a curve: a component names it, and it survives a save.
+  EXPECT_TRUE(table.addPoint({0.0, 1.0, 2.0}, 1.5));
+  FanSystemModel fan(model);
+  EXPECT_TRUE(fan.setElectricPowerFunctionofFlowFractionCurve(table));
+  const Model reloaded = test::reloaded(model);
+  const auto tables = reloaded.getConcreteModelObjects<TableMultiVariableLookup>();
+  ASSERT_EQ(tables.size(), 1U);
+  ASSERT_EQ(tables.front().points().size(), 1U);
+  EXPECT_EQ(tables.front().points().front().x, (std::vector<double>{0.0, 1.0, 2.0}));
+  EXPECT_EQ(reloaded.getConcreteModelObjects<FanSystemModel>().front().electricPowerFunctionofFlowFractionCurve(),
+            tables.front().cast<Curve>());
+}
+
+// Every schedule field of a set-point or availability manager names its use,
+// so its setter checks what a schedule holds.
+TEST(CatalogueControls, everyManagerScheduleFieldNamesItsUse) {
+  const auto& registry = ScheduleTypeRegistrySingleton::instance();
+  unsigned fields = 0;
+  for (const auto& object : IddFactory::instance().getFile(IddFileType::Vantora).objects()) {
+    const auto& classes = object.modelClasses();
+    if (std::find(classes.begin(), classes.end(), "SetpointManager") == classes.end()
+        && std::find(classes.begin(), classes.end(), "AvailabilityManager") == classes.end()) {
+      continue;
+    }
+    for (unsigned i = 0; i < object.numFields(); ++i) {
+      const auto field = object.getField(i);
+      const auto& lists = field->objectLists();
+      if (std::find(lists.begin(), lists.end(), "ScheduleNames") != lists.end()) {
+        ++fields;
+        EXPECT_TRUE(registry.findScheduleType(object.type(), i)) << object.name() << " '" << field->name() << "'";
+      }
+    }
+  }
+  EXPECT_GE(fields, 15U);
+}
+
+namespace {
+
+ScheduleConstant limitedSchedule(const Model& model, const std::string& unitType) {
+  ScheduleTypeLimits limits(model);
+  EXPECT_TRUE(limits.setUnitType(unitType));
+  if (unitType == "Availability") {
+    EXPECT_TRUE(limits.setLowerLimitValue(0.0) && limits.setUpperLimitValue(1.0) && limits.setNumericType("Discrete"));
+  }
+  ScheduleConstant schedule(model);
+  EXPECT_TRUE(schedule.setScheduleTypeLimits(limits));
+  return schedule;
+}
+
+}  // namespace
+
+TEST(CatalogueControls, managerSchedulesKeepToTheirUse) {
+  Model model;
+  const auto temperature = limitedSchedule(model, "Temperature");
+  const auto availability = limitedSchedule(model, "Availability");
+  const auto humidity = limitedSchedule(model, "Dimensionless");
+
+  AvailabilityManagerScheduled scheduled(model);
+  EXPECT_FALSE(scheduled.setSchedule(temperature));
+  EXPECT_TRUE(scheduled.setSchedule(availability));
+  AvailabilityManagerNightVentilation ventilation(model);
+  EXPECT_FALSE(ventilation.setVentilationTemperatureSchedule(availability));
+  EXPECT_TRUE(ventilation.setVentilationTemperatureSchedule(temperature));
+  EXPECT_FALSE(ventilation.setFanSchedule(temperature));
+  // A schedule without limits gets those of the use.
+  ScheduleConstant bare(model);
+  EXPECT_TRUE(ventilation.setApplicabilitySchedule(bare));
+  ASSERT_TRUE(bare.scheduleTypeLimits());
+  EXPECT_EQ(bare.scheduleTypeLimits()->unitType(), "Availability");
+
+  // The scheduled set-point manager's schedule follows its control variable.
+  SetpointManagerScheduled temperatureManager(model, temperature);
+  EXPECT_FALSE(temperatureManager.setSchedule(humidity));
+  EXPECT_EQ(temperatureManager.schedule(), temperature.cast<Schedule>());
+  SetpointManagerScheduled humidityManager(model, "HumidityRatio", humidity);
+  EXPECT_FALSE(humidityManager.setSchedule(temperature));
+  ScheduleConstant unlimited(model);
+  EXPECT_TRUE(humidityManager.setSchedule(unlimited));
+  EXPECT_FALSE(unlimited.scheduleTypeLimits());
+  SetpointManagerScheduledDualSetpoint dual(model);
+  EXPECT_FALSE(dual.setHighSetpointSchedule(availability));
+  EXPECT_TRUE(dual.setLowSetpointSchedule(temperature));
 }

@@ -280,8 +280,10 @@ TEST(AirLoopControls, choicesAreSchemaKeysAndTheScheduleIsAlwaysSet) {
 TEST(AirLoopControls, theHeatPumpReadsItsControllingZone) {
   Fixture f;
   AirLoopHVACUnitaryHeatPumpAirToAir heatPump(f.model);
-  EXPECT_TRUE(heatPump.supplyFan() && heatPump.coolingCoil() && heatPump.heatingCoil()
-              && heatPump.supplementalHeatingCoil());
+  EXPECT_EQ(heatPump.supplyFan().iddObjectType(), T::VT_Fan_ConstantVolume);
+  EXPECT_EQ(heatPump.coolingCoil().iddObjectType(), T::VT_Coil_Cooling_DX_SingleSpeed);
+  EXPECT_EQ(heatPump.heatingCoil().iddObjectType(), T::VT_Coil_Heating_DX_SingleSpeed);
+  EXPECT_EQ(heatPump.supplementalHeatingCoil().iddObjectType(), T::VT_Coil_Heating_Electric);
   auto outlet = f.air.supplyOutletNode();
   EXPECT_TRUE(heatPump.addToNode(outlet));
   checkZonePointer([&] { return heatPump.controllingZone(); },

@@ -1,4 +1,5 @@
 #include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
 #include <roriruveru/model/AirLoopHVACUnitarySystem.hpp>
 #include <roriruveru/model/AirTerminals.hpp>
 #include <roriruveru/model/CoilSystems.hpp>
@@ -194,7 +195,12 @@ INSTANTIATE_TEST_SUITE_P(
                     ALWAYS(ZoneHVACWaterToAirHeatPump, coolingCoil, CoolingCoil, true),
                     ALWAYS(ZoneHVACWaterToAirHeatPump, supplementalHeatingCoil, SupplementalHeatingCoil, true),
                     ALWAYS(WaterHeaterHeatPump, tank, Tank, true), ALWAYS(WaterHeaterHeatPump, dXCoil, DXCoil, true),
-                    ALWAYS(WaterHeaterHeatPump, fan, Fan, true)),
+                    ALWAYS(WaterHeaterHeatPump, fan, Fan, true),
+                    ALWAYS(ZoneHVACEnergyRecoveryVentilator, heatExchanger, HeatExchanger, true),
+                    ALWAYS(ZoneHVACEnergyRecoveryVentilator, supplyAirFan, SupplyAirFan, true),
+                    ALWAYS(ZoneHVACEnergyRecoveryVentilator, exhaustAirFan, ExhaustAirFan, true),
+                    OPTIONAL(ZoneHVACEnergyRecoveryVentilator, controller, Controller, true,
+                             VT_ZoneHVAC_EnergyRecoveryVentilator_Controller)),
   [](const auto& info) { return test::caseName(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -215,7 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ALWAYS(AirLoopHVACUnitaryHeatPumpAirToAirMultiSpeed, heatingCoil, HeatingCoil, false),
                     ALWAYS(AirLoopHVACUnitaryHeatCoolVAVChangeoverBypass, supplyFan, SupplyFan, false),
                     ALWAYS(AirLoopHVACUnitaryHeatCoolVAVChangeoverBypass, coolingCoil, CoolingCoil, false),
-                    ALWAYS(AirLoopHVACUnitaryHeatCoolVAVChangeoverBypass, heatingCoil, HeatingCoil, false)),
+                    ALWAYS(AirLoopHVACUnitaryHeatCoolVAVChangeoverBypass, heatingCoil, HeatingCoil, false),
+                    ALWAYS(AirLoopHVACUnitaryHeatPumpAirToAir, supplyFan, SupplyFan, false),
+                    ALWAYS(AirLoopHVACUnitaryHeatPumpAirToAir, coolingCoil, CoolingCoil, false),
+                    ALWAYS(AirLoopHVACUnitaryHeatPumpAirToAir, heatingCoil, HeatingCoil, false),
+                    ALWAYS(AirLoopHVACUnitaryHeatPumpAirToAir, supplementalHeatingCoil, SupplementalHeatingCoil, false)),
   [](const auto& info) { return test::caseName(info.param.what); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -241,6 +251,14 @@ TEST(HVACParts, constructorsMakeThePartsOfTheirKind) {
   const CoilSystemCoolingDXHeatExchangerAssisted dx(model);
   EXPECT_EQ(dx.coolingCoil().iddObjectType(), T::VT_Coil_Cooling_DX_SingleSpeed);
   EXPECT_EQ(dx.heatExchanger().iddObjectType(), T::VT_HeatExchanger_AirToAir_SensibleAndLatent);
+  const AirLoopHVACUnitaryHeatPumpAirToAir heatPump(model);
+  EXPECT_EQ(heatPump.supplementalHeatingCoil().iddObjectType(), T::VT_Coil_Heating_Electric);
+  const ZoneHVACEnergyRecoveryVentilator ventilator(model);
+  EXPECT_EQ(ventilator.heatExchanger().iddObjectType(), T::VT_HeatExchanger_AirToAir_SensibleAndLatent);
+  EXPECT_EQ(ventilator.supplyAirFan().iddObjectType(), T::VT_Fan_OnOff);
+  EXPECT_EQ(ventilator.exhaustAirFan().iddObjectType(), T::VT_Fan_OnOff);
+  EXPECT_NE(ventilator.supplyAirFan(), ventilator.exhaustAirFan());
+  EXPECT_FALSE(ventilator.controller());
   const WaterHeaterHeatPumpWrappedCondenser wrapped(model);
   EXPECT_EQ(wrapped.tank().iddObjectType(), T::VT_WaterHeater_Stratified);
   EXPECT_EQ(wrapped.dXCoil().iddObjectType(), T::VT_Coil_WaterHeating_AirToWaterHeatPump_Wrapped);

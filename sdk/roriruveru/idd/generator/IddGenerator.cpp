@@ -236,8 +236,10 @@ std::string embeddedSource(const std::vector<SourceFile>& sources) {
       throw std::runtime_error(source.fileName + " contains the text delimiter )vtidd\"");
     }
     out << "  constexpr std::string_view file" << i << "[] = {\n";
+    // Each length is written out: measuring the literals at compile time
+    // exceeds the compiler's constant-evaluation limit for a large file.
     for (const auto& chunk : chunksOf(source.text)) {
-      out << "    R\"vtidd(" << chunk << ")vtidd\",\n";
+      out << "    std::string_view(R\"vtidd(" << chunk << ")vtidd\", " << chunk.size() << "),\n";
     }
     out << "  };\n\n";
   }
