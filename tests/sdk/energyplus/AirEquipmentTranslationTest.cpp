@@ -3,6 +3,7 @@
 
 #include "LogText.hpp"
 #include "PrintedTranslation.hpp"
+#include "TranslationTestSupport.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -32,22 +33,8 @@ using T = IddObjectType;
 
 namespace {
 
-  template <typename Object>
-  Object named(Object object, const std::string& name) {
-    object.setName(name);
-    return object;
-  }
 
-  std::string fieldOf(const WorkspaceObject& object, const std::string& field) {
-    const auto index = object.iddObject().getFieldIndex(field);
-    return index ? object.getString(*index).value_or("") : std::string();
-  }
 
-  std::string reportOf(const Workspace& workspace) {
-    std::ostringstream text;
-    text << workspace.validityReport(StrictnessLevel::Draft);
-    return text.str();
-  }
 
   // An air loop serving one zone through a constant-volume terminal, with
   // `component` on its supply side.

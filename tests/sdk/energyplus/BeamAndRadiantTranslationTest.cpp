@@ -5,6 +5,7 @@
 #include "PrintedTranslation.hpp"
 
 #include "ModelTestSupport.hpp"
+#include "TranslationTestSupport.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -41,22 +42,8 @@ using T = IddObjectType;
 
 namespace {
 
-  template <typename Object>
-  Object named(Object object, const std::string& name) {
-    object.setName(name);
-    return object;
-  }
 
-  std::string fieldOf(const WorkspaceObject& object, const std::string& field) {
-    const auto index = object.iddObject().getFieldIndex(field);
-    return index ? object.getString(*index).value_or("") : std::string();
-  }
 
-  std::string reportOf(const Workspace& workspace) {
-    std::ostringstream text;
-    text << workspace.validityReport(StrictnessLevel::Draft);
-    return text.str();
-  }
 
   std::string loopOf(const HVACComponent& component) {
     const auto plant = component.plantLoop();

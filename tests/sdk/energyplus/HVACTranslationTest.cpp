@@ -5,6 +5,7 @@
 
 #include "LoopTestSupport.hpp"
 #include "ModelTestSupport.hpp"
+#include "TranslationTestSupport.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -36,15 +37,7 @@ using T = IddObjectType;
 
 namespace {
 
-  std::string fieldOf(const WorkspaceObject& object, const std::string& field) {
-    return object.getString(object.iddObject().getFieldIndex(field).value()).value_or("");
-  }
 
-  HVACComponent add(Model& model, T::domain type, const std::string& name) {
-    auto object = model.addObject(IdfObject(T(type)))->cast<HVACComponent>();
-    object.setName(name);
-    return object;
-  }
 
   // An air loop with an outdoor-air system, a fan, a heating coil on the hot
   // water loop and two zones, one with a supply and a return plenum; a
@@ -133,11 +126,6 @@ namespace {
     return topologyProblemsOf(model);
   }
 
-  std::string reportOf(const Workspace& workspace) {
-    std::ostringstream text;
-    text << workspace.validityReport(StrictnessLevel::Draft);
-    return text.str();
-  }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "LogText.hpp"
 #include "PrintedTranslation.hpp"
+#include "TranslationTestSupport.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -36,22 +37,8 @@ using T = IddObjectType;
 
 namespace {
 
-  template <typename Object>
-  Object named(Object object, const std::string& name) {
-    object.setName(name);
-    return object;
-  }
 
-  std::string fieldOf(const WorkspaceObject& object, const std::string& field) {
-    const auto index = object.iddObject().getFieldIndex(field);
-    return index ? object.getString(*index).value_or("") : std::string();
-  }
 
-  std::string reportOf(const Workspace& workspace) {
-    std::ostringstream text;
-    text << workspace.validityReport(StrictnessLevel::Draft);
-    return text.str();
-  }
 
   // Chilled water from four chillers (one air-cooled), their condensers and
   // five heat rejection units on the condenser loop, a boiler, and service

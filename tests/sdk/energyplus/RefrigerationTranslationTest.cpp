@@ -5,6 +5,7 @@
 #include "PrintedTranslation.hpp"
 
 #include "ModelTestSupport.hpp"
+#include "TranslationTestSupport.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -28,11 +29,6 @@ using T = IddObjectType;
 
 namespace {
 
-  template <typename Object>
-  Object named(Object object, const std::string& name) {
-    object.setName(name);
-    return object;
-  }
 
   template <typename Object>
   std::string sortedNames(const std::vector<Object>& objects) {
@@ -128,11 +124,6 @@ namespace {
     return text;
   }
 
-  std::string reportOf(const Workspace& workspace) {
-    std::ostringstream text;
-    text << workspace.validityReport(StrictnessLevel::Draft);
-    return text.str();
-  }
 
   std::vector<std::string> groupTexts(const WorkspaceObject& object) {
     std::vector<std::string> texts;
@@ -142,9 +133,6 @@ namespace {
     return texts;
   }
 
-  std::string fieldOf(const WorkspaceObject& object, const std::string& field) {
-    return object.getString(object.iddObject().getFieldIndex(field).value()).value_or("");
-  }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "PrintedTranslation.hpp"
 
 #include "ModelTestSupport.hpp"
+#include "TranslationTestSupport.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -39,28 +40,9 @@ using T = IddObjectType;
 
 namespace {
 
-  template <typename Object>
-  Object named(Object object, const std::string& name) {
-    object.setName(name);
-    return object;
-  }
 
-  HVACComponent add(Model& model, T::domain type, const std::string& name) {
-    auto object = model.addObject(IdfObject(T(type)))->cast<HVACComponent>();
-    object.setName(name);
-    return object;
-  }
 
-  std::string fieldOf(const WorkspaceObject& object, const std::string& field) {
-    const auto index = object.iddObject().getFieldIndex(field);
-    return index ? object.getString(*index).value_or("") : std::string();
-  }
 
-  std::string reportOf(const Workspace& workspace) {
-    std::ostringstream text;
-    text << workspace.validityReport(StrictnessLevel::Draft);
-    return text.str();
-  }
 
   std::string nameOr(const std::optional<ModelObject>& object) {
     return object ? object->nameString() : std::string("-");
