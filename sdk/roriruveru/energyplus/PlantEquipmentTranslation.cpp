@@ -45,6 +45,8 @@ namespace {
      false},
     {T::VT_Chiller_Absorption, {}, true},
     {T::VT_Chiller_Absorption_Indirect, {"Generator Heat Input Function of Part Load Ratio Curve Name"}, true},
+    {T::VT_LoadProfile_Plant, {"Load Schedule Name", "Flow Rate Fraction Schedule Name"}, false},
+    {T::VT_TemperingValve, {"Stream 2 Source Node Name", "Temperature Setpoint Node Name", "Pump Outlet Node Name"}, false},
   };
 
   bool isEmptyField(const ModelObject& object, const char* field) {

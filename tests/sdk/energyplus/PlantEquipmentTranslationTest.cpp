@@ -11,6 +11,7 @@
 #include <roriruveru/model/Curves.hpp>
 #include <roriruveru/model/Fans.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/PlantComponents.hpp>
 #include <roriruveru/model/PlantEquipment.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/Space.hpp>
@@ -348,6 +349,18 @@ TEST(PlantEquipmentTranslation, whatTheEngineWouldRefuseIsLeftOffItsBranchToo) {
        EXPECT_TRUE(model.getModelObjectByName<ChillerAbsorption>("Steam Absorption Chiller")->removeFromSecondaryPlantLoop());
      },
      T::Chiller_Absorption, "Steam Absorption Chiller", "Chilled Water", "condenser is on no loop"},
+    {"a load profile without its schedules",
+     [](Model& model) {
+       EXPECT_TRUE(model.getModelObjectByName<PlantLoop>("Chilled Water")
+                     ->addDemandBranchForComponent(named(LoadProfilePlant(model), "Process Load")));
+     },
+     T::LoadProfile_Plant, "Process Load", "Chilled Water", "Load Schedule Name is empty"},
+    {"a tempering valve without its other nodes",
+     [](Model& model) {
+       EXPECT_TRUE(model.getModelObjectByName<PlantLoop>("Service Water")
+                     ->addSupplyBranchForComponent(named(TemperingValve(model), "Valve")));
+     },
+     T::TemperingValve, "Valve", "Service Water", "Stream 2 Source Node Name is empty"},
   };
   for (const auto& c : cases) {
     Model model = plant(true);
