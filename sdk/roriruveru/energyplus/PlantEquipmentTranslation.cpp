@@ -45,6 +45,11 @@ namespace {
      false},
     {T::VT_Chiller_Absorption, {}, true},
     {T::VT_Chiller_Absorption_Indirect, {"Generator Heat Input Function of Part Load Ratio Curve Name"}, true},
+    {T::VT_HeatPump_WaterToWater_EquationFit_Heating,
+     {"Heating Capacity Curve Name", "Heating Compressor Power Curve Name"}, false},
+    {T::VT_HeatPump_WaterToWater_EquationFit_Cooling,
+     {"Cooling Capacity Curve Name", "Cooling Compressor Power Curve Name"}, false},
+    {T::VT_ThermalStorage_Ice_Detailed, {"Discharging Curve Name", "Charging Curve Name"}, false},
     {T::VT_LoadProfile_Plant, {"Load Schedule Name", "Flow Rate Fraction Schedule Name"}, false},
     {T::VT_TemperingValve, {"Stream 2 Source Node Name", "Temperature Setpoint Node Name", "Pump Outlet Node Name"}, false},
   };

@@ -51,6 +51,18 @@ namespace {
                               {"Outlet Port", "Water Outlet Node Name"},
                               {"Basin Heater Operating Temperature", "Basin Heater Setpoint Temperature"}};
 
+  // A heat exchanger's supply side serves the loop it supplies; a heat pump's supply side is its load.
+  const Renames exchangerPorts = {{"Supply Inlet Port", "Loop Supply Side Inlet Node Name"},
+                                  {"Supply Outlet Port", "Loop Supply Side Outlet Node Name"},
+                                  {"Demand Inlet Port", "Loop Demand Side Inlet Node Name"},
+                                  {"Demand Outlet Port", "Loop Demand Side Outlet Node Name"}};
+  const Renames heatPumpPorts = {{"Supply Inlet Port", "Load Side Inlet Node Name"},
+                                 {"Supply Outlet Port", "Load Side Outlet Node Name"},
+                                 {"Demand Inlet Port", "Source Side Inlet Node Name"},
+                                 {"Demand Outlet Port", "Source Side Outlet Node Name"}};
+  const Renames evaporativeCoolerPorts = {{"Inlet Port", "Water Inlet Node Name"},
+                                          {"Outlet Port", "Water Outlet Node Name"}};
+
   const Renames indoorAirPorts = {{"Inlet Port", "Indoor Air Inlet Node Name"},
                                   {"Outlet Port", "Indoor Air Outlet Node Name"}};
 
@@ -477,6 +489,20 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_FluidCooler_SingleSpeed, T::FluidCooler_SingleSpeed, towerPorts, {}, forwardPlantEquipment,
      reversePlantEquipment},
     {T::VT_FluidCooler_TwoSpeed, T::FluidCooler_TwoSpeed, towerPorts, {}, forwardPlantEquipment,
+     reversePlantEquipment},
+    // Plant heat exchangers, water-to-water heat pumps, evaporative fluid coolers, ice storage
+    {T::VT_HeatExchanger_FluidToFluid, T::HeatExchanger_FluidToFluid, exchangerPorts, {}, forwardPlantEquipment,
+     reversePlantEquipment},
+    {T::VT_HeatPump_WaterToWater_EquationFit_Heating, T::HeatPump_WaterToWater_EquationFit_Heating, heatPumpPorts, {},
+     forwardPlantEquipment, reversePlantEquipment},
+    {T::VT_HeatPump_WaterToWater_EquationFit_Cooling, T::HeatPump_WaterToWater_EquationFit_Cooling, heatPumpPorts, {},
+     forwardPlantEquipment, reversePlantEquipment},
+    {T::VT_EvaporativeFluidCooler_SingleSpeed, T::EvaporativeFluidCooler_SingleSpeed, evaporativeCoolerPorts, {},
+     forwardPlantEquipment, reversePlantEquipment},
+    {T::VT_EvaporativeFluidCooler_TwoSpeed, T::EvaporativeFluidCooler_TwoSpeed,
+     with(evaporativeCoolerPorts, {{"Sizing Factor", "High Speed Sizing Factor"}}), {}, forwardPlantEquipment,
+     reversePlantEquipment},
+    {T::VT_ThermalStorage_Ice_Detailed, T::ThermalStorage_Ice_Detailed, ports, {}, forwardPlantEquipment,
      reversePlantEquipment},
     // Plant storage, solar collectors with their performance, load profiles, the system-model fan
     {T::VT_LoadProfile_Plant, T::LoadProfile_Plant, ports, {}, forwardHVACComponent, reverseHVACComponent},
