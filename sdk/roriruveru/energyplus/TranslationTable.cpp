@@ -517,6 +517,22 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_SolarCollectorPerformance_IntegralCollectorStorage, T::SolarCollectorPerformance_IntegralCollectorStorage,
      {}},
     {T::VT_Fan_SystemModel, T::Fan_SystemModel, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
+    // District supply, the steam boiler, the temperature source, headered pumps
+    {T::VT_DistrictHeating, T::DistrictHeating,
+     {{"Inlet Port", "Hot Water Inlet Node Name"}, {"Outlet Port", "Hot Water Outlet Node Name"}}, {},
+     forwardHVACComponent, reverseHVACComponent},
+    {T::VT_DistrictCooling, T::DistrictCooling,
+     {{"Inlet Port", "Chilled Water Inlet Node Name"}, {"Outlet Port", "Chilled Water Outlet Node Name"}}, {},
+     forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Boiler_Steam, T::Boiler_Steam,
+     {{"Inlet Port", "Water Inlet Node Name"}, {"Outlet Port", "Steam Outlet Node Name"}}, {}, forwardHVACComponent,
+     reverseHVACComponent},
+    {T::VT_PlantComponent_TemperatureSource, T::PlantComponent_TemperatureSource, ports, {}, forwardHVACComponent,
+     reverseHVACComponent},
+    {T::VT_HeaderedPumps_ConstantSpeed, T::HeaderedPumps_ConstantSpeed, ports, {}, forwardHVACComponent,
+     reverseHVACComponent},
+    {T::VT_HeaderedPumps_VariableSpeed, T::HeaderedPumps_VariableSpeed, ports, {}, forwardHVACComponent,
+     reverseHVACComponent},
   };
   return rows;
 }
