@@ -96,27 +96,6 @@ namespace {
     return model;
   }
 
-  // The (type, name, inlet, outlet) groups of the branches a plant loop lists, both sides.
-  std::vector<std::vector<std::string>> branchMembers(const Workspace& engine, const std::string& loopName) {
-    std::vector<std::vector<std::string>> members;
-    const auto loop = engine.getObjectByTypeAndName(T(T::PlantLoop), loopName);
-    if (!loop) {
-      return members;
-    }
-    for (const char* side : {"Plant Side Branch List Name", "Demand Side Branch List Name"}) {
-      const auto list = engine.getObjectByTypeAndName(T(T::BranchList), fieldOf(*loop, side));
-      for (unsigned g = 0; list && g < list->numExtensibleGroups(); ++g) {
-        const auto branch = engine.getObjectByTypeAndName(T(T::Branch), list->getExtensibleGroup(g).getString(0).value_or(""));
-        for (unsigned m = 0; branch && m < branch->numExtensibleGroups(); ++m) {
-          const auto group = branch->getExtensibleGroup(m);
-          members.push_back({group.getString(0).value_or(""), group.getString(1).value_or(""),
-                             group.getString(2).value_or(""), group.getString(3).value_or("")});
-        }
-      }
-    }
-    return members;
-  }
-
   // Branch members of any branch that name an object the input does not hold.
   std::vector<std::string> danglingBranchMembers(const Workspace& engine) {
     std::vector<std::string> dangling;
@@ -149,22 +128,7 @@ namespace {
 
   // Each plant loop's components by side, in flow order, and the heat pump's tank.
   std::string structureOf(const Model& model) {
-    std::string text;
-    auto loops = model.getConcreteModelObjects<PlantLoop>();
-    std::sort(loops.begin(), loops.end(), [](const auto& a, const auto& b) { return a.nameString() < b.nameString(); });
-    for (const auto& loop : loops) {
-      for (const bool supply : {true, false}) {
-        text += loop.nameString() + (supply ? " supply:" : " demand:");
-        for (const auto& component : supply ? loop.supplyComponents() : loop.demandComponents()) {
-          const auto type = component.iddObjectType();
-          if (type != T::VT_Node && type != T::VT_Connector_Splitter && type != T::VT_Connector_Mixer
-              && type != T::VT_Pipe_Adiabatic) {
-            text += " " + component.nameString() + "(" + type.valueName() + ")";
-          }
-        }
-        text += "\n";
-      }
-    }
+    std::string text = plantLoopsStructure(model);
     for (const auto& heater : model.getConcreteModelObjects<WaterHeaterHeatPumpWrappedCondenser>()) {
       text += heater.nameString() + " heats " + heater.tank().nameString() + " in "
               + (heater.thermalZone() ? heater.thermalZone()->nameString() : std::string("-")) + "\n";
@@ -222,7 +186,7 @@ TEST(PlantEquipmentTranslation, eachFamilyIsWrittenBetweenTheNodesOfItsLoops) {
     const std::string outlet = fieldOf(*object, outletField);
     EXPECT_FALSE(inlet.empty()) << name << " " << inletField;
     int found = 0;
-    for (const auto& member : branchMembers(engine, loop)) {
+    for (const auto& member : plantBranchMembers(engine, loop)) {
       if (member[0] == T(type).valueDescription() && member[1] == name) {
         ++found;
         EXPECT_EQ(member[2], inlet) << name << " on " << loop;
@@ -371,13 +335,13 @@ TEST(PlantEquipmentTranslation, whatTheEngineWouldRefuseIsLeftOffItsBranchToo) {
     EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << c.what << "\n" << reportOf(engine);
     EXPECT_FALSE(engine.getObjectByTypeAndName(T(c.type), c.name)) << c.what;
     EXPECT_EQ(danglingBranchMembers(engine), std::vector<std::string>()) << c.what;
-    for (const auto& member : branchMembers(engine, c.loop)) {
+    for (const auto& member : plantBranchMembers(engine, c.loop)) {
       EXPECT_NE(member[1], c.name) << c.what;
     }
     EXPECT_NE(warnings.find("'" + c.name + "' is left out"), std::string::npos) << c.what << "\n" << warnings;
     EXPECT_NE(warnings.find(c.reason), std::string::npos) << c.what << "\n" << warnings;
     // The rest of the loop is written as before.
-    EXPECT_GE(branchMembers(engine, c.loop).size(), 4u) << c.what;
+    EXPECT_GE(plantBranchMembers(engine, c.loop).size(), 4u) << c.what;
   }
 }
 

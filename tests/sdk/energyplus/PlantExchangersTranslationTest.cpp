@@ -103,45 +103,6 @@ namespace {
     return model;
   }
 
-  // The (type, name, inlet, outlet) of every branch member of a loop, both sides.
-  std::vector<std::vector<std::string>> branchMembers(const Workspace& engine, const std::string& loopName) {
-    std::vector<std::vector<std::string>> members;
-    const auto loop = engine.getObjectByTypeAndName(T(T::PlantLoop), loopName);
-    for (const char* side : {"Plant Side Branch List Name", "Demand Side Branch List Name"}) {
-      const auto list = loop ? engine.getObjectByTypeAndName(T(T::BranchList), fieldOf(*loop, side)) : std::nullopt;
-      for (unsigned g = 0; list && g < list->numExtensibleGroups(); ++g) {
-        const auto branch = engine.getObjectByTypeAndName(T(T::Branch), list->getExtensibleGroup(g).getString(0).value_or(""));
-        for (unsigned m = 0; branch && m < branch->numExtensibleGroups(); ++m) {
-          const auto group = branch->getExtensibleGroup(m);
-          members.push_back({group.getString(0).value_or(""), group.getString(1).value_or(""),
-                             group.getString(2).value_or(""), group.getString(3).value_or("")});
-        }
-      }
-    }
-    return members;
-  }
-
-  // Each loop's named components by side, in flow order.
-  std::string structureOf(const Model& model) {
-    std::string text;
-    auto loops = model.getConcreteModelObjects<PlantLoop>();
-    std::sort(loops.begin(), loops.end(), [](const auto& a, const auto& b) { return a.nameString() < b.nameString(); });
-    for (const auto& loop : loops) {
-      for (const bool supply : {true, false}) {
-        text += loop.nameString() + (supply ? " supply:" : " demand:");
-        for (const auto& component : supply ? loop.supplyComponents() : loop.demandComponents()) {
-          const auto type = component.iddObjectType();
-          if (type != T::VT_Node && type != T::VT_Connector_Splitter && type != T::VT_Connector_Mixer
-              && type != T::VT_Pipe_Adiabatic) {
-            text += " " + component.nameString() + "(" + type.valueName() + ")";
-          }
-        }
-        text += "\n";
-      }
-    }
-    return text;
-  }
-
 }  // namespace
 
 TEST(PlantExchangersTranslation, eachTypeIsWrittenBetweenItsLoopsAndReadsBackFromPrint) {
@@ -170,7 +131,7 @@ TEST(PlantExchangersTranslation, eachTypeIsWrittenBetweenItsLoopsAndReadsBackFro
       const std::string inlet = fieldOf(*object, inletField);
       EXPECT_FALSE(inlet.empty()) << e.name << " " << inletField;
       int found = 0;
-      for (const auto& member : branchMembers(engine, loop)) {
+      for (const auto& member : plantBranchMembers(engine, loop)) {
         if (member[0] == T(e.engineType).valueDescription() && member[1] == e.name) {
           ++found;
           EXPECT_EQ(member[2], inlet) << e.name << " on " << loop;
@@ -188,13 +149,13 @@ TEST(PlantExchangersTranslation, eachTypeIsWrittenBetweenItsLoopsAndReadsBackFro
   EXPECT_EQ(fieldOf(*ice, "Charging Curve Name"), "Ice Charging");
   EXPECT_EQ(fieldOf(*ice, "Discharging Curve Variable Specifications"), "FractionDischargedLMTD");
 
-  const std::string before = structureOf(model);
+  const std::string before = plantLoopsStructure(model);
   const auto file = printedTranslation(model);
   ASSERT_TRUE(file);
   energyplus::ReverseTranslator reverse;
   const Model back = reverse.translateWorkspace(Workspace(*file), nullptr, true);
   EXPECT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
-  EXPECT_EQ(structureOf(back), before) << textOf(reverse.warnings());
+  EXPECT_EQ(plantLoopsStructure(back), before) << textOf(reverse.warnings());
   for (const auto& e : equipment()) {
     const auto object = objectOf(back, e.modelType, e.name);
     ASSERT_TRUE(object) << e.name;
@@ -241,7 +202,7 @@ TEST(PlantExchangersTranslation, aHeatPumpOrIceTankWithoutItsCurvesIsLeftOffItsB
     const std::string warnings = textOf(forward.warnings());
     EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << c.name << "\n" << reportOf(engine);
     EXPECT_FALSE(engine.getObjectByTypeAndName(T(c.type), c.name)) << c.name;
-    for (const auto& member : branchMembers(engine, c.loop)) {
+    for (const auto& member : plantBranchMembers(engine, c.loop)) {
       EXPECT_NE(member[1], c.name) << c.name;
     }
     EXPECT_NE(warnings.find("'" + c.name + "' is left out"), std::string::npos) << c.name << "\n" << warnings;

@@ -6,11 +6,14 @@
 
 #include <roriruveru/model/HVACComponent.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/utilities/idf/Workspace.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vantora::test {
 
@@ -38,6 +41,45 @@ inline std::string reportOf(const Workspace& workspace) {
   std::ostringstream text;
   text << workspace.validityReport(StrictnessLevel::Draft);
   return text.str();
+}
+
+// The (type, name, inlet, outlet) of every branch member of a plant loop, both sides.
+inline std::vector<std::vector<std::string>> plantBranchMembers(const Workspace& engine, const std::string& loopName) {
+  std::vector<std::vector<std::string>> members;
+  const auto loop = engine.getObjectByTypeAndName(IddObjectType(IddObjectType::PlantLoop), loopName);
+  for (const char* side : {"Plant Side Branch List Name", "Demand Side Branch List Name"}) {
+    const auto list = loop ? engine.getObjectByTypeAndName(IddObjectType(IddObjectType::BranchList), fieldOf(*loop, side)) : std::nullopt;
+    for (unsigned g = 0; list && g < list->numExtensibleGroups(); ++g) {
+      const auto branch = engine.getObjectByTypeAndName(IddObjectType(IddObjectType::Branch), list->getExtensibleGroup(g).getString(0).value_or(""));
+      for (unsigned m = 0; branch && m < branch->numExtensibleGroups(); ++m) {
+        const auto group = branch->getExtensibleGroup(m);
+        members.push_back({group.getString(0).value_or(""), group.getString(1).value_or(""),
+                           group.getString(2).value_or(""), group.getString(3).value_or("")});
+      }
+    }
+  }
+  return members;
+}
+
+// Each loop's named components by side, in flow order.
+inline std::string plantLoopsStructure(const model::Model& model) {
+  std::string text;
+  auto loops = model.getConcreteModelObjects<model::PlantLoop>();
+  std::sort(loops.begin(), loops.end(), [](const auto& a, const auto& b) { return a.nameString() < b.nameString(); });
+  for (const auto& loop : loops) {
+    for (const bool supply : {true, false}) {
+      text += loop.nameString() + (supply ? " supply:" : " demand:");
+      for (const auto& component : supply ? loop.supplyComponents() : loop.demandComponents()) {
+        const auto type = component.iddObjectType();
+        if (type != IddObjectType::VT_Node && type != IddObjectType::VT_Connector_Splitter && type != IddObjectType::VT_Connector_Mixer
+            && type != IddObjectType::VT_Pipe_Adiabatic) {
+          text += " " + component.nameString() + "(" + type.valueName() + ")";
+        }
+      }
+      text += "\n";
+    }
+  }
+  return text;
 }
 
 }  // namespace vantora::test
