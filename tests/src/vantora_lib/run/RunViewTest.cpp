@@ -132,6 +132,17 @@ path noTool() {
   return path();
 }
 
+// A runner of the test's own: it writes its lines in pieces, each once the
+// test has answered on its standard input.
+path& scriptedRunner() {
+  static path script;
+  return script;
+}
+
+path locateScriptedRunner() {
+  return scriptedRunner();
+}
+
 class RunViewTest : public DocumentFixture
 {
  protected:
@@ -282,6 +293,41 @@ TEST_F(RunViewTest, withoutAPortProgressComesFromStandardOutput) {
   EXPECT_TRUE(readFile(resourcesOf(*document) / "stdout").contains("Starting state simulation"));
 }
 
+// Blocks that end inside a line, or leave the last line unfinished, still
+// give whole lines; the stdout file keeps the blocks as they came.
+TEST_F(RunViewTest, linesCutBetweenBlocksAreReadWhole) {
+  const auto document = savedDocument("cut_lines");
+  scriptedRunner() = toPath(suiteDir().path()) / "cut_lines_runner.sh";
+  {
+    std::ofstream script(scriptedRunner().string());
+    script << "#!/bin/sh\n"
+              "printf 'Starting state simu'\n"
+              "read answer\n"
+              "printf 'lation\\nComp'\n"
+              "read answer\n"
+              "printf 'lete'\n";
+  }
+  ASSERT_TRUE(QFile::setPermissions(toQString(scriptedRunner()), QFile::ReadOwner | QFile::ExeOwner));
+  RunView view(&locateScriptedRunner);
+  view.progressServer()->close();
+  start(view);
+  const path out = resourcesOf(*document) / "stdout";
+  for (const char* written : {"Starting state simu", "lation\nComp"}) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(out).endsWith(written); }, kRunLimitMs)) << written;
+    view.runProcess()->write("go\n");
+  }
+  ASSERT_TRUE(waitForEnd(view));
+
+  EXPECT_EQ(readFile(out), "Starting state simulation\nComplete");
+  const auto log = logOf(view);
+  EXPECT_EQ(entriesNamed(log, {"Starting Simulation.", "Completed."}),
+            (std::vector<LogEntry>{{"Starting Simulation.", 0x000000, 18}, {"Completed.", 0x000000, 18}}));
+  // The two red lines of a run without a socket, the two states, and nothing else.
+  EXPECT_EQ(log.size(), 4u);
+  EXPECT_EQ(view.progressBar()->value(), 9);
+  EXPECT_TRUE(view.progressBar()->styleSheet().isEmpty());
+}
+
 TEST_F(RunViewTest, aFailingEngineEndsInARedBarAndGivesTheTabsBack) {
   const ScopedVariable failing("VANTORA_TEST_SIMULATOR_MODE", std::string("fail"));
   const auto document = savedDocument("failing_run");
@@ -413,6 +459,18 @@ TEST_F(RunViewTest, showSimulationOpensTheRunFolderOfASavedModel) {
   EXPECT_EQ(url, QUrl::fromLocalFile(toQString(runFolder)));
   EXPECT_TRUE(url.toString().startsWith("file:///"));
   EXPECT_FALSE(url.toString().startsWith("file:////"));
+}
+
+TEST_F(RunViewTest, theRunTabsToolChangesMarkTheDocument) {
+  const auto document = openDocument(model::Model(), toQString(toPath(suiteDir().path()) / "run_tools.vtm"));
+  QTest::mouseClick(document->mainWindow()->verticalTabWidget()->findChildren<QPushButton*>().at(RUN_SIMULATION),
+                    Qt::LeftButton);
+  auto* controller = qobject_cast<RunTabController*>(document->mainTabController());
+  ASSERT_NE(controller, nullptr);
+  ASSERT_NE(document->mainWindow()->currentTabView()->findChild<RunView*>(), nullptr);
+  ASSERT_FALSE(document->modified());
+  emit controller->toolsUpdated();
+  EXPECT_TRUE(document->modified());
 }
 
 TEST_F(RunViewTest, theRunTabHoldsTheRunPanel) {
