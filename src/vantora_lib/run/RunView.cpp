@@ -173,7 +173,7 @@ void RunView::startRun() {
   const auto document = currentDocument();
   // A killed runner that has not ended yet still holds the panel.
   if (!document || m_running) {
-    m_playButton->setChecked(m_running);
+    m_playButton->setChecked(false);
     return;
   }
   if (document->modified()) {

@@ -369,8 +369,12 @@ TEST_F(RunViewTest, killingAHangingRunEndsRunnerAndEngine) {
   view.runButton()->click();
   EXPECT_FALSE(view.runButton()->isChecked());
   EXPECT_EQ(logOf(view).back(), (LogEntry{"Aborted", 0xff0000, 18}));
-  // Still under way until the runner's end comes through.
+  // Still under way until the runner's end comes through: a new press starts nothing.
   EXPECT_EQ(enabledTabs(*document), std::vector<int>{RUN_SIMULATION});
+  view.runButton()->click();
+  EXPECT_FALSE(view.runButton()->isChecked());
+  EXPECT_TRUE(view.running());
+  EXPECT_EQ(logOf(view).back(), (LogEntry{"Aborted", 0xff0000, 18}));
   ASSERT_TRUE(waitForEnd(view));
 
   const auto log = logOf(view);
