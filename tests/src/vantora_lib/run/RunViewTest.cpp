@@ -328,6 +328,36 @@ TEST_F(RunViewTest, linesCutBetweenBlocksAreReadWhole) {
   EXPECT_TRUE(view.progressBar()->styleSheet().isEmpty());
 }
 
+// The test is the runner's connection here: the first connection of a run
+// reports, its cut lines are joined, and what it leaves unfinished is read
+// when the runner ends.
+TEST_F(RunViewTest, theRunsConnectionIsReadWholeToTheEnd) {
+  const auto document = savedDocument("cut_socket_lines");
+  scriptedRunner() = toPath(suiteDir().path()) / "waiting_runner.sh";
+  {
+    std::ofstream script(scriptedRunner().string());
+    script << "#!/bin/sh\nread answer\n";
+  }
+  ASSERT_TRUE(QFile::setPermissions(toQString(scriptedRunner()), QFile::ReadOwner | QFile::ExeOwner));
+  RunView view(&locateScriptedRunner);
+  start(view);
+  QTcpSocket runner;
+  runner.connectToHost(QHostAddress::LocalHost, view.progressServer()->serverPort());
+  ASSERT_TRUE(runner.waitForConnected(kRunLimitMs));
+  runner.write("Starting state simulation\nComp");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.progressBar()->value() == 6; }, kRunLimitMs));
+  runner.write("lete\nApplying Last");
+  ASSERT_TRUE(runner.waitForBytesWritten(kRunLimitMs));
+  view.runProcess()->write("go\n");
+  ASSERT_TRUE(waitForEnd(view));
+
+  EXPECT_EQ(logOf(view), (std::vector<LogEntry>{{"Starting Simulation.", 0x000000, 18},
+                                                {"Completed.", 0x000000, 18},
+                                                {"Applying Last", 0x000000, 15}}));
+  EXPECT_EQ(view.progressBar()->value(), 9);
+  EXPECT_TRUE(view.progressBar()->styleSheet().isEmpty());
+}
+
 TEST_F(RunViewTest, aFailingEngineEndsInARedBarAndGivesTheTabsBack) {
   const ScopedVariable failing("VANTORA_TEST_SIMULATOR_MODE", std::string("fail"));
   const auto document = savedDocument("failing_run");
