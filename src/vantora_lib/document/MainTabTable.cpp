@@ -10,6 +10,7 @@
 #include <vantora_lib/location/LocationTabView.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
+#include <vantora_lib/run/RunTabView.hpp>
 #include <vantora_lib/schedules/SchedulesTabController.hpp>
 #include <vantora_lib/simulation/SimSettingsTabController.hpp>
 #include <vantora_lib/simulation/VariablesTabView.hpp>
@@ -74,6 +75,19 @@ namespace {
     return std::make_unique<VariablesTabController>(context.model, context.viewParent);
   }
 
+  std::unique_ptr<MainTabController> runTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<RunTabController>(context.model, context.viewParent);
+  }
+
+  // The run controller's tool changes mark the document.
+  void runWiring(TabConnection kind, MainTabController& controller, VTDocument& document) {
+    if (kind == C::RunTools) {
+      if (auto* run = qobject_cast<RunTabController*>(&controller)) {
+        QObject::connect(run, &RunTabController::toolsUpdated, &document, &VTDocument::markAsModified);
+      }
+    }
+  }
+
   std::unique_ptr<MainTabController> schedulesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
     return std::make_unique<SchedulesTabController>(context.isIP, context.model, context.viewParent);
   }
@@ -130,7 +144,7 @@ namespace {
     {MEASURES, "Measures", "scripts", "configureForScriptsSubTab", {C::RightColumn, C::SubTabMemory},
      &placeholderTab, &placeholderWiring, nullptr},
     {RUN_SIMULATION, "Run Simulation", "run", "configureForRunSimulationSubTab",
-     {C::RunTools, C::ToolsModified, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
+     {C::RunTools, C::ToolsModified, C::RightColumn, C::SubTabMemory}, &runTab, &runWiring, nullptr},
     {RESULTS_SUMMARY, "Results Summary", "results", "configureForResultsSummarySubTab",
      {C::Units, C::ResultsTree, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
   }};

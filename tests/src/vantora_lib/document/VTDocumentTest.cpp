@@ -270,7 +270,7 @@ TEST_F(VTDocumentTest, eachTabIsBuiltWhereItIsShown) {
                         {SPACE_TYPES, true},      {GEOMETRY, false},        {FACILITY, true},
                         {SPACES, true},           {THERMAL_ZONES, true},    {HVAC_SYSTEMS, false},
                         {OUTPUT_VARIABLES, true}, {SIMULATION_SETTINGS, true}, {MEASURES, false},
-                        {RUN_SIMULATION, false},  {RESULTS_SUMMARY, false}};
+                        {RUN_SIMULATION, true},   {RESULTS_SUMMARY, false}};
   const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "p.vtm"));
   QWidget* viewParent = document->mainWindow()->verticalTabWidget()->viewParent();
   for (const Case& c : cases) {

@@ -1,0 +1,522 @@
+// The Run Simulation panel driving this build's command-line tool on the
+// stand-in engine, over the panel's socket and over standard output, with
+// failing, hanging, killed and missing runners.
+
+#include "../DocumentFixture.hpp"
+#include "../Screenshots.hpp"
+#include "common/ScopedVariable.hpp"
+
+#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/run/RunTabView.hpp>
+#include <vantora_lib/run/RunView.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
+#include <vantora_lib/window/VerticalTabWidget.hpp>
+
+#include <shared_gui_components/ProgressBarWithError.hpp>
+
+#include <model_editor/DesktopServices.hpp>
+
+#include <roriruveru/model/ModelFiles.hpp>
+
+#include <boost/filesystem/operations.hpp>
+
+#include <QCheckBox>
+#include <QFile>
+#include <QHostAddress>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include <cerrno>
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/types.h>
+
+using namespace vantora;
+using namespace vantora::test;
+
+namespace {
+
+// Long enough for a slow, shared machine; a passing run takes about a second.
+constexpr int kRunLimitMs = 120000;
+
+struct LogEntry
+{
+  QString text;
+  QRgb colour;
+  int pointSize;
+
+  bool operator==(const LogEntry& other) const = default;
+};
+
+void PrintTo(const LogEntry& entry, std::ostream* out) {
+  *out << '"' << entry.text.toStdString() << "\" #" << std::hex << (entry.colour & 0xffffff) << std::dec << ' '
+       << entry.pointSize;
+}
+
+std::vector<LogEntry> logOf(const RunView& view) {
+  std::vector<LogEntry> entries;
+  for (QTextBlock block = view.log()->document()->begin(); block.isValid(); block = block.next()) {
+    if (block.text().isEmpty()) {
+      continue;
+    }
+    const QTextCharFormat format = block.begin().fragment().charFormat();
+    entries.push_back({block.text(), format.foreground().color().rgb() & 0xffffff,
+                       static_cast<int>(format.fontPointSize())});
+  }
+  return entries;
+}
+
+// The entries among `log` whose text is one of `texts`, in their order.
+std::vector<LogEntry> entriesNamed(const std::vector<LogEntry>& log, const QStringList& texts) {
+  std::vector<LogEntry> found;
+  for (const LogEntry& entry : log) {
+    if (texts.contains(entry.text)) {
+      found.push_back(entry);
+    }
+  }
+  return found;
+}
+
+int countOf(const std::vector<LogEntry>& log, const QString& text) {
+  return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const LogEntry& e) { return e.text == text; }));
+}
+
+const QStringList kStateMessages = {"Initializing workflow.",
+                                    "Processing Vantora Measures.",
+                                    "Translating the Vantora Model to EnergyPlus.",
+                                    "Processing EnergyPlus Measures.",
+                                    "Starting Simulation.",
+                                    "Processing Reporting Measures.",
+                                    "Gathering Reports.",
+                                    "Completed."};
+
+std::vector<LogEntry> stateEntries() {
+  std::vector<LogEntry> entries;
+  for (const QString& text : kStateMessages) {
+    entries.push_back({text, 0x000000, 18});
+  }
+  return entries;
+}
+
+QByteArray readFile(const path& file) {
+  QFile input(toQString(file));
+  return input.open(QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+}
+
+// A process that is gone or only waits to be reaped.
+bool processEnded(pid_t pid) {
+  if (::kill(pid, 0) != 0) {
+    return errno == ESRCH;
+  }
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string pidText, name, state;
+  stat >> pidText >> name >> state;
+  return state == "Z";
+}
+
+path missingTool() {
+  return path("/nonexistent/folder/vantora");
+}
+
+path noTool() {
+  return path();
+}
+
+// A runner of the test's own: it writes its lines in pieces, each once the
+// test has answered on its standard input.
+path& scriptedRunner() {
+  static path script;
+  return script;
+}
+
+path locateScriptedRunner() {
+  return scriptedRunner();
+}
+
+class RunViewTest : public DocumentFixture
+{
+ protected:
+  void SetUp() override {
+    DocumentFixture::SetUp();
+    QFile::remove(toQString(m_pidFile));
+  }
+
+  // A document saved where the suite keeps its files, so that the runner has a seed.
+  std::shared_ptr<VTDocument> savedDocument(const std::string& name) {
+    auto document = openDocument(model::Model(), toQString(toPath(suiteDir().path()) / (name + ".vtm")));
+    EXPECT_TRUE(document->save());
+    EXPECT_FALSE(document->modified());
+    return document;
+  }
+
+  static std::vector<int> enabledTabs(const VTDocument& document) {
+    std::vector<int> ids;
+    const auto buttons = document.mainWindow()->verticalTabWidget()->findChildren<QPushButton*>();
+    for (int id = 0; id < verticalTabCount; ++id) {
+      if (buttons.at(id)->isEnabled()) {
+        ids.push_back(id);
+      }
+    }
+    return ids;
+  }
+
+  static std::vector<int> allTabs() {
+    std::vector<int> ids(verticalTabCount);
+    std::iota(ids.begin(), ids.end(), 0);
+    return ids;
+  }
+
+  static path resourcesOf(const VTDocument& document) { return toPath(document.modelTempDir()) / "resources"; }
+
+  static void start(RunView& view) {
+    ASSERT_FALSE(view.runButton()->isChecked());
+    view.runButton()->click();
+  }
+
+  static bool waitForEnd(RunView& view) {
+    return QTest::qWaitFor([&] { return !view.running(); }, kRunLimitMs);
+  }
+
+  // The stand-in engine's process id, once it has started.
+  pid_t enginePid() const {
+    pid_t pid = 0;
+    (void)QTest::qWaitFor(
+      [&] {
+        std::ifstream input(m_pidFile.string());
+        return static_cast<bool>(input >> pid);
+      },
+      kRunLimitMs);
+    return pid;
+  }
+
+  ScopedVariable m_engine{"ENERGYPLUS_EXE_PATH", std::string(VANTORA_TEST_SIMULATOR)};
+  ScopedVariable m_mode{"VANTORA_TEST_SIMULATOR_MODE", std::nullopt};
+  path m_pidFile = toPath(suiteDir().path()) / "run_view_engine.pid";
+  ScopedVariable m_pid{"VANTORA_TEST_SIMULATOR_PIDFILE", m_pidFile.string()};
+};
+
+}  // namespace
+
+TEST_F(RunViewTest, aSocketRunFollowsTheRunnerAndKeepsItsOutputWithTheModel) {
+  const auto document = savedDocument("socket_run");
+  document->mainWindow()->toggleVerboseOutput(true);
+  RunView view;
+  view.resize(900, 520);
+  EXPECT_TRUE(view.verboseOutputBox()->isChecked());
+  EXPECT_EQ(view.progressServer()->serverAddress(), QHostAddress(QHostAddress::LocalHost));
+  const QString port = QString::number(view.progressServer()->serverPort());
+  ASSERT_NE(port, "0");
+  const path resources = resourcesOf(*document);
+
+  start(view);
+  EXPECT_TRUE(view.running());
+  EXPECT_TRUE(view.runButton()->isChecked());
+  EXPECT_EQ(enabledTabs(*document), std::vector<int>{RUN_SIMULATION});
+  EXPECT_FALSE(view.showSimulationButton()->isEnabled());
+  ASSERT_TRUE(waitForEnd(view));
+
+  const QString workflow = QDir::toNativeSeparators(toQString(resources / "workflow.vtw"));
+  EXPECT_EQ(view.runProcess()->arguments(), QStringList({"--verbose", "run", "-s", port, "-w", workflow}));
+  EXPECT_EQ(view.runProcess()->exitCode(), 0);
+  const auto log = logOf(view);
+  EXPECT_EQ(entriesNamed(log, kStateMessages), stateEntries());
+  // Verbose records come on standard output, in the look of their level;
+  // with a socket, progress never comes from there.
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const LogEntry& e) {
+    return e.text.contains("] <-2>") && e.colour == 0xc0c0c0 && e.pointSize == 10;
+  }));
+  EXPECT_EQ(view.progressBar()->value(), 9);
+  EXPECT_TRUE(view.progressBar()->styleSheet().isEmpty());
+  EXPECT_FALSE(view.runButton()->isChecked());
+  EXPECT_TRUE(view.showSimulationButton()->isEnabled());
+  EXPECT_EQ(enabledTabs(*document), allTabs());
+
+  const QByteArray out = readFile(resources / "stdout");
+  EXPECT_TRUE(out.contains("] <-2>"));
+  EXPECT_TRUE(boost::filesystem::exists(resources / "stderr"));
+  // The finish saved the document, which took the run's output beside the model.
+  EXPECT_FALSE(document->modified());
+  const path companion = getCompanionFolder(toPath(document->savePath()));
+  EXPECT_EQ(readFile(companion / "stdout"), out);
+  saveScreenshot(view, "run_view_completed");
+
+  // A second, quiet run starts from empty files and an empty log.
+  for (const char* name : {"stdout", "stderr"}) {
+    QFile file(toQString(resources / name));
+    ASSERT_TRUE(file.open(QIODevice::Append));
+    file.write("left by the first run\n");
+  }
+  view.verboseOutputBox()->click();
+  EXPECT_FALSE(document->mainWindow()->verboseOutput());
+  start(view);
+  ASSERT_TRUE(waitForEnd(view));
+  EXPECT_EQ(view.runProcess()->arguments(), QStringList({"run", "-s", port, "-w", workflow}));
+  EXPECT_EQ(countOf(logOf(view), "Completed."), 1);
+  EXPECT_FALSE(readFile(resources / "stdout").contains("left by the first run"));
+  EXPECT_FALSE(readFile(resources / "stderr").contains("left by the first run"));
+  EXPECT_FALSE(readFile(resources / "stdout").contains("] <-2>"));
+}
+
+TEST_F(RunViewTest, withoutAPortProgressComesFromStandardOutput) {
+  const auto document = savedDocument("stdout_run");
+  RunView view;
+  view.progressServer()->close();
+  ASSERT_EQ(view.progressServer()->serverPort(), 0);
+
+  start(view);
+  ASSERT_TRUE(waitForEnd(view));
+
+  const QString workflow = QDir::toNativeSeparators(toQString(resourcesOf(*document) / "workflow.vtw"));
+  EXPECT_EQ(view.runProcess()->arguments(), QStringList({"run", "--show-stdout", "-w", workflow}));
+  const auto log = logOf(view);
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[0], (LogEntry{"Could not open socket connection to Vantora CLI.", 0xff0000, 15}));
+  EXPECT_EQ(log[1], (LogEntry{"Falling back to stdout/stderr parsing, live updates might be slower.", 0xff0000, 12}));
+  EXPECT_EQ(entriesNamed(log, kStateMessages), stateEntries());
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const LogEntry& e) {
+    return e.text.contains("] <-1>") && e.colour == 0xa0a0a4 && e.pointSize == 10;
+  }));
+  // Progress lines show only as what they mean, never as themselves.
+  EXPECT_EQ(countOf(log, "Starting state simulation"), 0);
+  EXPECT_EQ(view.progressBar()->value(), 9);
+  EXPECT_TRUE(view.progressBar()->styleSheet().isEmpty());
+  EXPECT_TRUE(readFile(resourcesOf(*document) / "stdout").contains("Starting state simulation"));
+}
+
+// Blocks that end inside a line, or leave the last line unfinished, still
+// give whole lines; the stdout file keeps the blocks as they came.
+TEST_F(RunViewTest, linesCutBetweenBlocksAreReadWhole) {
+  const auto document = savedDocument("cut_lines");
+  scriptedRunner() = toPath(suiteDir().path()) / "cut_lines_runner.sh";
+  {
+    std::ofstream script(scriptedRunner().string());
+    script << "#!/bin/sh\n"
+              "printf 'Starting state simu'\n"
+              "read answer\n"
+              "printf 'lation\\nComp'\n"
+              "read answer\n"
+              "printf 'lete'\n";
+  }
+  ASSERT_TRUE(QFile::setPermissions(toQString(scriptedRunner()), QFile::ReadOwner | QFile::ExeOwner));
+  RunView view(&locateScriptedRunner);
+  view.progressServer()->close();
+  start(view);
+  const path out = resourcesOf(*document) / "stdout";
+  for (const char* written : {"Starting state simu", "lation\nComp"}) {
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readFile(out).endsWith(written); }, kRunLimitMs)) << written;
+    view.runProcess()->write("go\n");
+  }
+  ASSERT_TRUE(waitForEnd(view));
+
+  EXPECT_EQ(readFile(out), "Starting state simulation\nComplete");
+  const auto log = logOf(view);
+  EXPECT_EQ(entriesNamed(log, {"Starting Simulation.", "Completed."}),
+            (std::vector<LogEntry>{{"Starting Simulation.", 0x000000, 18}, {"Completed.", 0x000000, 18}}));
+  // The two red lines of a run without a socket, the two states, and nothing else.
+  EXPECT_EQ(log.size(), 4u);
+  EXPECT_EQ(view.progressBar()->value(), 9);
+  EXPECT_TRUE(view.progressBar()->styleSheet().isEmpty());
+}
+
+// The test is the runner's connection here: the first connection of a run
+// reports, its cut lines are joined, and what it leaves unfinished is read
+// when the runner ends.
+TEST_F(RunViewTest, theRunsConnectionIsReadWholeToTheEnd) {
+  const auto document = savedDocument("cut_socket_lines");
+  scriptedRunner() = toPath(suiteDir().path()) / "waiting_runner.sh";
+  {
+    std::ofstream script(scriptedRunner().string());
+    script << "#!/bin/sh\nread answer\n";
+  }
+  ASSERT_TRUE(QFile::setPermissions(toQString(scriptedRunner()), QFile::ReadOwner | QFile::ExeOwner));
+  RunView view(&locateScriptedRunner);
+  start(view);
+  QTcpSocket runner;
+  runner.connectToHost(QHostAddress::LocalHost, view.progressServer()->serverPort());
+  ASSERT_TRUE(runner.waitForConnected(kRunLimitMs));
+  runner.write("Starting state simulation\nComp");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.progressBar()->value() == 6; }, kRunLimitMs));
+  runner.write("lete\nApplying Last");
+  ASSERT_TRUE(runner.waitForBytesWritten(kRunLimitMs));
+  view.runProcess()->write("go\n");
+  ASSERT_TRUE(waitForEnd(view));
+
+  EXPECT_EQ(logOf(view), (std::vector<LogEntry>{{"Starting Simulation.", 0x000000, 18},
+                                                {"Completed.", 0x000000, 18},
+                                                {"Applying Last", 0x000000, 15}}));
+  EXPECT_EQ(view.progressBar()->value(), 9);
+  EXPECT_TRUE(view.progressBar()->styleSheet().isEmpty());
+}
+
+TEST_F(RunViewTest, aFailingEngineEndsInARedBarAndGivesTheTabsBack) {
+  const ScopedVariable failing("VANTORA_TEST_SIMULATOR_MODE", std::string("fail"));
+  const auto document = savedDocument("failing_run");
+  RunView view;
+  start(view);
+  ASSERT_TRUE(waitForEnd(view));
+
+  const int code = view.runProcess()->exitCode();
+  EXPECT_NE(code, 0);
+  const auto log = logOf(view);
+  EXPECT_EQ(countOf(log, "Failed."), 1);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), (LogEntry{QString("Simulation failed to run, with exit code %1").arg(code), 0xff0000, 18}));
+  EXPECT_EQ(view.progressBar()->value(), 9);
+  EXPECT_EQ(view.progressBar()->styleSheet(), "QProgressBar::chunk{background-color: #FF0000;}");
+  EXPECT_FALSE(view.runButton()->isChecked());
+  EXPECT_EQ(enabledTabs(*document), allTabs());
+  EXPECT_FALSE(document->modified());
+}
+
+// The runner hangs in the engine: the window stays live, a stranger's
+// connection is turned away, and unchecking the button ends runner and engine.
+TEST_F(RunViewTest, killingAHangingRunEndsRunnerAndEngine) {
+  const ScopedVariable hanging("VANTORA_TEST_SIMULATOR_MODE", std::string("hang"));
+  const auto document = savedDocument("hanging_run");
+  RunView view;
+  view.resize(900, 360);
+  start(view);
+  const pid_t engine = enginePid();
+  ASSERT_GT(engine, 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.progressBar()->value() == 6; }, kRunLimitMs));
+
+  QTcpSocket stranger;
+  stranger.connectToHost(QHostAddress::LocalHost, view.progressServer()->serverPort());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return stranger.state() == QAbstractSocket::UnconnectedState; }, kRunLimitMs));
+  EXPECT_TRUE(view.running());
+  saveScreenshot(view, "run_view_running");
+
+  view.runButton()->click();
+  EXPECT_FALSE(view.runButton()->isChecked());
+  EXPECT_EQ(logOf(view).back(), (LogEntry{"Aborted", 0xff0000, 18}));
+  // Still under way until the runner's end comes through: a new press starts nothing.
+  EXPECT_EQ(enabledTabs(*document), std::vector<int>{RUN_SIMULATION});
+  view.runButton()->click();
+  EXPECT_FALSE(view.runButton()->isChecked());
+  EXPECT_TRUE(view.running());
+  EXPECT_EQ(logOf(view).back(), (LogEntry{"Aborted", 0xff0000, 18}));
+  ASSERT_TRUE(waitForEnd(view));
+
+  const auto log = logOf(view);
+  const auto aborted = std::find(log.begin(), log.end(), LogEntry{"Aborted", 0xff0000, 18});
+  ASSERT_NE(aborted, log.end());
+  EXPECT_TRUE(log.back().text.startsWith("Simulation failed to run, with exit code "));
+  EXPECT_EQ(view.progressBar()->value(), 9);
+  EXPECT_FALSE(view.progressBar()->styleSheet().isEmpty());
+  EXPECT_EQ(enabledTabs(*document), allTabs());
+  EXPECT_TRUE(view.showSimulationButton()->isEnabled());
+  EXPECT_FALSE(document->modified());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return processEnded(engine); }, kRunLimitMs));
+  saveScreenshot(view, "run_view_aborted");
+}
+
+TEST_F(RunViewTest, aViewDestroyedDuringARunEndsTheRunner) {
+  const ScopedVariable hanging("VANTORA_TEST_SIMULATOR_MODE", std::string("hang"));
+  const auto document = savedDocument("destroyed_run");
+  auto view = std::make_unique<RunView>();
+  start(*view);
+  const pid_t engine = enginePid();
+  ASSERT_GT(engine, 0);
+  const QPointer<QProcess> runner = view->runProcess();
+  view.reset();
+  runQueuedCalls();
+  EXPECT_TRUE(runner.isNull());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return processEnded(engine); }, kRunLimitMs));
+  EXPECT_EQ(enabledTabs(*document), allTabs());
+}
+
+TEST_F(RunViewTest, aRunnerThatCannotStartEndsTheRunWithoutSaving) {
+  for (RunView::ProgramLocator locator : {&missingTool, &noTool}) {
+    const auto document = savedDocument("missing_tool");
+    QSignalSpy saves(document.get(), &VTDocument::modelSaving);
+    RunView view(locator);
+    start(view);
+    ASSERT_TRUE(waitForEnd(view));
+
+    const auto log = logOf(view);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(),
+              (LogEntry{"onRunProcessErrored: Simulation failed to run, QProcess::ProcessError: 0", 0xff0000, 18}));
+    EXPECT_EQ(view.progressBar()->value(), 9);
+    EXPECT_FALSE(view.progressBar()->styleSheet().isEmpty());
+    EXPECT_FALSE(view.runButton()->isChecked());
+    EXPECT_TRUE(view.showSimulationButton()->isEnabled());
+    EXPECT_EQ(enabledTabs(*document), allTabs());
+    EXPECT_EQ(saves.count(), 0);
+    closeDocument();
+  }
+}
+
+TEST_F(RunViewTest, aCancelledSaveStartsNothing) {
+  const auto document = openDocument(model::Model());
+  document->markAsModified();
+  dialogs().answerPath(ScriptedDialogs::Kind::SaveFileName, "Save", QString());
+  RunView view;
+  start(view);
+
+  EXPECT_FALSE(view.runButton()->isChecked());
+  EXPECT_FALSE(view.running());
+  EXPECT_EQ(view.runProcess()->state(), QProcess::NotRunning);
+  EXPECT_TRUE(view.log()->document()->isEmpty());
+  EXPECT_EQ(enabledTabs(*document), allTabs());
+  EXPECT_EQ(dialogs().pending(), 0);
+}
+
+TEST_F(RunViewTest, showSimulationOpensTheRunFolderOfASavedModel) {
+  RecordingDesktopServices desktop;
+  {
+    const auto document = openDocument(model::Model());
+    RunView view;
+    dialogs().acknowledge(ScriptedDialogs::Kind::Critical, "Unable to open simulation");
+    view.showSimulationButton()->click();
+    EXPECT_TRUE(desktop.openedUrls().isEmpty());
+    ASSERT_EQ(dialogs().shown().size(), 1u);
+    EXPECT_EQ(dialogs().shown()[0].text, "Please save the Vantora Model to view the simulation.");
+    closeDocument();
+  }
+  const auto document = savedDocument("shown_run");
+  RunView view;
+  view.showSimulationButton()->click();
+  const path runFolder = getCompanionFolder(toPath(document->savePath())) / "run";
+  ASSERT_EQ(desktop.openedUrls().size(), 1);
+  const QUrl url = desktop.openedUrls().front();
+  EXPECT_EQ(url, QUrl::fromLocalFile(toQString(runFolder)));
+  EXPECT_TRUE(url.toString().startsWith("file:///"));
+  EXPECT_FALSE(url.toString().startsWith("file:////"));
+}
+
+TEST_F(RunViewTest, theRunTabsToolChangesMarkTheDocument) {
+  const auto document = openDocument(model::Model(), toQString(toPath(suiteDir().path()) / "run_tools.vtm"));
+  QTest::mouseClick(document->mainWindow()->verticalTabWidget()->findChildren<QPushButton*>().at(RUN_SIMULATION),
+                    Qt::LeftButton);
+  auto* controller = qobject_cast<RunTabController*>(document->mainTabController());
+  ASSERT_NE(controller, nullptr);
+  ASSERT_NE(document->mainWindow()->currentTabView()->findChild<RunView*>(), nullptr);
+  ASSERT_FALSE(document->modified());
+  emit controller->toolsUpdated();
+  EXPECT_TRUE(document->modified());
+}
+
+TEST_F(RunViewTest, theRunTabHoldsTheRunPanel) {
+  EXPECT_FALSE(isPlaceholderTab(*mainTabRow(RUN_SIMULATION)));
+  const auto document = openDocument(model::Model(), toQString(toPath(suiteDir().path()) / "run_tab.vtm"));
+  RunTabView tabView(document->model());
+  ASSERT_NE(tabView.runView(), nullptr);
+  EXPECT_EQ(tabView.findChildren<RunView*>().size(), 1);
+  EXPECT_EQ(tabView.runView()->runButton()->text(), "Run");
+  EXPECT_EQ(tabView.runView()->runButton()->iconSize(), QSize(35, 35));
+  EXPECT_EQ(tabView.runView()->progressBar()->maximum(), 9);
+  EXPECT_EQ(tabView.runView()->showSimulationButton()->objectName(), "StandardGrayButton");
+  EXPECT_TRUE(tabView.runView()->log()->isReadOnly());
+  EXPECT_FALSE(tabView.runView()->runButton()->icon().pixmap(35, 35, QIcon::Normal, QIcon::On).isNull());
+}
