@@ -41,6 +41,16 @@ T* construct(const model::Model& model) {
   }
 }
 
+// A load from its definition, in the definition's model.
+template <typename T, typename Definition>
+T* constructFrom(const Definition& definition) {
+  if constexpr (std::is_constructible_v<T, const Definition&>) {
+    return new T(definition);
+  } else {
+    throw Exception(T::iddObjectType().valueDescription() + " objects are not made from a definition alone");
+  }
+}
+
 }  // namespace vantora::bindings
 
 #endif  // RORIRUVERU_BINDINGS_BINDINGSUPPORT_HPP

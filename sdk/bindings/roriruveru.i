@@ -129,7 +129,21 @@ VANTORA_HANDLE_RETURNS(vantora::model::X)
 }
 %enddef
 
+// `X.new(definition)` / `X(definition)` for a load and its definition.
+%define VANTORA_INSTANCE_OF_DEFINITION(X, DEFINITION)
+%extend vantora::model::X {
+  X(const vantora::model::DEFINITION& definition) {
+    return vantora::bindings::constructFrom<vantora::model::X>(definition);
+  }
+}
+%enddef
+
 %include "roriruveru/bindings/TypedClassList.i"
+
+// Members written by hand in C++ that measures use most.
+%extend vantora::model::Space {
+  std::optional<vantora::model::SpaceType> spaceType() const { return $self->spaceType(); }
+}
 
 namespace vantora {
 

@@ -14,6 +14,9 @@ import os
 import sys
 import traceback
 
+# A measure folder stays as its author left it: no __pycache__ beside the script.
+sys.dont_write_bytecode = True
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 

@@ -8,6 +8,7 @@
 #include <roriruveru/model/LightsDefinition.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceType.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 #include <roriruveru/vtversion/VersionTranslator.hpp>
@@ -54,8 +55,8 @@ namespace {
 
     ScriptLanguage language() const { return GetParam(); }
 
-    // A model with two lights definitions and one space, or with none of
-    // either when `withLoads` is false.
+    // A model with two lights definitions and two spaces, one of them with
+    // a space type, or with none of these when `withLoads` is false.
     path writeModel(bool withLoads = true) {
       model::Model model;
       if (withLoads) {
@@ -67,6 +68,10 @@ namespace {
         corridor.setLightingLevel(40.0);
         model::Space space(model);
         space.setName("Open Office");
+        model::SpaceType type(model);
+        type.setName("Office Type");
+        space.setSpaceType(type);
+        model::Space(model).setName("Store");
       }
       const path file = m_dir / "in.vtm";
       EXPECT_TRUE(saveVtmFile(model, file));
@@ -180,7 +185,7 @@ namespace {
     for (const auto& definition : definitions) {
       EXPECT_EQ(definition.lightingLevel(), 7.5) << definition.nameString();
     }
-    EXPECT_EQ(saved->getConcreteModelObjects<model::Space>().size(), 1u);
+    EXPECT_EQ(saved->getConcreteModelObjects<model::Space>().size(), 2u);
     EXPECT_EQ(readText(run["model_path"].asString()), before) << "the input model stays as it was";
   }
 
@@ -276,9 +281,10 @@ namespace {
     EXPECT_EQ(reply["result"].asString(), "Success");
     const std::string report = readText(runDir / "report.html");
     EXPECT_NE(report.find("<h1>Zones & Spaces</h1>"), std::string::npos) << report;
-    EXPECT_NE(report.find("<li>Open Office</li>"), std::string::npos) << report;
+    EXPECT_NE(report.find("<li>Open Office (Office Type)</li>"), std::string::npos) << report;
+    EXPECT_NE(report.find("<li>Store (no type)</li>"), std::string::npos) << report;
     ASSERT_EQ(reply["values"].size(), 2u);
-    EXPECT_EQ(reply["values"][0]["value"].asInt(), 1);
+    EXPECT_EQ(reply["values"][0]["value"].asInt(), 2);
     EXPECT_EQ(reply["values"][1]["type"].asString(), "Boolean");
     EXPECT_TRUE(reply["values"][1]["value"].asBool());
   }

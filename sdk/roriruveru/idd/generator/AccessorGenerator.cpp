@@ -95,7 +95,7 @@ namespace {
     std::string declaration;  // "double xOrigin() const"
     std::string body;         // "return ...;"
     bool isStatic = false;
-    bool usesClasses = false;  // takes or gives a typed class (pointer fields)
+    std::set<std::string> classes;  // the typed classes it takes or gives (pointer fields)
   };
 
   std::string upperFirst(std::string text) {
@@ -298,11 +298,14 @@ namespace {
         throw std::runtime_error(where(field) + " makes the accessor '" + name
                                  + "' a second time; give \\accessor-name or \\hand-written");
       }
-      const bool usesClasses = std::any_of(m_pointerClasses.begin(), m_pointerClasses.end(), [&](const std::string& c) {
-        return declaration.find(c + ">") != std::string::npos || declaration.find(c + "&") != std::string::npos;
-      });
+      std::set<std::string> classes;
+      for (const auto& c : m_pointerClasses) {
+        if (declaration.find("<" + c + ">") != std::string::npos || declaration.find(" " + c + "&") != std::string::npos) {
+          classes.insert(c);
+        }
+      }
       m_accessors.push_back(
-        Accessor{std::move(name), std::move(declaration), std::move(body), isStatic, usesClasses});
+        Accessor{std::move(name), std::move(declaration), std::move(body), isStatic, std::move(classes)});
     }
 
     Kind kindOf(const IddFieldData& field) const {
@@ -595,27 +598,39 @@ namespace {
 
 std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<IddObjectData>& objects) {
   const ReferenceClasses references = referenceClasses(objects);
+  std::vector<const IddObjectData*> bound;
+  std::set<std::string> boundClasses;
+  for (const auto& object : objects) {
+    if (!object.cppClass.empty() && boundGroups().count(object.group) != 0
+        && boundClasses.insert(object.cppClass).second) {
+      bound.push_back(&object);
+    }
+  }
   std::ostringstream headers;
   std::ostringstream classes;
   std::ostringstream declarations;
-  std::set<std::string> seen;
-  for (const auto& object : objects) {
-    if (object.cppClass.empty() || boundGroups().count(object.group) == 0 || !seen.insert(object.cppClass).second) {
-      continue;
-    }
-    ClassWriter writer(object, references);
+  for (const IddObjectData* object : bound) {
+    ClassWriter writer(*object, references);
     writer.run();
-    headers << "#include " << modelHeader(object.cppClass) << "\n";
-    classes << "VANTORA_TYPED_CLASS(" << object.cppClass << ", " << pluralOf(object.cppClass) << ")\n";
-    declarations << "class " << object.cppClass << " : public ModelObject\n{\n public:\n";
+    headers << "#include " << modelHeader(object->cppClass) << "\n";
+    classes << "VANTORA_TYPED_CLASS(" << object->cppClass << ", " << pluralOf(object->cppClass) << ")\n";
+    declarations << "class " << object->cppClass << " : public ModelObject\n{\n public:\n";
     for (const auto& accessor : writer.accessors()) {
-      // Pointer accessors name classes a script may not reach; the generic
-      // field API covers those fields.
-      if (!accessor.usesClasses) {
+      // A pointer accessor whose class scripts do not reach is left out; the
+      // generic field API covers its field.
+      const bool reachable = std::all_of(accessor.classes.begin(), accessor.classes.end(),
+                                         [&](const std::string& c) { return boundClasses.count(c) != 0; });
+      if (reachable) {
         declarations << "  " << (accessor.isStatic ? "static " : "") << accessor.declaration << ";\n";
       }
     }
     declarations << "};\n\n";
+  }
+  // A load is made from its definition ("Lights" from "LightsDefinition").
+  for (const IddObjectData* object : bound) {
+    if (boundClasses.count(object->cppClass + "Definition") != 0) {
+      classes << "VANTORA_INSTANCE_OF_DEFINITION(" << object->cppClass << ", " << object->cppClass << "Definition)\n";
+    }
   }
   // The list goes before the generic classes, whose extensions name the
   // typed classes and whose headers must therefore come first of all.

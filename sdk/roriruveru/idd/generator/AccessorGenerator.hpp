@@ -28,8 +28,8 @@ std::vector<GeneratedFile> accessorFiles(const std::vector<vantora::detail::IddO
 
 // The SWIG declarations of the typed classes that measure scripts reach:
 // roriruveru/bindings/TypedClassList.i names them (VANTORA_TYPED_CLASS) and
-// TypedClasses.i declares their plain accessors, except those taking or
-// giving typed pointers.
+// TypedClasses.i declares their plain accessors, except pointer accessors
+// whose class scripts do not reach.
 std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<vantora::detail::IddObjectData>& objects);
 
 // The schedule type registry's table: one row per \schedule-type of a pointer

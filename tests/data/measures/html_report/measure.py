@@ -24,7 +24,10 @@ class HtmlReport(vantora.measure.ReportingMeasure):
         if model is None:
             return runner.registerError("No model to report on.")
         title = runner.getStringArgumentValue("title", user_arguments)
-        rows = "".join(f"<li>{space.nameString()}</li>" for space in model.getSpaces())
+        rows = ""
+        for space in model.getSpaces():
+            space_type = space.spaceType()
+            rows += f"<li>{space.nameString()} ({'no type' if space_type is None else space_type.nameString()})</li>"
         with open("report.html", "w", encoding="utf-8") as report:
             report.write(f"<html><body><h1>{title}</h1><ul>{rows}</ul></body></html>\n")
         runner.registerValue("space_count", len(model.getSpaces()))

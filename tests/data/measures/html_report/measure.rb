@@ -20,7 +20,10 @@ class HtmlReport < Vantora::Measure::ReportingMeasure
     return runner.registerError('No model to report on.') if model.nil?
 
     title = runner.getStringArgumentValue('title', user_arguments)
-    rows = model.getSpaces.map { |space| "<li>#{space.nameString}</li>" }.join
+    rows = model.getSpaces.map do |space|
+      type = space.spaceType
+      "<li>#{space.nameString} (#{type.nil? ? 'no type' : type.nameString})</li>"
+    end.join
     File.write('report.html', "<html><body><h1>#{title}</h1><ul>#{rows}</ul></body></html>\n")
     runner.registerValue('space_count', model.getSpaces.size)
     runner.registerValue('sql_given', !runner.lastSqlFilePath.nil?)
