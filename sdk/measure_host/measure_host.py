@@ -8,6 +8,7 @@ whenever it wrote an answer, also one saying that the measure failed.
 """
 
 import importlib.util
+import inspect
 import json
 import math
 import os
@@ -126,9 +127,18 @@ def describe_argument(argument):
     return entry
 
 
+def measure_arguments(measure, target):
+    """Older reporting measures take no model in arguments()."""
+    try:
+        takes_target = len(inspect.signature(measure.arguments).parameters) > 0
+    except (TypeError, ValueError):
+        takes_target = True
+    return measure.arguments(target) if takes_target else measure.arguments()
+
+
 def arguments_answer(request):
     measure = measure_class(request)()
-    arguments = measure.arguments(argument_source(request))
+    arguments = measure_arguments(measure, argument_source(request))
     return {"ok": True, "arguments": [describe_argument(argument) for argument in arguments]}
 
 
@@ -206,7 +216,7 @@ def run_measure(request, runner):
         target = load_workspace(request["workspace_path"])
     else:
         target = prepare_report(request, runner)
-    arguments = measure.arguments(target)
+    arguments = measure_arguments(measure, target)
     values, problems = user_arguments(arguments, request.get("arguments") or {}, runner)
     if problems:
         return {"error": "ValueError: " + " ".join(problems)}

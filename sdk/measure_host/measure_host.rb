@@ -103,9 +103,14 @@ module MeasureHost
     entry
   end
 
+  # Older reporting measures take no model in arguments().
+  def measure_arguments(measure, target)
+    measure.method(:arguments).arity.zero? ? measure.arguments : measure.arguments(target)
+  end
+
   def arguments_answer(request)
     measure = measure_class(request).new
-    arguments = measure.arguments(argument_source(request))
+    arguments = measure_arguments(measure, argument_source(request))
     { 'ok' => true, 'arguments' => arguments.map { |argument| describe_argument(argument) } }
   end
 
@@ -180,7 +185,7 @@ module MeasureHost
              else
                prepare_report(request, runner)
              end
-    arguments = measure.arguments(target)
+    arguments = measure_arguments(measure, target)
     map, problems = user_arguments(arguments, request['arguments'] || {}, runner)
     return { 'error' => "ArgumentError: #{problems.join(' ')}" } unless problems.empty?
 

@@ -9,7 +9,8 @@ class HtmlReport(vantora.measure.ReportingMeasure):
     def name(self):
         return "HTML Report"
 
-    def arguments(self, model=None):
+    # The older form, without the model.
+    def arguments(self):
         args = vantora.measure.VTArgumentVector()
         title = vantora.measure.VTArgument.makeStringArgument("title", False)
         title.setDefaultValue("Spaces")

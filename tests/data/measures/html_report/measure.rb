@@ -4,7 +4,8 @@ class HtmlReport < Vantora::Measure::ReportingMeasure
     'HTML Report'
   end
 
-  def arguments(_model = nil)
+  # The older form, without the model.
+  def arguments
     args = Vantora::Measure::VTArgumentVector.new
     title = Vantora::Measure::VTArgument.makeStringArgument('title', false)
     title.setDefaultValue('Spaces')
