@@ -517,3 +517,43 @@ TEST(AccessorGenerator, includesAClassFromItsFamilyHeader) {
   EXPECT_THROW(generate("VT:Lonely,\n       \\id 2003\n       \\cpp-header Family\n  A1;   \\field Handle\n       \\type handle\n"),
                std::runtime_error);
 }
+
+namespace {
+
+std::string bindingFile(const std::string& schema, const std::string& name) {
+  for (const auto& file : generator::bindingInterfaceFiles(detail::parseIddText(schema, "test.idd"))) {
+    if (file.relativePath == "roriruveru/bindings/" + name) {
+      return file.content;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+TEST(AccessorGenerator, scriptBindingsDeclareTheBoundGroupsAndThePointersScriptsCanFollow) {
+  std::string schema = holder("  N1,   \\field Width\n       \\type real\n       \\default 0.5\n"
+                              "  A3;   \\field Target Name\n       \\type object-list\n"
+                              "       \\object-list TargetNames\n");
+  // The targets are HVAC objects, the holder a load.
+  schema.insert(schema.find("\nVT:Holder,"), "\n\\group Loads\n");
+  schema = "\\group HVAC\n" + schema;
+  const std::string list = bindingFile(schema, "TypedClassList.i");
+  EXPECT_NE(list.find("#include <roriruveru/model/Holder.hpp>"), std::string::npos) << list;
+  EXPECT_NE(list.find("VANTORA_TYPED_CLASS(Holder, Holders)"), std::string::npos) << list;
+  EXPECT_EQ(list.find("Target"), std::string::npos) << "a group scripts do not reach stays out";
+
+  const std::string classes = bindingFile(schema, "TypedClasses.i");
+  EXPECT_NE(classes.find("class Holder : public ModelObject\n{\n public:\n  double width() const;\n"), std::string::npos)
+    << classes;
+  EXPECT_NE(classes.find("  bool setWidth(double value);\n"), std::string::npos) << classes;
+  EXPECT_NE(classes.find("  void resetTarget();\n"), std::string::npos) << classes;
+  EXPECT_EQ(classes.find("bool setTarget("), std::string::npos) << "its class is out of the scripts' reach";
+  EXPECT_EQ(classes.find("std::optional<Target>"), std::string::npos) << classes;
+
+  // With the targets among the loads, scripts follow the pointer.
+  schema.replace(0, std::string("\\group HVAC\n").size(), "\\group Loads\n");
+  const std::string followed = bindingFile(schema, "TypedClasses.i");
+  EXPECT_NE(followed.find("  std::optional<Target> target() const;\n"), std::string::npos) << followed;
+  EXPECT_NE(followed.find("  bool setTarget(const Target& target);\n"), std::string::npos) << followed;
+}

@@ -95,6 +95,7 @@ namespace {
     std::string declaration;  // "double xOrigin() const"
     std::string body;         // "return ...;"
     bool isStatic = false;
+    std::set<std::string> classes;  // the typed classes it takes or gives (pointer fields)
   };
 
   std::string upperFirst(std::string text) {
@@ -225,6 +226,8 @@ namespace {
       }
     }
 
+    const std::vector<Accessor>& accessors() const { return m_accessors; }
+
     std::string header() const {
       std::ostringstream out;
       const std::string guard = "RORIRUVERU_MODEL_GENERATED_" + asciiUpper(m_object.cppClass) + "ACCESSORS_HPP";
@@ -295,7 +298,14 @@ namespace {
         throw std::runtime_error(where(field) + " makes the accessor '" + name
                                  + "' a second time; give \\accessor-name or \\hand-written");
       }
-      m_accessors.push_back(Accessor{std::move(name), std::move(declaration), std::move(body), isStatic});
+      std::set<std::string> classes;
+      for (const auto& c : m_pointerClasses) {
+        if (declaration.find("<" + c + ">") != std::string::npos || declaration.find(" " + c + "&") != std::string::npos) {
+          classes.insert(c);
+        }
+      }
+      m_accessors.push_back(
+        Accessor{std::move(name), std::move(declaration), std::move(body), isStatic, std::move(classes)});
     }
 
     Kind kindOf(const IddFieldData& field) const {
@@ -561,6 +571,77 @@ std::vector<GeneratedFile> accessorFiles(const std::vector<IddObjectData>& objec
     files.push_back({base + ".cpp", writer.source()});
   }
   return files;
+}
+
+namespace {
+
+  // The groups whose typed classes measure scripts reach: the loads, the
+  // spaces and their types, constructions, materials and schedules. Binding
+  // every class would make the script extensions several times larger.
+  const std::set<std::string>& boundGroups() {
+    static const std::set<std::string> groups = {"Loads", "Geometry", "Constructions", "Materials", "Schedules"};
+    return groups;
+  }
+
+  // "getSpaces", "getLights", "getBoundaries".
+  std::string pluralOf(const std::string& name) {
+    if (name.ends_with("s")) {
+      return name;
+    }
+    if (name.size() > 1 && name.back() == 'y' && std::string_view("aeiou").find(name[name.size() - 2]) == std::string_view::npos) {
+      return name.substr(0, name.size() - 1) + "ies";
+    }
+    return name + "s";
+  }
+
+}  // namespace
+
+std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<IddObjectData>& objects) {
+  const ReferenceClasses references = referenceClasses(objects);
+  std::vector<const IddObjectData*> bound;
+  std::set<std::string> boundClasses;
+  for (const auto& object : objects) {
+    if (!object.cppClass.empty() && boundGroups().count(object.group) != 0
+        && boundClasses.insert(object.cppClass).second) {
+      bound.push_back(&object);
+    }
+  }
+  std::ostringstream headers;
+  std::ostringstream classes;
+  std::ostringstream declarations;
+  for (const IddObjectData* object : bound) {
+    ClassWriter writer(*object, references);
+    writer.run();
+    headers << "#include " << modelHeader(object->cppClass) << "\n";
+    classes << "VANTORA_TYPED_CLASS(" << object->cppClass << ", " << pluralOf(object->cppClass) << ")\n";
+    declarations << "class " << object->cppClass << " : public ModelObject\n{\n public:\n";
+    for (const auto& accessor : writer.accessors()) {
+      // A pointer accessor whose class scripts do not reach is left out; the
+      // generic field API covers its field.
+      const bool reachable = std::all_of(accessor.classes.begin(), accessor.classes.end(),
+                                         [&](const std::string& c) { return boundClasses.count(c) != 0; });
+      if (reachable) {
+        declarations << "  " << (accessor.isStatic ? "static " : "") << accessor.declaration << ";\n";
+      }
+    }
+    declarations << "};\n\n";
+  }
+  // A load is made from its definition ("Lights" from "LightsDefinition").
+  for (const IddObjectData* object : bound) {
+    if (boundClasses.count(object->cppClass + "Definition") != 0) {
+      classes << "VANTORA_INSTANCE_OF_DEFINITION(" << object->cppClass << ", " << object->cppClass << "Definition)\n";
+    }
+  }
+  // The list goes before the generic classes, whose extensions name the
+  // typed classes and whose headers must therefore come first of all.
+  std::ostringstream list;
+  list << generatedNote << "// The typed classes of the script bindings, for VANTORA_TYPED_CLASS.\n\n"
+       << "%insert(\"begin\") %{\n" << headers.str() << "%}\n\n" << classes.str();
+  std::ostringstream out;
+  out << generatedNote << "// The typed classes of the script bindings with their plain accessors.\n\n"
+      << "namespace vantora {\nnamespace model {\n\n" << declarations.str()
+      << "}  // namespace model\n}  // namespace vantora\n";
+  return {{"roriruveru/bindings/TypedClassList.i", list.str()}, {"roriruveru/bindings/TypedClasses.i", out.str()}};
 }
 
 namespace {

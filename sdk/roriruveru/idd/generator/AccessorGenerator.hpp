@@ -26,6 +26,12 @@ struct GeneratedFile
 // accessors with one name, a name that is no identifier).
 std::vector<GeneratedFile> accessorFiles(const std::vector<vantora::detail::IddObjectData>& objects);
 
+// The SWIG declarations of the typed classes that measure scripts reach:
+// roriruveru/bindings/TypedClassList.i names them (VANTORA_TYPED_CLASS) and
+// TypedClasses.i declares their plain accessors, except pointer accessors
+// whose class scripts do not reach.
+std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<vantora::detail::IddObjectData>& objects);
+
 // The schedule type registry's table: one row per \schedule-type of a pointer
 // field (class, use, unit type, limits, numeric type, type and field index),
 // as roriruveru/model/generated/ScheduleTypeTable.cpp. Throws

@@ -1,0 +1,56 @@
+#ifndef RORIRUVERU_BINDINGS_BINDINGSUPPORT_HPP
+#define RORIRUVERU_BINDINGS_BINDINGSUPPORT_HPP
+
+// The few operations the script bindings offer that the SDK spells otherwise:
+// model and input files by path, objects from text, typed objects made from a
+// model alone. Compiled into the script extensions only.
+
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/core/Exception.hpp>
+
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace vantora::bindings {
+
+// Empty when the file cannot be read or is no model file of a known version.
+std::optional<model::Model> loadModel(const std::string& path);
+// An EnergyPlus input file; empty when it cannot be read.
+std::optional<Workspace> loadWorkspace(const std::string& path);
+// Model file text for a model, input file text for any other workspace,
+// written so that a failed save leaves the old file whole.
+bool saveWorkspace(const Workspace& workspace, const std::string& path);
+
+// The objects that input file text holds, in the workspace's dictionary.
+// Throws vantora::Exception when the text holds no object the dictionary knows.
+std::vector<IdfObject> objectsFromText(const std::string& text, IddFileType fileType);
+// The one object the text holds, added to the workspace; throws when the text
+// holds none or several, or the workspace refuses it.
+WorkspaceObject addObjectFromText(Workspace& workspace, const std::string& text);
+
+IddObjectType objectType(const std::string& typeName);
+
+template <typename T>
+T* construct(const model::Model& model) {
+  if constexpr (std::is_constructible_v<T, const model::Model&>) {
+    return new T(model);
+  } else {
+    throw Exception(T::iddObjectType().valueDescription() + " objects are not made from a model alone");
+  }
+}
+
+// A load from its definition, in the definition's model.
+template <typename T, typename Definition>
+T* constructFrom(const Definition& definition) {
+  if constexpr (std::is_constructible_v<T, const Definition&>) {
+    return new T(definition);
+  } else {
+    throw Exception(T::iddObjectType().valueDescription() + " objects are not made from a definition alone");
+  }
+}
+
+}  // namespace vantora::bindings
+
+#endif  // RORIRUVERU_BINDINGS_BINDINGSUPPORT_HPP

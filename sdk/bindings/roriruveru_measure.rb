@@ -1,0 +1,167 @@
+# The measure framework of the Ruby bindings: the base classes that measure
+# scripts subclass, the argument containers and the runner that collects what
+# a measure reports. Loaded by the roriruveru extension itself. Measure
+# scripts name the SDK Vantora: Vantora::Measure::ModelMeasure,
+# Vantora::Measure::VTArgument, Vantora::Model, Vantora::LightsDefinition.
+
+module Roriruveru
+  module Measure
+    VTArgument = Roriruveru::VTArgument
+
+    # The arguments a measure offers, in order.
+    class VTArgumentVector < Array
+    end
+
+    # The arguments with the user's values, by name.
+    class VTArgumentMap < Hash
+    end
+
+    def self.convertVTArgumentVectorToMap(arguments)
+      map = VTArgumentMap.new
+      arguments.each { |argument| map[argument.name] = argument }
+      map
+    end
+
+    class MeasureBase
+      def name
+        self.class.name
+      end
+
+      def description
+        ''
+      end
+
+      def modeler_description
+        ''
+      end
+
+      def arguments(_model = nil)
+        VTArgumentVector.new
+      end
+
+      # Measure files end by registering their class; the host finds the class by name instead.
+      def registerWithApplication; end
+    end
+
+    class ModelMeasure < MeasureBase
+      def run(_model, _runner, _user_arguments)
+        true
+      end
+    end
+
+    class EnergyPlusMeasure < MeasureBase
+      def run(_workspace, _runner, _user_arguments)
+        true
+      end
+    end
+
+    class ReportingMeasure < MeasureBase
+      def run(_runner, _user_arguments)
+        true
+      end
+    end
+
+    # Collects what a measure reports while it runs.
+    class MeasureRunner
+      attr_reader :info, :warnings, :errors, :values, :initialCondition, :finalCondition, :notApplicable
+      # The model and the engine's SQL output a reporting measure reads, and its folder.
+      attr_accessor :lastModel, :lastSqlFilePath, :runDir
+
+      def initialize
+        @info = []
+        @warnings = []
+        @errors = []
+        @values = []
+        @initialCondition = nil
+        @finalCondition = nil
+        @notApplicable = false
+      end
+
+      def registerInfo(text)
+        @info << text.to_s
+        true
+      end
+
+      def registerWarning(text)
+        @warnings << text.to_s
+        true
+      end
+
+      def registerError(text)
+        @errors << text.to_s
+        false
+      end
+
+      def registerAsNotApplicable(text)
+        @notApplicable = true
+        @info << text.to_s
+        true
+      end
+
+      def registerInitialCondition(text)
+        @initialCondition = text.to_s
+      end
+
+      def registerFinalCondition(text)
+        @finalCondition = text.to_s
+      end
+
+      def registerValue(name, value, units = nil)
+        type = case value
+               when true, false then 'Boolean'
+               when Integer then 'Integer'
+               when Float then 'Double'
+               else
+                 value = value.to_s
+                 'String'
+               end
+        entry = { 'name' => name.to_s, 'value' => value, 'type' => type }
+        entry['units'] = units.to_s unless units.nil?
+        @values << entry
+        true
+      end
+
+      # False, with an error registered for each, when a required argument has
+      # no value among the user's arguments.
+      def validateUserArguments(script_arguments, user_arguments)
+        ok = true
+        script_arguments.each do |argument|
+          next unless argument.required
+          given = user_arguments[argument.name]
+          next if given && (given.hasValue || given.hasDefaultValue)
+          registerError("Required argument '#{argument.name}' has no value.")
+          ok = false
+        end
+        ok
+      end
+
+      def getBoolArgumentValue(name, user_arguments)
+        argument_value(name, user_arguments, :valueAsBool, :defaultValueAsBool)
+      end
+
+      def getDoubleArgumentValue(name, user_arguments)
+        argument_value(name, user_arguments, :valueAsDouble, :defaultValueAsDouble)
+      end
+
+      def getIntegerArgumentValue(name, user_arguments)
+        argument_value(name, user_arguments, :valueAsInteger, :defaultValueAsInteger)
+      end
+
+      def getStringArgumentValue(name, user_arguments)
+        argument_value(name, user_arguments, :valueAsString, :defaultValueAsString)
+      end
+
+      private
+
+      def argument_value(name, user_arguments, value_reader, default_reader)
+        argument = user_arguments[name]
+        raise ArgumentError, "No argument named '#{name}'." if argument.nil?
+        return argument.send(value_reader) if argument.hasValue
+        return argument.send(default_reader) if argument.hasDefaultValue
+        raise ArgumentError, "Argument '#{name}' has no value."
+      end
+    end
+  end
+end
+
+Vantora = Roriruveru unless defined?(Vantora)

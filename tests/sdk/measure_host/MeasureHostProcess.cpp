@@ -1,0 +1,113 @@
+#include "MeasureHostProcess.hpp"
+
+#include <boost/filesystem.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char** environ;
+
+namespace vantora::test {
+
+namespace {
+
+  const path bindingsDir{VANTORA_MEASURE_BINDINGS_DIR};
+
+  std::string interpreter(ScriptLanguage language) {
+    return language == ScriptLanguage::Ruby ? VANTORA_RUBY_EXECUTABLE : VANTORA_PYTHON_EXECUTABLE;
+  }
+
+  bool hasPythonModule() {
+    boost::system::error_code ec;
+    for (boost::filesystem::directory_iterator it(bindingsDir, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (name.rfind("_roriruveru", 0) == 0 && it->path().extension() == ".so") {
+        return true;
+      }
+    }
+    return false;
+  }
+
+}  // namespace
+
+std::string languageName(ScriptLanguage language) {
+  return language == ScriptLanguage::Ruby ? "Ruby" : "Python";
+}
+
+std::string scriptExtension(ScriptLanguage language) {
+  return language == ScriptLanguage::Ruby ? "rb" : "py";
+}
+
+std::optional<std::string> missingBindings(ScriptLanguage language) {
+  if (interpreter(language).empty()) {
+    return languageName(language) + " bindings are not part of this build";
+  }
+  const bool built = language == ScriptLanguage::Ruby ? boost::filesystem::exists(bindingsDir / "roriruveru.so")
+                                                      : hasPythonModule();
+  if (!built) {
+    return languageName(language) + " bindings are not built in " + bindingsDir.string();
+  }
+  return std::nullopt;
+}
+
+HostRun runMeasureHost(ScriptLanguage language, const path& requestPath, const path& workingDir) {
+  const std::string program = interpreter(language);
+  std::vector<std::string> args{program};
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::string(*entry).rfind("PYTHONPATH=", 0) != 0) {
+      environment.emplace_back(*entry);
+    }
+  }
+  if (language == ScriptLanguage::Ruby) {
+    args.insert(args.end(), {"-I", bindingsDir.string(), (bindingsDir / "measure_host.rb").string()});
+  } else {
+    args.push_back((bindingsDir / "measure_host.py").string());
+    environment.push_back("PYTHONPATH=" + bindingsDir.string());
+  }
+  args.push_back(requestPath.string());
+
+  std::vector<char*> argv;
+  for (auto& arg : args) {
+    argv.push_back(arg.data());
+  }
+  argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (auto& entry : environment) {
+    envp.push_back(entry.data());
+  }
+  envp.push_back(nullptr);
+
+  const path logPath = workingDir / "host-output.log";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
+  posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+
+  HostRun run;
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    run.output = "could not start " + program;
+    return run;
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (WIFEXITED(status)) {
+    run.exitCode = WEXITSTATUS(status);
+  }
+  std::ifstream log(logPath.string());
+  std::ostringstream text;
+  text << log.rdbuf();
+  run.output = text.str();
+  return run;
+}
+
+}  // namespace vantora::test

@@ -1,0 +1,39 @@
+#ifndef TESTS_SDK_MEASURE_HOST_MEASUREHOSTPROCESS_HPP
+#define TESTS_SDK_MEASURE_HOST_MEASUREHOSTPROCESS_HPP
+
+// Starts a measure host script the way the runner does: one interpreter per
+// request, the bindings folder on its load path, its output in files of the
+// working folder. Test-only.
+
+#include <roriruveru/utilities/core/Path.hpp>
+
+#include <optional>
+#include <string>
+
+namespace vantora::test {
+
+enum class ScriptLanguage
+{
+  Ruby,
+  Python
+};
+
+std::string languageName(ScriptLanguage language);
+// "rb" or "py".
+std::string scriptExtension(ScriptLanguage language);
+
+// Why the language's measures cannot run in this build, or empty when they can.
+std::optional<std::string> missingBindings(ScriptLanguage language);
+
+struct HostRun
+{
+  int exitCode = -1;  // -1 when the child ended by a signal or never started
+  std::string output;  // standard output and error together
+};
+
+// Runs the host on `requestPath` with `workingDir` as working folder.
+HostRun runMeasureHost(ScriptLanguage language, const path& requestPath, const path& workingDir);
+
+}  // namespace vantora::test
+
+#endif  // TESTS_SDK_MEASURE_HOST_MEASUREHOSTPROCESS_HPP

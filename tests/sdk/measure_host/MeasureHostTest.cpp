@@ -1,0 +1,360 @@
+// Real measures in Ruby and Python, run through the host scripts in their own
+// interpreter as the runner starts them; the answers and the saved files are
+// checked. A language whose bindings are not built is skipped.
+
+#include "MeasureHostProcess.hpp"
+#include "sdk/workflow/WorkflowTestSupport.hpp"
+
+#include <roriruveru/model/LightsDefinition.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <gtest/gtest.h>
+
+#include <json/json.h>
+
+#include <boost/filesystem.hpp>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vantora::test {
+namespace {
+
+  const path measuresDir = path(VANTORA_TEST_DATA_DIR) / "measures";
+
+  std::string readText(const path& file) {
+    std::ifstream in(file.string(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::vector<std::string> strings(const Json::Value& list) {
+    std::vector<std::string> result;
+    for (const auto& item : list) {
+      result.push_back(item.asString());
+    }
+    return result;
+  }
+
+  class MeasureHostTest : public ::testing::TestWithParam<ScriptLanguage>
+  {
+   protected:
+    void SetUp() override {
+      if (auto missing = missingBindings(GetParam())) {
+        GTEST_SKIP() << *missing;
+      }
+    }
+
+    ScriptLanguage language() const { return GetParam(); }
+
+    // A model with two lights definitions and two spaces, one of them with
+    // a space type, or with none of these when `withLoads` is false.
+    path writeModel(bool withLoads = true) {
+      model::Model model;
+      if (withLoads) {
+        model::LightsDefinition office(model);
+        office.setName("Office Lights");
+        office.setLightingLevel(100.0);
+        model::LightsDefinition corridor(model);
+        corridor.setName("Corridor Lights");
+        corridor.setLightingLevel(40.0);
+        model::Space space(model);
+        space.setName("Open Office");
+        model::SpaceType type(model);
+        type.setName("Office Type");
+        space.setSpaceType(type);
+        model::Space(model).setName("Store");
+      }
+      const path file = m_dir / "in.vtm";
+      EXPECT_TRUE(saveVtmFile(model, file));
+      return file;
+    }
+
+    Json::Value request(const std::string& action, const std::string& measure, const std::string& className,
+                        const std::string& measureType) const {
+      Json::Value request;
+      request["action"] = action;
+      request["language"] = languageName(language());
+      request["script"] = (measuresDir / measure / ("measure." + scriptExtension(language()))).string();
+      request["class_name"] = className;
+      request["measure_type"] = measureType;
+      request["result_path"] = (m_dir / "answer.json").string();
+      return request;
+    }
+
+    Json::Value lightingRun(const Json::Value& arguments) {
+      Json::Value run = request("run", "set_lighting_power", "SetLightingPower", "ModelMeasure");
+      run["model_path"] = writeModel().string();
+      run["output_model_path"] = outputModel().string();
+      run["arguments"] = arguments;
+      return run;
+    }
+
+    path outputModel() const { return m_dir / "out.vtm"; }
+
+    // Runs the host; the answer it wrote, or null when it wrote none.
+    Json::Value answer(const Json::Value& request) {
+      const path requestPath = m_dir / "request.json";
+      writeText(requestPath, Json::writeString(Json::StreamWriterBuilder(), request));
+      boost::filesystem::remove(m_dir / "answer.json");
+      m_run = runMeasureHost(language(), requestPath, m_dir.path());
+      if (!boost::filesystem::exists(m_dir / "answer.json")) {
+        return Json::Value();
+      }
+      EXPECT_EQ(m_run.exitCode, 0) << m_run.output;
+      return parseJson(readText(m_dir / "answer.json"));
+    }
+
+    ScratchDir m_dir;
+    HostRun m_run;
+  };
+
+  TEST_P(MeasureHostTest, ArgumentsDescribeEveryArgumentInOrder) {
+    const Json::Value reply = answer(request("arguments", "set_lighting_power", "SetLightingPower", "ModelMeasure"));
+    ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
+    const Json::Value& arguments = reply["arguments"];
+    ASSERT_EQ(arguments.size(), 5u);
+
+    const Json::Value& power = arguments[0];
+    EXPECT_EQ(power["name"].asString(), "lighting_power");
+    EXPECT_EQ(power["display_name"].asString(), "Lighting Power");
+    EXPECT_EQ(power["description"].asString(), "The power of every lights definition.");
+    EXPECT_EQ(power["units"].asString(), "W");
+    EXPECT_EQ(power["type"].asString(), "Double");
+    EXPECT_TRUE(power["required"].asBool());
+    EXPECT_FALSE(power["model_dependent"].asBool());
+    EXPECT_FALSE(power.isMember("default_value"));
+
+    const Json::Value& scope = arguments[1];
+    EXPECT_EQ(scope["type"].asString(), "Choice");
+    EXPECT_EQ(strings(scope["choice_values"]), (std::vector<std::string>{"all", "named"}));
+    EXPECT_EQ(strings(scope["choice_display_names"]), (std::vector<std::string>{"All", "Named"}));
+    EXPECT_EQ(scope["default_value"].asString(), "all");
+
+    EXPECT_EQ(arguments[2]["type"].asString(), "String");
+    EXPECT_FALSE(arguments[2]["required"].asBool());
+    EXPECT_EQ(arguments[3]["type"].asString(), "Boolean");
+    EXPECT_TRUE(arguments[3]["default_value"].isBool());
+    EXPECT_TRUE(arguments[3]["default_value"].asBool());
+    EXPECT_EQ(arguments[4]["type"].asString(), "Integer");
+    EXPECT_TRUE(arguments[4]["default_value"].isIntegral());
+    EXPECT_EQ(arguments[4]["default_value"].asInt(), 1);
+  }
+
+  TEST_P(MeasureHostTest, ModelMeasureChangesEveryDefinitionAndSavesTheModel) {
+    Json::Value arguments;
+    arguments["lighting_power"] = 7.5;
+    arguments["passes"] = 2;
+    arguments["not_an_argument"] = "x";
+    const Json::Value run = lightingRun(arguments);
+    const std::string before = readText(run["model_path"].asString());
+    const Json::Value reply = answer(run);
+
+    ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
+    EXPECT_EQ(reply["result"].asString(), "Success");
+    EXPECT_FALSE(reply.isMember("error"));
+    EXPECT_EQ(reply["initial_condition"].asString(), "2 lights definitions.");
+    EXPECT_EQ(reply["final_condition"].asString(), "Every lights definition draws 7.5 W.");
+    EXPECT_EQ(reply["info"].size(), 4u);
+    ASSERT_EQ(reply["warnings"].size(), 1u);
+    EXPECT_NE(reply["warnings"][0].asString().find("not_an_argument"), std::string::npos);
+    EXPECT_TRUE(reply["errors"].empty());
+
+    const Json::Value& values = reply["values"];
+    ASSERT_EQ(values.size(), 2u);
+    EXPECT_EQ(values[0]["name"].asString(), "definitions_changed");
+    EXPECT_EQ(values[0]["type"].asString(), "Integer");
+    EXPECT_EQ(values[0]["value"].asInt(), 2);
+    EXPECT_EQ(values[1]["type"].asString(), "Double");
+    EXPECT_DOUBLE_EQ(values[1]["value"].asDouble(), 7.5);
+    EXPECT_EQ(values[1]["units"].asString(), "W");
+
+    vtversion::VersionTranslator translator;
+    const auto saved = translator.loadModel(outputModel());
+    ASSERT_TRUE(saved);
+    const auto definitions = saved->getConcreteModelObjects<model::LightsDefinition>();
+    ASSERT_EQ(definitions.size(), 2u);
+    for (const auto& definition : definitions) {
+      EXPECT_EQ(definition.lightingLevel(), 7.5) << definition.nameString();
+    }
+    EXPECT_EQ(saved->getConcreteModelObjects<model::Space>().size(), 2u);
+    EXPECT_EQ(readText(run["model_path"].asString()), before) << "the input model stays as it was";
+  }
+
+  struct BadArguments
+  {
+    const char* label;
+    const char* arguments;  // JSON
+    const char* named;      // the argument the error names
+  };
+
+  TEST_P(MeasureHostTest, ArgumentsMissingOrOfTheWrongTypeFailTheRunBeforeItStarts) {
+    const std::vector<BadArguments> cases = {
+      {"required and missing", R"({"passes": 1})", "lighting_power"},
+      {"required and null", R"({"lighting_power": null})", "lighting_power"},
+      {"text for a number", R"({"lighting_power": "bright"})", "lighting_power"},
+      {"bool for a number", R"({"lighting_power": true})", "lighting_power"},
+      {"fraction for an integer", R"({"lighting_power": 5, "passes": 2.5})", "passes"},
+      {"number for a bool", R"({"lighting_power": 5, "report_count": 1})", "report_count"},
+      {"no such choice", R"({"lighting_power": 5, "scope": "sideways"})", "scope"},
+    };
+    for (const auto& bad : cases) {
+      SCOPED_TRACE(bad.label);
+      boost::filesystem::remove(outputModel());
+      const Json::Value reply = answer(lightingRun(parseJson(bad.arguments)));
+      ASSERT_TRUE(reply.isObject()) << m_run.output;
+      EXPECT_FALSE(reply["ok"].asBool());
+      EXPECT_EQ(reply["result"].asString(), "Fail");
+      EXPECT_NE(reply["error"].asString().find(std::string("'") + bad.named + "'"), std::string::npos)
+        << reply["error"].asString();
+      EXPECT_TRUE(reply["info"].empty()) << "the measure never ran";
+      EXPECT_FALSE(boost::filesystem::exists(outputModel()));
+    }
+  }
+
+  TEST_P(MeasureHostTest, NotApplicableAndRegisteredErrorsSaveNothing) {
+    {
+      SCOPED_TRACE("no lights definitions: not applicable");
+      Json::Value run = request("run", "set_lighting_power", "SetLightingPower", "ModelMeasure");
+      run["model_path"] = writeModel(false).string();
+      run["output_model_path"] = outputModel().string();
+      run["arguments"]["lighting_power"] = 5;
+      const Json::Value reply = answer(run);
+      EXPECT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
+      EXPECT_EQ(reply["result"].asString(), "NA");
+      EXPECT_EQ(strings(reply["info"]), std::vector<std::string>{"The model has no lights definitions."});
+      EXPECT_FALSE(boost::filesystem::exists(outputModel()));
+    }
+    {
+      SCOPED_TRACE("a negative power: the measure registers an error and answers false");
+      Json::Value arguments;
+      arguments["lighting_power"] = -1;
+      const Json::Value reply = answer(lightingRun(arguments));
+      EXPECT_FALSE(reply["ok"].asBool()) << m_run.output;
+      EXPECT_EQ(reply["result"].asString(), "Fail");
+      ASSERT_EQ(reply["errors"].size(), 1u);
+      EXPECT_NE(reply["errors"][0].asString().find("negative"), std::string::npos);
+      EXPECT_FALSE(boost::filesystem::exists(outputModel()));
+    }
+  }
+
+  TEST_P(MeasureHostTest, EnergyPlusMeasureAddsItsOutputRequestToTheSavedInputFile) {
+    const path input = m_dir / "in.idf";
+    writeText(input, "Version,23.2;\nTimestep,4;\n");
+    Json::Value run = request("run", "add_output_variable", "AddOutputVariable", "EnergyPlusMeasure");
+    run["workspace_path"] = input.string();
+    run["output_workspace_path"] = (m_dir / "out.idf").string();
+    run["arguments"]["reporting_frequency"] = "Timestep";
+    const Json::Value reply = answer(run);
+    ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
+    EXPECT_EQ(reply["result"].asString(), "Success");
+    EXPECT_EQ(reply["initial_condition"].asString(), "0 output variables.");
+    EXPECT_EQ(reply["final_condition"].asString(), "1 output variables.");
+
+    const auto saved = IdfFile::load(m_dir / "out.idf", IddFileType::EnergyPlus);
+    ASSERT_TRUE(saved);
+    const auto requests = saved->getObjectsByType(IddObjectType::Output_Variable);
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].getString(1).value_or(""), "Zone Mean Air Temperature");
+    EXPECT_EQ(requests[0].getString(2).value_or(""), "Timestep");
+    EXPECT_EQ(saved->getObjectsByType(IddObjectType::Timestep).size(), 1u);
+  }
+
+  TEST_P(MeasureHostTest, ReportingMeasureWritesItsReportIntoItsRunFolder) {
+    const path runDir = m_dir / "reports" / "html_report";
+    boost::filesystem::create_directories(runDir);
+    Json::Value run = request("run", "html_report", "HtmlReport", "ReportingMeasure");
+    run["model_path"] = writeModel().string();
+    run["run_dir"] = runDir.string();
+    run["sql_path"] = (m_dir / "eplusout.sql").string();
+    run["arguments"]["title"] = "Zones & Spaces";
+    const Json::Value reply = answer(run);
+    ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
+    EXPECT_EQ(reply["result"].asString(), "Success");
+    const std::string report = readText(runDir / "report.html");
+    EXPECT_NE(report.find("<h1>Zones & Spaces</h1>"), std::string::npos) << report;
+    EXPECT_NE(report.find("<li>Open Office (Office Type)</li>"), std::string::npos) << report;
+    EXPECT_NE(report.find("<li>Store (no type)</li>"), std::string::npos) << report;
+    ASSERT_EQ(reply["values"].size(), 2u);
+    EXPECT_EQ(reply["values"][0]["value"].asInt(), 2);
+    EXPECT_EQ(reply["values"][1]["type"].asString(), "Boolean");
+    EXPECT_TRUE(reply["values"][1]["value"].asBool());
+  }
+
+  TEST_P(MeasureHostTest, AMeasureThatRaisesFailsWithItsExceptionAndSavesNothing) {
+    Json::Value run = request("run", "raising_measure", "RaisingMeasure", "ModelMeasure");
+    run["model_path"] = writeModel().string();
+    run["output_model_path"] = outputModel().string();
+    const Json::Value reply = answer(run);
+    ASSERT_TRUE(reply.isObject()) << m_run.output;
+    EXPECT_FALSE(reply["ok"].asBool());
+    EXPECT_EQ(reply["result"].asString(), "Fail");
+    EXPECT_EQ(reply["error"].asString(), "RuntimeError: the measure broke on purpose");
+    EXPECT_EQ(strings(reply["info"]), std::vector<std::string>{"About to fail."}) << "records before the raise stay";
+    EXPECT_FALSE(boost::filesystem::exists(outputModel()));
+    EXPECT_NE(m_run.output.find("the measure broke on purpose"), std::string::npos) << "the trace goes to the log";
+
+    const Json::Value arguments = answer(request("arguments", "raising_measure", "RaisingArguments", "ModelMeasure"));
+    EXPECT_FALSE(arguments["ok"].asBool());
+    const std::string expected =
+      language() == ScriptLanguage::Ruby ? "ArgumentError: no arguments today" : "ValueError: no arguments today";
+    EXPECT_EQ(arguments["error"].asString(), expected);
+  }
+
+  TEST_P(MeasureHostTest, BadRequestsAreAnsweredWithAClearError) {
+    struct Case
+    {
+      const char* label;
+      const char* className;
+      const char* measureType;
+      const char* script;  // empty: the measure's own
+      const char* expected;
+    };
+    const std::vector<Case> cases = {
+      {"unknown class", "NoSuchMeasure", "ModelMeasure", "", "defines no class named 'NoSuchMeasure'"},
+      {"wrong base", "SetLightingPower", "ReportingMeasure", "", "is no ReportingMeasure"},
+      {"missing script", "SetLightingPower", "ModelMeasure", "/nonexistent/measure", "does not exist"},
+    };
+    for (const auto& bad : cases) {
+      SCOPED_TRACE(bad.label);
+      Json::Value arguments = request("arguments", "set_lighting_power", bad.className, bad.measureType);
+      if (*bad.script != '\0') {
+        arguments["script"] = std::string(bad.script) + "." + scriptExtension(language());
+      }
+      const Json::Value reply = answer(arguments);
+      ASSERT_TRUE(reply.isObject()) << m_run.output;
+      EXPECT_FALSE(reply["ok"].asBool());
+      EXPECT_NE(reply["error"].asString().find(bad.expected), std::string::npos) << reply["error"].asString();
+    }
+    {
+      SCOPED_TRACE("a model that cannot be loaded");
+      Json::Value run = request("run", "set_lighting_power", "SetLightingPower", "ModelMeasure");
+      run["model_path"] = (m_dir / "missing.vtm").string();
+      run["arguments"]["lighting_power"] = 1;
+      const Json::Value reply = answer(run);
+      EXPECT_EQ(reply["result"].asString(), "Fail");
+      EXPECT_NE(reply["error"].asString().find("missing.vtm"), std::string::npos) << reply["error"].asString();
+    }
+    {
+      SCOPED_TRACE("no place for the answer: a failing exit and no answer");
+      Json::Value nowhere = request("arguments", "set_lighting_power", "SetLightingPower", "ModelMeasure");
+      nowhere.removeMember("result_path");
+      EXPECT_TRUE(answer(nowhere).isNull());
+      EXPECT_NE(m_run.exitCode, 0);
+      EXPECT_NE(m_run.output.find("result_path"), std::string::npos) << m_run.output;
+    }
+  }
+
+  INSTANTIATE_TEST_SUITE_P(Languages, MeasureHostTest, ::testing::Values(ScriptLanguage::Ruby, ScriptLanguage::Python),
+                           [](const auto& info) { return languageName(info.param); });
+
+}  // namespace
+}  // namespace vantora::test
