@@ -447,6 +447,7 @@ void VTGridView::onGridCellChanged(const GridCellLocation& location, const GridC
 
 void VTGridView::ensureLayouts(int rowCount) {
   const int wanted = (rowCount + rowsPerLayout - 1) / rowsPerLayout;
+  const LayoutBatch batch{static_cast<int>(m_gridLayouts.size()) < wanted ? m_contentLayout : nullptr};
   while (static_cast<int>(m_gridLayouts.size()) < wanted) {
     auto* layoutWidget = new QWidget();
     // The rows sit at the top; the height kept for rows not yet built goes
