@@ -7,7 +7,6 @@
 // comparison.
 
 #include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
 
 #include <algorithm>
 #include <string>
@@ -18,8 +17,11 @@ namespace vantora {
 
 template <typename T>
 std::vector<model::ModelObject> modelObjectsByName(std::vector<T> objects) {
+  // The name folded as `istringLess` folds it (ASCII letters only), so that
+  // sorting compares plain bytes.
   struct Named
   {
+    std::string folded;
     std::string name;
     T object;
   };
@@ -27,17 +29,20 @@ std::vector<model::ModelObject> modelObjectsByName(std::vector<T> objects) {
   named.reserve(objects.size());
   for (T& object : objects) {
     std::string name = object.nameString();
-    named.push_back({std::move(name), std::move(object)});
+    std::string folded = name;
+    for (char& c : folded) {
+      if (c >= 'A' && c <= 'Z') {
+        c = static_cast<char>(c - 'A' + 'a');
+      }
+    }
+    named.push_back({std::move(folded), std::move(name), std::move(object)});
   }
   std::sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
-    if (istringLess(a.name, b.name)) {
-      return true;
+    if (const int order = a.folded.compare(b.folded); order != 0) {
+      return order < 0;
     }
-    if (istringLess(b.name, a.name)) {
-      return false;
-    }
-    if (a.name != b.name) {
-      return a.name < b.name;
+    if (const int order = a.name.compare(b.name); order != 0) {
+      return order < 0;
     }
     return a.object < b.object;
   });

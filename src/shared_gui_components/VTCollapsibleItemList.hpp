@@ -32,6 +32,8 @@ class VTCollapsibleItemHeader : public QWidget
   ~VTCollapsibleItemHeader() override = default;
 
   QSize sizeHint() const override;
+  // The header is of fixed height, whatever its wrapped title needs.
+  bool hasHeightForWidth() const override { return false; }
 
   bool expanded() const { return m_expanded; }
   void setExpanded(bool expanded);

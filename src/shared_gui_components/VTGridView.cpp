@@ -23,6 +23,7 @@
 #include <boost/assert.hpp>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace vantora {
 
@@ -40,6 +41,42 @@ namespace {
   // turn, so that input waits no longer than that.
   constexpr qint64 recordMillisecondsPerTurn = 10;
   constexpr int recordRowsPerStep = 16;
+
+  // Showing a cell lays out every ancestor again, the whole window, so a
+  // batch of cells would cost one full layout pass each. While a batch is
+  // placed the grid's own layouts stand still; they run once at its end.
+  class LayoutBatch
+  {
+   public:
+    explicit LayoutBatch(std::initializer_list<QLayout*> layouts) {
+      for (QLayout* layout : layouts) {
+        if (layout && layout->isEnabled()) {
+          layout->setEnabled(false);
+          m_layouts.push_back(layout);
+        }
+      }
+    }
+    ~LayoutBatch() {
+      // Innermost first, as a shown widget would have activated them.
+      for (QLayout* layout : m_layouts) {
+        layout->setEnabled(true);
+      }
+      for (QLayout* layout : m_layouts) {
+        for (QWidget* widget = layout->parentWidget(); widget && widget->isVisible() && widget->layout();
+             widget = widget->parentWidget()) {
+          widget->layout()->activate();
+          if (widget->isWindow()) {
+            break;
+          }
+        }
+      }
+    }
+    LayoutBatch(const LayoutBatch&) = delete;
+    LayoutBatch& operator=(const LayoutBatch&) = delete;
+
+   private:
+    std::vector<QLayout*> m_layouts;
+  };
 
 }  // namespace
 
@@ -410,6 +447,7 @@ void VTGridView::onGridCellChanged(const GridCellLocation& location, const GridC
 
 void VTGridView::ensureLayouts(int rowCount) {
   const int wanted = (rowCount + rowsPerLayout - 1) / rowsPerLayout;
+  const LayoutBatch batch{static_cast<int>(m_gridLayouts.size()) < wanted ? m_contentLayout : nullptr};
   while (static_cast<int>(m_gridLayouts.size()) < wanted) {
     auto* layoutWidget = new QWidget();
     // The rows sit at the top; the height kept for rows not yet built goes
@@ -458,6 +496,7 @@ void VTGridView::buildLayout(int index, int rows) {
   if (lastBuilt <= firstBuilt) {
     return;
   }
+  const LayoutBatch batch{m_layoutWidgets[static_cast<std::size_t>(index)]->layout(), m_contentLayout};
   const int firstRow = index * rowsPerLayout;
   for (int row = firstRow + firstBuilt; row < firstRow + lastBuilt; ++row) {
     for (int column = 0; column < m_gridController->columnCount(); ++column) {
@@ -486,6 +525,7 @@ void VTGridView::freeLayout(int index) {
     return;
   }
   commitEdits(index);
+  const LayoutBatch batch{m_layoutWidgets[static_cast<std::size_t>(index)]->layout(), m_contentLayout};
   QGridLayout* grid = m_gridLayouts[static_cast<std::size_t>(index)];
   while (QLayoutItem* item = grid->takeAt(0)) {
     delete item->widget();
@@ -566,6 +606,7 @@ void VTGridView::fillNearViewport() {
       }
       int wanted = target();
       if (wanted > rowsBuilt) {
+        const LayoutBatch batch{layoutWidget->layout(), m_contentLayout};
         setUpdatesEnabled(false);
         // A few rows at a time, measured as they come: rows of many
         // sub-rows are far taller than the estimate, and rows built beyond

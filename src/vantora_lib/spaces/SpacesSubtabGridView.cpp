@@ -112,6 +112,9 @@ QComboBox* SpacesSubtabGridView::addComboFilter(const QString& label, int width,
   // Filled before it is connected, so filling hides nothing.
   (this->*fill)(combo);
   combo->setFixedWidth(width);
+  // The width is fixed: measuring the text of every entry for a width hint,
+  // thousands of them on a large model, would be wasted at every layout.
+  combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   // By index: two entries of equal text are still two choices.
   connect(combo, &QComboBox::currentIndexChanged, this, [this, combo, slot](int /*index*/) {
     (this->*slot)(combo->currentText());

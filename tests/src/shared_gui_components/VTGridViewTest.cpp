@@ -162,6 +162,42 @@ TEST_F(GridView, farLayoutsAreFreedUnlessTheyHoldTheFocus) {
   EXPECT_EQ(grid->rowCount(), 401);
 }
 
+// Cells are placed in a batch with the layouts held still: once the batch
+// is in, every cell already has its place, before any event is handled.
+TEST_F(GridView, rowsBuiltInABatchAreLaidOutWhenItEnds) {
+  makeSpaces(200);
+  show<SpacesTestController>("batch");
+  const int firstUnbuilt = [&] {
+    int row = 1;
+    while (view->isRowBuilt(row)) {
+      ++row;
+    }
+    return row;
+  }();
+  ASSERT_LT(firstUnbuilt, 60);
+  scrollArea.verticalScrollBar()->setValue(scrollArea.verticalScrollBar()->value() + scrollArea.viewport()->height());
+  view->fillNearViewport();
+  ASSERT_TRUE(view->isRowBuilt(firstUnbuilt + 1));
+
+  const int columns = view->gridController()->columnCount();
+  for (int row = 1; row <= firstUnbuilt + 1; ++row) {
+    SCOPED_TRACE(row);
+    VTCellWrapper* above = view->cellAt(row - 1, 0);
+    VTCellWrapper* cell = view->cellAt(row, 0);
+    ASSERT_NE(cell, nullptr);
+    // Rows follow each other without gaps, and the columns stand side by side.
+    EXPECT_EQ(cell->parentWidget(), above->parentWidget());
+    EXPECT_EQ(cell->y(), above->geometry().bottom() + 1);
+    EXPECT_GT(cell->height(), 1);
+    for (int column = 1; column < columns; ++column) {
+      VTCellWrapper* left = view->cellAt(row, column - 1);
+      VTCellWrapper* right = view->cellAt(row, column);
+      EXPECT_EQ(right->y(), cell->y()) << "column " << column;
+      EXPECT_EQ(right->x(), left->geometry().right() + 1) << "column " << column;
+    }
+  }
+}
+
 TEST_F(GridView, aControllerWithoutCategoriesGivesNoButtonsAndNoColumns) {
   makeSpaces(2);
   struct NoCategories : VTGridController
