@@ -118,8 +118,8 @@ std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& ta
   const CopyPlan& plan = planFor(source.iddObject(), target.iddObject(), row, toEngine);
   for (const auto& field : plan.fields) {
     auto text = sourceText(source, field.source, row, toEngine, namer);
-    // The engine needs what the model leaves to its default.
-    if ((!text || text->empty()) && field.required) {
+    // The engine needs what the model leaves to its default; a pointer has none.
+    if ((!text || text->empty()) && field.required && !field.source.isPointer) {
       text = source.getString(field.source.index, true);
     }
     if (text && !text->empty() && !target.setString(field.target, *text)) {

@@ -1333,10 +1333,7 @@ void reverseWithItsLoop(ReverseContext& /*context*/, const WorkspaceObject& /*ob
 
 void reverseHVACComponent(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   IdfObject component(row.modelType);
-  // Only the fields the two types share by name; the ports follow from the loops.
-  TranslationRow plain = row;
-  plain.renamedFields.clear();
-  context.copyInto(object, component, plain);
+  context.copyInto(object, component, withoutPorts(row));
   context.add(component);
 }
 

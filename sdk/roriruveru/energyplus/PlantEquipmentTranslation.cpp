@@ -29,8 +29,9 @@ using T = IddObjectType;
 
 namespace {
 
-  // What the engine needs of a plant object before it takes it: curves it
-  // cannot run without, and condenser water where it has no air-cooled mode.
+  // What the engine needs of a plant object (or the component-model fan)
+  // before it takes it: curves it cannot run without, and condenser water
+  // where it has no air-cooled mode.
   struct PlantNeeds
   {
     T::domain modelType;
@@ -52,6 +53,13 @@ namespace {
     {T::VT_ThermalStorage_Ice_Detailed, {"Discharging Curve Name", "Charging Curve Name"}, false},
     {T::VT_LoadProfile_Plant, {"Load Schedule Name", "Flow Rate Fraction Schedule Name"}, false},
     {T::VT_TemperingValve, {"Stream 2 Source Node Name", "Temperature Setpoint Node Name", "Pump Outlet Node Name"}, false},
+    {T::VT_Fan_ComponentModel,
+     {"Fan Pressure Rise Curve Name", "Duct Static Pressure Reset Curve Name",
+      "Normalized Fan Static Efficiency Curve Name-Non-Stall Region",
+      "Normalized Fan Static Efficiency Curve Name-Stall Region",
+      "Normalized Dimensionless Airflow Curve Name-Non-Stall Region",
+      "Normalized Dimensionless Airflow Curve Name-Stall Region"},
+     false},
   };
 
   bool isEmptyField(const ModelObject& object, const char* field) {
@@ -176,13 +184,7 @@ void completeStratifiedTank(ForwardContext& context, const ModelObject& tank, Id
 
 void reversePlantEquipment(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   IdfObject component(row.modelType);
-  // The ports follow from the loops; the other renamed fields come across.
-  TranslationRow withoutPorts = row;
-  withoutPorts.renamedFields.erase(
-    std::remove_if(withoutPorts.renamedFields.begin(), withoutPorts.renamedFields.end(),
-                   [](const auto& pair) { return pair.first.find("Port") != std::string::npos; }),
-    withoutPorts.renamedFields.end());
-  context.copyInto(object, component, withoutPorts);
+  context.copyInto(object, component, withoutPorts(row));
   context.add(component);
 }
 

@@ -1,6 +1,7 @@
 #include <roriruveru/energyplus/TranslationContext.hpp>
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/SpaceType.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
@@ -61,6 +62,13 @@ int ForwardContext::nameGroup(IddObjectType engineType) {
     case IddObjectType::Schedule_Compact:
     case IddObjectType::Schedule_Constant:
       return -4;
+    // A curve field names any of them.
+    case IddObjectType::Curve_Biquadratic:
+    case IddObjectType::Curve_Cubic:
+    case IddObjectType::Curve_Exponent:
+    case IddObjectType::Curve_Quadratic:
+    case IddObjectType::Table_Lookup:
+      return -5;
     default:
       return engineType.value();
   }
@@ -88,7 +96,14 @@ IdfObject ForwardContext::copied(const IdfObject& source, const TranslationRow& 
 }
 
 void ForwardContext::copyInto(const IdfObject& source, IdfObject& engine, const TranslationRow& row) {
-  const TargetNamer namer = [this](const WorkspaceObject& target) { return engineName(target); };
+  // A table the engine does not get is named by nothing: the engine would look for it in vain.
+  const TargetNamer namer = [this](const WorkspaceObject& target) {
+    if (target.iddObjectType() == IddObjectType::VT_Table_MultiVariableLookup
+        && whyTableIsLeftOut(target.cast<model::ModelObject>())) {
+      return std::string();
+    }
+    return engineName(target);
+  };
   for (const auto& refused : copyFieldsByName(source, engine, row, true, namer)) {
     warn(describe(source) + " keeps a value the engine refuses, left at its default: " + refused);
   }

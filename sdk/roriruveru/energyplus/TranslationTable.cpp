@@ -3,6 +3,7 @@
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 
 #include <algorithm>
+#include <map>
 
 namespace vantora::energyplus {
 
@@ -175,6 +176,11 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Curve_Cubic, T::Curve_Cubic, {}},
     {T::VT_Curve_Exponent, T::Curve_Exponent, {}},
     {T::VT_Curve_Quadratic, T::Curve_Quadratic, {}},
+    {T::VT_Table_MultiVariableLookup, T::Table_Lookup, {}, {}, forwardLookupTable, reverseLookupTable},
+    // The table's independent variables and their list read back with it
+    {T::VT_Table_MultiVariableLookup, T::Table_IndependentVariableList, {}, {}, forwardLookupTable,
+     reverseWithItsTable},
+    {T::VT_Table_MultiVariableLookup, T::Table_IndependentVariable, {}, {}, forwardLookupTable, reverseWithItsTable},
     // HVAC loops and their components
     {T::VT_AirLoopHVAC, T::AirLoopHVAC, {}, {}, forwardAirLoop, reverseWithItsLoop},
     {T::VT_AirLoopHVAC, T::AvailabilityManagerAssignmentList, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
@@ -279,7 +285,9 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Fan_VariableVolume, T::Fan_VariableVolume, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
     {T::VT_Fan_OnOff, T::Fan_OnOff, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
     {T::VT_Coil_Heating_Electric, T::Coil_Heating_Electric, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
-    {T::VT_Coil_Heating_Gas, T::Coil_Heating_Fuel, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Coil_Heating_Gas, T::Coil_Heating_Fuel,
+     with(airPorts, {{"Off Cycle Parasitic Gas Load", "Off Cycle Parasitic Fuel Load"}}), {}, forwardHVACComponent,
+     reverseHVACComponent},
     {T::VT_Coil_Heating_Water, T::Coil_Heating_Water, waterCoilPorts, {}, forwardHVACComponent, reverseHVACComponent},
     {T::VT_Coil_Cooling_Water, T::Coil_Cooling_Water, waterCoilPorts, {}, forwardHVACComponent, reverseHVACComponent},
     {T::VT_Pump_ConstantSpeed, T::Pump_ConstantSpeed, ports, {}, forwardHVACComponent, reverseHVACComponent},
@@ -517,6 +525,7 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_SolarCollectorPerformance_IntegralCollectorStorage, T::SolarCollectorPerformance_IntegralCollectorStorage,
      {}},
     {T::VT_Fan_SystemModel, T::Fan_SystemModel, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
+    {T::VT_Fan_ComponentModel, T::Fan_ComponentModel, airPorts, {}, forwardHVACComponent, reverseHVACComponent},
     // District supply, the steam boiler, the temperature source, headered pumps
     {T::VT_DistrictHeating, T::DistrictHeating,
      {{"Inlet Port", "Hot Water Inlet Node Name"}, {"Outlet Port", "Hot Water Outlet Node Name"}}, {},
@@ -547,6 +556,21 @@ const TranslationRow* rowForEngineType(IddObjectType type) {
   const auto& rows = translationRows();
   const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.engineType == type; });
   return it == rows.end() ? nullptr : &*it;
+}
+
+const TranslationRow& withoutPorts(const TranslationRow& row) {
+  // Made once per row: the field copy keeps its plans by row.
+  thread_local std::map<std::pair<int, int>, TranslationRow> rows;
+  const auto key = std::make_pair(static_cast<int>(row.modelType.value()), static_cast<int>(row.engineType.value()));
+  auto it = rows.find(key);
+  if (it == rows.end()) {
+    TranslationRow plain = row;
+    plain.renamedFields.erase(std::remove_if(plain.renamedFields.begin(), plain.renamedFields.end(),
+                                             [](const auto& pair) { return pair.first.find("Port") != std::string::npos; }),
+                              plain.renamedFields.end());
+    it = rows.emplace(key, std::move(plain)).first;
+  }
+  return it->second;
 }
 
 bool isLeftOutSilently(IddObjectType type) {

@@ -47,6 +47,10 @@ const std::vector<TranslationRow>& translationRows();
 const TranslationRow* rowForModelType(IddObjectType type);
 const TranslationRow* rowForEngineType(IddObjectType type);
 
+// The row without its port renames: reading back, the ports follow from the
+// loops, while the other renamed fields come across.
+const TranslationRow& withoutPorts(const TranslationRow& row);
+
 // Model types with no engine counterpart, or written as part of the objects
 // that use them (definitions, rules, groups), left out without a warning.
 bool isLeftOutSilently(IddObjectType type);

@@ -56,6 +56,15 @@ void forwardScheduleVariableInterval(ForwardContext& context, const model::Model
 void reverseScheduleYear(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseScheduleDay(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 
+// The lookup table, as the engine's table with its independent variables and
+// their list; those two read back as part of the table (reverseWithItsTable).
+void forwardLookupTable(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseLookupTable(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void reverseWithItsTable(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// Why the engine does not get the lookup table (its points are no grid), or
+// empty; also empty for any other object.
+std::optional<std::string> whyTableIsLeftOut(const model::ModelObject& table);
+
 // HVAC loops. A loop writes its branches, lists and paths, a zone its
 // equipment list and connections; components write their own object. Reading back, the structure objects are
 // left to reverseHVACLoops, which rebuilds the loops once the components and

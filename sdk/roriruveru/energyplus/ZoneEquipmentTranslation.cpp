@@ -217,20 +217,6 @@ namespace {
     return row;
   }
 
-  // The row without its port fields, for reading back: the loops place the unit.
-  const TranslationRow& withoutPorts(const TranslationRow& row) {
-    thread_local std::map<int, TranslationRow> rows;
-    auto it = rows.find(static_cast<int>(row.engineType.value()));
-    if (it == rows.end()) {
-      TranslationRow plain = row;
-      plain.renamedFields.erase(std::remove_if(plain.renamedFields.begin(), plain.renamedFields.end(),
-                                               [](const auto& pair) { return pair.first.find("Port") != std::string::npos; }),
-                                plain.renamedFields.end());
-      it = rows.emplace(static_cast<int>(row.engineType.value()), std::move(plain)).first;
-    }
-    return it->second;
-  }
-
   const UnitLayout* layoutOf(IddObjectType type) {
     for (const auto& layout : unitLayouts) {
       if (type == IddObjectType(layout.modelType)) {
@@ -420,8 +406,8 @@ namespace {
     }
   }
 
-  // Clears what the part names that the engine does not get (a curve while
-  // curves are not written): the engine would look for it in vain.
+  // Clears what the part names that the engine does not get (an object of a
+  // type not written for it): the engine would look for it in vain.
   void dropUnwrittenTargets(const ModelObject& part, IdfObject& engine) {
     const auto idd = part.iddObject();
     for (unsigned i = 0; i < idd.numFields(); ++i) {

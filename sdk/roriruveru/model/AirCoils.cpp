@@ -1,6 +1,7 @@
 #include <roriruveru/model/AirCoils.hpp>
 
 #include <roriruveru/model/Curves.hpp>
+#include <roriruveru/model/PlantCurves.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/ModelTypeRegistry.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
@@ -102,18 +103,16 @@ namespace {
   // clang-format on
 
   Curve makeCurve(const Model& model, const CurveData& data) {
-    Model workspace(model);
-    const T type = data.shape == Shape::Quadratic ? T::VT_Curve_Quadratic
-                   : data.shape == Shape::Cubic   ? T::VT_Curve_Cubic
-                                                  : T::VT_Curve_Biquadratic;
-    auto curve = workspace.addObject(IdfObject(type))->cast<Curve>();
-    curve.setName(data.name);
-    // The coefficients and limits follow the handle and the name.
-    unsigned index = 2;
-    for (const double value : data.values) {
-      curve.setDouble(index++, value);
+    const std::vector<double> v(data.values);
+    switch (data.shape) {
+      case Shape::Quadratic:
+        return detail::makeQuadratic(model, data.name, {v[0], v[1], v[2]}, {v[3], v[4]});
+      case Shape::Cubic:
+        return detail::makeCubic(model, data.name, {v[0], v[1], v[2], v[3]}, {v[4], v[5]});
+      case Shape::Biquadratic:
+        break;
     }
-    return curve;
+    return detail::makeBiquadratic(model, data.name, {v[0], v[1], v[2], v[3], v[4], v[5]}, {v[6], v[7]}, {v[8], v[9]});
   }
 
   // The curves the engine needs for the object's type, each made anew.

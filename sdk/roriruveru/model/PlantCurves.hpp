@@ -1,9 +1,9 @@
 #ifndef RORIRUVERU_MODEL_PLANTCURVES_HPP
 #define RORIRUVERU_MODEL_PLANTCURVES_HPP
 
-// The performance curves a new chiller, tower, boiler or heat-pump water
-// heater starts with, so that a model built in code reaches the engine
-// complete. Each call makes a curve of its own: editing one unit's curve
+// Makers of the performance curves a new chiller, tower, boiler, heat-pump
+// water heater or DX coil starts with, so that a model built in code reaches
+// the engine complete. Each call makes a curve of its own: editing one unit's curve
 // leaves the others as they were.
 
 #include <roriruveru/model/Curves.hpp>
