@@ -97,8 +97,11 @@ class LoopbackHttpServer::Impl
       const auto route = m_routes.find(requestLine.value(1));
       Reply handled;
       if (m_handler) {
+        const qsizetype lineEnd = request.indexOf("\r\n");
         handled = m_handler(Request{requestLine.value(0), requestLine.value(1),
-                                    headerEnd >= 0 ? request.mid(headerEnd + 4) : QByteArray()});
+                                    headerEnd >= 0 ? request.mid(headerEnd + 4) : QByteArray(),
+                                    lineEnd >= 0 && headerEnd > lineEnd ? request.mid(lineEnd + 2, headerEnd - lineEnd - 2)
+                                                                        : QByteArray()});
       }
       const Reply& reply = m_handler ? handled : route == m_routes.end() ? m_reply : route->second;
       if (reply.hang) {
