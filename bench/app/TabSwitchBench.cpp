@@ -135,6 +135,11 @@ void savePictures(const QString& folder) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The Results Summary tab holds a web view: its renderer runs without the
+  // sandbox a benchmark host may not grant, and shares GL contexts only when
+  // told before the application exists.
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   const QTemporaryDir home;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());

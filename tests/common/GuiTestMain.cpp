@@ -1,7 +1,7 @@
 // Shared main of the GUI test programs: one application on the offscreen
-// platform, so widget tests run without a display, and a settings store of
-// the program's own: never the user's, and never shared with test programs
-// running in parallel.
+// platform, so widget and web views run without a display, and a settings
+// store of the program's own: never the user's, and never shared with test
+// programs running in parallel.
 #include "GuiTestMain.hpp"
 
 #include <QSettings>
@@ -29,6 +29,11 @@ bool setApplicationMaker(ApplicationMaker maker) {
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Web views run headless too: the renderer's sandbox needs namespaces a
+  // test runner may not grant, and the web engine shares its GL contexts
+  // only when told before the application exists.
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   // Before the application: its constructor may read settings already.
   const QTemporaryDir settingsDir;
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());

@@ -97,8 +97,11 @@ class LoopbackHttpServer::Impl
       const auto route = m_routes.find(requestLine.value(1));
       Reply handled;
       if (m_handler) {
+        const qsizetype lineEnd = request.indexOf("\r\n");
+        const bool hasHeaders = lineEnd >= 0 && headerEnd > lineEnd;
         handled = m_handler(Request{requestLine.value(0), requestLine.value(1),
-                                    headerEnd >= 0 ? request.mid(headerEnd + 4) : QByteArray()});
+                                    headerEnd >= 0 ? request.mid(headerEnd + 4) : QByteArray(),
+                                    hasHeaders ? request.mid(lineEnd + 2, headerEnd - lineEnd - 2) : QByteArray()});
       }
       const Reply& reply = m_handler ? handled : route == m_routes.end() ? m_reply : route->second;
       if (reply.hang) {

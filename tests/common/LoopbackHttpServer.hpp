@@ -35,6 +35,8 @@ class LoopbackHttpServer
     QByteArray method;
     QByteArray path;
     QByteArray body;
+    // The header lines after the request line, as sent.
+    QByteArray headers;
   };
   // Runs on the serving thread, one request at a time.
   using Handler = std::function<Reply(const Request&)>;

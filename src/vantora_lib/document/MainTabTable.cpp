@@ -10,6 +10,7 @@
 #include <vantora_lib/location/LocationTabView.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
+#include <vantora_lib/results/ResultsTabView.hpp>
 #include <vantora_lib/run/RunTabView.hpp>
 #include <vantora_lib/schedules/SchedulesTabController.hpp>
 #include <vantora_lib/simulation/SimSettingsTabController.hpp>
@@ -104,6 +105,23 @@ namespace {
     return std::make_unique<ThermalZonesTabController>(context.isIP, context.model, context.viewParent);
   }
 
+  std::unique_ptr<MainTabController> resultsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<ResultsTabController>(context.viewParent);
+  }
+
+  // Units reach the results view through its controller's slot; the document's
+  // results tree goes to the view's signal.
+  void resultsWiring(TabConnection kind, MainTabController& controller, VTDocument& document) {
+    auto* results = qobject_cast<ResultsTabController*>(&controller);
+    if (results == nullptr) {
+      placeholderWiring(kind, controller, document);
+    } else if (kind == C::Units) {
+      QObject::connect(&document, &VTDocument::toggleUnitsClicked, results, &ResultsTabController::onUnitSystemChange);
+    } else if (kind == C::ResultsTree) {
+      QObject::connect(&document, &VTDocument::treeChanged, results->resultsTabView(), &ResultsTabView::treeChanged);
+    }
+  }
+
   // A tab still being built shows `placeholderTab` and `placeholderWiring` in its row.
   const std::array<MainTabRow, verticalTabCount> kRows = {{
     {SITE, "Site", "location", "configureForSiteSubTab",
@@ -146,7 +164,7 @@ namespace {
     {RUN_SIMULATION, "Run Simulation", "run", "configureForRunSimulationSubTab",
      {C::RunTools, C::ToolsModified, C::RightColumn, C::SubTabMemory}, &runTab, &runWiring, nullptr},
     {RESULTS_SUMMARY, "Results Summary", "results", "configureForResultsSummarySubTab",
-     {C::Units, C::ResultsTree, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring, nullptr},
+     {C::Units, C::ResultsTree, C::RightColumn, C::SubTabMemory}, &resultsTab, &resultsWiring, nullptr},
   }};
 
   std::array<MainTabFactory, verticalTabCount>& replacedFactories() {

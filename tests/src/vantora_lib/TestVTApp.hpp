@@ -41,17 +41,27 @@ class TestVTApp : public VTAppBase
   const std::vector<LogMessage>& constructionLog() const { return m_constructionLog; }
   void setConstructionLog(std::vector<LogMessage> log) { m_constructionLog = std::move(log); }
 
+  // The results viewer a test set, else the base's answer.
+  path kurvixPath() const override { return m_kurvixPath.empty() ? VTAppBase::kurvixPath() : m_kurvixPath; }
+  void setKurvixPath(const path& kurvixPath) { m_kurvixPath = kurvixPath; }
+
   int reloads = 0;
   int reverts = 0;
+  int externalToolsConfigured = 0;
 
  public slots:
   void reloadFile(const QString& vtmPath, bool modified, bool saveCurrentTabs) override;
   void revertToSaved();
+  void configureExternalTools() override {
+    ++externalToolsConfigured;
+    VTAppBase::configureExternalTools();
+  }
 
  private:
   std::unique_ptr<MeasureServer> m_server;
   std::shared_ptr<VTDocument> m_document;
   std::vector<LogMessage> m_constructionLog;
+  path m_kurvixPath;
 };
 
 // The folders the application of this suite works in.

@@ -14,6 +14,8 @@
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
+#include <vantora_lib/results/ResultsTabView.hpp>
+#include <vantora_lib/results/ResultsView.hpp>
 #include <vantora_lib/window/MainMenu.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
@@ -396,8 +398,18 @@ TEST_F(VTDocumentTest, theUnitChoiceReachesTheTabsThatTakeIt) {
     clickTab(*document, id);
     QSignalSpy units(document->mainTabController(), &MainTabController::toggleUnitsClicked);
     emit document->mainWindow()->mainMenu()->toggleUnitsClicked(true);
-    const bool takesUnits = id != SPACE_TYPES && id != OUTPUT_VARIABLES && id != MEASURES && id != RUN_SIMULATION;
+    // The results tab takes the choice through its controller's own slot.
+    const bool takesUnits = id != SPACE_TYPES && id != OUTPUT_VARIABLES && id != MEASURES && id != RUN_SIMULATION
+                            && id != RESULTS_SUMMARY;
     EXPECT_EQ(units.count(), takesUnits ? 1 : 0) << mainTabRow(id)->label;
+    if (id == RESULTS_SUMMARY) {
+      auto* results = qobject_cast<ResultsTabController*>(document->mainTabController());
+      ASSERT_NE(results, nullptr);
+      emit document->mainWindow()->mainMenu()->toggleUnitsClicked(false);
+      EXPECT_FALSE(results->resultsTabView()->resultsView()->isIP());
+      emit document->mainWindow()->mainMenu()->toggleUnitsClicked(true);
+      EXPECT_TRUE(results->resultsTabView()->resultsView()->isIP());
+    }
   }
 }
 

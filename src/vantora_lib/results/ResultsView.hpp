@@ -1,0 +1,77 @@
+#ifndef VANTORA_LIB_RESULTS_RESULTSVIEW_HPP
+#define VANTORA_LIB_RESULTS_RESULTSVIEW_HPP
+
+// The content of the Results Summary tab: a list of the HTML reports a run
+// left in the reports folder, the chosen one shown in a web view, and a
+// button that hands the run's SQL output to the external results viewer
+// (Kurvix). It never opens the SQL files itself; it only finds them.
+
+#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/utilities/core/UUID.hpp>
+
+#include <QWebEnginePage>
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QProgressBar;
+class QPushButton;
+class QWebEngineView;
+
+namespace vantora {
+
+class ResultsView : public QWidget
+{
+  Q_OBJECT
+
+ public:
+  explicit ResultsView(QWidget* parent = nullptr);
+  ~ResultsView() override;
+
+  // Collects the SQL outputs anywhere below `runFolder` and the reports
+  // directly in `reportsFolder`; missing folders give empty lists.
+  void findExistingResults(const path& runFolder, const path& reportsFolder);
+  // Fills the report list in the given order and shows the standard report
+  // when it is there, else the first.
+  void fillReportList(const std::vector<path>& reports);
+
+  path sqlFilePath() const { return m_sqlFilePath; }
+  path radianceResultsPath() const { return m_radianceResultsPath; }
+  bool isIP() const { return m_isIP; }
+
+  QComboBox* reportList() const { return m_reportList; }
+  QProgressBar* progressBar() const { return m_progressBar; }
+  QPushButton* refreshButton() const { return m_refreshButton; }
+  QPushButton* kurvixButton() const { return m_kurvixButton; }
+  QWebEngineView* webView() const { return m_webView; }
+
+ public slots:
+  void resultsGenerated(const vantora::path& t_sqlFile, const vantora::path& t_radianceResultsPath);
+  void onUnitSystemChange(bool t_isIP);
+  void treeChanged(const vantora::UUID& t_uuid);
+  void refreshClicked();
+  void openKurvixClicked();
+  void comboBoxChanged(int index);
+  void onLoadFinished(bool ok);
+  void onLoadProgress(int progress);
+  void onLoadStarted();
+  void onRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus terminationStatus, int exitCode);
+
+ private:
+  void setLoadError(bool error);
+
+  bool m_isIP = true;
+  QComboBox* m_reportList = nullptr;
+  QProgressBar* m_progressBar = nullptr;
+  QPushButton* m_refreshButton = nullptr;
+  QPushButton* m_kurvixButton = nullptr;
+  QWebEngineView* m_webView = nullptr;
+  path m_kurvixPath;
+  path m_sqlFilePath;
+  path m_radianceResultsPath;
+};
+
+}  // namespace vantora
+
+#endif  // VANTORA_LIB_RESULTS_RESULTSVIEW_HPP
