@@ -177,6 +177,35 @@ namespace {
     return engine.iddObject().getFieldIndex("Supply Air Fan Placement") ? "Supply Air Fan Placement" : "Fan Placement";
   }
 
+  constexpr const char* gasStageEfficiency = "0.8";
+
+  // A changeover-bypass unit sends part of its supply air back to its inlet:
+  // mixed there with the loop's air, it is the return stream of the unit's
+  // outdoor-air mixer, whose mixed air the parts then take; the bypass leaves
+  // the supply air after the last part. Answers the nodes the parts run between.
+  std::pair<std::string, std::string> writeBypassMixing(ForwardContext& context, const ModelObject& unit,
+                                                        IdfObject& engine) {
+    const std::string base = context.engineName(unit);
+    const std::string bypassMixer = base + " Bypass Mixer Node";
+    const std::string bypassSplitter = base + " Bypass Splitter Node";
+    const std::string mixed = base + " Mixed Air Node";
+    const std::string outdoor = base + " Outdoor Air Node";
+    addOutdoorAirNode(context, outdoor);
+    IdfObject mixer(T::OutdoorAir_Mixer);
+    const std::string mixerName = context.uniqueName(T::OutdoorAir_Mixer, base + " OA Mixer");
+    mixer.setName(mixerName);
+    setField(mixer, "Mixed Air Node Name", mixed);
+    setField(mixer, "Outdoor Air Stream Node Name", outdoor);
+    setField(mixer, "Relief Air Stream Node Name", base + " Relief Air Node");
+    setField(mixer, "Return Air Stream Node Name", bypassMixer);
+    context.add(mixer);
+    setField(engine, "Bypass Duct Mixer Node Name", bypassMixer);
+    setField(engine, "Bypass Duct Splitter Node Name", bypassSplitter);
+    setField(engine, "Outdoor Air Mixer Object Type", "OutdoorAir:Mixer");
+    setField(engine, "Outdoor Air Mixer Name", mixerName);
+    return {mixed, bypassSplitter};
+  }
+
   // The stages a multi-speed coil has, at least the engine's two.
   std::string speedCount(const std::optional<HVACComponent>& coil) {
     const std::size_t count = coil ? listedParts(*coil).size() : 0;
@@ -192,6 +221,10 @@ void completeAirCoil(ForwardContext& context, const ModelObject& object, IdfObje
     writeStages(context, object, engine);
   } else if (type == T::VT_Coil_Cooling_DX_TwoStageWithHumidityControlMode) {
     writePerformance(context, object, engine);
+  } else if (type == T::VT_Coil_Heating_Gas_MultiStage) {
+    // The model holds no stages: the engine gets two alike, as many as a multi-speed unit runs it on.
+    engine.setExtensibleGroups({{gasStageEfficiency, "autosize", "0"}, {gasStageEfficiency, "autosize", "0"}});
+    setField(engine, "Number of Stages", "2");
   } else if (type == T::VT_Coil_Heating_Desuperheater) {
     const auto index = object.iddObject().getFieldIndex("Heating Source Name");
     if (const auto source = index ? object.getTarget(*index) : std::nullopt) {
@@ -266,7 +299,12 @@ void forwardUnitarySystem(ForwardContext& context, const ModelObject& object, co
   bool drawsThrough = false;
   if (fan) {
     const char* placement = placementField(engine);
-    drawsThrough = istringEqual(getField(engine, placement).value_or(""), "DrawThrough");
+    // Left empty, the placement is the model's default, which may differ from the engine's.
+    std::string chosen = getField(engine, placement).value_or("");
+    if (const auto index = object.iddObject().getFieldIndex("Fan Placement"); index && chosen.empty()) {
+      chosen = object.getString(*index, true).value_or("");
+    }
+    drawsThrough = istringEqual(chosen, "DrawThrough");
     setField(engine, placement, drawsThrough ? "DrawThrough" : "BlowThrough");
     // A constant-volume fan cannot cycle: the engine wants it run whenever the unit is available.
     constexpr const char* fanMode = "Supply Air Fan Operating Mode Schedule Name";
@@ -274,6 +312,10 @@ void forwardUnitarySystem(ForwardContext& context, const ModelObject& object, co
         && getField(engine, fanMode).value_or("").empty()) {
       setField(engine, fanMode, constantScheduleFor(context, context.engineName(object) + " Fan Mode", 1.0));
     }
+  }
+  std::pair<std::string, std::string> ends{inlet, outlet};
+  if (engine.iddObject().getFieldIndex("Bypass Duct Mixer Node Name")) {
+    ends = writeBypassMixing(context, object, engine);
   }
   completeForEngine(engine);
   context.add(engine);
@@ -283,7 +325,7 @@ void forwardUnitarySystem(ForwardContext& context, const ModelObject& object, co
       parts.push_back(*part);
     }
   }
-  writePartsInRow(context, object, parts, inlet, outlet);
+  writePartsInRow(context, object, parts, ends.first, ends.second);
 }
 
 void forwardWithItsOwner(ForwardContext& context, const ModelObject& object, const TranslationRow& /*row*/) {

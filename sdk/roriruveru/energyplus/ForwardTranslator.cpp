@@ -102,13 +102,14 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
     forEachWithProgress(model.objects(), progress, [&](const WorkspaceObject& object) {
       const IddObjectType type = object.iddObjectType();
       const TranslationRow* row = rowForModelType(type);
+      const auto modelObject = object.cast<model::ModelObject>();
       if (row == nullptr) {
-        if (!isLeftOutSilently(type)) {
-          context.warn("Not written for the engine: " + describe(object));
+        const auto reason = whyNotWrittenForEngine(modelObject);
+        if (reason || !isLeftOutSilently(type)) {
+          context.warn("Not written for the engine: " + describe(object) + (reason ? ": " + *reason : std::string()));
         }
         return;
       }
-      const auto modelObject = object.cast<model::ModelObject>();
       if (row->forward != nullptr) {
         row->forward(context, modelObject, *row);
       } else {

@@ -81,6 +81,15 @@ namespace {
     }
     return renames;
   }
+  const Renames changeoverBypass = {
+    {"Supply Air Flow Rate During Cooling Operation", "Cooling Supply Air Flow Rate"},
+    {"Supply Air Flow Rate During Heating Operation", "Heating Supply Air Flow Rate"},
+    {"Supply Air Flow Rate When No Cooling or Heating is Needed", "No Load Supply Air Flow Rate"},
+    {"Outdoor Air Flow Rate During Cooling Operation", "Cooling Outdoor Air Flow Rate"},
+    {"Outdoor Air Flow Rate During Heating Operation", "Heating Outdoor Air Flow Rate"},
+    {"Outdoor Air Flow Rate When No Cooling or Heating is Needed", "No Load Outdoor Air Flow Rate"},
+    {"Supply Fan Name", "Supply Air Fan Name"},
+    {"Fan Placement", "Supply Air Fan Placement"}};
   const Renames waterCoilPorts = {{"Air Inlet Port", "Air Inlet Node Name"},
                                   {"Air Outlet Port", "Air Outlet Node Name"},
                                   {"Water Inlet Port", "Water Inlet Node Name"},
@@ -382,6 +391,10 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_ZoneHVAC_WaterToAirHeatPump, T::ZoneHVAC_WaterToAirHeatPump, supplyFan, {}, forwardZoneUnit, nullptr},
     {T::VT_ZoneHVAC_UnitHeater, T::ZoneHVAC_UnitHeater, supplyFan, {}, forwardZoneUnit, nullptr},
     {T::VT_ZoneHVAC_UnitVentilator, T::ZoneHVAC_UnitVentilator, supplyFan, {}, forwardZoneUnit, nullptr},
+    {T::VT_ZoneHVAC_EnergyRecoveryVentilator, T::ZoneHVAC_EnergyRecoveryVentilator, {}, {},
+     forwardEnergyRecoveryVentilator, nullptr},
+    {T::VT_ZoneHVAC_EnergyRecoveryVentilator_Controller, T::ZoneHVAC_EnergyRecoveryVentilator_Controller, {}, {},
+     forwardWithItsOwner, nullptr},
     // Beams, the induction terminal and the units no air passes; a beam or unit
     // stands for its coils on the plant loops, a radiant unit names its surfaces
     {T::VT_AirTerminal_SingleDuct_ConstantVolume_CooledBeam, T::AirTerminal_SingleDuct_ConstantVolume_CooledBeam,
@@ -461,6 +474,10 @@ const std::vector<TranslationRow>& translationRows() {
      {}, forwardUnitarySystem, nullptr},
     {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, T::AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed,
      multiSpeedHeatPump(), {}, forwardUnitarySystem, nullptr},
+    {T::VT_AirLoopHVAC_UnitaryHeatCool_VAVChangeoverBypass, T::AirLoopHVAC_UnitaryHeatCool_VAVChangeoverBypass,
+     changeoverBypass, {}, forwardUnitarySystem, nullptr},
+    {T::VT_Coil_Heating_Gas_MultiStage, T::Coil_Heating_Gas_MultiStage, airPorts, {}, forwardHVACComponent,
+     reverseHVACComponent},
     // Service water: heaters on the supply side, connections on the demand side
     {T::VT_WaterHeater_Mixed, T::WaterHeater_Mixed, tankPorts, {}, forwardWaterHeater, reverseHVACComponent},
     {T::VT_WaterHeater_HeatPump, T::WaterHeater_HeatPump_PumpedCondenser, {}, {}, forwardHeatPumpWaterHeater, nullptr},

@@ -168,6 +168,16 @@ void completeForEngine(IdfObject& engine);
 std::optional<model::HVACComponent> unitHolding(const model::HVACComponent& part);
 // Whether a unit writes the object itself (its fan, coils, tank).
 bool isWrittenWithItsUnit(const model::ModelObject& object);
+// Why the engine gets no object of a type not written, where there is more
+// to say (a unit's coil that belongs to no unit), or empty.
+std::optional<std::string> whyNotWrittenForEngine(const model::ModelObject& object);
+// Adds the node to the engine's list of nodes open to the weather.
+void addOutdoorAirNode(ForwardContext& context, const std::string& node);
+// An energy recovery ventilator: outdoor air through its heat exchanger's
+// supply side and its supply fan into the zone, zone air back through the
+// exchanger's exhaust side and the exhaust fan outdoors.
+void forwardEnergyRecoveryVentilator(ForwardContext& context, const model::ModelObject& object,
+                                     const TranslationRow& row);
 // The unit a loop's branch names in the object's place.
 std::optional<model::ModelObject> branchStandIn(const model::ModelObject& object);
 // Reading back: the part of a unit a branch names that goes on the loop in its

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace vantora::energyplus {
 
@@ -241,13 +242,6 @@ namespace {
     return target ? context.engineName(*target) : std::string();
   }
 
-  // An outdoor air node of the engine's list of nodes open to the weather.
-  void addOutdoorAirNode(ForwardContext& context, const std::string& node) {
-    IdfObject nodes(T::OutdoorAir_NodeList);
-    nodes.setExtensibleGroups({{node}});
-    context.add(nodes);
-  }
-
   // A schedule of one value, for a field the engine requires and the model leaves empty.
   std::string constantSchedule(ForwardContext& context, const std::string& base, double value) {
     IdfObject schedule(T::Schedule_Constant);
@@ -380,6 +374,19 @@ namespace {
     }
     if (auto reason = whyNoWater(object)) {
       return reason;
+    }
+    // The unit would name a part the engine does not get.
+    for (const auto& slot : model::detail::partSlots()) {
+      if (IddObjectType(slot.owner) != object.iddObjectType()) {
+        continue;
+      }
+      const auto part = model::detail::partOf(object, slot.role);
+      const bool heldInItsObject = std::any_of(std::begin(waterSides), std::end(waterSides), [&](const WaterSide& side) {
+        return IddObjectType(side.unitType) == object.iddObjectType() && side.role == slot.role;
+      });
+      if (part && !heldInItsObject && rowForModelType(part->iddObjectType()) == nullptr) {
+        return "its part " + describe(*part) + " is not written for the engine";
+      }
     }
     if (const auto* room = roomUnitOf(object.iddObjectType()); room != nullptr && room->radiates != Radiates::No
                                                                && radiantSurfaces(object, *zone).empty()) {
@@ -554,6 +561,28 @@ std::optional<HVACComponent> unitHolding(const HVACComponent& part) {
   return std::nullopt;
 }
 
+void addOutdoorAirNode(ForwardContext& context, const std::string& node) {
+  IdfObject nodes(T::OutdoorAir_NodeList);
+  nodes.setExtensibleGroups({{node}});
+  context.add(nodes);
+}
+
+std::optional<std::string> whyNotWrittenForEngine(const ModelObject& object) {
+  const auto type = object.iddObjectType();
+  if (type == T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit
+      || type == T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit) {
+    return std::string("the model keeps no list of its speeds, and the engine runs it on one at least");
+  }
+  // A unit writes the coils it holds into its own object; a loose one reaches the engine nowhere.
+  const bool waterSide = std::any_of(std::begin(waterSides), std::end(waterSides),
+                                     [&](const WaterSide& side) { return IddObjectType(side.partType) == type; });
+  const auto component = object.optionalCast<HVACComponent>();
+  if (waterSide && component && !unitHolding(*component)) {
+    return std::string("it belongs to no unit");
+  }
+  return std::nullopt;
+}
+
 std::optional<IdfObject> unitPart(ForwardContext& context, const ModelObject& part, const std::string& inlet,
                                   const std::string& outlet) {
   const TranslationRow* row = rowForModelType(part.iddObjectType());
@@ -655,6 +684,49 @@ void forwardZoneUnit(ForwardContext& context, const ModelObject& object, const T
   completeForEngine(engine);
   context.add(engine);
   writeRow(context, object, parts, from, outlet);
+}
+
+void forwardEnergyRecoveryVentilator(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
+  if (const auto reason = whyNotWritten(object)) {
+    context.leaveOut(object, *reason);
+    return;
+  }
+  const auto exchanger = model::detail::partOf(object, R::HeatExchanger);
+  const auto supplyFan = model::detail::partOf(object, R::Fan);
+  const auto exhaustFan = model::detail::partOf(object, R::ExhaustFan);
+  if (!exchanger || !supplyFan || !exhaustFan) {
+    context.leaveOut(object, "it lacks its heat exchanger or a fan");
+    return;
+  }
+  IdfObject engine = context.copied(object, row, row.engineType);
+  // The zone's exhaust feeds the unit's inlet, the unit's outlet the zone.
+  const std::string zoneExhaust = unitNode(context, object, "Inlet");
+  const std::string zoneInlet = unitNode(context, object, "Outlet");
+  const std::string outdoor = unitNode(context, object, "Outdoor Air");
+  const std::string relief = unitNode(context, object, "Relief Air");
+  const std::string supplySide = unitNode(context, object, "Heat Exchanger Supply Outlet");
+  const std::string exhaustSide = unitNode(context, object, "Heat Exchanger Exhaust Outlet");
+  addOutdoorAirNode(context, outdoor);
+  if (auto engineExchanger = unitPart(context, *exchanger, outdoor, supplySide)) {
+    setField(*engineExchanger, "Supply Air Inlet Node Name", outdoor);
+    setField(*engineExchanger, "Supply Air Outlet Node Name", supplySide);
+    setField(*engineExchanger, "Exhaust Air Inlet Node Name", zoneExhaust);
+    setField(*engineExchanger, "Exhaust Air Outlet Node Name", exhaustSide);
+    context.add(*engineExchanger);
+  }
+  for (const auto& [fan, from, to] : {std::tuple{*supplyFan, supplySide, zoneInlet}, std::tuple{*exhaustFan, exhaustSide, relief}}) {
+    if (auto engineFan = unitPart(context, fan, from, to)) {
+      context.add(*engineFan);
+    }
+  }
+  const auto controller = model::detail::partOf(object, R::Controller);
+  if (const TranslationRow* controllerRow = controller ? rowForModelType(controller->iddObjectType()) : nullptr) {
+    IdfObject engineController = context.copied(*controller, *controllerRow, controllerRow->engineType);
+    completeForEngine(engineController);
+    context.add(engineController);
+  }
+  completeForEngine(engine);
+  context.add(engine);
 }
 
 void forwardRoomUnit(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {

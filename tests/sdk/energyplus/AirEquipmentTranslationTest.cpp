@@ -261,6 +261,10 @@ namespace {
     loopWith(model, "Heat Cool", named(heatCool, "Heat Cool Unit"));
     loopWith(model, "Cool Only", named(AirLoopHVACUnitaryCoolOnly(model), "Cool Only Unit"));
     loopWith(model, "Multi Speed", named(AirLoopHVACUnitaryHeatPumpAirToAirMultiSpeed(model), "Multi Speed Unit"));
+    AirLoopHVACUnitaryHeatPumpAirToAirMultiSpeed gasStages(model);
+    EXPECT_TRUE(gasStages.setHeatingCoil(named(CoilHeatingGasMultiStage(model), "Gas Stages")));
+    EXPECT_TRUE(gasStages.heatingCoil().cast<CoilHeatingGasMultiStage>().setParasiticGasLoad(120.0));
+    loopWith(model, "Gas Stage", named(gasStages, "Gas Stage Unit"));
     return model;
   }
 
@@ -277,6 +281,8 @@ namespace {
      "Air Outlet Node Name", 2},
     {"Multi Speed Unit", T::AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed,
      T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, "Air Inlet Node Name", "Air Outlet Node Name", 4},
+    {"Gas Stage Unit", T::AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed,
+     T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, "Air Inlet Node Name", "Air Outlet Node Name", 4},
   };
 
   // Follows the air from `from` through the engine's fans, coils and heat
@@ -286,11 +292,13 @@ namespace {
       {"Air Inlet Node Name", "Air Outlet Node Name"},
       {"Indoor Air Inlet Node Name", "Indoor Air Outlet Node Name"},
       {"Supply Air Inlet Node Name", "Supply Air Outlet Node Name"},
-      {"Exhaust Air Inlet Node Name", "Exhaust Air Outlet Node Name"}};
+      {"Exhaust Air Inlet Node Name", "Exhaust Air Outlet Node Name"},
+      {"Return Air Stream Node Name", "Mixed Air Node Name"}};
     std::vector<WorkspaceObject> parts;
     for (const auto type : {T::Fan_OnOff, T::Fan_ConstantVolume, T::Coil_Cooling_DX_SingleSpeed,
                             T::Coil_Cooling_DX_MultiSpeed, T::Coil_Heating_DX_SingleSpeed, T::Coil_Heating_DX_MultiSpeed,
-                            T::Coil_Heating_Fuel, T::Coil_Heating_Electric, T::HeatExchanger_AirToAir_SensibleAndLatent}) {
+                            T::Coil_Heating_Fuel, T::Coil_Heating_Electric, T::HeatExchanger_AirToAir_SensibleAndLatent,
+                            T::Coil_Heating_Gas_MultiStage, T::OutdoorAir_Mixer}) {
       for (const auto& object : engine.getObjectsByType(T(type))) {
         parts.push_back(object);
       }
@@ -361,6 +369,15 @@ TEST(AirEquipmentTranslation, unitarySystemsWriteTheirPartsInARowBetweenTheirLoo
     engine.getObjectByTypeAndName(T(T::AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed), "Multi Speed Unit").value();
   EXPECT_EQ(fieldOf(multi, "Number of Speeds for Heating"), "2");
   EXPECT_EQ(fieldOf(multi, "Supplemental Heating Coil Object Type"), "Coil:Heating:Electric");
+  // A multi-stage gas coil runs on as many stages as its unit has heating speeds.
+  const auto gasUnit =
+    engine.getObjectByTypeAndName(T(T::AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed), "Gas Stage Unit").value();
+  EXPECT_EQ(fieldOf(gasUnit, "Heating Coil Object Type"), "Coil:Heating:Gas:MultiStage");
+  const auto gas = engine.getObjectByTypeAndName(T(T::Coil_Heating_Gas_MultiStage), "Gas Stages").value();
+  EXPECT_EQ(fieldOf(gas, "Number of Stages"), fieldOf(gasUnit, "Number of Speeds for Heating"));
+  ASSERT_EQ(gas.numExtensibleGroups(), 2U);
+  EXPECT_EQ(groupField(gas, 1, "Stage Nominal Capacity"), "autosize");
+  EXPECT_EQ(fieldOf(gas, "Parasitic Gas Load"), "120");
 }
 
 TEST(AirEquipmentTranslation, aPrintedTranslationReadsBackEachUnitOnItsLoopWithItsParts) {
@@ -394,6 +411,99 @@ TEST(AirEquipmentTranslation, aPrintedTranslationReadsBackEachUnitOnItsLoopWithI
   const auto heatCool = back.getModelObjectByName<AirLoopHVACUnitaryCoolOnly>("Heat Cool Unit").value();
   ASSERT_TRUE(heatCool.heatingCoil());
   EXPECT_EQ(heatCool.fanPlacement(), "DrawThrough");
+  const auto gasUnit = back.getModelObjectByName<AirLoopHVACUnitaryHeatPumpAirToAirMultiSpeed>("Gas Stage Unit").value();
+  const auto gas = gasUnit.heatingCoil().optionalCast<CoilHeatingGasMultiStage>();
+  ASSERT_TRUE(gas);
+  EXPECT_EQ(gas->nameString(), "Gas Stages");
+  EXPECT_DOUBLE_EQ(gas->parasiticGasLoad(), 120.0);
+}
+
+namespace {
+
+  // A changeover-bypass unit on a loop of its own, its fan drawing through by the model's default.
+  Model bypassBuilding() {
+    Model model;
+    AirLoopHVACUnitaryHeatCoolVAVChangeoverBypass unit(model);
+    unit.supplyFan().setName("Bypass Fan");
+    EXPECT_TRUE(unit.setSupplyAirFlowRateDuringCoolingOperation(0.6));
+    EXPECT_TRUE(unit.setOutdoorAirFlowRateWhenNoCoolingorHeatingisNeeded(0.1));
+    EXPECT_TRUE(unit.setPriorityControlMode("CoolingPriority"));
+    loopWith(model, "Bypass", named(unit, "Bypass Unit"));
+    return model;
+  }
+
+}  // namespace
+
+TEST(AirEquipmentTranslation, aChangeoverBypassUnitMixesOutdoorAirIntoItsBypassedAirBeforeItsParts) {
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(bypassBuilding());
+  ASSERT_TRUE(forward.errors().empty()) << textOf(forward.errors());
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportOf(engine);
+  EXPECT_EQ(textOf(forward.warnings()).find("is left out"), std::string::npos) << textOf(forward.warnings());
+
+  const auto unit =
+    engine.getObjectByTypeAndName(T(T::AirLoopHVAC_UnitaryHeatCool_VAVChangeoverBypass), "Bypass Unit");
+  ASSERT_TRUE(unit) << textOf(forward.warnings());
+  EXPECT_EQ(fieldOf(*unit, "Cooling Supply Air Flow Rate"), "0.6");
+  EXPECT_EQ(fieldOf(*unit, "Heating Supply Air Flow Rate"), "autosize");
+  EXPECT_EQ(fieldOf(*unit, "No Load Outdoor Air Flow Rate"), "0.1");
+  EXPECT_EQ(fieldOf(*unit, "Priority Control Mode"), "CoolingPriority");
+  EXPECT_EQ(fieldOf(*unit, "Supply Air Fan Placement"), "DrawThrough");
+  EXPECT_FALSE(fieldOf(*unit, "Supply Air Fan Operating Mode Schedule Name").empty());
+  EXPECT_EQ(fieldOf(*unit, "Heating Coil Object Type"), "Coil:Heating:Fuel");
+  EXPECT_EQ(fieldOf(*unit, "Cooling Coil Object Type"), "Coil:Cooling:DX:SingleSpeed");
+
+  // The outdoor-air mixer takes the bypassed air as its return stream and outdoor air from the weather.
+  const auto mixer = engine.getObjectByTypeAndName(T(T::OutdoorAir_Mixer), fieldOf(*unit, "Outdoor Air Mixer Name"));
+  ASSERT_TRUE(mixer);
+  EXPECT_EQ(fieldOf(*mixer, "Return Air Stream Node Name"), fieldOf(*unit, "Bypass Duct Mixer Node Name"));
+  bool outdoor = false;
+  for (const auto& list : engine.getObjectsByType(T(T::OutdoorAir_NodeList))) {
+    for (const auto& group : list.extensibleGroups()) {
+      outdoor = outdoor || group.getString(0).value_or("") == fieldOf(*mixer, "Outdoor Air Stream Node Name");
+    }
+  }
+  EXPECT_TRUE(outdoor);
+  // From the bypass mixer through the mixer, the two coils and the fan last, to where the bypass splits off.
+  const auto [reached, passed] = airPath(engine, fieldOf(*unit, "Bypass Duct Mixer Node Name"));
+  EXPECT_EQ(reached, fieldOf(*unit, "Bypass Duct Splitter Node Name"));
+  EXPECT_EQ(passed, 4);
+  const auto fan = engine.getObjectByTypeAndName(T(T::Fan_ConstantVolume), "Bypass Fan").value();
+  EXPECT_EQ(fieldOf(fan, "Air Outlet Node Name"), reached);
+  EXPECT_NE(reached, fieldOf(*unit, "Air Outlet Node Name"));
+  // The loop's branch names the unit between its loop nodes.
+  bool listed = false;
+  for (const auto& branch : engine.getObjectsByType(T(T::Branch))) {
+    for (const auto& group : branch.extensibleGroups()) {
+      listed = listed
+               || (group.getString(0).value_or("") == "AirLoopHVAC:UnitaryHeatCool:VAVChangeoverBypass"
+                   && group.getString(2).value_or("") == fieldOf(*unit, "Air Inlet Node Name")
+                   && group.getString(3).value_or("") == fieldOf(*unit, "Air Outlet Node Name"));
+    }
+  }
+  EXPECT_TRUE(listed);
+}
+
+TEST(AirEquipmentTranslation, aPrintedTranslationReadsBackTheChangeoverBypassUnitOnItsLoopWithItsValues) {
+  const auto file = printedTranslation(bypassBuilding());
+  ASSERT_TRUE(file);
+  energyplus::ReverseTranslator reverse;
+  const Model back = reverse.translateWorkspace(Workspace(*file), nullptr, true);
+  EXPECT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+
+  const auto unit = back.getModelObjectByName<AirLoopHVACUnitaryHeatCoolVAVChangeoverBypass>("Bypass Unit");
+  ASSERT_TRUE(unit) << textOf(reverse.warnings());
+  ASSERT_TRUE(unit->airLoopHVAC());
+  EXPECT_EQ(unit->airLoopHVAC()->nameString(), "Bypass");
+  EXPECT_EQ(unit->supplyFan().nameString(), "Bypass Fan");
+  EXPECT_EQ(unit->supplyFan().iddObjectType(), T(T::VT_Fan_ConstantVolume));
+  EXPECT_EQ(unit->coolingCoil().iddObjectType(), T(T::VT_Coil_Cooling_DX_SingleSpeed));
+  EXPECT_EQ(unit->heatingCoil().iddObjectType(), T(T::VT_Coil_Heating_Gas));
+  EXPECT_FALSE(unit->heatingCoil().airLoopHVAC());
+  EXPECT_EQ(unit->supplyAirFlowRateDuringCoolingOperation(), std::optional<double>(0.6));
+  EXPECT_EQ(unit->outdoorAirFlowRateWhenNoCoolingorHeatingisNeeded(), std::optional<double>(0.1));
+  EXPECT_EQ(unit->priorityControlMode(), "CoolingPriority");
+  EXPECT_EQ(unit->fanPlacement(), "DrawThrough");
 }
 
 }  // namespace vantora::test

@@ -490,6 +490,36 @@ TEST(BeamAndRadiantTranslation, whatTheEngineCannotTakeIsLeftOutByName) {
   }
 }
 
+TEST(BeamAndRadiantTranslation, aCoilOfTheseUnitsThatSitsInNoUnitIsNamedAmongTheWarnings) {
+  Model model;
+  const std::vector<T::domain> coilTypes = {
+    T::VT_Coil_Heating_Water_Baseboard,
+    T::VT_Coil_Heating_Water_Baseboard_Radiant,
+    T::VT_Coil_Cooling_Water_Panel_Radiant,
+    T::VT_Coil_Cooling_CooledBeam,
+    T::VT_Coil_Cooling_FourPipeBeam,
+    T::VT_Coil_Heating_FourPipeBeam,
+    T::VT_Coil_Heating_LowTemperatureRadiant_ConstantFlow,
+    T::VT_Coil_Cooling_LowTemperatureRadiant_ConstantFlow,
+    T::VT_Coil_Heating_LowTemperatureRadiant_VariableFlow,
+    T::VT_Coil_Cooling_LowTemperatureRadiant_VariableFlow,
+  };
+  for (const auto type : coilTypes) {
+    add(model, type, "Loose " + T(type).valueName());
+  }
+  // Coils inside their units are written with them: no word about those.
+  named(ZoneHVACBaseboardConvectiveWater(model), "Held Baseboard").heatingCoil().setName("Held Coil");
+
+  energyplus::ForwardTranslator forward;
+  forward.translateModel(model);
+  const auto warnings = textOf(forward.warnings());
+  for (const auto type : coilTypes) {
+    const std::string named = T(type).valueDescription() + " 'Loose " + T(type).valueName() + "': it belongs to no unit";
+    EXPECT_NE(warnings.find(named), std::string::npos) << named << "\n" << warnings;
+  }
+  EXPECT_EQ(warnings.find("Held Coil"), std::string::npos) << warnings;
+}
+
 TEST(BeamAndRadiantTranslation, aVRFTerminalOnAnAirLoopIsRefusedByName) {
   Model model;
   AirLoopHVAC air = named(AirLoopHVAC(model), "Air");

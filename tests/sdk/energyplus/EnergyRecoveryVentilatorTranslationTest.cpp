@@ -1,0 +1,208 @@
+// Energy recovery ventilators written as engine input with their heat
+// exchanger, fans and controller, and read back as one unit owning its parts;
+// units holding a coil the engine does not get are left out with it.
+
+#include "LogText.hpp"
+#include "PrintedTranslation.hpp"
+#include "TranslationTestSupport.hpp"
+
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/energyplus/ReverseTranslator.hpp>
+#include <roriruveru/model/AirCoils.hpp>
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/ZoneHVACUnits.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace vantora::test {
+
+using namespace vantora::model;
+using T = IddObjectType;
+
+namespace {
+
+  // Two ventilators, one with a controller watching its own zone's humidity.
+  Model ventilatedBuilding() {
+    Model model;
+    ThermalZone office = named(ThermalZone(model), "Office");
+    ThermalZone lobby = named(ThermalZone(model), "Lobby");
+    auto controlled = named(ZoneHVACEnergyRecoveryVentilator(model), "Office ERV");
+    controlled.heatExchanger().setName("Office Exchanger");
+    controlled.supplyAirFan().setName("Office Supply Fan");
+    controlled.exhaustAirFan().setName("Office Exhaust Fan");
+    EXPECT_TRUE(controlled.setSupplyAirFlowRate(0.25));
+    auto controller = named(ZoneHVACEnergyRecoveryVentilatorController(model), "Office ERV Controller");
+    EXPECT_TRUE(controller.setTemperatureHighLimit(24.0));
+    EXPECT_TRUE(controller.setHumidistatControlZone(office));
+    EXPECT_TRUE(controlled.setController(controller));
+    EXPECT_TRUE(controlled.addToThermalZone(office));
+    auto plain = named(ZoneHVACEnergyRecoveryVentilator(model), "Lobby ERV");
+    EXPECT_TRUE(plain.addToThermalZone(lobby));
+    return model;
+  }
+
+  // The nodes a field names: the node itself, or the entries of the node list of that name.
+  std::vector<std::string> nodesNamed(const Workspace& engine, const std::string& name) {
+    if (const auto list = engine.getObjectByTypeAndName(T(T::NodeList), name)) {
+      std::vector<std::string> nodes;
+      for (const auto& group : list->extensibleGroups()) {
+        nodes.push_back(group.getString(0).value_or(""));
+      }
+      return nodes;
+    }
+    return {name};
+  }
+
+  bool isOutdoorAirNode(const Workspace& engine, const std::string& node) {
+    for (const auto& list : engine.getObjectsByType(T(T::OutdoorAir_NodeList))) {
+      for (const auto& group : list.extensibleGroups()) {
+        if (group.getString(0).value_or("") == node) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  bool contains(const std::vector<std::string>& nodes, const std::string& node) {
+    return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+  }
+
+}  // namespace
+
+TEST(EnergyRecoveryVentilatorTranslation, outdoorAirPassesTheExchangerAndSupplyFanIntoTheZoneAndZoneAirLeavesByTheOtherSide) {
+  const Model model = ventilatedBuilding();
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  ASSERT_TRUE(forward.errors().empty()) << textOf(forward.errors());
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportOf(engine);
+  EXPECT_EQ(textOf(forward.warnings()).find("is left out"), std::string::npos) << textOf(forward.warnings());
+
+  const auto unit = engine.getObjectByTypeAndName(T(T::ZoneHVAC_EnergyRecoveryVentilator), "Office ERV");
+  ASSERT_TRUE(unit) << textOf(forward.warnings());
+  EXPECT_EQ(fieldOf(*unit, "Heat Exchanger Name"), "Office Exchanger");
+  EXPECT_EQ(fieldOf(*unit, "Supply Air Fan Name"), "Office Supply Fan");
+  EXPECT_EQ(fieldOf(*unit, "Exhaust Air Fan Name"), "Office Exhaust Fan");
+  EXPECT_EQ(fieldOf(*unit, "Supply Air Flow Rate"), "0.25");
+  EXPECT_EQ(fieldOf(*unit, "Exhaust Air Flow Rate"), "autosize");
+
+  const auto exchanger =
+    engine.getObjectByTypeAndName(T(T::HeatExchanger_AirToAir_SensibleAndLatent), "Office Exchanger").value();
+  const auto supplyFan = engine.getObjectByTypeAndName(T(T::Fan_OnOff), "Office Supply Fan").value();
+  const auto exhaustFan = engine.getObjectByTypeAndName(T(T::Fan_OnOff), "Office Exhaust Fan").value();
+  const auto connections = engine.getObjectsByType(T(T::ZoneHVAC_EquipmentConnections));
+  const auto office = std::find_if(connections.begin(), connections.end(),
+                                   [](const auto& object) { return fieldOf(object, "Zone Name") == "Office"; });
+  ASSERT_NE(office, connections.end());
+  const auto zoneInlets = nodesNamed(engine, fieldOf(*office, "Zone Air Inlet Node or NodeList Name"));
+  const auto zoneExhausts = nodesNamed(engine, fieldOf(*office, "Zone Air Exhaust Node or NodeList Name"));
+
+  // Supply: outdoors -> exchanger -> supply fan -> zone.
+  EXPECT_TRUE(isOutdoorAirNode(engine, fieldOf(exchanger, "Supply Air Inlet Node Name")));
+  EXPECT_EQ(fieldOf(exchanger, "Supply Air Outlet Node Name"), fieldOf(supplyFan, "Air Inlet Node Name"));
+  EXPECT_TRUE(contains(zoneInlets, fieldOf(supplyFan, "Air Outlet Node Name")));
+  // Exhaust: zone -> exchanger -> exhaust fan -> outdoors.
+  EXPECT_TRUE(contains(zoneExhausts, fieldOf(exchanger, "Exhaust Air Inlet Node Name")));
+  EXPECT_EQ(fieldOf(exchanger, "Exhaust Air Outlet Node Name"), fieldOf(exhaustFan, "Air Inlet Node Name"));
+  EXPECT_FALSE(fieldOf(exhaustFan, "Air Outlet Node Name").empty());
+  EXPECT_FALSE(contains(zoneInlets, fieldOf(exhaustFan, "Air Outlet Node Name")));
+
+  // The zone's list names the unit like any other zone unit.
+  const auto list = engine.getObjectByTypeAndName(T(T::ZoneHVAC_EquipmentList),
+                                                  fieldOf(*office, "Zone Conditioning Equipment List Name"));
+  ASSERT_TRUE(list);
+  ASSERT_GE(list->numExtensibleGroups(), 1U);
+  EXPECT_EQ(list->getExtensibleGroup(0).getString(0).value_or(""), "ZoneHVAC:EnergyRecoveryVentilator");
+  EXPECT_EQ(list->getExtensibleGroup(0).getString(1).value_or(""), "Office ERV");
+
+  // The controller is written where its unit names it; a unit without one names none.
+  const auto controller =
+    engine.getObjectByTypeAndName(T(T::ZoneHVAC_EnergyRecoveryVentilator_Controller), fieldOf(*unit, "Controller Name"));
+  ASSERT_TRUE(controller);
+  EXPECT_EQ(controller->nameString(), "Office ERV Controller");
+  EXPECT_EQ(fieldOf(*controller, "Temperature High Limit"), "24");
+  EXPECT_EQ(fieldOf(*controller, "Humidistat Control Zone Name"), "Office");
+  const auto plain = engine.getObjectByTypeAndName(T(T::ZoneHVAC_EnergyRecoveryVentilator), "Lobby ERV");
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(fieldOf(*plain, "Controller Name"), "");
+  EXPECT_EQ(engine.getObjectsByType(T(T::ZoneHVAC_EnergyRecoveryVentilator_Controller)).size(), 1U);
+}
+
+TEST(EnergyRecoveryVentilatorTranslation, aPrintedTranslationReadsBackEachUnitInItsZoneOwningItsParts) {
+  const auto file = printedTranslation(ventilatedBuilding());
+  ASSERT_TRUE(file);
+  energyplus::ReverseTranslator reverse;
+  const Model back = reverse.translateWorkspace(Workspace(*file), nullptr, true);
+  EXPECT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+
+  const auto unit = back.getModelObjectByName<ZoneHVACEnergyRecoveryVentilator>("Office ERV");
+  ASSERT_TRUE(unit) << textOf(reverse.warnings());
+  ASSERT_TRUE(unit->thermalZone());
+  EXPECT_EQ(unit->thermalZone()->nameString(), "Office");
+  EXPECT_EQ(unit->heatExchanger().nameString(), "Office Exchanger");
+  EXPECT_EQ(unit->supplyAirFan().nameString(), "Office Supply Fan");
+  EXPECT_EQ(unit->exhaustAirFan().nameString(), "Office Exhaust Fan");
+  EXPECT_EQ(unit->supplyAirFlowRate(), std::optional<double>(0.25));
+  const auto controller = unit->controller();
+  ASSERT_TRUE(controller);
+  const auto typed = controller->cast<ZoneHVACEnergyRecoveryVentilatorController>();
+  EXPECT_EQ(typed.temperatureHighLimit(), std::optional<double>(24.0));
+  ASSERT_TRUE(typed.humidistatControlZone());
+  EXPECT_EQ(typed.humidistatControlZone()->nameString(), "Office");
+  // Its parts are its children, on no loop and in no zone of their own.
+  unsigned parts = 0;
+  for (const auto& child : unit->children()) {
+    if (const auto part = child.optionalCast<HVACComponent>()) {
+      EXPECT_FALSE(part->airLoopHVAC()) << part->nameString();
+      ++parts;
+    }
+  }
+  EXPECT_EQ(parts, 4U);
+
+  const auto plain = back.getModelObjectByName<ZoneHVACEnergyRecoveryVentilator>("Lobby ERV");
+  ASSERT_TRUE(plain);
+  ASSERT_TRUE(plain->thermalZone());
+  EXPECT_EQ(plain->thermalZone()->nameString(), "Lobby");
+  EXPECT_FALSE(plain->controller());
+}
+
+TEST(EnergyRecoveryVentilatorTranslation, aZoneUnitHoldingACoilTheEngineDoesNotGetIsLeftOutWithItsReason) {
+  Model model;
+  PlantLoop condenser = named(PlantLoop(model), "Condenser");
+  ThermalZone zone = named(ThermalZone(model), "Zone");
+  auto unit = named(ZoneHVACWaterToAirHeatPump(model), "Variable Speed WSHP");
+  auto cooling = named(CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit(model), "Variable Cooling");
+  auto heating = named(CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit(model), "Variable Heating");
+  ASSERT_TRUE(unit.setCoolingCoil(cooling));
+  ASSERT_TRUE(unit.setHeatingCoil(heating));
+  ASSERT_TRUE(unit.addToThermalZone(zone));
+  ASSERT_TRUE(condenser.addDemandBranchForComponent(cooling));
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  ASSERT_TRUE(forward.errors().empty()) << textOf(forward.errors());
+  EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportOf(engine);
+  const std::string warnings = textOf(forward.warnings());
+  // Each coil names why, and the unit that would name them is not written either.
+  for (const std::string coil : {"Variable Cooling", "Variable Heating"}) {
+    const auto at = warnings.find("'" + coil + "'");
+    ASSERT_NE(at, std::string::npos) << coil << ": " << warnings;
+    EXPECT_NE(warnings.find("speeds", at), std::string::npos) << warnings;
+  }
+  EXPECT_NE(warnings.find("'Variable Speed WSHP' is left out"), std::string::npos) << warnings;
+  EXPECT_TRUE(engine.getObjectsByType(T(T::ZoneHVAC_WaterToAirHeatPump)).empty());
+  for (const auto& list : engine.getObjectsByType(T(T::ZoneHVAC_EquipmentList))) {
+    for (const auto& group : list.extensibleGroups()) {
+      EXPECT_NE(group.getString(1).value_or(""), "Variable Speed WSHP");
+    }
+  }
+}
+
+}  // namespace vantora::test
