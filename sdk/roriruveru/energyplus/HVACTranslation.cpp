@@ -89,7 +89,7 @@ namespace {
                            && (row->forward == forwardHVACComponent || row->forward == forwardReheatTerminal
                                || row->forward == forwardWaterHeater || row->forward == forwardBeamTerminal
                                || row->forward == forwardInductionTerminal || row->forward == forwardPlantEquipment
-                               || row->forward == forwardUnitarySystem);
+                               || row->forward == forwardUnitarySystem || row->forward == forwardGroundHeatExchanger);
     // A beam without water is left out: its zone gets air straight from the loop.
     if (row != nullptr && row->forward == forwardBeamTerminal && whyNoWater(object)) {
       return std::nullopt;
