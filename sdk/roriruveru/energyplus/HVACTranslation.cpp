@@ -89,7 +89,7 @@ namespace {
                            && (row->forward == forwardHVACComponent || row->forward == forwardReheatTerminal
                                || row->forward == forwardWaterHeater || row->forward == forwardBeamTerminal
                                || row->forward == forwardInductionTerminal || row->forward == forwardPlantEquipment
-                               || row->forward == forwardUnitarySystem);
+                               || row->forward == forwardUnitarySystem || row->forward == forwardGroundHeatExchanger);
     // A beam without water is left out: its zone gets air straight from the loop.
     if (row != nullptr && row->forward == forwardBeamTerminal && whyNoWater(object)) {
       return std::nullopt;
@@ -903,7 +903,8 @@ namespace {
           continue;
         }
         auto first = members.front();
-        const bool added = supply ? loop.addSupplyBranchForComponent(first) : loop.addDemandBranchForComponent(first);
+        const bool added = supply ? loop.addSupplyBranchForComponent(first)
+                                  : loop.addDemandBranchForComponent(first, isTertiaryInlet(first));
         if (!added) {
           m_context.warn(describe(first) + " cannot take a branch of its plant loop; it is left off");
           continue;
@@ -918,6 +919,23 @@ namespace {
       if (!split.mixerOutlet.empty()) {
         placeAfter(outlet, components(split.mixerOutlet));
       }
+    }
+
+    // Whether the branch just read enters the component through its third
+    // pair of ports (a chiller's heat recovery), as its input names them.
+    bool isTertiaryInlet(const HVACComponent& component) const {
+      const TranslationRow* row = rowForModelType(component.iddObjectType());
+      const auto names = m_nodeNames.find({component.handle(), m_currentLoop});
+      if (row == nullptr || names == m_nodeNames.end()) {
+        return false;
+      }
+      for (const auto& [modelField, engineField] : row->renamedFields) {
+        if (modelField == "Tertiary Inlet Port") {
+          const auto object = m_context.workspace().getObjectByTypeAndName(row->engineType, component.nameString());
+          return object && istringEqual(getField(*object, engineField).value_or(""), names->second.first);
+        }
+      }
+      return false;
     }
 
     void readPlantLoop(const WorkspaceObject& engine) {

@@ -60,6 +60,8 @@ namespace {
       "Normalized Dimensionless Airflow Curve Name-Non-Stall Region",
       "Normalized Dimensionless Airflow Curve Name-Stall Region"},
      false},
+    {T::VT_Pipe_Indoor, {"Construction Name"}, false},
+    {T::VT_Pipe_Outdoor, {"Construction Name"}, false},
   };
 
   bool isEmptyField(const ModelObject& object, const char* field) {
@@ -117,6 +119,15 @@ std::optional<std::string> whyLeftOffItsBranch(const ModelObject& object) {
     }
     return std::nullopt;
   }
+  if (type == T::VT_CentralHeatPumpSystem) {
+    // The engine runs it only through its chiller-heater modules, which the model does not hold.
+    return std::string("it has no chiller-heater module");
+  }
+  if (type == T::VT_PlantComponent_TemperatureSource
+      && istringEqual(getField(object, "Temperature Specification Type").value_or(""), "Scheduled")
+      && isEmptyField(object, "Source Temperature Schedule Name")) {
+    return std::string("it is set to a scheduled temperature without its schedule");
+  }
   for (const auto& needs : plantNeeds) {
     if (type != IddObjectType(needs.modelType)) {
       continue;
@@ -156,6 +167,22 @@ void forwardPlantEquipment(ForwardContext& context, const ModelObject& object, c
     outdoor.setExtensibleGroups({{inlet}});
     context.add(outdoor);
   }
+  // A set-point control follows the set point on the outlet of the side the exchanger supplies.
+  if (engine.iddObjectType() == T::HeatExchanger_FluidToFluid
+      && getField(engine, "Control Type").value_or("").find("Setpoint") != std::string::npos
+      && getField(engine, "Heat Exchanger Setpoint Node Name").value_or("").empty()) {
+    setField(engine, "Heat Exchanger Setpoint Node Name", getField(engine, "Loop Supply Side Outlet Node Name").value_or(""));
+  }
+  // An outdoor pipe loses its heat to the outdoor air at a node of its own.
+  if (engine.iddObject().getFieldIndex("Ambient Temperature Outdoor Air Node Name")
+      && getField(engine, "Ambient Temperature Outdoor Air Node Name").value_or("").empty()) {
+    const std::string node = nodeOf(context, object, "Outdoor Air");
+    setField(engine, "Ambient Temperature Outdoor Air Node Name", node);
+    IdfObject outdoor(T::OutdoorAir_NodeList);
+    outdoor.setExtensibleGroups({{node}});
+    context.add(outdoor);
+  }
+  completeGroundHeatExchanger(context, object, engine);
   completeForEngine(engine);
   context.add(engine);
 }
@@ -186,6 +213,14 @@ void reversePlantEquipment(ReverseContext& context, const WorkspaceObject& objec
   IdfObject component(row.modelType);
   context.copyInto(object, component, withoutPorts(row));
   context.add(component);
+}
+
+void reverseCentralHeatPump(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  reversePlantEquipment(context, object, row);
+  if (const auto modules = object.numExtensibleGroups(); modules > 0) {
+    context.warn(describe(object) + " comes back without its " + std::to_string(modules)
+                 + " chiller-heater module set(s), which the model does not hold");
+  }
 }
 
 }  // namespace vantora::energyplus

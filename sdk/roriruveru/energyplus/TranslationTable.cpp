@@ -64,6 +64,8 @@ namespace {
   const Renames evaporativeCoolerPorts = {{"Inlet Port", "Water Inlet Node Name"},
                                           {"Outlet Port", "Water Outlet Node Name"}};
 
+  const Renames pipePorts = {{"Inlet Port", "Fluid Inlet Node Name"}, {"Outlet Port", "Fluid Outlet Node Name"}};
+
   const Renames indoorAirPorts = {{"Inlet Port", "Indoor Air Inlet Node Name"},
                                   {"Outlet Port", "Indoor Air Outlet Node Name"}};
 
@@ -559,6 +561,31 @@ const std::vector<TranslationRow>& translationRows() {
      reverseHVACComponent},
     {T::VT_HeaderedPumps_VariableSpeed, T::HeaderedPumps_VariableSpeed, ports, {}, forwardHVACComponent,
      reverseHVACComponent},
+    // The central heat pump on its cooling, source and heating loops; ground heat exchangers, pipes
+    {T::VT_CentralHeatPumpSystem, T::CentralHeatPumpSystem,
+     {{"Supply Inlet Port", "Cooling Loop Inlet Node Name"},
+      {"Supply Outlet Port", "Cooling Loop Outlet Node Name"},
+      {"Demand Inlet Port", "Source Loop Inlet Node Name"},
+      {"Demand Outlet Port", "Source Loop Outlet Node Name"},
+      {"Tertiary Inlet Port", "Heating Loop Inlet Node Name"},
+      {"Tertiary Outlet Port", "Heating Loop Outlet Node Name"}},
+     {}, forwardPlantEquipment, reverseCentralHeatPump},
+    {T::VT_CentralHeatPumpSystem, T::ChillerHeaterPerformance_Electric_EIR, {}, {}, forwardWithItsLoop,
+     reverseWithItsLoop},
+    {T::VT_GroundHeatExchanger_Vertical, T::GroundHeatExchanger_System, ports, {}, forwardGroundHeatExchanger,
+     reverseGroundHeatExchanger},
+    {T::VT_GroundHeatExchanger_Vertical, T::GroundHeatExchanger_Vertical_Properties, {}, {}, forwardWithItsLoop,
+     reverseWithItsLoop},
+    {T::VT_GroundHeatExchanger_Vertical, T::GroundHeatExchanger_Vertical_Array, {}, {}, forwardWithItsLoop,
+     reverseWithItsLoop},
+    {T::VT_GroundHeatExchanger_Vertical, T::GroundHeatExchanger_ResponseFactors, {}, {}, forwardWithItsLoop,
+     reverseWithItsLoop},
+    {T::VT_GroundHeatExchanger_Vertical, T::Site_GroundTemperature_Undisturbed_KusudaAchenbach, {}, {},
+     forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_GroundHeatExchanger_HorizontalTrench, T::GroundHeatExchanger_HorizontalTrench, ports, {},
+     forwardPlantEquipment, reversePlantEquipment},
+    {T::VT_Pipe_Indoor, T::Pipe_Indoor, pipePorts, {}, forwardPlantEquipment, reversePlantEquipment},
+    {T::VT_Pipe_Outdoor, T::Pipe_Outdoor, pipePorts, {}, forwardPlantEquipment, reversePlantEquipment},
   };
   return rows;
 }

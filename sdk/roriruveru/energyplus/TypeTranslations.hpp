@@ -154,6 +154,13 @@ void reverseWaterUseEquipment(ReverseContext& context, const WorkspaceObject& ob
 // the engine would refuse as the model holds it is left off its branch too.
 void forwardPlantEquipment(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reversePlantEquipment(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// A central heat pump, warned of the modules the model does not hold.
+void reverseCentralHeatPump(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// A vertical ground heat exchanger as the engine's system with its bore field and
+// ground; a trench's undisturbed ground.
+void forwardGroundHeatExchanger(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void completeGroundHeatExchanger(ForwardContext& context, const model::ModelObject& object, IdfObject& engine);
+void reverseGroundHeatExchanger(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 // Why the engine gets neither the object nor its branch entry, or empty.
 std::optional<std::string> whyLeftOffItsBranch(const model::ModelObject& object);
 // A stratified tank's model defaults and the heater set points the engine requires.

@@ -70,9 +70,14 @@ Mixer PlantLoop::supplyMixer() const {
 
 namespace {
 
-  bool addBranch(const HVACComponent& component, const PlantLoop& loop, bool supply) {
+  bool addBranch(const HVACComponent& component, const PlantLoop& loop, bool supply, bool tertiary = false) {
     const auto side = supply ? detail::Placement::PlantSupply : detail::Placement::PlantDemand;
-    const auto path = pathFor(component, side);
+    auto path = pathFor(component, side);
+    if (tertiary) {
+      const auto paths = detail::pathsOf(component.iddObjectType());
+      path = std::find(paths.begin(), paths.end(), "tertiary") == paths.end() ? std::nullopt
+                                                                               : std::optional<std::string>("tertiary");
+    }
     const auto impl = component.getImpl();
     // A unit's part joins here too, on its water side only.
     if (!path || impl->workspace() != loop.getImpl()->workspace()) {
@@ -127,8 +132,8 @@ bool PlantLoop::addSupplyBranchForComponent(HVACComponent component) {
   return addBranch(component, *this, true);
 }
 
-bool PlantLoop::addDemandBranchForComponent(HVACComponent component) {
-  const bool added = addBranch(component, *this, false);
+bool PlantLoop::addDemandBranchForComponent(HVACComponent component, bool tertiary) {
+  const bool added = addBranch(component, *this, false, tertiary);
   if (added) {
     detail::settleWaterCoilController(component.getImpl());
   }

@@ -25,7 +25,8 @@ class PlantLoop : public Loop
   // A new branch between the side's splitter and mixer holding the
   // component; false when it may not go on that side or is connected there.
   bool addSupplyBranchForComponent(HVACComponent component);
-  bool addDemandBranchForComponent(HVACComponent component);
+  // `tertiary`: through the component's third pair of ports (a chiller's heat recovery).
+  bool addDemandBranchForComponent(HVACComponent component, bool tertiary = false);
   // The component's branch leaves with the component.
   bool removeSupplyBranchWithComponent(HVACComponent component);
   bool removeDemandBranchWithComponent(HVACComponent component);
