@@ -136,7 +136,7 @@ EngineOutcome runChild(const ChildProcess& child, const std::function<void(const
   outcome.started = true;
 
   using Clock = std::chrono::steady_clock;
-  const std::optional<Clock::time_point> deadline =
+  std::optional<Clock::time_point> deadline =
     child.timeout ? std::optional<Clock::time_point>(Clock::now() + *child.timeout) : std::nullopt;
   LineSplitter lines(onLine);
   char buffer[4096];
@@ -175,12 +175,28 @@ EngineOutcome runChild(const ChildProcess& child, const std::function<void(const
     }
     lines.add(buffer, static_cast<std::size_t>(n));
   }
-  // The group goes with its leader: nothing the child started outlives it.
-  ::kill(-pid, SIGKILL);
-  if (!reaped) {
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  if (outcome.timedOut) {
+    ::kill(-pid, SIGKILL);
+  }
+  // The output has ended; the child itself may still take its time to go.
+  while (!reaped) {
+    const pid_t done = ::waitpid(pid, &status, deadline ? WNOHANG : 0);
+    if (done == pid) {
+      reaped = true;
+    } else if (done < 0 && errno != EINTR) {
+      break;
+    } else if (done == 0) {
+      if (Clock::now() >= *deadline) {
+        outcome.timedOut = true;
+        ::kill(-pid, SIGKILL);
+        deadline.reset();
+      } else {
+        ::poll(nullptr, 0, 10);
+      }
     }
   }
+  // Nothing the child started outlives it.
+  ::kill(-pid, SIGKILL);
   // What was written before the end is still in the pipe.
   ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
   for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {

@@ -156,7 +156,11 @@ class ScriptArgumentsFailure : public ScriptArgumentsTest, public ::testing::Wit
 
 TEST_P(ScriptArgumentsFailure, answersWithTheErrorAndIsNotCached) {
   const path folder = m_dir / "measures" / "broken";
-  writeScriptMeasure(folder, GetParam().mode);
+  std::string mode = GetParam().mode;
+  if (mode == "hang") {
+    mode += " " + toString(m_dir / "pids") + " 600";
+  }
+  writeScriptMeasure(folder, mode);
   const HttpReply reply = computeArguments(folder);
   EXPECT_EQ(422, reply.status);
   EXPECT_NE(reply.body.find(GetParam().expectedBody), std::string::npos) << reply.body;
@@ -169,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
   ::testing::Values(FailingCode{"raises", "raise", "NameError: undefined local variable or method `foo'"},
                     FailingCode{"crashes", "kill", "was ended by signal 9"},
                     FailingCode{"answersNonsense", "bad-json", "not a JSON object"},
-                    FailingCode{"hangs", "hang /dev/null", "did not finish within 3 s"}),
+                    FailingCode{"hangs", "hang", "did not finish within 3 s"}),
   [](const ::testing::TestParamInfo<FailingCode>& info) { return std::string(info.param.name); });
 
 TEST_F(ScriptArgumentsTest, builtInMeasuresAndMeasuresWithoutAnInterpreterAnswerFromMeasureXml) {

@@ -17,7 +17,7 @@ namespace vantora::test {
 
 namespace {
 
-  // Modes: success, bad-model, fail, na, raise, hang PIDFILE, kill, no-answer, bad-json, exit.
+  // Modes: success, bad-model, fail, na, raise, hang PIDFILE SECONDS, kill, no-answer, bad-json, exit.
   const char* const pythonHost = R"PY(import json, os, signal, subprocess, sys, time
 
 with open(sys.argv[-1]) as f:
@@ -78,7 +78,7 @@ elif mode == "raise":
         answer({"ok": False, "result": "Fail", "info": [], "warnings": [], "errors": [],
                 "initial_condition": None, "final_condition": None, "values": [], "error": message})
 elif mode == "hang":
-    sleeper = subprocess.Popen(["sleep", "600"])
+    sleeper = subprocess.Popen(["sleep", words[2]])
     with open(words[1] + ".tmp", "w") as f:
         f.write("%d %d" % (os.getpid(), sleeper.pid))
     os.rename(words[1] + ".tmp", words[1])
@@ -205,6 +205,22 @@ QMXMeasure writeScriptMeasure(const path& folder, const std::string& mode, const
     throw std::runtime_error("cannot read the stand-in measure in " + folder.string());
   }
   return *measure;
+}
+
+bool anyProcessRuns(const std::string& argument) {
+  boost::system::error_code ec;
+  for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) {
+      continue;
+    }
+    std::ifstream in((it->path() / "cmdline").string());
+    const std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (cmdline.find(argument) != std::string::npos && !processGone(std::stol(name))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 bool processGone(long pid) {

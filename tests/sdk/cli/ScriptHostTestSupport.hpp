@@ -41,6 +41,8 @@ QMXMeasure writeScriptMeasure(const path& folder, const std::string& mode,
 
 // Whether the process is gone (or only waits to be reaped).
 bool processGone(long pid);
+// Whether a live process has `argument` on its command line.
+bool anyProcessRuns(const std::string& argument);
 
 }  // namespace vantora::test
 

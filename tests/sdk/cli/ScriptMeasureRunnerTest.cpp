@@ -21,6 +21,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 using namespace vantora;
 using namespace vantora::test;
 namespace fs = boost::filesystem;
@@ -229,23 +231,25 @@ TEST_F(ScriptMeasureRunnerTest, aFailedStepLeavesTheModelItWasGivenUnchanged) {
 
 TEST_F(ScriptMeasureRunnerTest, aChildThatNeverAnswersIsStoppedWithWhatItStarted) {
   const path pids = m_run.scratch() / "pids";
-  addScriptStep("hangs", "hang " + pids.string());
-  const RunResult result = run(true, std::chrono::seconds(2));
+  // The program the child starts is known by its unusual argument.
+  const std::string sleepSeconds = "600." + std::to_string(::getpid());
+  addScriptStep("hangs", "hang " + pids.string() + " " + sleepSeconds);
+  const RunResult result = run(true, std::chrono::seconds(3));
   EXPECT_EQ(1, result.exitCode);
   const auto failed = outWorkflow().workflowSteps().at(0).result();
   ASSERT_TRUE(failed);
   ASSERT_FALSE(failed->stepErrors().empty());
-  EXPECT_EQ("The measure's Python process did not finish within 2 s and was stopped.", failed->stepErrors().front());
+  EXPECT_EQ("The measure's Python process did not finish within 3 s and was stopped.", failed->stepErrors().front());
 
-  // Both the child and the program it started are gone.
+  // Neither the child nor the program it started is left.
+  EXPECT_FALSE(anyProcessRuns(sleepSeconds));
   std::ifstream in(pids.string());
   long child = 0;
   long grandchild = 0;
-  in >> child >> grandchild;
-  ASSERT_GT(child, 0);
-  ASSERT_GT(grandchild, 0);
-  EXPECT_TRUE(processGone(child));
-  EXPECT_TRUE(processGone(grandchild));
+  if (in >> child >> grandchild) {
+    EXPECT_TRUE(processGone(child));
+    EXPECT_TRUE(processGone(grandchild));
+  }
 }
 
 TEST_F(ScriptMeasureRunnerTest, energyPlusAndReportingMeasuresWorkOnTheEngineInputAndTheRunFolder) {

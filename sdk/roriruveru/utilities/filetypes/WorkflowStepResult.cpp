@@ -41,7 +41,8 @@ namespace {
     if (!(held.isBool() || held.isNumeric() || held.isString())) {
       return false;
     }
-    return !value.isMember("units") || value["units"].isString();
+    return (!value.isMember("units") || value["units"].isString())
+           && (!value.isMember("type") || value["type"].isString());
   }
 
 }  // namespace
@@ -142,8 +143,10 @@ bool WorkflowStepResult::addStepValue(const Json::Value& value) {
   Json::Value kept(Json::objectValue);
   kept["name"] = value["name"];
   kept["value"] = value["value"];
-  if (value.isMember("units")) {
-    kept["units"] = value["units"];
+  for (const char* key : {"type", "units"}) {
+    if (value.isMember(key)) {
+      kept[key] = value[key];
+    }
   }
   m_values.push_back(kept);
   return true;

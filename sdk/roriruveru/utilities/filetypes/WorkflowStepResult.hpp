@@ -39,7 +39,7 @@ class WorkflowStepResult
   const std::vector<std::string>& stepErrors() const { return m_errors; }
   const std::vector<std::string>& stepWarnings() const { return m_warnings; }
   const std::vector<std::string>& stepInfo() const { return m_info; }
-  // Each {"name", "value": bool, number or text, "units"?}.
+  // Each {"name", "value": bool, number or text, "type"?, "units"?}.
   const std::vector<Json::Value>& stepValues() const { return m_values; }
   // Date-time texts, ISO 8601 in UTC ("2024-05-01T13:45:00Z").
   boost::optional<std::string> startedAt() const { return m_startedAt; }
