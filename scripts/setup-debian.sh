@@ -17,8 +17,8 @@ packages=(
   libboost-dev libboost-filesystem-dev libboost-system-dev libboost-regex-dev
   libboost-date-time-dev libboost-program-options-dev
   libjsoncpp-dev libpugixml-dev libcpprest-dev libssl-dev zlib1g-dev libsqlite3-dev
-  # measure scripts: the SWIG bindings of the SDK for Ruby and Python
-  ruby ruby-dev python3-dev swig
+  # measure scripts: the interpreters and the SWIG bindings of the SDK for Ruby and Python
+  ruby ruby-dev python3 python3-dev swig
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # three.js under node: the 3-D preview's scene is loaded by the real ObjectLoader

@@ -30,8 +30,12 @@ class MeasureContext
   Workspace* workspace = nullptr;     // EnergyPlus measures
   path runDir;                        // reporting measures read from here
   path reportsDir;                    // and write their reports here
+  // Takes what a measure's script writes to its standard output and error.
+  std::function<void(const std::string&)> output;
 
   const QMXMeasure& measure() const { return m_measure; }
+  const MeasureStep& step() const { return m_step; }
+  WorkflowStepResult& result() { return m_result; }
   // The step's value, else the default in measure.xml, as text ("true", "0.4", "South").
   std::optional<std::string> argument(const std::string& name) const;
   bool boolArgument(const std::string& name, bool fallback) const;
@@ -76,7 +80,7 @@ class MeasureScriptRunner
   virtual bool run(MeasureContext& context) const = 0;
 };
 
-// No interpreter ships yet, so every script is refused.
+// Refuses every script: for runs that must stay within the built-in measures.
 class NoMeasureScripts : public MeasureScriptRunner
 {
  public:

@@ -2,19 +2,89 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #ifdef __linux__
 #  include <sys/prctl.h>
 #endif
 
+extern char** environ;
+
 namespace vantora::cli {
 
-EngineOutcome runEngine(const path& program, const std::vector<std::string>& arguments, const path& workingDir,
-                        const std::function<void(const std::string&)>& onLine) {
+namespace {
+
+  // Splits what the child writes into lines.
+  class LineSplitter
+  {
+   public:
+    explicit LineSplitter(const std::function<void(const std::string&)>& onLine) : m_onLine(onLine) {}
+
+    void add(const char* data, std::size_t size) {
+      m_pending.append(data, size);
+      std::size_t end;
+      while ((end = m_pending.find('\n')) != std::string::npos) {
+        std::string line = m_pending.substr(0, end);
+        if (!line.empty() && line.back() == '\r') {
+          line.pop_back();
+        }
+        m_onLine(line);
+        m_pending.erase(0, end + 1);
+      }
+    }
+
+    void finish() {
+      if (!m_pending.empty()) {
+        m_onLine(m_pending);
+        m_pending.clear();
+      }
+    }
+
+   private:
+    const std::function<void(const std::string&)>& m_onLine;
+    std::string m_pending;
+  };
+
+  std::vector<std::string> environmentWith(const std::map<std::string, std::string>& overrides) {
+    std::vector<std::string> result;
+    for (char** entry = environ; entry && *entry; ++entry) {
+      const std::string text = *entry;
+      const std::string name = text.substr(0, text.find('='));
+      if (overrides.find(name) == overrides.end()) {
+        result.push_back(text);
+      }
+    }
+    for (const auto& [name, value] : overrides) {
+      result.push_back(name + "=" + value);
+    }
+    return result;
+  }
+
+  std::vector<char*> pointersTo(std::vector<std::string>& words) {
+    std::vector<char*> pointers;
+    for (auto& word : words) {
+      pointers.push_back(word.data());
+    }
+    pointers.push_back(nullptr);
+    return pointers;
+  }
+
+  void recordStatus(int status, EngineOutcome& outcome) {
+    if (WIFEXITED(status)) {
+      outcome.exitCode = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+      outcome.signal = WTERMSIG(status);
+    }
+  }
+
+}  // namespace
+
+EngineOutcome runChild(const ChildProcess& child, const std::function<void(const std::string&)>& onLine) {
   EngineOutcome outcome;
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) {
@@ -23,14 +93,12 @@ EngineOutcome runEngine(const path& program, const std::vector<std::string>& arg
   }
   // Everything the child needs is made before the child starts: it shares the
   // runner's memory until it execs, so it only makes plain system calls.
-  std::vector<std::string> words = {program.string()};
-  words.insert(words.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (auto& word : words) {
-    argv.push_back(word.data());
-  }
-  argv.push_back(nullptr);
-  const std::string dir = workingDir.string();
+  std::vector<std::string> words = {child.program.string()};
+  words.insert(words.end(), child.arguments.begin(), child.arguments.end());
+  std::vector<char*> argv = pointersTo(words);
+  std::vector<std::string> environment = environmentWith(child.environment);
+  std::vector<char*> envp = pointersTo(environment);
+  const std::string dir = child.workingDir.string();
   const pid_t parent = ::getpid();
 
   // vfork rather than fork: a fork of a runner holding a large model costs
@@ -50,6 +118,7 @@ EngineOutcome runEngine(const path& program, const std::vector<std::string>& arg
       ::_exit(127);  // the runner ended before the signal was armed
     }
 #endif
+    ::setpgid(0, 0);
     ::dup2(fds[1], STDOUT_FILENO);
     ::dup2(fds[1], STDERR_FILENO);
     const int devNull = ::open("/dev/null", O_RDONLY);
@@ -59,16 +128,44 @@ EngineOutcome runEngine(const path& program, const std::vector<std::string>& arg
     if (::chdir(dir.c_str()) != 0) {
       ::_exit(127);
     }
-    ::execv(argv[0], argv.data());
+    ::execve(argv[0], argv.data(), envp.data());
     ::_exit(127);
   }
   (void)parent;
   ::close(fds[1]);
   outcome.started = true;
 
-  std::string pending;
+  using Clock = std::chrono::steady_clock;
+  std::optional<Clock::time_point> deadline =
+    child.timeout ? std::optional<Clock::time_point>(Clock::now() + *child.timeout) : std::nullopt;
+  LineSplitter lines(onLine);
   char buffer[4096];
+  bool reaped = false;
+  int status = 0;
   for (;;) {
+    int wait = 1000;
+    if (deadline) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - Clock::now()).count();
+      if (left <= 0) {
+        outcome.timedOut = true;
+        break;
+      }
+      wait = static_cast<int>(std::min<long long>(left, 1000));
+    }
+    pollfd fd{fds[0], POLLIN, 0};
+    const int ready = ::poll(&fd, 1, wait);
+    if (ready < 0 && errno != EINTR) {
+      break;
+    }
+    if (ready <= 0) {
+      // Something the child left behind may hold the pipe open after the
+      // child itself has gone; the child's end is the end.
+      if (::waitpid(pid, &status, WNOHANG) == pid) {
+        reaped = true;
+        break;
+      }
+      continue;
+    }
     const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) {
       continue;
@@ -76,31 +173,70 @@ EngineOutcome runEngine(const path& program, const std::vector<std::string>& arg
     if (n <= 0) {
       break;
     }
-    pending.append(buffer, static_cast<std::size_t>(n));
-    std::size_t end;
-    while ((end = pending.find('\n')) != std::string::npos) {
-      std::string line = pending.substr(0, end);
-      if (!line.empty() && line.back() == '\r') {
-        line.pop_back();
+    lines.add(buffer, static_cast<std::size_t>(n));
+  }
+  if (outcome.timedOut) {
+    ::kill(-pid, SIGKILL);
+  }
+  // The output has ended; the child itself may still take its time to go.
+  while (!reaped) {
+    const pid_t done = ::waitpid(pid, &status, deadline ? WNOHANG : 0);
+    if (done == pid) {
+      reaped = true;
+    } else if (done < 0 && errno != EINTR) {
+      break;
+    } else if (done == 0) {
+      if (Clock::now() >= *deadline) {
+        outcome.timedOut = true;
+        ::kill(-pid, SIGKILL);
+        deadline.reset();
+      } else {
+        ::poll(nullptr, 0, 10);
       }
-      onLine(line);
-      pending.erase(0, end + 1);
     }
   }
-  if (!pending.empty()) {
-    onLine(pending);
+  // Nothing the child started outlives it.
+  ::kill(-pid, SIGKILL);
+  // What was written before the end is still in the pipe.
+  ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;) {
+    lines.add(buffer, static_cast<std::size_t>(n));
   }
+  lines.finish();
   ::close(fds[0]);
-
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(status)) {
-    outcome.exitCode = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    outcome.signal = WTERMSIG(status);
-  }
+  recordStatus(status, outcome);
   return outcome;
+}
+
+EngineOutcome runEngine(const path& program, const std::vector<std::string>& arguments, const path& workingDir,
+                        const std::function<void(const std::string&)>& onLine) {
+  ChildProcess child;
+  child.program = program;
+  child.arguments = arguments;
+  child.workingDir = workingDir;
+  return runChild(child, onLine);
+}
+
+std::optional<path> findExecutable(const std::string& name) {
+  if (name.empty()) {
+    return std::nullopt;
+  }
+  if (name.find('/') != std::string::npos) {
+    return ::access(name.c_str(), X_OK) == 0 ? std::optional<path>(toPath(name)) : std::nullopt;
+  }
+  const char* searched = std::getenv("PATH");
+  const std::string dirs = searched ? searched : "/usr/local/bin:/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= dirs.size()) {
+    const std::size_t end = std::min(dirs.find(':', start), dirs.size());
+    const std::string dir = dirs.substr(start, end - start);
+    const std::string candidate = (dir.empty() ? std::string(".") : dir) + "/" + name;
+    if (::access(candidate.c_str(), X_OK) == 0) {
+      return toPath(candidate);
+    }
+    start = end + 1;
+  }
+  return std::nullopt;
 }
 
 }  // namespace vantora::cli

@@ -1,13 +1,18 @@
 #ifndef SDK_CLI_ENGINEPROCESS_HPP
 #define SDK_CLI_ENGINEPROCESS_HPP
 
-// Runs the simulation engine as a child: its standard output and error come
-// back line by line, and it never outlives the runner (on Linux the kernel
-// ends it when the runner goes, however the runner ends).
+// Runs a program as a child (the simulation engine, a measure's interpreter):
+// its standard output and error come back line by line, and it never outlives
+// the runner (on Linux the kernel ends it when the runner goes, however the
+// runner ends). The child leads a process group of its own, so that a time-out
+// ends whatever it started too.
 
 #include <roriruveru/utilities/core/Path.hpp>
 
+#include <chrono>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +24,30 @@ struct EngineOutcome
   std::string startError;  // why it did not start
   int exitCode = -1;       // when it exited
   int signal = 0;          // when a signal ended it
+  bool timedOut = false;   // ended by the runner when its time was up
 };
 
-// `program` runs with `arguments` in `workingDir`; `onLine` gets each line
-// it writes, without the line end.
+struct ChildProcess
+{
+  path program;
+  std::vector<std::string> arguments;
+  path workingDir;
+  // Set in the child's environment on top of the runner's own.
+  std::map<std::string, std::string> environment;
+  // Without one the child may take as long as it likes.
+  std::optional<std::chrono::milliseconds> timeout;
+};
+
+// `onLine` gets each line the child writes, without the line end.
+EngineOutcome runChild(const ChildProcess& child, const std::function<void(const std::string&)>& onLine);
+
+// `program` runs with `arguments` in `workingDir`, for as long as it takes.
 EngineOutcome runEngine(const path& program, const std::vector<std::string>& arguments, const path& workingDir,
                         const std::function<void(const std::string&)>& onLine);
+
+// The executable `name` on PATH (or `name` itself when it holds a slash and
+// is executable); empty when there is none.
+std::optional<path> findExecutable(const std::string& name);
 
 }  // namespace vantora::cli
 

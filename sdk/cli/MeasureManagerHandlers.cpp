@@ -1,11 +1,14 @@
 #include "MeasureManagerHandlers.hpp"
 
+#include <roriruveru/utilities/core/Checksum.hpp>
 #include <roriruveru/utilities/core/Json.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
 
 #include <json/json.h>
 
 #include <boost/filesystem.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 namespace fs = boost::filesystem;
@@ -126,9 +129,51 @@ namespace {
     return stamp;
   }
 
+  // What tells a changed measure folder: every file's name, size and time.
+  std::string folderStampOf(const path& folder) {
+    std::error_code ec;
+    std::vector<std::string> entries;
+    const std::filesystem::path root(folder.native());
+    for (std::filesystem::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code fileError;
+      if (!it->is_regular_file(fileError)) {
+        continue;
+      }
+      const auto size = it->file_size(fileError);
+      const auto time = it->last_write_time(fileError).time_since_epoch().count();
+      entries.push_back(it->path().lexically_relative(root).string() + "\t" + std::to_string(size) + "\t"
+                        + std::to_string(time));
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string stamp;
+    for (const auto& entry : entries) {
+      stamp += entry + "\n";
+    }
+    return stamp;
+  }
+
+  // The arguments a child answered, each an object with a name and a type.
+  bool wellFormedArguments(const Json::Value& arguments) {
+    if (!arguments.isArray()) {
+      return false;
+    }
+    for (const auto& argument : arguments) {
+      if (!argument.isObject() || !argument["name"].isString() || !argument["type"].isString()) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+  // A measure whose code failed: the reply carries the failure's own words,
+  // which the application shows as the measure's error.
+  constexpr int kMeasureFailed = 422;
+
 }  // namespace
 
-MeasureManagerHandlers::MeasureManagerHandlers(LocalQMX& library) : m_library(library) {}
+MeasureManagerHandlers::MeasureManagerHandlers(LocalQMX& library, const MeasureHost* scripts,
+                                               const BuiltInMeasures* builtIns)
+  : m_library(library), m_scripts(scripts), m_builtIns(builtIns) {}
 
 HttpReply MeasureManagerHandlers::handle(const std::string& method, const std::string& target,
                                          const std::string& body) {
@@ -230,6 +275,8 @@ HttpReply MeasureManagerHandlers::updateMeasures(const Json::Value& request) {
 
 HttpReply MeasureManagerHandlers::reset() {
   m_measures.clear();
+  m_arguments.clear();
+  m_checkedModels.clear();
   return jsonReply(Json::Value(Json::objectValue));
 }
 
@@ -242,19 +289,112 @@ HttpReply MeasureManagerHandlers::computeArguments(const Json::Value& request) {
   if (!request["vtm_path"].isNull() && !request["vtm_path"].isString()) {
     return errorReply(400, "\"vtm_path\" must be a text");
   }
-  const QMXMeasure& measure = measureIn(*folder, false);
+  const QMXMeasure measure = measureIn(*folder, false);
   if (measure.error()) {
     return errorReply(400, *measure.error());
   }
   Json::Value value = measureSummary(measure);
   value["description"] = measure.description();
   value["modeler_description"] = measure.modelerDescription();
+  const bool builtIn = m_builtIns && m_builtIns->find(measure.uid());
+  if (m_scripts && !builtIn && !m_scripts->refusal(measure)) {
+    boost::optional<path> model;
+    if (request["vtm_path"].isString() && !request["vtm_path"].asString().empty()) {
+      model = toPath(request["vtm_path"].asString());
+    }
+    Json::Value arguments;
+    if (!scriptArguments(measure, model, arguments, error)) {
+      return error;
+    }
+    value["arguments"] = arguments;
+    return jsonReply(value);
+  }
   Json::Value arguments(Json::arrayValue);
   for (const auto& argument : measure.arguments()) {
     arguments.append(argumentJson(argument));
   }
   value["arguments"] = arguments;
   return jsonReply(value);
+}
+
+std::optional<std::string> MeasureManagerHandlers::checkModel(const path& file, std::string& stamp) {
+  boost::system::error_code ec;
+  if (!file.is_absolute() || !fs::is_regular_file(file, ec)) {
+    return "cannot find the model '" + toString(file) + "'";
+  }
+  try {
+    stamp = std::to_string(fs::file_size(file, ec)) + ":" + std::to_string(fs::last_write_time(file, ec)) + ":"
+            + checksum(file);
+  } catch (const std::exception& e) {
+    return "cannot read the model '" + toString(file) + "': " + e.what();
+  }
+  const auto checked = m_checkedModels.find(file);
+  if (checked != m_checkedModels.end() && checked->second == stamp) {
+    return std::nullopt;
+  }
+  vtversion::VersionTranslator translator;
+  translator.setAllowNewerVersions(false);
+  if (!translator.loadModel(file)) {
+    std::string reasons;
+    for (const auto& message : translator.errors()) {
+      reasons += (reasons.empty() ? "" : "; ") + message.logMessage();
+    }
+    return "the model '" + toString(file) + "' cannot be loaded: " + (reasons.empty() ? "unknown error" : reasons);
+  }
+  m_checkedModels[file] = stamp;
+  return std::nullopt;
+}
+
+bool MeasureManagerHandlers::scriptArguments(const QMXMeasure& measure, const boost::optional<path>& model,
+                                             Json::Value& arguments, HttpReply& error) {
+  // An EnergyPlus measure works on the engine's input, which the server does not have.
+  const bool usesModel = model && measure.measureType() != MeasureType::EnergyPlusMeasure;
+  std::string modelStamp;
+  if (usesModel) {
+    if (const auto why = checkModel(*model, modelStamp)) {
+      error = errorReply(400, *why);
+      return false;
+    }
+  }
+  const path folder = completeAndNormalize(measure.directory());
+  const std::string folderStamp = folderStampOf(folder);
+  const auto cached = m_arguments.find(folder);
+  if (cached != m_arguments.end() && cached->second.folderStamp == folderStamp
+      && cached->second.modelStamp == modelStamp) {
+    arguments = cached->second.arguments;
+    return true;
+  }
+
+  ScratchFolder scratch("vantora-arguments");
+  if (!scratch.ok()) {
+    error = errorReply(500, "cannot make a scratch folder");
+    return false;
+  }
+  Json::Value request = MeasureHost::request("arguments", measure);
+  if (usesModel) {
+    request["model_path"] = toString(*model);
+  }
+  const HostAnswer host =
+    m_scripts->call(measure, request, scratch.path(), scratch.path(), m_scripts->settings().argumentsTimeout);
+  if (!host.answer) {
+    error = errorReply(kMeasureFailed, host.failure);
+    return false;
+  }
+  const Json::Value& answer = *host.answer;
+  if (!(answer["ok"].isBool() && answer["ok"].asBool())) {
+    const std::string why = answer["error"].isString() && !answer["error"].asString().empty()
+                              ? answer["error"].asString()
+                              : "the measure's arguments could not be computed";
+    error = errorReply(kMeasureFailed, why);
+    return false;
+  }
+  if (!wellFormedArguments(answer["arguments"])) {
+    error = errorReply(kMeasureFailed, "the measure's arguments came back malformed (each needs a name and a type)");
+    return false;
+  }
+  arguments = answer["arguments"];
+  m_arguments[folder] = CachedArguments{folderStamp, modelStamp, arguments};
+  return true;
 }
 
 const QMXMeasure& MeasureManagerHandlers::measureIn(const path& folder, bool forceReload) {

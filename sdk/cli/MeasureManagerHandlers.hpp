@@ -2,9 +2,15 @@
 #define SDK_CLI_MEASUREMANAGERHANDLERS_HPP
 
 // The requests of the measure-manager server, answered without any network:
-// the server hands each request here and sends back the reply. Arguments are
-// read from the measures' own measure.xml files; loaded measures are kept
-// until /reset, a forced reload, or a change of their measure.xml.
+// the server hands each request here and sends back the reply. A script
+// measure's arguments come from its own code, run in a child interpreter
+// against the model named by vtm_path; a built-in measure's, or any measure's
+// while no interpreter can run it, from its measure.xml. Loaded measures are
+// kept until /reset, a forced reload, or a change of their measure.xml;
+// computed arguments until the measure folder or the model changes.
+
+#include "BuiltInMeasures.hpp"
+#include "MeasureHost.hpp"
 
 #include <roriruveru/utilities/core/Path.hpp>
 #include <roriruveru/utilities/qmx/LocalQMX.hpp>
@@ -30,8 +36,11 @@ struct HttpReply
 class MeasureManagerHandlers
 {
  public:
-  // `library` is the local library that /qmx_measures lists; it must outlive the handlers.
-  explicit MeasureManagerHandlers(LocalQMX& library);
+  // `library` is the local library that /qmx_measures lists. Without `scripts`
+  // every measure's arguments come from its measure.xml. All three must
+  // outlive the handlers.
+  explicit MeasureManagerHandlers(LocalQMX& library, const MeasureHost* scripts = nullptr,
+                                  const BuiltInMeasures* builtIns = nullptr);
 
   // `target` is the request's path, with an optional query that is ignored.
   HttpReply handle(const std::string& method, const std::string& target, const std::string& body);
@@ -51,6 +60,15 @@ class MeasureManagerHandlers
     XmlStamp stamp;
   };
 
+  // Arguments computed by a measure's code, kept while neither the measure's
+  // folder nor the model changes.
+  struct CachedArguments
+  {
+    std::string folderStamp;
+    std::string modelStamp;
+    Json::Value arguments;
+  };
+
   HttpReply status() const;
   HttpReply qmxMeasures();
   HttpReply updateMeasures(const Json::Value& request);
@@ -59,9 +77,19 @@ class MeasureManagerHandlers
 
   // The measure in `folder`, from the cache while its measure.xml is unchanged.
   const QMXMeasure& measureIn(const path& folder, bool forceReload);
+  // The child's arguments of `measure` against `model`, or the reply that says why there are none.
+  bool scriptArguments(const QMXMeasure& measure, const boost::optional<path>& model, Json::Value& arguments,
+                       HttpReply& error);
+  // Why the model at `file` cannot be loaded, or empty; `stamp` tells its contents.
+  std::optional<std::string> checkModel(const path& file, std::string& stamp);
 
   LocalQMX& m_library;
+  const MeasureHost* m_scripts;
+  const BuiltInMeasures* m_builtIns;
   std::map<path, CachedMeasure> m_measures;
+  std::map<path, CachedArguments> m_arguments;
+  // Models found loadable, by their stamp.
+  std::map<path, std::string> m_checkedModels;
 };
 
 }  // namespace vantora::cli

@@ -23,7 +23,7 @@ namespace {
     return kUsageError;
   }
 
-  int runMeasureServer(const std::vector<std::string>& args) {
+  int runMeasureServer(const std::vector<std::string>& args, const BuiltInMeasures& builtIns) {
     if (args.size() != 2 || (args[0] != "-s" && args[0] != "--start_server")) {
       return usageError("'measure' takes -s and a port");
     }
@@ -33,7 +33,8 @@ namespace {
     if (ec != std::errc() || ptr != text.data() + text.size() || port == 0 || port > 65535) {
       return usageError("'" + text + "' is no port number");
     }
-    MeasureManagerHandlers handlers(LocalQMX::instance());
+    const MeasureHost scripts(MeasureHostSettings::standard());
+    MeasureManagerHandlers handlers(LocalQMX::instance(), &scripts, &builtIns);
     MeasureManagerServer server(handlers);
     std::string error;
     if (!server.listen(static_cast<unsigned short>(port), error)) {
@@ -59,7 +60,7 @@ int vantoraMain(std::vector<std::string> args, const BuiltInMeasures& builtIns) 
   const std::string command = args.front();
   args.erase(args.begin());
   if (command == "measure") {
-    return runMeasureServer(args);
+    return runMeasureServer(args, builtIns);
   }
   if (command == "run") {
     return runCommand(args, verbose, builtIns, std::cout, std::cerr);

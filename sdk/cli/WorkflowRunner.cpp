@@ -4,6 +4,7 @@
 #include "ProgressChannel.hpp"
 #include "RunFolder.hpp"
 #include "RunLog.hpp"
+#include "ScriptMeasureRunner.hpp"
 #include "SimulationInput.hpp"
 #include "StandardReport.hpp"
 
@@ -369,6 +370,7 @@ namespace {
       }
       context.runDir = m_runDir;
       context.reportsDir = m_reportsDir;
+      context.output = [this](const std::string& line) { m_log.log(Info, line, "vantora.measure"); };
       bool ok = false;
       try {
         ok = prepared.builtIn ? (*prepared.builtIn)(context) : m_scripts.run(context);
@@ -648,7 +650,7 @@ int runCommand(const std::vector<std::string>& args, bool verbose, const BuiltIn
     return usage("-m sends its progress to standard output; -s is not taken with it");
   }
   options.workflowFile = toPath(*workflow);
-  const NoMeasureScripts scripts;
+  const ScriptMeasureRunner scripts;
   return WorkflowRunner(builtIns, scripts).run(options, out);
 }
 

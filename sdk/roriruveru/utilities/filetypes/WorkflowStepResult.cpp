@@ -33,6 +33,18 @@ namespace {
     return array;
   }
 
+  bool isStepValue(const Json::Value& value) {
+    if (!value.isObject() || !value["name"].isString() || value["name"].asString().empty()) {
+      return false;
+    }
+    const Json::Value& held = value["value"];
+    if (!(held.isBool() || held.isNumeric() || held.isString())) {
+      return false;
+    }
+    return (!value.isMember("units") || value["units"].isString())
+           && (!value.isMember("type") || value["type"].isString());
+  }
+
 }  // namespace
 
 boost::optional<WorkflowStepResult> WorkflowStepResult::fromJSON(const Json::Value& value) {
@@ -57,6 +69,16 @@ boost::optional<WorkflowStepResult> WorkflowStepResult::fromJSON(const Json::Val
       || !readJsonText(value, "completed_at", result.m_completedAt)) {
     return boost::none;
   }
+  if (value.isMember("step_values")) {
+    if (!value["step_values"].isArray()) {
+      return boost::none;
+    }
+    for (const auto& entry : value["step_values"]) {
+      if (!result.addStepValue(entry)) {
+        return boost::none;
+      }
+    }
+  }
   return result;
 }
 
@@ -74,6 +96,13 @@ Json::Value WorkflowStepResult::toJSON() const {
   value["step_errors"] = textArray(m_errors);
   value["step_warnings"] = textArray(m_warnings);
   value["step_info"] = textArray(m_info);
+  if (!m_values.empty()) {
+    Json::Value values(Json::arrayValue);
+    for (const auto& entry : m_values) {
+      values.append(entry);
+    }
+    value["step_values"] = values;
+  }
   if (m_startedAt) {
     value["started_at"] = *m_startedAt;
   }
@@ -107,6 +136,22 @@ void WorkflowStepResult::addStepInfo(const std::string& text) {
   m_info.push_back(text);
 }
 
+bool WorkflowStepResult::addStepValue(const Json::Value& value) {
+  if (!isStepValue(value)) {
+    return false;
+  }
+  Json::Value kept(Json::objectValue);
+  kept["name"] = value["name"];
+  kept["value"] = value["value"];
+  for (const char* key : {"type", "units"}) {
+    if (value.isMember(key)) {
+      kept[key] = value[key];
+    }
+  }
+  m_values.push_back(kept);
+  return true;
+}
+
 void WorkflowStepResult::setStartedAt(const std::string& dateTime) {
   m_startedAt = dateTime;
 }
@@ -118,7 +163,7 @@ void WorkflowStepResult::setCompletedAt(const std::string& dateTime) {
 bool WorkflowStepResult::operator==(const WorkflowStepResult& other) const {
   return m_stepResult == other.m_stepResult && m_initialCondition == other.m_initialCondition
          && m_finalCondition == other.m_finalCondition && m_errors == other.m_errors
-         && m_warnings == other.m_warnings && m_info == other.m_info && m_startedAt == other.m_startedAt
+         && m_warnings == other.m_warnings && m_info == other.m_info && m_values == other.m_values && m_startedAt == other.m_startedAt
          && m_completedAt == other.m_completedAt;
 }
 

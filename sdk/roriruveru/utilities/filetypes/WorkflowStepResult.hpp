@@ -1,8 +1,8 @@
 #ifndef RORIRUVERU_UTILITIES_FILETYPES_WORKFLOWSTEPRESULT_HPP
 #define RORIRUVERU_UTILITIES_FILETYPES_WORKFLOWSTEPRESULT_HPP
 
-// What running one workflow step produced: its outcome, its conditions and
-// its messages. A value type; the workflow runner fills it and the workflow
+// What running one workflow step produced: its outcome, its conditions, its
+// messages and the values a measure registered. A value type; the workflow runner fills it and the workflow
 // file keeps it with the step.
 
 #include <roriruveru/utilities/core/Enum.hpp>
@@ -39,6 +39,8 @@ class WorkflowStepResult
   const std::vector<std::string>& stepErrors() const { return m_errors; }
   const std::vector<std::string>& stepWarnings() const { return m_warnings; }
   const std::vector<std::string>& stepInfo() const { return m_info; }
+  // Each {"name", "value": bool, number or text, "type"?, "units"?}.
+  const std::vector<Json::Value>& stepValues() const { return m_values; }
   // Date-time texts, ISO 8601 in UTC ("2024-05-01T13:45:00Z").
   boost::optional<std::string> startedAt() const { return m_startedAt; }
   boost::optional<std::string> completedAt() const { return m_completedAt; }
@@ -49,6 +51,8 @@ class WorkflowStepResult
   void addStepError(const std::string& text);
   void addStepWarning(const std::string& text);
   void addStepInfo(const std::string& text);
+  // False, and nothing added, for a value not of the form above.
+  bool addStepValue(const Json::Value& value);
   void setStartedAt(const std::string& dateTime);
   void setCompletedAt(const std::string& dateTime);
 
@@ -61,6 +65,7 @@ class WorkflowStepResult
   std::vector<std::string> m_errors;
   std::vector<std::string> m_warnings;
   std::vector<std::string> m_info;
+  std::vector<Json::Value> m_values;
   boost::optional<std::string> m_startedAt;
   boost::optional<std::string> m_completedAt;
 };

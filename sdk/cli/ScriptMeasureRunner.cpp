@@ -1,0 +1,221 @@
+#include "ScriptMeasureRunner.hpp"
+
+#include <roriruveru/measure/Variant.hpp>
+#include <roriruveru/utilities/core/AtomicFile.hpp>
+#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <json/json.h>
+
+#include <boost/algorithm/string/case_conv.hpp>
+#include <boost/filesystem/operations.hpp>
+
+#include <ostream>
+
+namespace fs = boost::filesystem;
+
+namespace vantora::cli {
+
+namespace {
+
+  Json::Value argumentValue(const Variant& value) {
+    switch (value.variantType().value()) {
+      case VariantType::Boolean:
+        return Json::Value(value.valueAsBoolean());
+      case VariantType::Double:
+        return Json::Value(value.valueAsDouble());
+      case VariantType::Integer:
+        return Json::Value(value.valueAsInteger());
+      default:
+        return Json::Value(value.valueAsString());
+    }
+  }
+
+  // The texts of an answer's list member; anything that is not text is shown as JSON.
+  std::vector<std::string> textsOf(const Json::Value& answer, const char* key) {
+    std::vector<std::string> texts;
+    const Json::Value& list = answer[key];
+    if (!list.isArray()) {
+      return texts;
+    }
+    for (const auto& entry : list) {
+      texts.push_back(entry.isString() ? entry.asString() : entry.toStyledString());
+    }
+    return texts;
+  }
+
+  bool writeIdf(const Workspace& workspace, const path& file) {
+    return writeFileAtomically(file, [&workspace](AtomicOutput& out) {
+      std::ostringstream text;
+      workspace.printIdf(text);
+      return out.write(text.str());
+    });
+  }
+
+  // Reports the measure wrote into its working folder join the run's reports.
+  void collectReports(const path& from, const MeasureContext& context) {
+    boost::system::error_code ec;
+    if (!fs::is_directory(from, ec)) {
+      return;
+    }
+    fs::create_directories(context.reportsDir, ec);
+    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string extension = boost::algorithm::to_lower_copy(it->path().extension().string());
+      if (!fs::is_regular_file(it->path(), ec) || (extension != ".html" && extension != ".htm")) {
+        continue;
+      }
+      const std::string name = it->path().filename().string();
+      const std::string target =
+        name == "report.html" ? context.measure().name() + ".html" : context.measure().name() + "_" + name;
+      fs::copy_file(it->path(), context.reportsDir / target, fs::copy_options::overwrite_existing, ec);
+    }
+  }
+
+}  // namespace
+
+ScriptMeasureRunner::ScriptMeasureRunner(MeasureHostSettings settings) : m_host(std::move(settings)) {}
+
+std::optional<std::string> ScriptMeasureRunner::refusal(const QMXMeasure& measure) const {
+  return m_host.refusal(measure);
+}
+
+bool ScriptMeasureRunner::run(MeasureContext& context) const {
+  const QMXMeasure& measure = context.measure();
+  ScratchFolder scratch("vantora-measure");
+  if (!scratch.ok()) {
+    context.registerError("Cannot make a scratch folder for the measure.");
+    return false;
+  }
+  const path dir = scratch.path();
+  const path workDir = dir / "work";
+  boost::system::error_code ec;
+  fs::create_directories(workDir, ec);
+
+  Json::Value request = MeasureHost::request("run", measure);
+  Json::Value arguments(Json::objectValue);
+  for (const auto& [name, value] : context.step().arguments()) {
+    arguments[name] = argumentValue(value);
+  }
+  request["arguments"] = arguments;
+
+  const MeasureType type = measure.measureType();
+  if (type == MeasureType::ModelMeasure) {
+    if (!context.model) {
+      context.registerError("There is no model for the measure to work on.");
+      return false;
+    }
+    std::string error;
+    if (!saveVtmFile(*context.model, dir / "in.vtm", &error)) {
+      context.registerError("Cannot save the model for the measure: " + error);
+      return false;
+    }
+    request["model_path"] = toString(dir / "in.vtm");
+    request["output_model_path"] = toString(dir / "out.vtm");
+  } else if (type == MeasureType::EnergyPlusMeasure) {
+    if (!context.workspace) {
+      context.registerError("There is no EnergyPlus input for the measure to work on.");
+      return false;
+    }
+    if (!writeIdf(*context.workspace, dir / "in.idf")) {
+      context.registerError("Cannot save the EnergyPlus input for the measure.");
+      return false;
+    }
+    request["workspace_path"] = toString(dir / "in.idf");
+    request["output_workspace_path"] = toString(dir / "out.idf");
+  } else if (type == MeasureType::ReportingMeasure) {
+    request["run_dir"] = toString(context.runDir);
+    if (fs::is_regular_file(context.runDir / "eplusout.sql", ec)) {
+      request["sql_path"] = toString(context.runDir / "eplusout.sql");
+    }
+    if (fs::is_regular_file(context.runDir / "in.vtm", ec)) {
+      request["model_path"] = toString(context.runDir / "in.vtm");
+    }
+  } else {
+    context.registerError("Measure '" + measure.name() + "' is a " + type.valueDescription()
+                          + "; it does not run in a simulation workflow.");
+    return false;
+  }
+
+  const HostAnswer host = m_host.call(measure, request, dir, workDir, m_host.settings().runTimeout);
+  if (context.output) {
+    for (const auto& line : host.output) {
+      context.output(line);
+    }
+  }
+  if (!host.answer) {
+    context.registerError(host.failure);
+    return false;
+  }
+  const Json::Value& answer = *host.answer;
+  WorkflowStepResult& result = context.result();
+  for (const auto& text : textsOf(answer, "info")) {
+    result.addStepInfo(text);
+  }
+  for (const auto& text : textsOf(answer, "warnings")) {
+    result.addStepWarning(text);
+  }
+  for (const auto& text : textsOf(answer, "errors")) {
+    result.addStepError(text);
+  }
+  if (answer["initial_condition"].isString()) {
+    result.setInitialCondition(answer["initial_condition"].asString());
+  }
+  if (answer["final_condition"].isString()) {
+    result.setFinalCondition(answer["final_condition"].asString());
+  }
+  if (answer["values"].isArray()) {
+    for (const auto& value : answer["values"]) {
+      if (!result.addStepValue(value)) {
+        result.addStepWarning("The measure registered a value that is not a name with a bool, number or text: "
+                              + value.toStyledString());
+      }
+    }
+  }
+
+  const std::string outcome = answer["result"].isString() ? answer["result"].asString() : std::string();
+  const bool ok = answer["ok"].isBool() && answer["ok"].asBool();
+  if (answer["error"].isString() && !answer["error"].asString().empty()) {
+    result.addStepError(answer["error"].asString());
+  }
+  if (outcome == "NA" && ok) {
+    result.setStepResult(StepResult::NA);
+    return true;
+  }
+  if (!ok || outcome != "Success" || !result.stepErrors().empty()) {
+    if (result.stepErrors().empty()) {
+      result.addStepError(outcome.empty() || outcome == "Success" ? "The measure failed without saying why."
+                                                                  : "The measure failed.");
+    }
+    return false;
+  }
+
+  // The changed model or workspace takes the place of the run's own only now
+  // that the measure has succeeded.
+  if (type == MeasureType::ModelMeasure) {
+    vtversion::VersionTranslator translator;
+    translator.setAllowNewerVersions(false);
+    auto changed = translator.loadModel(dir / "out.vtm");
+    if (!changed) {
+      std::string reasons;
+      for (const auto& message : translator.errors()) {
+        reasons += " " + message.logMessage();
+      }
+      result.addStepError("The measure's changed model cannot be loaded:" + reasons);
+      return false;
+    }
+    *context.model = *changed;
+  } else if (type == MeasureType::EnergyPlusMeasure) {
+    auto changed = IdfFile::load(dir / "out.idf", context.workspace->iddFileType());
+    if (!changed) {
+      result.addStepError("The measure's changed EnergyPlus input cannot be loaded.");
+      return false;
+    }
+    *context.workspace = Workspace(*changed, context.workspace->strictnessLevel());
+  } else {
+    collectReports(workDir, context);
+  }
+  return true;
+}
+
+}  // namespace vantora::cli

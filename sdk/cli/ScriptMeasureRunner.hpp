@@ -1,0 +1,29 @@
+#ifndef SDK_CLI_SCRIPTMEASURERUNNER_HPP
+#define SDK_CLI_SCRIPTMEASURERUNNER_HPP
+
+// Runs a Ruby or Python measure in a child interpreter. The child works on a
+// copy: a model measure gets the model saved to a scratch file and hands back
+// the changed model, which then takes the place of the run's model; an
+// EnergyPlus measure does the same with the workspace; a reporting measure
+// reads the run folder. When the step fails, the run's model stays as it was.
+
+#include "BuiltInMeasures.hpp"
+#include "MeasureHost.hpp"
+
+namespace vantora::cli {
+
+class ScriptMeasureRunner : public MeasureScriptRunner
+{
+ public:
+  explicit ScriptMeasureRunner(MeasureHostSettings settings = MeasureHostSettings::standard());
+
+  std::optional<std::string> refusal(const QMXMeasure& measure) const override;
+  bool run(MeasureContext& context) const override;
+
+ private:
+  MeasureHost m_host;
+};
+
+}  // namespace vantora::cli
+
+#endif  // SDK_CLI_SCRIPTMEASURERUNNER_HPP

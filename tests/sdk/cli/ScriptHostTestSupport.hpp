@@ -1,0 +1,49 @@
+#ifndef TESTS_SDK_CLI_SCRIPTHOSTTESTSUPPORT_HPP
+#define TESTS_SDK_CLI_SCRIPTHOSTTESTSUPPORT_HPP
+
+// Stand-in measure hosts for the tests of the parent's side: a Python and a
+// Ruby program that answer the way the real hosts do, steered by the first
+// line of the measure's script ("# mode: raise"), and that keep a copy of
+// every request they were given.
+
+#include "MeasureHost.hpp"
+#include "sdk/workflow/WorkflowTestSupport.hpp"
+
+#include <roriruveru/measure/MeasureEnums.hpp>
+
+#include <json/value.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace vantora::test {
+
+class StandInHost
+{
+ public:
+  StandInHost();
+
+  const path& dir() const { return m_dir.path(); }
+  // The stand-ins as the bindings, with the real interpreters and `timeout` for runs and arguments.
+  cli::MeasureHostSettings settings(std::chrono::milliseconds timeout = std::chrono::seconds(30)) const;
+  // What each child was given, oldest first: {"request", "argv", "cwd", "pythonpath"}.
+  std::vector<Json::Value> calls() const;
+
+ private:
+  ScratchDir m_dir;
+};
+
+// A measure folder whose script's first line names the stand-in's mode.
+QMXMeasure writeScriptMeasure(const path& folder, const std::string& mode,
+                              const MeasureType& type = MeasureType::ModelMeasure,
+                              const MeasureLanguage& language = MeasureLanguage::Python);
+
+// Whether the process is gone (or only waits to be reaped).
+bool processGone(long pid);
+// Whether a live process has `argument` on its command line.
+bool anyProcessRuns(const std::string& argument);
+
+}  // namespace vantora::test
+
+#endif  // TESTS_SDK_CLI_SCRIPTHOSTTESTSUPPORT_HPP
