@@ -23,8 +23,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 if HERE not in sys.path:
     sys.path.insert(0, HERE)
-# vantora.py loads roriruveru.py by its path: beside it lies the Ruby
-# extension roriruveru.so, which Python would take for the module.
 import vantora  # noqa: E402
 import roriruveru  # noqa: E402
 

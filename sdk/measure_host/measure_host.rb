@@ -6,7 +6,8 @@
 
 require 'json'
 
-$LOAD_PATH.unshift(__dir__) unless $LOAD_PATH.include?(__dir__)
+ruby_bindings = File.join(__dir__, 'ruby')
+$LOAD_PATH.unshift(ruby_bindings) unless $LOAD_PATH.include?(ruby_bindings)
 require 'roriruveru'
 
 module MeasureHost

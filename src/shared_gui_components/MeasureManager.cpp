@@ -80,6 +80,7 @@ namespace {
   struct ServerReply
   {
     bool ok = false;
+    int status = 0;
     QByteArray body;
     QString error;
   };
@@ -126,6 +127,7 @@ namespace {
 
     result.body = reply->readAll();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    result.status = status;
     result.ok = reply->error() == QNetworkReply::NoError && status >= 200 && status < 300;
     if (!result.ok) {
       result.error = reply->error() == QNetworkReply::NoError ? QStringLiteral("HTTP status %1").arg(status)
@@ -243,6 +245,12 @@ std::vector<measure::VTArgument> MeasureManager::getArguments(const QMXMeasure& 
   const unsigned generation = m_argumentsGeneration;
   const ServerReply reply = exchange(url(), QStringLiteral("/compute_arguments"), &data, requestTimeoutMsec());
   const std::string text = reply.body.toStdString();
+  // The server's answer when the measure's own code failed: its words are the error.
+  constexpr int measureCodeFailed = 422;
+  if (reply.status == measureCodeFailed) {
+    logFree(Error, kChannel, "Error computing arguments: " + text);
+    throw RubyException(text);
+  }
   if (!reply.ok) {
     fail("Error computing arguments: " + (text.empty() ? toString(reply.error) : text));
   }

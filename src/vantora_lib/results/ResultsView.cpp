@@ -5,6 +5,7 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/DialogService.hpp>
+#include <shared_gui_components/ProgressBarWithError.hpp>
 #include <shared_gui_components/VTWebEnginePage.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 
@@ -17,7 +18,6 @@
 
 #include <QComboBox>
 #include <QFile>
-#include <QProgressBar>
 #include <QUrl>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -108,11 +108,9 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
   row->addWidget(m_reportList, 0, Qt::AlignLeft | Qt::AlignVCenter);
   row->addStretch();
 
-  m_progressBar = new QProgressBar(this);
-  m_progressBar->setObjectName(QStringLiteral("ProgressBarWithError"));
+  m_progressBar = new ProgressBarWithError(this);
   m_progressBar->setRange(0, 100);
   m_progressBar->setValue(0);
-  setLoadError(false);
   row->addWidget(m_progressBar, 0, Qt::AlignVCenter);
 
   m_refreshButton = new QPushButton(tr("Refresh"), this);
@@ -254,33 +252,26 @@ void ResultsView::openKurvixClicked() {
 
 void ResultsView::comboBoxChanged(int index) {
   const QString url = index >= 0 ? m_reportList->itemData(index).toString() : QString();
-  setLoadError(false);
+  m_progressBar->setError(false);
   m_webView->load(QUrl(url));
 }
 
 void ResultsView::onLoadFinished(bool ok) {
-  setLoadError(!ok);
+  m_progressBar->setError(!ok);
 }
 
 void ResultsView::onLoadProgress(int progress) {
-  setLoadError(false);
+  m_progressBar->setError(false);
   m_progressBar->setValue(progress);
 }
 
 void ResultsView::onLoadStarted() {
-  setLoadError(false);
+  m_progressBar->setError(false);
 }
 
 void ResultsView::onRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus /*terminationStatus*/,
                                             int /*exitCode*/) {
-  setLoadError(true);
-}
-
-// A bar without text whose chunk turns red while the page failed.
-void ResultsView::setLoadError(bool error) {
-  m_progressBar->setFormat(QString());
-  m_progressBar->setTextVisible(false);
-  m_progressBar->setStyleSheet(error ? QStringLiteral("QProgressBar::chunk{background-color: #FF0000;}") : QString());
+  m_progressBar->setError(true);
 }
 
 }  // namespace vantora

@@ -15,11 +15,12 @@
 #include <vector>
 
 class QComboBox;
-class QProgressBar;
 class QPushButton;
 class QWebEngineView;
 
 namespace vantora {
+
+class ProgressBarWithError;
 
 class ResultsView : public QWidget
 {
@@ -41,7 +42,7 @@ class ResultsView : public QWidget
   bool isIP() const { return m_isIP; }
 
   QComboBox* reportList() const { return m_reportList; }
-  QProgressBar* progressBar() const { return m_progressBar; }
+  ProgressBarWithError* progressBar() const { return m_progressBar; }
   QPushButton* refreshButton() const { return m_refreshButton; }
   QPushButton* kurvixButton() const { return m_kurvixButton; }
   QWebEngineView* webView() const { return m_webView; }
@@ -59,11 +60,10 @@ class ResultsView : public QWidget
   void onRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus terminationStatus, int exitCode);
 
  private:
-  void setLoadError(bool error);
 
   bool m_isIP = true;
   QComboBox* m_reportList = nullptr;
-  QProgressBar* m_progressBar = nullptr;
+  ProgressBarWithError* m_progressBar = nullptr;
   QPushButton* m_refreshButton = nullptr;
   QPushButton* m_kurvixButton = nullptr;
   QWebEngineView* m_webView = nullptr;

@@ -47,7 +47,7 @@ std::optional<std::string> missingBindings(ScriptLanguage language) {
   if (interpreter(language).empty()) {
     return languageName(language) + " bindings are not part of this build";
   }
-  const bool built = language == ScriptLanguage::Ruby ? boost::filesystem::exists(bindingsDir / "roriruveru.so")
+  const bool built = language == ScriptLanguage::Ruby ? boost::filesystem::exists(bindingsDir / "ruby" / "roriruveru.so")
                                                       : hasPythonModule();
   if (!built) {
     return languageName(language) + " bindings are not built in " + bindingsDir.string();

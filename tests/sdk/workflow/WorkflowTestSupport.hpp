@@ -72,6 +72,24 @@ inline QMXMeasure makeMeasure(const path& folder, const std::string& displayName
   QMXMeasureArgument side("side", measure::VTArgumentType::Choice, false);
   side.setChoices({"n", "s"}, {"North", "South"});
   measure.setArguments({depth, side});
+  // The script declares the same arguments, so they are the same whether the
+  // server reads them from measure.xml or computes them from the code.
+  const std::string base = type == MeasureType::EnergyPlusMeasure ? "EnergyPlusMeasure"
+                           : type == MeasureType::ReportingMeasure ? "ReportingMeasure"
+                                                                    : "ModelMeasure";
+  writeText(folder / "measure.rb",
+            "class " + measure.className() + " < Vantora::Measure::" + base + "\n"
+            "  def name\n    '" + displayName + "'\n  end\n\n"
+            "  def arguments(*)\n"
+            "    args = Vantora::Measure::VTArgumentVector.new\n"
+            "    depth = Vantora::Measure::VTArgument.makeDoubleArgument('depth', true)\n"
+            "    depth.setDisplayName('Depth')\n    depth.setUnits('m')\n    depth.setDefaultValue(2.5)\n"
+            "    args << depth\n"
+            "    side = Vantora::Measure::VTArgument.makeChoiceArgument('side', %w[n s], %w[North South], false)\n"
+            "    side.setDisplayName('side')\n"
+            "    args << side\n    args\n  end\n\n"
+            "  def run(*)\n    true\n  end\nend\n");
+  measure.checkForUpdatesFiles();
   measure.save();
   return measure;
 }

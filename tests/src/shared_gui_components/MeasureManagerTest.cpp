@@ -6,6 +6,7 @@
 
 #include <shared_gui_components/MeasureManager.hpp>
 
+#include <roriruveru/measure/RubyException.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 
@@ -264,6 +265,24 @@ INSTANTIATE_TEST_SUITE_P(
     ComputeCase{"serverError", Reply{500, "text/plain", "measure.xml is broken", false}, {},
                 "Error computing arguments: measure.xml is broken"}),
   [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MeasureManagerTest, aMeasureWhoseCodeFailsIsReportedInItsOwnWords) {
+  // The server's answer when the measure's script raised while computing its arguments.
+  LoopbackHttpServer server(Reply{422, "text/plain", "NameError: undefined local variable 'wall'", false});
+  useServer(server);
+  const QMXMeasure m = measure("broken");
+
+  try {
+    manager().getArguments(m);
+    ADD_FAILURE() << "no exception";
+  } catch (const RubyException& e) {
+    EXPECT_STREQ(e.what(), "NameError: undefined local variable 'wall'");
+  }
+  EXPECT_EQ(manager().updateMeasure(m),
+            std::make_pair(false, std::string("An error occurred while updating measure 'Measure broken':\n"
+                                              "  NameError: undefined local variable 'wall'")));
+  EXPECT_TRUE(logged(Error, "An error occurred while updating measure 'Measure broken'"));
+}
 
 TEST_F(MeasureManagerTest, keepsArgumentsUntilTheModelCopyChanges) {
   LoopbackHttpServer server(okReply(), {{"/compute_arguments", okReply(R"({"arguments": [{"name": "x", "type": "Integer"}]})")}});

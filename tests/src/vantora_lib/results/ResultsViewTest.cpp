@@ -9,6 +9,7 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/ScriptedDialogs.hpp>
+#include <shared_gui_components/ProgressBarWithError.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/results/ResultsTabView.hpp>

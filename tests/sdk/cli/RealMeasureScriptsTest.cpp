@@ -1,0 +1,136 @@
+// Measure scripts of both languages through the workflow runner with this
+// build's own bindings and host scripts: the model measure changes the model
+// the run goes on with. A language whose bindings are not built is skipped.
+
+#include "FixtureMeasures.hpp"
+#include "RunTestSupport.hpp"
+#include "ScriptHostTestSupport.hpp"
+#include "ScriptMeasureRunner.hpp"
+#include "WorkflowRunner.hpp"
+
+#include <roriruveru/model/LightsDefinition.hpp>
+#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <boost/filesystem.hpp>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+using namespace vantora;
+using namespace vantora::test;
+namespace fs = boost::filesystem;
+
+namespace {
+
+class RealMeasureScripts : public ::testing::TestWithParam<MeasureLanguage>
+{
+ protected:
+  RealMeasureScripts() : m_engine("ENERGYPLUS_EXE_PATH", std::string(standInEngine)) {}
+
+  bool python() const { return GetParam() == MeasureLanguage::Python; }
+
+  // Why this language cannot run here, if it cannot.
+  std::optional<std::string> missing() const {
+    const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
+    if ((python() ? settings.python : settings.ruby).empty()) {
+      return std::string("no interpreter");
+    }
+    const bool built = python() ? fs::exists(settings.bindingsDir / "roriruveru.py")
+                                : fs::exists(settings.bindingsDir / "ruby" / "roriruveru.so");
+    return built ? std::nullopt : std::optional<std::string>("bindings not built in " + settings.bindingsDir.string());
+  }
+
+  // A seed with two lights definitions, and a step on the test's lighting measure.
+  void prepare(double power) {
+    model::Model model;
+    model::LightsDefinition(model).setName("Office Lights");
+    model::LightsDefinition(model).setName("Corridor Lights");
+    ASSERT_TRUE(saveVtmFile(model, m_run / "seed.vtm"));
+    m_run.workflow().setSeedFile(toPath("seed.vtm"));
+
+    const path folder = m_run / "measures" / "set_lighting_power";
+    writeScriptMeasure(folder, "unused", MeasureType::ModelMeasure, GetParam());
+    std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
+    const std::string standIn = "StandInMeasure";
+    xml.replace(xml.find(standIn), standIn.size(), "SetLightingPower");
+    std::ofstream(toString(folder / "measure.xml"), std::ios::trunc) << xml;
+    const std::string script = python() ? "measure.py" : "measure.rb";
+    fs::copy_file(path(VANTORA_TEST_DATA_DIR) / "measures" / "set_lighting_power" / script, folder / script,
+                  fs::copy_options::overwrite_existing);
+
+    MeasureStep step("set_lighting_power");
+    step.setArgument("lighting_power", power);
+    m_run.workflow().setWorkflowSteps({step});
+    m_run.save();
+  }
+
+  int run(std::string& out) {
+    static const cli::BuiltInMeasures builtIns = fixtureMeasures();
+    const cli::ScriptMeasureRunner scripts;
+    cli::RunOptions options;
+    options.workflowFile = m_run.workflowFile();
+    options.measuresOnly = true;
+    std::ostringstream stream;
+    const int code = cli::WorkflowRunner(builtIns, scripts).run(options, stream);
+    out = stream.str();
+    return code;
+  }
+
+  WorkflowStepResult stepResult() {
+    const auto out = WorkflowJSON::load(m_run / "out.vtw");
+    EXPECT_TRUE(out);
+    const auto steps = out->workflowSteps();
+    EXPECT_EQ(1u, steps.size());
+    return steps.at(0).result().value();
+  }
+
+  ScopedVariable m_engine;
+  RunFolder m_run;
+};
+
+}  // namespace
+
+TEST_P(RealMeasureScripts, aModelMeasureSetsTheLightingPowerOfTheModelTheRunGoesOnWith) {
+  if (const auto why = missing()) {
+    GTEST_SKIP() << *why;
+  }
+  prepare(12.5);
+  std::string out;
+  ASSERT_EQ(0, run(out)) << out;
+
+  vtversion::VersionTranslator translator;
+  const auto changed = translator.loadModel(m_run / "run" / "in.vtm");
+  ASSERT_TRUE(changed);
+  const auto definitions = changed->getConcreteModelObjects<model::LightsDefinition>();
+  ASSERT_EQ(2u, definitions.size());
+  for (const auto& definition : definitions) {
+    EXPECT_DOUBLE_EQ(12.5, definition.lightingLevel().value_or(-1.0)) << definition.nameString();
+  }
+  const WorkflowStepResult result = stepResult();
+  EXPECT_EQ(StepResult::Success, result.stepResult()->value());
+  EXPECT_EQ("2 lights definitions.", result.initialCondition().value_or(""));
+}
+
+TEST_P(RealMeasureScripts, anErrorTheMeasureRegistersFailsTheRunAndLeavesTheModelAlone) {
+  if (const auto why = missing()) {
+    GTEST_SKIP() << *why;
+  }
+  prepare(-1.0);
+  std::string out;
+  EXPECT_NE(0, run(out)) << out;
+
+  const WorkflowStepResult result = stepResult();
+  EXPECT_EQ(StepResult::Fail, result.stepResult()->value());
+  ASSERT_FALSE(result.stepErrors().empty());
+  EXPECT_NE(result.stepErrors().front().find("is negative"), std::string::npos) << result.stepErrors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RealMeasureScripts, ::testing::Values(MeasureLanguage::Ruby, MeasureLanguage::Python),
+                         [](const ::testing::TestParamInfo<MeasureLanguage>& info) {
+                           return std::string(info.param.valueName());
+                         });
