@@ -31,19 +31,32 @@ ModelObjectTypeListView::ModelObjectTypeListView(
     m_isLibrary(isLibrary) {
   // Each section goes on top, so the last one added, the first pair's, ends
   // up first and selected.
-  for (auto it = m_modelObjectTypesAndNames.rbegin(); it != m_modelObjectTypesAndNames.rend(); ++it) {
-    addModelObjectType(it->first, it->second);
-  }
+  addModelObjectTypes({m_modelObjectTypesAndNames.rbegin(), m_modelObjectTypesAndNames.rend()});
 }
 
 ModelObjectTypeListView::ModelObjectTypeListView(const model::Model& model, bool addScrollArea,
                                                  VTItemType headerType, bool isLibrary, QWidget* parent)
   : VTCollapsibleItemList(addScrollArea, parent), m_model(model), m_headerType(headerType), m_isLibrary(isLibrary) {}
 
-void ModelObjectTypeListView::addModelObjectType(const IddObjectType& iddObjectType, const std::string& name) {
+ModelObjectTypeItem* ModelObjectTypeListView::makeSection(const IddObjectType& iddObjectType,
+                                                          const std::string& name) const {
   auto* header = new VTCollapsibleItemHeader(name, VTItemId(QString(), QString(), false, QString()), m_headerType);
   auto* list = new ModelObjectListView(iddObjectType, m_model, false, m_isLibrary);
-  addCollapsibleItem(new ModelObjectTypeItem(header, list));
+  return new ModelObjectTypeItem(header, list);
+}
+
+void ModelObjectTypeListView::addModelObjectType(const IddObjectType& iddObjectType, const std::string& name) {
+  addCollapsibleItem(makeSection(iddObjectType, name));
+}
+
+void ModelObjectTypeListView::addModelObjectTypes(
+  const std::vector<std::pair<IddObjectType, std::string>>& typesAndNames) {
+  std::vector<VTCollapsibleItem*> sections;
+  sections.reserve(typesAndNames.size());
+  for (const auto& [iddObjectType, name] : typesAndNames) {
+    sections.push_back(makeSection(iddObjectType, name));
+  }
+  addCollapsibleItems(sections);
 }
 
 IddObjectType ModelObjectTypeListView::currentIddObjectType() const {

@@ -54,6 +54,9 @@ class ModelObjectTypeListView : public VTCollapsibleItemList
 
   // `name` is UTF-8.
   void addModelObjectType(const IddObjectType& iddObjectType, const std::string& name);
+  // As many calls of addModelObjectType in that order, with only the last
+  // section selected on the way.
+  void addModelObjectTypes(const std::vector<std::pair<IddObjectType, std::string>>& typesAndNames);
 
   // The type of the selected section, open or not; the default type, with
   // the failure logged, while there is no section.
@@ -64,6 +67,8 @@ class ModelObjectTypeListView : public VTCollapsibleItemList
   virtual boost::optional<model::ModelObject> selectedModelObject() const;
 
  private:
+  ModelObjectTypeItem* makeSection(const IddObjectType& iddObjectType, const std::string& name) const;
+
   std::vector<std::pair<IddObjectType, std::string>> m_modelObjectTypesAndNames;
   model::Model m_model;
   VTItemType m_headerType;

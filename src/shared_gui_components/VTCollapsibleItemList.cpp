@@ -214,9 +214,27 @@ VTCollapsibleItemList::VTCollapsibleItemList(bool addScrollArea, QWidget* parent
 }
 
 void VTCollapsibleItemList::addCollapsibleItem(VTCollapsibleItem* collapsibleItem) {
+  if (insertCollapsibleItem(collapsibleItem)) {
+    selectAddedItem(collapsibleItem);
+  }
+}
+
+void VTCollapsibleItemList::addCollapsibleItems(const std::vector<VTCollapsibleItem*>& collapsibleItems) {
+  VTCollapsibleItem* last = nullptr;
+  for (VTCollapsibleItem* collapsibleItem : collapsibleItems) {
+    if (insertCollapsibleItem(collapsibleItem)) {
+      last = collapsibleItem;
+    }
+  }
+  if (last != nullptr) {
+    selectAddedItem(last);
+  }
+}
+
+bool VTCollapsibleItemList::insertCollapsibleItem(VTCollapsibleItem* collapsibleItem) {
   BOOST_ASSERT(collapsibleItem);
   if (collapsibleItem == nullptr || collapsibleItem->itemList() == nullptr) {
-    return;
+    return false;
   }
   collapsibleItem->setItemsDraggable(m_itemsDraggable);
   collapsibleItem->setItemsRemoveable(m_itemsRemoveable);
@@ -236,7 +254,10 @@ void VTCollapsibleItemList::addCollapsibleItem(VTCollapsibleItem* collapsibleIte
   connect(collapsibleItem, &VTCollapsibleItem::itemRemoveClicked, this, &VTCollapsibleItemList::itemRemoveClicked);
   connect(collapsibleItem, &VTCollapsibleItem::selectionCleared, this, &VTCollapsibleItemList::selectionCleared);
   connect(collapsibleItem, &VTCollapsibleItem::openLibDlgClicked, this, &VTCollapsibleItemList::openLibDlgClicked);
+  return true;
+}
 
+void VTCollapsibleItemList::selectAddedItem(VTCollapsibleItem* collapsibleItem) {
   if (selectedItem() == nullptr) {
     collapsibleItem->itemList()->selectItem(collapsibleItem->itemList()->firstItem());
   }

@@ -117,6 +117,10 @@ class VTCollapsibleItemList : public VTItemSelector
   // Puts the section on top and makes it the selected, open section; takes
   // ownership.
   void addCollapsibleItem(VTCollapsibleItem* collapsibleItem);
+  // Puts each section on top in turn, ending as if each had been added
+  // alone, but selects only the last one: a list of a hundred sections
+  // does not select and restyle each header on the way.
+  void addCollapsibleItems(const std::vector<VTCollapsibleItem*>& collapsibleItems);
 
   // The selected entry of the selected section; null without either.
   VTItem* selectedItem() const override;
@@ -139,6 +143,10 @@ class VTCollapsibleItemList : public VTItemSelector
   void onItemSelected(vantora::VTItem* item);
 
  private:
+  // Puts the section on top, unselected; false when it cannot be a section.
+  bool insertCollapsibleItem(VTCollapsibleItem* collapsibleItem);
+  void selectAddedItem(VTCollapsibleItem* collapsibleItem);
+
   EntriesColumn m_entriesColumn;
   QVBoxLayout* m_vLayout = nullptr;
   VTCollapsibleItem* m_selectedCollapsibleItem = nullptr;

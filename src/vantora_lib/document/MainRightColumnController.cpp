@@ -83,9 +83,12 @@ namespace {
   // filled where it is shown: moving a built list into the styled column
   // would restyle every one of its widgets again.
   void fillTypeList(ModelObjectTypeListView& list, const TypeList& rows) {
+    std::vector<std::pair<IddObjectType, std::string>> sections;
+    sections.reserve(rows.size());
     for (const TypeListRow& row : rows) {
-      list.addModelObjectType(IddObjectType(row.type), row.displayName);
+      sections.emplace_back(IddObjectType(row.type), row.displayName);
     }
+    list.addModelObjectTypes(sections);
   }
 
 }  // namespace

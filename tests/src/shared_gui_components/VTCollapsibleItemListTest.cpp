@@ -20,6 +20,8 @@
 
 #include <boost/optional.hpp>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -397,4 +399,66 @@ TEST_F(TypeListTest, closedSectionsMakeTheirEntriesOnlyWhenOpened) {
   QTest::mouseClick(sections[1]->itemList()->items().back(), Qt::LeftButton);
   EXPECT_EQ(selectedText(*list), "Room 3");
   EXPECT_EQ(list->selectedCollapsibleItem(), sections[1]);
+}
+
+// Sections added in one batch end as they would one by one: the last on top,
+// selected and open, the others closed, with the same entry selected once
+// the lists have their objects.
+TEST_F(TypeListTest, sectionsAddedInABatchEndAsIfAddedOneByOne) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<IddObjectType, std::vector<const char*>>> objects;
+  };
+  const std::vector<Case> cases{
+    {"no objects", {}},
+    {"objects in the top section only", {{IddObjectType::VT_ThermalZone, {"Zone"}}}},
+    {"objects below the top only", {{IddObjectType::VT_Space, {"Room 2", "Room 1"}}}},
+    {"objects everywhere",
+     {{IddObjectType::VT_SpaceType, {"Office"}},
+      {IddObjectType::VT_Space, {"Room 1"}},
+      {IddObjectType::VT_ThermalZone, {"Zone"}}}},
+  };
+  const std::vector<std::pair<IddObjectType, std::string>> types{
+    {IddObjectType::VT_SpaceType, "Alpha"}, {IddObjectType::VT_Space, "Beta"}, {IddObjectType::VT_ThermalZone, "Gamma"}};
+
+  // Titles, looks, open sections and each section's selected entry.
+  const auto state = [](const ModelObjectTypeListView& list) {
+    Texts texts;
+    for (const VTCollapsibleItem* section : list.collapsibleItems()) {
+      const VTItem* selected = section->itemList()->selectedItem();
+      texts.push_back(title(section) + " " + look(section) + (section->expanded() ? " open " : " closed ") +
+                      (selected != nullptr ? toString(selected->text()) : "-"));
+    }
+    texts.push_back("selected " + selectedText(list));
+    return texts;
+  };
+
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::function<void()>> removals;
+    for (const auto& [type, names] : c.objects) {
+      for (const char* name : names) {
+        auto object = model.addObject(IdfObject(type));
+        ASSERT_TRUE(object);
+        ASSERT_TRUE(object->setName(name));
+        removals.emplace_back([object]() mutable { object->remove(); });
+      }
+    }
+    ModelObjectTypeListView single(model, false, VTItemType::CollapsibleListHeader, false);
+    for (const auto& [type, name] : types) {
+      single.addModelObjectType(type, name);
+    }
+    ModelObjectTypeListView batch(model, false, VTItemType::CollapsibleListHeader, false);
+    batch.addModelObjectTypes(types);
+    EXPECT_EQ(state(batch), state(single));
+    EXPECT_EQ(batch.currentIddObjectType(), IddObjectType(IddObjectType::VT_ThermalZone));
+    test::settle();
+    EXPECT_EQ(state(batch), state(single));
+    EXPECT_EQ(batch.currentIddObjectType(), single.currentIddObjectType());
+
+    for (const auto& remove : removals) {
+      remove();
+    }
+    test::settle();
+  }
 }
