@@ -63,9 +63,31 @@ namespace {
     return parts;
   }
 
+  // Coils that keep their stages or speeds in a list, with the type of each.
+  struct StageList
+  {
+    T::domain coil;
+    T::domain stage;
+  };
+  const StageList stageLists[] = {
+    {T::VT_Coil_Cooling_DX_MultiSpeed, T::VT_Coil_Cooling_DX_MultiSpeed_StageData},
+    {T::VT_Coil_Heating_DX_MultiSpeed, T::VT_Coil_Heating_DX_MultiSpeed_StageData},
+    {T::VT_Coil_Cooling_DX_VariableSpeed, T::VT_Coil_Cooling_DX_VariableSpeed_SpeedData},
+    {T::VT_Coil_Heating_DX_VariableSpeed, T::VT_Coil_Heating_DX_VariableSpeed_SpeedData},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit,
+     T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit,
+     T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData},
+  };
+
+  const StageList* stageListOf(IddObjectType type) {
+    const auto* found = std::find_if(std::begin(stageLists), std::end(stageLists),
+                                     [&](const StageList& list) { return IddObjectType(list.coil) == type; });
+    return found != std::end(stageLists) ? found : nullptr;
+  }
+
   bool hasStageList(IddObjectType type) {
-    return type == T::VT_Coil_Cooling_DX_MultiSpeed || type == T::VT_Coil_Heating_DX_MultiSpeed
-           || type == T::VT_Coil_Cooling_DX_VariableSpeed || type == T::VT_Coil_Heating_DX_VariableSpeed;
+    return stageListOf(type) != nullptr;
   }
 
   // The coil's stages as the engine's groups of its own fields.
@@ -251,6 +273,10 @@ void forwardUnitarySystem(ForwardContext& context, const ModelObject& object, co
     context.leaveOut(object, "it is on no loop");
     return;
   }
+  if (const auto reason = whyItsFanIsRefused(object)) {
+    context.leaveOut(object, *reason);
+    return;
+  }
   const IddObjectType engineType = unitaryEngineType(object);
   IdfObject engine = context.copied(object, row, engineType);
   const std::string inlet = portNode(context, object, "Inlet Port");
@@ -337,10 +363,7 @@ void forwardWithItsOwner(ForwardContext& context, const ModelObject& object, con
 void reverseStagedCoil(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   IdfObject coil = context.copied(object, row, row.modelType);
   coil.clearExtensibleGroups();
-  const T stageType = row.modelType == T::VT_Coil_Cooling_DX_MultiSpeed    ? T::VT_Coil_Cooling_DX_MultiSpeed_StageData
-                      : row.modelType == T::VT_Coil_Heating_DX_MultiSpeed  ? T::VT_Coil_Heating_DX_MultiSpeed_StageData
-                      : row.modelType == T::VT_Coil_Cooling_DX_VariableSpeed ? T::VT_Coil_Cooling_DX_VariableSpeed_SpeedData
-                                                                            : T::VT_Coil_Heating_DX_VariableSpeed_SpeedData;
+  const T stageType(stageListOf(row.modelType)->stage);
   const auto group = object.iddObject().extensibleGroup();
   const unsigned first = object.iddObject().numFields();
   const auto count = vantora::detail::parseDouble(getField(object, "Number of Speeds").value_or(""));

@@ -112,6 +112,9 @@ namespace {
 }  // namespace
 
 std::optional<std::string> whyLeftOffItsBranch(const ModelObject& object) {
+  if (auto reason = whyItsFanIsRefused(object)) {
+    return reason;
+  }
   const auto type = object.iddObjectType();
   if (type == T::VT_WaterUse_Connections) {
     if (object.cast<model::WaterUseConnections>().waterUseEquipment().empty()) {

@@ -96,6 +96,10 @@ namespace {
                                   {"Air Outlet Port", "Air Outlet Node Name"},
                                   {"Water Inlet Port", "Water Inlet Node Name"},
                                   {"Water Outlet Port", "Water Outlet Node Name"}};
+  const Renames variableSpeedWaterCoilPorts = {{"Air Inlet Port", "Indoor Air Inlet Node Name"},
+                                               {"Air Outlet Port", "Indoor Air Outlet Node Name"},
+                                               {"Water Inlet Port", "Water-to-Refrigerant HX Water Inlet Node Name"},
+                                               {"Water Outlet Port", "Water-to-Refrigerant HX Water Outlet Node Name"}};
 
 }  // namespace
 
@@ -458,6 +462,12 @@ const std::vector<TranslationRow>& translationRows() {
      reverseStagedCoil},
     {T::VT_Coil_Heating_DX_VariableSpeed, T::Coil_Heating_DX_VariableSpeed, indoorAirPorts, {}, forwardHVACComponent,
      reverseStagedCoil},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit,
+     T::Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit, variableSpeedWaterCoilPorts, {}, forwardHVACComponent,
+     reverseStagedCoil},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit,
+     T::Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit, variableSpeedWaterCoilPorts, {}, forwardHVACComponent,
+     reverseStagedCoil},
     {T::VT_Coil_Cooling_DX_TwoStageWithHumidityControlMode, T::Coil_Cooling_DX_TwoStageWithHumidityControlMode, airPorts,
      {}, forwardHVACComponent, reverseHVACComponent},
     {T::VT_CoilPerformance_DX_Cooling, T::CoilPerformance_DX_Cooling, {}, {}, forwardWithItsOwner, nullptr},
@@ -669,6 +679,8 @@ bool isLeftOutSilently(IddObjectType type) {
     case IddObjectType::VT_Coil_Heating_DX_MultiSpeed_StageData:
     case IddObjectType::VT_Coil_Cooling_DX_VariableSpeed_SpeedData:
     case IddObjectType::VT_Coil_Heating_DX_VariableSpeed_SpeedData:
+    case IddObjectType::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData:
+    case IddObjectType::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData:
       return true;
     default:
       return false;

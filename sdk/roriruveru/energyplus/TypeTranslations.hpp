@@ -175,6 +175,10 @@ void completeForEngine(IdfObject& engine);
 std::optional<model::HVACComponent> unitHolding(const model::HVACComponent& part);
 // Whether a unit writes the object itself (its fan, coils, tank).
 bool isWrittenWithItsUnit(const model::ModelObject& object);
+// Why the engine refuses the unit for its fan, or empty: zone units, fan-powered
+// terminals and heat-pump water heaters take no component-model fan, and a
+// unitary system cannot name a fan that is itself left out.
+std::optional<std::string> whyItsFanIsRefused(const model::ModelObject& unit);
 // Why the engine gets no object of a type not written, where there is more
 // to say (a unit's coil that belongs to no unit), or empty.
 std::optional<std::string> whyNotWrittenForEngine(const model::ModelObject& object);

@@ -375,6 +375,9 @@ namespace {
     if (auto reason = whyNoWater(object)) {
       return reason;
     }
+    if (auto reason = whyItsFanIsRefused(object)) {
+      return reason;
+    }
     // The unit would name a part the engine does not get.
     for (const auto& slot : model::detail::partSlots()) {
       if (IddObjectType(slot.owner) != object.iddObjectType()) {
@@ -567,12 +570,26 @@ void addOutdoorAirNode(ForwardContext& context, const std::string& node) {
   context.add(nodes);
 }
 
+std::optional<std::string> whyItsFanIsRefused(const ModelObject& unit) {
+  const TranslationRow* row = rowForModelType(unit.iddObjectType());
+  const bool unitary = row != nullptr && row->forward == forwardUnitarySystem;
+  for (const auto role : {R::Fan, R::ExhaustFan}) {
+    const auto fan = model::detail::partOf(unit, role);
+    if (!fan || fan->iddObjectType() != T::VT_Fan_ComponentModel) {
+      continue;
+    }
+    if (!unitary) {
+      return "its fan " + describe(*fan) + " is a component-model fan, which the engine's unit does not take";
+    }
+    if (auto reason = whyLeftOffItsBranch(*fan)) {
+      return "its fan " + describe(*fan) + " is left out: " + *reason;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> whyNotWrittenForEngine(const ModelObject& object) {
   const auto type = object.iddObjectType();
-  if (type == T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit
-      || type == T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit) {
-    return std::string("the model keeps no list of its speeds, and the engine runs it on one at least");
-  }
   // A unit writes the coils it holds into its own object; a loose one reaches the engine nowhere.
   const bool waterSide = std::any_of(std::begin(waterSides), std::end(waterSides),
                                      [&](const WaterSide& side) { return IddObjectType(side.partType) == type; });
@@ -836,6 +853,10 @@ void forwardReheatTerminal(ForwardContext& context, const ModelObject& object, c
     context.leaveOut(object, "it is on no loop");
     return;
   }
+  if (const auto reason = whyItsFanIsRefused(object)) {
+    context.leaveOut(object, *reason);
+    return;
+  }
   IdfObject engine = context.copied(object, row, row.engineType);
   nameParts(context, object, engine);
   const std::string inlet = portNode(context, object, "Inlet Port");
@@ -886,6 +907,10 @@ void forwardHeatPumpWaterHeater(ForwardContext& context, const ModelObject& obje
   const auto fan = model::detail::partOf(object, R::Fan);
   if (!tank || !coil || !fan) {
     context.leaveOut(object, "it lacks its tank, coil or fan");
+    return;
+  }
+  if (const auto reason = whyItsFanIsRefused(object)) {
+    context.leaveOut(object, *reason);
     return;
   }
   const bool wrapped = object.iddObjectType() == T::VT_WaterHeater_HeatPump_WrappedCondenser;

@@ -43,6 +43,14 @@ namespace {
     Shape::Cubic, "Heating EIR fT", {1.19248, -0.0300438, 0.00103745, -0.000023328, -20.0, 20.0}};
   const CurveData heatingEirOfFlow{Shape::Quadratic, "Heating EIR fFF", {1.3824, -0.4336, 0.0512, 0.0, 1.0}};
   const CurveData heatingPartLoad{Shape::Quadratic, "Heating PLF", {0.75, 0.25, 0.0, 0.0, 1.0}};
+  // A water-to-air heat pump's heating runs on the entering air and water temperatures.
+  const CurveData waterSourceHeatingCapacityOfTemperature{
+    Shape::Biquadratic, "Water Source Heating Capacity fT", {0.9, -0.008, 0.0, 0.018, 0.0, 0.0, 4.4, 26.7, -5.0, 40.0}};
+  const CurveData waterSourceHeatingEirOfTemperature{
+    Shape::Biquadratic, "Water Source Heating EIR fT", {1.1, 0.012, 0.0, -0.012, 0.0, 0.0, 4.4, 26.7, -5.0, 40.0}};
+  const CurveData waterFlowFraction{Shape::Quadratic, "Water Flow Fraction", {1.0, 0.0, 0.0, 0.0, 1.5}};
+  const CurveData wasteHeatOfTemperature{
+    Shape::Biquadratic, "Waste Heat fT", {1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 4.4, 26.7, -5.0, 46.11111}};
   const CurveData defrostEir{
     Shape::Biquadratic, "Defrost EIR fT",
     {0.297145, 0.0430933, -0.000748766, 0.00597727, 0.000482112, -0.000956448, 12.77778, 23.88889, 21.11111, 46.11111}};
@@ -99,6 +107,22 @@ namespace {
     {T::VT_Coil_Heating_DX_VariableSpeed_SpeedData, "Total Heating Capacity Function of Air Flow Fraction Curve Name", &heatingCapacityOfFlow},
     {T::VT_Coil_Heating_DX_VariableSpeed_SpeedData, "Energy Input Ratio Function of Temperature Curve Name", &heatingEirOfTemperature},
     {T::VT_Coil_Heating_DX_VariableSpeed_SpeedData, "Energy Input Ratio Function of Air Flow Fraction Curve Name", &heatingEirOfFlow},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit, "Energy Part Load Fraction Curve Name", &coolingPartLoad},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Total Cooling Capacity Function of Temperature Curve Name", &coolingCapacityOfTemperature},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Total Cooling Capacity Function of Air Flow Fraction Curve Name", &coolingCapacityOfFlow},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Total Cooling Capacity Function of Water Flow Fraction Curve Name", &waterFlowFraction},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Temperature Curve Name", &coolingEirOfTemperature},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Air Flow Fraction Curve Name", &coolingEirOfFlow},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Water Flow Fraction Curve Name", &waterFlowFraction},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Waste Heat Function of Temperature Curve Name", &wasteHeatOfTemperature},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit, "Energy Part Load Fraction Curve Name", &heatingPartLoad},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Heating Capacity Function of Temperature Curve Name", &waterSourceHeatingCapacityOfTemperature},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Total Heating Capacity Function of Air Flow Fraction Curve Name", &heatingCapacityOfFlow},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Heating Capacity Function of Water Flow Fraction Curve Name", &waterFlowFraction},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Temperature Curve Name", &waterSourceHeatingEirOfTemperature},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Air Flow Fraction Curve Name", &heatingEirOfFlow},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Water Flow Fraction Curve Name", &waterFlowFraction},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Waste Heat Function of Temperature Curve Name", &wasteHeatOfTemperature},
   };
   // clang-format on
 
@@ -205,6 +229,12 @@ namespace detail {
         break;
       case T::VT_Coil_Heating_DX_VariableSpeed:
         addNewPart<CoilHeatingDXVariableSpeedSpeedData>(object);
+        break;
+      case T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit:
+        addNewPart<CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData>(object);
+        break;
+      case T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit:
+        addNewPart<CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData>(object);
         break;
       case T::VT_Coil_Cooling_DX_TwoStageWithHumidityControlMode:
         // Two stages and one enhanced dehumidification mode by default: a performance set for each.
@@ -369,16 +399,40 @@ CoilHeatingWaterToAirHeatPumpEquationFit::CoilHeatingWaterToAirHeatPumpEquationF
   : WaterToAirComponent(iddObjectType(), model) {}
 
 CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit::CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit(const Model& model)
-  : WaterToAirComponent(iddObjectType(), model) {}
+  : WaterToAirComponent(iddObjectType(), model) {
+  detail::giveDXCoilDefaults(*this);
+}
+
+std::vector<CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData> CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit::speeds() const {
+  return listedParts<CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData>(*this);
+}
+
+bool CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit::addSpeed(const CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData& speed) {
+  return addListedPart(*this, speed);
+}
 
 CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit::CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit(const Model& model)
-  : WaterToAirComponent(iddObjectType(), model) {}
+  : WaterToAirComponent(iddObjectType(), model) {
+  detail::giveDXCoilDefaults(*this);
+}
+
+std::vector<CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData> CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit::speeds() const {
+  return listedParts<CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData>(*this);
+}
+
+bool CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit::addSpeed(const CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData& speed) {
+  return addListedPart(*this, speed);
+}
 
 CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData::CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData(const Model& model)
-  : HVACComponent(iddObjectType(), model) {}
+  : HVACComponent(iddObjectType(), model) {
+  detail::giveDXCoilDefaults(*this);
+}
 
 CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData::CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData(const Model& model)
-  : HVACComponent(iddObjectType(), model) {}
+  : HVACComponent(iddObjectType(), model) {
+  detail::giveDXCoilDefaults(*this);
+}
 
 CoilWaterHeatingAirToWaterHeatPump::CoilWaterHeatingAirToWaterHeatPump(const Model& model)
   : HVACComponent(iddObjectType(), model) {}

@@ -3,10 +3,11 @@
 
 // The air-side coils: electric and fuel heaters, the direct-expansion coils
 // with their stage and speed data, the water-to-air heat pump coils and the
-// heat-pump water heaters' coils. A new direct-expansion coil comes with the
-// performance curves the engine needs (resources: shared in one model, copied
-// into another) and with the stages, speeds or performance sets it runs on,
-// which are its own: cloned and removed with it.
+// heat-pump water heaters' coils. A new direct-expansion or variable-speed
+// water-to-air coil comes with the performance curves the engine needs
+// (resources: shared in one model, copied into another) and with the stages,
+// speeds or performance sets it runs on, which are its own: cloned and
+// removed with it.
 
 #include <roriruveru/model/HVACComponent.hpp>
 #include <roriruveru/model/StraightComponent.hpp>
@@ -46,6 +47,8 @@ class CoilCoolingDXMultiSpeedStageData;
 class CoilHeatingDXMultiSpeedStageData;
 class CoilCoolingDXVariableSpeedSpeedData;
 class CoilHeatingDXVariableSpeedSpeedData;
+class CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData;
+class CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData;
 
 class CoilHeatingElectric : public StraightComponent
 {
@@ -278,6 +281,11 @@ class CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit : public WaterToAirC
 
  public:
   explicit CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit(const Model& model);
+
+  // Its speeds, lowest first.
+  std::vector<CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData> speeds() const;
+  // As CoilCoolingDXMultiSpeed::addStage.
+  bool addSpeed(const CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData& speed);
 };
 
 class CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit : public WaterToAirComponent
@@ -288,6 +296,11 @@ class CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit : public WaterToAirC
 
  public:
   explicit CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit(const Model& model);
+
+  // Its speeds, lowest first.
+  std::vector<CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData> speeds() const;
+  // As CoilCoolingDXMultiSpeed::addStage.
+  bool addSpeed(const CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData& speed);
 };
 
 class CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData : public HVACComponent
@@ -331,9 +344,10 @@ class CoilWaterHeatingAirToWaterHeatPumpWrapped : public HVACComponent
 };
 
 namespace detail {
-  // What a new direct-expansion coil (or its stage, speed or performance set)
-  // needs for the engine: its default curves, stages, speeds and performance
-  // sets. Constructors call it, and units for the coils they make.
+  // What a new direct-expansion or variable-speed water-to-air coil (or its
+  // stage, speed or performance set) needs for the engine: its default
+  // curves, stages, speeds and performance sets. Constructors call it, and
+  // units for the coils they make.
   void giveDXCoilDefaults(ModelObject& object);
 }  // namespace detail
 

@@ -10,16 +10,22 @@
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACUnitarySystem.hpp>
+#include <roriruveru/model/AirTerminals.hpp>
 #include <roriruveru/model/Curves.hpp>
 #include <roriruveru/model/Fans.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/ZoneHVACUnits.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
 #include <roriruveru/utilities/idf/IdfFile.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -444,6 +450,75 @@ TEST(CurveTranslation, componentModelFansReachTheEngineWithTheirCurvesAndComeBac
   ASSERT_TRUE(unitBack);
   ASSERT_TRUE(unitBack->supplyFan());
   EXPECT_EQ(unitBack->supplyFan()->iddObjectType(), T(T::VT_Fan_ComponentModel));
+}
+
+// The engine's zone units, fan-powered terminals and heat-pump water heaters
+// take no component-model fan: each holding one is left out, named among the
+// warnings, with its branch and equipment-list entries; so is a unitary
+// system whose component-model fan is itself left out.
+TEST(CurveTranslation, unitsTheEngineRefusesForTheirComponentModelFanAreLeftOutWhole) {
+  struct RefusedUnit
+  {
+    std::string name;
+    T::domain engineType;
+    std::function<HVACComponent(Model&, ThermalZone&, AirLoopHVAC&)> place;
+  };
+  const auto zoneUnit = [](auto unit) {
+    return [unit](Model& model, ThermalZone& zone, AirLoopHVAC&) {
+      auto made = unit(model);
+      EXPECT_TRUE(made.addToThermalZone(zone));
+      EXPECT_TRUE(model::detail::setPart(made, model::detail::PartRole::Fan, fanWithCurves(model, "Unit Fan", 6)));
+      return made.template cast<HVACComponent>();
+    };
+  };
+  const std::vector<RefusedUnit> cases = {
+    {"Fan Coil", T::ZoneHVAC_FourPipeFanCoil, zoneUnit([](Model& m) { return ZoneHVACFourPipeFanCoil(m); })},
+    {"PTAC", T::ZoneHVAC_PackagedTerminalAirConditioner,
+     zoneUnit([](Model& m) { return ZoneHVACPackagedTerminalAirConditioner(m); })},
+    {"WSHP", T::ZoneHVAC_WaterToAirHeatPump, zoneUnit([](Model& m) { return ZoneHVACWaterToAirHeatPump(m); })},
+    {"Heat Pump Water Heater", T::WaterHeater_HeatPump_PumpedCondenser,
+     zoneUnit([](Model& m) { return WaterHeaterHeatPump(m); })},
+    {"Series PIU", T::AirTerminal_SingleDuct_SeriesPIU_Reheat,
+     [](Model& model, ThermalZone& zone, AirLoopHVAC& loop) {
+       AirTerminalSingleDuctSeriesPIUReheat terminal(model);
+       EXPECT_TRUE(terminal.setFan(fanWithCurves(model, "Terminal Fan", 6)));
+       EXPECT_TRUE(loop.multiAddBranchForZone(zone, terminal));
+       return terminal.cast<HVACComponent>();
+     }},
+    {"Unitary", T::AirLoopHVAC_UnitarySystem,
+     [](Model& model, ThermalZone&, AirLoopHVAC& loop) {
+       AirLoopHVACUnitarySystem unit(model);
+       EXPECT_TRUE(unit.setSupplyFan(fanWithCurves(model, "Short Unit Fan", 5)));
+       auto outlet = loop.supplyOutletNode();
+       EXPECT_TRUE(unit.addToNode(outlet));
+       return unit.cast<HVACComponent>();
+     }},
+  };
+  for (const auto& c : cases) {
+    Model model;
+    ThermalZone zone(model);
+    zone.setName("Zone");
+    AirLoopHVAC loop(model);
+    loop.setName("Loop");
+    auto unit = c.place(model, zone, loop);
+    unit.setName(c.name);
+
+    energyplus::ForwardTranslator forward;
+    const Workspace engine = forward.translateModel(model);
+    ASSERT_TRUE(forward.errors().empty()) << c.name << textOf(forward.errors());
+    EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << c.name << reportOf(engine);
+    const std::string warnings = textOf(forward.warnings());
+    const auto at = warnings.find("'" + c.name + "' is left out");
+    ASSERT_NE(at, std::string::npos) << c.name << ": " << warnings;
+    EXPECT_NE(warnings.find("fan", at), std::string::npos) << warnings;
+    EXPECT_FALSE(engine.getObjectByTypeAndName(T(c.engineType), c.name)) << c.name;
+    // Nothing names the unit: no branch, equipment list or air distribution unit.
+    for (const auto& object : engine.objects()) {
+      for (unsigned i = 1; i < object.numFields(); ++i) {
+        EXPECT_NE(object.getString(i).value_or(""), c.name) << c.name << " named by " << object.nameString();
+      }
+    }
+  }
 }
 
 // The gas coil names its part load curve and keeps its parasitic loads.

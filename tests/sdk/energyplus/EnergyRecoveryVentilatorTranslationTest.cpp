@@ -1,6 +1,6 @@
 // Energy recovery ventilators written as engine input with their heat
 // exchanger, fans and controller, and read back as one unit owning its parts;
-// units holding a coil the engine does not get are left out with it.
+// the variable-speed water-to-air coils of units written with their speeds.
 
 #include "LogText.hpp"
 #include "PrintedTranslation.hpp"
@@ -10,7 +10,9 @@
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/AirCoils.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/AirLoopHVACUnitarySystem.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/ParentObject.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
@@ -20,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace vantora::test {
 
@@ -173,36 +176,106 @@ TEST(EnergyRecoveryVentilatorTranslation, aPrintedTranslationReadsBackEachUnitIn
   EXPECT_FALSE(plain->controller());
 }
 
-TEST(EnergyRecoveryVentilatorTranslation, aZoneUnitHoldingACoilTheEngineDoesNotGetIsLeftOutWithItsReason) {
+// A zone water-to-air heat pump and a unitary system holding variable-speed
+// coils: the coils reach the engine with their speeds and each speed's
+// curves, on their condenser loop's demand side, and come back owning them.
+TEST(EnergyRecoveryVentilatorTranslation, variableSpeedWaterToAirCoilsReachTheEngineWithTheirSpeeds) {
   Model model;
   PlantLoop condenser = named(PlantLoop(model), "Condenser");
   ThermalZone zone = named(ThermalZone(model), "Zone");
   auto unit = named(ZoneHVACWaterToAirHeatPump(model), "Variable Speed WSHP");
   auto cooling = named(CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit(model), "Variable Cooling");
   auto heating = named(CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit(model), "Variable Heating");
+  CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData faster(model);
+  ASSERT_TRUE(faster.setString(faster.iddObject().getFieldIndex("Reference Unit Gross Rated Total Cooling Capacity").value(),
+                               "2500"));
+  ASSERT_TRUE(cooling.addSpeed(faster));
   ASSERT_TRUE(unit.setCoolingCoil(cooling));
   ASSERT_TRUE(unit.setHeatingCoil(heating));
   ASSERT_TRUE(unit.addToThermalZone(zone));
   ASSERT_TRUE(condenser.addDemandBranchForComponent(cooling));
+  ASSERT_TRUE(condenser.addDemandBranchForComponent(heating));
+
+  AirLoopHVAC air = named(AirLoopHVAC(model), "Air");
+  auto system = named(AirLoopHVACUnitarySystem(model), "Unitary");
+  auto systemCoil = named(CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit(model), "Unitary Cooling");
+  ASSERT_TRUE(system.setCoolingCoil(systemCoil));
+  auto outlet = air.supplyOutletNode();
+  ASSERT_TRUE(system.addToNode(outlet));
+  ASSERT_TRUE(condenser.addDemandBranchForComponent(systemCoil));
 
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);
   ASSERT_TRUE(forward.errors().empty()) << textOf(forward.errors());
   EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportOf(engine);
   const std::string warnings = textOf(forward.warnings());
-  // Each coil names why, and the unit that would name them is not written either.
-  for (const std::string coil : {"Variable Cooling", "Variable Heating"}) {
-    const auto at = warnings.find("'" + coil + "'");
-    ASSERT_NE(at, std::string::npos) << coil << ": " << warnings;
-    EXPECT_NE(warnings.find("speeds", at), std::string::npos) << warnings;
+  for (const std::string name : {"Variable Cooling", "Variable Heating", "Unitary Cooling", "Variable Speed WSHP", "Unitary"}) {
+    EXPECT_EQ(warnings.find("'" + name + "'"), std::string::npos) << warnings;
   }
-  EXPECT_NE(warnings.find("'Variable Speed WSHP' is left out"), std::string::npos) << warnings;
-  EXPECT_TRUE(engine.getObjectsByType(T(T::ZoneHVAC_WaterToAirHeatPump)).empty());
-  for (const auto& list : engine.getObjectsByType(T(T::ZoneHVAC_EquipmentList))) {
-    for (const auto& group : list.extensibleGroups()) {
-      EXPECT_NE(group.getString(1).value_or(""), "Variable Speed WSHP");
+
+  const std::string coolingType = "Coil:Cooling:WaterToAirHeatPump:VariableSpeedEquationFit";
+  const std::string heatingType = "Coil:Heating:WaterToAirHeatPump:VariableSpeedEquationFit";
+  const auto heatPump = engine.getObjectByTypeAndName(T(T::ZoneHVAC_WaterToAirHeatPump), "Variable Speed WSHP");
+  ASSERT_TRUE(heatPump);
+  EXPECT_EQ(fieldOf(*heatPump, "Cooling Coil Object Type"), coolingType);
+  EXPECT_EQ(fieldOf(*heatPump, "Cooling Coil Name"), "Variable Cooling");
+  EXPECT_EQ(fieldOf(*heatPump, "Heating Coil Object Type"), heatingType);
+  const auto unitary = engine.getObjectByTypeAndName(T(T::AirLoopHVAC_UnitarySystem), "Unitary");
+  ASSERT_TRUE(unitary);
+  EXPECT_EQ(fieldOf(*unitary, "Cooling Coil Object Type"), coolingType);
+  EXPECT_EQ(fieldOf(*unitary, "Cooling Coil Name"), "Unitary Cooling");
+
+  const auto members = plantBranchMembers(engine, "Condenser");
+  for (const auto& [type, coilName, speeds] :
+       {std::tuple<T::domain, std::string, unsigned>{T::Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit,
+                                                     "Variable Cooling", 2},
+        {T::Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit, "Variable Heating", 1},
+        {T::Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit, "Unitary Cooling", 1}}) {
+    const std::string name = coilName;
+    const auto coil = engine.getObjectByTypeAndName(T(type), name);
+    ASSERT_TRUE(coil) << name;
+    EXPECT_EQ(fieldOf(*coil, "Number of Speeds"), std::to_string(speeds)) << name;
+    ASSERT_EQ(coil->numExtensibleGroups(), speeds) << name;
+    // Each speed names every curve the engine requires, and the engine gets them.
+    const auto group = coil->iddObject().extensibleGroup();
+    for (unsigned g = 0; g < speeds; ++g) {
+      const auto values = coil->getExtensibleGroup(g);
+      for (unsigned f = 0; f < group.size(); ++f) {
+        if (group[f].name().find("Curve Name") == std::string::npos) {
+          continue;
+        }
+        const std::string curve = values.getString(f).value_or("");
+        EXPECT_FALSE(curve.empty()) << name << ": " << group[f].name();
+        EXPECT_FALSE(engine.getObjectsByName(curve).empty()) << name << ": '" << curve << "'";
+      }
     }
+    // On the condenser loop's demand side, between its own water nodes.
+    const auto member = std::find_if(members.begin(), members.end(), [&](const auto& m) { return m.at(1) == name; });
+    ASSERT_NE(member, members.end()) << name;
+    EXPECT_EQ(member->at(0), T(type).valueDescription());
+    EXPECT_EQ(member->at(2), fieldOf(*coil, "Water-to-Refrigerant HX Water Inlet Node Name")) << name;
+    EXPECT_EQ(member->at(3), fieldOf(*coil, "Water-to-Refrigerant HX Water Outlet Node Name")) << name;
+    EXPECT_FALSE(fieldOf(*coil, "Indoor Air Inlet Node Name").empty()) << name;
   }
+  const auto twoSpeeds = engine.getObjectByTypeAndName(T(T::Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit),
+                                                       "Variable Cooling");
+  EXPECT_EQ(twoSpeeds->getExtensibleGroup(1).getString(0).value_or(""), "2500");
+
+  const auto file = printedTranslation(model);
+  ASSERT_TRUE(file);
+  energyplus::ReverseTranslator reverse;
+  const Model back = reverse.translateWorkspace(Workspace(*file, StrictnessLevel::None));
+  const auto coolingBack = back.getModelObjectByName<CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit>("Variable Cooling");
+  ASSERT_TRUE(coolingBack);
+  const auto speedsBack = coolingBack->speeds();
+  ASSERT_EQ(speedsBack.size(), 2U);
+  EXPECT_EQ(speedsBack[1].getString(speedsBack[1].iddObject().getFieldIndex("Reference Unit Gross Rated Total Cooling Capacity").value()),
+            std::optional<std::string>("2500"));
+  ASSERT_TRUE(speedsBack[0].parent());
+  EXPECT_EQ(speedsBack[0].parent()->handle(), coolingBack->handle());
+  const auto heatingBack = back.getModelObjectByName<CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit>("Variable Heating");
+  ASSERT_TRUE(heatingBack);
+  EXPECT_EQ(heatingBack->speeds().size(), 1U);
 }
 
 }  // namespace vantora::test

@@ -61,6 +61,10 @@ TEST(AirCoilDefaults, newCoilsAndTheCoilsUnitsMakeNameEveryCurveTheEngineNeeds) 
     {"single-speed heating", [](Model& m) { return ModelObject(CoilHeatingDXSingleSpeed(m)); }, 6, 0, 0},
     {"multi-speed heating", [](Model& m) { return ModelObject(CoilHeatingDXMultiSpeed(m)); }, 1, 2, 5},
     {"variable-speed heating", [](Model& m) { return ModelObject(CoilHeatingDXVariableSpeed(m)); }, 1, 1, 4},
+    {"variable-speed water-to-air cooling",
+     [](Model& m) { return ModelObject(CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit(m)); }, 1, 1, 7},
+    {"variable-speed water-to-air heating",
+     [](Model& m) { return ModelObject(CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit(m)); }, 1, 1, 7},
     {"heat pump's cooling coil",
      [](Model& m) { return ModelObject(ZoneHVACPackagedTerminalHeatPump(m).coolingCoil()); }, 5, 0, 0},
     {"heat pump's heating coil",
@@ -112,6 +116,33 @@ TEST(AirCoilDefaults, copiesShareCurvesInOneModelTakeCopiesIntoAnotherAndOwnThei
   auto removed = copy;
   removed.remove();
   EXPECT_EQ(model.getModelObjects<CoilCoolingDXMultiSpeedStageData>().size(), stages - 2);
+  EXPECT_EQ(model.getModelObjects<Curve>().size(), curves);
+}
+
+// The water-to-air coils keep their speeds as the direct-expansion coils do.
+TEST(AirCoilDefaults, variableSpeedWaterToAirCoilsOwnTheirSpeeds) {
+  Model model;
+  CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit coil(model);
+  const CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData faster(model);
+  EXPECT_TRUE(coil.addSpeed(faster));
+  ASSERT_EQ(coil.speeds().size(), 2U);
+  EXPECT_EQ(coil.speeds().back().handle(), faster.handle());
+  CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit second(model);
+  EXPECT_FALSE(second.addSpeed(faster));
+  Model other;
+  EXPECT_FALSE(second.addSpeed(CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData(other)));
+  EXPECT_EQ(second.speeds().size(), 1U);
+
+  using Speed = CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData;
+  const std::size_t speeds = model.getModelObjects<Speed>().size();
+  const std::size_t curves = model.getModelObjects<Curve>().size();
+  auto copy = coil.clone().cast<CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit>();
+  ASSERT_EQ(copy.speeds().size(), 2U);
+  EXPECT_NE(copy.speeds().front().handle(), coil.speeds().front().handle());
+  EXPECT_EQ(model.getModelObjects<Speed>().size(), speeds + 2);
+  EXPECT_EQ(model.getModelObjects<Curve>().size(), curves);
+  copy.remove();
+  EXPECT_EQ(model.getModelObjects<Speed>().size(), speeds);
   EXPECT_EQ(model.getModelObjects<Curve>().size(), curves);
 }
 
