@@ -19,19 +19,6 @@ namespace vantora::cli {
 
 namespace {
 
-  Json::Value argumentValue(const Variant& value) {
-    switch (value.variantType().value()) {
-      case VariantType::Boolean:
-        return Json::Value(value.valueAsBoolean());
-      case VariantType::Double:
-        return Json::Value(value.valueAsDouble());
-      case VariantType::Integer:
-        return Json::Value(value.valueAsInteger());
-      default:
-        return Json::Value(value.valueAsString());
-    }
-  }
-
   // The texts of an answer's list member; anything that is not text is shown as JSON.
   std::vector<std::string> textsOf(const Json::Value& answer, const char* key) {
     std::vector<std::string> texts;
@@ -95,7 +82,7 @@ bool ScriptMeasureRunner::run(MeasureContext& context) const {
   Json::Value request = MeasureHost::request("run", measure);
   Json::Value arguments(Json::objectValue);
   for (const auto& [name, value] : context.step().arguments()) {
-    arguments[name] = argumentValue(value);
+    arguments[name] = variantToJSON(value);
   }
   request["arguments"] = arguments;
 

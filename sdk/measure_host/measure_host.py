@@ -7,13 +7,13 @@ and writes the answer as JSON to the request's result_path. It exits 0
 whenever it wrote an answer, also one saying that the measure failed.
 """
 
-import importlib.util
 import inspect
 import json
 import math
 import os
 import sys
 import traceback
+import types
 
 # A measure folder stays as its author left it: no __pycache__ beside the script.
 sys.dont_write_bytecode = True
@@ -58,10 +58,11 @@ def measure_class(request):
     script_dir = os.path.dirname(os.path.abspath(script))
     if script_dir not in sys.path:
         sys.path.insert(0, script_dir)
-    spec = importlib.util.spec_from_file_location("measure", script)
-    module = importlib.util.module_from_spec(spec)
+    module = types.ModuleType("measure")
+    module.__file__ = script
     sys.modules["measure"] = module
-    spec.loader.exec_module(module)
+    with open(script, encoding="utf-8") as source:
+        exec(compile(source.read(), script, "exec"), module.__dict__)
     name = request.get("class_name") or ""
     cls = getattr(module, name, None) if name else None
     if not isinstance(cls, type):

@@ -8,20 +8,20 @@
 
 namespace vantora {
 
-namespace {
-
-  Json::Value variantToJSON(const Variant& value) {
-    switch (value.variantType().value()) {
-      case VariantType::Boolean:
-        return Json::Value(value.valueAsBoolean());
-      case VariantType::Double:
-        return Json::Value(value.valueAsDouble());
-      case VariantType::Integer:
-        return Json::Value(value.valueAsInteger());
-      default:
-        return Json::Value(value.valueAsString());
-    }
+Json::Value variantToJSON(const Variant& value) {
+  switch (value.variantType().value()) {
+    case VariantType::Boolean:
+      return Json::Value(value.valueAsBoolean());
+    case VariantType::Double:
+      return Json::Value(value.valueAsDouble());
+    case VariantType::Integer:
+      return Json::Value(value.valueAsInteger());
+    default:
+      return Json::Value(value.valueAsString());
   }
+}
+
+namespace {
 
   boost::optional<Variant> variantFromJSON(const Json::Value& value) {
     switch (value.type()) {

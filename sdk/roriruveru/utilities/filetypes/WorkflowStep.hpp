@@ -18,6 +18,9 @@
 
 namespace vantora {
 
+// A step argument as it is written to a workflow: its JSON type follows the value's.
+Json::Value variantToJSON(const Variant& value);
+
 namespace detail {
   class WorkflowStep_Impl;
 }
