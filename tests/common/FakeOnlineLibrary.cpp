@@ -39,7 +39,9 @@ namespace {
 
 }  // namespace
 
-FakeOnlineLibrary::FakeOnlineLibrary() : m_server([this](const HttpExchange& request) { return serve(request); }) {}
+// Several serving threads, so that a reply held back holds up no other.
+FakeOnlineLibrary::FakeOnlineLibrary()
+  : m_server([this](const HttpExchange& request) { return serve(request); }, 4) {}
 
 FakeOnlineLibrary::~FakeOnlineLibrary() {
   {

@@ -59,8 +59,7 @@ class FakeOnlineLibrary
   void offerSearch(const std::string& kind, unsigned tid, const std::string& query,
                    const std::vector<Json::Value>& results, int pageSize = 10);
 
-  // Requests for `target` wait unanswered until releaseHeld(); the server
-  // answers nothing else meanwhile.
+  // Requests for `target` wait unanswered until releaseHeld().
   void holdBack(const std::string& target);
   void releaseHeld();
 
