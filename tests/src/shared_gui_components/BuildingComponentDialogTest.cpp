@@ -415,3 +415,34 @@ TEST_F(BuildingComponentDialogTest, closingWithADownloadUnderWayWaitsForItQuietl
   // The download was let finish; nothing was left half-written.
   EXPECT_TRUE(QTest::qWaitFor([&] { return LocalQMX::instance().getComponent(uid, "").has_value(); }, 5000));
 }
+
+TEST_F(BuildingComponentDialogTest, measureDownloadsReplaceTheOlderVersion) {
+  const QMXMeasure older = test::makeMeasure(m_dir / "older", "Shading");
+  auto installed = LocalQMX::instance().installMeasure(older.directory());
+  ASSERT_TRUE(installed);
+  ASSERT_TRUE(installed->clone(m_dir / "newer"));
+  QMXMeasure newer = *QMXMeasure::load(m_dir / "newer");
+  newer.incrementVersionId();
+  ASSERT_TRUE(newer.save());
+  m_online.publish(newer);
+  m_online.offerSearch("measures", 953, "",
+                       {FakeOnlineLibrary::searchResult(newer.uid(), newer.versionId(), "Shading", "measure")});
+
+  BuildingComponentDialog dialog("measures", true, nullptr);
+  BuildingComponentDialogCentralWidget& central = *dialog.centralWidget();
+  const auto cards = central.collapsibleComponentList()->components();
+  ASSERT_EQ(cards.size(), 1u);
+  EXPECT_EQ(cards[0]->checkBox()->objectName(), "UpdateAvailable");
+  EXPECT_EQ(cards[0]->msg()->text(), "An update is available for this measure");
+  button(central, "Check All")->click();
+  button(central, "Download")->click();
+  EXPECT_TRUE(cards[0]->msg()->isHidden());
+  ASSERT_TRUE(pumpUntilIdle(central));
+
+  EXPECT_TRUE(LocalQMX::instance().getMeasure(newer.uid(), newer.versionId()));
+  EXPECT_FALSE(LocalQMX::instance().getMeasure(newer.uid(), older.versionId()));
+  EXPECT_TRUE(dialog.hasNewComponents());
+  if (auto stored = LocalQMX::instance().getMeasure(newer.uid(), "")) {
+    LocalQMX::instance().removeMeasure(*stored);
+  }
+}
