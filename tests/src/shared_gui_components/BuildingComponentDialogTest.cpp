@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -424,6 +425,12 @@ TEST_F(BuildingComponentDialogTest, measureDownloadsReplaceTheOlderVersion) {
   QMXMeasure newer = *QMXMeasure::load(m_dir / "newer");
   newer.incrementVersionId();
   ASSERT_TRUE(newer.save());
+  // Dated before the local version, so that the library's lookup names the local one.
+  const std::string xml = filetypes::readFile(m_dir / "newer" / "measure.xml").value();
+  test::writeText(m_dir / "newer" / "measure.xml",
+                  std::regex_replace(xml, std::regex("<version_modified>[^<]*</version_modified>"),
+                                     "<version_modified>2000-01-01T00:00:00Z</version_modified>"));
+  newer = *QMXMeasure::load(m_dir / "newer");
   m_online.publish(newer);
   m_online.offerSearch("measures", 953, "",
                        {FakeOnlineLibrary::searchResult(newer.uid(), newer.versionId(), "Shading", "measure")});
