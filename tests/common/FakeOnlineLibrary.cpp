@@ -6,7 +6,118 @@
 
 namespace vantora::test {
 
-FakeOnlineLibrary::FakeOnlineLibrary() : m_server([this](const HttpExchange& request) { return serve(request); }) {}
+namespace {
+
+  std::string percentDecoded(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '%' && i + 2 < text.size()) {
+        out += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+      } else {
+        out += text[i] == '+' ? ' ' : text[i];
+      }
+    }
+    return out;
+  }
+
+  // The query's parameters, decoded.
+  std::map<std::string, std::string> queryParameters(const std::string& query) {
+    std::map<std::string, std::string> parameters;
+    std::size_t start = 0;
+    while (start <= query.size()) {
+      const std::size_t end = std::min(query.find('&', start), query.size());
+      const std::string pair = query.substr(start, end - start);
+      const std::size_t equals = pair.find('=');
+      if (equals != std::string::npos) {
+        parameters[pair.substr(0, equals)] = percentDecoded(pair.substr(equals + 1));
+      }
+      start = end + 1;
+    }
+    return parameters;
+  }
+
+}  // namespace
+
+// Several serving threads, so that a reply held back holds up no other.
+FakeOnlineLibrary::FakeOnlineLibrary()
+  : m_server([this](const HttpExchange& request) { return serve(request); }, 4) {}
+
+FakeOnlineLibrary::~FakeOnlineLibrary() {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_releaseAll = true;
+  }
+  m_released.notify_all();
+}
+
+Json::Value FakeOnlineLibrary::componentPackage(const std::string& uid, const std::string& versionId,
+                                                const std::string& name) {
+  const std::string xml = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<component>\n  <name>" + name
+                          + "</name>\n  <uid>" + uid + "</uid>\n  <version_id>" + versionId
+                          + "</version_id>\n  <version_modified>2026-03-01T10:00:00Z</version_modified>\n"
+                            "  <attributes>\n    <attribute><name>Vantora Type</name><datatype>String</datatype>"
+                            "<value>OS:Construction</value></attribute>\n  </attributes>\n</component>\n";
+  return packageOf(uid, versionId, "component.xml", xml);
+}
+
+void FakeOnlineLibrary::publishComponent(const std::string& uid, const std::string& versionId,
+                                         const std::string& name) {
+  const HttpAnswer package{200, text(componentPackage(uid, versionId, name))};
+  const std::lock_guard lock(m_mutex);
+  m_answers["/components/" + uid] = package;
+  m_answers["/components/" + uid + "?version_id=" + versionId] = package;
+}
+
+Json::Value FakeOnlineLibrary::searchResult(const std::string& uid, const std::string& versionId,
+                                            const std::string& name, const std::string& componentType) {
+  Json::Value result(Json::objectValue);
+  result["uid"] = uid;
+  result["version_id"] = versionId;
+  result["name"] = name;
+  result["description"] = name + " from the online library";
+  result["component_type"] = componentType;
+  return result;
+}
+
+void FakeOnlineLibrary::offerSearch(const std::string& kind, unsigned tid, const std::string& query,
+                                    const std::vector<Json::Value>& results, int pageSize) {
+  const std::lock_guard lock(m_mutex);
+  m_searches[{kind, tid, query}] = Search{results, pageSize};
+}
+
+void FakeOnlineLibrary::holdBack(const std::string& target) {
+  const std::lock_guard lock(m_mutex);
+  m_held.insert(target);
+}
+
+void FakeOnlineLibrary::releaseHeld() {
+  {
+    const std::lock_guard lock(m_mutex);
+    m_held.clear();
+  }
+  m_released.notify_all();
+}
+
+HttpAnswer FakeOnlineLibrary::searchPage(const std::string& query) const {
+  auto parameters = queryParameters(query);
+  const unsigned tid = static_cast<unsigned>(std::stoul(parameters["tid"].empty() ? "0" : parameters["tid"]));
+  const auto found = m_searches.find({parameters["kind"], tid, parameters["q"]});
+  if (found == m_searches.end()) {
+    return {200, R"({"total_results": 0, "page_size": 10, "results": []})"};
+  }
+  const Search& search = found->second;
+  const std::size_t page = std::stoul(parameters["page"].empty() ? "0" : parameters["page"]);
+  Json::Value reply(Json::objectValue);
+  reply["total_results"] = static_cast<int>(search.results.size());
+  reply["page_size"] = search.pageSize;
+  reply["results"] = Json::Value(Json::arrayValue);
+  const std::size_t first = page * static_cast<std::size_t>(search.pageSize);
+  for (std::size_t i = first; i < search.results.size() && i < first + search.pageSize; ++i) {
+    reply["results"].append(search.results[i]);
+  }
+  return {200, text(reply)};
+}
 
 std::string FakeOnlineLibrary::base64(const std::string& bytes) {
   static const char* table = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -87,7 +198,8 @@ HttpAnswer FakeOnlineLibrary::serve(const HttpExchange& request) {
     return {404, "{}"};
   }
   const std::string target = request.target.substr(prefix.size());
-  const std::lock_guard lock(m_mutex);
+  std::unique_lock lock(m_mutex);
+  m_released.wait(lock, [&] { return m_releaseAll || m_held.count(target) == 0; });
   if (auto it = m_answers.find(target); it != m_answers.end()) {
     return it->second;
   }
@@ -100,7 +212,7 @@ HttpAnswer FakeOnlineLibrary::serve(const HttpExchange& request) {
     return {200, text(reply)};
   }
   if (target.rfind("/search?", 0) == 0) {
-    return {200, R"({"total_results": 0, "page_size": 10, "results": []})"};
+    return searchPage(target.substr(std::string("/search?").size()));
   }
   return {404, "{}"};
 }

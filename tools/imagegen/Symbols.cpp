@@ -241,6 +241,43 @@ namespace {
     usePen(p, c.ink, 0.08);
   }
 
+  void drawSearch(QPainter& p, const Colours& c) {
+    magnifier(p, c);
+  }
+
+  // Page arrows: one or two triangles pointing the way, with a bar at the
+  // end for the first and the last page.
+  void pageTriangles(QPainter& p, const Colours& c, bool forward, bool toEnd) {
+    useBrush(p, c.ink);
+    const auto triangle = [&](qreal from, qreal to) {
+      p.drawPolygon(polygon({{from, 0.22}, {to, 0.5}, {from, 0.78}}));
+    };
+    const auto mirror = [&](qreal x) { return forward ? x : 1.0 - x; };
+    if (toEnd) {
+      triangle(mirror(0.14), mirror(0.46));
+      triangle(mirror(0.44), mirror(0.76));
+      p.drawRect(QRectF(forward ? 0.78 : 0.12, 0.22, 0.1, 0.56));
+    } else {
+      triangle(mirror(0.32), mirror(0.68));
+    }
+  }
+
+  void drawPageFirst(QPainter& p, const Colours& c) {
+    pageTriangles(p, c, false, true);
+  }
+
+  void drawPagePrevious(QPainter& p, const Colours& c) {
+    pageTriangles(p, c, false, false);
+  }
+
+  void drawPageNext(QPainter& p, const Colours& c) {
+    pageTriangles(p, c, true, false);
+  }
+
+  void drawPageLast(QPainter& p, const Colours& c) {
+    pageTriangles(p, c, true, true);
+  }
+
   void drawZoomIn(QPainter& p, const Colours& c) {
     magnifier(p, c);
     drawPlus(p, c.ink, {0.42, 0.42}, 0.13, 0.08);
@@ -576,6 +613,11 @@ namespace {
       {"import", {drawImport, nullptr}},
       {"update", {drawUpdate, nullptr}},
       {"rotate", {drawRotate, nullptr}},
+      {"search", {drawSearch, nullptr}},
+      {"page-first", {drawPageFirst, nullptr}},
+      {"page-previous", {drawPagePrevious, nullptr}},
+      {"page-next", {drawPageNext, nullptr}},
+      {"page-last", {drawPageLast, nullptr}},
       {"zoom-in", {drawZoomIn, nullptr}},
       {"zoom-out", {drawZoomOut, nullptr}},
       {"script", {drawScript, nullptr}},

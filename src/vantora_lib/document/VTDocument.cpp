@@ -21,6 +21,7 @@
 #include <shared_gui_components/ModelObjectItem.hpp>
 #include <shared_gui_components/VTItemId.hpp>
 #include <shared_gui_components/WaitDialog.hpp>
+#include <shared_gui_components/library/BuildingComponentDialog.hpp>
 
 #include <roriruveru/model/Component.hpp>
 #include <roriruveru/model/InitializeModelObjects.hpp>
@@ -698,29 +699,68 @@ bool VTDocument::checkOnline() {
   return false;
 }
 
+BuildingComponentDialog* VTDocument::showLibraryDialog(BuildingComponentDialog*& member, const char* filterType,
+                                                       bool isRemote) {
+  const bool created = member == nullptr;
+  if (created) {
+    member = new BuildingComponentDialog(filterType, isRemote, m_mainWindow);
+    connect(member, &QObject::destroyed, this, [&member] { member = nullptr; });
+  }
+  if (!member->isVisible()) {
+    member->setGeometry(m_mainWindow->geometry());
+    member->show();
+  }
+  return created ? member : nullptr;
+}
+
 void VTDocument::openQmxDlg() {
-  if (checkOnline()) {
-    tellNotAvailable(m_mainWindow, tr("The online component library"));
+  if (!checkOnline()) {
+    return;
+  }
+  if (BuildingComponentDialog* created = showLibraryDialog(m_onlineComponentsDialog, "components", true)) {
+    connect(created, &BuildingComponentDialog::rejected, this, &VTDocument::on_closeQmxDlg);
   }
 }
 
 void VTDocument::openMeasuresQmxDlg() {
-  if (checkOnline()) {
-    tellNotAvailable(m_mainWindow, tr("The online measure library"));
+  if (!checkOnline()) {
+    return;
+  }
+  if (BuildingComponentDialog* created = showLibraryDialog(m_onlineMeasuresDialog, "measures", true)) {
+    connect(created, &BuildingComponentDialog::rejected, this, &VTDocument::on_closeMeasuresQmxDlg);
   }
 }
 
 void VTDocument::openLibDlg() {
-  tellNotAvailable(m_mainWindow, tr("The component library"));
+  showLibraryDialog(m_localLibraryDialog, "components", false);
 }
 
-// Only the online dialog's download flag asks for a rebuild of the tab; until
-// that dialog exists, nothing can have been downloaded.
-void VTDocument::on_closeQmxDlg() {}
+void VTDocument::on_closeQmxDlg() {
+  if (m_onlineComponentsDialog && m_onlineComponentsDialog->hasNewComponents()) {
+    // Rebuilding the tab rebuilds the right column's lists, so the new components show.
+    onVerticalTabSelected(m_currentTabId);
+    m_onlineComponentsDialog->setHasNewComponents(false);
+  }
+}
 
 void VTDocument::on_closeMeasuresQmxDlg() {
+  const QPointer<VTDocument> alive(this);
   if (VTAppBase* application = VTAppBase::instance()) {
     application->checkForRemoteQMXUpdates();
+  }
+  if (!alive || !m_onlineMeasuresDialog || !m_onlineMeasuresDialog->hasNewComponents()) {
+    return;
+  }
+  if (VTAppBase* application = VTAppBase::instance()) {
+    disable();
+    application->measureManager().updateMeasuresLists();
+    if (!alive) {
+      return;
+    }
+    enable();
+  }
+  if (m_onlineMeasuresDialog) {
+    m_onlineMeasuresDialog->setHasNewComponents(false);
   }
 }
 

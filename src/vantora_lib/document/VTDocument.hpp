@@ -25,6 +25,7 @@
 
 namespace vantora {
 
+class BuildingComponentDialog;
 class MainRightColumnController;
 class MainTabController;
 class MainWindow;
@@ -54,6 +55,10 @@ class VTDocument
   bool isInstallingModel() const { return m_installingModel; }
 
   MainWindow* mainWindow() const { return m_mainWindow; }
+  // The library dialogs, kept from their first use; null until then.
+  BuildingComponentDialog* onlineComponentsDialog() const { return m_onlineComponentsDialog; }
+  BuildingComponentDialog* onlineMeasuresDialog() const { return m_onlineMeasuresDialog; }
+  BuildingComponentDialog* localLibraryDialog() const { return m_localLibraryDialog; }
   std::shared_ptr<MainRightColumnController> mainRightColumnController() const { return m_mainRightColumnController; }
   model::Model model() const { return m_model; }
   QString modelTempDir() const { return m_modelTempDir; }
@@ -170,6 +175,9 @@ class VTDocument
   void enableTabButtons(int except, bool enable);
   // True when the online library answers; otherwise tells the user "Offline".
   bool checkOnline();
+  // Creates the dialog in `member` on first use, then shows it over the
+  // main window unless it is showing already.
+  BuildingComponentDialog* showLibraryDialog(BuildingComponentDialog*& member, const char* filterType, bool isRemote);
   // The model file as a path; empty for a model never saved.
   path savePathAsPath() const;
   // Writes the model to `filePath`: true on success, else the failure box.
@@ -184,6 +192,10 @@ class VTDocument
   model::Model m_componentLibrary;
   path m_resourcesPath;
   MainWindow* m_mainWindow = nullptr;
+  // Children of the main window, so they go with it; null once gone.
+  BuildingComponentDialog* m_onlineComponentsDialog = nullptr;
+  BuildingComponentDialog* m_onlineMeasuresDialog = nullptr;
+  BuildingComponentDialog* m_localLibraryDialog = nullptr;
   std::shared_ptr<MainTabController> m_mainTabController;
   std::shared_ptr<MainRightColumnController> m_mainRightColumnController;
   QString m_savePath;

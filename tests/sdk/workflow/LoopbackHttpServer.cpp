@@ -6,6 +6,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/write.hpp>
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <thread>
@@ -15,15 +16,19 @@ namespace vantora::test {
 class LoopbackHttpServer::Impl
 {
  public:
-  explicit Impl(Handler handler)
+  Impl(Handler handler, unsigned threads)
     : m_handler(std::move(handler)), m_acceptor(m_io, {boost::asio::ip::make_address("127.0.0.1"), 0}) {
     accept();
-    m_thread = std::thread([this] { m_io.run(); });
+    for (unsigned i = 0; i < std::max(threads, 1u); ++i) {
+      m_threads.emplace_back([this] { m_io.run(); });
+    }
   }
 
   ~Impl() {
     m_io.stop();
-    m_thread.join();
+    for (auto& thread : m_threads) {
+      thread.join();
+    }
   }
 
   unsigned short port() const { return m_acceptor.local_endpoint().port(); }
@@ -88,12 +93,13 @@ class LoopbackHttpServer::Impl
   Handler m_handler;
   boost::asio::io_context m_io;
   boost::asio::ip::tcp::acceptor m_acceptor;
-  std::thread m_thread;
+  std::vector<std::thread> m_threads;
   mutable std::mutex m_mutex;
   std::vector<HttpExchange> m_requests;
 };
 
-LoopbackHttpServer::LoopbackHttpServer(Handler handler) : m_impl(std::make_unique<Impl>(std::move(handler))) {}
+LoopbackHttpServer::LoopbackHttpServer(Handler handler, unsigned threads)
+  : m_impl(std::make_unique<Impl>(std::move(handler), threads)) {}
 
 LoopbackHttpServer::~LoopbackHttpServer() = default;
 

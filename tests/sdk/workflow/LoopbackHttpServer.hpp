@@ -2,8 +2,9 @@
 #define TESTS_SDK_WORKFLOW_LOOPBACKHTTPSERVER_HPP
 
 // A tiny HTTP server on 127.0.0.1 and a port the system picks, answering
-// every request with the test's handler. It serves on its own thread until
-// the object goes.
+// every request with the test's handler. It serves on its own threads (one
+// unless asked for more, so that a handler that waits does not hold up the
+// others) until the object goes.
 
 #include <functional>
 #include <memory>
@@ -30,7 +31,7 @@ class LoopbackHttpServer
  public:
   using Handler = std::function<HttpAnswer(const HttpExchange&)>;
 
-  explicit LoopbackHttpServer(Handler handler);
+  explicit LoopbackHttpServer(Handler handler, unsigned threads = 1);
   LoopbackHttpServer(const LoopbackHttpServer&) = delete;
   LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
   ~LoopbackHttpServer();

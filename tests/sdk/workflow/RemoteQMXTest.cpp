@@ -352,3 +352,51 @@ TEST_F(RemoteQMXTest, updateCheckCountsOnlyNewerVersionsOfLocalMeasures) {
   EXPECT_TRUE(m_library.getMeasure(local.uid(), local.versionId()));
   EXPECT_TRUE(m_library.getMeasure(local.uid(), newerRead.versionId()));
 }
+
+// A search the library cannot answer is told apart from an empty page.
+TEST(RemoteQMXSearchTest, failedSearchesAreNotEmptyPages) {
+  test::FakeOnlineLibrary online;
+  test::ScratchDir dir;
+  LocalQMX library(dir / "cache", path());
+  online.offerSearch("components", 127, "",
+                     {FakeOnlineLibrary::searchResult(test::createUUIDText(), test::createUUIDText(), "Wall",
+                                                      "component")});
+  online.answer("/search?kind=components&tid=1&page=0&q=", {200, "not json"});
+  online.answer("/search?kind=components&tid=2&page=0&q=", {200, R"({"results": "none"})"});
+  online.answer("/search?kind=components&tid=3&page=0&q=", {500, "{}"});
+  online.holdBack("/search?kind=components&tid=4&page=0&q=");
+
+  struct Case
+  {
+    const char* name;
+    std::string url;
+    unsigned tid;
+    unsigned page;
+    bool failed;
+    std::size_t results;
+  };
+  const std::vector<Case> cases{
+    {"a page of results", online.apiUrl(), 127, 0, false, 1},
+    {"an empty category", online.apiUrl(), 900, 0, false, 0},
+    {"a page past the last one", online.apiUrl(), 127, 5, false, 0},
+    {"a reply that is not JSON", online.apiUrl(), 1, 0, true, 0},
+    {"a reply that is no page", online.apiUrl(), 2, 0, true, 0},
+    {"an error status", online.apiUrl(), 3, 0, true, 0},
+    {"a reply slower than the time-out", online.apiUrl(), 4, 0, true, 0},
+    {"no address", "", 127, 0, true, 0},
+  };
+  for (const Case& c : cases) {
+    RemoteQMX::setBaseUrl(c.url);
+    RemoteQMX remote(library);
+    remote.setTimeOutSeconds(1);
+    const auto results = remote.searchComponentLibrary("", c.tid, c.page);
+    EXPECT_EQ(remote.lastSearchFailed(), c.failed) << c.name;
+    EXPECT_EQ(results.size(), c.results) << c.name;
+    if (c.failed) {
+      EXPECT_EQ(remote.lastTotalResults(), 0) << c.name;
+      EXPECT_EQ(remote.numResultPages(), 0) << c.name;
+    }
+  }
+  online.releaseHeld();
+  RemoteQMX::setBaseUrl("");
+}

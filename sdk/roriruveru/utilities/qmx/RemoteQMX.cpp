@@ -238,6 +238,7 @@ std::vector<QMXSearchResult> RemoteQMX::search(const std::string& kind, const st
                                                unsigned page) {
   m_lastTotalResults = 0;
   m_numResultPages = 0;
+  m_lastSearchFailed = true;
   std::vector<QMXSearchResult> results;
   const std::string base = endpoint("/search");
   if (base.empty()) {
@@ -251,6 +252,7 @@ std::vector<QMXSearchResult> RemoteQMX::search(const std::string& kind, const st
     logFree(Warn, kChannel, "The library search failed: " + (reply.error.empty() ? reply.body : reply.error));
     return results;
   }
+  m_lastSearchFailed = false;
   for (const auto& entry : (*value)["results"]) {
     if (auto result = QMXSearchResult::fromJSON(entry)) {
       results.push_back(*result);

@@ -44,7 +44,8 @@ class RemoteQMX
   void setTimeOutSeconds(unsigned seconds);
 
   // One page (from 0) of the results for `searchTerm` in the category
-  // `componentTypeTID`; empty when the library cannot be asked.
+  // `componentTypeTID`; empty when the library cannot be asked, which
+  // lastSearchFailed() tells apart from a page without results.
   std::vector<QMXSearchResult> searchComponentLibrary(const std::string& searchTerm, unsigned componentTypeTID,
                                                       unsigned page);
   std::vector<QMXSearchResult> searchMeasureLibrary(const std::string& searchTerm, unsigned componentTypeTID,
@@ -52,6 +53,9 @@ class RemoteQMX
   // Of the last search, over all its pages.
   int lastTotalResults() const { return m_lastTotalResults; }
   int numResultPages() const { return m_numResultPages; }
+  // True when the last search got no usable answer: no address, no
+  // connection, a time-out, an error status or a reply that is not a page.
+  bool lastSearchFailed() const { return m_lastSearchFailed; }
 
   // Starts a download; false when one is under way or `uid` is no
   // identifier. Its end fires the matching notice once, on the owner's
@@ -91,6 +95,7 @@ class RemoteQMX
   unsigned m_timeOutSeconds = 60;
   int m_lastTotalResults = 0;
   int m_numResultPages = 0;
+  bool m_lastSearchFailed = false;
   std::vector<QMXSearchResult> m_measuresWithUpdates;
   std::shared_ptr<Download> m_download;
 };

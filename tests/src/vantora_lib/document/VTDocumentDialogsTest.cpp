@@ -1,6 +1,6 @@
 // The document's library and measure commands: the "Offline" check, the
 // save-first question of Apply Measure Now, the My Measures folder, and the
-// notice of each dialog still to come.
+// library dialogs the document keeps and what their closing refreshes.
 
 #include "RightColumnSupport.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
@@ -12,6 +12,7 @@
 #include <shared_gui_components/MeasureManager.hpp>
 #include <shared_gui_components/MeasureSources.hpp>
 #include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/library/BuildingComponentDialog.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
@@ -19,6 +20,7 @@
 
 #include <roriruveru/utilities/qmx/RemoteQMX.hpp>
 
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,32 +53,96 @@ TEST_F(VTDocumentDialogsTest, onlineLibrariesNeedAConnectionAndTheLocalOneDoesNo
   struct SlotCase
   {
     void (VTDocument::*slot)();
+    BuildingComponentDialog* (VTDocument::*dialog)() const;
     bool needsConnection;
-    const char* notice;
+    const char* title;
   };
   const std::vector<SlotCase> cases = {
-    {&VTDocument::openQmxDlg, true, "The online component library is not available yet."},
-    {&VTDocument::openMeasuresQmxDlg, true, "The online measure library is not available yet."},
-    {&VTDocument::openLibDlg, false, "The component library is not available yet."}};
+    {&VTDocument::openQmxDlg, &VTDocument::onlineComponentsDialog, true, "Online QMX"},
+    {&VTDocument::openMeasuresQmxDlg, &VTDocument::onlineMeasuresDialog, true, "Online QMX"},
+    {&VTDocument::openLibDlg, &VTDocument::localLibraryDialog, false, "Local Library"}};
   const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "dialogs.vtm"));
+  MainWindow* window = document->mainWindow();
 
   // Nothing answers at the library's address.
   RemoteQMX::setBaseUrl("http://127.0.0.1:1/");
   for (const SlotCase& c : cases) {
-    dialogs().acknowledge(Kind::Information, c.needsConnection ? "Offline" : "Not Available");
+    if (c.needsConnection) {
+      dialogs().acknowledge(Kind::Information, "Offline");
+    }
     ((*document).*c.slot)();
-    EXPECT_EQ(dialogs().shown().back().text, c.needsConnection
-                                               ? "You appear to be offline, please connect to the internet to access the QMX."
-                                               : c.notice);
+    BuildingComponentDialog* dialog = ((*document).*c.dialog)();
+    if (c.needsConnection) {
+      EXPECT_EQ(dialogs().shown().back().text,
+                "You appear to be offline, please connect to the internet to access the QMX.");
+      EXPECT_EQ(dialog, nullptr) << c.title;
+    } else {
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_TRUE(dialog->isVisible());
+    }
   }
 
   LoopbackHttpServer library(LoopbackHttpServer::Reply{});
   RemoteQMX::setBaseUrl(library.baseUrl().toStdString());
   for (const SlotCase& c : cases) {
-    dialogs().acknowledge(Kind::Information, "Not Available");
     ((*document).*c.slot)();
-    EXPECT_EQ(dialogs().shown().back().text, c.notice);
+    QPointer<BuildingComponentDialog> dialog = ((*document).*c.dialog)();
+    ASSERT_TRUE(dialog) << c.title;
+    EXPECT_EQ(dialog->windowTitle(), c.title);
+    EXPECT_EQ(dialog->parent(), window);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->geometry(), window->geometry());
+
+    // Opening it again while it shows leaves it where the user moved it.
+    dialog->move(dialog->pos() + QPoint(40, 30));
+    const QRect moved = dialog->geometry();
+    ((*document).*c.slot)();
+    EXPECT_EQ(((*document).*c.dialog)(), dialog.data());
+    EXPECT_EQ(dialog->geometry(), moved);
+
+    // Closed and opened again: the same dialog, over the main window.
+    dialog->hide();
+    ((*document).*c.slot)();
+    EXPECT_EQ(((*document).*c.dialog)(), dialog.data());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->geometry(), window->geometry());
+    dialog->hide();
   }
+  EXPECT_EQ(dialogs().pending(), 0);
+}
+
+TEST_F(VTDocumentDialogsTest, closingAnOnlineDialogRefreshesOnlyAfterADownload) {
+  const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "close.vtm"));
+  LoopbackHttpServer library(LoopbackHttpServer::Reply{});
+  RemoteQMX::setBaseUrl(library.baseUrl().toStdString());
+
+  document->openQmxDlg();
+  BuildingComponentDialog* components = document->onlineComponentsDialog();
+  ASSERT_NE(components, nullptr);
+  const MainTabController* before = document->mainTabController();
+  components->reject();
+  EXPECT_EQ(document->mainTabController(), before);
+
+  document->openQmxDlg();
+  components->setHasNewComponents(true);
+  components->reject();
+  EXPECT_NE(document->mainTabController(), before);
+  EXPECT_FALSE(components->hasNewComponents());
+
+  // The measure dialog always asks the library for updates of the local measures.
+  document->openMeasuresQmxDlg();
+  BuildingComponentDialog* measures = document->onlineMeasuresDialog();
+  ASSERT_NE(measures, nullptr);
+  dialogs().acknowledge(Kind::Information, "Measures Updated");
+  measures->reject();
+  EXPECT_EQ(dialogs().shown().back().text, "All measures are up-to-date.");
+
+  document->openMeasuresQmxDlg();
+  measures->setHasNewComponents(true);
+  dialogs().acknowledge(Kind::Information, "Measures Updated");
+  measures->reject();
+  EXPECT_FALSE(measures->hasNewComponents());
+  EXPECT_TRUE(document->mainWindow()->isEnabled());
   EXPECT_EQ(dialogs().pending(), 0);
 }
 
@@ -87,10 +153,10 @@ TEST_F(VTDocumentDialogsTest, theMeasureLibrarysFindButtonOpensTheOnlineMeasureL
   test::configureFor(*document->mainRightColumnController(), MEASURES, 0);
   const auto panel = document->mainRightColumnController()->measuresLibraryController()->localLibraryView();
   ASSERT_TRUE(panel);
-  dialogs().acknowledge(Kind::Information, "Not Available");
   QTest::mouseClick(panel->qmxDownloadButton, Qt::LeftButton);
-  ASSERT_FALSE(dialogs().shown().empty());
-  EXPECT_EQ(dialogs().shown().back().text, "The online measure library is not available yet.");
+  ASSERT_NE(document->onlineMeasuresDialog(), nullptr);
+  EXPECT_TRUE(document->onlineMeasuresDialog()->isVisible());
+  document->onlineMeasuresDialog()->hide();
 }
 
 TEST_F(VTDocumentDialogsTest, changeQmxLoginSaysItIsNotAvailable) {
