@@ -89,6 +89,7 @@ namespace {
                            && (row->forward == forwardHVACComponent || row->forward == forwardReheatTerminal
                                || row->forward == forwardWaterHeater || row->forward == forwardBeamTerminal
                                || row->forward == forwardInductionTerminal || row->forward == forwardPlantEquipment
+                               || row->forward == forwardInletSideMixer
                                || row->forward == forwardUnitarySystem || row->forward == forwardGroundHeatExchanger);
     // A beam without water is left out: its zone gets air straight from the loop.
     if (row != nullptr && row->forward == forwardBeamTerminal && whyNoWater(object)) {
@@ -328,11 +329,18 @@ void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone)
     std::string terminalType;
     std::string terminalName;
     std::optional<ModelObject> terminal;
-    for (const auto& member : toZone) {
-      if (isTerminal(member) && engineTypeOf(member)) {
-        terminalType = typeName(*engineTypeOf(member));
-        terminalName = context.engineName(member);
-        terminal = member;
+    std::string straightFrom = inlet;
+    for (std::size_t i = 0; i < toZone.size(); ++i) {
+      if (!isTerminal(toZone[i])) {
+        continue;
+      }
+      if (engineTypeOf(toZone[i])) {
+        terminalType = typeName(*engineTypeOf(toZone[i]));
+        terminalName = context.engineName(toZone[i]);
+        terminal = toZone[i];
+      } else if (i > 0) {
+        // A terminal left out: the air reaches the zone from the node ahead of it.
+        straightFrom = context.engineName(toZone[i - 1]);
       }
     }
     if (terminalName.empty()) {
@@ -342,7 +350,7 @@ void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone)
       terminalType = typeName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
       direct.setName(terminalName);
       setField(direct, "Availability Schedule Name", context.engineName(loop.availabilitySchedule()));
-      setField(direct, "Air Inlet Node Name", inlet);
+      setField(direct, "Air Inlet Node Name", straightFrom);
       inlet = terminalName + " Outlet Node";
       setField(direct, "Air Outlet Node Name", inlet);
       setField(direct, "Maximum Air Flow Rate", "autosize");
@@ -350,7 +358,10 @@ void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone)
     } else if (const auto secondary = inducedAirNode(context, *terminal)) {
       exhausts.push_back(*secondary);
     }
-    inlets.push_back(inlet);
+    // A terminal feeding a zone unit reaches the zone through the unit.
+    if (!terminal || !feedsZoneUnit(*terminal)) {
+      inlets.push_back(inlet);
+    }
     IdfObject unit(T::ZoneHVAC_AirDistributionUnit);
     const std::string unitName =
       context.uniqueName(T::ZoneHVAC_AirDistributionUnit, terminalName + " Air Distribution Unit");
@@ -775,7 +786,8 @@ namespace {
         }
         std::string inlet;
         for (const char* field : {"Air Inlet Node Name", "Hot Air Inlet Node Name", "Supply Air Inlet Node Name",
-                                  "Primary Air Inlet Node Name"}) {
+                                  "Primary Air Inlet Node Name", "Outdoor Air Inlet Node Name",
+                                  "Mixer Primary Air Inlet Node Name"}) {
           if (inlet.empty()) {
             inlet = getField(*terminalInput, field).value_or("");
           }
@@ -822,14 +834,28 @@ namespace {
       const auto type = typeNamed(engineType);
       const TranslationRow* row = type ? rowForEngineType(*type) : nullptr;
       std::optional<model::ZoneHVACComponent> unit;
+      std::optional<ModelObject> found;
       if (row != nullptr) {
         for (const auto& object : m_model.getObjectsByType(row->modelType)) {
           if (istringEqual(object.nameString(), name)) {
             unit = object.optionalCast<model::ZoneHVACComponent>();
+            found = object.cast<ModelObject>();
           }
         }
       }
       const std::string entry = describe(list) + " names " + engineType + " '" + name + "'";
+      // Equipment of no zone unit class (an exhaust fan) joins the zone's list straight.
+      if (!unit && found && found->optionalCast<model::HVACComponent>()) {
+        const auto lists = found->getModelObjectSources<model::ZoneHVACEquipmentList>(model::ZoneHVACEquipmentList::iddObjectType());
+        if (!lists.empty()) {
+          m_context.warn(entry + ", which serves another zone already; the zone goes without it");
+          return std::nullopt;
+        }
+        auto zoneList = zone.zoneHVACEquipmentList();
+        if (zoneList && zoneList->addEquipment(*found)) {
+          return found;
+        }
+      }
       if (!unit) {
         m_context.warn(entry + ", which the model does not hold; the zone goes without it");
         return std::nullopt;
@@ -987,12 +1013,19 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
     return;
   }
   IdfObject engine = context.copied(object, row, row.engineType);
-  // Two inlets: the first duct's is the hot one, the second's the cold one.
-  if (engine.iddObject().getFieldIndex("Hot Air Inlet Node Name")) {
-    const auto inlets = groupNodes(context, object);
-    setField(engine, "Hot Air Inlet Node Name", inlets.empty() ? std::string() : inlets.front());
-    setField(engine, "Cold Air Inlet Node Name", inlets.size() < 2 ? std::string() : inlets[1]);
-    setField(engine, "Air Outlet Node Name", targetName(context, object, "Outlet Port"));
+  // Two inlets: the first duct's is the hot (or outdoor) one, the second's the cold (or recirculated) one.
+  for (const auto& [first, second] : {std::pair<const char*, const char*>{"Hot Air Inlet Node Name", "Cold Air Inlet Node Name"},
+                                      {"Outdoor Air Inlet Node Name", "Recirculated Air Inlet Node Name"}}) {
+    if (engine.iddObject().getFieldIndex(first)) {
+      const auto inlets = groupNodes(context, object);
+      setField(engine, first, inlets.empty() ? std::string() : inlets.front());
+      setField(engine, second, inlets.size() < 2 ? std::string() : inlets[1]);
+      setField(engine, "Air Outlet Node Name", targetName(context, object, "Outlet Port"));
+    }
+  }
+  if (engine.iddObject().getFieldIndex("Design Specification Outdoor Air Object Name")
+      && getField(engine, "Design Specification Outdoor Air Object Name").value_or("").empty()) {
+    setField(engine, "Design Specification Outdoor Air Object Name", outdoorAirSpecificationFor(context, object));
   }
   // A heat exchanger on the outdoor-air path whose exhaust side is not placed
   // takes the system's relief air: in from the mixer, out to a node of its own.

@@ -115,6 +115,9 @@ std::optional<std::string> whyLeftOffItsBranch(const ModelObject& object) {
   if (auto reason = whyItsFanIsRefused(object)) {
     return reason;
   }
+  if (auto reason = whyTerminalIsLeftOut(object)) {
+    return reason;
+  }
   const auto type = object.iddObjectType();
   if (type == T::VT_WaterUse_Connections) {
     if (object.cast<model::WaterUseConnections>().waterUseEquipment().empty()) {

@@ -196,6 +196,19 @@ std::optional<model::ModelObject> branchStandIn(const model::ModelObject& object
 std::optional<model::HVACComponent> branchMemberOf(const model::HVACComponent& component,
                                                    const std::optional<WorkspaceObject>& input,
                                                    const std::string& inletNode);
+// An inlet-side mixer mixes its primary air with zone air ahead of a unit of
+// its zone (fan coil, packaged terminal unit, water-to-air heat pump), which
+// takes the mixer's outlet instead of an outdoor-air mixer of its own.
+void forwardInletSideMixer(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// Why the engine gets no terminal (an inlet-side mixer without a unit to feed), or empty.
+std::optional<std::string> whyTerminalIsLeftOut(const model::ModelObject& terminal);
+// Whether the terminal feeds a zone unit rather than its zone.
+bool feedsZoneUnit(const model::ModelObject& terminal);
+// Zone equipment with its own zone air nodes: the ideal loads system, the DX
+// dehumidifier (with stand-in curves where it names none) and the zone exhaust fan.
+void forwardZoneAirUnit(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// The outdoor-air specification a terminal names: its zone's, else one at the engine's default rate.
+std::string outdoorAirSpecificationFor(ForwardContext& context, const model::ModelObject& terminal);
 // A zone's equipment connections and list: its air loops' terminals and its zone units.
 void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone);
 // The equipment list group (type, name) of a zone unit, with the nodes it

@@ -18,6 +18,7 @@
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/ConstructionWithInternalSource.hpp>
 #include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/OutdoorAirDesign.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/Schedule.hpp>
 #include <roriruveru/model/Space.hpp>
@@ -28,6 +29,7 @@
 #include <roriruveru/model/WaterHeaterHeatPump.hpp>
 #include <roriruveru/model/WaterUseEquipment.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
+#include <roriruveru/model/ZoneHVACEquipmentList.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
 #include <roriruveru/utilities/idf/FieldValue.hpp>
@@ -166,6 +168,52 @@ namespace {
     }
     return nullptr;
   }
+
+  // Zone equipment whose engine object names its own air nodes: it draws zone
+  // air at its inlet and feeds it back to the zone at its outlet, unless it
+  // blows it outdoors.
+  struct ZoneAirSide
+  {
+    T::domain modelType;
+    const char* inletField;
+    const char* outletField;
+    bool feedsZone;
+  };
+  const ZoneAirSide zoneAirSides[] = {
+    {T::VT_ZoneHVAC_IdealLoadsAirSystem, "Zone Exhaust Air Node Name", "Zone Supply Air Node Name", true},
+    {T::VT_ZoneHVAC_Dehumidifier_DX, "Air Inlet Node Name", "Air Outlet Node Name", true},
+    {T::VT_Fan_ZoneExhaust, "Air Inlet Node Name", "Air Outlet Node Name", false},
+  };
+
+  const ZoneAirSide* zoneAirSideOf(IddObjectType type) {
+    for (const auto& side : zoneAirSides) {
+      if (type == IddObjectType(side.modelType)) {
+        return &side;
+      }
+    }
+    return nullptr;
+  }
+
+  // Performance curves the engine requires where the model names none:
+  // coefficients, then the limits of the inputs.
+  struct CurveStandIn
+  {
+    T::domain engineType;
+    const char* field;
+    T::domain curveType;
+    std::vector<double> values;
+  };
+  const CurveStandIn curveStandIns[] = {
+    {T::ZoneHVAC_Dehumidifier_DX,
+     "Water Removal Curve Name",
+     T::Curve_Biquadratic,
+     {-2.724878664, 0.100711983, -0.000990538, 0.050053349, -0.000203629, -0.00034175, 21.1, 32.2, 40.0, 80.0}},
+    {T::ZoneHVAC_Dehumidifier_DX,
+     "Energy Factor Curve Name",
+     T::Curve_Biquadratic,
+     {1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 21.1, 32.2, 40.0, 80.0}},
+    {T::ZoneHVAC_Dehumidifier_DX, "Part Load Fraction Correlation Curve Name", T::Curve_Quadratic, {0.9, 0.1, 0.0, 0.0, 1.0}},
+  };
 
   // Values the engine requires where the model has no field for them.
   struct StandIn
@@ -362,10 +410,33 @@ namespace {
     return surfaces;
   }
 
+  // The zone whose equipment list holds the object.
+  std::optional<model::ThermalZone> zoneListing(const ModelObject& equipment) {
+    for (const auto& list :
+         equipment.getModelObjectSources<model::ZoneHVACEquipmentList>(model::ZoneHVACEquipmentList::iddObjectType())) {
+      return list.thermalZone();
+    }
+    return std::nullopt;
+  }
+
+  // The zone a terminal feeds, as its zone's equipment.
+  std::optional<model::ThermalZone> zoneFedBy(const ModelObject& terminal) {
+    for (const auto& zone : terminal.model().getConcreteModelObjects<model::ThermalZone>()) {
+      const auto equipment = zone.equipment();
+      if (std::find(equipment.begin(), equipment.end(), terminal) != equipment.end()) {
+        return zone;
+      }
+    }
+    return std::nullopt;
+  }
+
   // Why the engine gets no object for the zone unit, or empty.
   std::optional<std::string> whyNotWritten(const ModelObject& object) {
     const auto unit = object.optionalCast<model::ZoneHVACComponent>();
     if (!unit) {
+      if (zoneAirSideOf(object.iddObjectType()) != nullptr) {
+        return zoneListing(object) ? std::nullopt : std::optional<std::string>("it serves no zone");
+      }
       return "it is no zone unit";
     }
     const auto zone = unit->thermalZone();
@@ -396,6 +467,37 @@ namespace {
       return std::string(room->radiates == Radiates::ThroughSources
                            ? "its zone has no surface of its kind built with a heat source inside"
                            : "its zone has no surfaces with a construction for its radiant heat");
+    }
+    return std::nullopt;
+  }
+
+  // The unit an inlet-side mixer feeds: the first of its zone's units the
+  // engine lets take mixed air, when that unit is written.
+  std::optional<ModelObject> unitFedBy(const ModelObject& terminal) {
+    if (terminal.iddObjectType() != T::VT_AirTerminal_SingleDuct_InletSideMixer) {
+      return std::nullopt;
+    }
+    const auto zone = zoneFedBy(terminal);
+    for (const auto& equipment : zone ? zone->equipment() : std::vector<ModelObject>()) {
+      const auto* layout = layoutOf(equipment.iddObjectType());
+      if (layout != nullptr && layout->outdoorAirMixer && !whyNotWritten(equipment)) {
+        return equipment;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The inlet-side mixer whose air the unit takes, if any.
+  std::optional<ModelObject> mixerFeeding(const ModelObject& unit) {
+    if (layoutOf(unit.iddObjectType()) == nullptr
+        || unit.model().getObjectsByType(IddObjectType(T::VT_AirTerminal_SingleDuct_InletSideMixer)).empty()) {
+      return std::nullopt;
+    }
+    const auto zone = zoneListing(unit);
+    for (const auto& equipment : zone ? zone->equipment() : std::vector<ModelObject>()) {
+      if (unitFedBy(equipment) == unit) {
+        return equipment;
+      }
     }
     return std::nullopt;
   }
@@ -646,7 +748,9 @@ void forwardZoneUnit(ForwardContext& context, const ModelObject& object, const T
                                                               && getField(engine, fanMode).value_or("").empty()) {
     setField(engine, fanMode, constantSchedule(context, context.engineName(object) + " Fan Mode", 1.0));
   }
-  const std::string inlet = unitNode(context, object, "Inlet");
+  // A unit fed by an inlet-side mixer takes its air, outdoor air included, from the mixer.
+  const auto mixer = mixerFeeding(object);
+  const std::string inlet = mixer ? portNode(context, *mixer, "Outlet Port") : unitNode(context, object, "Inlet");
   const std::string outlet = unitNode(context, object, "Outlet");
   setField(engine, "Air Inlet Node Name", inlet);
   setField(engine, "Air Outlet Node Name", outlet);
@@ -663,7 +767,13 @@ void forwardZoneUnit(ForwardContext& context, const ModelObject& object, const T
     }
   }
   std::string from = inlet;
-  if (layout->outdoorAirMixer || engine.iddObject().getFieldIndex("Mixed Air Node Name")) {
+  if (mixer) {
+    for (unsigned i = 0; i < engine.iddObject().numFields(); ++i) {
+      if (engine.iddObject().getField(i)->name().find("Outdoor Air Flow Rate") != std::string::npos) {
+        engine.setString(i, "0");
+      }
+    }
+  } else if (layout->outdoorAirMixer || engine.iddObject().getFieldIndex("Mixed Air Node Name")) {
     const std::string mixed = unitNode(context, object, "Mixed Air");
     const std::string outdoor = unitNode(context, object, "Outdoor Air");
     const std::string relief = unitNode(context, object, "Relief Air");
@@ -1006,6 +1116,9 @@ void forwardWaterUseEquipment(ForwardContext& context, const ModelObject& object
 }
 
 std::optional<std::string> inducedAirNode(ForwardContext& context, const ModelObject& terminal) {
+  if (terminal.iddObjectType() == T::VT_AirTerminal_SingleDuct_InletSideMixer) {
+    return unitNode(context, terminal, "Secondary Air");
+  }
   if (!isPIU(terminal) && terminal.iddObjectType() != T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeInduction) {
     return std::nullopt;
   }
@@ -1021,8 +1134,14 @@ std::optional<std::vector<std::string>> zoneEquipmentEntry(ForwardContext& conte
   }
   if (roomUnitOf(equipment.iddObjectType()) == nullptr) {
     const bool heatPumpWaterHeater = isHeatPumpWaterHeater(equipment.iddObjectType());
-    inlets.push_back(unitNode(context, equipment, heatPumpWaterHeater ? "Air Outlet" : "Outlet"));
-    exhausts.push_back(unitNode(context, equipment, heatPumpWaterHeater ? "Air Inlet" : "Inlet"));
+    const auto* side = zoneAirSideOf(equipment.iddObjectType());
+    if (side == nullptr || side->feedsZone) {
+      inlets.push_back(unitNode(context, equipment, heatPumpWaterHeater ? "Air Outlet" : "Outlet"));
+    }
+    // A unit fed by an inlet-side mixer draws the zone's air through the mixer.
+    if (!mixerFeeding(equipment)) {
+      exhausts.push_back(unitNode(context, equipment, heatPumpWaterHeater ? "Air Inlet" : "Inlet"));
+    }
   }
   return std::vector<std::string>{row->engineType.valueDescription(), context.engineName(equipment)};
 }
@@ -1061,6 +1180,86 @@ void writePartsInRow(ForwardContext& context, const ModelObject& unit, const std
 
 std::string constantScheduleFor(ForwardContext& context, const std::string& base, double value) {
   return constantSchedule(context, base, value);
+}
+
+std::optional<std::string> whyTerminalIsLeftOut(const ModelObject& terminal) {
+  if (terminal.iddObjectType() == T::VT_AirTerminal_SingleDuct_InletSideMixer && !unitFedBy(terminal)) {
+    return std::string("its zone has no fan coil, packaged terminal unit or water-to-air heat pump to take its air");
+  }
+  return std::nullopt;
+}
+
+bool feedsZoneUnit(const ModelObject& terminal) {
+  return unitFedBy(terminal).has_value();
+}
+
+void forwardInletSideMixer(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
+  if (!object.cast<HVACComponent>().airLoopHVAC()) {
+    context.leaveOut(object, "it is on no loop");
+    return;
+  }
+  const auto unit = unitFedBy(object);
+  if (!unit) {
+    context.leaveOut(object, whyTerminalIsLeftOut(object).value_or(""));
+    return;
+  }
+  // Primary air and zone air mix ahead of the unit, which takes the mixer's outlet.
+  IdfObject engine = context.copied(object, row, row.engineType);
+  setField(engine, "ZoneHVAC Unit Object Type", typeName(*unit));
+  setField(engine, "ZoneHVAC Unit Object Name", context.engineName(*unit));
+  setField(engine, "Mixer Secondary Air Inlet Node Name", *inducedAirNode(context, object));
+  setField(engine, "Mixer Connection Type", "InletSide");
+  completeForEngine(engine);
+  context.add(engine);
+}
+
+void forwardZoneAirUnit(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
+  if (const auto reason = whyNotWritten(object)) {
+    context.leaveOut(object, *reason);
+    return;
+  }
+  const auto* side = zoneAirSideOf(object.iddObjectType());
+  IdfObject engine = context.copied(object, row, row.engineType);
+  fillModelDefaults(object, engine);
+  dropUnwrittenTargets(object, engine);
+  setField(engine, side->inletField, unitNode(context, object, "Inlet"));
+  setField(engine, side->outletField, unitNode(context, object, "Outlet"));
+  for (const auto& standIn : curveStandIns) {
+    if (engine.iddObjectType() != IddObjectType(standIn.engineType) || !isEmptyField(engine, standIn.field)) {
+      continue;
+    }
+    const std::string field = standIn.field;
+    IdfObject curve{IddObjectType(standIn.curveType)};
+    const std::string name = context.uniqueName(curve.iddObjectType(), context.engineName(object) + " "
+                                                                         + field.substr(0, field.size() - std::string(" Name").size()));
+    curve.setName(name);
+    for (std::size_t i = 0; i < standIn.values.size(); ++i) {
+      curve.setString(static_cast<unsigned>(i + 1), formatDouble(standIn.values[i]));
+    }
+    context.add(curve);
+    setField(engine, field, name);
+  }
+  completeForEngine(engine);
+  context.add(engine);
+}
+
+std::string outdoorAirSpecificationFor(ForwardContext& context, const ModelObject& terminal) {
+  if (const auto zone = zoneFedBy(terminal)) {
+    for (const auto& space : zone->spaces()) {
+      if (const auto specification = space.designSpecificationOutdoorAir()) {
+        return context.engineName(*specification);
+      }
+    }
+  }
+  // None in the zone: the engine's own default rate per person.
+  IdfObject specification(T::DesignSpecification_OutdoorAir);
+  const std::string name =
+    context.uniqueName(T::DesignSpecification_OutdoorAir, context.engineName(terminal) + " Outdoor Air");
+  specification.setName(name);
+  setField(specification, "Outdoor Air Method", "Flow/Person");
+  setField(specification, "Outdoor Air Flow per Person", "0.00944");
+  context.add(specification);
+  return name;
 }
 
 // ---------------------------------------------------------------- reverse
