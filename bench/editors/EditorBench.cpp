@@ -15,7 +15,6 @@
 #include <roriruveru/model/Space.hpp>
 
 #include <QApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,10 +180,6 @@ BENCHMARK(BM_RenameReachesLineEdit)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   vantora::bench::useOffscreenPlatformByDefault();
   QApplication app(argc, argv);
-  registerApplicationResources();
-  QFile styleSheet(QStringLiteral(":/roriruveru.qss"));
-  if (styleSheet.open(QIODevice::ReadOnly | QIODevice::Text)) {
-    app.setStyleSheet(QString::fromUtf8(styleSheet.readAll()));
-  }
+  app.setStyleSheet(applicationStyleSheet());
   return vantora::bench::runSelectedBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 #include "EditorStyle.hpp"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QStyle>
 #include <QVariant>
@@ -10,6 +11,8 @@ namespace vantora {
 namespace {
 
   const char* const styleProperty = "style";
+
+  const QLatin1StringView editorLookMarker("/* Bound editors, by their \"style\" property */");
 
   // " { color:black; background:white;   } ": the values padded so that the
   // rules line up.
@@ -80,6 +83,98 @@ QString numberEditStyleSheet() {
     return colourRule(colour, editorBackground(s[0] == QLatin1Char('1'), s[1] == QLatin1Char('1')));
   });
   return sheet;
+}
+
+QString checkBoxStyleSheet() {
+  static const QString sheet = styleSheetByState(QStringLiteral("QCheckBox"), 3, [](const QString& state) {
+    const QString suffix = state[0] == QLatin1Char('1')   ? QStringLiteral("_locked")
+                           : state[1] == QLatin1Char('1') ? QStringLiteral("_focused")
+                           : state[2] == QLatin1Char('1') ? QStringLiteral("_green")
+                                                          : QString();
+    return QStringLiteral(
+               "::indicator:checked { image: url(:/images/checked_checkbox%1.png); } "
+               "QCheckBox[style=\"%2\"]::indicator:unchecked { image: url(:/images/unchecked_checkbox%1.png); } ")
+        .arg(suffix, state);
+  });
+  return sheet;
+}
+
+QString pushCheckBoxStyleSheet() {
+  static const QString sheet = styleSheetByState(QStringLiteral("QPushButton"), 3, [](const QString& state) {
+    return QStringLiteral(" { border:none; background:%1; } ")
+        .arg(editorBackground(state[0] == QLatin1Char('1'),
+                              state[1] == QLatin1Char('1') && state[0] != QLatin1Char('1')));
+  });
+  return sheet;
+}
+
+QString comboBoxStyleSheet() {
+  static const QString sheet = styleSheetByState(QStringLiteral("QComboBox"), 4, [](const QString& s) {
+    const bool locked = s[0] == QLatin1Char('1');
+    const bool editable = s[1] == QLatin1Char('1');
+    const bool focused = s[2] == QLatin1Char('1');
+    const QString background = (locked || editable) ? editorBackground(locked, focused) : QStringLiteral("#e6e6e6");
+    return QStringLiteral(" { color:%1; background:%2; } ")
+        .arg(s[3] == QLatin1Char('1') ? QStringLiteral("green") : QStringLiteral("black"), background);
+  });
+  return sheet;
+}
+
+namespace {
+
+  // The drop zone's white is written out.
+  QString dropZoneBackground(const QString& state) {
+    const bool locked = state[0] == QLatin1Char('1');
+    const bool focused = state[1] == QLatin1Char('1');
+    return !locked && !focused ? QStringLiteral("#ffffff") : editorBackground(locked, focused);
+  }
+
+}  // namespace
+
+QString dropZoneStyleSheet() {
+  static const QString sheet = styleSheetByState(QStringLiteral("QWidget#VTDropZone"), 3, [](const QString& s) {
+    return QStringLiteral(" { border: 2px dashed #808080; border-radius: 5px; background:%1; } ")
+        .arg(dropZoneBackground(s));
+  });
+  return sheet;
+}
+
+QString dropZoneLabelStyleSheet() {
+  static const QString sheet = styleSheetByState(QStringLiteral("QLabel"), 3, [](const QString& s) {
+    const QString colour = s[2] == QLatin1Char('1') ? QStringLiteral("green") : QStringLiteral("black");
+    return QStringLiteral(" { color:%1; background:%2; } ").arg(colour, dropZoneBackground(s));
+  });
+  return sheet;
+}
+
+QString editorLookStyleSheet() {
+  static const QString sheet = [] {
+    QString all = QLatin1Char('\n') + editorLookMarker + QLatin1Char('\n');
+    // Line and number edits tell themselves apart by the length of the value.
+    for (const QString& part : {lineEditStyleSheet(), numberEditStyleSheet(), checkBoxStyleSheet(),
+                                pushCheckBoxStyleSheet(), comboBoxStyleSheet(), dropZoneStyleSheet(),
+                                dropZoneLabelStyleSheet()}) {
+      all += part + QLatin1Char('\n');
+    }
+    return all;
+  }();
+  return sheet;
+}
+
+void setEditorStyleSheet(QWidget* widget, const QString& sheet) {
+  // The application's sheet is searched again only when it is another one;
+  // the copy kept holds the text seen, so equal data means the same text.
+  static QString seen;
+  static bool carried = false;
+  const auto* application = qobject_cast<const QApplication*>(QCoreApplication::instance());
+  const QString current = application != nullptr ? application->styleSheet() : QString();
+  if (current.constData() != seen.constData() || current.size() != seen.size()) {
+    carried = current.contains(editorLookMarker);
+    seen = current;
+  }
+  if (!carried) {
+    widget->setStyleSheet(sheet);
+  }
 }
 
 }  // namespace vantora

@@ -4,8 +4,11 @@
 // The look that bound editors share. An editor's state (locked, focused,
 // automatic, defaulted, as each editor defines) is written into its dynamic
 // property "style" as '0' and '1' characters, most significant first, and
-// selects a rule of the editor's own style sheet. Only mouse focus on an
-// editor that asked for click focus counts as focus.
+// selects a rule of the editors' sheet. The application's style sheet ends
+// with that sheet, parsed once for every editor; an editor shown where the
+// application's sheet does not carry it takes the rules of its kind as a sheet
+// of its own. Only mouse focus on an editor that asked for click focus counts
+// as focus.
 
 #include <QString>
 
@@ -43,6 +46,30 @@ QString lineEditStyleSheet();
 // The sheet of the integer, unsigned, double and quantity edits: locked,
 // focused, automatic (grey text), defaulted (green text).
 QString numberEditStyleSheet();
+
+// The check box's indicator images: locked, focused, defaulted.
+QString checkBoxStyleSheet();
+
+// The push-button check box's background: locked, focused, defaulted.
+QString pushCheckBoxStyleSheet();
+
+// The combo box: locked, editable, focused, defaulted (green text). A box
+// that takes no typing stays grey unless it is focused while locked.
+QString comboBoxStyleSheet();
+
+// The drop zone (object name "VTDropZone") and its label: locked, focused,
+// defaulted (green text). The zone's dashed border stays.
+QString dropZoneStyleSheet();
+QString dropZoneLabelStyleSheet();
+
+// All the sheets above in one, for the application's style sheet to end
+// with. It begins with a comment by which it is recognised.
+QString editorLookStyleSheet();
+
+// Gives `widget` `sheet` as its own unless the application's style sheet
+// carries the editors' look: Qt parses a widget's own sheet for each widget,
+// which a grid page would pay once per cell.
+void setEditorStyleSheet(QWidget* widget, const QString& sheet);
 
 }  // namespace vantora
 

@@ -7,32 +7,6 @@
 
 namespace vantora {
 
-namespace {
-
-  // Plain, green when defaulted, focused, locked.
-  QString checkBoxStyleSheet() {
-    return styleSheetByState(QStringLiteral("QCheckBox"), 3, [](const QString& state) {
-      const QString suffix = state[0] == QLatin1Char('1')   ? QStringLiteral("_locked")
-                             : state[1] == QLatin1Char('1') ? QStringLiteral("_focused")
-                             : state[2] == QLatin1Char('1') ? QStringLiteral("_green")
-                                                            : QString();
-      return QStringLiteral(
-                 "::indicator:checked { image: url(:/images/checked_checkbox%1.png); } "
-                 "QCheckBox[style=\"%2\"]::indicator:unchecked { image: url(:/images/unchecked_checkbox%1.png); } ")
-          .arg(suffix, state);
-    });
-  }
-
-  QString pushCheckBoxStyleSheet() {
-    return styleSheetByState(QStringLiteral("QPushButton"), 3, [](const QString& state) {
-      return QStringLiteral(" { border:none; background:%1; } ")
-          .arg(editorBackground(state[0] == QLatin1Char('1'),
-                                state[1] == QLatin1Char('1') && state[0] != QLatin1Char('1')));
-    });
-  }
-
-}  // namespace
-
 VTCheckBox3::VTCheckBox3(QWidget* parent)
   : QCheckBox(parent),
     m_field(
@@ -41,8 +15,7 @@ VTCheckBox3::VTCheckBox3(QWidget* parent)
   setCheckable(true);
   setFocusPolicy(Qt::NoFocus);
   setEnabled(false);
-  static const QString sheet = checkBoxStyleSheet();
-  setStyleSheet(sheet);
+  setEditorStyleSheet(this, checkBoxStyleSheet());
 }
 
 void VTCheckBox3::bind(const model::ModelObject& modelObject, std::function<bool()> get,
@@ -141,8 +114,7 @@ VTCheckBox2::VTCheckBox2(QWidget* parent)
   setCheckable(true);
   setFocusPolicy(Qt::NoFocus);
   setEnabled(false);
-  static const QString sheet = pushCheckBoxStyleSheet();
-  setStyleSheet(sheet);
+  setEditorStyleSheet(this, pushCheckBoxStyleSheet());
 }
 
 void VTCheckBox2::bind(const model::ModelObject& modelObject, std::function<bool()> get,

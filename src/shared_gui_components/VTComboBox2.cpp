@@ -14,23 +14,6 @@
 
 namespace vantora {
 
-namespace {
-
-  // Locked, editable, focused, defaulted. A box that takes no typing stays
-  // grey unless it is focused while locked.
-  QString comboBoxStyleSheet() {
-    return styleSheetByState(QStringLiteral("QComboBox"), 4, [](const QString& s) {
-      const bool locked = s[0] == QLatin1Char('1');
-      const bool editable = s[1] == QLatin1Char('1');
-      const bool focused = s[2] == QLatin1Char('1');
-      const QString background = (locked || editable) ? editorBackground(locked, focused) : QStringLiteral("#e6e6e6");
-      return QStringLiteral(" { color:%1; background:%2; } ")
-          .arg(s[3] == QLatin1Char('1') ? QStringLiteral("green") : QStringLiteral("black"), background);
-    });
-  }
-
-}  // namespace
-
 VTObjectListCBDS::VTObjectListCBDS(const model::Model& model, std::vector<IddObjectType> types,
                                    bool allowEmptySelection, QObject* parent)
   : VTComboBoxDataSource(parent),
@@ -102,8 +85,7 @@ VTComboBox2::VTComboBox2(QWidget* parent, bool editable)
     connect(lineEdit(), &QLineEdit::editingFinished, this, &VTComboBox2::onEditingFinished);
   }
   setEnabled(false);
-  static const QString sheet = comboBoxStyleSheet();
-  setStyleSheet(sheet);
+  setEditorStyleSheet(this, comboBoxStyleSheet());
   setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
 }
 

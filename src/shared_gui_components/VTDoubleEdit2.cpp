@@ -17,7 +17,7 @@ VTDoubleEdit2::VTDoubleEdit2(QWidget* parent)
   setFixedWidth(90);
   setAcceptDrops(false);
   setEnabled(false);
-  setStyleSheet(numberEditStyleSheet());
+  setEditorStyleSheet(this, numberEditStyleSheet());
   m_doubleValidator->setLocale(QLocale::c());
   // One connection for the edit's life; unbound it writes nothing.
   connect(this, &QLineEdit::editingFinished, this, &VTDoubleEdit2::onEditingFinished);

@@ -30,31 +30,6 @@ namespace {
 
   const char* const channel = "vantora.VTDropZone2";
 
-  // Locked and focused choose the background; the zone's border stays.
-  QString background(const QString& state) {
-    const bool locked = state[0] == QLatin1Char('1');
-    const bool focused = state[1] == QLatin1Char('1');
-    if (locked) {
-      return focused ? QStringLiteral("#cc9a00") : QStringLiteral("#e6e6e6");
-    }
-    return focused ? QStringLiteral("#ffc627") : QStringLiteral("#ffffff");
-  }
-
-  QString zoneStyleSheet() {
-    static const QString sheet = styleSheetByState(QStringLiteral("QWidget#VTDropZone"), 3, [](const QString& s) {
-      return QStringLiteral(" { border: 2px dashed #808080; border-radius: 5px; background:%1; } ").arg(background(s));
-    });
-    return sheet;
-  }
-
-  QString labelStyleSheet() {
-    static const QString sheet = styleSheetByState(QStringLiteral("QLabel"), 3, [](const QString& s) {
-      const QString colour = s[2] == QLatin1Char('1') ? QStringLiteral("green") : QStringLiteral("black");
-      return QStringLiteral(" { color:%1; background:%2; } ").arg(colour, background(s));
-    });
-    return sheet;
-  }
-
 }  // namespace
 
 VTDropZone2::VTDropZone2(QWidget* parent)
@@ -65,11 +40,11 @@ VTDropZone2::VTDropZone2(QWidget* parent)
         channel, [this] { refresh(); }, [this](const Handle&) { refresh(); }, [this] { refresh(); }),
     m_label(new QLabel(this)) {
   setObjectName(QStringLiteral("VTDropZone"));
-  setStyleSheet(zoneStyleSheet());
+  setEditorStyleSheet(this, dropZoneStyleSheet());
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(5, 5, 5, 5);
   layout->addWidget(m_label);
-  m_label->setStyleSheet(labelStyleSheet());
+  setEditorStyleSheet(m_label, dropZoneLabelStyleSheet());
   setFixedHeight(25);
   setMinimumWidth(75);
   setMaximumWidth(150);

@@ -17,7 +17,7 @@ VTIntegerEdit2::VTIntegerEdit2(QWidget* parent)
   setFixedWidth(90);
   setAcceptDrops(false);
   setEnabled(false);
-  setStyleSheet(numberEditStyleSheet());
+  setEditorStyleSheet(this, numberEditStyleSheet());
   // One connection for the edit's life; unbound it writes nothing.
   connect(this, &QLineEdit::editingFinished, this, &VTIntegerEdit2::onEditingFinished);
 }

@@ -37,7 +37,7 @@ VTLineEdit2::VTLineEdit2(QWidget* parent)
     m_timer(this) {
   setAcceptDrops(false);
   setEnabled(false);
-  setStyleSheet(lineEditStyleSheet());
+  setEditorStyleSheet(this, lineEditStyleSheet());
   // One connection each for the editor's life; unbound they do nothing.
   m_timer.setObjectName(QStringLiteral("itemClickTimer"));
   m_timer.setSingleShot(true);

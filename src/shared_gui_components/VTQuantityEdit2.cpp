@@ -18,7 +18,7 @@
 namespace vantora {
 
 QuantityLineEdit::QuantityLineEdit(QWidget* parent) : QLineEdit(parent) {
-  setStyleSheet(numberEditStyleSheet());
+  setEditorStyleSheet(this, numberEditStyleSheet());
 }
 
 void QuantityLineEdit::updateStyle() {

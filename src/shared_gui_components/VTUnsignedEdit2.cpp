@@ -17,7 +17,7 @@ VTUnsignedEdit2::VTUnsignedEdit2(QWidget* parent)
   setFixedWidth(90);
   setAcceptDrops(false);
   setEnabled(false);
-  setStyleSheet(numberEditStyleSheet());
+  setEditorStyleSheet(this, numberEditStyleSheet());
   m_intValidator->setBottom(0);
   // One connection for the edit's life; unbound it writes nothing.
   connect(this, &QLineEdit::editingFinished, this, &VTUnsignedEdit2::onEditingFinished);

@@ -9,6 +9,7 @@
 #include "FutureResult.hpp"
 #include "TouchEater.hpp"
 
+#include <vantora_lib/ApplicationResources.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
 #include <model_editor/AccessPolicyStore.hpp>
@@ -99,10 +100,7 @@ void VantoraApp::startUp() {
     logFree(Error, kAppBaseChannel, "Failed to open VantoraPolicy.xml");
   }
 
-  QFile styleSheetFile(QStringLiteral(":/roriruveru.qss"));
-  if (styleSheetFile.open(QFile::ReadOnly)) {
-    const QString styleSheet = QString::fromUtf8(styleSheetFile.readAll());
-    styleSheetFile.close();
+  if (const QString styleSheet = applicationStyleSheet(); !styleSheet.isEmpty()) {
     setStyleSheet(styleSheet);
   } else {
     logFree(Error, kAppBaseChannel, "Failed to open roriruveru.qss");

@@ -3,7 +3,11 @@
 #include <model_editor/ModelEditorResources.hpp>
 #include <shared_gui_components/SharedGuiComponentsResources.hpp>
 
+#include <shared_gui_components/EditorStyle.hpp>
+
+#include <QtCore/QFile>
 #include <QtCore/QResource>
+#include <QtCore/QString>
 
 int registerApplicationResources() {
   Q_INIT_RESOURCE(vantora_lib);
@@ -12,6 +16,15 @@ int registerApplicationResources() {
   registerSharedGuiComponentsResources();
   registerModelEditorResources();
   return 1;
+}
+
+QString applicationStyleSheet() {
+  registerApplicationResources();
+  QFile file(QStringLiteral(":/roriruveru.qss"));
+  if (!file.open(QFile::ReadOnly)) {
+    return QString();
+  }
+  return QString::fromUtf8(file.readAll()) + vantora::editorLookStyleSheet();
 }
 
 namespace {

@@ -10,4 +10,11 @@
 
 int registerApplicationResources();
 
+class QString;
+
+// The application's style sheet: ":/roriruveru.qss" followed by the look of
+// the bound editors, which they then take from the application instead of
+// each parsing a sheet of its own. Empty when the file cannot be read.
+QString applicationStyleSheet();
+
 #endif  // VANTORA_LIB_APPLICATIONRESOURCES_HPP

@@ -7,6 +7,7 @@
 #include "VTAppBase.hpp"
 #include "WeatherFileInTemp.hpp"
 
+#include <vantora_lib/ApplicationResources.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
@@ -38,7 +39,6 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMessageBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QMetaMethod>
 #include <QPointer>
@@ -66,13 +66,11 @@ namespace {
       return;
     }
     if (styleSheet.isEmpty()) {
-      QFile file(QStringLiteral(":roriruveru.qss"));
-      if (!file.open(QFile::ReadOnly)) {
+      styleSheet = applicationStyleSheet();
+      if (styleSheet.isEmpty()) {
         logFree(Error, "VTDocument", "Failed to open roriruveru.qss");
         return;
       }
-      styleSheet = QString::fromUtf8(file.readAll());
-      file.close();
     }
     application->setStyleSheet(styleSheet);
     styledApplication = application;

@@ -9,7 +9,7 @@
 #include <vantora_lib/ApplicationResources.hpp>
 
 #include <QApplication>
-#include <QFile>
+#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -22,10 +22,9 @@ inline bool& applicationStyledByDocument() {
 }
 
 inline void putOnApplicationLook() {
-  registerApplicationResources();
-  QFile file(":/roriruveru.qss");
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
-  qApp->setStyleSheet(QString::fromUtf8(file.readAll()));
+  const QString sheet = applicationStyleSheet();
+  ASSERT_FALSE(sheet.isEmpty());
+  qApp->setStyleSheet(sheet);
 }
 
 inline void takeOffApplicationLook() {

@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -43,9 +42,7 @@
 namespace {
 
 QString styleSheetText() {
-  registerApplicationResources();
-  QFile file(":/roriruveru.qss");
-  return file.open(QIODevice::ReadOnly | QIODevice::Text) ? QString::fromUtf8(file.readAll()) : QString();
+  return applicationStyleSheet();
 }
 
 QStringList& capturedWarnings() {
