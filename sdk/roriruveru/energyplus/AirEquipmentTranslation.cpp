@@ -1,10 +1,11 @@
 // Air-side equipment: the direct-expansion coils with their stages, speeds
 // and performance sets, the desuperheater, the heat-exchanger-assisted coil
-// systems, and the unitary systems of an air loop. The model keeps a coil's
-// stages as its own objects in a list; the engine wants them as groups of the
-// coil's own fields, so they are written into the coil and read back out of
-// it. A unitary system sits on the loop's branch and writes its fan and coils
-// in a row between its inlet and outlet, through nodes of its own.
+// systems, the evaporative coolers and humidifiers, and the unitary systems
+// of an air loop. The model keeps a coil's stages as its own objects in a
+// list; the engine wants them as groups of the coil's own fields, so they are
+// written into the coil and read back out of it. A unitary system sits on the
+// loop's branch and writes its fan and coils in a row between its inlet and
+// outlet, through nodes of its own.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
@@ -12,6 +13,8 @@
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/ModelTypeRegistry.hpp>
+#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/SetpointManager.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
 #include <roriruveru/utilities/idd/IddObject.hpp>
@@ -228,6 +231,24 @@ namespace {
     return {mixed, bypassSplitter};
   }
 
+  // The node whose temperature set point an evaporative cooler works to: its
+  // own outlet where a manager sets one there, else its loop's supply outlet.
+  std::string coolerSensorNode(ForwardContext& context, const HVACComponent& cooler) {
+    const auto outlet = cooler.getModelObjectTarget<model::Node>(*cooler.iddObject().getFieldIndex("Outlet Port"));
+    if (outlet) {
+      for (const auto& manager : outlet->setpointManagers()) {
+        const auto variable = manager.iddObject().getFieldIndex("Control Variable");
+        if (!variable || istringEqual(manager.getString(*variable, true).value_or(""), "Temperature")) {
+          return context.engineName(*outlet);
+        }
+      }
+    }
+    if (const auto loop = cooler.airLoopHVAC()) {
+      return context.engineName(loop->supplyOutletNode());
+    }
+    return outlet ? context.engineName(*outlet) : std::string();
+  }
+
   // The stages a multi-speed coil has, at least the engine's two.
   std::string speedCount(const std::optional<HVACComponent>& coil) {
     const std::size_t count = coil ? listedParts(*coil).size() : 0;
@@ -255,6 +276,26 @@ void completeAirCoil(ForwardContext& context, const ModelObject& object, IdfObje
   } else if (type == T::VT_CoilSystem_Cooling_DX_HeatExchangerAssisted
              || type == T::VT_CoilSystem_Cooling_Water_HeatExchangerAssisted) {
     writeCoilSystem(context, object, engine, inlet, outlet);
+  }
+}
+
+void completeAirEquipment(ForwardContext& context, const ModelObject& object, IdfObject& engine,
+                          const TranslationRow& row) {
+  const auto type = object.iddObjectType();
+  const bool direct = type == T::VT_EvaporativeCooler_Direct_ResearchSpecial;
+  const bool indirect = type == T::VT_EvaporativeCooler_Indirect_ResearchSpecial;
+  if (!direct && !indirect && type != T::VT_Humidifier_Steam_Electric && type != T::VT_Humidifier_Steam_Gas) {
+    return;
+  }
+  keepModelDefaults(object, engine, row);
+  if (direct || indirect) {
+    setField(engine, "Sensor Node Name", coolerSensorNode(context, object.cast<HVACComponent>()));
+  }
+  if (indirect) {
+    // The secondary air is outdoor air, drawn through a node of the cooler's own.
+    const std::string node = context.engineName(object) + " Secondary Air Inlet Node";
+    setField(engine, "Secondary Air Inlet Node Name", node);
+    addOutdoorAirNode(context, node);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
 #include <roriruveru/model/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/EnergyManagementSystem.hpp>
@@ -43,6 +44,47 @@ namespace {
         setField(engine, field->name(), context.engineName(*target));
       }
     }
+  }
+
+  bool setsMinimumHumidity(const ModelObject& manager) {
+    const auto variable = manager.iddObject().getFieldIndex("Control Variable");
+    return variable && istringEqual(manager.getString(*variable, true).value_or(""), "MinimumHumidityRatio");
+  }
+
+  // A humidifier works to the minimum humidity set point on its own outlet: a
+  // manager that sets one on its loop's supply outlet sets it there too,
+  // unless a manager of the outlet's own does.
+  std::vector<std::string> humidifierOutlets(ForwardContext& context, const ModelObject& manager,
+                                             const model::Node& node) {
+    std::vector<std::string> outlets;
+    const auto air = node.airLoopHVAC();
+    if (!air || !setsMinimumHumidity(manager)) {
+      return outlets;
+    }
+    const auto loopOutlets = air->supplyOutletNodes();
+    if (std::find(loopOutlets.begin(), loopOutlets.end(), node) == loopOutlets.end()) {
+      return outlets;
+    }
+    auto components = air->supplyComponents();
+    if (const auto system = air->airLoopHVACOutdoorAirSystem()) {
+      const auto outdoor = system->oaComponents();
+      components.insert(components.end(), outdoor.begin(), outdoor.end());
+    }
+    for (const auto& component : components) {
+      const auto type = component.iddObjectType();
+      if (type != T::VT_Humidifier_Steam_Electric && type != T::VT_Humidifier_Steam_Gas) {
+        continue;
+      }
+      const auto outlet = component.getModelObjectTarget<model::Node>(*component.iddObject().getFieldIndex("Outlet Port"));
+      if (!outlet || *outlet == node) {
+        continue;
+      }
+      const auto managers = outlet->setpointManagers();
+      if (std::none_of(managers.begin(), managers.end(), [](const auto& own) { return setsMinimumHumidity(own); })) {
+        outlets.push_back(context.engineName(*outlet));
+      }
+    }
+    return outlets;
   }
 
   std::string engineTypeName(IddObjectType type) {
@@ -101,7 +143,12 @@ namespace {
           continue;
         }
         auto manager = made->cast<model::SetpointManager>();
-        const auto nodeName = getField(engine, "Setpoint Node or NodeList Name").value_or("");
+        auto nodeName = getField(engine, "Setpoint Node or NodeList Name").value_or("");
+        // A list holds the manager's own node first, then the humidifier outlets it was written for.
+        if (const auto list = context.workspace().getObjectByTypeAndName(T(T::NodeList), nodeName);
+            list && list->numExtensibleGroups() > 0) {
+          nodeName = list->getExtensibleGroup(0).getString(0).value_or("");
+        }
         auto node = model.getModelObjectByName<model::Node>(nodeName);
         if (!node || !manager.addToNode(*node)) {
           context.warn(describe(engine) + " controls '" + nodeName + "', which is no free node of a loop");
@@ -212,7 +259,20 @@ void forwardSetpointManager(ForwardContext& context, const model::ModelObject& o
   }
   IdfObject engine = context.copied(object, row, row.engineType);
   writeNodeFields(context, object, engine);
-  setField(engine, "Setpoint Node or NodeList Name", context.engineName(*node));
+  std::string controlled = context.engineName(*node);
+  if (const auto outlets = humidifierOutlets(context, object, *node); !outlets.empty()) {
+    IdfObject list(T::NodeList);
+    const std::string listName = context.uniqueName(T::NodeList, context.engineName(object) + " Nodes");
+    list.setName(listName);
+    std::vector<std::vector<std::string>> groups = {{controlled}};
+    for (const auto& outlet : outlets) {
+      groups.push_back({outlet});
+    }
+    list.setExtensibleGroups(groups);
+    context.add(list);
+    controlled = listName;
+  }
+  setField(engine, "Setpoint Node or NodeList Name", controlled);
   // A mixed-air manager without its own references follows the loop's supply outlet.
   if (object.iddObjectType() == T(T::VT_SetpointManager_MixedAir)
       && getField(engine, "Reference Setpoint Node Name").value_or("").empty()) {

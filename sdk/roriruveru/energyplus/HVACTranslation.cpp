@@ -69,6 +69,8 @@ namespace {
     {T::ZoneHVAC_UnitVentilator, "Outdoor Air Control Type", "VariablePercent"},
     {T::WaterHeater_Mixed, "Heater Fuel Type", "Electricity"},
     {T::WaterHeater_Mixed, "Heater Thermal Efficiency", "1.0"},
+    // The model places the collector on plant loops only.
+    {T::SolarCollector_FlatPlate_PhotovoltaicThermal, "Thermal Working Fluid Type", "Water"},
   };
 
   // Loop temperature limits of the engine's plant loop, wide enough for hot
@@ -1041,6 +1043,7 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
   }
   completeAirCoil(context, object, engine, getField(engine, "Air Inlet Node Name").value_or(""),
                   getField(engine, "Air Outlet Node Name").value_or(""));
+  completeAirEquipment(context, object, engine, row);
   completeForEngine(engine);
   context.add(engine);
 }

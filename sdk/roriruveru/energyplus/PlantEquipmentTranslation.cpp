@@ -62,6 +62,8 @@ namespace {
      false},
     {T::VT_Pipe_Indoor, {"Construction Name"}, false},
     {T::VT_Pipe_Outdoor, {"Construction Name"}, false},
+    // The engine lays a PVT collector on its surface and rates it by its performance object.
+    {T::VT_SolarCollector_FlatPlate_PhotovoltaicThermal, {"SolarCollectorPerformance Name", "Surface Name"}, false},
   };
 
   bool isEmptyField(const ModelObject& object, const char* field) {
@@ -69,41 +71,45 @@ namespace {
     return !index || object.getString(*index).value_or("").empty();
   }
 
-  // The model's own defaults where the engine's differ or it has none: the
-  // engine would otherwise run another tank or tower than the one modelled.
-  void keepModelDefaults(const ModelObject& object, IdfObject& engine, const TranslationRow& row) {
-    const IddObject modelIdd = object.iddObject();
-    const IddObject engineIdd = engine.iddObject();
-    for (unsigned i = 0; i < modelIdd.numFields(); ++i) {
-      const auto field = modelIdd.getField(i);
-      if (!field || field->isObjectListField() || !object.getString(i).value_or("").empty()) {
-        continue;
-      }
-      const auto modelDefault = field->defaultValue();
-      if (!modelDefault) {
-        continue;
-      }
-      std::string engineName = field->name();
-      for (const auto& [modelField, engineField] : row.renamedFields) {
-        if (istringEqual(modelField, engineName)) {
-          engineName = engineField;
-          break;
-        }
-      }
-      const auto engineIndex = engineIdd.getFieldIndex(engineName);
-      if (!engineIndex || !engine.getString(*engineIndex).value_or("").empty()) {
-        continue;
-      }
-      const auto engineDefault = engineIdd.getField(*engineIndex)->defaultValue();
-      const auto asNumber = [](const std::string& text) { return vantora::detail::parseDouble(text); };
-      const bool same = engineDefault
-                        && (istringEqual(*engineDefault, *modelDefault)
-                            || (asNumber(*engineDefault) && asNumber(*engineDefault) == asNumber(*modelDefault)));
-      if (!same) {
-        engine.setString(*engineIndex, *modelDefault);  // a value the engine refuses keeps its default
+}  // namespace
+
+// The model's own defaults where the engine's differ or it has none: the
+// engine would otherwise run another tank or tower than the one modelled.
+void keepModelDefaults(const ModelObject& object, IdfObject& engine, const TranslationRow& row) {
+  const IddObject modelIdd = object.iddObject();
+  const IddObject engineIdd = engine.iddObject();
+  for (unsigned i = 0; i < modelIdd.numFields(); ++i) {
+    const auto field = modelIdd.getField(i);
+    if (!field || field->isObjectListField() || !object.getString(i).value_or("").empty()) {
+      continue;
+    }
+    const auto modelDefault = field->defaultValue();
+    if (!modelDefault) {
+      continue;
+    }
+    std::string engineName = field->name();
+    for (const auto& [modelField, engineField] : row.renamedFields) {
+      if (istringEqual(modelField, engineName)) {
+        engineName = engineField;
+        break;
       }
     }
+    const auto engineIndex = engineIdd.getFieldIndex(engineName);
+    if (!engineIndex || !engine.getString(*engineIndex).value_or("").empty()) {
+      continue;
+    }
+    const auto engineDefault = engineIdd.getField(*engineIndex)->defaultValue();
+    const auto asNumber = [](const std::string& text) { return vantora::detail::parseDouble(text); };
+    const bool same = engineDefault
+                      && (istringEqual(*engineDefault, *modelDefault)
+                          || (asNumber(*engineDefault) && asNumber(*engineDefault) == asNumber(*modelDefault)));
+    if (!same) {
+      engine.setString(*engineIndex, *modelDefault);  // a value the engine refuses keeps its default
+    }
   }
+}
+
+namespace {
 
   std::string nodeOf(ForwardContext& context, const ModelObject& object, const std::string& which) {
     return context.engineName(object) + " " + which + " Node";

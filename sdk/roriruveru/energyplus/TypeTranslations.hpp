@@ -163,6 +163,8 @@ void completeGroundHeatExchanger(ForwardContext& context, const model::ModelObje
 void reverseGroundHeatExchanger(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 // Why the engine gets neither the object nor its branch entry, or empty.
 std::optional<std::string> whyLeftOffItsBranch(const model::ModelObject& object);
+// The model's defaults written where the engine's differ or it has none.
+void keepModelDefaults(const model::ModelObject& object, IdfObject& engine, const TranslationRow& row);
 // A stratified tank's model defaults and the heater set points the engine requires.
 void completeStratifiedTank(ForwardContext& context, const model::ModelObject& tank, IdfObject& engine);
 // A part as the engine object between the two air nodes, not yet added; empty,
@@ -233,6 +235,11 @@ std::string constantScheduleFor(ForwardContext& context, const std::string& base
 // system is written by the unit that holds it.
 void completeAirCoil(ForwardContext& context, const model::ModelObject& object, IdfObject& engine,
                      const std::string& inlet, const std::string& outlet);
+// Evaporative coolers and humidifiers: the model's defaults, and the nodes the
+// engine needs that the model does not hold (a cooler's sensor node, an
+// indirect cooler's secondary air taken from outdoors).
+void completeAirEquipment(ForwardContext& context, const model::ModelObject& object, IdfObject& engine,
+                          const TranslationRow& row);
 // The engine type a unitary system is written as.
 IddObjectType unitaryEngineType(const model::ModelObject& object);
 void forwardUnitarySystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);

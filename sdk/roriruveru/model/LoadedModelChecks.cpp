@@ -124,6 +124,12 @@ void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) 
       performanceMade(collector);
     }
   }
+  for (auto& collector : model.getConcreteModelObjects<SolarCollectorFlatPlatePhotovoltaicThermal>()) {
+    if (!collector.getTarget(*collector.iddObject().getFieldIndex("SolarCollectorPerformance Name"))) {
+      collector.resetSolarCollectorPerformance();
+      performanceMade(collector);
+    }
+  }
   // Units get the parts they always have; water coils on a plant loop their controller.
   std::unordered_set<int> owners;
   for (const auto& slot : partSlots()) {

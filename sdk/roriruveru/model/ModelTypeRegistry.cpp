@@ -214,6 +214,8 @@ namespace {
            {fieldNamed(T::VT_SolarCollector_FlatPlate_Water, "SolarCollectorPerformance Name")}),
       rule(T::VT_SolarCollector_IntegralCollectorStorage, {C::ParentObject, C::HVACComponent, C::StraightComponent}, -1,
            {}, {fieldNamed(T::VT_SolarCollector_IntegralCollectorStorage, "IntegralCollectorStorageParameters Name")}),
+      rule(T::VT_SolarCollector_FlatPlate_PhotovoltaicThermal, {C::ParentObject, C::HVACComponent, C::StraightComponent},
+           -1, {}, {fieldNamed(T::VT_SolarCollector_FlatPlate_PhotovoltaicThermal, "SolarCollectorPerformance Name")}),
     };
     for (const auto type : {T::VT_Material, T::VT_Material_AirGap, T::VT_Material_InfraredTransparent,
                             T::VT_Material_NoMass, T::VT_Material_RoofVegetation}) {

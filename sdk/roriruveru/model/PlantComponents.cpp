@@ -3,6 +3,7 @@
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/idd/VT_SolarCollector_FlatPlate_Water_FieldEnums.hpp>
+#include <roriruveru/utilities/idd/VT_SolarCollector_FlatPlate_PhotovoltaicThermal_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_SolarCollector_IntegralCollectorStorage_FieldEnums.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 
@@ -47,6 +48,7 @@ namespace {
 
   using FlatPlateFields = VT_SolarCollector_FlatPlate_WaterFields;
   using StorageFields = VT_SolarCollector_IntegralCollectorStorageFields;
+  using PhotovoltaicThermalFields = VT_SolarCollector_FlatPlate_PhotovoltaicThermalFields;
 
 }  // namespace
 
@@ -122,6 +124,37 @@ bool SolarCollectorIntegralCollectorStorage::setSolarCollectorPerformance(
 void SolarCollectorIntegralCollectorStorage::resetSolarCollectorPerformance() {
   replacePerformance(*this, StorageFields::IntegralCollectorStorageParametersName,
                      SolarCollectorPerformanceIntegralCollectorStorage(model()));
+}
+
+SolarCollectorPerformancePhotovoltaicThermalSimple::SolarCollectorPerformancePhotovoltaicThermalSimple(
+  const Model& model)
+  : ModelObject(iddObjectType(), model) {
+  requireStartingValues(
+    setFractionofSurfaceAreawithActiveThermalCollector(fractionofSurfaceAreawithActiveThermalCollector())
+    && setThermalConversionEfficiencyInputModeType(thermalConversionEfficiencyInputModeType())
+    && setValueforThermalConversionEfficiencyifFixed(valueforThermalConversionEfficiencyifFixed()));
+}
+
+SolarCollectorFlatPlatePhotovoltaicThermal::SolarCollectorFlatPlatePhotovoltaicThermal(const Model& model)
+  : StraightComponent(iddObjectType(), model) {
+  requireStartingValues(setPointerTo(PhotovoltaicThermalFields::SolarCollectorPerformanceName,
+                                     SolarCollectorPerformancePhotovoltaicThermalSimple(model)));
+}
+
+SolarCollectorPerformancePhotovoltaicThermalSimple
+SolarCollectorFlatPlatePhotovoltaicThermal::solarCollectorPerformance() const {
+  return requiredPerformance<SolarCollectorPerformancePhotovoltaicThermalSimple>(
+    *this, PhotovoltaicThermalFields::SolarCollectorPerformanceName);
+}
+
+bool SolarCollectorFlatPlatePhotovoltaicThermal::setSolarCollectorPerformance(
+  const SolarCollectorPerformancePhotovoltaicThermalSimple& performance) {
+  return replacePerformance(*this, PhotovoltaicThermalFields::SolarCollectorPerformanceName, performance);
+}
+
+void SolarCollectorFlatPlatePhotovoltaicThermal::resetSolarCollectorPerformance() {
+  replacePerformance(*this, PhotovoltaicThermalFields::SolarCollectorPerformanceName,
+                     SolarCollectorPerformancePhotovoltaicThermalSimple(model()));
 }
 
 GeneratorMicroTurbineHeatRecovery::GeneratorMicroTurbineHeatRecovery(const Model& model)

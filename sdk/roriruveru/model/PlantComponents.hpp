@@ -17,6 +17,8 @@
 #include <roriruveru/model/generated/SolarCollectorPerformanceIntegralCollectorStorageAccessors.hpp>
 #include <roriruveru/model/generated/SolarCollectorFlatPlateWaterAccessors.hpp>
 #include <roriruveru/model/generated/SolarCollectorIntegralCollectorStorageAccessors.hpp>
+#include <roriruveru/model/generated/SolarCollectorPerformancePhotovoltaicThermalSimpleAccessors.hpp>
+#include <roriruveru/model/generated/SolarCollectorFlatPlatePhotovoltaicThermalAccessors.hpp>
 #include <roriruveru/model/generated/GeneratorMicroTurbineHeatRecoveryAccessors.hpp>
 #include <roriruveru/model/generated/GeneratorFuelCellExhaustGasToWaterHeatExchangerAccessors.hpp>
 #include <roriruveru/model/generated/PlantComponentUserDefinedAccessors.hpp>
@@ -110,6 +112,32 @@ class SolarCollectorIntegralCollectorStorage : public StraightComponent
 
   SolarCollectorPerformanceIntegralCollectorStorage solarCollectorPerformance() const;
   bool setSolarCollectorPerformance(const SolarCollectorPerformanceIntegralCollectorStorage& performance);
+  void resetSolarCollectorPerformance();
+};
+
+class SolarCollectorPerformancePhotovoltaicThermalSimple : public ModelObject
+{
+  VANTORA_MODEL_CONCRETE_CLASS(SolarCollectorPerformancePhotovoltaicThermalSimple, ModelObject,
+                               VT_SolarCollectorPerformance_PhotovoltaicThermal_Simple)
+  VANTORA_GENERATED_ACCESSORS(SolarCollectorPerformancePhotovoltaicThermalSimple)
+
+ public:
+  explicit SolarCollectorPerformancePhotovoltaicThermalSimple(const Model& model);
+};
+
+class SolarCollectorFlatPlatePhotovoltaicThermal : public StraightComponent
+{
+  VANTORA_MODEL_CONCRETE_CLASS(SolarCollectorFlatPlatePhotovoltaicThermal, StraightComponent,
+                               VT_SolarCollector_FlatPlate_PhotovoltaicThermal)
+  VANTORA_GENERATED_ACCESSORS(SolarCollectorFlatPlatePhotovoltaicThermal)
+
+ public:
+  // With a performance object of its own at the default values.
+  explicit SolarCollectorFlatPlatePhotovoltaicThermal(const Model& model);
+
+  SolarCollectorPerformancePhotovoltaicThermalSimple solarCollectorPerformance() const;
+  // As the flat-plate water collector: a copy of `performance` replaces the own one.
+  bool setSolarCollectorPerformance(const SolarCollectorPerformancePhotovoltaicThermalSimple& performance);
   void resetSolarCollectorPerformance();
 };
 

@@ -1,7 +1,7 @@
-// Solar collectors with their performance objects, chilled-water storage, the
-// tempering valve, the plant load profile and the system-model fan: written
-// to the engine with their values, checked against the engine's dictionary,
-// and read back.
+// Solar collectors (the PVT collector among them) with their performance
+// objects, chilled-water storage, the tempering valve, the plant load profile
+// and the system-model fan: written to the engine with their values, checked
+// against the engine's dictionary, and read back.
 
 #include "LogText.hpp"
 #include "PrintedTranslation.hpp"
@@ -34,9 +34,9 @@ std::string fieldOf(const IdfObject& object, const std::string& field) {
   return object.getString(object.iddObject().getFieldIndex(field).value()).value_or("");
 }
 
-// A service water loop heated by two collectors through a tempering valve,
-// serving a load profile; a chilled-water tank between two loops; a
-// system-model fan on an air loop.
+// A service water loop heated by five collectors (two PVT collectors the
+// engine cannot take) through a tempering valve, serving a load profile; a
+// chilled-water tank between two loops; a system-model fan on an air loop.
 Model plantModel() {
   Model model;
   ShadingSurfaceGroup roof(model, "Site");
@@ -62,6 +62,26 @@ Model plantModel() {
   parameters.setName("Storage Collector Rating");
   EXPECT_TRUE(parameters.setNumberofCovers(1));
   EXPECT_TRUE(service.addSupplyBranchForComponent(storage));
+  SolarCollectorFlatPlatePhotovoltaicThermal pvt(model);
+  pvt.setName("PVT Collector");
+  EXPECT_TRUE(pvt.setSurface(panel));
+  EXPECT_TRUE(pvt.setDesignFlowRate(0.001));
+  auto pvtRating = pvt.solarCollectorPerformance();
+  pvtRating.setName("PVT Rating");
+  EXPECT_TRUE(pvtRating.setFractionofSurfaceAreawithActiveThermalCollector(0.8));
+  EXPECT_TRUE(pvtRating.setValueforThermalConversionEfficiencyifFixed(0.25));
+  EXPECT_TRUE(service.addSupplyBranchForComponent(pvt));
+  // The engine lays a collector on a surface and rates it by its performance
+  // object: one without either is left out.
+  SolarCollectorFlatPlatePhotovoltaicThermal bare(model);
+  bare.setName("Bare PVT");
+  EXPECT_TRUE(service.addSupplyBranchForComponent(bare));
+  SolarCollectorFlatPlatePhotovoltaicThermal unrated(model);
+  unrated.setName("Unrated PVT");
+  EXPECT_TRUE(unrated.setSurface(panel));
+  auto unratedPerformance = unrated.solarCollectorPerformance();
+  unratedPerformance.remove();
+  EXPECT_TRUE(service.addSupplyBranchForComponent(unrated));
   TemperingValve valve(model);
   valve.setName("Valve");
   EXPECT_TRUE(service.addSupplyBranchForComponent(valve));
@@ -125,6 +145,17 @@ const std::vector<WrittenCase> writtenCases = {
   {T::SolarCollector_IntegralCollectorStorage, "Storage Collector", "IntegralCollectorStorageParameters Name",
    "Storage Collector Rating"},
   {T::SolarCollectorPerformance_IntegralCollectorStorage, "Storage Collector Rating", "Number of Covers", "1"},
+  {T::SolarCollector_FlatPlate_PhotovoltaicThermal, "PVT Collector", "Photovoltaic-Thermal Model Performance Name",
+   "PVT Rating"},
+  {T::SolarCollector_FlatPlate_PhotovoltaicThermal, "PVT Collector", "Surface Name", "Collector Panel"},
+  {T::SolarCollector_FlatPlate_PhotovoltaicThermal, "PVT Collector", "Thermal Working Fluid Type", "Water"},
+  {T::SolarCollector_FlatPlate_PhotovoltaicThermal, "PVT Collector", "Design Flow Rate", "0.001"},
+  {T::SolarCollectorPerformance_PhotovoltaicThermal_Simple, "PVT Rating",
+   "Fraction of Surface Area with Active Thermal Collector", "0.8"},
+  {T::SolarCollectorPerformance_PhotovoltaicThermal_Simple, "PVT Rating",
+   "Thermal Conversion Efficiency Input Mode Type", "Fixed"},
+  {T::SolarCollectorPerformance_PhotovoltaicThermal_Simple, "PVT Rating",
+   "Value for Thermal Conversion Efficiency if Fixed", "0.25"},
   {T::LoadProfile_Plant, "Process Load", "Load Schedule Name", "Process Load Watts"},
   {T::LoadProfile_Plant, "Process Load", "Peak Flow Rate", "0.003"},
   {T::ThermalStorage_ChilledWater_Stratified, "Chilled Tank", "Tank Volume", "40"},
@@ -159,6 +190,21 @@ TEST(PlantComponentsTranslation, writesEachComponentWholeBetweenItsNodes) {
     EXPECT_FALSE(fieldOf(*written, "Inlet Node Name").empty()) << name;
     EXPECT_NE(fieldOf(*written, "Inlet Node Name"), fieldOf(*written, "Outlet Node Name")) << name;
   }
+  const auto pvt = engine.getObjectByTypeAndName(T(T::SolarCollector_FlatPlate_PhotovoltaicThermal), "PVT Collector");
+  ASSERT_TRUE(pvt);
+  EXPECT_FALSE(fieldOf(*pvt, "Water Inlet Node Name").empty());
+  EXPECT_NE(fieldOf(*pvt, "Water Inlet Node Name"), fieldOf(*pvt, "Water Outlet Node Name"));
+  // A collector without a surface or performance object is named among the
+  // warnings, and no branch names it.
+  for (const std::string leftOut : {"Bare PVT", "Unrated PVT"}) {
+    EXPECT_FALSE(engine.getObjectByTypeAndName(T(T::SolarCollector_FlatPlate_PhotovoltaicThermal), leftOut));
+    EXPECT_NE(textOf(forward.warnings()).find(leftOut), std::string::npos) << textOf(forward.warnings());
+    for (const auto& branch : engine.getObjectsByType(T(T::Branch))) {
+      for (unsigned g = 0; g < branch.numExtensibleGroups(); ++g) {
+        EXPECT_NE(branch.getExtensibleGroup(g).getString(1).value_or(""), leftOut) << branch.nameString();
+      }
+    }
+  }
   const auto valve = engine.getObjectByTypeAndName(T(T::TemperingValve), "Valve");
   ASSERT_TRUE(valve);
   EXPECT_FALSE(fieldOf(*valve, "Stream 2 Source Node Name").empty());
@@ -189,6 +235,17 @@ TEST(PlantComponentsTranslation, readsBackWithTheirValuesAndPerformance) {
   const auto storage = model.getModelObjectByName<SolarCollectorIntegralCollectorStorage>("Storage Collector");
   ASSERT_TRUE(storage);
   EXPECT_EQ(storage->solarCollectorPerformance().numberofCovers(), 1);
+
+  const auto pvt = model.getModelObjectByName<SolarCollectorFlatPlatePhotovoltaicThermal>("PVT Collector");
+  ASSERT_TRUE(pvt);
+  EXPECT_EQ(pvt->solarCollectorPerformance().nameString(), "PVT Rating");
+  EXPECT_EQ(pvt->solarCollectorPerformance().fractionofSurfaceAreawithActiveThermalCollector(), 0.8);
+  EXPECT_EQ(pvt->solarCollectorPerformance().valueforThermalConversionEfficiencyifFixed(), 0.25);
+  ASSERT_TRUE(pvt->surface());
+  EXPECT_EQ(pvt->surface()->nameString(), "Collector Panel");
+  EXPECT_EQ(pvt->designFlowRate(), 0.001);
+  ASSERT_TRUE(pvt->loop());
+  EXPECT_EQ(pvt->loop()->nameString(), "Service Water");
 
   const auto profile = model.getModelObjectByName<LoadProfilePlant>("Process Load");
   ASSERT_TRUE(profile && profile->loadSchedule());
