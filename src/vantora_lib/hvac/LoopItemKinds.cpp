@@ -227,6 +227,10 @@ NodeItem::NodeItem(NodeKind kind, QGraphicsItem* parent) : GridItem(parent), m_k
   setZValue(1);
 }
 
+NodeContextButtonItem* NodeItem::contextButton() const {
+  return m_contextButton.data();
+}
+
 void NodeItem::setModelObject(std::optional<model::ModelObject> modelObject) {
   // A node item stands for a node or for nothing.
   const bool isNode = modelObject && !modelObject->handle().isNull() && modelObject->optionalCast<model::Node>();

@@ -127,7 +127,7 @@ class NodeItem : public GridItem
   const NodeKind& kind() const { return m_kind; }
   std::vector<QLineF> pipeLines() const { return {m_kind.pipe}; }
   // Null when the node has no setpoint manager.
-  NodeContextButtonItem* contextButton() const { return m_contextButton; }
+  NodeContextButtonItem* contextButton() const;
   // The mark chosen for the node's first setpoint manager; empty for none.
   QString setpointIcon() const { return m_setpointIcon; }
 
