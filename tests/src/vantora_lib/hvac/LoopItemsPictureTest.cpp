@@ -1,5 +1,6 @@
 #include "LoopItemsFixture.hpp"
 
+#include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
 #include <vantora_lib/hvac/GridScene.hpp>
 #include <vantora_lib/hvac/LoopItemKinds.hpp>
 
@@ -146,6 +147,17 @@ TEST(LoopItemsPicture, showsEveryKindSideBySide) {
     caption->setPos(origin - QPointF(0, 22));
     rowHeight = std::max(rowHeight, bounds.height() + 50);
     column += span;
+  }
+
+  // The picture buttons the diagrams share, below the cells.
+  const double buttonsTop = rowTop + rowHeight + 30;
+  const std::vector<std::pair<const char*, ButtonItem*>> buttons{
+    {"Remove", new RemoveButtonItem(root)}, {"Zoom in", new ZoomInButtonItem(root)}, {"Zoom out", new ZoomOutButtonItem(root)}};
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const QPointF origin(static_cast<double>(i) * columnWidth + 10, buttonsTop);
+    buttons[i].second->setPos(origin);
+    auto* caption = new QGraphicsSimpleTextItem(QString::fromLatin1(buttons[i].first), root);
+    caption->setPos(origin - QPointF(0, 22));
   }
 
   const QRectF area = scene.itemsBoundingRect().adjusted(-10, -10, 10, 10);
