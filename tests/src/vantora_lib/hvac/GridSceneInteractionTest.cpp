@@ -148,6 +148,25 @@ TEST_F(LoopSceneView, itemsWithoutLiveObjectIgnoreClicks) {
   EXPECT_TRUE(relayed.selected.empty());
 }
 
+TEST_F(LoopSceneView, itemsLightUpWhileThePointerOrADragIsOverThem) {
+  QTest::mouseMove(m_view.viewport(), centreOf(coil));
+  EXPECT_TRUE(coil->isHighlighted());
+  QTest::mouseMove(m_view.viewport(), centreOf(empty));
+  EXPECT_FALSE(coil->isHighlighted());
+  EXPECT_TRUE(empty->isHighlighted());
+
+  QMimeData mimeData;
+  mimeData.setText(libraryId().toDragText());
+  QDragEnterEvent enter(centreOf(node), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(m_view.viewport(), &enter);
+  QDragMoveEvent move(centreOf(node), Qt::CopyAction, &mimeData, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(m_view.viewport(), &move);
+  EXPECT_TRUE(node->isHighlighted());
+  QDragLeaveEvent leave;
+  QApplication::sendEvent(m_view.viewport(), &leave);
+  EXPECT_FALSE(node->isHighlighted());
+}
+
 TEST_F(LoopSceneView, removeButtonAndLinkRelayTheirRequests) {
   ASSERT_NE(coil->removeButton(), nullptr);
   EXPECT_EQ(node->removeButton(), nullptr);
