@@ -8,6 +8,7 @@
 #include "MeasureManagerHandlers.hpp"
 #include "ScriptHostTestSupport.hpp"
 
+#include <roriruveru/model/Building.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/utilities/filetypes/FileHelpers.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
@@ -181,6 +182,58 @@ TEST_P(PreloadedHostTest, requestsTakeTheOrdinaryWayWhenTheHostCannotStart) {
   const path good = writeMeasure("good", python() ? "pass" : "nil");
   EXPECT_EQ(std::to_string(::getpid()), parentOfGoodChild(handlers, good));
   EXPECT_EQ(std::to_string(::getpid()), parentOfGoodChild(handlers, good));
+}
+
+// An EnergyPlus measure's arguments() gets the engine's input translated from
+// the model the application saved, or an empty workspace without one.
+TEST_P(PreloadedHostTest, anEnergyPlusMeasureSeesTheTranslatedModelOrAnEmptyWorkspace) {
+  if (const auto why = missing()) {
+    GTEST_SKIP() << *why;
+  }
+  {
+    model::Model model;
+    model.getUniqueModelObject<model::Building>().setName("Translated Building");
+    ASSERT_TRUE(saveVtmFile(model, modelFile()));
+  }
+  const path folder = m_dir / "measures" / "energyplus";
+  writeScriptMeasure(folder, "unused", MeasureType::EnergyPlusMeasure, GetParam());
+  if (python()) {
+    writeText(folder / "measure.py",
+              "import vantora\n\n\n"
+              "class StandInMeasure(vantora.measure.EnergyPlusMeasure):\n"
+              "    def arguments(self, workspace):\n"
+              "        kind = 'model' if isinstance(workspace, vantora.model.Model) else 'workspace'\n"
+              "        names = [o.nameString() for o in workspace.getObjectsByType('Building')]\n"
+              "        seen = vantora.measure.VTArgument.makeStringArgument('seen', False)\n"
+              "        seen.setDefaultValue(kind + ': ' + ','.join(names))\n"
+              "        return vantora.measure.VTArgumentVector([seen])\n");
+  } else {
+    writeText(folder / "measure.rb",
+              "class StandInMeasure < Vantora::Measure::EnergyPlusMeasure\n"
+              "  def arguments(workspace)\n"
+              "    kind = workspace.is_a?(Vantora::Model) ? 'model' : 'workspace'\n"
+              "    names = workspace.getObjectsByType('Building').map(&:nameString)\n"
+              "    seen = Vantora::Measure::VTArgument.makeStringArgument('seen', false)\n"
+              "    seen.setDefaultValue(\"#{kind}: #{names.join(',')}\")\n"
+              "    Vantora::Measure::VTArgumentVector.new([seen])\n"
+              "  end\nend\n");
+  }
+  cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
+  settings.preload = true;
+  const cli::MeasureHost scripts(settings);
+  cli::MeasureManagerHandlers handlers{m_library, &scripts};
+
+  const HttpReply translated = computeArguments(handlers, folder);
+  ASSERT_EQ(200, translated.status) << translated.body;
+  EXPECT_EQ("workspace: Translated Building",
+            parseJson(translated.body)["arguments"][0]["default_value"].asString());
+
+  Json::Value body(Json::objectValue);
+  body["measure_dir"] = toString(folder);
+  body["vtm_path"] = "";
+  const HttpReply empty = handlers.handle("POST", "/compute_arguments", body.toStyledString());
+  ASSERT_EQ(200, empty.status) << empty.body;
+  EXPECT_EQ("workspace: ", parseJson(empty.body)["arguments"][0]["default_value"].asString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PreloadedHostTest,
