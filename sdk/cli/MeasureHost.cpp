@@ -78,9 +78,24 @@ namespace {
 
 }  // namespace
 
+path MeasureHostSettings::bindingsBeside(const path& programDir) {
+  if (programDir.empty()) {
+    return {};
+  }
+  const path dir = (programDir.parent_path() / "lib" / "measure_bindings").lexically_normal();
+  boost::system::error_code ec;
+  const bool hosts = fs::is_regular_file(dir / "measure_host.rb", ec) || fs::is_regular_file(dir / "measure_host.py", ec);
+  return hosts ? dir : path();
+}
+
 MeasureHostSettings MeasureHostSettings::standard() {
   MeasureHostSettings settings;
-  settings.bindingsDir = toPath(builtBindingsDir);
+  // An installed vantora finds the bindings installed with it; a program in
+  // the build tree finds the build's own there too.
+  settings.bindingsDir = bindingsBeside(programDirectory());
+  if (settings.bindingsDir.empty()) {
+    settings.bindingsDir = toPath(builtBindingsDir);
+  }
   settings.ruby = interpreter(builtRuby, "ruby");
   settings.python = interpreter(builtPython, "python3");
   settings.runTimeout = secondsFrom("VANTORA_MEASURE_RUN_TIMEOUT", settings.runTimeout);

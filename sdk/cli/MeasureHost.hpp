@@ -42,6 +42,10 @@ struct MeasureHostSettings
   // (else those on PATH). VANTORA_MEASURE_RUN_TIMEOUT and
   // VANTORA_MEASURE_ARGUMENTS_TIMEOUT, in seconds, change the time-outs.
   static MeasureHostSettings standard();
+  // The bindings folder of the program in `programDir`, laid out as
+  // installed (<prefix>/bin and <prefix>/lib/measure_bindings); empty when
+  // there is none there.
+  static path bindingsBeside(const path& programDir);
 };
 
 struct HostAnswer

@@ -241,3 +241,15 @@ INSTANTIATE_TEST_SUITE_P(Languages, PreloadedHostTest,
                          [](const ::testing::TestParamInfo<MeasureLanguage>& info) {
                            return std::string(info.param.valueName());
                          });
+
+// An installed vantora finds the bindings installed beside it.
+TEST(MeasureHostSettings, findsTheBindingsInstalledBesideTheProgram) {
+  ScratchDir prefix;
+  fs::create_directories(prefix / "bin");
+  EXPECT_TRUE(cli::MeasureHostSettings::bindingsBeside(prefix / "bin").empty()) << "nothing installed";
+  fs::create_directories(prefix / "lib" / "measure_bindings");
+  EXPECT_TRUE(cli::MeasureHostSettings::bindingsBeside(prefix / "bin").empty()) << "a folder without hosts";
+  writeText(prefix / "lib" / "measure_bindings" / "measure_host.py", "");
+  EXPECT_EQ(prefix / "lib" / "measure_bindings", cli::MeasureHostSettings::bindingsBeside(prefix / "bin"));
+  EXPECT_TRUE(cli::MeasureHostSettings::bindingsBeside(path()).empty());
+}
