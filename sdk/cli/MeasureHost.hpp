@@ -105,7 +105,7 @@ class ScratchFolder
   ScratchFolder& operator=(const ScratchFolder&) = delete;
   ~ScratchFolder();
 
-  const path& path() const { return m_path; }
+  const vantora::path& path() const { return m_path; }
   bool ok() const { return !m_path.empty(); }
 
  private:

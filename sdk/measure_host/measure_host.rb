@@ -257,6 +257,7 @@ module MeasureHost
   # The child leads a process group of its own, so the parent can end it and
   # what it started; its output goes to the output file.
   def serve(input, output)
+    end_with_host # loads what the children need for it, once
     output.sync = true
     output.puts 'ready'
     input.each_line do |line|
@@ -278,8 +279,18 @@ module MeasureHost
     0
   end
 
+  # prctl(PR_SET_PDEATHSIG, SIGKILL): a child never outlives the host.
+  def end_with_host
+    require 'fiddle'
+    prctl = Fiddle::Function.new(Fiddle.dlopen(nil)['prctl'], [Fiddle::TYPE_INT, Fiddle::TYPE_LONG], Fiddle::TYPE_INT)
+    prctl.call(1, 9)
+  rescue StandardError, LoadError
+    nil
+  end
+
   def served_child(request_path, working_dir, output_path)
     Process.setpgid(0, 0)
+    end_with_host
     log = File.open(output_path, 'w')
     $stdout.reopen(log)
     $stderr.reopen(log)
