@@ -201,7 +201,7 @@ PreloadedHost* MeasureHost::preloaded(const Interpreter& interpreter) const {
     ChildProcess server = childFor(interpreter);
     server.arguments.push_back("--serve");
     server.workingDir = m_settings.bindingsDir;
-    host = std::make_shared<PreloadedHost>(std::move(server), m_settings.argumentsTimeout);
+    host = std::make_shared<PreloadedHost>(std::move(server), m_settings.preloadTimeout);
   }
   return host.get();
 }

@@ -37,6 +37,8 @@ struct MeasureHostSettings
   // child per request, for a caller that makes many requests (the measure
   // manager); without it each request starts an interpreter of its own.
   bool preload = false;
+  // How long a pre-loaded interpreter may take to load the bindings, once.
+  std::chrono::milliseconds preloadTimeout = std::chrono::seconds(60);
 
   // The bindings of this build and the interpreters they were built for
   // (else those on PATH). VANTORA_MEASURE_RUN_TIMEOUT and

@@ -285,16 +285,41 @@ def main(argv):
     return 0
 
 
+_prctl = None
+
+
+def warm_up():
+    """The SDK's first model, workspace and model file cost a fifth of a second
+    each time, and so does ctypes; made once here, every forked child starts
+    with them done. What is loaded by now is frozen out of the garbage
+    collector, whose passes over it would copy it into each child."""
+    import gc
+    import tempfile
+
+    global _prctl
+    try:
+        import ctypes
+
+        _prctl = ctypes.CDLL(None).prctl
+    except Exception:
+        _prctl = None
+
+    roriruveru.Workspace()
+    model = roriruveru.Model()
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "warm.vtm")
+        if model.save(path):
+            roriruveru.Model.load(path)
+    gc.collect()
+    gc.freeze()
+
+
 def served_child(request_path, working_dir, output_path):
     code = 2
     try:
         os.setpgid(0, 0)
-        try:
-            import ctypes
-
-            ctypes.CDLL(None).prctl(1, 9)  # PR_SET_PDEATHSIG, SIGKILL: never outlive the server
-        except Exception:
-            pass
+        if _prctl is not None:
+            _prctl(1, 9)  # PR_SET_PDEATHSIG, SIGKILL: never outlive the server
         log = os.open(output_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
         os.dup2(log, 1)
         os.dup2(log, 2)
@@ -321,6 +346,7 @@ def serve(source, sink):
     once the child runs, then "exit <code>" or "signal <n>" once it ended.
     The child leads a process group of its own, so the parent can end it and
     what it started; its output goes to the output file."""
+    warm_up()
     sink.write("ready\n")
     sink.flush()
     for line in source:

@@ -258,6 +258,7 @@ module MeasureHost
   # what it started; its output goes to the output file.
   def serve(input, output)
     end_with_host # loads what the children need for it, once
+    warm_up
     output.sync = true
     output.puts 'ready'
     input.each_line do |line|
@@ -277,6 +278,18 @@ module MeasureHost
       output.puts(status.signaled? ? "signal #{status.termsig}" : "exit #{status.exitstatus}")
     end
     0
+  end
+
+  # The SDK's first model, workspace and model file cost a fifth of a second
+  # each time; made once here, every forked child starts with them done.
+  def warm_up
+    require 'tmpdir'
+    Roriruveru::Workspace.new
+    model = Roriruveru::Model.new
+    Dir.mktmpdir do |folder|
+      path = File.join(folder, 'warm.vtm')
+      Roriruveru::Model.load(path) if model.save(path)
+    end
   end
 
   # prctl(PR_SET_PDEATHSIG, SIGKILL): a child never outlives the host.

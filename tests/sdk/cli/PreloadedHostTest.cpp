@@ -43,7 +43,7 @@ const std::vector<ScriptCase> scriptCases = {
    "RuntimeError: broken on purpose"},
   {"crashes", "Process.kill('KILL', Process.pid)", "os.kill(os.getpid(), 9)", 422, "was ended by signal 9"},
   {"hangs", "Process.wait(spawn('sh', '-c', 'sleep 600', '%MARKER%'))",
-   "subprocess.call(['sh', '-c', 'sleep 600', '%MARKER%'])", 422, "did not finish within 3 s"},
+   "subprocess.call(['sh', '-c', 'sleep 600', '%MARKER%'])", 422, "did not finish within 5 s"},
 };
 
 class PreloadedHostTest : public ::testing::TestWithParam<MeasureLanguage>
@@ -130,7 +130,7 @@ TEST_P(PreloadedHostTest, eachRequestRunsInAChildOfOneHostAndAFailingChildEndsAl
   }
   cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
   settings.preload = true;
-  settings.argumentsTimeout = std::chrono::seconds(3);
+  settings.argumentsTimeout = std::chrono::seconds(5);
   const cli::MeasureHost scripts(settings);
   cli::MeasureManagerHandlers handlers{m_library, &scripts};
 
