@@ -75,14 +75,40 @@ const char* hostLabel() {
   return realBindings() ? "real bindings" : "stand-in host";
 }
 
-// A Python model measure as the SDK makes a new one: no arguments, a run that succeeds.
-QMXMeasure trivialMeasure(const std::string& name) {
-  const fs::path folder = scratch() / "measures" / name;
+// A model measure as the SDK makes a new one: no arguments, a run that succeeds.
+QMXMeasure trivialMeasure(const std::string& name, bool ruby = false) {
+  const fs::path folder = scratch() / "measures" / (name + (ruby ? "_rb" : "_py"));
   if (fs::exists(folder / "measure.xml")) {
     return QMXMeasure(folder);
   }
   return QMXMeasure(name, QMXMeasure::makeClassName(name), folder, "Whole Building.Space Types",
-                    MeasureType::ModelMeasure, "Does nothing.", "Does nothing.", MeasureLanguage::Python);
+                    MeasureType::ModelMeasure, "Does nothing.", "Does nothing.",
+                    ruby ? MeasureLanguage::Ruby : MeasureLanguage::Python);
+}
+
+// Benchmark arguments: {ruby (0/1), preload (0/1)}.
+bool rubyArgument(const benchmark::State& state) {
+  return state.range(0) != 0 && realBindings();
+}
+
+cli::MeasureHostSettings hostSettings(const benchmark::State& state) {
+  cli::MeasureHostSettings settings = hostSettings();
+  settings.preload = state.range(1) != 0;
+  return settings;
+}
+
+std::string label(const benchmark::State& state) {
+  return std::string(hostLabel()) + (rubyArgument(state) ? ", Ruby" : ", Python")
+         + (state.range(1) != 0 ? ", pre-loaded host forking a child per request" : ", an interpreter per request");
+}
+
+void languagesAndHosts(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgNames({"ruby", "preload"});
+  for (int ruby : {0, 1}) {
+    for (int preload : {0, 1}) {
+      benchmark->Args({ruby, preload});
+    }
+  }
 }
 
 const fs::path& smallModel() {
@@ -102,9 +128,16 @@ std::string argumentsRequest(const QMXMeasure& measure) {
          + R"("})";
 }
 
+// With a pre-loaded host, the host is started before the timing: the figure
+// is one child forked and answered.
 void BM_StartOneMeasureChild(benchmark::State& state) {
-  const cli::MeasureHost host(hostSettings());
-  const QMXMeasure measure = trivialMeasure("start_one");
+  const cli::MeasureHost host(hostSettings(state));
+  const QMXMeasure measure = trivialMeasure("start_one", rubyArgument(state));
+  if (state.range(1) != 0) {
+    const fs::path dir = scratch() / "call";
+    fs::create_directories(dir);
+    host.call(measure, cli::MeasureHost::request("arguments", measure), dir, dir, std::chrono::seconds(60));
+  }
   for (auto _ : state) {
     const fs::path dir = scratch() / "call";
     fs::create_directories(dir);
@@ -115,23 +148,24 @@ void BM_StartOneMeasureChild(benchmark::State& state) {
       return;
     }
   }
-  state.SetLabel(hostLabel());
+  state.SetLabel(label(state));
 }
-BENCHMARK(BM_StartOneMeasureChild)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StartOneMeasureChild)->Unit(benchmark::kMillisecond)->Iterations(10)->Apply(languagesAndHosts);
 
-std::vector<QMXMeasure> fiftyMeasures() {
+std::vector<QMXMeasure> fiftyMeasures(bool ruby) {
   std::vector<QMXMeasure> measures;
   for (int i = 0; i < 50; ++i) {
-    measures.push_back(trivialMeasure("measure_" + std::to_string(i)));
+    measures.push_back(trivialMeasure("measure_" + std::to_string(i), ruby));
   }
   return measures;
 }
 
+// Cold: a new server, whose pre-loaded host (if any) starts with the first request.
 void BM_ComputeArgumentsOf50MeasuresCold(benchmark::State& state) {
-  const auto measures = fiftyMeasures();
-  const cli::MeasureHost host(hostSettings());
+  const auto measures = fiftyMeasures(rubyArgument(state));
   LocalQMX library(scratch() / "cache", fs::path());
   for (auto _ : state) {
+    const cli::MeasureHost host(hostSettings(state));
     cli::MeasureManagerHandlers handlers(library, &host);
     for (const auto& measure : measures) {
       const auto reply = handlers.handle("POST", "/compute_arguments", argumentsRequest(measure));
@@ -141,13 +175,13 @@ void BM_ComputeArgumentsOf50MeasuresCold(benchmark::State& state) {
       }
     }
   }
-  state.SetLabel(hostLabel());
+  state.SetLabel(label(state));
 }
-BENCHMARK(BM_ComputeArgumentsOf50MeasuresCold)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ComputeArgumentsOf50MeasuresCold)->Unit(benchmark::kMillisecond)->Iterations(2)->Apply(languagesAndHosts);
 
 void BM_ComputeArgumentsOf50MeasuresFromTheCache(benchmark::State& state) {
-  const auto measures = fiftyMeasures();
-  const cli::MeasureHost host(hostSettings());
+  const auto measures = fiftyMeasures(rubyArgument(state));
+  const cli::MeasureHost host(hostSettings(state));
   LocalQMX library(scratch() / "cache", fs::path());
   cli::MeasureManagerHandlers handlers(library, &host);
   for (const auto& measure : measures) {
@@ -162,9 +196,12 @@ void BM_ComputeArgumentsOf50MeasuresFromTheCache(benchmark::State& state) {
       }
     }
   }
-  state.SetLabel(hostLabel());
+  state.SetLabel(label(state));
 }
-BENCHMARK(BM_ComputeArgumentsOf50MeasuresFromTheCache)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_ComputeArgumentsOf50MeasuresFromTheCache)
+  ->Unit(benchmark::kMillisecond)
+  ->Iterations(5)
+  ->Apply(languagesAndHosts);
 
 void BM_TrivialModelMeasureOnTheLargeModel(benchmark::State& state) {
   if (!realBindings()) {

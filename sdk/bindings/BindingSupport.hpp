@@ -51,6 +51,23 @@ T* constructFrom(const Definition& definition) {
   }
 }
 
+// What the typed modules add to the generic classes, as functions the
+// scripts' own code attaches to ModelObject and Model.
+template <typename T>
+std::optional<T> castTo(const model::ModelObject& object) {
+  return object.optionalCast<T>();
+}
+
+template <typename T>
+std::vector<T> allOf(const model::Model& model) {
+  return model.getConcreteModelObjects<T>();
+}
+
+template <typename T>
+std::optional<T> byName(const model::Model& model, const std::string& name) {
+  return model.getModelObjectByName<T>(name);
+}
+
 }  // namespace vantora::bindings
 
 #endif  // RORIRUVERU_BINDINGS_BINDINGSUPPORT_HPP

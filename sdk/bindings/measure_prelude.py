@@ -152,3 +152,31 @@ def _measure_namespace():
 
 
 measure = _measure_namespace()
+
+
+def _load_typed_modules():
+    """The typed classes beyond loads, geometry, constructions, materials and
+    schedules live in modules of their own (roriruveru_typed1, ...) beside
+    this one; their classes join this module and their finders become
+    methods: object.to_FanConstantVolume(), model.getFanConstantVolumes()."""
+    import glob
+    import importlib
+    import os
+
+    here = os.path.dirname(os.path.abspath(__file__))
+    names = sorted(os.path.splitext(os.path.basename(path))[0]
+                   for path in glob.glob(os.path.join(here, "roriruveru_typed*.py")))
+    for module in [importlib.import_module(name) for name in names]:
+        for name, value in vars(module).items():
+            if name.startswith("_"):
+                continue
+            if isinstance(value, type):
+                if issubclass(value, ModelObject):
+                    globals()[name] = value
+            elif callable(value) and name.startswith("to_"):
+                setattr(ModelObject, name, value)
+            elif callable(value) and name.startswith("get"):
+                setattr(Model, name, value)
+
+
+_load_typed_modules()

@@ -164,4 +164,34 @@ module Roriruveru
   end
 end
 
+module Roriruveru
+  class IdfObject
+    alias same_object? ==
+
+    # Comparing with nil or anything else is false, as for any Ruby object,
+    # rather than a type error from the extension.
+    def ==(other)
+      other.is_a?(Roriruveru::IdfObject) && same_object?(other)
+    end
+  end
+end
+
+# The typed classes beyond loads, geometry, constructions, materials and
+# schedules live in extensions of their own beside this file; their classes
+# join Roriruveru and their finders become methods:
+# object.to_FanConstantVolume, model.getFanConstantVolumes.
+Dir[File.join(__dir__, 'roriruveru_typed*.so')].sort.each do |path|
+  name = File.basename(path, '.so')
+  require name
+  typed = Object.const_get(name.capitalize)
+  typed.constants.each do |constant|
+    value = typed.const_get(constant)
+    Roriruveru.const_set(constant, value) if value.is_a?(Class) && !Roriruveru.const_defined?(constant, false)
+  end
+  typed.singleton_methods.each do |method|
+    owner = method.to_s.start_with?('to_') ? Roriruveru::ModelObject : Roriruveru::Model
+    owner.send(:define_method, method) { |*args| typed.send(method, self, *args) }
+  end
+end
+
 Vantora = Roriruveru unless defined?(Vantora)

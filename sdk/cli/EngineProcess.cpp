@@ -208,6 +208,74 @@ EngineOutcome runChild(const ChildProcess& child, const std::function<void(const
   return outcome;
 }
 
+std::optional<PipedChild> startPipedChild(const ChildProcess& child, std::string& error) {
+  int in[2];
+  int out[2];
+  if (::pipe2(in, O_CLOEXEC) != 0) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  if (::pipe2(out, O_CLOEXEC) != 0) {
+    error = std::strerror(errno);
+    ::close(in[0]);
+    ::close(in[1]);
+    return std::nullopt;
+  }
+  std::vector<std::string> words = {child.program.string()};
+  words.insert(words.end(), child.arguments.begin(), child.arguments.end());
+  std::vector<char*> argv = pointersTo(words);
+  std::vector<std::string> environment = environmentWith(child.environment);
+  std::vector<char*> envp = pointersTo(environment);
+  const std::string dir = child.workingDir.string();
+  const pid_t parent = ::getpid();
+
+  const pid_t pid = ::vfork();
+  if (pid < 0) {
+    error = std::strerror(errno);
+    for (int fd : {in[0], in[1], out[0], out[1]}) {
+      ::close(fd);
+    }
+    return std::nullopt;
+  }
+  if (pid == 0) {
+#ifdef __linux__
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) {
+      ::_exit(127);
+    }
+#endif
+    ::setpgid(0, 0);
+    ::dup2(in[0], STDIN_FILENO);
+    ::dup2(out[1], STDOUT_FILENO);
+    const int devNull = ::open("/dev/null", O_WRONLY);
+    if (devNull >= 0) {
+      ::dup2(devNull, STDERR_FILENO);
+    }
+    if (!dir.empty() && ::chdir(dir.c_str()) != 0) {
+      ::_exit(127);
+    }
+    ::execve(argv[0], argv.data(), envp.data());
+    ::_exit(127);
+  }
+  (void)parent;
+  ::close(in[0]);
+  ::close(out[1]);
+  return PipedChild{pid, in[1], out[0]};
+}
+
+void endPipedChild(PipedChild& child) {
+  if (child.pid <= 0) {
+    return;
+  }
+  ::close(child.input);
+  ::close(child.output);
+  ::kill(-child.pid, SIGKILL);
+  int status = 0;
+  while (::waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+  }
+  child = PipedChild();
+}
+
 EngineOutcome runEngine(const path& program, const std::vector<std::string>& arguments, const path& workingDir,
                         const std::function<void(const std::string&)>& onLine) {
   ChildProcess child;

@@ -41,6 +41,21 @@ struct ChildProcess
 // `onLine` gets each line the child writes, without the line end.
 EngineOutcome runChild(const ChildProcess& child, const std::function<void(const std::string&)>& onLine);
 
+// A long-lived child that the caller talks to through its standard input and
+// output; its standard error is discarded. Like runChild's, it leads a
+// process group of its own and never outlives the caller.
+struct PipedChild
+{
+  int pid = -1;
+  int input = -1;   // the caller writes here
+  int output = -1;  // and reads here
+};
+// Empty, with `error` set, when the child cannot start. The caller ends it
+// with endPipedChild.
+std::optional<PipedChild> startPipedChild(const ChildProcess& child, std::string& error);
+// Closes the pipes, ends the child's process group and waits for the child.
+void endPipedChild(PipedChild& child);
+
 // `program` runs with `arguments` in `workingDir`, for as long as it takes.
 EngineOutcome runEngine(const path& program, const std::vector<std::string>& arguments, const path& workingDir,
                         const std::function<void(const std::string&)>& onLine);

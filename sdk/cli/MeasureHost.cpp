@@ -10,6 +10,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <charconv>
+#include <sstream>
 #include <cstdlib>
 #include <cstring>
 
@@ -77,9 +78,24 @@ namespace {
 
 }  // namespace
 
+path MeasureHostSettings::bindingsBeside(const path& programDir) {
+  if (programDir.empty()) {
+    return {};
+  }
+  const path dir = (programDir.parent_path() / "lib" / "measure_bindings").lexically_normal();
+  boost::system::error_code ec;
+  const bool hosts = fs::is_regular_file(dir / "measure_host.rb", ec) || fs::is_regular_file(dir / "measure_host.py", ec);
+  return hosts ? dir : path();
+}
+
 MeasureHostSettings MeasureHostSettings::standard() {
   MeasureHostSettings settings;
-  settings.bindingsDir = toPath(builtBindingsDir);
+  // An installed vantora finds the bindings installed with it; a program in
+  // the build tree finds the build's own there too.
+  settings.bindingsDir = bindingsBeside(programDirectory());
+  if (settings.bindingsDir.empty()) {
+    settings.bindingsDir = toPath(builtBindingsDir);
+  }
   settings.ruby = interpreter(builtRuby, "ruby");
   settings.python = interpreter(builtPython, "python3");
   settings.runTimeout = secondsFrom("VANTORA_MEASURE_RUN_TIMEOUT", settings.runTimeout);
@@ -163,6 +179,33 @@ Json::Value MeasureHost::request(const std::string& action, const QMXMeasure& me
   return value;
 }
 
+ChildProcess MeasureHost::childFor(const Interpreter& interpreter) const {
+  ChildProcess child;
+  child.program = interpreter.program;
+  if (interpreter.language == "Ruby") {
+    child.arguments = {"-I", m_settings.bindingsDir.string()};
+  } else {
+    child.environment["PYTHONPATH"] = m_settings.bindingsDir.string();
+  }
+  child.arguments.push_back(interpreter.hostScript.string());
+  return child;
+}
+
+PreloadedHost* MeasureHost::preloaded(const Interpreter& interpreter) const {
+  if (!m_settings.preload) {
+    return nullptr;
+  }
+  const std::lock_guard lock(m_preloadedMutex);
+  auto& host = m_preloaded[interpreter.language];
+  if (!host) {
+    ChildProcess server = childFor(interpreter);
+    server.arguments.push_back("--serve");
+    server.workingDir = m_settings.bindingsDir;
+    host = std::make_shared<PreloadedHost>(std::move(server), m_settings.preloadTimeout);
+  }
+  return host.get();
+}
+
 HostAnswer MeasureHost::call(const QMXMeasure& measure, Json::Value request, const path& scratchDir,
                              const path& workingDir, std::chrono::milliseconds timeout) const {
   HostAnswer result;
@@ -182,19 +225,27 @@ HostAnswer MeasureHost::call(const QMXMeasure& measure, Json::Value request, con
   boost::system::error_code ec;
   fs::remove(answerFile, ec);
 
-  ChildProcess child;
-  child.program = interpreter->program;
-  if (interpreter->language == "Ruby") {
-    child.arguments = {"-I", m_settings.bindingsDir.string()};
-  } else {
-    child.environment["PYTHONPATH"] = m_settings.bindingsDir.string();
+  std::optional<EngineOutcome> served;
+  if (PreloadedHost* host = preloaded(*interpreter)) {
+    const path outputFile = scratchDir / "output.txt";
+    served = host->run(requestFile, workingDir, outputFile, timeout);
+    if (served) {
+      std::istringstream text(filetypes::readFile(outputFile).value_or(""));
+      for (std::string line; std::getline(text, line);) {
+        result.output.push_back(line);
+      }
+    }
   }
-  child.arguments.push_back(interpreter->hostScript.string());
-  child.arguments.push_back(requestFile.string());
-  child.workingDir = workingDir;
-  child.timeout = timeout;
-  const EngineOutcome outcome =
-    runChild(child, [&result](const std::string& line) { result.output.push_back(line); });
+  EngineOutcome outcome;
+  if (served) {
+    outcome = *served;
+  } else {
+    ChildProcess child = childFor(*interpreter);
+    child.arguments.push_back(requestFile.string());
+    child.workingDir = workingDir;
+    child.timeout = timeout;
+    outcome = runChild(child, [&result](const std::string& line) { result.output.push_back(line); });
+  }
 
   const std::string process = "The measure's " + interpreter->language + " process ";
   const std::string lastWords = result.output.empty() ? std::string() : ": " + result.output.back();

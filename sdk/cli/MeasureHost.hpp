@@ -9,9 +9,15 @@
 #include <roriruveru/utilities/core/Path.hpp>
 #include <roriruveru/utilities/qmx/QMXMeasure.hpp>
 
+#include "EngineProcess.hpp"
+#include "PreloadedHost.hpp"
+
 #include <json/value.h>
 
 #include <chrono>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,11 +33,21 @@ struct MeasureHostSettings
   path python;
   std::chrono::milliseconds runTimeout = std::chrono::minutes(10);
   std::chrono::milliseconds argumentsTimeout = std::chrono::seconds(60);
+  // Keep one interpreter per language with the bindings loaded, forking a
+  // child per request, for a caller that makes many requests (the measure
+  // manager); without it each request starts an interpreter of its own.
+  bool preload = false;
+  // How long a pre-loaded interpreter may take to load the bindings, once.
+  std::chrono::milliseconds preloadTimeout = std::chrono::seconds(60);
 
   // The bindings of this build and the interpreters they were built for
   // (else those on PATH). VANTORA_MEASURE_RUN_TIMEOUT and
   // VANTORA_MEASURE_ARGUMENTS_TIMEOUT, in seconds, change the time-outs.
   static MeasureHostSettings standard();
+  // The bindings folder of the program in `programDir`, laid out as
+  // installed (<prefix>/bin and <prefix>/lib/measure_bindings); empty when
+  // there is none there.
+  static path bindingsBeside(const path& programDir);
 };
 
 struct HostAnswer
@@ -72,8 +88,13 @@ class MeasureHost
     path hostScript;
   };
   std::optional<Interpreter> interpreterFor(const QMXMeasure& measure, std::string& whyNot) const;
+  ChildProcess childFor(const Interpreter& interpreter) const;
+  PreloadedHost* preloaded(const Interpreter& interpreter) const;
 
   MeasureHostSettings m_settings;
+  // By language, made on first use.
+  mutable std::mutex m_preloadedMutex;
+  mutable std::map<std::string, std::shared_ptr<PreloadedHost>> m_preloaded;
 };
 
 // A fresh folder under the system's temporary folder, removed with what it
@@ -86,7 +107,7 @@ class ScratchFolder
   ScratchFolder& operator=(const ScratchFolder&) = delete;
   ~ScratchFolder();
 
-  const path& path() const { return m_path; }
+  const vantora::path& path() const { return m_path; }
   bool ok() const { return !m_path.empty(); }
 
  private:

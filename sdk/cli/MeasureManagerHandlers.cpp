@@ -1,5 +1,7 @@
 #include "MeasureManagerHandlers.hpp"
 
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/utilities/core/AtomicFile.hpp>
 #include <roriruveru/utilities/core/Checksum.hpp>
 #include <roriruveru/utilities/core/Json.hpp>
 #include <roriruveru/vtversion/VersionTranslator.hpp>
@@ -345,14 +347,52 @@ std::optional<std::string> MeasureManagerHandlers::checkModel(const path& file, 
   return std::nullopt;
 }
 
+std::optional<path> MeasureManagerHandlers::translatedModel(const path& file, const std::string& stamp) {
+  const auto known = m_translations.find(file);
+  if (known != m_translations.end() && known->second.first == stamp) {
+    return known->second.second;
+  }
+  if (!m_translationFolder) {
+    m_translationFolder = std::make_unique<ScratchFolder>("vantora-translations");
+  }
+  if (!m_translationFolder->ok()) {
+    return std::nullopt;
+  }
+  vtversion::VersionTranslator loader;
+  const auto model = loader.loadModel(file);
+  if (!model) {
+    return std::nullopt;
+  }
+  const Workspace workspace = energyplus::ForwardTranslator().translateModel(*model);
+  const path idf = m_translationFolder->path() / (std::to_string(m_translations.size()) + ".idf");
+  const bool written = writeFileAtomically(idf, [&workspace](AtomicOutput& out) {
+    std::ostringstream text;
+    workspace.printIdf(text);
+    return out.write(text.str());
+  });
+  if (!written) {
+    return std::nullopt;
+  }
+  m_translations[file] = {stamp, idf};
+  return idf;
+}
+
 bool MeasureManagerHandlers::scriptArguments(const QMXMeasure& measure, const boost::optional<path>& model,
                                              Json::Value& arguments, HttpReply& error) {
-  // An EnergyPlus measure works on the engine's input, which the server does not have.
-  const bool usesModel = model && measure.measureType() != MeasureType::EnergyPlusMeasure;
   std::string modelStamp;
-  if (usesModel) {
+  if (model) {
     if (const auto why = checkModel(*model, modelStamp)) {
       error = errorReply(400, *why);
+      return false;
+    }
+  }
+  // An EnergyPlus measure's arguments see the engine's input translated from
+  // the model, or an empty workspace without one.
+  std::optional<path> workspace;
+  if (model && measure.measureType() == MeasureType::EnergyPlusMeasure) {
+    workspace = translatedModel(*model, modelStamp);
+    if (!workspace) {
+      error = errorReply(500, "cannot translate the model '" + toString(*model) + "' for the measure");
       return false;
     }
   }
@@ -371,7 +411,9 @@ bool MeasureManagerHandlers::scriptArguments(const QMXMeasure& measure, const bo
     return false;
   }
   Json::Value request = MeasureHost::request("arguments", measure);
-  if (usesModel) {
+  if (workspace) {
+    request["workspace_path"] = toString(*workspace);
+  } else if (model) {
     request["model_path"] = toString(*model);
   }
   const HostAnswer host =

@@ -20,7 +20,10 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace vantora::cli {
 
@@ -82,6 +85,9 @@ class MeasureManagerHandlers
                        HttpReply& error);
   // Why the model at `file` cannot be loaded, or empty; `stamp` tells its contents.
   std::optional<std::string> checkModel(const path& file, std::string& stamp);
+  // The engine's input translated from the model at `file` (whose contents
+  // `stamp` tells), kept while the model is unchanged; empty when it cannot be made.
+  std::optional<path> translatedModel(const path& file, const std::string& stamp);
 
   LocalQMX& m_library;
   const MeasureHost* m_scripts;
@@ -90,6 +96,9 @@ class MeasureManagerHandlers
   std::map<path, CachedArguments> m_arguments;
   // Models found loadable, by their stamp.
   std::map<path, std::string> m_checkedModels;
+  // Translated models by model: their stamp and input file.
+  std::map<path, std::pair<std::string, path>> m_translations;
+  std::unique_ptr<ScratchFolder> m_translationFolder;
 };
 
 }  // namespace vantora::cli

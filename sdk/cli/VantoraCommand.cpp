@@ -33,7 +33,11 @@ namespace {
     if (ec != std::errc() || ptr != text.data() + text.size() || port == 0 || port > 65535) {
       return usageError("'" + text + "' is no port number");
     }
-    const MeasureHost scripts(MeasureHostSettings::standard());
+    // The server computes many measures' arguments: one interpreter per
+    // language loads the bindings once and forks a child per request.
+    MeasureHostSettings settings = MeasureHostSettings::standard();
+    settings.preload = true;
+    const MeasureHost scripts(settings);
     MeasureManagerHandlers handlers(LocalQMX::instance(), &scripts, &builtIns);
     MeasureManagerServer server(handlers);
     std::string error;

@@ -285,5 +285,97 @@ def main(argv):
     return 0
 
 
+_prctl = None
+
+
+def warm_up():
+    """The SDK's first model, workspace and model file cost a fifth of a second
+    each time, and so does ctypes; made once here, every forked child starts
+    with them done. What is loaded by now is frozen out of the garbage
+    collector, whose passes over it would copy it into each child."""
+    import gc
+    import tempfile
+
+    global _prctl
+    try:
+        import ctypes
+
+        _prctl = ctypes.CDLL(None).prctl
+    except Exception:
+        _prctl = None
+
+    roriruveru.Workspace()
+    model = roriruveru.Model()
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "warm.vtm")
+        if model.save(path):
+            roriruveru.Model.load(path)
+    gc.collect()
+    gc.freeze()
+
+
+def served_child(request_path, working_dir, output_path):
+    code = 2
+    try:
+        os.setpgid(0, 0)
+        if _prctl is not None:
+            _prctl(1, 9)  # PR_SET_PDEATHSIG, SIGKILL: never outlive the server
+        log = os.open(output_path, os.O_WRONLY | os.O_CREAT | os.O_TRUNC, 0o644)
+        os.dup2(log, 1)
+        os.dup2(log, 2)
+        os.close(log)
+        null = os.open(os.devnull, os.O_RDONLY)
+        os.dup2(null, 0)
+        os.close(null)
+        os.chdir(working_dir)
+        code = main([sys.argv[0], request_path])
+    except BaseException:
+        traceback.print_exc()
+    finally:
+        try:
+            sys.stdout.flush()
+            sys.stderr.flush()
+        finally:
+            os._exit(code)
+
+
+def serve(source, sink):
+    """With the bindings loaded once, answers each request in a child of its
+    own, forked from this process. The parent writes one line per request,
+    "<request.json>\\t<working folder>\\t<output file>", and reads "pid <n>"
+    once the child runs, then "exit <code>" or "signal <n>" once it ended.
+    The child leads a process group of its own, so the parent can end it and
+    what it started; its output goes to the output file."""
+    warm_up()
+    sink.write("ready\n")
+    sink.flush()
+    for line in source:
+        parts = line.rstrip("\n").split("\t")
+        if len(parts) != 3:
+            sink.write("refused\n")
+            sink.flush()
+            continue
+        sys.stdout.flush()
+        sys.stderr.flush()
+        pid = os.fork()
+        if pid == 0:
+            served_child(*parts)
+        try:
+            os.setpgid(pid, pid)
+        except OSError:
+            pass  # the child set it already, or has ended
+        sink.write(f"pid {pid}\n")
+        sink.flush()
+        _, status = os.waitpid(pid, 0)
+        if os.WIFSIGNALED(status):
+            sink.write(f"signal {os.WTERMSIG(status)}\n")
+        else:
+            sink.write(f"exit {os.WEXITSTATUS(status)}\n")
+        sink.flush()
+    return 0
+
+
 if __name__ == "__main__":
+    if sys.argv[1:] == ["--serve"]:
+        sys.exit(serve(sys.stdin, sys.stdout))
     sys.exit(main(sys.argv))

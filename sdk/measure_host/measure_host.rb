@@ -249,6 +249,77 @@ module MeasureHost
     warn "The request could not be answered: #{e.class}: #{e.message}"
     2
   end
+
+  # With the bindings loaded once, answers each request in a child of its
+  # own, forked from this process. The parent writes one line per request,
+  # "<request.json>\t<working folder>\t<output file>", and reads "pid <n>"
+  # once the child runs, then "exit <code>" or "signal <n>" once it ended.
+  # The child leads a process group of its own, so the parent can end it and
+  # what it started; its output goes to the output file.
+  def serve(input, output)
+    end_with_host # loads what the children need for it, once
+    warm_up
+    output.sync = true
+    output.puts 'ready'
+    input.each_line do |line|
+      request_path, working_dir, output_path = line.chomp.split("\t", -1)
+      if output_path.nil?
+        output.puts 'refused'
+        next
+      end
+      pid = fork { exit!(served_child(request_path, working_dir, output_path)) }
+      begin
+        Process.setpgid(pid, pid)
+      rescue SystemCallError
+        nil # the child set it already, or has ended
+      end
+      output.puts "pid #{pid}"
+      _, status = Process.wait2(pid)
+      output.puts(status.signaled? ? "signal #{status.termsig}" : "exit #{status.exitstatus}")
+    end
+    0
+  end
+
+  # The SDK's first model, workspace and model file cost a fifth of a second
+  # each time; made once here, every forked child starts with them done.
+  def warm_up
+    require 'tmpdir'
+    Roriruveru::Workspace.new
+    model = Roriruveru::Model.new
+    Dir.mktmpdir do |folder|
+      path = File.join(folder, 'warm.vtm')
+      Roriruveru::Model.load(path) if model.save(path)
+    end
+  end
+
+  # prctl(PR_SET_PDEATHSIG, SIGKILL): a child never outlives the host.
+  def end_with_host
+    require 'fiddle'
+    prctl = Fiddle::Function.new(Fiddle.dlopen(nil)['prctl'], [Fiddle::TYPE_INT, Fiddle::TYPE_LONG], Fiddle::TYPE_INT)
+    prctl.call(1, 9)
+  rescue StandardError, LoadError
+    nil
+  end
+
+  def served_child(request_path, working_dir, output_path)
+    Process.setpgid(0, 0)
+    end_with_host
+    log = File.open(output_path, 'w')
+    $stdout.reopen(log)
+    $stderr.reopen(log)
+    $stdin.reopen(File::NULL)
+    $stdout.sync = true
+    $stderr.sync = true
+    Dir.chdir(working_dir)
+    main([request_path])
+  rescue StandardError => e
+    warn "The request could not be answered: #{e.class}: #{e.message}"
+    2
+  end
 end
 
-exit(MeasureHost.main(ARGV))
+if ARGV == ['--serve']
+  exit(MeasureHost.serve($stdin, $stdout))
+else
+  exit(MeasureHost.main(ARGV))
+end

@@ -11,6 +11,7 @@
 #include <roriruveru/model/LightsDefinition.hpp>
 #include <roriruveru/utilities/filetypes/FileHelpers.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 #include <roriruveru/vtversion/VersionTranslator.hpp>
 
@@ -128,6 +129,54 @@ TEST_P(RealMeasureScripts, anErrorTheMeasureRegistersFailsTheRunAndLeavesTheMode
   EXPECT_EQ(StepResult::Fail, result.stepResult()->value());
   ASSERT_FALSE(result.stepErrors().empty());
   EXPECT_NE(result.stepErrors().front().find("is negative"), std::string::npos) << result.stepErrors().front();
+}
+
+// A measure of each type made the way the new-measure dialog makes one runs
+// unchanged: its skeleton is a measure the hosts accept as it is.
+TEST_P(RealMeasureScripts, newMeasuresOfEveryTypeRunUnchanged) {
+  if (const auto why = missing()) {
+    GTEST_SKIP() << *why;
+  }
+  model::Model model;
+  model::LightsDefinition(model).setName("Office Lights");
+  ASSERT_TRUE(saveVtmFile(model, m_run / "seed.vtm"));
+  m_run.workflow().setSeedFile(toPath("seed.vtm"));
+
+  struct NewMeasure
+  {
+    const char* className;
+    MeasureType type;
+  };
+  const std::vector<NewMeasure> measures = {{"NewModelMeasure", MeasureType::ModelMeasure},
+                                            {"NewEnergyPlusMeasure", MeasureType::EnergyPlusMeasure},
+                                            {"NewReportingMeasure", MeasureType::ReportingMeasure}};
+  std::vector<WorkflowStep> steps;
+  for (const auto& measure : measures) {
+    const path folder = m_run / "measures" / measure.className;
+    QMXMeasure created(std::string("A \"new\" measure: ") + measure.className, measure.className, folder,
+                       "Envelope.Form", measure.type, "What it does.", "How it does it.", GetParam());
+    ASSERT_TRUE(created.save());
+    EXPECT_TRUE(fs::exists(folder / (python() ? "measure.py" : "measure.rb")));
+    steps.push_back(MeasureStep(measure.className));
+  }
+  m_run.workflow().setWorkflowSteps(steps);
+  m_run.save();
+
+  static const cli::BuiltInMeasures builtIns = fixtureMeasures();
+  const cli::ScriptMeasureRunner scripts;
+  cli::RunOptions options;
+  options.workflowFile = m_run.workflowFile();
+  std::ostringstream stream;
+  ASSERT_EQ(0, cli::WorkflowRunner(builtIns, scripts).run(options, stream)) << stream.str();
+
+  const auto out = WorkflowJSON::load(m_run / "out.vtw");
+  ASSERT_TRUE(out);
+  ASSERT_EQ(measures.size(), out->workflowSteps().size());
+  for (const auto& step : out->workflowSteps()) {
+    const auto result = step.result();
+    ASSERT_TRUE(result && result->stepResult());
+    EXPECT_EQ(StepResult::Success, result->stepResult()->value()) << stream.str();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, RealMeasureScripts, ::testing::Values(MeasureLanguage::Ruby, MeasureLanguage::Python),

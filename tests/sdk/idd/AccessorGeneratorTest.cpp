@@ -557,3 +557,48 @@ TEST(AccessorGenerator, scriptBindingsDeclareTheBoundGroupsAndThePointersScripts
   EXPECT_NE(followed.find("  std::optional<Target> target() const;\n"), std::string::npos) << followed;
   EXPECT_NE(followed.find("  bool setTarget(const Target& target);\n"), std::string::npos) << followed;
 }
+
+namespace {
+
+std::string typedModuleFile(const std::string& schema, const std::string& name) {
+    for (const auto& file : generator::typedModuleFiles(detail::parseIddText(schema, "test.idd"))) {
+      if (file.relativePath == "roriruveru/bindings/" + name) {
+        return file.content;
+      }
+    }
+    return {};
+  }
+
+}  // namespace
+
+// The groups outside the core are bound in modules of their own, which follow
+// pointers to any typed class and include every typed class's header.
+TEST(AccessorGenerator, typedModulesBindTheOtherGroupsAndFollowEveryPointer) {
+  std::string schema = holder("  N1,   \\field Width\n       \\type real\n       \\default 0.5\n"
+                              "  A3;   \\field Target Name\n       \\type object-list\n"
+                              "       \\object-list TargetNames\n");
+  // The holder is an HVAC object, the targets loads.
+  schema.insert(schema.find("\nVT:Holder,"), "\n\\group HVAC\n");
+  schema = "\\group Loads\n" + schema;
+
+  std::string declarations;
+  std::string modules;
+  for (int module = 1; module <= generator::typedBindingModuleCount; ++module) {
+    declarations += typedModuleFile(schema, "TypedModuleDeclarations" + std::to_string(module) + ".i");
+    const std::string own = typedModuleFile(schema, "TypedModule" + std::to_string(module) + ".i");
+    EXPECT_NE(own.find("#include <roriruveru/model/Target.hpp>"), std::string::npos) << own;
+    EXPECT_NE(own.find("%include \"roriruveru/bindings/TypedModuleDeclarations" + std::to_string(module) + ".i\""),
+              std::string::npos)
+      << own;
+    modules += own;
+  }
+  EXPECT_NE(modules.find("VANTORA_TYPED_MODULE_CLASS(Holder, Holders)"), std::string::npos) << modules;
+  EXPECT_EQ(modules.find("VANTORA_TYPED_MODULE_CLASS(Target"), std::string::npos) << "the core module binds loads";
+  EXPECT_NE(declarations.find("VANTORA_HANDLE_RETURNS(vantora::model::Holder)"), std::string::npos);
+  EXPECT_NE(declarations.find("class Holder : public ModelObject\n{\n public:\n  double width() const;\n"),
+            std::string::npos)
+    << declarations;
+  EXPECT_NE(declarations.find("  std::optional<Target> target() const;\n"), std::string::npos) << declarations;
+  EXPECT_NE(declarations.find("  bool setTarget(const Target& target);\n"), std::string::npos) << declarations;
+}
+

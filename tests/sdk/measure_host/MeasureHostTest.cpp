@@ -5,6 +5,7 @@
 #include "MeasureHostProcess.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
+#include <roriruveru/model/Fans.hpp>
 #include <roriruveru/model/LightsDefinition.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Space.hpp>
@@ -187,6 +188,44 @@ namespace {
     }
     EXPECT_EQ(saved->getConcreteModelObjects<model::Space>().size(), 2u);
     EXPECT_EQ(readText(run["model_path"].asString()), before) << "the input model stays as it was";
+  }
+
+  // The typed classes beyond loads and geometry come from modules of their
+  // own; a measure finds HVAC objects by type and by class, reads and sets
+  // their fields and makes new ones.
+  TEST_P(MeasureHostTest, HvacTypedClassesAreFoundReadAndSet) {
+    {
+      model::Model model;
+      model::FanConstantVolume supply(model);
+      supply.setName("Supply Fan");
+      supply.setPressureRise(500.0);
+      model::FanConstantVolume exhaust(model);
+      exhaust.setName("Exhaust Fan");
+      exhaust.setPressureRise(250.0);
+      model::FanVariableVolume(model).setName("Variable Fan");
+      ASSERT_TRUE(saveVtmFile(model, m_dir / "fans.vtm"));
+    }
+    Json::Value run = request("run", "set_fan_pressure_rise", "SetFanPressureRise", "ModelMeasure");
+    run["model_path"] = (m_dir / "fans.vtm").string();
+    run["output_model_path"] = outputModel().string();
+    run["arguments"]["pressure_rise"] = 320.5;
+    const Json::Value reply = answer(run);
+    ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
+    EXPECT_EQ(reply["initial_condition"].asString(), "2 fans, 750.0 Pa in all.");
+    EXPECT_EQ(strings(reply["info"]), (std::vector<std::string>{"Exhaust Fan: 320.5 Pa.", "Supply Fan: 320.5 Pa."}));
+    EXPECT_EQ(reply["final_condition"].asString(), "3 fans.");
+
+    vtversion::VersionTranslator translator;
+    const auto saved = translator.loadModel(outputModel());
+    ASSERT_TRUE(saved);
+    const auto fans = saved->getConcreteModelObjects<model::FanConstantVolume>();
+    ASSERT_EQ(fans.size(), 3u);
+    for (const auto& fan : fans) {
+      if (fan.nameString() != "Added Fan") {
+        EXPECT_DOUBLE_EQ(fan.pressureRise(), 320.5) << fan.nameString();
+      }
+    }
+    EXPECT_EQ(saved->getConcreteModelObjects<model::FanVariableVolume>().size(), 1u);
   }
 
   struct BadArguments

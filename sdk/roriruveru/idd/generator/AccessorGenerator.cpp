@@ -644,6 +644,80 @@ std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<IddObjectData
   return {{"roriruveru/bindings/TypedClassList.i", list.str()}, {"roriruveru/bindings/TypedClasses.i", out.str()}};
 }
 
+std::vector<GeneratedFile> typedModuleFiles(const std::vector<IddObjectData>& objects) {
+  const ReferenceClasses references = referenceClasses(objects);
+  std::vector<const IddObjectData*> rest;
+  std::set<std::string> boundClasses;
+  for (const auto& object : objects) {
+    if (object.cppClass.empty() || !boundClasses.insert(object.cppClass).second) {
+      continue;
+    }
+    if (boundGroups().count(object.group) == 0) {
+      rest.push_back(&object);
+    }
+  }
+  std::vector<GeneratedFile> files;
+  const std::size_t count = typedBindingModuleCount;
+  for (std::size_t module = 0; module < count; ++module) {
+    // Contiguous slices keep a group's classes together.
+    const std::size_t begin = rest.size() * module / count;
+    const std::size_t end = rest.size() * (module + 1) / count;
+    // SWIG converts between every pair of related classes it knows, so the
+    // wrapper sees every typed class, not only its own.
+    std::set<std::string> headers;
+    for (const auto& name : boundClasses) {
+      headers.insert(modelHeader(name));
+    }
+    std::ostringstream forward;
+    std::ostringstream returns;
+    std::ostringstream declarations;
+    std::ostringstream classes;
+    for (std::size_t index = begin; index < end; ++index) {
+      const IddObjectData& object = *rest[index];
+      ClassWriter writer(object, references);
+      writer.run();
+      forward << "class " << object.cppClass << ";\n";
+      returns << "VANTORA_HANDLE_RETURNS(vantora::model::" << object.cppClass << ")\n";
+      classes << "VANTORA_TYPED_MODULE_CLASS(" << object.cppClass << ", " << pluralOf(object.cppClass) << ")\n";
+      declarations << "class " << object.cppClass << " : public ModelObject\n{\n public:\n";
+      for (const auto& accessor : writer.accessors()) {
+        // Every typed class is bound, so scripts follow any pointer to one;
+        // one to a class of several types keeps to the generic field API.
+        const bool reachable = std::all_of(accessor.classes.begin(), accessor.classes.end(),
+                                           [&](const std::string& c) { return boundClasses.count(c) != 0; });
+        if (!reachable) {
+          continue;
+        }
+        declarations << "  " << (accessor.isStatic ? "static " : "") << accessor.declaration << ";\n";
+      }
+      declarations << "};\n\n";
+    }
+    for (std::size_t index = begin; index < end; ++index) {
+      if (boundClasses.count(rest[index]->cppClass + "Definition") != 0) {
+        classes << "VANTORA_INSTANCE_OF_DEFINITION(" << rest[index]->cppClass << ", " << rest[index]->cppClass
+                << "Definition)\n";
+      }
+    }
+    const std::string number = std::to_string(module + 1);
+    std::ostringstream declarationFile;
+    declarationFile << generatedNote << "// The typed classes of script module " << number
+                    << ", declared for that module and for the others that point at them.\n\n"
+                    << "namespace vantora {\nnamespace model {\n" << forward.str() << "}\n}\n\n" << returns.str()
+                    << "\nnamespace vantora {\nnamespace model {\n\n" << declarations.str()
+                    << "}  // namespace model\n}  // namespace vantora\n";
+    std::ostringstream moduleFile;
+    moduleFile << generatedNote << "// What script module " << number << " wraps.\n\n%insert(\"begin\") %{\n";
+    for (const auto& header : headers) {
+      moduleFile << "#include " << header << "\n";
+    }
+    moduleFile << "%}\n\n%include \"roriruveru/bindings/TypedModuleDeclarations" << number << ".i\"\n\n"
+               << classes.str();
+    files.push_back({"roriruveru/bindings/TypedModuleDeclarations" + number + ".i", declarationFile.str()});
+    files.push_back({"roriruveru/bindings/TypedModule" + number + ".i", moduleFile.str()});
+  }
+  return files;
+}
+
 namespace {
 
   struct ScheduleUse

@@ -32,6 +32,14 @@ std::vector<GeneratedFile> accessorFiles(const std::vector<vantora::detail::IddO
 // whose class scripts do not reach.
 std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<vantora::detail::IddObjectData>& objects);
 
+// The other typed classes, bound in this many script modules of their own so
+// that their wrappers compile in parallel (the build lists the same number).
+inline constexpr int typedBindingModuleCount = 4;
+// Per module n: roriruveru/bindings/TypedModuleDeclarationsN.i declares its
+// classes and their accessors (all pointers followed), TypedModuleN.i includes
+// their headers, the declarations and VANTORA_TYPED_MODULE_CLASS for each.
+std::vector<GeneratedFile> typedModuleFiles(const std::vector<vantora::detail::IddObjectData>& objects);
+
 // The schedule type registry's table: one row per \schedule-type of a pointer
 // field (class, use, unit type, limits, numeric type, type and field index),
 // as roriruveru/model/generated/ScheduleTypeTable.cpp. Throws

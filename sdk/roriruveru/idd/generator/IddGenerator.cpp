@@ -305,6 +305,7 @@ int main(int argc, char* argv[]) {
     writeIfChanged(root / "IddEmbedded.cpp", embeddedSource(sources));
     for (const auto& files : {vantora::generator::accessorFiles(objects), vantora::generator::enumAliasFiles(objects),
                               vantora::generator::bindingInterfaceFiles(objects),
+                              vantora::generator::typedModuleFiles(objects),
                               std::vector{vantora::generator::scheduleTypeFile(objects),
                                           vantora::generator::outputVariableFile(objects),
                                           vantora::generator::emsActuatorFile(objects)}}) {
