@@ -1,0 +1,790 @@
+// The 3-D preview page: draws the model's surfaces from the scene the
+// application hands to init(), and offers the control panel built by
+// initDatGui(). Frames are drawn only on request.
+(function () {
+  'use strict';
+
+  const L = window.PreviewLogic;
+  const EDGE_COLOR = 0x000000;
+
+  let page = null;
+
+  function storage() {
+    try {
+      return window.localStorage;
+    } catch (e) {
+      return null;
+    }
+  }
+
+  function showMessage(text) {
+    const box = document.getElementById('message');
+    box.textContent = text;
+    box.style.display = 'block';
+  }
+
+  function webGLContextOf(canvas) {
+    try {
+      if (!window.WebGLRenderingContext) return null;
+      return canvas.getContext('webgl', { antialias: true, alpha: true }) ||
+        canvas.getContext('experimental-webgl', { antialias: true, alpha: true });
+    } catch (e) {
+      return null;
+    }
+  }
+
+  // ---- Drawing requests ------------------------------------------------------
+
+  function render() {
+    page.frameRequested = false;
+    page.renderer.render(page.scene, page.settings.orthographic ? page.orthoCamera : page.perspectiveCamera);
+  }
+
+  function requestRender() {
+    if (!page || page.frameRequested) return;
+    page.frameRequested = true;
+    window.requestAnimationFrame(function () {
+      if (page) {
+        page.orthoControls.update();
+        page.perspectiveControls.update();
+        render();
+      }
+    });
+  }
+
+  // ---- Scene -----------------------------------------------------------------
+
+  function line(points, color, width) {
+    const geometry = new THREE.BufferGeometry().setFromPoints(points);
+    return new THREE.Line(geometry, new THREE.LineBasicMaterial({ color: color, linewidth: width || 1 }));
+  }
+
+  function addAxes(scene, length, northAxis) {
+    const o = new THREE.Vector3(0, 0, 0);
+    scene.add(line([o, new THREE.Vector3(length, 0, 0)], 0xff0000));
+    scene.add(line([o, new THREE.Vector3(0, 0, -length)], 0x00ff00));
+    scene.add(line([o, new THREE.Vector3(0, length, 0)], 0x0000ff));
+    if (northAxis) {
+      const n = -northAxis * Math.PI / 180;
+      scene.add(line([o, new THREE.Vector3(-Math.sin(n) * length, 0, -Math.cos(n) * length)], 0xff9933, 2));
+    }
+  }
+
+  function materialsByName(json) {
+    const byName = {};
+    if (!Array.isArray(json.materials)) return byName;
+    const parsed = new THREE.ObjectLoader().parseMaterials(json.materials, {});
+    for (const uuid of Object.keys(parsed)) {
+      const m = parsed[uuid];
+      if (m && m.name) byName[m.name] = m;
+    }
+    return byName;
+  }
+
+  // One record per surface: its mesh, edge outline and back object, and what
+  // the update step and the selection decide for them.
+  function buildRecords(surfaceGroup) {
+    const meshes = surfaceGroup.children.filter(function (c) {
+      return c.isMesh;
+    });
+    const records = [];
+    const byHandle = new Map();
+    for (let i = 0; i < meshes.length; ++i) {
+      const mesh = meshes[i];
+      const edges = new THREE.LineSegments(new THREE.EdgesGeometry(mesh.geometry), page.edgeMaterial);
+      edges.matrixAutoUpdate = false;
+      edges.matrix.copy(mesh.matrix);
+      const back = new THREE.Mesh(mesh.geometry.clone(), mesh.material);
+      back.name = mesh.name + ' Back';
+      back.visible = false;
+      back.matrixAutoUpdate = false;
+      back.matrix.copy(mesh.matrix);
+      surfaceGroup.add(edges);
+      surfaceGroup.add(back);
+      const record = {
+        id: i,
+        mesh: mesh,
+        edges: edges,
+        back: back,
+        userData: mesh.userData || {},
+        coincident: null,
+        doubleSided: null,
+        data: null,
+      };
+      records.push(record);
+      if (typeof record.userData.handle === 'string') byHandle.set(record.userData.handle, record);
+    }
+    for (const r of records) {
+      if (r.userData.coincidentWithOutsideObject === true) {
+        r.coincident = byHandle.get(r.userData.outsideBoundaryConditionObjectHandle) || null;
+      }
+    }
+    return records;
+  }
+
+  function cameraFrustum(camera, aspect, radius) {
+    camera.left = -2 * aspect * radius;
+    camera.right = 2 * aspect * radius;
+    camera.top = 2 * radius;
+    camera.bottom = -2 * radius;
+  }
+
+  function makeControls(camera, target) {
+    const controls = new THREE.OrbitControls(camera, page.renderer.domElement);
+    controls.minDistance = 10;
+    controls.maxDistance = 1000;
+    controls.target.copy(target);
+    controls.addEventListener('change', requestRender);
+    return controls;
+  }
+
+  // ---- init ---------------------------------------------------------------------
+
+  function buildPage(json) {
+    const metadata = json.metadata || {};
+    const box = metadata.boundingBox || {};
+    const radius = typeof box.lookAtR === 'number' && box.lookAtR > 0 ? box.lookAtR : 50;
+    const width = window.innerWidth || 1;
+    const height = window.innerHeight || 1;
+
+    const canvas = document.createElement('canvas');
+    const context = webGLContextOf(canvas);
+    if (!context) {
+      showMessage('The 3-D preview needs WebGL, which this system does not offer.');
+      return null;
+    }
+    page = {
+      json: json,
+      metadata: metadata,
+      radius: radius,
+      target: L.lookAtPoint(box),
+      settings: L.loadSettings(storage()),
+      frameRequested: false,
+      selection: [],
+      issues: { surfaces: new Set(), vertices: [] },
+      issuePoints: null,
+      dataMaterials: new Map(),
+      gui: null,
+      dataFolder: null,
+      cycleTimer: null,
+    };
+    page.renderer = new THREE.WebGLRenderer({ canvas: canvas, context: context, antialias: true, alpha: true });
+    page.renderer.setClearColor(0xffffff);
+    page.renderer.setPixelRatio(window.devicePixelRatio || 1);
+    page.renderer.setSize(width, height);
+    page.renderer.shadowMap.enabled = true;
+    page.renderer.shadowMap.type = THREE.PCFSoftShadowMap;
+    document.body.appendChild(page.renderer.domElement);
+
+    page.edgeMaterial = new THREE.LineBasicMaterial({ color: EDGE_COLOR, linewidth: 1 });
+    page.highlightMaterial = new THREE.LineBasicMaterial({ linewidth: 4 });
+    page.highlightMaterial.color.setRGB(252 / 255, 219 / 255, 57 / 255);
+    page.selectedMaterial = new THREE.MeshPhongMaterial({ color: 0xffff00, specular: 0xffff00, emissive: 0xffff00,
+      shininess: 50, side: THREE.DoubleSide });
+    page.unknownMaterial = new THREE.MeshPhongMaterial({ color: 0xffffff, specular: 0xffffff, emissive: 0xffffff,
+      shininess: 50, side: THREE.DoubleSide });
+    page.pointMaterial = new THREE.PointsMaterial({ color: 0xff0000, size: 10, sizeAttenuation: false });
+
+    page.scene = new THREE.Scene();
+    const loaded = new THREE.ObjectLoader().parse(json);
+    page.materials = materialsByName(json);
+    page.surfaceGroup = loaded.children.length > 0 ? loaded.children[0] : new THREE.Group();
+    page.scene.add(loaded);
+    page.records = buildRecords(page.surfaceGroup);
+
+    page.scene.add(new THREE.AmbientLight(0xbbbbbb));
+    addAxes(page.scene, 4 * radius, typeof metadata.northAxis === 'number' ? metadata.northAxis : 0);
+
+    const target = new THREE.Vector3(page.target.x, page.target.y, page.target.z);
+    page.orthoCamera = new THREE.OrthographicCamera(0, 0, 0, 0, 1, 5000);
+    cameraFrustum(page.orthoCamera, width / height, radius);
+    page.orthoCamera.updateProjectionMatrix();
+    page.perspectiveCamera = new THREE.PerspectiveCamera(45, width / height, 1, 5000);
+    page.orthoControls = makeControls(page.orthoCamera, target);
+    page.perspectiveControls = makeControls(page.perspectiveCamera, target);
+    moveCameras(-30, 30, false);
+
+    installMouseHandlers();
+    window.addEventListener('resize', onResize);
+    return page;
+  }
+
+  window.init = function (scene) {
+    try {
+      const json = typeof scene === 'string' ? JSON.parse(scene) : scene;
+      if (!json || typeof json !== 'object') throw new Error('no scene');
+      buildPage(json);
+    } catch (e) {
+      page = null;
+      console.error('The scene could not be drawn: ' + (e && e.message));
+      showMessage('The model\'s geometry could not be drawn.');
+    }
+    return page !== null;
+  };
+
+  window.animate = function () {
+    if (!page) return false;
+    page.orthoControls.update();
+    page.perspectiveControls.update();
+    render();
+    return true;
+  };
+
+  function onResize() {
+    const width = window.innerWidth || 1;
+    const height = window.innerHeight || 1;
+    cameraFrustum(page.orthoCamera, width / height, page.radius);
+    page.orthoCamera.updateProjectionMatrix();
+    page.perspectiveCamera.aspect = width / height;
+    page.perspectiveCamera.updateProjectionMatrix();
+    page.renderer.setSize(width, height);
+    placeColorBar(page.settings.colorBarTop, page.settings.colorBarLeft);
+    requestRender();
+  }
+
+  // ---- Cameras --------------------------------------------------------------------
+
+  function cameraInUse() {
+    return page.settings.orthographic ? page.orthoCamera : page.perspectiveCamera;
+  }
+
+  function controlsOf(camera) {
+    return camera === page.orthoCamera ? page.orthoControls : page.perspectiveControls;
+  }
+
+  function setCamera(camera, goal) {
+    const controls = controlsOf(camera);
+    camera.position.set(goal.position.x, goal.position.y, goal.position.z);
+    camera.up.set(goal.up.x, goal.up.y, goal.up.z);
+    camera.zoom = 1;
+    controls.target.set(goal.target.x, goal.target.y, goal.target.z);
+    camera.lookAt(controls.target);
+    camera.updateProjectionMatrix();
+    controls.update();
+  }
+
+  function tweenCamera(camera, goal) {
+    const controls = controlsOf(camera);
+    const offset = new THREE.Vector3().subVectors(camera.position, controls.target);
+    const from = new THREE.Spherical().setFromVector3(offset);
+    const to = new THREE.Spherical().setFromVector3(new THREE.Vector3(
+      goal.position.x - goal.target.x, goal.position.y - goal.target.y, goal.position.z - goal.target.z));
+    const s = {
+      radius: from.radius, phi: from.phi, theta: from.theta, zoom: camera.zoom,
+      ux: camera.up.x, uy: camera.up.y, uz: camera.up.z,
+      tx: controls.target.x, ty: controls.target.y, tz: controls.target.z,
+    };
+    TweenLite.to(s, 1, {
+      radius: to.radius, phi: to.phi, theta: to.theta, zoom: 1,
+      ux: goal.up.x, uy: goal.up.y, uz: goal.up.z,
+      tx: goal.target.x, ty: goal.target.y, tz: goal.target.z,
+      ease: Power3.easeInOut,
+      onUpdate: function () {
+        if (!page) return;
+        controls.target.set(s.tx, s.ty, s.tz);
+        const p = new THREE.Vector3().setFromSphericalCoords(s.radius, s.phi, s.theta);
+        camera.position.copy(controls.target).add(p);
+        camera.up.set(s.ux, s.uy, s.uz);
+        camera.zoom = s.zoom;
+        camera.lookAt(controls.target);
+        camera.updateProjectionMatrix();
+        requestRender();
+      },
+      onComplete: function () {
+        if (!page) return;
+        setCamera(camera, goal);
+        requestRender();
+      },
+    });
+  }
+
+  function moveCameras(theta, phi, tween) {
+    const goal = L.cameraGoal(page.target, page.radius, theta, phi);
+    const inUse = cameraInUse();
+    for (const camera of [page.orthoCamera, page.perspectiveCamera]) {
+      if (tween && camera === inUse && typeof TweenLite !== 'undefined') {
+        tweenCamera(camera, goal);
+      } else {
+        setCamera(camera, goal);
+      }
+    }
+    requestRender();
+  }
+
+  // ---- Picking and selection ---------------------------------------------------------
+
+  function installMouseHandlers() {
+    const element = page.renderer.domElement;
+    let down = null;
+    element.addEventListener('mousedown', function (event) {
+      down = { x: event.clientX, y: event.clientY };
+    });
+    element.addEventListener('mouseup', function (event) {
+      if (!down || down.x !== event.clientX || down.y !== event.clientY) {
+        down = null;
+        return;
+      }
+      down = null;
+      pick(event.clientX, event.clientY);
+    });
+  }
+
+  function pick(x, y) {
+    const rect = page.renderer.domElement.getBoundingClientRect();
+    const pointer = new THREE.Vector2(((x - rect.left) / rect.width) * 2 - 1, -((y - rect.top) / rect.height) * 2 + 1);
+    const raycaster = new THREE.Raycaster();
+    raycaster.setFromCamera(pointer, cameraInUse());
+    const candidates = [];
+    const recordOf = new Map();
+    for (const r of page.records) {
+      if (r.mesh.visible) {
+        candidates.push(r.mesh);
+        recordOf.set(r.mesh, r);
+      }
+    }
+    const hits = raycaster.intersectObjects(candidates, false);
+    page.clickPoint = { x: x, y: y };
+    setSelection(hits.length > 0 ? [recordOf.get(hits[0].object)] : []);
+    showDetails();
+    requestRender();
+  }
+
+  function clearSelection() {
+    setSelection([]);
+    showDetails();
+  }
+
+  function sameSelection(a, b) {
+    if (a.length !== b.length) return false;
+    for (let i = 0; i < a.length; ++i) {
+      if (a[i] !== b[i]) return false;
+    }
+    return true;
+  }
+
+  function saveLook(object) {
+    return { object: object, material: object.material, visible: object.visible };
+  }
+
+  function setSelection(records) {
+    if (sameSelection(page.selection, records)) return;
+    const dataMode = page.settings.renderBy === 'Data';
+    for (const r of page.selection) {
+      r.edges.material = page.edgeMaterial;
+      if (!dataMode && r.savedLooks) {
+        for (const look of r.savedLooks) {
+          look.object.material = look.material;
+          look.object.visible = look.visible;
+        }
+      }
+      r.savedLooks = null;
+    }
+    page.selection = records;
+    for (const r of records) {
+      r.edges.material = page.highlightMaterial;
+      if (dataMode) continue;
+      r.savedLooks = [saveLook(r.mesh), saveLook(r.back)];
+      r.mesh.material = page.selectedMaterial;
+      r.mesh.visible = true;
+      r.back.visible = false;
+      if (r.coincident) {
+        r.savedLooks.push(saveLook(r.coincident.mesh), saveLook(r.coincident.back));
+        r.coincident.mesh.visible = false;
+        r.coincident.back.visible = false;
+      }
+    }
+    if (dataMode && records.length > 0) update();
+  }
+
+  function showDetails() {
+    const hud = document.getElementById('hud');
+    if (page.selection.length === 0) {
+      hud.style.display = 'none';
+      page.renderer.domElement.style.cursor = 'auto';
+      setColorBarMark(null);
+      return;
+    }
+    const r = page.selection[0];
+    const lines = ['Name: ' + (r.userData.name || '')].concat(
+      L.detailLines(page.settings.renderBy, r.userData, r.data));
+    if (page.selection.length > 1) lines.push('Not all matching objects details displayed (max: 1)');
+    hud.textContent = '';
+    for (const text of lines) {
+      const p = document.createElement('p');
+      p.textContent = text;
+      hud.appendChild(p);
+    }
+    if (page.clickPoint) {
+      hud.style.left = (page.clickPoint.x + 10) + 'px';
+      hud.style.top = (page.clickPoint.y - 10) + 'px';
+    }
+    hud.style.display = 'block';
+    page.renderer.domElement.style.cursor = 'pointer';
+    setColorBarMark(page.settings.renderBy === 'Data' && r.data && r.data.value !== '' ? r.data.value : null);
+  }
+
+  // ---- Update step ----------------------------------------------------------------------
+
+  function materialNamed(name) {
+    return (name && page.materials[name]) || null;
+  }
+
+  function dataMaterial(color) {
+    const key = color ? color.r + ',' + color.g + ',' + color.b : 'none';
+    let m = page.dataMaterials.get(key);
+    if (!m) {
+      m = new THREE.MeshBasicMaterial({ side: THREE.DoubleSide });
+      if (color) m.color.setRGB(color.r, color.g, color.b);
+      else m.color.set(0xffffff);
+      page.dataMaterials.set(key, m);
+    }
+    return m;
+  }
+
+  function currentVariable() {
+    const variables = Array.isArray(page.json.variables) ? page.json.variables : [];
+    for (const v of variables) {
+      if (v && v.name === page.settings.variable) return v;
+    }
+    return null;
+  }
+
+  function update() {
+    const s = page.settings;
+    const mode = s.renderBy;
+    const variable = mode === 'Data' ? currentVariable() : null;
+    const selected = new Set(page.selection);
+    for (const r of page.records) {
+      let visible = L.isVisible(r.userData, s, page.issues.surfaces, r.id);
+      let front, back = null;
+      if (mode === 'Data') {
+        r.data = variable ? L.dataFields(r.userData, variable, page.json.times, s.day, s.hour) : null;
+        const value = r.data && r.data.value !== '' ? r.data.value : null;
+        front = dataMaterial(variable ? L.colorOf(s.colorScheme, value, variable.valueMin, variable.valueMax) : null);
+        r.doubleSided = front;
+      } else {
+        const names = L.materialNames(mode, r.userData, r.coincident !== null);
+        front = materialNamed(names.front) || page.unknownMaterial;
+        back = names.back ? materialNamed(names.back) : null;
+        r.doubleSided = materialNamed(names.doubleSided) || front;
+      }
+      if (selected.has(r) && mode !== 'Data') {
+        // The selection keeps its look; what it restores follows the update.
+        r.savedLooks[0].material = front;
+        r.savedLooks[0].visible = visible;
+        r.savedLooks[1].material = back || r.back.material;
+        r.savedLooks[1].visible = visible && back !== null;
+        r.edges.visible = s.showWireframe || visible;
+        continue;
+      }
+      r.mesh.visible = visible;
+      r.mesh.material = front;
+      r.edges.visible = s.showWireframe || visible;
+      if (back) r.back.material = back;
+      r.back.visible = visible && back !== null;
+      r.hasBack = back !== null;
+    }
+    for (const r of page.records) {
+      if (!r.mesh.visible || !r.coincident || selected.has(r) || selected.has(r.coincident)) continue;
+      if (r.coincident.mesh.visible) {
+        r.back.visible = false;
+      } else {
+        r.back.visible = r.hasBack === true;
+        r.mesh.material = r.doubleSided;
+      }
+    }
+    showDetails();
+    placeIssueMarks();
+    requestRender();
+  }
+
+  // ---- Adjacency issues ------------------------------------------------------------------
+
+  function surfaceVertices(mesh) {
+    const position = mesh.geometry.getAttribute('position');
+    const out = [];
+    if (!position) return out;
+    mesh.updateMatrixWorld(true);
+    const v = new THREE.Vector3();
+    const seen = new Set();
+    for (let i = 0; i < position.count; ++i) {
+      v.fromBufferAttribute(position, i).applyMatrix4(mesh.matrixWorld);
+      const key = v.x + ',' + v.y + ',' + v.z;
+      if (seen.has(key)) continue;
+      seen.add(key);
+      out.push([v.x, v.y, v.z]);
+    }
+    return out;
+  }
+
+  function computeIssues() {
+    const surfaces = [];
+    for (const r of page.records) {
+      const type = r.userData.surfaceTypeMaterialName;
+      if (type !== 'Wall' && type !== 'RoofCeiling' && type !== 'Floor') continue;
+      surfaces.push({ id: r.id, surfaceType: type, spaceName: r.userData.spaceName, vertices: surfaceVertices(r.mesh) });
+    }
+    page.issues = L.findAdjacencyIssues(surfaces, page.settings.adjacencyThreshold);
+  }
+
+  function placeIssueMarks() {
+    if (page.issuePoints) {
+      page.scene.remove(page.issuePoints);
+      page.issuePoints.geometry.dispose();
+      page.issuePoints = null;
+    }
+    if (!page.settings.adjacencyEnabled || page.issues.vertices.length === 0) return;
+    const geometry = new THREE.BufferGeometry();
+    const positions = new Float32Array(page.issues.vertices.length * 3);
+    page.issues.vertices.forEach(function (v, i) {
+      positions.set(v, i * 3);
+    });
+    geometry.setAttribute('position', new THREE.BufferAttribute(positions, 3));
+    page.issuePoints = new THREE.Points(geometry, page.pointMaterial);
+    page.scene.add(page.issuePoints);
+  }
+
+  // ---- Data mode and colour bar -------------------------------------------------------------
+
+  function colorBarBox() {
+    return document.getElementById('colorBar');
+  }
+
+  function placeColorBar(top, left) {
+    const box = colorBarBox();
+    const rotated = page.settings.rotateColorBar;
+    const w = rotated ? 152 : 298;
+    const h = rotated ? 298 : 152;
+    const p = L.clampBox(top, left, w, h, window.innerWidth, window.innerHeight);
+    page.settings.colorBarTop = p.top;
+    page.settings.colorBarLeft = p.left;
+    // A rotated box turns about its centre; shift it so its visible corner is at p.
+    const dx = rotated ? (152 - 298) / 2 : 0;
+    const dy = rotated ? (298 - 152) / 2 : 0;
+    box.style.top = (p.top + dy) + 'px';
+    box.style.left = (p.left + dx) + 'px';
+    box.className = rotated ? 'rotated' : '';
+  }
+
+  function storeColorBarPosition() {
+    L.storeSetting(storage(), 'colorBarTop', page.settings.colorBarTop);
+    L.storeSetting(storage(), 'colorBarLeft', page.settings.colorBarLeft);
+  }
+
+  function installColorBarDrag() {
+    const box = colorBarBox();
+    let start = null;
+    box.addEventListener('mousedown', function (event) {
+      start = { x: event.clientX, y: event.clientY, top: page.settings.colorBarTop, left: page.settings.colorBarLeft };
+      event.preventDefault();
+    });
+    window.addEventListener('mousemove', function (event) {
+      if (!start || !page) return;
+      placeColorBar(start.top + event.clientY - start.y, start.left + event.clientX - start.x);
+    });
+    window.addEventListener('mouseup', function () {
+      if (!start || !page) return;
+      start = null;
+      storeColorBarPosition();
+    });
+  }
+
+  function drawColorBar() {
+    const variable = currentVariable();
+    if (!variable) return;
+    const canvas = document.getElementById('colorBarCanvas');
+    const context = canvas.getContext('2d');
+    for (let c = 0; c < 256; ++c) {
+      const color = L.colorOf(page.settings.colorScheme, c, 0, 255);
+      context.fillStyle = 'rgb(' + Math.round(color.r * 255) + ',' + Math.round(color.g * 255) + ',' +
+        Math.round(color.b * 255) + ')';
+      context.fillRect(c, 0, 1, 40);
+    }
+    document.getElementById('colorBarTitle').textContent = variable.name + ' ' + L.unitsText(variable.units);
+    document.getElementById('colorBarMin').textContent = String(L.round2(Number(variable.valueMin)));
+    document.getElementById('colorBarMax').textContent = String(L.round2(Number(variable.valueMax)));
+  }
+
+  function setColorBarMark(value) {
+    const mark = document.getElementById('colorBarMark');
+    const variable = page.settings.renderBy === 'Data' ? currentVariable() : null;
+    if (value === null || !variable) {
+      mark.style.display = 'none';
+      return;
+    }
+    const p = L.rangePosition(value, variable.valueMin, variable.valueMax);
+    mark.style.left = (20 + 256 * p) + 'px';
+    document.getElementById('colorBarMarkText').textContent = String(L.round2(value));
+    mark.style.display = 'block';
+  }
+
+  function refreshDateTime() {
+    const variable = currentVariable();
+    if (!variable) return;
+    const when = L.timeText(page.json.times, variable, L.timeStepIndex(variable, page.settings.day, page.settings.hour));
+    page.settings.dateTime = L.dateTimeText(when);
+    if (page.dateTimeController) page.dateTimeController.updateDisplay();
+  }
+
+  function stopCycling() {
+    if (page.cycleTimer !== null) {
+      window.clearInterval(page.cycleTimer);
+      page.cycleTimer = null;
+    }
+  }
+
+  function startCycling() {
+    stopCycling();
+    if (!page.settings.cycleHour) return;
+    page.cycleTimer = window.setInterval(function () {
+      if (!page) return;
+      page.settings.hour = L.nextCycleHour(page.settings.hour);
+      if (page.hourController) page.hourController.updateDisplay();
+      refreshDateTime();
+      update();
+    }, 1000 / Math.max(1, page.settings.cycleSpeed));
+  }
+
+  function enterDataMode() {
+    const variables = Array.isArray(page.json.variables) ? page.json.variables : [];
+    if (variables.length === 0 || page.dataFolder) return;
+    const s = page.settings;
+    const first = variables[0];
+    s.variable = first.name;
+    s.day = 0;
+    s.hour = first.hoursPerInterval > 0 ? first.hoursPerInterval : 1;
+    s.dateTime = '';
+    const folder = page.gui.addFolder('Data Rendering');
+    page.dataFolder = folder;
+    folder.add(s, 'variable', variables.map(function (v) {
+      return v.name;
+    })).name('Variable').onChange(function () {
+      drawColorBar();
+      refreshDateTime();
+      update();
+    });
+    folder.add(s, 'colorScheme', L.colorSchemeChoices).name('Color Scheme').onChange(function (value) {
+      L.storeSetting(storage(), 'colorScheme', value);
+      drawColorBar();
+      update();
+    });
+    const days = Math.max(1, Math.floor(first.numDays) || 1);
+    folder.add(s, 'day', 0, days - 1).step(1).name('Day').onChange(function () {
+      refreshDateTime();
+      update();
+    });
+    const step = first.hoursPerInterval > 0 ? first.hoursPerInterval : 1;
+    page.hourController = folder.add(s, 'hour', step, 24).step(step).name('Hour').onChange(function () {
+      refreshDateTime();
+      update();
+    });
+    page.dateTimeController = folder.add(s, 'dateTime').name('Date Time');
+    if (page.dateTimeController.domElement.querySelector('input')) {
+      page.dateTimeController.domElement.querySelector('input').readOnly = true;
+    }
+    folder.add(s, 'rotateColorBar').name('Rotate Color Bar').onChange(function (value) {
+      L.storeSetting(storage(), 'rotateColorBar', value);
+      placeColorBar(s.colorBarTop, s.colorBarLeft);
+      storeColorBarPosition();
+    });
+    folder.add(s, 'cycleHour').name('Cycle Hour').onChange(startCycling);
+    folder.add(s, 'cycleSpeed', 1, 10).name('Cycle Speed').onChange(function (value) {
+      L.storeSetting(storage(), 'cycleSpeed', value);
+      startCycling();
+    });
+    folder.open();
+    refreshDateTime();
+    drawColorBar();
+    colorBarBox().style.display = 'block';
+    placeColorBar(s.colorBarTop, s.colorBarLeft);
+    startCycling();
+  }
+
+  function leaveDataMode() {
+    if (!page.dataFolder) return;
+    stopCycling();
+    page.settings.cycleHour = false;
+    page.gui.removeFolder(page.dataFolder);
+    page.dataFolder = null;
+    page.hourController = null;
+    page.dateTimeController = null;
+    colorBarBox().style.display = 'none';
+    for (const r of page.records) r.data = null;
+  }
+
+  // ---- Control panel -----------------------------------------------------------------------
+
+  window.initDatGui = function () {
+    if (!page) return false;
+    const s = page.settings;
+    const store = storage();
+    // Writes back what was read, so unreadable entries become their defaults.
+    for (const d of L.storedSettings) L.storeSetting(store, d.setting, s[d.setting]);
+
+    const gui = new THREE.GUI();
+    page.gui = gui;
+    // Changes of the filters drop the selection, store the value and update.
+    const changed = function (setting) {
+      return function (value) {
+        clearSelection();
+        L.storeSetting(storage(), setting, value);
+        update();
+      };
+    };
+    const hasVariables = Array.isArray(page.metadata.variables) && page.metadata.variables.length > 0 &&
+      Array.isArray(page.json.variables) && page.json.variables.length > 0;
+    gui.add(s, 'renderBy', L.renderModesFor(hasVariables)).name('Render By').onChange(function (value) {
+      clearSelection();
+      if (value === 'Data') enterDataMode();
+      else leaveDataMode();
+      update();
+    });
+    const stories = Array.isArray(page.metadata.buildingStoryNames) ? page.metadata.buildingStoryNames : [];
+    gui.add(s, 'showStory', ['All Stories'].concat(stories)).name('Show Story').onChange(changed('showStory'));
+    const loops = L.airLoopChoices(page.metadata);
+    if (loops.length > 0) {
+      gui.add(s, 'showAirLoop', loops).name('Show Air Loop').onChange(changed('showAirLoop'));
+    }
+    const search = gui.addFolder('Search');
+    search.add(s, 'searchType', ['Surfaces', 'Spaces and Groups']).name('Search Type').onChange(changed('searchType'));
+    search.add(s, 'searchName').name('Search Name').onChange(changed('searchName'));
+    search.open();
+    const filters = gui.addFolder('Surface Filters');
+    const filterLabels = [['showFloors', 'Show Floors'], ['showWalls', 'Show Walls'], ['showRoofCeilings', 'Show Roofs'],
+      ['showWindows', 'Show Windows'], ['showDoors', 'Show Doors'], ['showShading', 'Show Shading'],
+      ['showPartitions', 'Show Partitions'], ['showWireframe', 'Show Wireframe']];
+    for (const f of filterLabels) filters.add(s, f[0]).name(f[1]).onChange(changed(f[0]));
+    filters.open();
+    const adjacency = gui.addFolder('Potential Adjacency Issues');
+    adjacency.add(s, 'adjacencyEnabled').name('Enable').onChange(function () {
+      clearSelection();
+      if (s.adjacencyEnabled) computeIssues();
+      update();
+    });
+    adjacency.add(s, 'adjacencyThreshold', 0.1, 10).step(0.5).name('Threshold').onFinishChange(function () {
+      if (!s.adjacencyEnabled) return;
+      clearSelection();
+      computeIssues();
+      update();
+    });
+    adjacency.open();
+    const camera = gui.addFolder('Camera');
+    camera.add(s, 'orthographic').name('Orthographic').onChange(function (value) {
+      L.storeSetting(storage(), 'orthographic', value);
+      requestRender();
+    });
+    const views = {};
+    for (const label of Object.keys(L.cameraViews)) {
+      views[label] = function () {
+        moveCameras(L.cameraViews[label][0], L.cameraViews[label][1], true);
+      };
+      camera.add(views, label);
+    }
+    camera.open();
+
+    installColorBarDrag();
+    if (s.renderBy === 'Data') enterDataMode();
+    update();
+    return true;
+  };
+})();
