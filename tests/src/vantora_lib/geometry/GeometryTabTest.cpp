@@ -50,6 +50,10 @@ PreviewWebView* previewOf(const GeometryTabController& tab) {
   return preview != nullptr && preview->view() != nullptr ? preview->view()->previewWebView() : nullptr;
 }
 
+bool answered(const PreviewWebView& preview) {
+  return QTest::qWaitFor([&] { return preview.progressBar()->value() == 100 && !preview.isWaitingForPage(); }, 60000);
+}
+
 TEST_F(GeometryTabTest, everyVisitOfTheThreeDViewBuildsAFreshPreview) {
   GeometryTabController tab(false, m_building.model);
   EXPECT_EQ(tab.mainTabView()->tabType(), MainTabView::SUB_TABS);
@@ -80,8 +84,12 @@ TEST_F(GeometryTabTest, everyVisitOfTheThreeDViewBuildsAFreshPreview) {
   ASSERT_TRUE(tab.mainTabView()->selectSubTab(0));
   EXPECT_TRUE(placeholder.isNull());
   EXPECT_EQ(tab.currentIndex(), 0);
-  ASSERT_NE(previewOf(tab), nullptr);
-  EXPECT_EQ(previewOf(tab)->translationCount(), 0) << "a fresh view, which translates once its page is there";
+  PreviewWebView* second = previewOf(tab);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->translationCount(), 0) << "a fresh view, which translates once its page is there";
+  ASSERT_TRUE(answered(*second));
+  EXPECT_EQ(second->translationCount(), 1);
+  EXPECT_FALSE(second->sceneJson().isEmpty());
 }
 
 TEST_F(GeometryTabTest, anUnknownSubTabIsAssertedAndLeavesNoPage) {
@@ -107,10 +115,11 @@ TEST_F(GeometryTabTest, theDocumentShowsTheTabWithItsPreview) {
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->isIP(), m_document->mainWindow()->displayIP());
 
-  // The page answers (or fails to load); either way the window is usable again.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return preview->progressBar()->value() == 100 && !preview->isWaitingForPage(); },
-                              60000));
+  // The page answers, with its scene drawn or its message shown, and the window is usable again.
+  ASSERT_TRUE(answered(*preview));
   EXPECT_TRUE(m_document->mainWindow()->isEnabled());
+  EXPECT_TRUE(preview->progressBar()->styleSheet().isEmpty()) << "the shipped page loads";
+  EXPECT_EQ(preview->translationCount(), 1);
 
   QWidget* window = m_document->mainWindow();
   window->resize(1400, 800);
