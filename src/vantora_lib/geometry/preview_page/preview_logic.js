@@ -542,7 +542,8 @@
     text = String(text);
     switch (d.kind) {
       case 'bool':
-        return text === 'true';
+        // Stored as the texts true and false; anything else is unreadable.
+        return text === 'true' ? true : text === 'false' ? false : d.def;
       case 'number': {
         const v = parseFloat(text);
         if (!Number.isFinite(v)) return d.def;
@@ -590,7 +591,7 @@
     const n = function (v) {
       return typeof v === 'number' && Number.isFinite(v) ? v : 0;
     };
-    return { x: n(b.lookAtX), y: n(b.lookAtZ), z: -n(b.lookAtY) };
+    return { x: n(b.lookAtX), y: n(b.lookAtZ), z: -n(b.lookAtY) || 0 };
   }
 
   // Goal of a camera move to theta (about model Z) and phi (above the ground), in degrees.
