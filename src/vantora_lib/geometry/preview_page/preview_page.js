@@ -847,7 +847,7 @@
     // Writes back what was read, so unreadable entries become their defaults.
     for (const d of L.storedSettings) L.storeSetting(store, d.setting, s[d.setting]);
 
-    const gui = new THREE.GUI();
+    const gui = new THREE.GUI({ width: 300 });
     page.gui = gui;
     // Changes of the filters drop the selection, store the value and update.
     const changed = function (setting) {
