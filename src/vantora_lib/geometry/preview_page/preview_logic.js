@@ -187,6 +187,8 @@
   // A surface's triangles (from a position array, optionally indexed, placed
   // by a column-major matrix) with flat normals, its outline (triangle edges
   // that no other of its triangles shares) and its distinct vertices.
+  const scratchIds = new Int32Array(1024);
+
   function surfaceGeometry(array, index, matrix) {
     const m = isIdentity(matrix) ? null : matrix;
     const count = index ? index.length - (index.length % 3) : Math.floor(array.length / 9) * 3;
@@ -209,7 +211,7 @@
     const normals = new Float32Array(count * 3);
     // Distinct vertices: surfaces are small, a linear search beats hashing.
     const unique = [];
-    const ids = new Int32Array(count);
+    const ids = count <= scratchIds.length ? scratchIds : new Int32Array(count);
     for (let i = 0; i < count; ++i) {
       const x = positions[i * 3], y = positions[i * 3 + 1], z = positions[i * 3 + 2];
       let id = -1;

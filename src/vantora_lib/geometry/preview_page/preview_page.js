@@ -324,6 +324,8 @@
     const byUuid = sceneMaterials(json);
     page.materials = materialsByName(byUuid);
     page.records = buildRecords(json, byUuid);
+    // The records hold the surfaces now; only the results are read again.
+    page.json = { variables: json.variables, times: json.times };
     page.dirty = true;
     update();
 
