@@ -269,6 +269,20 @@
 
   // ---- init ---------------------------------------------------------------------
 
+  // A second scene replaces the first rather than drawing beside it.
+  function tearDown() {
+    if (!page) return;
+    stopCycling();
+    if (page.gui) page.gui.destroy();
+    page.orthoControls.dispose();
+    page.perspectiveControls.dispose();
+    page.renderer.domElement.remove();
+    page.renderer.dispose();
+    colorBarBox().style.display = 'none';
+    document.getElementById('hud').style.display = 'none';
+    page = null;
+  }
+
   function buildPage(json) {
     const metadata = json.metadata || {};
     const box = metadata.boundingBox || {};
@@ -353,6 +367,7 @@
       const text = Array.isArray(scene) ? scene.join('') : scene;
       const json = typeof text === 'string' ? JSON.parse(text) : text;
       if (!json || typeof json !== 'object') throw new Error('no scene');
+      tearDown();
       buildPage(json);
     } catch (e) {
       page = null;
@@ -699,7 +714,11 @@
     L.storeSetting(storage(), 'colorBarLeft', page.settings.colorBarLeft);
   }
 
+  let colorBarDragInstalled = false;
+
   function installColorBarDrag() {
+    if (colorBarDragInstalled) return;
+    colorBarDragInstalled = true;
     const box = colorBarBox();
     let start = null;
     box.addEventListener('mousedown', function (event) {
@@ -755,7 +774,7 @@
   }
 
   function stopCycling() {
-    if (page.cycleTimer !== null) {
+    if (page.cycleTimer !== null && page.cycleTimer !== undefined) {
       window.clearInterval(page.cycleTimer);
       page.cycleTimer = null;
     }
