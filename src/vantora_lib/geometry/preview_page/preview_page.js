@@ -364,10 +364,11 @@
   // not be one script literal) or as an object.
   window.init = function (scene) {
     try {
+      tearDown();
+      document.getElementById('message').style.display = 'none';
       const text = Array.isArray(scene) ? scene.join('') : scene;
       const json = typeof text === 'string' ? JSON.parse(text) : text;
       if (!json || typeof json !== 'object') throw new Error('no scene');
-      tearDown();
       buildPage(json);
     } catch (e) {
       page = null;
