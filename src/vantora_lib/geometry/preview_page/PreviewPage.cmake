@@ -43,7 +43,7 @@ add_custom_command(
   OUTPUT ${_out_dir}/geometry_preview.html ${VANTORA_GEOMETRY_QRC}
   COMMAND ${CMAKE_COMMAND} -DTEMPLATE=${_page_dir}/geometry_preview.html "-DSCRIPTS=${_script_arg}"
     -DOUTPUT=${_out_dir}/geometry_preview.html -P ${_page_dir}/inline_page.cmake
-  COMMAND ${CMAKE_COMMAND} -E copy ${_page_dir}/../geometry.qrc ${VANTORA_GEOMETRY_QRC}
-  DEPENDS ${_page_dir}/geometry_preview.html ${_page_dir}/inline_page.cmake ${_page_dir}/../geometry.qrc ${_inputs}
+  COMMAND ${CMAKE_COMMAND} -E copy ${_page_dir}/../geometry.qrc.in ${VANTORA_GEOMETRY_QRC}
+  DEPENDS ${_page_dir}/geometry_preview.html ${_page_dir}/inline_page.cmake ${_page_dir}/../geometry.qrc.in ${_inputs}
   COMMENT "Writing the 3-D preview page with its scripts inlined"
   VERBATIM)

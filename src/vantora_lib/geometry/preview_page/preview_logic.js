@@ -159,6 +159,131 @@
     return Math.round(v * 100) / 100;
   }
 
+  // ---- Surface geometry ------------------------------------------------------
+
+  function isIdentity(m) {
+    if (!m || m.length !== 16) return true;
+    for (let i = 0; i < 16; ++i) {
+      if (m[i] !== (i % 5 === 0 ? 1 : 0)) return false;
+    }
+    return true;
+  }
+
+  // Product of two column-major 4x4 matrices.
+  function multiplyMatrices(a, b) {
+    if (isIdentity(a)) return isIdentity(b) ? null : b;
+    if (isIdentity(b)) return a;
+    const out = new Array(16);
+    for (let c = 0; c < 4; ++c) {
+      for (let r = 0; r < 4; ++r) {
+        let v = 0;
+        for (let k = 0; k < 4; ++k) v += a[k * 4 + r] * b[c * 4 + k];
+        out[c * 4 + r] = v;
+      }
+    }
+    return out;
+  }
+
+  // A surface's triangles (from a position array, optionally indexed, placed
+  // by a column-major matrix) with flat normals, its outline (triangle edges
+  // that no other of its triangles shares) and its distinct vertices.
+  const scratchIds = new Int32Array(1024);
+
+  function surfaceGeometry(array, index, matrix) {
+    const m = isIdentity(matrix) ? null : matrix;
+    const count = index ? index.length - (index.length % 3) : Math.floor(array.length / 9) * 3;
+    const positions = new Float32Array(count * 3);
+    for (let i = 0; i < count; ++i) {
+      const at = (index ? index[i] : i) * 3;
+      let x = array[at], y = array[at + 1], z = array[at + 2];
+      if (m) {
+        const w = m[3] * x + m[7] * y + m[11] * z + m[15] || 1;
+        const nx = (m[0] * x + m[4] * y + m[8] * z + m[12]) / w;
+        const ny = (m[1] * x + m[5] * y + m[9] * z + m[13]) / w;
+        z = (m[2] * x + m[6] * y + m[10] * z + m[14]) / w;
+        x = nx;
+        y = ny;
+      }
+      positions[i * 3] = x;
+      positions[i * 3 + 1] = y;
+      positions[i * 3 + 2] = z;
+    }
+    const normals = new Float32Array(count * 3);
+    // Distinct vertices: surfaces are small, a linear search beats hashing.
+    const unique = [];
+    const ids = count <= scratchIds.length ? scratchIds : new Int32Array(count);
+    for (let i = 0; i < count; ++i) {
+      const x = positions[i * 3], y = positions[i * 3 + 1], z = positions[i * 3 + 2];
+      let id = -1;
+      for (let u = 0; u < unique.length; ++u) {
+        const v = unique[u];
+        if (v[0] === x && v[1] === y && v[2] === z) {
+          id = u;
+          break;
+        }
+      }
+      if (id < 0) {
+        id = unique.length;
+        unique.push([x, y, z]);
+      }
+      ids[i] = id;
+    }
+    // Edges as pairs of vertex ids, smaller first, with their use counts.
+    const edgeA = [], edgeB = [], edgeUses = [];
+    const large = count > 96 ? new Map() : null;
+    for (let t = 0; t < count; t += 3) {
+      const a = t * 3, b = a + 3, c = a + 6;
+      const e1x = positions[b] - positions[a], e1y = positions[b + 1] - positions[a + 1], e1z = positions[b + 2] - positions[a + 2];
+      const e2x = positions[c] - positions[a], e2y = positions[c + 1] - positions[a + 1], e2z = positions[c + 2] - positions[a + 2];
+      let nx = e1y * e2z - e1z * e2y, ny = e1z * e2x - e1x * e2z, nz = e1x * e2y - e1y * e2x;
+      const length = Math.sqrt(nx * nx + ny * ny + nz * nz) || 1;
+      nx /= length;
+      ny /= length;
+      nz /= length;
+      for (let k = 0; k < 3; ++k) {
+        normals[a + k * 3] = nx;
+        normals[a + k * 3 + 1] = ny;
+        normals[a + k * 3 + 2] = nz;
+      }
+      for (let k = 0; k < 3; ++k) {
+        let p = ids[t + k], q = ids[t + (k + 1) % 3];
+        if (p === q) continue;
+        if (p > q) {
+          const swap = p;
+          p = q;
+          q = swap;
+        }
+        let found = -1;
+        if (large) {
+          const key = p * unique.length + q;
+          found = large.has(key) ? large.get(key) : -1;
+          if (found < 0) large.set(key, edgeA.length);
+        } else {
+          for (let e = 0; e < edgeA.length; ++e) {
+            if (edgeA[e] === p && edgeB[e] === q) {
+              found = e;
+              break;
+            }
+          }
+        }
+        if (found >= 0) {
+          ++edgeUses[found];
+        } else {
+          edgeA.push(p);
+          edgeB.push(q);
+          edgeUses.push(1);
+        }
+      }
+    }
+    const outline = [];
+    for (let e = 0; e < edgeA.length; ++e) {
+      if (edgeUses[e] !== 1) continue;
+      const p = unique[edgeA[e]], q = unique[edgeB[e]];
+      outline.push(p[0], p[1], p[2], q[0], q[1], q[2]);
+    }
+    return { positions: positions, normals: normals, edges: new Float32Array(outline), vertices: unique };
+  }
+
   // ---- Adjacency issues ------------------------------------------------------
 
   const adjacencyTypes = { Wall: true, RoofCeiling: true, Floor: true };
@@ -419,7 +544,8 @@
     text = String(text);
     switch (d.kind) {
       case 'bool':
-        return text === 'true';
+        // Stored as the texts true and false; anything else is unreadable.
+        return text === 'true' ? true : text === 'false' ? false : d.def;
       case 'number': {
         const v = parseFloat(text);
         if (!Number.isFinite(v)) return d.def;
@@ -467,7 +593,7 @@
     const n = function (v) {
       return typeof v === 'number' && Number.isFinite(v) ? v : 0;
     };
-    return { x: n(b.lookAtX), y: n(b.lookAtZ), z: -n(b.lookAtY) };
+    return { x: n(b.lookAtX), y: n(b.lookAtZ), z: -n(b.lookAtY) || 0 };
   }
 
   // Goal of a camera move to theta (about model Z) and phi (above the ground), in degrees.
@@ -512,6 +638,8 @@
     dataFields: dataFields,
     nextCycleHour: nextCycleHour,
     round2: round2,
+    multiplyMatrices: multiplyMatrices,
+    surfaceGeometry: surfaceGeometry,
     findAdjacencyIssues: findAdjacencyIssues,
     renderModesFor: renderModesFor,
     passesFilters: passesFilters,

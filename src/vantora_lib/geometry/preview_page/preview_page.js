@@ -70,49 +70,69 @@
     }
   }
 
-  function materialsByName(json) {
+  // The scene's materials by uuid, read by three.js's own loader.
+  function sceneMaterials(json) {
+    if (!Array.isArray(json.materials)) return {};
+    return new THREE.ObjectLoader().parseMaterials(json.materials, {});
+  }
+
+  function materialsByName(byUuid) {
     const byName = {};
-    if (!Array.isArray(json.materials)) return byName;
-    const parsed = new THREE.ObjectLoader().parseMaterials(json.materials, {});
-    for (const uuid of Object.keys(parsed)) {
-      const m = parsed[uuid];
+    for (const uuid of Object.keys(byUuid)) {
+      const m = byUuid[uuid];
       if (m && m.name) byName[m.name] = m;
     }
     return byName;
   }
 
-  // One record per surface: its mesh, edge outline and back object, and what
-  // the update step and the selection decide for them.
-  function buildRecords(surfaceGroup) {
-    const meshes = surfaceGroup.children.filter(function (c) {
-      return c.isMesh;
-    });
+  // One record per surface, read straight from the scene document: its
+  // triangles, outline and distinct vertices, and its look (front and back
+  // material, visibility, edges) as the update step and the selection set it.
+  // The surfaces are drawn merged, one mesh per material, so that a model of
+  // tens of thousands of surfaces costs a few draw calls.
+  function buildRecords(json, materialsByUuid) {
+    const geometries = new Map();
+    for (const g of Array.isArray(json.geometries) ? json.geometries : []) {
+      if (g && g.uuid) geometries.set(g.uuid, g);
+    }
+    const root = json.object || {};
+    const group = Array.isArray(root.children) && root.children.length > 0 ? root.children[0] : {};
+    const groupMatrix = L.multiplyMatrices(root.matrix, group.matrix);
     const records = [];
     const byHandle = new Map();
-    for (let i = 0; i < meshes.length; ++i) {
-      const mesh = meshes[i];
-      const edges = new THREE.LineSegments(new THREE.EdgesGeometry(mesh.geometry), page.edgeMaterial);
-      edges.matrixAutoUpdate = false;
-      edges.matrix.copy(mesh.matrix);
-      const back = new THREE.Mesh(mesh.geometry.clone(), mesh.material);
-      back.name = mesh.name + ' Back';
-      back.visible = false;
-      back.matrixAutoUpdate = false;
-      back.matrix.copy(mesh.matrix);
-      surfaceGroup.add(edges);
-      surfaceGroup.add(back);
+    for (const object of Array.isArray(group.children) ? group.children : []) {
+      if (!object || object.type !== 'Mesh') continue;
+      const g = geometries.get(object.geometry);
+      const data = g && g.data ? g.data : null;
+      const position = data && data.attributes ? data.attributes.position : null;
+      if (!position || !Array.isArray(position.array) || position.itemSize !== 3) {
+        console.warn('Surface without a drawable geometry: ' + object.name);
+        continue;
+      }
+      const index = data.index && Array.isArray(data.index.array) ? data.index.array : null;
+      const geometry = L.surfaceGeometry(position.array, index, L.multiplyMatrices(groupMatrix, object.matrix));
+      const userData = object.userData || {};
       const record = {
-        id: i,
-        mesh: mesh,
-        edges: edges,
-        back: back,
-        userData: mesh.userData || {},
+        id: records.length,
+        name: typeof object.name === 'string' ? object.name : '',
+        userData: userData,
+        geometry: geometry,
+        sceneMaterial: materialsByUuid[object.material] || null,
         coincident: null,
+        visible: true,
+        material: null,
+        backVisible: false,
+        backMaterial: null,
+        edgeVisible: true,
         doubleSided: null,
+        hasBack: false,
+        color: null,
         data: null,
+        savedLooks: null,
       };
+      record.material = record.sceneMaterial;
       records.push(record);
-      if (typeof record.userData.handle === 'string') byHandle.set(record.userData.handle, record);
+      if (typeof userData.handle === 'string') byHandle.set(userData.handle, record);
     }
     for (const r of records) {
       if (r.userData.coincidentWithOutsideObject === true) {
@@ -120,6 +140,115 @@
       }
     }
     return records;
+  }
+
+  function mergedGeometry(records, withNormals, withColors) {
+    let count = 0;
+    for (const r of records) count += r.geometry.positions.length;
+    const positions = new Float32Array(count);
+    const normals = withNormals ? new Float32Array(count) : null;
+    const colors = withColors ? new Float32Array(count) : null;
+    let at = 0;
+    for (const r of records) {
+      const p = r.geometry.positions;
+      positions.set(p, at);
+      if (normals) normals.set(r.geometry.normals, at);
+      if (colors) {
+        const c = r.color || { r: 1, g: 1, b: 1 };
+        for (let i = 0; i < p.length; i += 3) {
+          colors[at + i] = c.r;
+          colors[at + i + 1] = c.g;
+          colors[at + i + 2] = c.b;
+        }
+      }
+      at += p.length;
+    }
+    const geometry = new THREE.BufferGeometry();
+    geometry.setAttribute('position', new THREE.BufferAttribute(positions, 3));
+    if (normals) geometry.setAttribute('normal', new THREE.BufferAttribute(normals, 3));
+    if (colors) geometry.setAttribute('color', new THREE.BufferAttribute(colors, 3));
+    return geometry;
+  }
+
+  function mergedEdges(records) {
+    let count = 0;
+    for (const r of records) count += r.geometry.edges.length;
+    const positions = new Float32Array(count);
+    let at = 0;
+    for (const r of records) {
+      positions.set(r.geometry.edges, at);
+      at += r.geometry.edges.length;
+    }
+    const geometry = new THREE.BufferGeometry();
+    geometry.setAttribute('position', new THREE.BufferAttribute(positions, 3));
+    return geometry;
+  }
+
+  function byMaterial(records, visible, material) {
+    const groups = new Map();
+    for (const r of records) {
+      if (!visible(r)) continue;
+      const m = material(r);
+      if (!m) continue;
+      if (!groups.has(m)) groups.set(m, []);
+      groups.get(m).push(r);
+    }
+    return groups;
+  }
+
+  // Rebuilds the merged meshes from the records' looks, and the picking mesh
+  // whose triangles map back to their surfaces.
+  function draw() {
+    if (!page.dirty) return;
+    page.dirty = false;
+    if (page.drawing) {
+      page.scene.remove(page.drawing);
+      page.drawing.traverse(function (o) {
+        if (o.geometry) o.geometry.dispose();
+      });
+    }
+    if (page.pickMesh) page.pickMesh.geometry.dispose();
+    const drawing = new THREE.Group();
+    drawing.name = 'Surfaces';
+    const fronts = byMaterial(page.records, function (r) {
+      return r.visible;
+    }, function (r) {
+      return r.material || page.unknownMaterial;
+    });
+    for (const entry of fronts) {
+      const vertexColors = entry[0] === page.dataMaterial;
+      drawing.add(new THREE.Mesh(mergedGeometry(entry[1], true, vertexColors), entry[0]));
+    }
+    const backs = byMaterial(page.records, function (r) {
+      return r.backVisible;
+    }, function (r) {
+      return r.backMaterial;
+    });
+    for (const entry of backs) drawing.add(new THREE.Mesh(mergedGeometry(entry[1], true, false), entry[0]));
+    const selected = new Set(page.selection);
+    const plain = page.records.filter(function (r) {
+      return r.edgeVisible && !selected.has(r);
+    });
+    drawing.add(new THREE.LineSegments(mergedEdges(plain), page.edgeMaterial));
+    if (page.selection.length > 0) {
+      drawing.add(new THREE.LineSegments(mergedEdges(page.selection), page.highlightMaterial));
+    }
+    page.drawing = drawing;
+    page.scene.add(drawing);
+
+    const pickable = page.records.filter(function (r) {
+      return r.visible;
+    });
+    page.pickMesh = new THREE.Mesh(mergedGeometry(pickable, false, false), page.pickMaterial);
+    page.pickRecords = new Int32Array(pickable.reduce(function (n, r) {
+      return n + r.geometry.positions.length / 9;
+    }, 0));
+    let triangle = 0;
+    for (const r of pickable) {
+      const n = r.geometry.positions.length / 9;
+      page.pickRecords.fill(r.id, triangle, triangle + n);
+      triangle += n;
+    }
   }
 
   function cameraFrustum(camera, aspect, radius) {
@@ -139,6 +268,20 @@
   }
 
   // ---- init ---------------------------------------------------------------------
+
+  // A second scene replaces the first rather than drawing beside it.
+  function tearDown() {
+    if (!page) return;
+    stopCycling();
+    if (page.gui) page.gui.destroy();
+    page.orthoControls.dispose();
+    page.perspectiveControls.dispose();
+    page.renderer.domElement.remove();
+    page.renderer.dispose();
+    colorBarBox().style.display = 'none';
+    document.getElementById('hud').style.display = 'none';
+    page = null;
+  }
 
   function buildPage(json) {
     const metadata = json.metadata || {};
@@ -163,7 +306,10 @@
       selection: [],
       issues: { surfaces: new Set(), vertices: [] },
       issuePoints: null,
-      dataMaterials: new Map(),
+      drawing: null,
+      dirty: true,
+      pickMesh: null,
+      pickRecords: null,
       gui: null,
       dataFolder: null,
       cycleTimer: null,
@@ -185,12 +331,17 @@
       shininess: 50, side: THREE.DoubleSide });
     page.pointMaterial = new THREE.PointsMaterial({ color: 0xff0000, size: 10, sizeAttenuation: false });
 
+    page.pickMaterial = new THREE.MeshBasicMaterial({ side: THREE.DoubleSide });
+    page.dataMaterial = new THREE.MeshBasicMaterial({ vertexColors: THREE.VertexColors, side: THREE.DoubleSide });
+
     page.scene = new THREE.Scene();
-    const loaded = new THREE.ObjectLoader().parse(json);
-    page.materials = materialsByName(json);
-    page.surfaceGroup = loaded.children.length > 0 ? loaded.children[0] : new THREE.Group();
-    page.scene.add(loaded);
-    page.records = buildRecords(page.surfaceGroup);
+    const byUuid = sceneMaterials(json);
+    page.materials = materialsByName(byUuid);
+    page.records = buildRecords(json, byUuid);
+    // The records hold the surfaces now; only the results are read again.
+    page.json = { variables: json.variables, times: json.times };
+    page.dirty = true;
+    update();
 
     page.scene.add(new THREE.AmbientLight(0xbbbbbb));
     addAxes(page.scene, 4 * radius, typeof metadata.northAxis === 'number' ? metadata.northAxis : 0);
@@ -209,9 +360,14 @@
     return page;
   }
 
+  // The scene comes as JSON text, as pieces of JSON text (a large scene need
+  // not be one script literal) or as an object.
   window.init = function (scene) {
     try {
-      const json = typeof scene === 'string' ? JSON.parse(scene) : scene;
+      tearDown();
+      document.getElementById('message').style.display = 'none';
+      const text = Array.isArray(scene) ? scene.join('') : scene;
+      const json = typeof text === 'string' ? JSON.parse(text) : text;
       if (!json || typeof json !== 'object') throw new Error('no scene');
       buildPage(json);
     } catch (e) {
@@ -334,18 +490,11 @@
     const pointer = new THREE.Vector2(((x - rect.left) / rect.width) * 2 - 1, -((y - rect.top) / rect.height) * 2 + 1);
     const raycaster = new THREE.Raycaster();
     raycaster.setFromCamera(pointer, cameraInUse());
-    const candidates = [];
-    const recordOf = new Map();
-    for (const r of page.records) {
-      if (r.mesh.visible) {
-        candidates.push(r.mesh);
-        recordOf.set(r.mesh, r);
-      }
-    }
-    const hits = raycaster.intersectObjects(candidates, false);
+    const hits = page.pickMesh ? raycaster.intersectObject(page.pickMesh, false) : [];
     page.clickPoint = { x: x, y: y };
-    setSelection(hits.length > 0 ? [recordOf.get(hits[0].object)] : []);
+    setSelection(hits.length > 0 ? [page.records[page.pickRecords[hits[0].faceIndex]]] : []);
     showDetails();
+    draw();
     requestRender();
   }
 
@@ -362,35 +511,40 @@
     return true;
   }
 
-  function saveLook(object) {
-    return { object: object, material: object.material, visible: object.visible };
+  function saveLook(r) {
+    return { record: r, material: r.material, visible: r.visible, backVisible: r.backVisible };
   }
 
+  // The selection's edges are highlighted (drawn apart by draw()); outside
+  // the Data mode it is drawn in the selected material and its coincident
+  // surface and back faces are hidden, to be given back on deselection.
   function setSelection(records) {
     if (sameSelection(page.selection, records)) return;
+    page.dirty = true;
     const dataMode = page.settings.renderBy === 'Data';
-    for (const r of page.selection) {
-      r.edges.material = page.edgeMaterial;
+    for (let i = page.selection.length - 1; i >= 0; --i) {
+      const r = page.selection[i];
       if (!dataMode && r.savedLooks) {
-        for (const look of r.savedLooks) {
-          look.object.material = look.material;
-          look.object.visible = look.visible;
+        for (let k = r.savedLooks.length - 1; k >= 0; --k) {
+          const look = r.savedLooks[k];
+          look.record.material = look.material;
+          look.record.visible = look.visible;
+          look.record.backVisible = look.backVisible;
         }
       }
       r.savedLooks = null;
     }
     page.selection = records;
     for (const r of records) {
-      r.edges.material = page.highlightMaterial;
       if (dataMode) continue;
-      r.savedLooks = [saveLook(r.mesh), saveLook(r.back)];
-      r.mesh.material = page.selectedMaterial;
-      r.mesh.visible = true;
-      r.back.visible = false;
+      r.savedLooks = [saveLook(r)];
+      r.material = page.selectedMaterial;
+      r.visible = true;
+      r.backVisible = false;
       if (r.coincident) {
-        r.savedLooks.push(saveLook(r.coincident.mesh), saveLook(r.coincident.back));
-        r.coincident.mesh.visible = false;
-        r.coincident.back.visible = false;
+        r.savedLooks.push(saveLook(r.coincident));
+        r.coincident.visible = false;
+        r.coincident.backVisible = false;
       }
     }
     if (dataMode && records.length > 0) update();
@@ -429,16 +583,17 @@
     return (name && page.materials[name]) || null;
   }
 
-  function dataMaterial(color) {
-    const key = color ? color.r + ',' + color.g + ',' + color.b : 'none';
-    let m = page.dataMaterials.get(key);
-    if (!m) {
-      m = new THREE.MeshBasicMaterial({ side: THREE.DoubleSide });
-      if (color) m.color.setRGB(color.r, color.g, color.b);
-      else m.color.set(0xffffff);
-      page.dataMaterials.set(key, m);
+  // Sets a field of a record's look; the surfaces are merged again only when one changed.
+  function setLook(r, field, value) {
+    if (r[field] !== value) {
+      r[field] = value;
+      page.dirty = true;
     }
-    return m;
+  }
+
+  function sameColor(a, b) {
+    if (a === null || b === null) return a === b;
+    return a.r === b.r && a.g === b.g && a.b === b.b;
   }
 
   function currentVariable() {
@@ -455,12 +610,19 @@
     const variable = mode === 'Data' ? currentVariable() : null;
     const selected = new Set(page.selection);
     for (const r of page.records) {
-      let visible = L.isVisible(r.userData, s, page.issues.surfaces, r.id);
+      const visible = L.isVisible(r.userData, s, page.issues.surfaces, r.id);
       let front, back = null;
       if (mode === 'Data') {
+        // One material with a colour per vertex: a colour per surface would
+        // cost a draw call per surface.
         r.data = variable ? L.dataFields(r.userData, variable, page.json.times, s.day, s.hour) : null;
         const value = r.data && r.data.value !== '' ? r.data.value : null;
-        front = dataMaterial(variable ? L.colorOf(s.colorScheme, value, variable.valueMin, variable.valueMax) : null);
+        const color = variable ? L.colorOf(s.colorScheme, value, variable.valueMin, variable.valueMax) : null;
+        if (!sameColor(color, r.color)) {
+          r.color = color;
+          page.dirty = true;
+        }
+        front = page.dataMaterial;
         r.doubleSided = front;
       } else {
         const names = L.materialNames(mode, r.userData, r.coincident !== null);
@@ -468,61 +630,43 @@
         back = names.back ? materialNamed(names.back) : null;
         r.doubleSided = materialNamed(names.doubleSided) || front;
       }
-      if (selected.has(r) && mode !== 'Data') {
-        // The selection keeps its look; what it restores follows the update.
+      setLook(r, 'edgeVisible', s.showWireframe || visible);
+      setLook(r, 'backMaterial', back);
+      r.hasBack = back !== null;
+      if (selected.has(r) && mode !== 'Data' && r.savedLooks) {
+        // The selection keeps its look; what it gives back follows the update.
         r.savedLooks[0].material = front;
         r.savedLooks[0].visible = visible;
-        r.savedLooks[1].material = back || r.back.material;
-        r.savedLooks[1].visible = visible && back !== null;
-        r.edges.visible = s.showWireframe || visible;
+        r.savedLooks[0].backVisible = visible && back !== null;
         continue;
       }
-      r.mesh.visible = visible;
-      r.mesh.material = front;
-      r.edges.visible = s.showWireframe || visible;
-      if (back) r.back.material = back;
-      r.back.visible = visible && back !== null;
-      r.hasBack = back !== null;
+      setLook(r, 'visible', visible);
+      setLook(r, 'material', front);
+      setLook(r, 'backVisible', visible && back !== null);
     }
     for (const r of page.records) {
-      if (!r.mesh.visible || !r.coincident || selected.has(r) || selected.has(r.coincident)) continue;
-      if (r.coincident.mesh.visible) {
-        r.back.visible = false;
+      if (!r.visible || !r.coincident || selected.has(r) || selected.has(r.coincident)) continue;
+      if (r.coincident.visible) {
+        setLook(r, 'backVisible', false);
       } else {
-        r.back.visible = r.hasBack === true;
-        r.mesh.material = r.doubleSided;
+        setLook(r, 'backVisible', r.hasBack);
+        setLook(r, 'material', r.doubleSided);
       }
     }
     showDetails();
     placeIssueMarks();
+    draw();
     requestRender();
   }
 
   // ---- Adjacency issues ------------------------------------------------------------------
-
-  function surfaceVertices(mesh) {
-    const position = mesh.geometry.getAttribute('position');
-    const out = [];
-    if (!position) return out;
-    mesh.updateMatrixWorld(true);
-    const v = new THREE.Vector3();
-    const seen = new Set();
-    for (let i = 0; i < position.count; ++i) {
-      v.fromBufferAttribute(position, i).applyMatrix4(mesh.matrixWorld);
-      const key = v.x + ',' + v.y + ',' + v.z;
-      if (seen.has(key)) continue;
-      seen.add(key);
-      out.push([v.x, v.y, v.z]);
-    }
-    return out;
-  }
 
   function computeIssues() {
     const surfaces = [];
     for (const r of page.records) {
       const type = r.userData.surfaceTypeMaterialName;
       if (type !== 'Wall' && type !== 'RoofCeiling' && type !== 'Floor') continue;
-      surfaces.push({ id: r.id, surfaceType: type, spaceName: r.userData.spaceName, vertices: surfaceVertices(r.mesh) });
+      surfaces.push({ id: r.id, surfaceType: type, spaceName: r.userData.spaceName, vertices: r.geometry.vertices });
     }
     page.issues = L.findAdjacencyIssues(surfaces, page.settings.adjacencyThreshold);
   }
@@ -571,7 +715,11 @@
     L.storeSetting(storage(), 'colorBarLeft', page.settings.colorBarLeft);
   }
 
+  let colorBarDragInstalled = false;
+
   function installColorBarDrag() {
+    if (colorBarDragInstalled) return;
+    colorBarDragInstalled = true;
     const box = colorBarBox();
     let start = null;
     box.addEventListener('mousedown', function (event) {
@@ -627,7 +775,7 @@
   }
 
   function stopCycling() {
-    if (page.cycleTimer !== null) {
+    if (page.cycleTimer !== null && page.cycleTimer !== undefined) {
       window.clearInterval(page.cycleTimer);
       page.cycleTimer = null;
     }
@@ -721,7 +869,7 @@
     // Writes back what was read, so unreadable entries become their defaults.
     for (const d of L.storedSettings) L.storeSetting(store, d.setting, s[d.setting]);
 
-    const gui = new THREE.GUI();
+    const gui = new THREE.GUI({ width: 300 });
     page.gui = gui;
     // Changes of the filters drop the selection, store the value and update.
     const changed = function (setting) {
