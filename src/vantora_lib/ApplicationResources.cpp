@@ -13,6 +13,7 @@ int registerApplicationResources() {
   Q_INIT_RESOURCE(vantora_lib);
   Q_INIT_RESOURCE(vantora_lib_images);
   Q_INIT_RESOURCE(vantora_lib_translations);
+  Q_INIT_RESOURCE(geometry);
   registerSharedGuiComponentsResources();
   registerModelEditorResources();
   return 1;

@@ -4,6 +4,7 @@
 
 #include <vantora_lib/constructions/ConstructionsTabController.hpp>
 #include <vantora_lib/facility/FacilityTabController.hpp>
+#include <vantora_lib/geometry/GeometryTabController.hpp>
 #include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/loads/SpaceTypesTabController.hpp>
 #include <vantora_lib/loads/ThermalZonesTabController.hpp>
@@ -58,6 +59,10 @@ namespace {
 
   std::unique_ptr<MainTabController> facilityTab(const MainTabRow& /*row*/, const MainTabContext& context) {
     return std::make_unique<FacilityTabController>(context.isIP, context.model, context.viewParent);
+  }
+
+  std::unique_ptr<MainTabController> geometryTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<GeometryTabController>(context.isIP, context.model, context.viewParent);
   }
 
   std::unique_ptr<MainTabController> loadsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
@@ -139,7 +144,7 @@ namespace {
      {C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn, C::SubTabMemory},
      &spaceTypesTab, &placeholderWiring, nullptr},
     {GEOMETRY, "Geometry", "geometry", "configureForGeometrySubTab",
-     {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &placeholderTab,
+     {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &geometryTab,
      &placeholderWiring, nullptr},
     {FACILITY, "Facility", "building", "configureForFacilitySubTab",
      {C::Units, C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn,

@@ -1,0 +1,185 @@
+// The Geometry tab's 3-D preview of the generated model of 10,000 spaces
+// (60,000 surfaces):
+//   BM_HandOverToPage   from the hand-over of the scene to the page's answer
+//                       (scene built and first frame drawn); target under 2 s;
+//   BM_WholePreview     the whole path of a new preview: page load,
+//                       translation, hand-over and answer, with each part.
+// The page draws only where WebGL is; run it under a display with software GL
+// for the figure that counts:
+//   QTWEBENGINE_CHROMIUM_FLAGS=--ignore-gpu-blocklist xvfb-run -a bench_geometry_preview
+// Without WebGL the page shows its message instead and the label says so.
+
+#include "BenchmarkMain.hpp"
+#include "LargeModel.hpp"
+
+#include <shared_gui_components/ProgressBarWithError.hpp>
+#include <shared_gui_components/VTWebEnginePage.hpp>
+#include <vantora_lib/document/VTAppBase.hpp>
+#include <vantora_lib/document/VTDocument.hpp>
+#include <vantora_lib/geometry/PreviewWebView.hpp>
+
+#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace vantora;
+
+namespace {
+
+constexpr int kGiveUpMs = 600000;
+
+class BenchApplication : public VTAppBase
+{
+  Q_OBJECT
+
+ public:
+  BenchApplication(int& argc, char** argv) : VTAppBase(argc, argv, nullptr) {}
+  ~BenchApplication() override { document.reset(); }
+
+  std::shared_ptr<VTDocument> currentDocument() const override { return document; }
+
+  std::shared_ptr<VTDocument> document;
+
+ public slots:
+  void reloadFile(const QString& /*vtmPath*/, bool /*modified*/, bool /*saveCurrentTabs*/) override {}
+  void revertToSaved() {}
+};
+
+const model::Model& largeModel() {
+  static const model::Model model = bench::makeLargeModel();
+  return model;
+}
+
+const QString& largeScene() {
+  static const QString scene = [] {
+    const std::string json = model::ThreeJSForwardTranslator().modelToThreeJS(largeModel(), true).toJSON(false);
+    return QString::fromStdString(json);
+  }();
+  return scene;
+}
+
+// The document the preview disables while the page builds its scene.
+void ensureDocument() {
+  auto* app = static_cast<BenchApplication*>(VTAppBase::instance());
+  if (!app->document) {
+    static const QTemporaryDir folder;
+    app->document = std::make_shared<VTDocument>(model::Model(), path(), model::Model(), folder.path() + "/v.vtm");
+    QCoreApplication::processEvents();
+  }
+}
+
+// Runs the event loop until `done` says so (checked whenever `sender` emits `signal`).
+template <typename Sender, typename Signal, typename Done>
+bool waitFor(Sender* sender, Signal signal, Done done) {
+  QEventLoop loop;
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] { loop.exit(1); });
+  QObject::connect(sender, signal, &loop, [&] {
+    if (done()) {
+      loop.quit();
+    }
+  });
+  giveUp.start(kGiveUpMs);
+  return done() || loop.exec() == 0;
+}
+
+void BM_HandOverToPage(benchmark::State& state) {
+  const QString& scene = largeScene();
+  bool drawn = false;
+  for (auto _ : state) {
+    state.PauseTiming();
+    QWebEngineView view;
+    view.resize(1400, 900);
+    auto* page = new VTWebEnginePage(&view);
+    view.setPage(page);
+    bool loaded = false;
+    QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
+    view.load(QUrl(QString::fromLatin1(PreviewWebView::pageUrl)));
+    if (!waitFor(page, &QWebEnginePage::loadFinished, [&] { return loaded; })) {
+      state.SkipWithError("the preview page did not load");
+      return;
+    }
+    state.ResumeTiming();
+
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    page->runJavaScript(PreviewWebView::handOverScript(scene), [&](const QVariant& result) {
+      drawn = result.toBool();
+      loop.quit();
+    });
+    loop.exec();
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+  }
+  state.counters["scene_MB"] = static_cast<double>(scene.toUtf8().size()) / 1e6;
+  state.SetLabel(drawn ? "drawn with WebGL" : "no WebGL: the page showed its message");
+}
+BENCHMARK(BM_HandOverToPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_WholePreview(benchmark::State& state) {
+  ensureDocument();
+  static_cast<void>(largeModel());
+  double load = 0.0;
+  double translation = 0.0;
+  double handOver = 0.0;
+  for (auto _ : state) {
+    QElapsedTimer clock;
+    clock.start();
+    qint64 atLoad = 0;
+    qint64 atTranslated = 0;
+    PreviewWebView view(true, largeModel());
+    view.resize(1400, 900);
+    QObject::connect(view.progressBar(), &QProgressBar::valueChanged, [&](int value) {
+      if (value == 10 && atLoad == 0) {
+        atLoad = clock.nsecsElapsed();
+      } else if (value >= 90 && atTranslated == 0) {
+        atTranslated = clock.nsecsElapsed();
+      }
+    });
+    const bool answered = waitFor(view.progressBar(), &QProgressBar::valueChanged,
+                                  [&] { return view.progressBar()->value() == 100 && !view.isWaitingForPage(); });
+    const qint64 end = clock.nsecsElapsed();
+    if (!answered || !view.progressBar()->styleSheet().isEmpty()) {
+      state.SkipWithError("the preview did not finish");
+      return;
+    }
+    state.SetIterationTime(static_cast<double>(end) * 1e-9);
+    load += static_cast<double>(atLoad) * 1e-9;
+    translation += static_cast<double>(atTranslated - atLoad) * 1e-9;
+    handOver += static_cast<double>(end - atTranslated) * 1e-9;
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["page_load_s"] = load / runs;
+  state.counters["translation_s"] = translation / runs;
+  state.counters["json_handover_answer_s"] = handOver / runs;
+}
+BENCHMARK(BM_WholePreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  const QTemporaryDir home;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+  qputenv("VANTORA_LOCAL_LIBRARY", (home.path() + "/library").toUtf8());
+  QSettings(QString(), QStringLiteral("QMXMeasure")).setValue("userMeasuresDir", home.path() + "/Measures");
+  QSettings(QString(), QStringLiteral("bench_geometry_preview")).setValue("analyticsId", "DISABLED");
+
+  BenchApplication app(argc, argv);
+  return bench::runSelectedBenchmarks(argc, argv);
+}
+
+#include "GeometryPreviewBench.moc"

@@ -1,0 +1,92 @@
+#include "GeometryTabController.hpp"
+
+#include "GeometryPreviewController.hpp"
+
+#include <roriruveru/utilities/core/Logger.hpp>
+
+#include <boost/assert.hpp>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPointer>
+
+namespace vantora {
+
+namespace {
+
+  // Stands in for the geometry editor until it is built: one line saying so.
+  class GeometryEditorPlaceholder : public VTQObjectController
+  {
+   public:
+    GeometryEditorPlaceholder() {
+      const QString text =
+        QCoreApplication::translate("vantora::GeometryTabController", "The geometry editor is not built yet.");
+      m_view = new QLabel(text);
+      m_view->setObjectName(QStringLiteral("GeometryEditorPlaceholder"));
+      m_view->setAlignment(Qt::AlignCenter);
+      m_view->setWordWrap(true);
+      m_view->setStyleSheet(QStringLiteral("QLabel { color: #555555; font-size: 16px; }"));
+      adoptQObject(m_view);
+    }
+
+    QWidget* view() const { return m_view; }
+
+   private:
+    QPointer<QLabel> m_view;
+  };
+
+}  // namespace
+
+GeometryTabView::GeometryTabView(const model::Model& /*model*/, const QString& tabLabel, QWidget* parent)
+  : MainTabView(tabLabel, SUB_TABS, parent) {}
+
+GeometryTabController::GeometryTabController(bool isIP, const model::Model& model, QWidget* viewParent)
+  : MainTabController(new GeometryTabView(model, QStringLiteral("Geometry"), viewParent)),
+    m_model(model),
+    m_isIP(isIP) {
+  mainTabView()->addSubTab(QStringLiteral("3D View"), 0);
+  mainTabView()->addSubTab(QStringLiteral("Editor"), 1);
+  // Only now: adding the buttons builds no page.
+  connect(mainTabView(), &MainTabView::tabSelected, this, &MainTabController::setSubTab);
+}
+
+// The page's controller goes first, its view with it, before the tab's view.
+GeometryTabController::~GeometryTabController() {
+  dropCurrentController();
+}
+
+void GeometryTabController::dropCurrentController() {
+  if (m_currentController) {
+    disconnect(m_currentController.get(), nullptr, nullptr, nullptr);
+    m_currentController.reset();
+  }
+}
+
+void GeometryTabController::setSubTab(int index) {
+  if (index == m_currentIndex) {
+    return;
+  }
+  m_currentIndex = index;
+  dropCurrentController();
+  QWidget* view = nullptr;
+  switch (index) {
+    case 0: {
+      auto preview = std::make_unique<GeometryPreviewController>(m_isIP, m_model);
+      view = preview->view();
+      m_currentController = std::move(preview);
+      break;
+    }
+    case 1: {
+      auto editor = std::make_unique<GeometryEditorPlaceholder>();
+      view = editor->view();
+      m_currentController = std::move(editor);
+      break;
+    }
+    default:
+      BOOST_ASSERT(false);
+      return;
+  }
+  mainTabView()->setSubTabView(view);
+}
+
+}  // namespace vantora

@@ -1,0 +1,270 @@
+#include "PreviewWebView.hpp"
+
+#include <shared_gui_components/ProgressBarWithError.hpp>
+#include <shared_gui_components/VTWebEnginePage.hpp>
+#include <vantora_lib/document/VTAppBase.hpp>
+#include <vantora_lib/document/VTDocument.hpp>
+
+#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
+
+#include <boost/assert.hpp>
+#include <boost/current_function.hpp>
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineView>
+
+#include <cmath>
+#include <string>
+
+namespace vantora {
+
+namespace {
+
+  constexpr const char* kChannel = "vantora::PreviewWebView";
+
+  void appendEscaped(QString& out, QChar c) {
+    static const char* const hex = "0123456789abcdef";
+    const char16_t u = c.unicode();
+    switch (u) {
+      case u'"':
+        out += QLatin1String("\\\"");
+        return;
+      case u'\\':
+        out += QLatin1String("\\\\");
+        return;
+      case u'\n':
+        out += QLatin1String("\\n");
+        return;
+      case u'\r':
+        out += QLatin1String("\\r");
+        return;
+      case u'\t':
+        out += QLatin1String("\\t");
+        return;
+      default:
+        break;
+    }
+    // Control characters, and the two separators that older script engines
+    // take for line ends inside a literal.
+    if (u < 0x20 || u == 0x2028 || u == 0x2029) {
+      out += QLatin1String("\\u");
+      for (int shift = 12; shift >= 0; shift -= 4) {
+        out += QLatin1Char(hex[(u >> shift) & 0xf]);
+      }
+      return;
+    }
+    out += c;
+  }
+
+}  // namespace
+
+const char* const PreviewWebView::pageUrl = "qrc:///library/geometry_preview.html";
+
+QString PreviewWebView::handOverScript(const QString& sceneJson) {
+  QString script;
+  script.reserve(sceneJson.size() + sceneJson.size() / 8 + 64);
+  script += QLatin1String("init(JSON.parse(\"");
+  for (const QChar c : sceneJson) {
+    appendEscaped(script, c);
+  }
+  script += QLatin1String("\"));\n animate();\n initDatGui();");
+  return script;
+}
+
+PreviewWebView::PreviewWebView(bool isIP, const model::Model& model, QWidget* parent)
+  : QWidget(parent), m_isIP(isIP), m_model(model) {
+  VTAppBase* app = VTAppBase::instance();
+  BOOST_ASSERT(app);
+  std::shared_ptr<VTDocument> document = app != nullptr ? app->currentDocument() : nullptr;
+  if (!document) {
+    boost::assertion_failed("m_document", BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
+  }
+  m_document = document;
+
+  auto* mainLayout = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout();
+  row->addStretch();
+  m_progressBar = new ProgressBarWithError(this);
+  m_progressBar->setRange(0, 100);
+  m_progressBar->setValue(0);
+  row->addWidget(m_progressBar, 0, Qt::AlignVCenter);
+  m_refreshButton = new QPushButton(tr("Refresh"), this);
+  m_refreshButton->setObjectName(QStringLiteral("PreviewRefreshButton"));
+  row->addWidget(m_refreshButton, 0, Qt::AlignVCenter);
+  mainLayout->addLayout(row);
+
+  m_webView = new QWebEngineView(this);
+  m_webView->setObjectName(QStringLiteral("PreviewWebView"));
+  m_webView->setContextMenuPolicy(Qt::NoContextMenu);
+  m_webView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  auto* page = new VTWebEnginePage(m_webView);
+  m_webView->setPage(page);
+  mainLayout->addWidget(m_webView, 1);
+
+  m_callbackTimer.setSingleShot(true);
+  m_callbackTimer.setInterval(defaultCallbackTimeout);
+  connect(&m_callbackTimer, &QTimer::timeout, this, &PreviewWebView::onCallbackTimeout);
+
+  if (document) {
+    connect(document.get(), &VTDocument::toggleUnitsClicked, this, &PreviewWebView::onUnitSystemChange);
+  }
+  connect(m_refreshButton, &QPushButton::clicked, this, &PreviewWebView::refreshClicked);
+  connect(page, &QWebEnginePage::loadFinished, this, &PreviewWebView::onLoadFinished);
+  connect(page, &QWebEnginePage::renderProcessTerminated, this, &PreviewWebView::onRenderProcessTerminated);
+
+  m_webView->load(QUrl(QString::fromLatin1(pageUrl)));
+}
+
+PreviewWebView::~PreviewWebView() {
+  // The page answers a pending script when it goes; that answer must find
+  // this view whole and change nothing.
+  m_closing = true;
+  m_callbackTimer.stop();
+  delete m_webView;
+  m_webView = nullptr;
+  enableDocument();
+}
+
+void PreviewWebView::setCallbackTimeout(std::chrono::milliseconds timeout) {
+  m_callbackTimer.setInterval(timeout);
+}
+
+void PreviewWebView::onUnitSystemChange(bool isIP) {
+  logFree(Debug, kChannel, std::string("onUnitSystemChange ") + (isIP ? "1" : "0") + " reloading results");
+  m_isIP = isIP;
+}
+
+void PreviewWebView::refreshClicked() {
+  m_progressBar->setError(false);
+  m_webView->triggerPageAction(QWebEnginePage::ReloadAndBypassCache);
+}
+
+void PreviewWebView::onLoadFinished(bool ok) {
+  if (m_closing) {
+    return;
+  }
+  if (m_translating) {
+    // The page reloaded while the translation pumped events: the scene goes
+    // to the page as it is once the translation is done.
+    m_loadDuringTranslation = ok;
+    return;
+  }
+  if (!ok) {
+    fail();
+    return;
+  }
+  m_progressBar->setError(false);
+  m_progressBar->setValue(10);
+  if (m_sceneJson.isEmpty()) {
+    if (!translate()) {
+      return;
+    }
+    if (m_loadDuringTranslation == false) {
+      m_loadDuringTranslation.reset();
+      fail();
+      return;
+    }
+    m_loadDuringTranslation.reset();
+  } else {
+    m_progressBar->setValue(90);
+  }
+  handOver();
+}
+
+bool PreviewWebView::translate() {
+  const QPointer<PreviewWebView> self(this);
+  m_translating = true;
+  ++m_translationCount;
+  logFree(Debug, kChannel, "Translating the model into the preview's scene");
+  model::ThreeJSForwardTranslator translator;
+  const ThreeScene scene = translator.modelToThreeJS(m_model, true, [self](double percentage) {
+    if (self) {
+      self->onTranslateProgress(percentage);
+    }
+  });
+  if (!self) {
+    return false;
+  }
+  m_translating = false;
+  const std::string json = scene.toJSON(false);
+  m_sceneJson = QString::fromUtf8(json.data(), static_cast<qsizetype>(json.size()));
+  return true;
+}
+
+void PreviewWebView::handOver() {
+  disableDocument();
+  const unsigned handOver = ++m_lastHandOver;
+  m_pendingHandOver = handOver;
+  m_callbackTimer.start();
+  const QPointer<PreviewWebView> self(this);
+  m_webView->page()->runJavaScript(handOverScript(m_sceneJson), [self, handOver](const QVariant& result) {
+    if (self) {
+      self->answered(handOver, result);
+    }
+  });
+}
+
+void PreviewWebView::answered(unsigned handOver, const QVariant& result) {
+  if (m_closing || handOver != m_pendingHandOver) {
+    return;
+  }
+  onJavaScriptFinished(result);
+}
+
+void PreviewWebView::onTranslateProgress(double percentage) {
+  m_progressBar->setValue(10 + static_cast<int>(0.8 * percentage));
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 200);
+}
+
+void PreviewWebView::onJavaScriptFinished(const QVariant& /*result*/) {
+  m_pendingHandOver = 0;
+  m_callbackTimer.stop();
+  enableDocument();
+  m_progressBar->setValue(100);
+}
+
+void PreviewWebView::onRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus terminationStatus,
+                                               int exitCode) {
+  logFree(Warn, kChannel,
+          "The preview's renderer ended (status " + std::to_string(static_cast<int>(terminationStatus)) + ", exit code "
+            + std::to_string(exitCode) + ")");
+  fail();
+}
+
+void PreviewWebView::onCallbackTimeout() {
+  logFree(Warn, kChannel, "The preview page did not answer in time");
+  fail();
+}
+
+void PreviewWebView::fail() {
+  m_pendingHandOver = 0;
+  m_callbackTimer.stop();
+  m_progressBar->setValue(100);
+  m_progressBar->setError(true);
+  enableDocument();
+}
+
+void PreviewWebView::disableDocument() {
+  if (const auto document = m_document.lock()) {
+    document->disable();
+    m_documentDisabled = true;
+  }
+}
+
+void PreviewWebView::enableDocument() {
+  if (!m_documentDisabled) {
+    return;
+  }
+  m_documentDisabled = false;
+  if (const auto document = m_document.lock()) {
+    document->enable();
+  }
+}
+
+}  // namespace vantora

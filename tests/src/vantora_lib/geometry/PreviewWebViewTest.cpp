@@ -1,0 +1,375 @@
+// The 3-D preview's web view: the scene handed to the page as data, the
+// progress bar, the document disabled exactly while the page builds its
+// scene, and every way the page can fail to answer. Pages here are stand-ins
+// that record what they are given; the shipped page has tests of its own.
+
+#include "src/vantora_lib/AssertionLog.hpp"
+#include "src/vantora_lib/DocumentFixture.hpp"
+#include "src/vantora_lib/TestVTApp.hpp"
+
+#include "sdk/geometry/GeometryFixture.hpp"
+
+#include <shared_gui_components/ProgressBarWithError.hpp>
+#include <vantora_lib/document/VTDocument.hpp>
+#include <vantora_lib/geometry/PreviewWebView.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
+
+#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace vantora;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int kWaitMs = 60000;
+const QString kRed = QStringLiteral("QProgressBar::chunk{background-color: #FF0000;}");
+
+// The script's result, waited for; an invalid value when none came.
+QVariant evaluate(QWebEnginePage& page, const QString& script) {
+  auto result = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+  page.runJavaScript(script, [result](const QVariant& value) { *result = {true, value}; });
+  static_cast<void>(QTest::qWaitFor([&] { return result->first; }, kWaitMs));
+  return result->second;
+}
+
+// A page with the three functions the preview calls, recording the calls and
+// the scene. `initBody` runs inside init after the scene is kept.
+QString recordingPage(const QString& initBody = QString()) {
+  return QStringLiteral(
+           "<html><body><script>\n"
+           "window.calls = [];\n"
+           "function init(scene) { window.calls.push('init'); window.scene = scene; %1 }\n"
+           "function animate() { window.calls.push('animate'); }\n"
+           "function initDatGui() { window.calls.push('initDatGui'); }\n"
+           "</script></body></html>")
+    .arg(initBody);
+}
+
+// Keeps the page's renderer busy far longer than the shortened time-out.
+const QString kSlowInit = QStringLiteral("const until = Date.now() + 3000; while (Date.now() < until) {}");
+
+QJsonObject sceneOnPage(QWebEnginePage& page) {
+  return QJsonDocument::fromJson(evaluate(page, QStringLiteral("JSON.stringify(window.scene)")).toString().toUtf8())
+    .object();
+}
+
+QJsonObject parsed(const QString& json) {
+  return QJsonDocument::fromJson(json.toUtf8()).object();
+}
+
+// The names of the scene's meshes, in order.
+std::vector<QString> surfaceNames(const QString& json) {
+  std::vector<QString> names;
+  const QJsonArray meshes =
+    parsed(json)["object"].toObject()["children"].toArray().at(0).toObject()["children"].toArray();
+  for (const auto& mesh : meshes) {
+    names.push_back(mesh.toObject()["name"].toString());
+  }
+  return names;
+}
+
+// Lets the page load and the view answer it.
+bool settled(const PreviewWebView& view) {
+  return QTest::qWaitFor([&] { return view.progressBar()->value() == 100 && !view.isWaitingForPage(); }, kWaitMs);
+}
+
+class PreviewWebViewTest : public test::DocumentFixture
+{
+ protected:
+  void SetUp() override {
+    test::DocumentFixture::SetUp();
+    m_document = openDocument();
+  }
+
+  void TearDown() override {
+    m_document.reset();
+    test::DocumentFixture::TearDown();
+  }
+
+  bool documentEnabled() const { return m_document->mainWindow()->isEnabled(); }
+
+  // A view whose first page is `html` in place of the shipped page.
+  static std::unique_ptr<PreviewWebView> viewShowing(const model::Model& model, const QString& html) {
+    auto view = std::make_unique<PreviewWebView>(true, model);
+    view->webView()->setHtml(html);
+    return view;
+  }
+
+  std::shared_ptr<VTDocument> m_document;
+};
+
+// What the view sees at the moment a load finished, after it handled it.
+struct LoadMoment
+{
+  std::vector<int> barValues;
+  bool documentEnabled = true;
+  bool waiting = false;
+};
+
+TEST(PreviewHandOverScript, theSceneReachesThePageAsDataWhateverItsNamesHold) {
+  const std::vector<QString> names = {
+    QStringLiteral("Plain"),
+    QStringLiteral("\")); window.injected = 1; init(("),
+    QStringLiteral("'); window.injected = 1; //"),
+    QStringLiteral("back\\slash \\\" and \\u0041"),
+    QStringLiteral("</script><script>window.injected = 1;</script>"),
+    QStringLiteral("line\nbreak\r\ttab\x01\x1f"),
+    QString::fromUtf8("separators \u2028 and \u2029 end"),
+    QString::fromUtf8("Zoné 北 🏢"),
+    QStringLiteral("${window.injected = 1}"),
+  };
+  QWebEnginePage page;
+  QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+  page.setHtml(recordingPage());
+  ASSERT_TRUE(loaded.wait(kWaitMs));
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    QJsonObject object{{"name", name}, {"spaceName", name + name}};
+    const QJsonObject scene{{"metadata", QJsonObject{{"version", 4.3}}},
+                            {"object", QJsonObject{{"children", QJsonArray{object}}}}};
+    const QString json = QString::fromUtf8(QJsonDocument(scene).toJson(QJsonDocument::Compact));
+    evaluate(page, QStringLiteral("window.calls = []; window.scene = undefined;"));
+    evaluate(page, PreviewWebView::handOverScript(json));
+    EXPECT_EQ(sceneOnPage(page), scene);
+    EXPECT_EQ(evaluate(page, QStringLiteral("window.calls.join(',')")).toString(),
+              QStringLiteral("init,animate,initDatGui"));
+    EXPECT_EQ(evaluate(page, QStringLiteral("typeof window.injected")).toString(), QStringLiteral("undefined"));
+  }
+}
+
+TEST_F(PreviewWebViewTest, translatesOnceAndDisablesTheDocumentUntilThePageAnswers) {
+  const test::SmallBuilding building;
+  const auto view = viewShowing(building.model, recordingPage());
+  LoadMoment moment;
+  QObject::connect(view->progressBar(), &QProgressBar::valueChanged,
+                   [&](int value) { moment.barValues.push_back(value); });
+  // Connected after the view's own handler, so it sees the state it left.
+  QObject::connect(view->webView()->page(), &QWebEnginePage::loadFinished, [&](bool ok) {
+    if (ok) {
+      moment.documentEnabled = documentEnabled();
+      moment.waiting = view->isWaitingForPage();
+    }
+  });
+  ASSERT_TRUE(settled(*view));
+  EXPECT_FALSE(moment.documentEnabled);
+  EXPECT_TRUE(moment.waiting);
+  EXPECT_TRUE(documentEnabled());
+  EXPECT_TRUE(view->progressBar()->styleSheet().isEmpty());
+  EXPECT_EQ(view->translationCount(), 1);
+
+  // 10 when the page is there, the translation's share up to 90, 100 once answered.
+  ASSERT_GE(moment.barValues.size(), 3U);
+  EXPECT_EQ(moment.barValues.front(), 10);
+  EXPECT_TRUE(std::is_sorted(moment.barValues.begin(), moment.barValues.end()));
+  EXPECT_EQ(moment.barValues[moment.barValues.size() - 2], 90);
+  EXPECT_EQ(moment.barValues.back(), 100);
+  EXPECT_GT(moment.barValues.size(), 3U) << "the translation's steps show";
+
+  // The page got the SDK's scene as it is (its ids are new on every translation).
+  const std::string expected = model::ThreeJSForwardTranslator().modelToThreeJS(building.model, true).toJSON(false);
+  EXPECT_EQ(surfaceNames(view->sceneJson()), surfaceNames(QString::fromStdString(expected)));
+  EXPECT_EQ(surfaceNames(view->sceneJson()).size(), 13U);
+  EXPECT_EQ(sceneOnPage(*view->webView()->page()), parsed(view->sceneJson()));
+
+  // Refresh reloads the page and hands it the same scene without translating again.
+  moment = LoadMoment();
+  evaluate(*view->webView()->page(), QStringLiteral("window.scene = undefined;"));
+  view->progressBar()->setError(true);
+  QTest::mouseClick(view->refreshButton(), Qt::LeftButton);
+  EXPECT_TRUE(view->progressBar()->styleSheet().isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !moment.barValues.empty(); }, kWaitMs));
+  ASSERT_TRUE(settled(*view));
+  EXPECT_EQ(view->translationCount(), 1);
+  EXPECT_EQ(moment.barValues, (std::vector<int>{10, 90, 100}));
+  EXPECT_FALSE(moment.documentEnabled);
+  EXPECT_TRUE(documentEnabled());
+  EXPECT_EQ(sceneOnPage(*view->webView()->page()), parsed(view->sceneJson()));
+}
+
+TEST_F(PreviewWebViewTest, translationProgressFillsTheBarBetweenTenAndNinety) {
+  const test::SmallBuilding building;
+  PreviewWebView view(true, building.model);
+  const std::vector<std::pair<double, int>> cases = {{0, 10}, {1, 10}, {2, 11}, {50, 50}, {99.9, 89}, {100, 90}};
+  for (const auto& [percentage, bar] : cases) {
+    view.onTranslateProgress(percentage);
+    EXPECT_EQ(view.progressBar()->value(), bar) << percentage;
+  }
+}
+
+TEST_F(PreviewWebViewTest, aModelWithoutSurfacesIsHandedOverLikeAnyOther) {
+  const model::Model empty;
+  const auto view = viewShowing(empty, recordingPage());
+  ASSERT_TRUE(settled(*view));
+  EXPECT_EQ(view->translationCount(), 1);
+  EXPECT_FALSE(view->sceneJson().isEmpty());
+  EXPECT_EQ(sceneOnPage(*view->webView()->page()), parsed(view->sceneJson()));
+  EXPECT_TRUE(view->progressBar()->styleSheet().isEmpty());
+  EXPECT_TRUE(documentEnabled());
+}
+
+TEST_F(PreviewWebViewTest, aPageThatDoesNotAnswerGivesTheDocumentBackOnceWithARedBar) {
+  struct Case
+  {
+    const char* name;
+    // What ends the wait for the page; null when the time-out does.
+    void (*end)(PreviewWebView& view);
+  };
+  const std::vector<Case> cases = {
+    {"time-out", nullptr},
+    {"renderer died",
+     [](PreviewWebView& view) { view.onRenderProcessTerminated(QWebEnginePage::CrashedTerminationStatus, 139); }},
+    {"renderer killed", [](PreviewWebView& view) {
+       view.onRenderProcessTerminated(QWebEnginePage::KilledTerminationStatus, 9);
+     }},
+  };
+  const model::Model empty;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto view = std::make_unique<PreviewWebView>(true, empty);
+    if (c.end == nullptr) {
+      view->setCallbackTimeout(1ms);
+    }
+    QSignalSpy loaded(view->webView()->page(), &QWebEnginePage::loadFinished);
+    view->webView()->setHtml(recordingPage(kSlowInit));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->isWaitingForPage(); }, kWaitMs));
+    EXPECT_FALSE(documentEnabled());
+    if (c.end != nullptr) {
+      c.end(*view);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isWaitingForPage(); }, kWaitMs));
+    EXPECT_TRUE(documentEnabled());
+    EXPECT_EQ(view->progressBar()->value(), 100);
+    EXPECT_EQ(view->progressBar()->styleSheet(), kRed);
+
+    // Something else disables the document; the page's late answer leaves it so.
+    m_document->disable();
+    // Scripts run in order: this one's answer comes after the late one.
+    EXPECT_EQ(evaluate(*view->webView()->page(), QStringLiteral("window.calls.join(',')")).toString(),
+              QStringLiteral("init,animate,initDatGui"));
+    EXPECT_FALSE(documentEnabled());
+    EXPECT_EQ(view->progressBar()->styleSheet(), kRed);
+    m_document->enable();
+  }
+}
+
+TEST_F(PreviewWebViewTest, aViewDestroyedWhileThePageBuildsGivesTheDocumentBack) {
+  const model::Model empty;
+  auto view = viewShowing(empty, recordingPage(kSlowInit));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->isWaitingForPage(); }, kWaitMs));
+  EXPECT_FALSE(documentEnabled());
+  view.reset();
+  EXPECT_TRUE(documentEnabled());
+
+  // A view that did not disable it leaves it as it is.
+  view = std::make_unique<PreviewWebView>(true, empty);
+  m_document->disable();
+  view.reset();
+  EXPECT_FALSE(documentEnabled());
+  m_document->enable();
+}
+
+TEST_F(PreviewWebViewTest, aPageThatFailsToLoadShowsARedBarAndLeavesTheDocumentEnabled) {
+  const model::Model empty;
+  PreviewWebView view(true, empty);
+  QSignalSpy loaded(view.webView()->page(), &QWebEnginePage::loadFinished);
+  view.webView()->load(QUrl(QStringLiteral("qrc:///library/no_such_page.html")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !loaded.isEmpty() && !loaded.last().first().toBool(); }, kWaitMs));
+  EXPECT_EQ(view.progressBar()->value(), 100);
+  EXPECT_EQ(view.progressBar()->styleSheet(), kRed);
+  EXPECT_FALSE(view.isWaitingForPage());
+  EXPECT_TRUE(documentEnabled());
+}
+
+TEST_F(PreviewWebViewTest, aLoadFinishedDuringTheTranslationStartsNoSecondOne) {
+  struct Case
+  {
+    bool reloadSucceeded;
+    bool handedOver;
+  };
+  const test::SmallBuilding building;
+  for (const Case c : {Case{true, true}, Case{false, false}}) {
+    SCOPED_TRACE(c.reloadSucceeded);
+    const auto view = viewShowing(building.model, recordingPage());
+    bool reported = false;
+    QObject::connect(view->progressBar(), &QProgressBar::valueChanged, [&](int value) {
+      if (!reported && value > 10 && value < 90) {
+        reported = true;
+        view->onLoadFinished(c.reloadSucceeded);
+      }
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->progressBar()->value() == 100 && !view->isWaitingForPage(); },
+                                kWaitMs));
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(view->translationCount(), 1);
+    EXPECT_EQ(view->progressBar()->styleSheet().isEmpty(), c.handedOver);
+    EXPECT_EQ(sceneOnPage(*view->webView()->page()).isEmpty(), !c.handedOver);
+    EXPECT_TRUE(documentEnabled());
+  }
+}
+
+TEST_F(PreviewWebViewTest, theUnitChoiceIsRecordedAndLeavesTheSceneAsItIs) {
+  const test::SmallBuilding building;
+  const auto view = viewShowing(building.model, recordingPage());
+  ASSERT_TRUE(settled(*view));
+  const QString scene = view->sceneJson();
+  const QUrl shown = view->webView()->url();
+  StringStreamLogSink log;
+  log.setLogLevel(Debug);
+  log.setChannelRegex("vantora::PreviewWebView");
+  emit m_document->toggleUnitsClicked(false);
+  EXPECT_FALSE(view->isIP());
+  emit m_document->toggleUnitsClicked(true);
+  EXPECT_TRUE(view->isIP());
+  test::runQueuedCalls();
+  EXPECT_EQ(view->sceneJson(), scene);
+  EXPECT_EQ(view->webView()->url(), shown);
+  EXPECT_EQ(view->translationCount(), 1);
+  std::vector<std::string> lines;
+  for (const auto& message : log.logMessages()) {
+    lines.push_back(message.logMessage());
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{"onUnitSystemChange 0 reloading results",
+                                             "onUnitSystemChange 1 reloading results"}));
+}
+
+TEST_F(PreviewWebViewTest, withoutADocumentThePreviewStillWorksAndSaysSo) {
+  m_document.reset();
+  closeDocument();
+  const test::AssertionLog assertions;
+  const test::SmallBuilding building;
+  const auto view = viewShowing(building.model, recordingPage());
+  EXPECT_EQ(assertions.expressions(), std::vector<std::string>{"m_document"});
+  ASSERT_TRUE(settled(*view));
+  EXPECT_EQ(sceneOnPage(*view->webView()->page()), parsed(view->sceneJson()));
+}
+
+TEST_F(PreviewWebViewTest, theViewShowsThePreviewPageWithABarAndARefreshButton) {
+  const model::Model empty;
+  PreviewWebView view(true, empty);
+  EXPECT_EQ(view.webView()->page()->requestedUrl(), QUrl(QStringLiteral("qrc:///library/geometry_preview.html")));
+  EXPECT_EQ(view.webView()->contextMenuPolicy(), Qt::NoContextMenu);
+  EXPECT_EQ(view.progressBar()->minimum(), 0);
+  EXPECT_EQ(view.progressBar()->maximum(), 100);
+  EXPECT_EQ(view.progressBar()->value(), 0);
+  EXPECT_FALSE(view.progressBar()->isTextVisible());
+  EXPECT_EQ(view.refreshButton()->text(), QStringLiteral("Refresh"));
+  EXPECT_TRUE(view.sceneJson().isEmpty());
+  EXPECT_EQ(view.translationCount(), 0);
+}
+
+}  // namespace
