@@ -79,8 +79,9 @@ Model plantModel() {
   SolarCollectorFlatPlatePhotovoltaicThermal unrated(model);
   unrated.setName("Unrated PVT");
   EXPECT_TRUE(unrated.setSurface(panel));
+  // Its performance object cannot leave while the collector stays, so it is written.
   auto unratedPerformance = unrated.solarCollectorPerformance();
-  unratedPerformance.remove();
+  EXPECT_TRUE(unratedPerformance.remove().empty());
   EXPECT_TRUE(service.addSupplyBranchForComponent(unrated));
   TemperingValve valve(model);
   valve.setName("Valve");
@@ -194,9 +195,9 @@ TEST(PlantComponentsTranslation, writesEachComponentWholeBetweenItsNodes) {
   ASSERT_TRUE(pvt);
   EXPECT_FALSE(fieldOf(*pvt, "Water Inlet Node Name").empty());
   EXPECT_NE(fieldOf(*pvt, "Water Inlet Node Name"), fieldOf(*pvt, "Water Outlet Node Name"));
-  // A collector without a surface or performance object is named among the
-  // warnings, and no branch names it.
-  for (const std::string leftOut : {"Bare PVT", "Unrated PVT"}) {
+  EXPECT_TRUE(engine.getObjectByTypeAndName(T(T::SolarCollector_FlatPlate_PhotovoltaicThermal), "Unrated PVT"));
+  // A collector without a surface is named among the warnings, and no branch names it.
+  for (const std::string leftOut : {"Bare PVT"}) {
     EXPECT_FALSE(engine.getObjectByTypeAndName(T(T::SolarCollector_FlatPlate_PhotovoltaicThermal), leftOut));
     EXPECT_NE(textOf(forward.warnings()).find(leftOut), std::string::npos) << textOf(forward.warnings());
     for (const auto& branch : engine.getObjectsByType(T(T::Branch))) {
