@@ -17,6 +17,7 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
+#include <vantora_lib/geometry/SceneSchemeHandler.hpp>
 
 #include <roriruveru/model/ThreeJSForwardTranslator.hpp>
 
@@ -95,6 +96,7 @@ bool waitFor(Sender* sender, Signal signal, Done done) {
 
 void BM_HandOverToPage(benchmark::State& state) {
   const QString& scene = largeScene();
+  const QByteArray sceneBytes = scene.toUtf8();
   bool drawn = false;
   for (auto _ : state) {
     state.PauseTiming();
@@ -102,6 +104,7 @@ void BM_HandOverToPage(benchmark::State& state) {
     view.resize(1400, 900);
     auto* page = new VTWebEnginePage(&view);
     view.setPage(page);
+    SceneSchemeHandler* scenes = SceneSchemeHandler::of(page->profile());
     bool loaded = false;
     QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
     view.load(QUrl(QString::fromLatin1(PreviewWebView::pageUrl)));
@@ -114,7 +117,8 @@ void BM_HandOverToPage(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
-    page->runJavaScript(PreviewWebView::handOverScript(scene), [&](const QVariant& result) {
+    const QString id = scenes->offer(sceneBytes);
+    page->runJavaScript(PreviewWebView::handOverScript(id), [&](const QVariant& result) {
       drawn = result.toBool();
       loop.quit();
     });
