@@ -2,6 +2,8 @@
 // (60,000 surfaces):
 //   BM_HandOverToPage   from the hand-over of the scene to the page's answer
 //                       (scene built and first frame drawn); target under 2 s;
+//   BM_HandOverSteps    the same, split into the page's read, parse, build
+//                       and first frame;
 //   BM_WholePreview     the whole path of a new preview: page load,
 //                       translation, hand-over and answer, with each part.
 // The page draws only where WebGL is; run it under a display with software GL
@@ -17,6 +19,7 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
+#include <vantora_lib/geometry/SceneSchemeHandler.hpp>
 
 #include <roriruveru/model/ThreeJSForwardTranslator.hpp>
 
@@ -95,6 +98,7 @@ bool waitFor(Sender* sender, Signal signal, Done done) {
 
 void BM_HandOverToPage(benchmark::State& state) {
   const QString& scene = largeScene();
+  const QByteArray sceneBytes = scene.toUtf8();
   bool drawn = false;
   for (auto _ : state) {
     state.PauseTiming();
@@ -102,6 +106,7 @@ void BM_HandOverToPage(benchmark::State& state) {
     view.resize(1400, 900);
     auto* page = new VTWebEnginePage(&view);
     view.setPage(page);
+    SceneSchemeHandler* scenes = SceneSchemeHandler::of(page->profile());
     bool loaded = false;
     QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
     view.load(QUrl(QString::fromLatin1(PreviewWebView::pageUrl)));
@@ -114,7 +119,8 @@ void BM_HandOverToPage(benchmark::State& state) {
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
-    page->runJavaScript(PreviewWebView::handOverScript(scene), [&](const QVariant& result) {
+    const QString id = scenes->offer(sceneBytes);
+    page->runJavaScript(PreviewWebView::handOverScript(id), [&](const QVariant& result) {
       drawn = result.toBool();
       loop.quit();
     });
@@ -125,6 +131,66 @@ void BM_HandOverToPage(benchmark::State& state) {
   state.SetLabel(drawn ? "drawn with WebGL" : "no WebGL: the page showed its message");
 }
 BENCHMARK(BM_HandOverToPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The hand-over's steps inside the page: reading the scene from the scheme,
+// parsing it, building the page (init) and drawing the first frame with the
+// panel (animate, initDatGui). Milliseconds from the page's own clock.
+void BM_HandOverSteps(benchmark::State& state) {
+  const QByteArray sceneBytes = largeScene().toUtf8();
+  QList<double> sums(4, 0.0);
+  for (auto _ : state) {
+    state.PauseTiming();
+    QWebEngineView view;
+    view.resize(1400, 900);
+    auto* page = new VTWebEnginePage(&view);
+    view.setPage(page);
+    SceneSchemeHandler* scenes = SceneSchemeHandler::of(page->profile());
+    bool loaded = false;
+    QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
+    view.load(QUrl(QString::fromLatin1(PreviewWebView::pageUrl)));
+    if (!waitFor(page, &QWebEnginePage::loadFinished, [&] { return loaded; })) {
+      state.SkipWithError("the preview page did not load");
+      return;
+    }
+    state.ResumeTiming();
+    const QString url = SceneSchemeHandler::urlOf(scenes->offer(sceneBytes)).toString();
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QVariantList steps;
+    page->runJavaScript(QStringLiteral("(function () {"
+                                       "  const t0 = performance.now();"
+                                       "  const request = new XMLHttpRequest();"
+                                       "  request.open('GET', '%1', false);"
+                                       "  request.send();"
+                                       "  const text = request.responseText;"
+                                       "  const t1 = performance.now();"
+                                       "  const scene = JSON.parse(text);"
+                                       "  const t2 = performance.now();"
+                                       "  init(scene);"
+                                       "  const t3 = performance.now();"
+                                       "  animate(); initDatGui();"
+                                       "  const t4 = performance.now();"
+                                       "  return [t1 - t0, t2 - t1, t3 - t2, t4 - t3];"
+                                       "})()")
+                          .arg(url),
+                        [&](const QVariant& result) {
+                          steps = result.toList();
+                          loop.quit();
+                        });
+    loop.exec();
+    state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
+    for (qsizetype i = 0; i < sums.size() && i < steps.size(); ++i) {
+      sums[i] += steps[i].toDouble();
+    }
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["read_ms"] = sums[0] / runs;
+  state.counters["parse_ms"] = sums[1] / runs;
+  state.counters["init_ms"] = sums[2] / runs;
+  state.counters["first_frame_ms"] = sums[3] / runs;
+}
+BENCHMARK(BM_HandOverSteps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_WholePreview(benchmark::State& state) {
   ensureDocument();

@@ -1,5 +1,7 @@
 #include "PreviewWebView.hpp"
 
+#include "SceneSchemeHandler.hpp"
+
 #include <shared_gui_components/ProgressBarWithError.hpp>
 #include <shared_gui_components/VTWebEnginePage.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
@@ -15,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebEngineView>
@@ -28,53 +31,31 @@ namespace {
 
   constexpr const char* kChannel = "vantora::PreviewWebView";
 
-  void appendEscaped(QString& out, QChar c) {
-    static const char* const hex = "0123456789abcdef";
-    const char16_t u = c.unicode();
-    switch (u) {
-      case u'"':
-        out += QLatin1String("\\\"");
-        return;
-      case u'\\':
-        out += QLatin1String("\\\\");
-        return;
-      case u'\n':
-        out += QLatin1String("\\n");
-        return;
-      case u'\r':
-        out += QLatin1String("\\r");
-        return;
-      case u'\t':
-        out += QLatin1String("\\t");
-        return;
-      default:
-        break;
-    }
-    // Control characters, and the two separators that older script engines
-    // take for line ends inside a literal.
-    if (u < 0x20 || u == 0x2028 || u == 0x2029) {
-      out += QLatin1String("\\u");
-      for (int shift = 12; shift >= 0; shift -= 4) {
-        out += QLatin1Char(hex[(u >> shift) & 0xf]);
-      }
-      return;
-    }
-    out += c;
-  }
-
 }  // namespace
 
 const char* const PreviewWebView::pageUrl = "qrc:///library/geometry_preview.html";
 
-QString PreviewWebView::handOverScript(const QString& sceneJson) {
-  QString script;
-  script.reserve(sceneJson.size() + sceneJson.size() / 8 + 64);
-  script += QLatin1String("init(JSON.parse(\"");
-  for (const QChar c : sceneJson) {
-    appendEscaped(script, c);
-  }
-  script += QLatin1String("\"));\n animate();\n initDatGui();");
-  return script;
+QString PreviewWebView::handOverScript(const QString& sceneId) {
+  // Ids are hex digits; anything else never reaches the script.
+  static const QRegularExpression hexDigits(QStringLiteral("^[0-9a-f]{1,64}$"));
+  const QString url =
+    SceneSchemeHandler::urlOf(hexDigits.match(sceneId).hasMatch() ? sceneId : QString()).toString();
+  // A synchronous read keeps the whole hand-over one script, answered once
+  // the scene is drawn; a scene that cannot be read reaches init as null.
+  return QStringLiteral(
+           "init((function () {\n"
+           "  try {\n"
+           "    const request = new XMLHttpRequest();\n"
+           "    request.open('GET', '%1', false);\n"
+           "    request.send();\n"
+           "    if (request.status === 200) return JSON.parse(request.responseText);\n"
+           "    console.error('The scene could not be read: ' + request.status);\n"
+           "  } catch (e) {\n"
+           "    console.error('The scene could not be read: ' + (e && e.message));\n"
+           "  }\n"
+           "  return null;\n"
+           "})());\n animate();\n initDatGui();")
+    .arg(url);
 }
 
 PreviewWebView::PreviewWebView(bool isIP, const model::Model& model, QWidget* parent)
@@ -105,6 +86,7 @@ PreviewWebView::PreviewWebView(bool isIP, const model::Model& model, QWidget* pa
   m_webView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   auto* page = new VTWebEnginePage(m_webView);
   m_webView->setPage(page);
+  m_sceneHandler = SceneSchemeHandler::of(page->profile());
   mainLayout->addWidget(m_webView, 1);
 
   m_callbackTimer.setSingleShot(true);
@@ -128,6 +110,7 @@ PreviewWebView::~PreviewWebView() {
   m_callbackTimer.stop();
   delete m_webView;
   m_webView = nullptr;
+  withdrawScene();
   enableDocument();
 }
 
@@ -193,7 +176,7 @@ bool PreviewWebView::translate() {
   }
   m_translating = false;
   const std::string json = scene.toJSON(false);
-  m_sceneJson = QString::fromUtf8(json.data(), static_cast<qsizetype>(json.size()));
+  m_sceneJson = QByteArray(json.data(), static_cast<qsizetype>(json.size()));
   return true;
 }
 
@@ -202,8 +185,10 @@ void PreviewWebView::handOver() {
   const unsigned handOver = ++m_lastHandOver;
   m_pendingHandOver = handOver;
   m_callbackTimer.start();
+  withdrawScene();
+  m_sceneId = m_sceneHandler->offer(m_sceneJson);
   const QPointer<PreviewWebView> self(this);
-  m_webView->page()->runJavaScript(handOverScript(m_sceneJson), [self, handOver](const QVariant& result) {
+  m_webView->page()->runJavaScript(handOverScript(m_sceneId), [self, handOver](const QVariant& result) {
     if (self) {
       self->answered(handOver, result);
     }
@@ -224,6 +209,7 @@ void PreviewWebView::onTranslateProgress(double percentage) {
 
 void PreviewWebView::onJavaScriptFinished(const QVariant& /*result*/) {
   m_pendingHandOver = 0;
+  withdrawScene();
   m_callbackTimer.stop();
   enableDocument();
   m_progressBar->setValue(100);
@@ -244,10 +230,18 @@ void PreviewWebView::onCallbackTimeout() {
 
 void PreviewWebView::fail() {
   m_pendingHandOver = 0;
+  withdrawScene();
   m_callbackTimer.stop();
   m_progressBar->setValue(100);
   m_progressBar->setError(true);
   enableDocument();
+}
+
+void PreviewWebView::withdrawScene() {
+  if (m_sceneHandler != nullptr && !m_sceneId.isEmpty()) {
+    m_sceneHandler->withdraw(m_sceneId);
+  }
+  m_sceneId.clear();
 }
 
 void PreviewWebView::disableDocument() {

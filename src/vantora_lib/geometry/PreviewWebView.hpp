@@ -10,6 +10,8 @@
 
 #include <roriruveru/model/Model.hpp>
 
+#include <QByteArray>
+#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <QWebEnginePage>
@@ -25,6 +27,7 @@ class QWebEngineView;
 namespace vantora {
 
 class ProgressBarWithError;
+class SceneSchemeHandler;
 class VTDocument;
 
 class PreviewWebView : public QWidget
@@ -41,16 +44,20 @@ class PreviewWebView : public QWidget
   // given back to the modeller.
   static constexpr std::chrono::milliseconds defaultCallbackTimeout{120000};
 
-  // The script that hands `sceneJson` to the page. The scene travels as a
-  // string literal that the page parses as JSON, so that no name or text in
-  // the model can run as script.
-  static QString handOverScript(const QString& sceneJson);
+  // The script that hands the scene offered under `sceneId` (see
+  // SceneSchemeHandler) to the page: the page reads it and parses it as
+  // JSON, so that no name or text in the model can run as script, and a
+  // large scene costs no script compilation.
+  static QString handOverScript(const QString& sceneId);
 
   void setCallbackTimeout(std::chrono::milliseconds timeout);
 
   bool isIP() const { return m_isIP; }
   // Empty until the first translation.
-  const QString& sceneJson() const { return m_sceneJson; }
+  QString sceneJson() const { return QString::fromUtf8(m_sceneJson); }
+  // The id the scene is offered under until the page reads it; empty when
+  // none is.
+  const QString& offeredSceneId() const { return m_sceneId; }
   // How many times this view translated its model.
   int translationCount() const { return m_translationCount; }
   // Whether the page is building its scene with the document disabled.
@@ -80,6 +87,7 @@ class PreviewWebView : public QWidget
   void fail();
   void disableDocument();
   void enableDocument();
+  void withdrawScene();
 
   bool m_isIP;
   model::Model m_model;
@@ -88,7 +96,10 @@ class PreviewWebView : public QWidget
   ProgressBarWithError* m_progressBar = nullptr;
   QPushButton* m_refreshButton = nullptr;
   QWebEngineView* m_webView = nullptr;
-  QString m_sceneJson;
+  // UTF-8, shared with the scheme handler while offered.
+  QByteArray m_sceneJson;
+  QString m_sceneId;
+  QPointer<SceneSchemeHandler> m_sceneHandler;
   int m_translationCount = 0;
   bool m_translating = false;
   // A load that finished while the translation ran, and whether it succeeded.

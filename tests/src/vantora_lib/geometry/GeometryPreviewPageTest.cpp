@@ -8,6 +8,7 @@
 
 #include <shared_gui_components/VTWebEnginePage.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
+#include <vantora_lib/geometry/SceneSchemeHandler.hpp>
 
 #include <roriruveru/model/ThreeJSForwardTranslator.hpp>
 
@@ -51,6 +52,12 @@ QVariant evaluate(QWebEnginePage& page, const QString& script) {
   page.runJavaScript(script, [result](const QVariant& value) { *result = {true, value}; });
   EXPECT_TRUE(QTest::qWaitFor([&] { return result->first; }, kWaitMs)) << "the page did not answer";
   return result->second;
+}
+
+// Hands `sceneJson` to the page the way the preview does; the page's answer.
+QVariant handOver(QWebEnginePage& page, const QString& sceneJson) {
+  const QString id = SceneSchemeHandler::of(page.profile())->offer(sceneJson.toUtf8());
+  return evaluate(page, PreviewWebView::handOverScript(id));
 }
 
 QJsonObject evaluateObject(QWebEnginePage& page, const QString& expression) {
@@ -126,6 +133,7 @@ class GeometryPreviewPageTest : public ::testing::Test
   void SetUp() override {
     m_view = std::make_unique<QWebEngineView>();
     m_page = new RecordingPage(m_view.get());
+    SceneSchemeHandler::of(m_page->profile());
     m_view->setPage(m_page);
     m_view->resize(1000, 700);
   }
@@ -171,7 +179,7 @@ TEST_F(GeometryPreviewPageTest, thePageBuildsEveryKindOfSceneOrSaysWhyItCannot) 
       ASSERT_TRUE(drawn) << "software GL was expected";
     }
     // The hand-over's answer is what initDatGui returns.
-    EXPECT_EQ(evaluate(*m_page, PreviewWebView::handOverScript(c.scene)).toBool(), drawn);
+    EXPECT_EQ(handOver(*m_page, c.scene).toBool(), drawn);
     const QJsonObject state = evaluateObject(
       *m_page, QStringLiteral("{ canvases: document.querySelectorAll('body > canvas').length,"
                               "  message: document.getElementById('message').textContent,"
@@ -203,7 +211,7 @@ TEST_F(GeometryPreviewPageTest, theDataModeColoursByTheResultsWithoutAnError) {
   if (!webGL()) {
     GTEST_SKIP() << "no WebGL on this platform; the drawing path runs under a display";
   }
-  ASSERT_TRUE(evaluate(*m_page, PreviewWebView::handOverScript(sceneWithResults())).toBool());
+  ASSERT_TRUE(handOver(*m_page, sceneWithResults()).toBool());
   const QJsonObject state = evaluateObject(
     *m_page, QStringLiteral("(() => {"
                             "  const select = document.querySelector('.dg select');"
@@ -229,7 +237,7 @@ TEST_F(GeometryPreviewPageTest, storedSettingsThatDoNotReadFallBackToTheirDefaul
   if (!webGL()) {
     GTEST_SKIP() << "no WebGL on this platform; the drawing path runs under a display";
   }
-  ASSERT_TRUE(evaluate(*m_page, PreviewWebView::handOverScript(sceneOf(model::Model()))).toBool());
+  ASSERT_TRUE(handOver(*m_page, sceneOf(model::Model())).toBool());
   const QJsonObject stored = evaluateObject(
     *m_page, QStringLiteral("{ cycleSpeed: localStorage.getItem('cycleSpeed'),"
                             "  colorScheme: localStorage.getItem('colorScheme'),"

@@ -12,6 +12,7 @@
 #include <shared_gui_components/ProgressBarWithError.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
+#include <vantora_lib/geometry/SceneSchemeHandler.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/model/ThreeJSForwardTranslator.hpp>
@@ -134,6 +135,7 @@ TEST(PreviewHandOverScript, theSceneReachesThePageAsDataWhateverItsNamesHold) {
     QStringLiteral("${window.injected = 1}"),
   };
   QWebEnginePage page;
+  SceneSchemeHandler* scenes = SceneSchemeHandler::of(page.profile());
   QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
   page.setHtml(recordingPage());
   ASSERT_TRUE(loaded.wait(kWaitMs));
@@ -144,12 +146,70 @@ TEST(PreviewHandOverScript, theSceneReachesThePageAsDataWhateverItsNamesHold) {
                             {"object", QJsonObject{{"children", QJsonArray{object}}}}};
     const QString json = QString::fromUtf8(QJsonDocument(scene).toJson(QJsonDocument::Compact));
     evaluate(page, QStringLiteral("window.calls = []; window.scene = undefined;"));
-    evaluate(page, PreviewWebView::handOverScript(json));
+    const QString id = scenes->offer(json.toUtf8());
+    const QString script = PreviewWebView::handOverScript(id);
+    EXPECT_FALSE(script.contains(QStringLiteral("Plain")));
+    evaluate(page, script);
     EXPECT_EQ(sceneOnPage(page), scene);
     EXPECT_EQ(evaluate(page, QStringLiteral("window.calls.join(',')")).toString(),
               QStringLiteral("init,animate,initDatGui"));
     EXPECT_EQ(evaluate(page, QStringLiteral("typeof window.injected")).toString(), QStringLiteral("undefined"));
   }
+}
+
+TEST(SceneSchemeHandler, servesAnOfferedSceneOnceAndRefusesEveryOtherRequest) {
+  QWebEnginePage page;
+  SceneSchemeHandler* scenes = SceneSchemeHandler::of(page.profile());
+  EXPECT_EQ(SceneSchemeHandler::of(page.profile()), scenes);
+  QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
+  page.setHtml(recordingPage());
+  ASSERT_TRUE(loaded.wait(kWaitMs));
+  // The page's read of `url`: "200 <body>", or "failed".
+  const auto read = [&](const QString& url) {
+    return evaluate(page, QStringLiteral("(function () { try { const r = new XMLHttpRequest();"
+                                         " r.open('GET', '%1', false); r.send(); return r.status + ' ' + r.responseText;"
+                                         " } catch (e) { return 'failed'; } })()")
+                            .arg(url))
+      .toString();
+  };
+  const QByteArray json = QByteArrayLiteral("{\"name\":\"Zon\xc3\xa9\"}");
+  const QString first = scenes->offer(json);
+  const QString second = scenes->offer(json);
+  const QString withdrawn = scenes->offer(json);
+  scenes->withdraw(withdrawn);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first.size(), 32);
+  EXPECT_TRUE(scenes->isOffered(first));
+
+  struct Case
+  {
+    const char* name;
+    QString url;
+    QString expected;
+  };
+  const QString served = QStringLiteral("200 ") + QString::fromUtf8(json);
+  const QString other = SceneSchemeHandler::urlOf(second).toString().replace(QStringLiteral("//preview/"),
+                                                                               QStringLiteral("//elsewhere/"));
+  const std::vector<Case> cases = {
+    {"offered", SceneSchemeHandler::urlOf(first).toString(), served},
+    {"read already", SceneSchemeHandler::urlOf(first).toString(), QStringLiteral("failed")},
+    {"withdrawn", SceneSchemeHandler::urlOf(withdrawn).toString(), QStringLiteral("failed")},
+    {"never offered", SceneSchemeHandler::urlOf(QStringLiteral("0123456789abcdef0123456789abcdef")).toString(),
+     QStringLiteral("failed")},
+    {"another host", other, QStringLiteral("failed")},
+    {"no id", SceneSchemeHandler::urlOf(QString()).toString(), QStringLiteral("failed")},
+    {"the other offer, still there", SceneSchemeHandler::urlOf(second).toString(), served},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(read(c.url), c.expected);
+  }
+  EXPECT_FALSE(scenes->isOffered(first));
+  EXPECT_FALSE(scenes->isOffered(second));
+
+  // Only ids of hex digits reach the hand-over script.
+  EXPECT_FALSE(PreviewWebView::handOverScript(QStringLiteral("x'); window.injected = 1; ('")).contains(
+    QStringLiteral("injected")));
 }
 
 TEST_F(PreviewWebViewTest, translatesOnceAndDisablesTheDocumentUntilThePageAnswers) {
@@ -171,6 +231,8 @@ TEST_F(PreviewWebViewTest, translatesOnceAndDisablesTheDocumentUntilThePageAnswe
   EXPECT_TRUE(documentEnabled());
   EXPECT_TRUE(view->progressBar()->styleSheet().isEmpty());
   EXPECT_EQ(view->translationCount(), 1);
+  // The page has read its scene; nothing stays offered.
+  EXPECT_TRUE(view->offeredSceneId().isEmpty());
 
   // 10 when the page is there, the translation's share up to 90, 100 once answered.
   ASSERT_GE(moment.barValues.size(), 3U);
@@ -248,11 +310,16 @@ TEST_F(PreviewWebViewTest, aPageThatDoesNotAnswerGivesTheDocumentBackOnceWithARe
     view->webView()->setHtml(recordingPage(kSlowInit));
     ASSERT_TRUE(QTest::qWaitFor([&] { return view->isWaitingForPage(); }, kWaitMs));
     EXPECT_FALSE(documentEnabled());
+    const QString offered = view->offeredSceneId();
+    EXPECT_FALSE(offered.isEmpty());
     if (c.end != nullptr) {
       c.end(*view);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isWaitingForPage(); }, kWaitMs));
     EXPECT_TRUE(documentEnabled());
+    // A page that failed reads no scene later.
+    EXPECT_TRUE(view->offeredSceneId().isEmpty());
+    EXPECT_FALSE(SceneSchemeHandler::of(view->webView()->page()->profile())->isOffered(offered));
     EXPECT_EQ(view->progressBar()->value(), 100);
     EXPECT_EQ(view->progressBar()->styleSheet(), kRed);
 
@@ -272,8 +339,11 @@ TEST_F(PreviewWebViewTest, aViewDestroyedWhileThePageBuildsGivesTheDocumentBack)
   auto view = viewShowing(empty, recordingPage(kSlowInit));
   ASSERT_TRUE(QTest::qWaitFor([&] { return view->isWaitingForPage(); }, kWaitMs));
   EXPECT_FALSE(documentEnabled());
+  SceneSchemeHandler* scenes = SceneSchemeHandler::of(view->webView()->page()->profile());
+  const QString offered = view->offeredSceneId();
   view.reset();
   EXPECT_TRUE(documentEnabled());
+  EXPECT_FALSE(scenes->isOffered(offered));
 
   // A view that did not disable it leaves it as it is.
   view = std::make_unique<PreviewWebView>(true, empty);
