@@ -74,7 +74,8 @@ namespace {
   }
 
   std::unique_ptr<MainTabController> siteTab(const MainTabRow& /*row*/, const MainTabContext& context) {
-    return std::make_unique<LocationTabController>(context.isIP, context.model, context.modelTempDir);
+    return std::make_unique<LocationTabController>(context.isIP, context.model, context.modelTempDir,
+                                                   context.viewParent);
   }
 
   std::unique_ptr<MainTabController> variablesTab(const MainTabRow& /*row*/, const MainTabContext& context) {

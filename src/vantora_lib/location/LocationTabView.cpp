@@ -87,8 +87,9 @@ QString LocationView::weatherDataUrl() {
   return QStringLiteral("https://energyplus.net/weather");
 }
 
-LocationView::LocationView(bool isIP, const model::Model& model, const QString& modelTempDir)
-  : m_model(model),
+LocationView::LocationView(bool isIP, const model::Model& model, const QString& modelTempDir, QWidget* parent)
+  : QWidget(parent),
+    m_model(model),
     m_site(model.getUniqueModelObject<model::Site>()),
     m_yearDescription(model.getUniqueModelObject<model::YearDescription>()),
     m_modelTempDir(modelTempDir),
@@ -112,7 +113,9 @@ LocationView::LocationView(bool isIP, const model::Model& model, const QString& 
   scrollArea->setBackgroundRole(QPalette::NoRole);
   mainLayout->addWidget(scrollArea);
 
-  auto* scrollWidget = new QWidget();
+  // Built where it is shown, like the rest of the page, so that the grid's
+  // combo boxes are styled once.
+  auto* scrollWidget = new QWidget(scrollArea->viewport());
   scrollWidget->setObjectName(QStringLiteral("ScrollWidget"));
   scrollWidget->setStyleSheet(QStringLiteral("QWidget#ScrollWidget { background: transparent; }"));
   auto* scrollLayout = new QVBoxLayout(scrollWidget);
@@ -199,7 +202,8 @@ LocationView::LocationView(bool isIP, const model::Model& model, const QString& 
   ashraeLabel->setObjectName(QStringLiteral("StandardsInfo"));
   climateGrid->addWidget(ashraeLabel, 0, 0);
   m_ashraeClimateZone =
-    climateZoneChoice(model::ClimateZones::ashraeInstitutionName(), model::ClimateZones::ashraeDefaultYear());
+    climateZoneChoice(model::ClimateZones::ashraeInstitutionName(), model::ClimateZones::ashraeDefaultYear(),
+                      scrollWidget);
   m_ashraeClimateZone->setObjectName(QStringLiteral("AshraeClimateZone"));
   climateGrid->addWidget(m_ashraeClimateZone, 0, 1);
   connect(m_ashraeClimateZone, &QComboBox::currentTextChanged, this, &LocationView::onASHRAEClimateZoneChanged);
@@ -208,7 +212,7 @@ LocationView::LocationView(bool isIP, const model::Model& model, const QString& 
   cecLabel->setObjectName(QStringLiteral("StandardsInfo"));
   climateGrid->addWidget(cecLabel, 1, 0);
   m_cecClimateZone =
-    climateZoneChoice(model::ClimateZones::cecInstitutionName(), model::ClimateZones::cecDefaultYear());
+    climateZoneChoice(model::ClimateZones::cecInstitutionName(), model::ClimateZones::cecDefaultYear(), scrollWidget);
   m_cecClimateZone->setObjectName(QStringLiteral("CecClimateZone"));
   climateGrid->addWidget(m_cecClimateZone, 1, 1);
   connect(m_cecClimateZone, &QComboBox::currentTextChanged, this, &LocationView::onCECClimateZoneChanged);
@@ -223,7 +227,7 @@ LocationView::LocationView(bool isIP, const model::Model& model, const QString& 
   hLine->setFrameShape(QFrame::HLine);
   hLine->setFrameShadow(QFrame::Sunken);
 
-  m_yearSettingsWidget = new YearSettingsWidget(m_model);
+  m_yearSettingsWidget = new YearSettingsWidget(m_model, scrollWidget);
   yearColumn->addWidget(m_yearSettingsWidget);
   connect(m_yearSettingsWidget, &YearSettingsWidget::calendarYearSelected, this, &LocationView::setCalendarYear);
   connect(m_yearSettingsWidget, &YearSettingsWidget::firstDayofYearSelected, this, &LocationView::setFirstDayofYear);
@@ -257,7 +261,7 @@ LocationView::LocationView(bool isIP, const model::Model& model, const QString& 
   designDaysRow->addStretch();
   scrollLayout->addLayout(designDaysRow);
 
-  m_designDaysGridView = new DesignDayGridView(m_isIP, m_model, parentWidget());
+  m_designDaysGridView = new DesignDayGridView(m_isIP, m_model, scrollWidget);
   connect(this, &LocationView::toggleUnitsClicked, this, &LocationView::toggleUnits);
   connect(this, &LocationView::toggleUnitsClicked, m_designDaysGridView, &DesignDayGridView::toggleUnitsClicked);
   scrollLayout->addWidget(m_designDaysGridView, 1, Qt::AlignTop);
@@ -293,8 +297,8 @@ LocationView::~LocationView() {
   settings.setValue(kLastDdyKey, m_lastDdyPathOpened);
 }
 
-QComboBox* LocationView::climateZoneChoice(const std::string& institution, unsigned year) {
-  auto* choice = new QComboBox();
+QComboBox* LocationView::climateZoneChoice(const std::string& institution, unsigned year, QWidget* parent) {
+  auto* choice = new QComboBox(parent);
   choice->setFixedWidth(200);
   choice->addItem(QString());
   for (const auto& value : model::ClimateZones::validClimateZoneValues(institution, year)) {
@@ -699,8 +703,9 @@ void LocationView::checkNumDesignDays() {
   }
 }
 
-LocationTabController::LocationTabController(bool isIP, const model::Model& model, const QString& modelTempDir)
-  : MainTabController(new LocationTabView(model, modelTempDir)),
+LocationTabController::LocationTabController(bool isIP, const model::Model& model, const QString& modelTempDir,
+                                             QWidget* viewParent)
+  : MainTabController(new LocationTabView(model, modelTempDir, viewParent)),
     m_modelTempDir(modelTempDir),
     m_model(model),
     m_isIP(isIP) {
@@ -709,7 +714,7 @@ LocationTabController::LocationTabController(bool isIP, const model::Model& mode
   mainTabView()->addSubTab(tr("Utility Bills"), 2);
   // Shown at once, though no choice was made yet: the document's choice of
   // the remembered sub-tab, the first one included, builds a page anew.
-  auto* locationView = new LocationView(m_isIP, m_model, m_modelTempDir);
+  auto* locationView = new LocationView(m_isIP, m_model, m_modelTempDir, mainTabView()->contentParent());
   connect(this, &MainTabController::toggleUnitsClicked, locationView, &LocationView::toggleUnitsClicked);
   m_currentView = locationView;
   mainTabView()->setSubTabView(locationView);
@@ -746,22 +751,24 @@ void LocationTabController::setSubTab(int index) {
   }
   m_currentIndex = index;
   releaseCurrentPage();
+  // Built in place, so that it is styled once.
+  QWidget* parent = mainTabView()->contentParent();
   switch (index) {
     case 0: {
-      auto* locationView = new LocationView(m_isIP, m_model, m_modelTempDir);
+      auto* locationView = new LocationView(m_isIP, m_model, m_modelTempDir, parent);
       connect(this, &MainTabController::toggleUnitsClicked, locationView, &LocationView::toggleUnitsClicked);
       m_currentView = locationView;
       break;
     }
     case 1:
-      m_currentView = new LifeCycleCostsView(m_model);
+      m_currentView = new LifeCycleCostsView(m_model, parent);
       break;
     case 2:
       if (runPeriodDates(m_model)) {
         m_utilityBillsController = std::make_unique<UtilityBillsController>(m_model);
         m_currentView = m_utilityBillsController->subTabView();
       } else {
-        auto* notice = new QLabel();
+        auto* notice = new QLabel(parent);
         notice->setPixmap(QPixmap(QStringLiteral(":/images/utility_calibration_warning.png")));
         notice->setAlignment(Qt::AlignCenter);
         m_currentView = notice;

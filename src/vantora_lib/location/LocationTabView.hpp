@@ -51,7 +51,7 @@ class LocationView : public QWidget
   Q_OBJECT
 
  public:
-  LocationView(bool isIP, const model::Model& model, const QString& modelTempDir);
+  LocationView(bool isIP, const model::Model& model, const QString& modelTempDir, QWidget* parent = nullptr);
   ~LocationView() override;
 
   virtual bool supportsMultipleObjectSelection() const { return true; }
@@ -99,7 +99,7 @@ class LocationView : public QWidget
   bool weatherFileFound(const model::WeatherFile& weatherFile) const;
   void updateSiteInfo();
   void clearSiteInfo();
-  QComboBox* climateZoneChoice(const std::string& institution, unsigned year);
+  QComboBox* climateZoneChoice(const std::string& institution, unsigned year, QWidget* parent);
 
   model::Model m_model;
   std::optional<model::Site> m_site;
@@ -130,7 +130,9 @@ class LocationTabController : public MainTabController
   Q_OBJECT
 
  public:
-  LocationTabController(bool isIP, const model::Model& model, const QString& modelTempDir);
+  // The tab's view is built under `viewParent`, when given.
+  LocationTabController(bool isIP, const model::Model& model, const QString& modelTempDir,
+                        QWidget* viewParent = nullptr);
   ~LocationTabController() override;
 
   // The page shown: a LocationView, a LifeCycleCostsView, the utility-bills

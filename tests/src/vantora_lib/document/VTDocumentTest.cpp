@@ -267,12 +267,11 @@ TEST_F(VTDocumentTest, eachTabIsBuiltWhereItIsShown) {
     // is the placeholders' notice, which carries a style sheet of its own.
     bool pageInPlace;
   };
-  // Site's controller still builds its view on its own.
   const Case cases[] = {{SCHEDULES, false},       {CONSTRUCTIONS, false},   {LOADS, true},
                         {SPACE_TYPES, true},      {GEOMETRY, false},        {FACILITY, true},
                         {SPACES, true},           {THERMAL_ZONES, true},    {HVAC_SYSTEMS, false},
                         {OUTPUT_VARIABLES, true}, {SIMULATION_SETTINGS, true}, {MEASURES, false},
-                        {RUN_SIMULATION, true},   {RESULTS_SUMMARY, false}};
+                        {RUN_SIMULATION, true},   {RESULTS_SUMMARY, false}, {SITE, true}};
   const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "p.vtm"));
   QWidget* viewParent = document->mainWindow()->verticalTabWidget()->viewParent();
   for (const Case& c : cases) {

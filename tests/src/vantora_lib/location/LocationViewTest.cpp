@@ -3,10 +3,12 @@
 // weather-data link. Built directly, with scripted dialogs and weather files
 // the tests write themselves.
 
+#include "common/StyleChangeCounter.hpp"
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 #include "sdk/utilities/filetypes/EpwFixture.hpp"
 
+#include <vantora_lib/location/DesignDayGridView.hpp>
 #include <vantora_lib/location/LocationTabView.hpp>
 
 #include <model_editor/Conversions.hpp>
@@ -488,3 +490,42 @@ TEST_F(LocationViewTest, NoSizingPeriodWarnsOnce) {
 }
 
 }  // namespace
+
+// The tab's view and each page are built where they are shown, so that the
+// climate-zone choices and the design-day grid, with its combo boxes, are not
+// styled a second time as the page moves in, which rebuilds their popups.
+TEST_F(LocationViewTest, eachPageIsBuiltWhereItIsShown) {
+  model::DesignDay(m_model).setName("Summer");
+  const QString oldSheet = qApp->styleSheet();
+  qApp->setStyleSheet(QStringLiteral("QComboBox { color: #123456; }"));
+  QWidget viewParent;
+  const auto expectInPlace = [&](const LocationTabController& tab, const test::StyleChangeCounter& counter) {
+    ASSERT_NE(tab.currentView(), nullptr);
+    EXPECT_EQ(tab.mainTabView()->parentWidget(), &viewParent);
+    EXPECT_EQ(tab.currentView()->parentWidget(), tab.mainTabView()->contentParent());
+    auto* grid = tab.currentView()->findChild<DesignDayGridView*>();
+    if (grid == nullptr) {
+      return;
+    }
+    EXPECT_EQ(counter.count(grid), 1);
+    for (const char* name : {"AshraeClimateZone", "CecClimateZone"}) {
+      const auto* combo = tab.currentView()->findChild<QComboBox*>(QString::fromLatin1(name));
+      ASSERT_NE(combo, nullptr);
+      EXPECT_EQ(counter.count(combo), 1) << name;
+    }
+  };
+  std::unique_ptr<LocationTabController> tab;
+  {
+    const test::StyleChangeCounter counter;
+    tab = std::make_unique<LocationTabController>(false, m_model, toQString(m_temp.path()), &viewParent);
+    expectInPlace(*tab, counter);
+  }
+  for (const int page : {1, 0}) {
+    SCOPED_TRACE(page);
+    const test::StyleChangeCounter counter;
+    tab->setSubTab(page);
+    expectInPlace(*tab, counter);
+  }
+  tab.reset();
+  qApp->setStyleSheet(oldSheet);
+}
