@@ -21,6 +21,119 @@
     </message>
 </context>
 <context>
+    <name>vantora::BuildingComponentDialog</name>
+    <message>
+        <source>Online QMX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click to add a search term to the selected category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Searching QMX...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::BuildingComponentDialogCentralWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The online library could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the online library could not be reached</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::Component</name>
+    <message>
+        <source>This measure requires a newer version of Vantora</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An update is available for this component</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An update is available for this measure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This measure cannot be updated because it has an error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Measure Type: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errors</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arguments</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sources</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Author: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date &amp; time: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vantora::DesignDayGridController</name>
     <message>
         <source>Check to select all rows</source>
@@ -63,6 +176,13 @@ Zone</source>
     </message>
     <message>
         <source>Select Path to </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::GeometryTabController</name>
+    <message>
+        <source>The geometry editor is not built yet.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -496,9 +616,134 @@ If you would like to see Vantora in your own language, please write to %1 and te
     </message>
 </context>
 <context>
+    <name>vantora::PageNavigator</name>
+    <message>
+        <source>First page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last page</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vantora::PeopleDefinitionInspectorView</name>
     <message>
         <source>Add/Remove Extensible Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::PreviewWebView</name>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::ResultsTabController</name>
+    <message>
+        <source>Results Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::ResultsView</name>
+    <message>
+        <source>Reports: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Kurvix for
+Detailed Reports</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set Path to Kurvix
+in Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EnergyPlus Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom Report %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to launch Kurvix</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kurvix was not found in the expected location:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::RunTabView</name>
+    <message>
+        <source>Run Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::RunView</name>
+    <message>
+        <source>Run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verbose Output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show Simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not open socket connection to Vantora CLI.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Falling back to stdout/stderr parsing, live updates might be slower.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aborted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulation failed to run, with exit code </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>onRunProcessErrored: Simulation failed to run, QProcess::ProcessError: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The command-line tool &apos;%1&apos; could not be started: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open simulation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please save the Vantora Model to view the simulation.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -750,6 +995,28 @@ If you would like to see Vantora in your own language, please write to %1 and te
     </message>
 </context>
 <context>
+    <name>vantora::SyncMeasuresDialog</name>
+    <message>
+        <source>Updates Available in Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::SyncMeasuresDialogCentralWidget</name>
+    <message>
+        <source>Check All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vantora::UtilityBillsInspectorView</name>
     <message>
         <source>Start Date %1/%2/%3   End Date %4/%5/%6</source>
@@ -891,18 +1158,6 @@ If you would like to see Vantora in your own language, please write to %1 and te
     </message>
     <message>
         <source>You appear to be offline, please connect to the internet to access the QMX.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The online component library</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The online measure library</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The component library</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
