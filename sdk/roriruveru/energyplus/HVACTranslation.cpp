@@ -1027,7 +1027,7 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
   }
   if (engine.iddObject().getFieldIndex("Design Specification Outdoor Air Object Name")
       && getField(engine, "Design Specification Outdoor Air Object Name").value_or("").empty()) {
-    setField(engine, "Design Specification Outdoor Air Object Name", outdoorAirSpecificationFor(context, object));
+    setField(engine, "Design Specification Outdoor Air Object Name", outdoorAirRequirementFor(context, object));
   }
   // A heat exchanger on the outdoor-air path whose exhaust side is not placed
   // takes the system's relief air: in from the mixer, out to a node of its own.

@@ -209,8 +209,8 @@ bool feedsZoneUnit(const model::ModelObject& terminal);
 // Zone equipment with its own zone air nodes: the ideal loads system, the DX
 // dehumidifier (with stand-in curves where it names none) and the zone exhaust fan.
 void forwardZoneAirUnit(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
-// The outdoor-air specification a terminal names: its zone's, else one at the engine's default rate.
-std::string outdoorAirSpecificationFor(ForwardContext& context, const model::ModelObject& terminal);
+// The outdoor-air requirement a terminal names: its zone's, else one at the engine's default rate.
+std::string outdoorAirRequirementFor(ForwardContext& context, const model::ModelObject& terminal);
 // A zone's equipment connections and list: its air loops' terminals and its zone units.
 void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone);
 // The equipment list group (type, name) of a zone unit, with the nodes it

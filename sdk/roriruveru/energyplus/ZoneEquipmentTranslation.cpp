@@ -1243,22 +1243,22 @@ void forwardZoneAirUnit(ForwardContext& context, const ModelObject& object, cons
   context.add(engine);
 }
 
-std::string outdoorAirSpecificationFor(ForwardContext& context, const ModelObject& terminal) {
+std::string outdoorAirRequirementFor(ForwardContext& context, const ModelObject& terminal) {
   if (const auto zone = zoneFedBy(terminal)) {
     for (const auto& space : zone->spaces()) {
-      if (const auto specification = space.designSpecificationOutdoorAir()) {
-        return context.engineName(*specification);
+      if (const auto requirement = space.designSpecificationOutdoorAir()) {
+        return context.engineName(*requirement);
       }
     }
   }
   // None in the zone: the engine's own default rate per person.
-  IdfObject specification(T::DesignSpecification_OutdoorAir);
+  IdfObject requirement(T::DesignSpecification_OutdoorAir);
   const std::string name =
     context.uniqueName(T::DesignSpecification_OutdoorAir, context.engineName(terminal) + " Outdoor Air");
-  specification.setName(name);
-  setField(specification, "Outdoor Air Method", "Flow/Person");
-  setField(specification, "Outdoor Air Flow per Person", "0.00944");
-  context.add(specification);
+  requirement.setName(name);
+  setField(requirement, "Outdoor Air Method", "Flow/Person");
+  setField(requirement, "Outdoor Air Flow per Person", "0.00944");
+  context.add(requirement);
   return name;
 }
 

@@ -37,7 +37,7 @@ namespace {
   // A single-duct loop feeding a heat-and-cool terminal (Gym), an inlet-side
   // mixer ahead of a packaged terminal air conditioner (Shop) and a mixer
   // whose zone has no unit to take its air (Den); a dual-duct loop feeding
-  // outdoor-air terminals, one zone with an outdoor-air specification of its
+  // outdoor-air terminals, one zone with an outdoor-air requirement of its
   // own (Studio), one without (Gallery); and a zone served by an ideal loads
   // system, a DX dehumidifier and an exhaust fan (Attic).
   Model building() {
@@ -181,18 +181,18 @@ TEST(ZoneAirTranslation, terminalsAndZoneAirEquipmentReachTheEngineBetweenTheirZ
   }
 
   // The outdoor-air terminals take one duct each as outdoor and recirculated air and
-  // name their zone's outdoor-air specification, else one at the engine's
+  // name their zone's outdoor-air requirement, else one at the engine's
   // default rate per person.
-  for (const auto& [name, specification, method, perPerson] :
+  for (const auto& [name, requirement, method, perPerson] :
        {std::tuple<std::string, std::string, std::string, std::string>{"Studio OA Terminal", "Studio Outdoor Air",
                                                                         "Flow/Area", ""},
         {"Gallery OA Terminal", "Gallery OA Terminal Outdoor Air", "Flow/Person", "0.00944"}}) {
     const auto terminal = engine.getObjectByTypeAndName(T(T::AirTerminal_DualDuct_VAV_OutdoorAir), name).value();
     EXPECT_NE(fieldOf(terminal, "Outdoor Air Inlet Node Name"), fieldOf(terminal, "Recirculated Air Inlet Node Name"));
     EXPECT_FALSE(fieldOf(terminal, "Recirculated Air Inlet Node Name").empty()) << name;
-    EXPECT_EQ(fieldOf(terminal, "Design Specification Outdoor Air Object Name"), specification);
-    const auto written = engine.getObjectByTypeAndName(T(T::DesignSpecification_OutdoorAir), specification);
-    ASSERT_TRUE(written) << specification;
+    EXPECT_EQ(fieldOf(terminal, "Design Specification Outdoor Air Object Name"), requirement);
+    const auto written = engine.getObjectByTypeAndName(T(T::DesignSpecification_OutdoorAir), requirement);
+    ASSERT_TRUE(written) << requirement;
     EXPECT_EQ(fieldOf(*written, "Outdoor Air Method"), method);
     EXPECT_EQ(fieldOf(*written, "Outdoor Air Flow per Person"), perPerson);
   }
