@@ -16,7 +16,7 @@
 
 #include <shared_gui_components/ProgressBarWithError.hpp>
 #include <shared_gui_components/VTWebEnginePage.hpp>
-#include <vantora_lib/document/VTAppBase.hpp>
+#include "DocumentBenchApp.hpp"
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
 #include <vantora_lib/geometry/SceneSchemeHandler.hpp>
@@ -25,7 +25,6 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEngineView>
@@ -40,22 +39,7 @@ namespace {
 
 constexpr int kGiveUpMs = 600000;
 
-class BenchApplication : public VTAppBase
-{
-  Q_OBJECT
-
- public:
-  BenchApplication(int& argc, char** argv) : VTAppBase(argc, argv, nullptr) {}
-  ~BenchApplication() override { document.reset(); }
-
-  std::shared_ptr<VTDocument> currentDocument() const override { return document; }
-
-  std::shared_ptr<VTDocument> document;
-
- public slots:
-  void reloadFile(const QString& /*vtmPath*/, bool /*modified*/, bool /*saveCurrentTabs*/) override {}
-  void revertToSaved() {}
-};
+using BenchApplication = bench::DocumentBenchApplication;
 
 const model::Model& largeModel() {
   static const model::Model model = bench::makeLargeModel();
@@ -72,7 +56,7 @@ const QString& largeScene() {
 
 // The document the preview disables while the page builds its scene.
 void ensureDocument() {
-  auto* app = static_cast<BenchApplication*>(VTAppBase::instance());
+  auto* app = bench::documentBenchApp();
   if (!app->document) {
     static const QTemporaryDir folder;
     app->document = std::make_shared<VTDocument>(model::Model(), path(), model::Model(), folder.path() + "/v.vtm");
@@ -96,6 +80,19 @@ bool waitFor(Sender* sender, Signal signal, Done done) {
   return done() || loop.exec() == 0;
 }
 
+// The preview page in `view`, loaded and waiting for its scene; null when it did not load.
+QWebEnginePage* loadPreviewPage(QWebEngineView& view) {
+  view.resize(1400, 900);
+  auto* page = new VTWebEnginePage(&view);
+  view.setPage(page);
+  bool loaded = false;
+  const auto noted = QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
+  view.load(QUrl(QString::fromLatin1(PreviewWebView::pageUrl)));
+  const bool ready = waitFor(page, &QWebEnginePage::loadFinished, [&] { return loaded; });
+  QObject::disconnect(noted);
+  return ready ? page : nullptr;
+}
+
 void BM_HandOverToPage(benchmark::State& state) {
   const QString& scene = largeScene();
   const QByteArray sceneBytes = scene.toUtf8();
@@ -103,17 +100,12 @@ void BM_HandOverToPage(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     QWebEngineView view;
-    view.resize(1400, 900);
-    auto* page = new VTWebEnginePage(&view);
-    view.setPage(page);
-    SceneSchemeHandler* scenes = SceneSchemeHandler::of(page->profile());
-    bool loaded = false;
-    QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
-    view.load(QUrl(QString::fromLatin1(PreviewWebView::pageUrl)));
-    if (!waitFor(page, &QWebEnginePage::loadFinished, [&] { return loaded; })) {
+    QWebEnginePage* page = loadPreviewPage(view);
+    if (!page) {
       state.SkipWithError("the preview page did not load");
       return;
     }
+    SceneSchemeHandler* scenes = SceneSchemeHandler::of(page->profile());
     state.ResumeTiming();
 
     QElapsedTimer clock;
@@ -141,17 +133,12 @@ void BM_HandOverSteps(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     QWebEngineView view;
-    view.resize(1400, 900);
-    auto* page = new VTWebEnginePage(&view);
-    view.setPage(page);
-    SceneSchemeHandler* scenes = SceneSchemeHandler::of(page->profile());
-    bool loaded = false;
-    QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
-    view.load(QUrl(QString::fromLatin1(PreviewWebView::pageUrl)));
-    if (!waitFor(page, &QWebEnginePage::loadFinished, [&] { return loaded; })) {
+    QWebEnginePage* page = loadPreviewPage(view);
+    if (!page) {
       state.SkipWithError("the preview page did not load");
       return;
     }
+    SceneSchemeHandler* scenes = SceneSchemeHandler::of(page->profile());
     state.ResumeTiming();
     const QString url = SceneSchemeHandler::urlOf(scenes->offer(sceneBytes)).toString();
     QElapsedTimer clock;
@@ -234,18 +221,9 @@ BENCHMARK(BM_WholePreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iter
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   const QTemporaryDir home;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
-  qputenv("VANTORA_LOCAL_LIBRARY", (home.path() + "/library").toUtf8());
-  QSettings(QString(), QStringLiteral("QMXMeasure")).setValue("userMeasuresDir", home.path() + "/Measures");
-  QSettings(QString(), QStringLiteral("bench_geometry_preview")).setValue("analyticsId", "DISABLED");
-
+  bench::prepareDocumentBench(home, QStringLiteral("bench_geometry_preview"));
   BenchApplication app(argc, argv);
   return bench::runSelectedBenchmarks(argc, argv);
 }
 
-#include "GeometryPreviewBench.moc"

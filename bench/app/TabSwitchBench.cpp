@@ -11,13 +11,12 @@
 
 #include <model_editor/Conversions.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
-#include <vantora_lib/document/VTAppBase.hpp>
+#include "DocumentBenchApp.hpp"
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -29,22 +28,7 @@ using namespace vantora;
 
 namespace {
 
-class BenchApplication : public VTAppBase
-{
-  Q_OBJECT
-
- public:
-  BenchApplication(int& argc, char** argv) : VTAppBase(argc, argv, nullptr) {}
-  ~BenchApplication() override { document.reset(); }
-
-  std::shared_ptr<VTDocument> currentDocument() const override { return document; }
-
-  std::shared_ptr<VTDocument> document;
-
- public slots:
-  void reloadFile(const QString& /*vtmPath*/, bool /*modified*/, bool /*saveCurrentTabs*/) override {}
-  void revertToSaved() {}
-};
+using BenchApplication = bench::DocumentBenchApplication;
 
 void settle() {
   for (int round = 0; round < 3; ++round) {
@@ -55,7 +39,7 @@ void settle() {
 }
 
 VTDocument& largeDocument() {
-  auto* app = static_cast<BenchApplication*>(VTAppBase::instance());
+  auto* app = bench::documentBenchApp();
   if (!app->document) {
     static const QTemporaryDir folder;
     app->document = std::make_shared<VTDocument>(model::Model(), path(), bench::makeLargeModel(),
@@ -134,19 +118,8 @@ void savePictures(const QString& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  // The Results Summary tab holds a web view: its renderer runs without the
-  // sandbox a benchmark host may not grant, and shares GL contexts only when
-  // told before the application exists.
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   const QTemporaryDir home;
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
-  qputenv("VANTORA_LOCAL_LIBRARY", (home.path() + "/library").toUtf8());
-  QSettings(QString(), QStringLiteral("QMXMeasure")).setValue("userMeasuresDir", home.path() + "/Measures");
-  QSettings(QString(), QStringLiteral("bench_app")).setValue("analyticsId", "DISABLED");
-
+  bench::prepareDocumentBench(home, QStringLiteral("bench_app"));
   BenchApplication app(argc, argv);
   if (const QString folder = qEnvironmentVariable("VANTORA_BENCH_PICTURES"); !folder.isEmpty()) {
     savePictures(folder);
@@ -158,4 +131,3 @@ int main(int argc, char** argv) {
   return 0;
 }
 
-#include "TabSwitchBench.moc"
