@@ -44,7 +44,9 @@
     const canvas = document.createElement('canvas');
     const context = webGlContext(canvas);
     if (!context || typeof THREE === 'undefined') {
-      showMessage('The 3-D view needs WebGL, which this system does not offer.');
+      const notice = byId('notice');
+      notice.textContent = 'The 3-D view needs WebGL, which this system does not offer.';
+      notice.style.display = 'block';
       return false;
     }
     const width = window.innerWidth || 1, height = window.innerHeight || 1;
@@ -136,7 +138,11 @@
     try {
       const doc = new DOMParser().parseFromString(String(text), 'application/xml');
       const error = doc.getElementsByTagName('parsererror')[0];
-      if (error) throw new Error('The gbXML file could not be read: ' + error.textContent.trim());
+      if (error) {
+        // The parser's own words sit in the element's div; the rest is its boilerplate.
+        const detail = error.querySelector('div');
+        throw new Error('The gbXML file could not be read: ' + (detail || error).textContent.trim());
+      }
       result = G.readSurfaces(doc.documentElement);
     } catch (e) {
       showMessage(e.message);
