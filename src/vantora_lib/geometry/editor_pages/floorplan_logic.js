@@ -227,7 +227,7 @@
         if (samePoint(points[i], points[j])) return 'Two corners of the space lie on the same point.';
       }
     }
-    if (Math.abs(signedArea(points)) < EPSILON) return 'The space has no area.';
+    if (points.every((p) => Math.abs(cross(points[0], points[1], p)) < EPSILON)) return 'The space has no area.';
     const n = points.length;
     for (let i = 0; i < n; ++i) {
       for (let j = i + 1; j < n; ++j) {
@@ -246,6 +246,7 @@
         }
       }
     }
+    if (Math.abs(signedArea(points)) < EPSILON) return 'The space has no area.';
     return null;
   }
 
@@ -604,7 +605,7 @@
   function gridLines(lo, hi, grid) {
     const lines = [];
     if (!(grid > 0) || hi < lo || (hi - lo) / grid > 2000) return lines;
-    for (let v = Math.ceil(lo / grid) * grid; v <= hi + EPSILON; v += grid) lines.push(v);
+    for (let i = Math.ceil(lo / grid); i * grid <= hi + EPSILON; ++i) lines.push(i * grid + 0);
     return lines;
   }
 

@@ -134,6 +134,23 @@
     return points.map((p) => ({ x: p.y, y: p.z }));
   }
 
+  // The triangles of a polygon with holes as flat x, y, z positions, cut by
+  // three.js's ShapeUtils in the polygon's own plane (`three` is the
+  // THREE namespace).
+  function triangulate(points, holes, three) {
+    const normal = newellNormal(points);
+    const toVector = (p) => new three.Vector2(p.x, p.y);
+    const contour = projectTo2d(points, normal).map(toVector);
+    const holes2d = holes.map((h) => projectTo2d(h, normal).map(toVector));
+    const faces = three.ShapeUtils.triangulateShape(contour, holes2d);
+    const all = points.concat(...holes);
+    const positions = [];
+    for (const face of faces) {
+      for (const index of face) positions.push(all[index].x, all[index].y, all[index].z);
+    }
+    return positions;
+  }
+
   // Centre and radius of what the surfaces span; a unit sphere at the
   // origin when there is nothing.
   function bounds(surfaces) {
@@ -175,6 +192,7 @@
     readSurfaces: readSurfaces,
     newellNormal: newellNormal,
     projectTo2d: projectTo2d,
+    triangulate: triangulate,
     bounds: bounds,
     typeCounts: typeCounts,
   };

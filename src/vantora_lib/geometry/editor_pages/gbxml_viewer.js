@@ -84,15 +84,7 @@
   };
 
   function polygonMesh(points, holes, color) {
-    const normal = G.newellNormal(points);
-    const contour = G.projectTo2d(points, normal).map((p) => new THREE.Vector2(p.x, p.y));
-    const holes2d = holes.map((h) => G.projectTo2d(h, normal).map((p) => new THREE.Vector2(p.x, p.y)));
-    const faces = THREE.ShapeUtils.triangulateShape(contour, holes2d);
-    const all = points.concat(...holes);
-    const positions = [];
-    for (const face of faces) {
-      for (const index of face) positions.push(all[index].x, all[index].y, all[index].z);
-    }
+    const positions = G.triangulate(points, holes, THREE);
     const geometry = new THREE.BufferGeometry();
     geometry.setAttribute('position', new THREE.Float32BufferAttribute(positions, 3));
     geometry.computeVertexNormals();
