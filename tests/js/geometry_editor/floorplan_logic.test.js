@@ -264,8 +264,8 @@ test('the library brings the model\'s stories, zones, types and sets with ids of
   assert.deepStrictEqual(plan.stories.map((s) => s.name), ['Drawn', 'Level 1']);
   const level = plan.stories[1];
   assert.strictEqual(level.handle, '{story-1}');
-  assert.ok(Math.abs(level.floor_to_ceiling_height - 10) < 1e-9, 'height in feet');
-  assert.ok(Math.abs(level.below_floor_plenum_height - 2) < 1e-9, 'plenum in feet');
+  assert.strictEqual(level.floor_to_ceiling_height, 10, 'height in feet');
+  assert.strictEqual(level.below_floor_plenum_height, 2, 'plenum in feet');
   assert.strictEqual(plan.thermal_zones[0].handle, '{zone-1}');
   // The model's space keeps its links, now to the plan's ids.
   const existing = level.spaces[0];

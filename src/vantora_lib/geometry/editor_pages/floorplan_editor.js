@@ -40,6 +40,11 @@
     ui.status.className = isError ? 'error' : '';
   }
 
+  // Numbers in the form's fields, without the noise of binary fractions.
+  function formatNumber(value) {
+    return typeof value === 'number' && Number.isFinite(value) ? String(Math.round(value * 1e4) / 1e4) : '';
+  }
+
   function unitLabel() {
     return session.units === 'ip' ? 'ft' : 'm';
   }
@@ -156,9 +161,9 @@
 
   function showLocationDialog() {
     const plan = session.plan;
-    ui.latitude.value = String(plan.project.map.latitude || 0);
-    ui.longitude.value = String(plan.project.map.longitude || 0);
-    ui.northAxis.value = String(plan.project.config.north_axis || 0);
+    ui.latitude.value = formatNumber(plan.project.map.latitude || 0);
+    ui.longitude.value = formatNumber(plan.project.map.longitude || 0);
+    ui.northAxis.value = formatNumber(plan.project.config.north_axis || 0);
     ui.locationError.textContent = '';
     ui.locationDialog.hidden = false;
   }
@@ -185,8 +190,10 @@
     ui.storyHeight.disabled = !story;
     ui.drawMode.disabled = !story;
     if (document.activeElement !== ui.storyName) ui.storyName.value = story ? story.name || '' : '';
-    if (document.activeElement !== ui.storyHeight) ui.storyHeight.value = story ? String(story.floor_to_ceiling_height) : '';
-    if (document.activeElement !== ui.gridSize) ui.gridSize.value = String(session.gridSize);
+    if (document.activeElement !== ui.storyHeight) {
+      ui.storyHeight.value = story ? formatNumber(story.floor_to_ceiling_height) : '';
+    }
+    if (document.activeElement !== ui.gridSize) ui.gridSize.value = formatNumber(session.gridSize);
     ui.heightUnit.textContent = unitLabel();
     ui.gridUnit.textContent = unitLabel();
     ui.selectMode.className = state.mode === 'select' ? 'active' : '';
@@ -403,7 +410,7 @@
         draw();
       } else if (event.key === 'Enter' && state.mode === 'draw' && state.drawing.length >= 3 && !typing) {
         closeDrawing();
-      } else if ((event.key === 'Delete' || event.key === 'Backspace') && !typing && currentSpace()) {
+      } else if (event.key === 'Delete' && !typing && currentSpace()) {
         removeSelectedSpace();
       }
     });

@@ -169,6 +169,12 @@
     return from === 'si' ? 1 / FEET : FEET;
   }
 
+  // A converted length to a micrometre or a thousandth of an inch, so that
+  // 3.048 m becomes 10 ft rather than 9.999999999999998.
+  function roundLength(value) {
+    return Math.round(value * 1e6) / 1e6;
+  }
+
   // ---- Polygons --------------------------------------------------------------
 
   function signedArea(points) {
@@ -533,7 +539,7 @@
           windows: [],
         };
         for (const key of ['below_floor_plenum_height', 'floor_to_ceiling_height', 'above_ceiling_plenum_height']) {
-          if (finiteNumber(libraryStory[key])) story[key] = libraryStory[key] * factor;
+          if (finiteNumber(libraryStory[key])) story[key] = roundLength(libraryStory[key] * factor);
         }
         if (!finiteNumber(story.floor_to_ceiling_height) || story.floor_to_ceiling_height <= 0) {
           story.floor_to_ceiling_height = DEFAULT_STORY_HEIGHT[unitsOf(plan)];
