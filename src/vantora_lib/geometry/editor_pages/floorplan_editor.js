@@ -271,6 +271,23 @@
     ctx.stroke();
 
     const story = currentStory();
+    // The story below shows through as dashed outlines to draw against.
+    const below = session.plan.stories[session.plan.stories.indexOf(story) - 1];
+    if (below) {
+      ctx.save();
+      ctx.setLineDash([6, 4]);
+      ctx.lineWidth = 1;
+      ctx.strokeStyle = '#909090';
+      for (const space of below.spaces) {
+        const outline = L.spacePolygon(below, space);
+        if (!outline) continue;
+        ctx.beginPath();
+        outline.map((p) => L.toScreen(view, p)).forEach((p, i) => (i ? ctx.lineTo(p.x, p.y) : ctx.moveTo(p.x, p.y)));
+        ctx.closePath();
+        ctx.stroke();
+      }
+      ctx.restore();
+    }
     ctx.font = '12px sans-serif';
     ctx.textAlign = 'center';
     ctx.textBaseline = 'middle';
