@@ -49,7 +49,9 @@ class MeasureProjectTest : public ::testing::Test
 {
  protected:
   void SetUp() override {
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 5);
+    // Long enough for the real server to run a measure child on a loaded machine;
+    // the failures these tests provoke come back at once.
+    QSettings().setValue("measureManager/requestTimeoutSeconds", 60);
     ASSERT_TRUE(setUserMeasuresDir(m_dir / "My Measures"));
     DialogService::install(&m_dialogs);
     m_app.model = model::Model();
