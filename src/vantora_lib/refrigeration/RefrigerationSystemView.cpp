@@ -62,7 +62,8 @@ RefrigerationSystemLayout layOutRefrigerationSystem(const RefrigerationSystemSiz
   layout.casesPos = centredOn(layout.centerColumnX, sizes.cases, below(layout.shxPos, sizes.shx));
   layout.secondaryPos = centredOn(layout.centerColumnX, sizes.secondary, below(layout.casesPos, sizes.cases));
 
-  layout.bounds = QRectF(0, 0, subCoolerWidth + columnGap + columnGap + condenserWidth + columnGap + rightWidth + columnGap,
+  layout.bounds = QRectF(0, 0,
+                         subCoolerWidth + columnGap + columnGap + condenserWidth + columnGap + rightWidth + columnGap,
                          layout.secondaryPos.y() + sizes.secondary.height() + bottomMargin);
 
   const QRectF condenser = placed(layout.condenserPos, sizes.condenser);
