@@ -18,21 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-QT_BEGIN_NAMESPACE
-// Readable failures of geometry comparisons.
-inline void PrintTo(const QLine& line, std::ostream* out) {
-  *out << "(" << line.x1() << ", " << line.y1() << ") to (" << line.x2() << ", " << line.y2() << ")";
-}
-inline void PrintTo(const QPointF& point, std::ostream* out) {
-  *out << "(" << point.x() << ", " << point.y() << ")";
-}
-inline void PrintTo(const QRectF& rect, std::ostream* out) {
-  *out << "(" << rect.x() << ", " << rect.y() << ", " << rect.width() << " x " << rect.height() << ")";
-}
-QT_END_NAMESPACE
-
 namespace vantora::test {
 
 class DiagramView
