@@ -29,7 +29,7 @@ using namespace vantora::test;
 namespace {
 
 // The generated component pictures are filled with this colour.
-const QColor pictureFill(0x00, 0x83, 0x8f);
+const QColor pictureFill(0x81, 0xd4, 0xfa);
 
 // `item` alone, drawn on white at scale 1.
 QImage render(QGraphicsItem* item) {
