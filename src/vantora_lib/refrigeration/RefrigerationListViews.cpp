@@ -1,6 +1,7 @@
 #include "RefrigerationListViews.hpp"
 
 #include "RefrigerationDropZoneViews.hpp"
+#include "RefrigerationPictures.hpp"
 
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
@@ -21,8 +22,7 @@ namespace {
   constexpr qreal buttonMargin = 10;
 
   QPixmap picture(const char* path, qreal side) {
-    const auto pixels = static_cast<int>(side);
-    return QPixmap(QString::fromLatin1(path)).scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    return scaledPicture(QString::fromLatin1(path), static_cast<int>(side));
   }
 
   QPen outlinePen() {
@@ -112,8 +112,9 @@ void RefrigerationCompressorDetailView::paint(QPainter* painter, const QStyleOpt
                                               QWidget* /*widget*/) {
   setUpPainter(painter);
   // Centred on the item, so the picture overhangs it at top and bottom.
-  painter->drawPixmap(static_cast<int>(width / 2 - m_picture.width() / 2.0),
-                      static_cast<int>(height / 2 - m_picture.height() / 2.0), m_picture);
+  const QSizeF size = logicalSize(m_picture);
+  painter->drawPixmap(static_cast<int>(width / 2 - size.width() / 2), static_cast<int>(height / 2 - size.height() / 2),
+                      m_picture);
   painter->drawText(boundingRect(), Qt::AlignCenter | Qt::TextWordWrap, m_label);
 }
 
@@ -234,7 +235,8 @@ void RefrigerationCasesView::paint(QPainter* painter, const QStyleOptionGraphics
   const auto drawCounter = [painter](const QRectF& box, const QPixmap& picture, int number, const QString& label) {
     painter->drawRect(box);
     painter->drawPixmap(box.topLeft(), picture);
-    const QRectF text(box.x() + picture.width(), box.y(), box.width() - picture.width(), box.height());
+    const qreal pictureWidth = logicalSize(picture).width();
+    const QRectF text(box.x() + pictureWidth, box.y(), box.width() - pictureWidth, box.height());
     painter->drawText(text, Qt::AlignCenter | Qt::TextWordWrap, QString::number(number) + QLatin1Char('\n') + label);
   };
   drawCounter(displayCasesRect(), m_displayCasePicture, m_numberOfDisplayCases, tr(" Display Cases"));

@@ -1,5 +1,7 @@
 #include "RefrigerationSlotViews.hpp"
 
+#include "RefrigerationPictures.hpp"
+
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
 
 #include <QGraphicsSceneMouseEvent>
@@ -13,13 +15,6 @@ namespace {
   constexpr int filledIconSide = 75;
   constexpr qreal removeButtonMargin = 10;
 
-  QPixmap scaledPicture(const QPixmap& picture, int side) {
-    if (picture.isNull()) {
-      return {};
-    }
-    return picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  }
-
   RefrigerationPlaceholderLook slotFrame(const QString& text) {
     return {slotSize, true, Qt::DashLine, Qt::black, 12, Qt::black, true, text};
   }
@@ -30,7 +25,7 @@ RefrigerationComponentSlotView::RefrigerationComponentSlotView(const Refrigerati
   : RefrigerationSystemDropZoneView(slotFrame(look.placeholder)),
     m_placeholder(look.placeholder),
     m_removeButton(new RemoveButtonItem(this)),
-    m_icon(scaledPicture(QPixmap(look.picturePath), look.pictureSide)) {
+    m_icon(scaledPicture(look.picturePath, look.pictureSide)) {
   m_removeButton->setPos(slotSize.width() - m_removeButton->boundingRect().width() - removeButtonMargin,
                          removeButtonMargin);
   connect(m_removeButton, &ButtonItem::mouseClicked, this, &RefrigerationComponentSlotView::onRemoveButtonClicked);
@@ -49,8 +44,9 @@ void RefrigerationComponentSlotView::setIcon(const QPixmap& icon) {
 }
 
 QPoint RefrigerationComponentSlotView::iconPos() const {
-  return QPoint(static_cast<int>(slotSize.width() / 2 - m_icon.width() / 2.0),
-                static_cast<int>(slotSize.height() / 2 - m_icon.height() / 2.0));
+  const QSizeF size = logicalSize(m_icon);
+  return QPoint(static_cast<int>(slotSize.width() / 2 - size.width() / 2),
+                static_cast<int>(slotSize.height() / 2 - size.height() / 2));
 }
 
 void RefrigerationComponentSlotView::onRemoveButtonClicked() {

@@ -96,6 +96,17 @@ TEST_P(SlotPainting, showsThePlaceholderWhileEmptyAndThePictureOnceFilled) {
   EXPECT_EQ(slot->iconPos(), QPoint(37, 0));
   image = render(slot.get());
   EXPECT_EQ(image.pixelColor(74, 37), QColor(Qt::red));
+  // A double-resolution picture keeps its pixels and the same place.
+  QPixmap sharp(300, 300);
+  sharp.fill(Qt::blue);
+  sharp.setDevicePixelRatio(2);
+  slot->setIcon(sharp);
+  EXPECT_EQ(slot->icon().size(), QSize(150, 150));
+  EXPECT_EQ(slot->icon().deviceIndependentSize(), QSizeF(75, 75));
+  EXPECT_EQ(slot->iconPos(), QPoint(37, 0));
+  image = render(slot.get());
+  EXPECT_EQ(image.pixelColor(110, 70), QColor(Qt::blue));
+  EXPECT_NE(image.pixelColor(116, 70), QColor(Qt::blue));
   slot->setIcon(QPixmap());
   EXPECT_TRUE(slot->icon().isNull());
   image = render(slot.get());
