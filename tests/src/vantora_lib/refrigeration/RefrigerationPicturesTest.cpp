@@ -146,6 +146,62 @@ TEST(CasesAreaPainting, countsStartAtZeroAndTheArrowFollowsTheButton) {
   EXPECT_NE(render(button), down);
 }
 
+// Dark pixels in `area` of `image`.
+int inkIn(const QImage& image, const QRect& area) {
+  int count = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      count += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+// `item` drawn on white with a margin of 20 round it.
+QImage renderWithMargin(QGraphicsItem* item) {
+  QGraphicsScene scene;
+  scene.addItem(item);
+  const QRectF area = item->boundingRect().adjusted(-20, -20, 20, 20);
+  QImage image(area.size().toSize(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  scene.render(&painter, QRectF(QPointF(0, 0), area.size()), area);
+  painter.end();
+  scene.removeItem(item);
+  return image;
+}
+
+TEST(LongNames, stayInsideTheirRowsAndAreCutAtTheThumbnailHeader) {
+  const QString words = QStringLiteral("Medium Temperature Multi-Deck Dairy and Deli Display Case Number Four Of Aisle "
+                                       "Seven Beside The Bakery Counter Near The Loading Dock");
+  const QString oneWord = QString(80, QLatin1Char('W'));
+  for (const QString& name : {words, oneWord}) {
+    RefrigerationCaseDetailView caseRow;
+    caseRow.setName(name);
+    QImage image = renderWithMargin(&caseRow);
+    // Nothing beyond the frame's pen, which straddles the edge.
+    EXPECT_EQ(inkIn(image, QRect(0, 0, image.width(), 18)), 0);
+    EXPECT_EQ(inkIn(image, QRect(0, 20 + 75 + 2, image.width(), 18)), 0);
+    EXPECT_EQ(inkIn(image, QRect(20 + 370 + 2, 0, 18, image.height())), 0);
+    EXPECT_GT(inkIn(image, QRect(20 + 80, 20 + 5, 250, 65)), 0);
+
+    SecondaryDetailView secondary;
+    secondary.setName(name);
+    image = renderWithMargin(&secondary);
+    EXPECT_EQ(inkIn(image, QRect(0, 0, image.width(), 18)), 0);
+    EXPECT_EQ(inkIn(image, QRect(0, 20 + 38 + 2, image.width(), 18)), 0);
+    // Nor under the name, nor over the buttons' column.
+    EXPECT_EQ(inkIn(image, QRect(20 + 10, 20 + 29, 300, 6)), 0);
+    EXPECT_GT(inkIn(image, QRect(20 + 10, 20 + 10, 300, 17)), 0);
+  }
+
+  RefrigerationSystemMiniView thumbnail;
+  thumbnail.setName(oneWord);
+  const QImage image = renderWithMargin(&thumbnail);
+  EXPECT_GT(inkIn(image, QRect(20 + 5, 20 + 15, 280, 20)), 0);
+  EXPECT_EQ(inkIn(image, QRect(20 + 346, 20 + 3, 2, 44)), 0);
+}
+
 // A diagram as the controller fills it, with names long enough to wrap.
 void fillForReview(RefrigerationSystemView& view) {
   view.refrigerationCondenserView->setId(someId());
