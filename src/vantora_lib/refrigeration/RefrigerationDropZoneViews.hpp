@@ -37,7 +37,6 @@ class RefrigerationSystemDropZoneView : public VTDropZoneItem
   RefrigerationSystemDropZoneView();
 
   QRectF boundingRect() const override;
-  const RefrigerationPlaceholderLook& look() const { return m_look; }
 
  protected:
   explicit RefrigerationSystemDropZoneView(RefrigerationPlaceholderLook look);
