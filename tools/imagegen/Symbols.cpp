@@ -179,6 +179,11 @@ namespace {
     p.drawPolygon(polygon({{0.18, 0.3}, {0.82, 0.3}, {0.5, 0.72}}));
   }
 
+  void drawTriangleUp(QPainter& p, const Colours& c) {
+    useBrush(p, c.ink);
+    p.drawPolygon(polygon({{0.18, 0.7}, {0.82, 0.7}, {0.5, 0.28}}));
+  }
+
   void drawTriangleRight(QPainter& p, const Colours& c) {
     useBrush(p, c.ink);
     p.drawPolygon(polygon({{0.3, 0.18}, {0.72, 0.5}, {0.3, 0.82}}));
@@ -606,6 +611,7 @@ namespace {
       {"arrow-up", {drawArrowUp, nullptr}},
       {"arrow-down", {drawArrowDown, nullptr}},
       {"triangle-down", {drawTriangleDown, nullptr}},
+      {"triangle-up", {drawTriangleUp, nullptr}},
       {"triangle-right", {drawTriangleRight, nullptr}},
       {"folder", {drawFolder, nullptr}},
       {"folder-user", {drawFolderUser, nullptr}},

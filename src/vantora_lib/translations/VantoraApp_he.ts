@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>NoRefrigerationView</name>
+    <message>
+        <source>Refrigeration options are only available for Refrigeration systems.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vantora::BuildingComponentDialog</name>
     <message>
         <source>Online QMX</source>
@@ -649,6 +656,68 @@ If you would like to see Vantora in your own language, please write to %1 and te
     </message>
 </context>
 <context>
+    <name>vantora::RefrigerationCasesDropZoneView</name>
+    <message>
+        <source>Drag and Drop
+Cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::RefrigerationCasesView</name>
+    <message>
+        <source> Display Cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Walkin Cases</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::RefrigerationCompressorDropZoneView</name>
+    <message>
+        <source>Drag and Drop
+Compressor</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::RefrigerationCondenserView</name>
+    <message>
+        <source>Drop Condenser</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::RefrigerationHeatReclaimView</name>
+    <message>
+        <source>Heat Reclaim</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::RefrigerationSHXView</name>
+    <message>
+        <source> Drop Liquid Suction HX </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::RefrigerationSubCoolerView</name>
+    <message>
+        <source> Drop Mechanical Sub Cooler </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::RefrigerationSystemDropZoneView</name>
+    <message>
+        <source>Drop Refrigeration System</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>vantora::ResultsTabController</name>
     <message>
         <source>Results Summary</source>
@@ -786,6 +855,13 @@ in Preferences</source>
     </message>
     <message>
         <source>Schedules</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vantora::SecondaryDropZoneView</name>
+    <message>
+        <source>Add Cascade or Secondary System</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
