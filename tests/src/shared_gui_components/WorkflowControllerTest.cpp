@@ -300,3 +300,34 @@ TEST_F(WorkflowControllerTest, oneStepOfAllSectionsIsSelectedAndShownInTheEditPa
   model->setSelected(true);
   EXPECT_FALSE(stepItem(0, 0)->isSelected());
 }
+
+TEST_F(WorkflowControllerTest, savedValuesOfTheWrongTypeShowUnsetAndStayInTheStep) {
+  struct Case
+  {
+    const char* argument;
+    Variant saved;
+  };
+  const Case cases[] = {{"count", Variant(std::string("twelve"))},
+                        {"count", Variant(2.5)},
+                        {"ratio", Variant(std::string("half"))},
+                        {"side", Variant(std::string("east"))},
+                        {"label", Variant(7)}};
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.argument);
+    MeasureStep step = addStep("Wall " + std::to_string(n++));
+    step.setArgument(c.argument, c.saved);
+    const auto item = section(0)->itemAt(section(0)->count() - 1).objectCast<MeasureStepItem>();
+
+    for (const auto& argument : item->arguments()) {
+      if (argument.name() == c.argument) {
+        EXPECT_FALSE(argument.hasValue());
+      }
+    }
+    // A value is saved under the name, so the argument does not count as missing.
+    const std::vector<std::string> missing =
+      std::string(c.argument) == "count" ? std::vector<std::string>{} : std::vector<std::string>{"count"};
+    EXPECT_EQ(names(item->incompleteArguments()), missing);
+    EXPECT_EQ(*step.getArgument(c.argument), c.saved);
+  }
+}
