@@ -93,7 +93,9 @@ int WorkflowController::count() {
 // WorkflowSectionItem
 
 WorkflowSectionItem::WorkflowSectionItem(const MeasureType& measureType, const QString& label, BaseApp* app)
-  : m_label(label), m_measureType(measureType), m_measureStepController(QSharedPointer<MeasureStepController>::create(measureType, app)) {}
+  : m_label(label),
+    m_measureType(measureType),
+    m_measureStepController(QSharedPointer<MeasureStepController>::create(measureType, app)) {}
 
 // MeasureStepController
 

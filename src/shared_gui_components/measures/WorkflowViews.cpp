@@ -101,7 +101,9 @@ QWidget* MeasureStepItemDelegate::view(QSharedPointer<VTListItem> dataSource) {
 // WorkflowSectionView
 
 WorkflowSectionView::WorkflowSectionView(const MeasureType& measureType)
-  : VTCollapsibleView(false, nullptr), m_header(new LightGradientHeader()), m_content(new WorkflowSectionContentView()) {
+  : VTCollapsibleView(false, nullptr),
+    m_header(new LightGradientHeader()),
+    m_content(new WorkflowSectionContentView()) {
   m_header->setMeasureType(measureType);
   setHeader(m_header);
   setContent(m_content);

@@ -224,7 +224,8 @@ TEST_F(WorkflowControllerTest, aMoveOfAStepNoLongerInTheListChangesNothing) {
   addStep("A");
   addStep("B");
   const auto gone = stepItem(0);
-  ASSERT_TRUE(workflow().setMeasureSteps(MeasureType::ModelMeasure, {workflow().getMeasureSteps(MeasureType::ModelMeasure)[1]}));
+  const MeasureStep kept = workflow().getMeasureSteps(MeasureType::ModelMeasure)[1];
+  ASSERT_TRUE(workflow().setMeasureSteps(MeasureType::ModelMeasure, {kept}));
   QSignalSpy changed(section(0).data(), &VTListController::itemChanged);
   gone->moveDown();
   gone->moveUp();

@@ -330,4 +330,6 @@ INSTANTIATE_TEST_SUITE_P(Replies, WorkflowViewsFailingServerTest,
                          ::testing::Values(Reply{200, "application/json", "not json at all", false},
                                            Reply{500, "application/json", R"({"error": "broken"})", false},
                                            Reply{200, "application/json", "", true}),
-                         [](const auto& info) { return info.param.hang ? "silent" : info.param.status == 200 ? "garbage" : "error"; });
+                         [](const auto& info) {
+                           return info.param.hang ? "silent" : info.param.status == 200 ? "garbage" : "error";
+                         });

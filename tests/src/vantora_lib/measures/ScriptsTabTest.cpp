@@ -61,7 +61,8 @@ TEST_F(ScriptsTabTest, opensOnTheWorkflowWithTheWindowDisabledWhileTheListsRefre
   // The lists are refreshed through the server, which pumps events: a timer sees the window then.
   bool sawDisabled = false;
   QTimer watch;
-  QObject::connect(&watch, &QTimer::timeout, [&] { sawDisabled = sawDisabled || !document->mainWindow()->isEnabled(); });
+  QObject::connect(&watch, &QTimer::timeout,
+                   [&] { sawDisabled = sawDisabled || !document->mainWindow()->isEnabled(); });
   watch.start(0);
   ScriptsTabView* view = openMeasuresTab(*document);
   watch.stop();
