@@ -6,7 +6,8 @@
 // component of the online library's local cache. Lists, drop zones and items
 // ask through this interface because they sit below the document; the
 // document implements it and BaseApp::currentItemResolver hands it out.
-// Every question is read-only and answers empty or false when nothing fits.
+// Every question is read-only and answers empty or false when nothing fits;
+// besides the questions, the document can be disabled and enabled again.
 
 #include <boost/optional/optional_fwd.hpp>
 
@@ -47,6 +48,12 @@ class ItemResolver
   // column's HVAC inspector. An editor that loses focus to a click there
   // keeps its selection. No by default, for documents without that column.
   virtual bool isMouseOverInspectorView() const { return false; }
+
+  // The window and its tabs stop taking input while a long or asking
+  // operation runs, and take it again afterwards; pair them through
+  // DisabledDocument so that every way out enables again.
+  virtual void disable() = 0;
+  virtual void enable() = 0;
 };
 
 }  // namespace vantora

@@ -160,8 +160,8 @@ class VTDocument
   void updateSubTabSelected(int id);
   void addStandardMeasures();
   // Disable the window and every tab button while the application is busy.
-  void enable();
-  void disable();
+  void enable() override;
+  void disable() override;
   // Every tab button but Run Simulation stays disabled while a simulation runs.
   void enableTabsAfterRun();
   void disableTabsDuringRun();

@@ -32,7 +32,7 @@ class FakeBaseApp : public BaseApp
   void openQmxDlg() override { ++actions; }
   void checkForRemoteQMXUpdates() override { ++actions; }
   void chooseEditTab() override { ++actions; }
-  QSharedPointer<EditController> measuresEditController() override { return {}; }
+  QSharedPointer<EditController> measuresEditController() override { return editController; }
   boost::optional<path> tempDir() override { return modelTempDir; }
   boost::optional<model::Model> currentModel() override { return model; }
   std::shared_ptr<ItemResolver> currentItemResolver() override { return resolver; }
@@ -42,6 +42,7 @@ class FakeBaseApp : public BaseApp
   boost::optional<path> modelTempDir;
   std::shared_ptr<ItemResolver> resolver;
   ModelObjectNotifier* notifier = nullptr;
+  QSharedPointer<EditController> editController;
   int actions = 0;
 
  private:

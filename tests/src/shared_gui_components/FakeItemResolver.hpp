@@ -60,10 +60,16 @@ class FakeItemResolver : public ItemResolver
 
   bool isMouseOverInspectorView() const override { return mouseOverInspectorView; }
 
+  void disable() override { ++disables; }
+  void enable() override { ++enables; }
+  bool isDisabled() const { return disables > enables; }
+
   model::Model model;
   model::Model library;
   std::map<QString, IddObjectType> componentTypes;
   bool mouseOverInspectorView = false;
+  int disables = 0;
+  int enables = 0;
 };
 
 }  // namespace vantora::test
