@@ -20,6 +20,7 @@
 #include <utilities/ApplicationPaths.hpp>
 
 #include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/utilities/qmx/QMXMeasure.hpp>
 
@@ -509,7 +510,8 @@ TEST_F(EditControllerTest, aServerThatFailsWhenAStepIsShownGivesTheReasonInstead
 
 TEST_F(EditControllerTest, anInputWhoseStepCannotBeCheckedAnyMoreKeepsItsValueAndLogs) {
   load(*m_item);
-  LoopbackHttpServer server(LoopbackHttpServer::Reply{500, "text/plain", "server broke", false});
+  LoopbackHttpServer server(LoopbackHttpServer::Reply{},
+                            {{"/compute_arguments", LoopbackHttpServer::Reply{500, "text/plain", "server broke", false}}});
   manager().setUrl(QUrl(server.baseUrl()));
   manager().saveTempModel(m_tempDir);
   StringStreamLogSink log;
