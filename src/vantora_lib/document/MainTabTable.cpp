@@ -11,6 +11,7 @@
 #include <vantora_lib/location/LocationTabView.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
+#include <vantora_lib/measures/ScriptsTabView.hpp>
 #include <vantora_lib/results/ResultsTabView.hpp>
 #include <vantora_lib/run/RunTabView.hpp>
 #include <vantora_lib/schedules/SchedulesTabController.hpp>
@@ -80,6 +81,10 @@ namespace {
 
   std::unique_ptr<MainTabController> variablesTab(const MainTabRow& /*row*/, const MainTabContext& context) {
     return std::make_unique<VariablesTabController>(context.model, context.viewParent);
+  }
+
+  std::unique_ptr<MainTabController> measuresTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<ScriptsTabController>(context.viewParent);
   }
 
   std::unique_ptr<MainTabController> runTab(const MainTabRow& /*row*/, const MainTabContext& context) {
@@ -166,7 +171,7 @@ namespace {
     {SIMULATION_SETTINGS, "Simulation Settings", "sim_settings", "configureForSimulationSettingsSubTab",
      {C::Units, C::RightColumn, C::SubTabMemory}, &simSettingsTab, &placeholderWiring, nullptr},
     {MEASURES, "Measures", "scripts", "configureForScriptsSubTab", {C::RightColumn, C::SubTabMemory},
-     &placeholderTab, &placeholderWiring, nullptr},
+     &measuresTab, &placeholderWiring, nullptr},
     {RUN_SIMULATION, "Run Simulation", "run", "configureForRunSimulationSubTab",
      {C::RunTools, C::ToolsModified, C::RightColumn, C::SubTabMemory}, &runTab, &runWiring, nullptr},
     {RESULTS_SUMMARY, "Results Summary", "results", "configureForResultsSummarySubTab",

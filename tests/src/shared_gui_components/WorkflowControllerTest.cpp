@@ -172,3 +172,131 @@ TEST_F(WorkflowControllerTest, aStepWhoseMeasureIsNotInTheProjectHasNoArguments)
   EXPECT_FALSE(item->hasIncompleteArguments());
   EXPECT_TRUE(m_server.requestLines().filter("/compute_arguments").isEmpty());
 }
+
+namespace {
+
+struct MoveCase
+{
+  const char* what;
+  int row;
+  bool up;
+  std::vector<std::string> order;
+  std::vector<int> changedRows;
+};
+
+class WorkflowMoveTest
+  : public WorkflowControllerTest
+  , public ::testing::WithParamInterface<MoveCase>
+{};
+
+}  // namespace
+
+TEST_P(WorkflowMoveTest, swapsWithTheNeighbourAndRefreshesBothRows) {
+  const MoveCase& c = GetParam();
+  for (const char* name : {"A", "B", "C", "D"}) {
+    addStep(name);
+  }
+  addStep("Report", MeasureType::ReportingMeasure);
+  QSignalSpy changed(section(0).data(), &VTListController::itemChanged);
+  QSignalSpy reset(section(0).data(), &VTListController::modelReset);
+
+  const auto item = stepItem(c.row);
+  c.up ? item->moveUp() : item->moveDown();
+
+  EXPECT_EQ(stepNames(), c.order);
+  std::vector<int> rows;
+  for (const auto& signal : changed) {
+    rows.push_back(signal.at(0).toInt());
+  }
+  EXPECT_EQ(rows, c.changedRows);
+  EXPECT_EQ(reset.count(), 0);
+  EXPECT_EQ(stepNames(MeasureType::ReportingMeasure), std::vector<std::string>{"Report"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, WorkflowMoveTest,
+                         ::testing::Values(MoveCase{"down", 1, false, {"A", "C", "B", "D"}, {1, 2}},
+                                           MoveCase{"up", 2, true, {"A", "C", "B", "D"}, {1, 2}},
+                                           MoveCase{"upFromTheTop", 0, true, {"A", "B", "C", "D"}, {}},
+                                           MoveCase{"downFromTheBottom", 3, false, {"A", "B", "C", "D"}, {}}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(WorkflowControllerTest, aMoveOfAStepNoLongerInTheListChangesNothing) {
+  addStep("A");
+  addStep("B");
+  const auto gone = stepItem(0);
+  ASSERT_TRUE(workflow().setMeasureSteps(MeasureType::ModelMeasure, {workflow().getMeasureSteps(MeasureType::ModelMeasure)[1]}));
+  QSignalSpy changed(section(0).data(), &VTListController::itemChanged);
+  gone->moveDown();
+  gone->moveUp();
+  EXPECT_EQ(stepNames(), std::vector<std::string>{"B"});
+  EXPECT_EQ(changed.count(), 0);
+}
+
+TEST_F(WorkflowControllerTest, removingOneOfTwoIdenticalStepsKeepsTheOther) {
+  // Two steps on one measure folder, with equal names: equal contents, two steps.
+  const MeasureStep first = addStep("Twin");
+  MeasureStep second(first.measureDirName());
+  second.setName("Twin");
+  appendStep(MeasureType::ModelMeasure, second);
+  const path measureDir = *workflow().findMeasure(first.measureDirName());
+
+  QSignalSpy reset(section(0).data(), &VTListController::modelReset);
+  stepItem(0)->remove();
+
+  const auto steps = workflow().getMeasureSteps(MeasureType::ModelMeasure);
+  ASSERT_EQ(steps.size(), 1u);
+  EXPECT_EQ(steps[0], second);
+  EXPECT_EQ(reset.count(), 1);
+  EXPECT_TRUE(boost::filesystem::exists(measureDir));
+
+  // Removing a step that is gone already changes nothing.
+  MeasureStepItem stale(MeasureType::ModelMeasure, first, &m_app);
+  stale.setController(section(0).data());
+  stale.remove();
+  EXPECT_EQ(workflow().getMeasureSteps(MeasureType::ModelMeasure).size(), 1u);
+  EXPECT_EQ(reset.count(), 1);
+}
+
+TEST_F(WorkflowControllerTest, removingTheStepShownInTheEditPanelEmptiesItFirst) {
+  addStep("A");
+  addStep("B");
+  const auto a = stepItem(0);
+  const auto shown = stepItem(1);
+  m_app.editController->setMeasureStepItem(shown.data(), &m_app);
+
+  a->remove();
+  EXPECT_EQ(shownInEditPanel(), shown.data());
+
+  // Another item over the same step counts as the shown one.
+  section(0)->itemAt(0).objectCast<MeasureStepItem>()->remove();
+  EXPECT_EQ(shownInEditPanel(), nullptr);
+  EXPECT_TRUE(stepNames().empty());
+}
+
+TEST_F(WorkflowControllerTest, oneStepOfAllSectionsIsSelectedAndShownInTheEditPanel) {
+  addStep("Model");
+  addStep("Plus", MeasureType::EnergyPlusMeasure);
+  const auto model = stepItem(0, 0);
+  const auto plus = stepItem(0, 1);
+  QSignalSpy modelSelection(model.data(), &VTListItem::selectedChanged);
+
+  model->toggleSelected();
+  EXPECT_TRUE(model->isSelected());
+  EXPECT_EQ(shownInEditPanel(), model.data());
+  EXPECT_EQ(m_app.actions, 1);  // the Edit tab was chosen
+
+  plus->setSelected(true);
+  EXPECT_FALSE(model->isSelected());
+  EXPECT_TRUE(plus->isSelected());
+  EXPECT_EQ(shownInEditPanel(), plus.data());
+  ASSERT_EQ(modelSelection.count(), 2);
+  EXPECT_FALSE(modelSelection.at(1).at(0).toBool());
+
+  plus->toggleSelected();
+  EXPECT_FALSE(plus->isSelected());
+  EXPECT_EQ(shownInEditPanel(), nullptr);
+
+  // A rebuilt row is a new item and starts unselected.
+  model->setSelected(true);
+  EXPECT_FALSE(stepItem(0, 0)->isSelected());
+}
