@@ -5,6 +5,7 @@
 // values of the wrong type, the name and description, loading and resetting,
 // and a failing server.
 
+#include "EditorMeasure.hpp"
 #include "FakeBaseApp.hpp"
 #include "common/LoopbackHttpServer.hpp"
 #include "common/MeasureServer.hpp"
@@ -49,40 +50,6 @@ namespace {
 const QString kIncomplete = "QLabel { color: #DD0A05;}";
 const QString kComplete = "QLabel { color: black;}";
 
-QMXMeasureArgument declare(const std::string& name, VTArgumentType type, bool required,
-                           const std::string& defaultValue = {}) {
-  QMXMeasureArgument argument(name, type, required);
-  argument.setDisplayName(name == "depth" ? "Depth" : name);
-  if (!defaultValue.empty()) {
-    argument.setDefaultValue(defaultValue);
-  }
-  return argument;
-}
-
-// A measure whose measure.xml declares one argument of each kind the editor
-// treats apart. Without a script the server reads the arguments from there.
-QMXMeasure makeFixtureMeasure(const path& folder) {
-  QMXMeasure measure("Edit Me", "EditMe", folder, "Envelope.Form", MeasureType::ModelMeasure, "Edits things",
-                     "Models things", MeasureLanguage::Ruby);
-  boost::filesystem::remove(folder / "measure.rb");
-  QMXMeasureArgument depth = declare("depth", VTArgumentType::Double, true);
-  depth.setUnits("m");
-  depth.setDescription("How deep");
-  QMXMeasureArgument side = declare("side", VTArgumentType::Choice, false);
-  side.setChoices({"n", "s"}, {"North", "South"});
-  QMXMeasureArgument roof = declare("roof", VTArgumentType::Choice, false, "flat");
-  roof.setChoices({"gable", "hip"}, {"Gable", "Hip"});
-  QMXMeasureArgument weather = declare("weather", VTArgumentType::Path, true);
-  weather.setPathOptions(true, "*.epw");
-  measure.setArguments({depth, declare("count", VTArgumentType::Integer, true, "3"),
-                        declare("label", VTArgumentType::String, false), side, roof,
-                        declare("heated", VTArgumentType::Boolean, true), weather,
-                        declare("more", VTArgumentType::Separator, false)});
-  measure.checkForUpdatesFiles();
-  measure.save();
-  return measure;
-}
-
 class EditControllerTest : public ::testing::Test
 {
  protected:
@@ -92,7 +59,7 @@ class EditControllerTest : public ::testing::Test
     m_tempDir = model::initializeModel(*m_app.model);
     m_app.modelTempDir = m_tempDir;
     m_measureDir = workflow().absoluteMeasureDir() / "edit_me";
-    makeFixtureMeasure(m_measureDir);
+    test::makeEditorMeasure(m_measureDir);
     m_step = std::make_unique<MeasureStep>("edit_me");
     m_step->setName("First");
     m_step->setDescription("First description");
