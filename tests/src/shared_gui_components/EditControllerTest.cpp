@@ -495,7 +495,7 @@ TEST_F(EditControllerTest, anInputWhoseStepCannotBeCheckedAnyMoreKeepsItsValueAn
 
 TEST_F(EditControllerTest, aResetWhileAnInputWritesLetsTheWriteFinishAndIgnoresLaterOnes) {
   load(*m_item);
-  const QSharedPointer<InputController> depth = editor().inputControllers().front();
+  const QPointer<InputController> depth = editor().inputControllers().front().data();
   const QPointer<InputView> view = depth->m_inputView;
   QLineEdit* edit = viewOf<LineInputView>("depth")->m_lineEdit;
   // The write computes the arguments afresh, pumping events: the panel is
@@ -504,16 +504,22 @@ TEST_F(EditControllerTest, aResetWhileAnInputWritesLetsTheWriteFinishAndIgnoresL
   QTimer::singleShot(0, m_editor.get(), [this] { editor().reset(); });
   QTest::keyClicks(edit, "6");
   EXPECT_EQ(saved("depth"), "6");
-  EXPECT_TRUE(depth->isReleased());
   EXPECT_TRUE(editor().inputControllers().isEmpty());
+  // Neither the controller nor its line edit went while they were busy.
+  ASSERT_TRUE(depth);
+  ASSERT_TRUE(view);
+  EXPECT_TRUE(depth->isReleased());
+  EXPECT_TRUE(view->isHidden());
 
   // A controller that was reset writes nothing, however it is reached.
   depth->setValue(QString("9"));
   depth->setValue(true);
-  EXPECT_EQ(saved("depth"), "6");
-  ASSERT_TRUE(view);
   QTest::keyClicks(edit, "9");
   EXPECT_EQ(saved("depth"), "6");
+
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(depth);
+  EXPECT_FALSE(view);
 }
 
 TEST_F(EditControllerTest, aStepLoadedWhileAnotherLoadsTakesOver) {
