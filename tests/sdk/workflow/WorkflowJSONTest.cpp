@@ -174,6 +174,25 @@ TEST_F(WorkflowJSONTest, measureStepsAreGroupedByTheirMeasuresType) {
   EXPECT_EQ(stepNames(MeasureType::ReportingMeasure), (std::vector<std::string>{"report"}));
 }
 
+TEST_F(WorkflowJSONTest, aStepFollowsItsMeasureWhenTheMeasureChangesType) {
+  QMXMeasure measure = projectMeasure("shifty", MeasureType::ModelMeasure);
+  // Written an hour ago, so that its type may be remembered.
+  const path xml = measure.directory() / "measure.xml";
+  fs::last_write_time(xml, fs::last_write_time(xml) - 3600);
+  ASSERT_TRUE(m_workflow.setMeasureSteps(MeasureType::ModelMeasure, {MeasureStep("shifty")}));
+  ASSERT_EQ(stepNames(MeasureType::ModelMeasure), (std::vector<std::string>{"shifty"}));
+
+  // Rewritten, as an update of the measure does: read again, not remembered.
+  measure.setMeasureType(MeasureType::ReportingMeasure);
+  ASSERT_TRUE(measure.save());
+  EXPECT_TRUE(stepNames(MeasureType::ModelMeasure).empty());
+  EXPECT_EQ(stepNames(MeasureType::ReportingMeasure), (std::vector<std::string>{"shifty"}));
+
+  // A measure.xml gone or broken leaves the type the step was set with.
+  fs::remove(xml);
+  EXPECT_EQ(stepNames(MeasureType::ModelMeasure), (std::vector<std::string>{"shifty"}));
+}
+
 TEST_F(WorkflowJSONTest, stepWithoutItsMeasureKeepsTheTypeItWasSetWith) {
   MeasureStep orphan("gone");
   ASSERT_TRUE(m_workflow.setMeasureSteps(MeasureType::EnergyPlusMeasure, {orphan}));

@@ -290,6 +290,23 @@ TEST_F(WorkflowViewsTest, theWarningIconFollowsTheArgumentsStillMissing) {
   EXPECT_TRUE(caution->isVisible());
 }
 
+TEST_F(WorkflowViewsTest, rowsAskTheServerOncePerMeasureAndRebuildsNotAtAll) {
+  LoopbackHttpServer server(Reply{200, "application/json", R"({"arguments": []})", false});
+  manager().setUrl(QUrl(server.baseUrl()));
+  const MeasureStep wall = addStep("Wall");
+  MeasureStep again(wall.measureDirName());
+  appendStep(MeasureType::ModelMeasure, again);
+  addStep("Roof");
+  const auto requests = [&] { return server.requestLines().filter("/compute_arguments").size(); };
+
+  WorkflowSectionView* models = sectionView(0);
+  EXPECT_EQ(rows(models).size(), 3u);
+  EXPECT_EQ(requests(), 2);
+  models->m_content->m_workflowStepsView->refreshAllViews();
+  EXPECT_EQ(rows(models).size(), 3u);
+  EXPECT_EQ(requests(), 2);
+}
+
 TEST_P(WorkflowViewsFailingServerTest, aFailingServerIsShownAndNothingIsWritten) {
   addStep("A");
   const QByteArray payload = userMeasurePayload("Wall");

@@ -12,6 +12,10 @@
 #include <boost/filesystem.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <mutex>
 #include <set>
 #include <sstream>
 
@@ -415,18 +419,30 @@ path WorkflowJSON::absoluteMeasureDir() const {
   return absoluteRootDir() / kMeasuresDir;
 }
 
+namespace {
+
+  // The folder `measureDirName` in the first of `measurePaths` that has it.
+  boost::optional<path> findMeasureIn(const std::vector<path>& measurePaths, const std::string& measureDirName) {
+    if (!isPlainFolderName(measureDirName)) {
+      return boost::none;
+    }
+    boost::system::error_code ec;
+    for (const auto& folder : measurePaths) {
+      const path candidate = folder / measureDirName;
+      if (fs::is_directory(candidate, ec)) {
+        return candidate;
+      }
+    }
+    return boost::none;
+  }
+
+}  // namespace
+
 boost::optional<path> WorkflowJSON::findMeasure(const std::string& measureDirName) const {
   if (!isPlainFolderName(measureDirName)) {
     return boost::none;
   }
-  boost::system::error_code ec;
-  for (const auto& folder : absoluteMeasurePaths()) {
-    const path candidate = folder / measureDirName;
-    if (fs::is_directory(candidate, ec)) {
-      return candidate;
-    }
-  }
-  return boost::none;
+  return findMeasureIn(absoluteMeasurePaths(), measureDirName);
 }
 
 std::vector<WorkflowStep> WorkflowJSON::workflowSteps() const {
@@ -453,21 +469,70 @@ void WorkflowJSON::resetWorkflowSteps() {
 namespace {
 
   // The type of the step's measure when it is found and read without error.
-  boost::optional<MeasureType> measureTypeOfMeasure(const WorkflowJSON& workflow,
-                                                    const detail::WorkflowStep_Impl& step) {
-    auto folder = workflow.findMeasure(step.measureDirName);
-    if (!folder) {
-      return boost::none;
-    }
-    auto measure = QMXMeasure::load(*folder);
+  boost::optional<MeasureType> readMeasureType(const path& folder) {
+    auto measure = QMXMeasure::load(folder);
     if (!measure || measure->error()) {
       return boost::none;
     }
     return measure->measureType();
   }
 
-  boost::optional<MeasureType> stepType(const WorkflowJSON& workflow, const detail::WorkflowStep_Impl& step) {
-    if (auto type = measureTypeOfMeasure(workflow, step)) {
+  // Listing the steps of one type reads the type of every step's measure, and
+  // views list them once per row: without this, showing n steps parsed n * n
+  // measure.xml files. A type is remembered with its file's time stamp and
+  // size, and only for files older than the stamps' coarseness, so that two
+  // quick saves of one size cannot pass for one.
+  class MeasureTypeCache
+  {
+   public:
+    boost::optional<MeasureType> typeOf(const path& folder) {
+      const std::filesystem::path xml((folder / "measure.xml").native());
+      std::error_code ec;
+      const auto written = std::filesystem::last_write_time(xml, ec);
+      const auto size = ec ? 0 : std::filesystem::file_size(xml, ec);
+      if (ec) {
+        return readMeasureType(folder);
+      }
+      {
+        const std::lock_guard lock(m_mutex);
+        const auto found = m_entries.find(xml);
+        if (found != m_entries.end() && found->second.written == written && found->second.size == size) {
+          return found->second.type;
+        }
+      }
+      const auto type = readMeasureType(folder);
+      if (std::filesystem::file_time_type::clock::now() - written > std::chrono::seconds(2)) {
+        const std::lock_guard lock(m_mutex);
+        m_entries[xml] = Entry{written, size, type};
+      }
+      return type;
+    }
+
+   private:
+    struct Entry
+    {
+      std::filesystem::file_time_type written;
+      std::uintmax_t size = 0;
+      boost::optional<MeasureType> type;
+    };
+
+    std::mutex m_mutex;
+    std::map<std::filesystem::path, Entry> m_entries;
+  };
+
+  // `measurePaths` are the workflow's absoluteMeasurePaths(), worked out once per listing.
+  boost::optional<MeasureType> measureTypeOfMeasure(const std::vector<path>& measurePaths,
+                                                    const detail::WorkflowStep_Impl& step) {
+    static MeasureTypeCache cache;
+    auto folder = findMeasureIn(measurePaths, step.measureDirName);
+    if (!folder) {
+      return boost::none;
+    }
+    return cache.typeOf(*folder);
+  }
+
+  boost::optional<MeasureType> stepType(const std::vector<path>& measurePaths, const detail::WorkflowStep_Impl& step) {
+    if (auto type = measureTypeOfMeasure(measurePaths, step)) {
       return type;
     }
     return step.measureType;
@@ -477,8 +542,9 @@ namespace {
 
 std::vector<MeasureStep> WorkflowJSON::getMeasureSteps(const MeasureType& measureType) const {
   std::vector<MeasureStep> steps;
+  const std::vector<path> measurePaths = absoluteMeasurePaths();
   for (const auto& impl : m_impl->steps) {
-    auto type = stepType(*this, *impl);
+    auto type = stepType(measurePaths, *impl);
     if (type && *type == measureType) {
       steps.push_back(MeasureStep(impl));
     }
@@ -491,8 +557,9 @@ bool WorkflowJSON::setMeasureSteps(const MeasureType& measureType, const std::ve
   if (hasDuplicates(given)) {
     return false;
   }
+  const std::vector<path> measurePaths = absoluteMeasurePaths();
   for (const auto& impl : given) {
-    auto type = measureTypeOfMeasure(*this, *impl);
+    auto type = measureTypeOfMeasure(measurePaths, *impl);
     if (type && !(*type == measureType)) {
       return false;
     }
@@ -501,7 +568,7 @@ bool WorkflowJSON::setMeasureSteps(const MeasureType& measureType, const std::ve
   std::vector<std::pair<std::shared_ptr<detail::WorkflowStep_Impl>, boost::optional<MeasureType>>> others;
   for (const auto& impl : m_impl->steps) {
     if (givenSet.count(impl) == 0) {
-      others.emplace_back(impl, stepType(*this, *impl));
+      others.emplace_back(impl, stepType(measurePaths, *impl));
     }
   }
   std::vector<std::shared_ptr<detail::WorkflowStep_Impl>> ordered;
