@@ -14,6 +14,8 @@
 #include <shared_gui_components/MeasureManager.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>
+#include <shared_gui_components/measures/EditController.hpp>
+#include <shared_gui_components/VTViewSwitcher.hpp>
 #include <shared_gui_components/ModelObjectTypeListView.hpp>
 #include <shared_gui_components/VTItem.hpp>
 
@@ -94,7 +96,8 @@ namespace {
 }  // namespace
 
 MainRightColumnController::MainRightColumnController(const model::Model& model, const path& resourcesPath)
-  : m_horizontalTabWidget(new HorizontalTabWidget()),
+  : m_measureEditController(new EditController(false)),
+    m_horizontalTabWidget(new HorizontalTabWidget()),
     m_myModelView(nullptr),
     m_libraryView(nullptr),
     m_editView(nullptr),
@@ -133,6 +136,7 @@ MainRightColumnController::~MainRightColumnController() {
   if (m_inspectorController) {
     disconnect(m_inspectorController.get(), nullptr, this, nullptr);
   }
+  m_measureEditController.reset();
   m_systemItemMap.clear();
   m_measureLibraryController.reset();
   m_inspectorController.reset();
@@ -153,6 +157,10 @@ QWidget* MainRightColumnController::ensureMeasureLibraryView() {
 
 QWidget* MainRightColumnController::measureLibraryView() const {
   return m_measureLibraryController ? m_measureLibraryController->localLibraryView().data() : nullptr;
+}
+
+QWidget* MainRightColumnController::measureEditView() const {
+  return m_measureEditController ? m_measureEditController->editView() : nullptr;
 }
 
 VTItem* MainRightColumnController::currentItem() const {
@@ -197,7 +205,7 @@ void MainRightColumnController::setEditView(QWidget* widget) {
   if (QWidget* old = m_editView->currentWidget()) {
     logWidget("Removing old edit widget: ", old);
     m_editView->removeWidget(old);
-    if (old == m_inspectorController->inspectorView()) {
+    if (old == m_inspectorController->inspectorView() || old == measureEditView()) {
       model::OptionalModelObject none;
       m_inspectorController->layoutModelObject(none, false);
     } else {
@@ -327,11 +335,11 @@ void MainRightColumnController::configureForSimulationSettingsSubTab(int /*subTa
 }
 
 void MainRightColumnController::configureForScriptsSubTab(int /*subTabID*/) {
-  // The measure editor is still to come: the Edit page stays empty.
   const std::shared_ptr<VTDocument> document = currentDocument();
   setLibraryView(ensureMeasureLibraryView());
   setMyModelView(nullptr);
-  setEditView(nullptr);
+  m_measureEditController->reset();
+  setEditView(measureEditView());
   if (document) {
     document->openSidebar();
   }

@@ -7,8 +7,9 @@
 // document makes one per installed model and calls the configure slot of
 // each tab it shows; those slots fill the pages and open or close the
 // column, and never change which page is current. The controller owns the
-// column's widget and whatever its pages show, except the inspector's view,
-// which belongs to the inspector controller.
+// column's widget and whatever its pages show, except the views of the
+// inspector, the measure library and the measure editor, which belong to
+// their controllers.
 
 #include <shared_gui_components/VTQObjectController.hpp>
 
@@ -20,6 +21,7 @@
 #include <boost/optional.hpp>
 
 #include <QPointer>
+#include <QSharedPointer>
 
 #include <map>
 #include <memory>
@@ -32,6 +34,7 @@ namespace model {
   using OptionalModelObject = boost::optional<ModelObject>;
 }
 
+class EditController;
 class HorizontalTabWidget;
 class InspectorController;
 class LocalLibraryController;
@@ -72,6 +75,8 @@ class MainRightColumnController : public VTQObjectController
   // The measure library of the Measures tab's Library page, built when that
   // tab first shows it (null until then); the measure manager holds it too.
   std::shared_ptr<LocalLibraryController> measuresLibraryController() const { return m_measureLibraryController; }
+  // The measure-step editor of the Measures tab's Edit page.
+  QSharedPointer<EditController> measuresEditController() const { return m_measureEditController; }
   // The item last given to inspectModelObjectByItem; null once it is gone.
   VTItem* currentItem() const;
 
@@ -123,8 +128,11 @@ class MainRightColumnController : public VTQObjectController
   // The same, building the library and handing it to the measure manager
   // the first time.
   QWidget* ensureMeasureLibraryView();
+  // The measure editor's view while it exists; the Edit page never deletes it.
+  QWidget* measureEditView() const;
 
   std::shared_ptr<LocalLibraryController> m_measureLibraryController;
+  QSharedPointer<EditController> m_measureEditController;
   HorizontalTabWidget* m_horizontalTabWidget;
   std::shared_ptr<InspectorController> m_inspectorController;
   QStackedWidget* m_myModelView;

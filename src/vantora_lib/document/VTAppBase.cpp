@@ -160,6 +160,11 @@ void VTAppBase::chooseEditTab() {
 }
 
 QSharedPointer<EditController> VTAppBase::measuresEditController() {
+  if (const auto document = currentDocument()) {
+    if (const auto column = document->mainRightColumnController()) {
+      return column->measuresEditController();
+    }
+  }
   return {};
 }
 

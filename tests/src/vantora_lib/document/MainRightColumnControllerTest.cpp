@@ -21,6 +21,10 @@
 #include <shared_gui_components/MeasureSources.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>
+#include <shared_gui_components/measures/EditController.hpp>
+#include <shared_gui_components/measures/EditViews.hpp>
+#include <shared_gui_components/measures/WorkflowController.hpp>
+#include <shared_gui_components/VTViewSwitcher.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
 #include <vantora_lib/objectpane/ObjectPaneController.hpp>
@@ -259,12 +263,14 @@ TEST_F(MainRightColumnTest, withoutADocumentTheSlotsOnlyEmptyThePages) {
     lone.setLibraryView(new QLabel("b"));
     lone.setEditView(new QLabel("c"));
     test::configureFor(lone, tab, 0);
-    EXPECT_EQ(lone.myModelView()->count() + lone.editView()->count(), 0) << tab;
-    // The measure library is the column's own: it is shown with or without a document.
+    EXPECT_EQ(lone.myModelView()->count(), 0) << tab;
+    // The measure library and editor are the column's own: they are shown
+    // with or without a document.
     if (tab == MEASURES) {
       EXPECT_EQ(lone.libraryView()->currentWidget(), lone.measuresLibraryController()->localLibraryView().data());
+      EXPECT_EQ(lone.editView()->currentWidget(), lone.measuresEditController()->editView());
     } else {
-      EXPECT_EQ(lone.libraryView()->count(), 0) << tab;
+      EXPECT_EQ(lone.libraryView()->count() + lone.editView()->count(), 0) << tab;
     }
   }
   lone.chooseEditTab();
@@ -507,6 +513,34 @@ TEST_F(MainRightColumnTest, theMeasuresTabShowsTheMeasureLibraryWhichOtherTabsOn
   }
   column->setLibraryView(new QLabel("other"));
   EXPECT_TRUE(panel);
+}
+
+TEST_F(MainRightColumnTest, theMeasuresTabShowsTheEmptiedStepEditorWhichOtherTabsOnlyTakeOut) {
+  const QSharedPointer<EditController> editor = column->measuresEditController();
+  ASSERT_TRUE(editor);
+  EXPECT_EQ(VTAppBase::instance()->measuresEditController(), editor);
+  EXPECT_EQ(editor->nullView()->m_label->text(), "Select a Measure to Edit");
+  const QPointer<VTViewSwitcher> view = editor->editView();
+  // A step whose measure is not in the project: it has no arguments to compute.
+  const MeasureStep step("not_in_the_project");
+  measuretab::MeasureStepItem item(MeasureType::ModelMeasure, step, VTAppBase::instance());
+  for (const int tab : {MEASURES, LOADS, MEASURES, SITE, MEASURES, OUTPUT_VARIABLES, MEASURES}) {
+    // A step left in the editor from an earlier visit.
+    editor->setMeasureStepItem(&item, VTAppBase::instance());
+    test::configureFor(*column, tab, 0);
+    ASSERT_TRUE(view) << tab;
+    EXPECT_EQ(column->editView()->currentWidget() == view.data(), tab == MEASURES) << tab;
+    if (tab == MEASURES) {
+      EXPECT_EQ(editor->measureStepItem(), nullptr);
+      EXPECT_EQ(view->view(), editor->nullView());
+    }
+  }
+  column->setEditView(new QLabel("other"));
+  EXPECT_TRUE(view);
+  // Nor does the inspector taking its place.
+  test::configureFor(*column, MEASURES, 0);
+  column->setEditView(column->inspectorController()->inspectorView());
+  EXPECT_TRUE(view);
 }
 
 TEST_F(MainRightColumnTest, theDuplicateButtonFollowsTheSelectedLibraryMeasure) {

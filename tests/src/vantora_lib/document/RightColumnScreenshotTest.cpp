@@ -1,5 +1,6 @@
 // Renders the right column as a modeller sees it, for a look at the pictures
-// in <build>/screenshots: the lists of two tabs and the inspector.
+// in <build>/screenshots: the lists of two tabs, the inspector and the
+// measure-step editor.
 
 #include "RightColumnSupport.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
@@ -7,6 +8,9 @@
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/HorizontalTabWidget.hpp>
+#include <shared_gui_components/measures/EditController.hpp>
+#include <shared_gui_components/measures/WorkflowController.hpp>
+#include <vantora_lib/document/VTAppBase.hpp>
 
 #include <roriruveru/model/Construction.hpp>
 #include <roriruveru/model/Space.hpp>
@@ -50,4 +54,16 @@ TEST_F(RightColumnScreenshotTest, rendersEachPage) {
   model::OptionalModelObject object = space;
   column.inspectModelObject(object, false);
   save(view, "right_column_edit");
+
+  test::configureFor(column, MEASURES, 0);
+  view.setCurrentId(2);
+  save(view, "right_column_measures_edit_empty");
+  MeasureStep step("not_in_the_project");
+  step.setName("Add Overhangs");
+  step.setDescription("Adds overhangs to south windows.");
+  step.setModelerDescription("Walks the sub-surfaces and adds a shading surface above each.");
+  measuretab::MeasureStepItem item(MeasureType::ModelMeasure, step, VTAppBase::instance());
+  column.measuresEditController()->setMeasureStepItem(&item, VTAppBase::instance());
+  save(view, "right_column_measures_edit_step");
+  column.measuresEditController()->reset();
 }
