@@ -83,6 +83,7 @@ namespace {
     int status = 0;
     QByteArray body;
     QString error;
+    bool timedOut = false;
   };
 
   bool isLoopback(const QUrl& url) {
@@ -118,6 +119,7 @@ namespace {
     while (!reply->isFinished()) {
       if (clock.elapsed() >= timeoutMsec) {
         reply->abort();
+        result.timedOut = true;
         result.error = QStringLiteral("no answer from %1 within %2 ms").arg(url.toString()).arg(timeoutMsec);
         logFree(Error, kChannel, toString(result.error));
         return result;
@@ -238,6 +240,12 @@ std::vector<measure::VTArgument> MeasureManager::getArguments(const QMXMeasure& 
     return cached->second;
   }
 
+  // A server that let one request time out is not asked again for the same
+  // model copy, so a list of measures does not wait out the time-out per row.
+  if (m_unansweredGeneration == m_argumentsGeneration) {
+    fail("Error computing arguments: the measure manager did not answer an earlier request");
+  }
+
   Json::Value request(Json::objectValue);
   request["measure_dir"] = toString(folder);
   request["vtm_path"] = toString(m_tempModelPath);
@@ -250,6 +258,9 @@ std::vector<measure::VTArgument> MeasureManager::getArguments(const QMXMeasure& 
   if (reply.status == measureCodeFailed) {
     logFree(Error, kChannel, "Error computing arguments: " + text);
     throw RubyException(text);
+  }
+  if (reply.timedOut) {
+    m_unansweredGeneration = generation;
   }
   if (!reply.ok) {
     fail("Error computing arguments: " + (text.empty() ? toString(reply.error) : text));

@@ -311,6 +311,26 @@ TEST_F(MeasureManagerTest, keepsArgumentsUntilTheModelCopyChanges) {
   EXPECT_EQ(requestsTo(server, "/compute_arguments"), 2);
 }
 
+TEST_F(MeasureManagerTest, aTimedOutArgumentsRequestIsNotRepeatedForTheSameModelCopy) {
+  LoopbackHttpServer server(okReply(), {{"/compute_arguments", Reply{200, "application/json", "{}", true}}});
+  useServer(server);
+  ASSERT_TRUE(manager().waitForStarted(5000));
+  setTimeoutSeconds(1);
+
+  const QMXMeasure a = measure("a");
+  const QMXMeasure b = measure("b");
+  EXPECT_NE(argumentsError(a).find("Error computing arguments: "), std::string::npos);
+  // The next measure fails at once instead of waiting out another time-out.
+  EXPECT_NE(argumentsError(b).find("did not answer an earlier request"), std::string::npos);
+  EXPECT_EQ(requestsTo(server, "/compute_arguments"), 1);
+
+  // A new model copy asks again.
+  m_app.model = model::Model();
+  manager().saveTempModel(m_dir.path());
+  EXPECT_NE(argumentsError(b).find("Error computing arguments: "), std::string::npos);
+  EXPECT_EQ(requestsTo(server, "/compute_arguments"), 2);
+}
+
 // --- list requests and the server's state ---
 
 struct BadServerCase
