@@ -241,8 +241,8 @@ std::vector<measure::VTArgument> MeasureManager::getArguments(const QMXMeasure& 
   }
 
   // A server that let one request time out is not asked again for the same
-  // model copy, so a list of measures does not wait out the time-out per row.
-  if (m_unansweredGeneration == m_argumentsGeneration) {
+  // model copy at the same address, so a list of measures does not wait out the time-out per row.
+  if (m_unanswered && m_unanswered->first == m_argumentsGeneration && m_unanswered->second == url()) {
     fail("Error computing arguments: the measure manager did not answer an earlier request");
   }
 
@@ -260,7 +260,7 @@ std::vector<measure::VTArgument> MeasureManager::getArguments(const QMXMeasure& 
     throw RubyException(text);
   }
   if (reply.timedOut) {
-    m_unansweredGeneration = generation;
+    m_unanswered.emplace(generation, url());
   }
   if (!reply.ok) {
     fail("Error computing arguments: " + (text.empty() ? toString(reply.error) : text));

@@ -68,7 +68,7 @@ class MeasureManager : public QObject
   // The measure's arguments, computed by the server against the model copy
   // and kept until the copy or the lists change. Throws vantora::Exception
   // when the server fails or any argument cannot be read, and at once, with
-  // nothing sent, after a request for the same copy timed out.
+  // nothing sent, after a request for the same copy to the same address timed out.
   std::vector<measure::VTArgument> getArguments(const QMXMeasure& measure);
   // One argument from the server's JSON; empty for a type it cannot build.
   static boost::optional<measure::VTArgument> getArgument(const measure::VTArgumentType& type, const Json::Value& json);
@@ -144,8 +144,8 @@ class MeasureManager : public QObject
   // Bumped whenever the cache is cleared, so that a reply computed against an
   // older model copy is not cached.
   unsigned m_argumentsGeneration = 0;
-  // The generation during which an arguments request timed out.
-  boost::optional<unsigned> m_unansweredGeneration;
+  // The generation and address of an arguments request that timed out.
+  boost::optional<std::pair<unsigned, QUrl>> m_unanswered;
   // The start-up job reads the address on a worker thread.
   mutable QMutex m_urlMutex;
   QUrl m_url;
