@@ -380,6 +380,9 @@ void HorizontalBranchGroupItem::setShowDropZone(bool show) {
   layout();
 }
 
+void HorizontalBranchGroupItem::paint(QPainter* /*painter*/, const QStyleOptionGraphicsItem* /*option*/,
+                                      QWidget* /*widget*/) {}
+
 std::vector<int> HorizontalBranchGroupItem::branchBaselineGridPositions() const {
   std::vector<int> result;
   result.reserve(m_branchItems.size());
@@ -424,6 +427,9 @@ void VerticalBranchItem::layout() {
   prepareGeometryChange();
   setVGridLength(y);
 }
+
+void VerticalBranchItem::paint(QPainter* /*painter*/, const QStyleOptionGraphicsItem* /*option*/,
+                               QWidget* /*widget*/) {}
 
 void VerticalBranchItem::setPadding(unsigned int count) {
   resizePadding(m_paddingItems, count, [this]() { return new TwoFourStraightItem(this); });

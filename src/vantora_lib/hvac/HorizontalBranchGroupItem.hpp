@@ -100,6 +100,8 @@ class HorizontalBranchGroupItem : public GridItem
   HorizontalBranchItem* dropZoneBranchItem() const { return m_dropZoneBranchItem; }
   // The splitter outlets that never reach the mixer, left out of the drawing.
   const std::vector<model::HVACComponent>& orphans() const { return m_orphans; }
+  // A composite: its cells paint, it does not.
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
 
  private:
   void addPlantOrSupplyBranches(const model::Loop& loop, const model::Mixer& mixer, bool onSupply);
@@ -125,6 +127,8 @@ class VerticalBranchItem : public GridItem
 
   const std::vector<GridItem*>& gridItems() const { return m_gridItems; }
   const std::vector<TwoFourStraightItem*>& paddingItems() const { return m_paddingItems; }
+  // A composite: its cells paint, it does not.
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
 
  private:
   std::vector<GridItem*> m_gridItems;

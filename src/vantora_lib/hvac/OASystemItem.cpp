@@ -116,6 +116,8 @@ void OABranchItem::layout() {
   setVGridLength(y);
 }
 
+void OABranchItem::paint(QPainter* /*painter*/, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) {}
+
 OASupplyBranchItem::OASupplyBranchItem(const std::vector<model::ModelObject>& oaModelObjects,
                                        const std::vector<model::ModelObject>& reliefModelObjects,
                                        QGraphicsItem* parent)
@@ -169,5 +171,7 @@ OASystemItem::OASystemItem(const model::AirLoopHVACOutdoorAirSystem& oaSystem, Q
   setVGridLength(height + 2);
   m_oaMixerItem->setGridPos(0, height + 1);
 }
+
+void OASystemItem::paint(QPainter* /*painter*/, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) {}
 
 }  // namespace vantora

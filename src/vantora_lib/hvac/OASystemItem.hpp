@@ -31,6 +31,8 @@ class OABranchItem : public GridItem
   // One entry per row from the mixer outwards; null for the row that the
   // other column's exchanger covers.
   const std::vector<GridItem*>& gridItems() const { return m_gridItems; }
+  // A composite: its cells paint, it does not.
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
 
  protected:
   enum class Column
@@ -78,6 +80,8 @@ class OASystemItem : public GridItem
   OAReliefBranchItem* reliefBranch() const { return m_reliefBranch; }
   OAEndNodeItem* oaNodeItem() const { return m_oaNodeItem; }
   OAEndNodeItem* reliefNodeItem() const { return m_reliefNodeItem; }
+  // A composite: its cells paint, it does not.
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
 
  private:
   OAMixerItem* m_oaMixerItem = nullptr;
