@@ -16,7 +16,6 @@
 #include <roriruveru/utilities/idd/IddObject.hpp>
 
 #include <QGraphicsScene>
-#include <QGraphicsSceneDragDropEvent>
 #include <QPainter>
 
 #include <boost/assert.hpp>
@@ -214,22 +213,8 @@ void HorizontalBranchItem::paint(QPainter* painter, const QStyleOptionGraphicsIt
   painter->drawText(9, 9, width - 18, height - 18, Qt::AlignCenter | Qt::TextWordWrap, m_text);
 }
 
-void HorizontalBranchItem::dropEvent(QGraphicsSceneDragDropEvent* event) {
-  event->accept();
-  if (event->proposedAction() != Qt::CopyAction) {
-    return;
-  }
-  if (!m_modelObject) {
-    emit hvacComponentDropped(VTItemId(event->mimeData()));
-    return;
-  }
-  auto object = liveModelObject();
-  auto component = object ? object->optionalCast<model::HVACComponent>() : std::nullopt;
-  if (!component) {
-    return;
-  }
-  event->setDropAction(Qt::CopyAction);
-  emit hvacComponentDropped(VTItemId(event->mimeData()), *component);
+std::optional<model::HVACComponent> HorizontalBranchItem::dropContext(const model::ModelObject& object) const {
+  return object.optionalCast<model::HVACComponent>();
 }
 
 // ---------------------------------------------------------------- groups

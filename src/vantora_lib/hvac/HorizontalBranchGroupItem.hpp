@@ -68,7 +68,8 @@ class HorizontalBranchItem : public GridItem
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
 
  protected:
-  void dropEvent(QGraphicsSceneDragDropEvent* event) override;
+  // A drop on a branch is placed at the branch's component (the drop zone's splitter).
+  std::optional<model::HVACComponent> dropContext(const model::ModelObject& object) const override;
 
  private:
   std::vector<GridItem*> m_gridItems;
