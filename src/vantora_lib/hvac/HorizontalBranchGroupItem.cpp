@@ -444,11 +444,12 @@ std::vector<model::HVACComponent> branchKeyComponents(const model::HVACComponent
   }
   for (const auto& outlet : typedSplitter->outletModelObjects()) {
     const auto start = outlet.optionalCast<model::HVACComponent>();
-    if (!start) {
+    // A splitter without branches names its mixer, which keys nothing.
+    if (!start || *start == mixer) {
       continue;
     }
     std::vector<model::HVACComponent> comps;
-    for (const auto& object : loop->demandComponents(*start, mixer, kAnyType)) {
+    for (const auto& object : withoutLast(loop->demandComponents(*start, mixer, kAnyType))) {
       if (auto component = object.optionalCast<model::HVACComponent>()) {
         comps.push_back(*component);
       }

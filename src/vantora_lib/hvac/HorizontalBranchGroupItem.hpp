@@ -143,7 +143,8 @@ bool sortBranches(const std::vector<model::ModelObject>& i, const std::vector<mo
 
 // One component per branch of the splitter on its loop's demand side, in
 // name order: every zone of the branch, or else the first component that is
-// no zone splitter, zone mixer, plenum or node, or else its first node.
+// no zone splitter, zone mixer, plenum or node, or else its first node; never
+// the mixer itself.
 std::vector<model::HVACComponent> branchKeyComponents(const model::HVACComponent& splitter,
                                                       const model::HVACComponent& mixer);
 

@@ -166,6 +166,20 @@ TEST_F(BranchGroups, plantDemandBranchesComeInTheByteOrderOfTheirKeyNames) {
   EXPECT_EQ(order, (std::vector<std::string>{"Coil", "Coil 2", "a coil", "b coil"}));
 }
 
+// A branch without a zone is named by its own component, never by a node,
+// plenum or the mixer it shares with the others.
+TEST_F(BranchGroups, aBranchWithoutZoneIsKeyedByItsOwnComponent) {
+  model::PlantLoop plant(model);
+  EXPECT_TRUE(branchKeyComponents(plant.demandSplitter(), plant.demandMixer()).empty());
+  for (const char* name : {"Coil B", "Coil A"}) {
+    model::CoilHeatingWater coil(model);
+    coil.setName(name);
+    ASSERT_TRUE(plant.addDemandBranchForComponent(coil));
+  }
+  EXPECT_EQ(keyNames(branchKeyComponents(plant.demandSplitter(), plant.demandMixer())),
+            (std::vector<std::string>{"Coil A", "Coil B"}));
+}
+
 TEST_F(BranchGroups, zoneBranchesRunFromTheMixerSideToTheSplitterSideInZoneOrder) {
   model::AirLoopHVAC air(model);
   addZone(air, "Zone B");
