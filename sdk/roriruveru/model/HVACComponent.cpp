@@ -2,6 +2,7 @@
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/AirToAirComponent.hpp>
 #include <roriruveru/model/HVACParts.hpp>
 #include <roriruveru/model/HVACTopology.hpp>
 #include <roriruveru/model/Node.hpp>
@@ -18,6 +19,15 @@ namespace vantora::model {
 namespace {
 
   constexpr const char* containedList = "ContainedComponentNames";
+
+  bool pathIsFree(const detail::Impl& object, const std::string& path) {
+    for (const auto& port : detail::portsOf(object)) {
+      if (port.path == path && !object.isEmpty(port.field)) {
+        return false;
+      }
+    }
+    return true;
+  }
 
   // The unit that holds the object in one of its component fields.
   std::optional<HVACComponent> container(const ModelObject& object, bool zoneEquipment) {
@@ -77,10 +87,17 @@ bool HVACComponent::addToNode(Node& node) {
     return manager->addToNode(node);
   }
   const auto context = detail::placementAt(node.getImpl());
+  // An air-to-air exchanger has one stream on each outdoor-air path: once
+  // one stream is placed, the next placement takes the free one.
+  const bool streamsByFreedom = static_cast<bool>(optionalCast<AirToAirComponent>());
   for (const auto& path : detail::pathsOf(iddObjectType())) {
-    if ((detail::placementOf(iddObjectType(), path) & context) != 0) {
-      return addToNodeOnPath(node, path);
+    if ((detail::placementOf(iddObjectType(), path) & context) == 0) {
+      continue;
     }
+    if (streamsByFreedom && !pathIsFree(*getImpl(), path)) {
+      continue;
+    }
+    return addToNodeOnPath(node, path);
   }
   return false;
 }

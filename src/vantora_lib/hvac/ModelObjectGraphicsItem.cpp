@@ -154,17 +154,24 @@ void ModelObjectGraphicsItem::dropEvent(QGraphicsSceneDragDropEvent* event) {
     emit hvacComponentDropped(VTItemId(event->mimeData()));
     return;
   }
-  // Only nodes take drops; an object gone from the model takes none.
+  // An object gone from the model takes no drop.
   auto object = liveModelObject();
   if (!object) {
     return;
   }
-  auto node = object->optionalCast<model::Node>();
-  if (!node) {
+  auto context = dropContext(*object);
+  if (!context) {
     return;
   }
   event->setDropAction(Qt::CopyAction);
-  emit hvacComponentDropped(VTItemId(event->mimeData()), *node);
+  emit hvacComponentDropped(VTItemId(event->mimeData()), *context);
+}
+
+std::optional<model::HVACComponent> ModelObjectGraphicsItem::dropContext(const model::ModelObject& object) const {
+  if (auto node = object.optionalCast<model::Node>()) {
+    return *node;
+  }
+  return std::nullopt;
 }
 
 GridItem::GridItem(QGraphicsItem* parent) : ModelObjectGraphicsItem(parent) {}

@@ -70,6 +70,9 @@ class ModelObjectGraphicsItem
   void hoverLeaveEvent(QGraphicsSceneHoverEvent* event) override;
   void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
   QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+  // Where a copy drop on an item with `object` places the component: at a
+  // node; nothing for any other object, which turns the drop down.
+  virtual std::optional<model::HVACComponent> dropContext(const model::ModelObject& object) const;
 
   bool m_highlight = false;
   std::optional<model::ModelObject> m_modelObject;

@@ -128,6 +128,7 @@ std::string classesOf(const ModelObject& object) {
   mark(object.optionalCast<AirToAirComponent>().has_value(), 'a');
   mark(object.optionalCast<Splitter>().has_value(), 's');
   mark(object.optionalCast<Mixer>().has_value(), 'm');
+  mark(object.optionalCast<ZoneHVACComponent>().has_value(), 'Z');
   return result;
 }
 
@@ -156,4 +157,10 @@ INSTANTIATE_TEST_SUITE_P(
     TreeCase{IddObjectType::VT_AirLoopHVAC_SupplyPlenum, "Hs"},
     TreeCase{IddObjectType::VT_Connector_Splitter, "Hs"}, TreeCase{IddObjectType::VT_AirLoopHVAC_ZoneMixer, "Hm"},
     TreeCase{IddObjectType::VT_AirLoopHVAC_ReturnPlenum, "Hm"}, TreeCase{IddObjectType::VT_Connector_Mixer, "Hm"},
-    TreeCase{IddObjectType::VT_AirTerminal_DualDuct_VAV, "Hm"}, TreeCase{IddObjectType::VT_ThermalZone, "H"}));
+    TreeCase{IddObjectType::VT_AirTerminal_DualDuct_VAV, "Hm"}, TreeCase{IddObjectType::VT_ThermalZone, "H"},
+    // The loop drawing tries the outdoor-air system before straight
+    // components, and water use connections and unitary systems are straight.
+    TreeCase{IddObjectType::VT_AirLoopHVAC_OutdoorAirSystem, "H"},
+    TreeCase{IddObjectType::VT_WaterUse_Connections, "HS"},
+    TreeCase{IddObjectType::VT_ZoneHVAC_Baseboard_Convective_Electric, "HZ"},
+    TreeCase{IddObjectType::VT_AirLoopHVAC_UnitarySystem, "HSZ"}));

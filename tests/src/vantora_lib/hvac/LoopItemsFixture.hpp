@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 namespace vantora::test {
 
 struct LoopObjects
@@ -63,6 +65,11 @@ struct LoopObjects
   model::AirLoopHVACSupplyPlenum supplyPlenum{model};
   model::AirLoopHVACReturnPlenum returnPlenum{model};
 };
+
+// The most derived class of an item.
+inline const std::type_info& kindOf(const QGraphicsItem* item) {
+  return typeid(*item);
+}
 
 // The item and its children as a view paints them, on white.
 inline QImage rendered(QGraphicsItem& item) {
