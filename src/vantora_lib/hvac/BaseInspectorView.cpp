@@ -1,4 +1,4 @@
-#include "BaseObjectPaneView.hpp"
+#include "BaseInspectorView.hpp"
 
 #include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/LibraryTabWidget.hpp>

@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_OBJECTPANE_OBJECTPANEVIEW_HPP
-#define VANTORA_LIB_OBJECTPANE_OBJECTPANEVIEW_HPP
+#ifndef VANTORA_LIB_INSPECTOR_INSPECTORVIEW_HPP
+#define VANTORA_LIB_INSPECTOR_INSPECTORVIEW_HPP
 
 // The widget of the right column's Edit page: it shows one component view
 // for the inspected object, or an empty one, built anew by every layout, and
@@ -64,4 +64,4 @@ class InspectorView : public QWidget
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_OBJECTPANE_OBJECTPANEVIEW_HPP
+#endif  // VANTORA_LIB_INSPECTOR_INSPECTORVIEW_HPP

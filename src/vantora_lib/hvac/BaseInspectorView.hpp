@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_OBJECTPANE_BASEOBJECTPANEVIEW_HPP
-#define VANTORA_LIB_OBJECTPANE_BASEOBJECTPANEVIEW_HPP
+#ifndef VANTORA_LIB_HVAC_BASEINSPECTORVIEW_HPP
+#define VANTORA_LIB_HVAC_BASEINSPECTORVIEW_HPP
 
 // The component views of the right column's inspector. Every view shows one
 // model object in the pages of a LibraryTabWidget, whose "Remove object"
@@ -70,4 +70,4 @@ class GenericInspectorView : public BaseInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_OBJECTPANE_BASEOBJECTPANEVIEW_HPP
+#endif  // VANTORA_LIB_HVAC_BASEINSPECTORVIEW_HPP

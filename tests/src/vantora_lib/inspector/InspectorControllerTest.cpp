@@ -6,8 +6,8 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/LibraryTabWidget.hpp>
-#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/hvac/BaseInspectorView.hpp>
+#include <vantora_lib/inspector/InspectorController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/model/Space.hpp>

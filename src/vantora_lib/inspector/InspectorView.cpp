@@ -1,6 +1,6 @@
-#include "ObjectPaneView.hpp"
+#include "InspectorView.hpp"
 
-#include "BaseObjectPaneView.hpp"
+#include <vantora_lib/hvac/BaseInspectorView.hpp>
 
 #include <QPointer>
 #include <QVBoxLayout>

@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_OBJECTPANE_OBJECTPANECONTROLLER_HPP
-#define VANTORA_LIB_OBJECTPANE_OBJECTPANECONTROLLER_HPP
+#ifndef VANTORA_LIB_INSPECTOR_INSPECTORCONTROLLER_HPP
+#define VANTORA_LIB_INSPECTOR_INSPECTORCONTROLLER_HPP
 
 // The controller of the right column's inspector: it creates the
 // InspectorView, tells it which object to show in the current document's
@@ -7,7 +7,7 @@
 // view is handed to the right column's widget tree, which then owns it; the
 // controller deletes it only when nobody else has.
 
-#include "ObjectPaneView.hpp"
+#include "InspectorView.hpp"
 
 #include <QObject>
 #include <QPointer>
@@ -51,4 +51,4 @@ class InspectorController : public QObject
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_OBJECTPANE_OBJECTPANECONTROLLER_HPP
+#endif  // VANTORA_LIB_INSPECTOR_INSPECTORCONTROLLER_HPP
