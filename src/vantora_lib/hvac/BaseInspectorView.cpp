@@ -1,6 +1,5 @@
 #include "BaseInspectorView.hpp"
 
-#include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/LibraryTabWidget.hpp>
 
 #include <QVBoxLayout>
@@ -17,19 +16,5 @@ BaseInspectorView::BaseInspectorView(QWidget* /*parent*/)
 }
 
 void BaseInspectorView::toggleUnits(bool /*displayIP*/) {}
-
-GenericInspectorView::GenericInspectorView(QWidget* parent)
-  : BaseInspectorView(parent), m_inspectorGadget(new InspectorGadget(nullptr, 0, nullptr)) {
-  connect(this, &GenericInspectorView::toggleUnitsClicked, m_inspectorGadget, &InspectorGadget::toggleUnitsClicked);
-  connect(m_inspectorGadget, &InspectorGadget::workspaceObjectRemoved, this,
-          &GenericInspectorView::workspaceObjectRemoved);
-  libraryTabWidget()->addTab(m_inspectorGadget, QStringLiteral(":/images/properties_icon_on.png"),
-                             QStringLiteral(":/images/properties_icon_off.png"));
-}
-
-void GenericInspectorView::layoutModelObject(model::ModelObject& modelObject, bool readOnly, bool displayIP) {
-  m_inspectorGadget->setUnitSystem(displayIP ? 1 : 0);
-  m_inspectorGadget->layoutObject(modelObject, false, true, readOnly, false);
-}
 
 }  // namespace vantora

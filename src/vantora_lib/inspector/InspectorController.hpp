@@ -3,9 +3,11 @@
 
 // The controller of the right column's inspector: it creates the
 // InspectorView, tells it which object to show in the current document's
-// units, and relays its removal signals up and the unit choice down. The
-// view is handed to the right column's widget tree, which then owns it; the
-// controller deletes it only when nobody else has.
+// units, and carries out on the model what the component views ask for:
+// zones onto and off air loops, components onto and off plant loops, and a
+// zone's plenums. It relays the view's removal signals up and the unit choice
+// down. The view is handed to the right column's widget tree, which then owns
+// it; the controller deletes it only when nobody else has.
 
 #include "InspectorView.hpp"
 
@@ -43,8 +45,26 @@ class InspectorController : public QObject
   // Lays the view out for `modelObject` (or none) in the current document's
   // units, then remembers the object.
   void layoutModelObject(vantora::model::OptionalModelObject& modelObject, bool readOnly);
+  // Puts the zone on the air loop of the splitter or mixer laid out last.
+  void addBranchForZone(vantora::model::ThermalZone& zone);
+  // Takes the zone off its own air loop.
+  void removeBranchForZone(vantora::model::ThermalZone& zone);
+  // `newPlenumHandle` names a supply plenum, a plenum zone, or nothing (no plenum).
+  void moveBranchForZoneSupply(vantora::model::ThermalZone& zone, const vantora::Handle& newPlenumHandle);
+  // `newPlenumHandle` names a return plenum, a plenum zone, or nothing (no plenum).
+  void moveBranchForZoneReturn(vantora::model::ThermalZone& zone, const vantora::Handle& newPlenumHandle);
+  // A water heater goes on the plant loop's supply side, anything else on its demand side.
+  void addToLoop(vantora::model::Loop& loop, boost::optional<vantora::model::HVACComponent>& component);
+  void removeFromLoop(vantora::model::Loop& loop, boost::optional<vantora::model::HVACComponent>& component);
+  // Units reach the view through toggleUnitsClicked.
+  void toggleUnits(bool displayIP);
 
  private:
+  // After a plenum change: the view refreshes once the loop drawing has
+  // caught up, not inside this slot.
+  void refreshViewLater();
+
+  // Null as soon as the view is destroyed, whoever destroys it.
   QPointer<InspectorView> m_inspectorView;
   model::OptionalModelObject m_modelObject;
 };

@@ -1,10 +1,15 @@
 #include "InspectorView.hpp"
 
-#include <vantora_lib/hvac/BaseInspectorView.hpp>
+#include "InspectorRows.hpp"
 
+#include <vantora_lib/hvac/GenericInspectorView.hpp>
+
+#include <QEnterEvent>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <utility>
 
 namespace vantora {
@@ -21,57 +26,81 @@ void InspectorView::update() {
   }
 }
 
-void InspectorView::relay(const std::function<void()>& emitSignal) {
-  // A receiver may close the column, and this view with it.
-  const QPointer<InspectorView> self(this);
-  ++m_relaying;
-  emitSignal();
-  if (self) {
-    --m_relaying;
-  }
-}
-
 void InspectorView::toggleUnits(bool /*displayIP*/) {}
 
+void InspectorView::enterEvent(QEnterEvent* event) {
+  m_mouseOverInspectorView = true;
+  QWidget::enterEvent(event);
+}
+
+void InspectorView::leaveEvent(QEvent* event) {
+  m_mouseOverInspectorView = false;
+  QWidget::leaveEvent(event);
+}
+
 void InspectorView::layoutModelObject(model::OptionalModelObject& modelObject, bool readOnly, bool displayIP) {
-  QWidget* parent = parentWidget();
   // The old view goes and the new one comes in one repaint.
-  if (parent != nullptr) {
+  const QPointer<QWidget> parent = parentWidget();
+  if (parent) {
     parent->setUpdatesEnabled(false);
+  }
+  const auto updatesOn = qScopeGuard([parent] {
+    if (parent) {
+      parent->setUpdatesEnabled(true);
+    }
+  });
+
+  const InspectorRow* row = modelObject ? findInspectorRow(*modelObject) : nullptr;
+  model::ModelObject* object = modelObject ? &*modelObject : nullptr;
+  if (row != nullptr && row->hidesFanSchedule) {
+    withFanScheduleHidden(*modelObject, [&] { showView(row, object, readOnly, displayIP); });
+  } else {
+    showView(row, object, readOnly, displayIP);
   }
 
   if (m_currentView != nullptr) {
-    BaseInspectorView* old = std::exchange(m_currentView, nullptr);
-    if (m_relaying > 0) {
-      // The removal notice or the remove click that led here is still running
-      // in the old view: it leaves the page now and goes once that is over.
-      disconnect(old, nullptr, this, nullptr);
-      disconnect(this, nullptr, old, nullptr);
-      m_vLayout->removeWidget(old);
-      old->hide();
-      old->deleteLater();
-    } else {
-      delete old;
-    }
+    m_currentView->show();
+    connect(m_currentView, &BaseInspectorView::removeButtonClicked, this, &InspectorView::removeButtonClicked);
+    connect(m_currentView, &BaseInspectorView::workspaceObjectRemoved, this, &InspectorView::workspaceObjectRemoved);
   }
+}
 
-  auto* view = new GenericInspectorView();
-  m_currentView = view;
-  connect(this, &InspectorView::toggleUnitsClicked, view, &BaseInspectorView::toggleUnitsClicked);
-  if (modelObject) {
-    view->layoutModelObject(*modelObject, readOnly, displayIP);
+void InspectorView::showView(const InspectorRow* row, model::ModelObject* object, bool readOnly, bool displayIP) {
+  retireCurrentView();
+
+  std::unique_ptr<BaseInspectorView> view(row != nullptr ? row->makeView() : new GenericInspectorView());
+  if (row == nullptr || row->hearsUnits) {
+    connect(this, &InspectorView::toggleUnitsClicked, view.get(), &BaseInspectorView::toggleUnitsClicked);
   }
-  m_vLayout->addWidget(view);
-
-  view->show();
-  connect(view, &BaseInspectorView::removeButtonClicked, this,
-          [this](bool checked) { relay([this, checked] { emit removeButtonClicked(checked); }); });
-  connect(view, &BaseInspectorView::workspaceObjectRemoved, this,
-          [this] { relay([this] { emit workspaceObjectRemoved(); }); });
-
-  if (parent != nullptr) {
-    parent->setUpdatesEnabled(true);
+  const bool relays = row != nullptr && row->relay != nullptr;
+  if (relays && row->relayTime == InspectorRow::RelayTime::BeforeLayout) {
+    row->relay(*view, *this);
   }
+  if (row != nullptr && row->laysOut && object != nullptr) {
+    view->layoutModelObject(*object, readOnly, displayIP);
+  }
+  m_vLayout->addWidget(view.get());
+  m_currentView = view.release();
+  if (relays && row->relayTime == InspectorRow::RelayTime::AfterLayout) {
+    row->relay(*m_currentView, *this);
+  }
+}
+
+void InspectorView::retireCurrentView() {
+  if (m_currentView == nullptr) {
+    return;
+  }
+  // The request that led here may still be running inside the old view (its
+  // remove button, a chooser click, its editor's removal notice): it falls
+  // silent and leaves the page now, and goes once control is back in the
+  // event loop. Without a parent it outlives this inspector safely too.
+  BaseInspectorView* old = std::exchange(m_currentView, nullptr);
+  disconnect(old, nullptr, this, nullptr);
+  disconnect(this, nullptr, old, nullptr);
+  m_vLayout->removeWidget(old);
+  old->hide();
+  old->setParent(nullptr);
+  old->deleteLater();
 }
 
 }  // namespace vantora
