@@ -8,6 +8,7 @@
 #include "WeatherFileInTemp.hpp"
 
 #include <vantora_lib/ApplicationResources.hpp>
+#include <vantora_lib/inspector/InspectorController.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
@@ -381,6 +382,15 @@ boost::optional<IddObjectType> VTDocument::getIddObjectType(const VTItemId& item
 
 model::Model VTDocument::componentLibrary() const {
   return m_componentLibrary;
+}
+
+bool VTDocument::isMouseOverInspectorView() const {
+  if (!m_mainRightColumnController) {
+    return false;
+  }
+  const InspectorController* inspector = m_mainRightColumnController->inspectorController();
+  const InspectorView* view = inspector != nullptr ? inspector->inspectorView() : nullptr;
+  return view != nullptr && view->mouseOverInspectorView();
 }
 
 // ---------------------------------------------------------------- tabs

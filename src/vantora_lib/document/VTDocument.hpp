@@ -99,6 +99,7 @@ class VTDocument
   boost::optional<model::Component> findComponent(const VTItemId& itemId) const override;
   boost::optional<IddObjectType> getIddObjectType(const VTItemId& itemId) const override;
   model::Model componentLibrary() const override;
+  bool isMouseOverInspectorView() const override;
 
  signals:
   void closeClicked();

@@ -26,8 +26,9 @@
 #include <shared_gui_components/measures/WorkflowController.hpp>
 #include <shared_gui_components/VTViewSwitcher.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
-#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/hvac/BaseInspectorView.hpp>
+#include <vantora_lib/hvac/GenericInspectorView.hpp>
+#include <vantora_lib/inspector/InspectorController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
 #include <roriruveru/model/Construction.hpp>
@@ -319,9 +320,12 @@ TEST_F(MainRightColumnTest, inspectingAnObjectShowsEditWithTheRemoveButtonHidden
   EXPECT_FALSE(removeButton()->isVisibleTo(generic));
   EXPECT_TRUE(column->inspectorController()->modelObject() == object);
 
-  // Again: a new view, the old one gone.
+  // Again: a new view, the old one hidden at once and gone once the event loop runs.
   const QPointer<BaseInspectorView> old = inspector()->currentView();
   column->inspectModelObject(object, false);
+  ASSERT_TRUE(old);
+  EXPECT_FALSE(old->isVisible());
+  runQueuedCalls();
   EXPECT_FALSE(old);
   EXPECT_EQ(column->editView()->count(), 1);
 

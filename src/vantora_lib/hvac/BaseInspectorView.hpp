@@ -1,18 +1,16 @@
-#ifndef VANTORA_LIB_OBJECTPANE_BASEOBJECTPANEVIEW_HPP
-#define VANTORA_LIB_OBJECTPANE_BASEOBJECTPANEVIEW_HPP
+#ifndef VANTORA_LIB_HVAC_BASEINSPECTORVIEW_HPP
+#define VANTORA_LIB_HVAC_BASEINSPECTORVIEW_HPP
 
-// The component views of the right column's inspector. Every view shows one
-// model object in the pages of a LibraryTabWidget, whose "Remove object"
-// button the right column hides or shows. A view is created without a
-// parent; the inspector that lays it out owns it. The generic view edits any
-// object field by field.
+// The base of the component views of the right column's inspector. Every
+// view shows one model object in the pages of a LibraryTabWidget, whose
+// "Remove object" button the right column hides or shows. A view is created
+// without a parent; the inspector that lays it out owns it.
 
 #include <roriruveru/model/ModelObject.hpp>
 #include <roriruveru/nano/Observer.hpp>
 
 #include <QWidget>
 
-class InspectorGadget;
 class QVBoxLayout;
 
 namespace vantora {
@@ -52,22 +50,6 @@ class BaseInspectorView
   LibraryTabWidget* m_libraryTabWidget;
 };
 
-class GenericInspectorView : public BaseInspectorView
-{
-  Q_OBJECT
-
- public:
-  explicit GenericInspectorView(QWidget* parent = nullptr);
-  ~GenericInspectorView() override = default;
-
-  void layoutModelObject(model::ModelObject& modelObject, bool readOnly, bool displayIP) override;
-
-  InspectorGadget* inspectorGadget() const { return m_inspectorGadget; }
-
- private:
-  InspectorGadget* m_inspectorGadget;
-};
-
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_OBJECTPANE_BASEOBJECTPANEVIEW_HPP
+#endif  // VANTORA_LIB_HVAC_BASEINSPECTORVIEW_HPP
