@@ -3,7 +3,8 @@
 //   BM_HandOverToPage   from the hand-over of the scene to the page's answer
 //                       (scene built and first frame drawn); target under 2 s;
 //   BM_HandOverSteps    the same, split into the page's read, parse, build
-//                       and first frame;
+//                       and first frame, and the build into the steps the
+//                       page logs (surfaces, drawing, first frame, panel);
 //   BM_WholePreview     the whole path of a new preview: page load,
 //                       translation, hand-over and answer, with each part.
 // The page draws only where WebGL is; run it under a display with software GL
@@ -24,6 +25,8 @@
 #include <roriruveru/model/ThreeJSForwardTranslator.hpp>
 
 #include <QElapsedTimer>
+#include <QMap>
+#include <QRegularExpression>
 #include <QEventLoop>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -80,10 +83,36 @@ bool waitFor(Sender* sender, Signal signal, Done done) {
   return done() || loop.exec() == 0;
 }
 
+// Keeps the milliseconds of each step the page logs once it is built
+// ("... was built: surfaces 12 ms, drawing 3 ms, ...").
+class StepLoggingPage : public VTWebEnginePage
+{
+ public:
+  using VTWebEnginePage::VTWebEnginePage;
+  QMap<QString, double> steps;
+
+ protected:
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel /*level*/, const QString& message, int /*line*/,
+                                const QString& /*sourceID*/) override {
+    static const QRegularExpression built(QStringLiteral("was built: (.*)$"));
+    static const QRegularExpression step(QStringLiteral("([a-z ]+) (\\d+) ms"));
+    const auto match = built.match(message);
+    if (!match.hasMatch()) {
+      return;
+    }
+    for (const QString& part : match.captured(1).split(QStringLiteral(", "))) {
+      const auto s = step.match(part);
+      if (s.hasMatch()) {
+        steps[s.captured(1)] += s.captured(2).toDouble();
+      }
+    }
+  }
+};
+
 // The preview page in `view`, loaded and waiting for its scene; null when it did not load.
-QWebEnginePage* loadPreviewPage(QWebEngineView& view) {
+StepLoggingPage* loadPreviewPage(QWebEngineView& view) {
   view.resize(1400, 900);
-  auto* page = new VTWebEnginePage(&view);
+  auto* page = new StepLoggingPage(&view);
   view.setPage(page);
   bool loaded = false;
   const auto noted = QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
@@ -130,10 +159,11 @@ BENCHMARK(BM_HandOverToPage)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 void BM_HandOverSteps(benchmark::State& state) {
   const QByteArray sceneBytes = largeScene().toUtf8();
   QList<double> sums(4, 0.0);
+  QMap<QString, double> pageSteps;
   for (auto _ : state) {
     state.PauseTiming();
     QWebEngineView view;
-    QWebEnginePage* page = loadPreviewPage(view);
+    StepLoggingPage* page = loadPreviewPage(view);
     if (!page) {
       state.SkipWithError("the preview page did not load");
       return;
@@ -170,12 +200,19 @@ void BM_HandOverSteps(benchmark::State& state) {
     for (qsizetype i = 0; i < sums.size() && i < steps.size(); ++i) {
       sums[i] += steps[i].toDouble();
     }
+    for (auto it = page->steps.cbegin(); it != page->steps.cend(); ++it) {
+      pageSteps[it.key()] += it.value();
+    }
   }
   const auto runs = static_cast<double>(state.iterations());
   state.counters["read_ms"] = sums[0] / runs;
   state.counters["parse_ms"] = sums[1] / runs;
   state.counters["init_ms"] = sums[2] / runs;
   state.counters["first_frame_ms"] = sums[3] / runs;
+  for (auto it = pageSteps.cbegin(); it != pageSteps.cend(); ++it) {
+    state.counters["page_" + QString(it.key()).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString() + "_ms"] =
+      it.value() / runs;
+  }
 }
 BENCHMARK(BM_HandOverSteps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

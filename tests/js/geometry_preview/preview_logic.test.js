@@ -391,3 +391,22 @@ test('the colour bar stays inside the window', () => {
   // A window smaller than the box pins it to the corner.
   assert.deepStrictEqual(L.clampBox(30, 30, 298, 152, 200, 100), { top: 0, left: 0 });
 });
+
+test('materials are made when a render mode first asks for them, once each', () => {
+  const made = [];
+  const docs = [{ name: 'Wall', uuid: 'a' }, { name: 'Floor', uuid: 'b' }, { name: 'Wall', uuid: 'c' },
+    { name: 'Broken', uuid: 'd' }, { uuid: 'e' }, null];
+  const table = L.lazyTable(docs, (doc) => {
+    made.push(doc.uuid);
+    if (doc.name === 'Broken') throw new Error('unreadable');
+    return { from: doc.uuid };
+  });
+  assert.deepStrictEqual(made, [], 'nothing is made before it is asked for');
+  assert.deepStrictEqual(table.get('Wall'), { from: 'c' }, 'the last of a name wins');
+  assert.strictEqual(table.get('Wall'), table.get('Wall'));
+  assert.strictEqual(table.get('Broken'), null, 'a material that cannot be made is missing');
+  assert.strictEqual(table.get('Nothing'), null);
+  assert.strictEqual(table.get(''), null);
+  table.get('Broken');
+  assert.deepStrictEqual(made, ['c', 'd']);
+});

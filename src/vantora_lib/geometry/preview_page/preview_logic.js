@@ -184,18 +184,52 @@
     return out;
   }
 
-  // A surface's triangles (from a position array, optionally indexed, placed
-  // by a column-major matrix) with flat normals, its outline (triangle edges
-  // that no other of its triangles shares) and its distinct vertices.
-  const scratchIds = new Int32Array(1024);
+  // Every surface's triangles (from a position array, optionally indexed,
+  // placed by a column-major matrix) with flat normals, and its outline
+  // (triangle edges that no other of its triangles shares), in one position,
+  // one normal and one edge array for the whole model: a typed array per
+  // surface costs more than drawing it. Surface i owns the triangles
+  // triangleStart[i] to triangleStart[i + 1] - 1 and the edge segments
+  // edgeStart[i] to edgeStart[i + 1] - 1; triangleSurface maps back.
+  function surfaceBuffers(surfaces) {
+    const n = surfaces.length;
+    const counts = new Int32Array(n);
+    let vertexCount = 0;
+    for (let i = 0; i < n; ++i) {
+      const s = surfaces[i];
+      counts[i] = s.index ? s.index.length - (s.index.length % 3) : Math.floor(s.array.length / 9) * 3;
+      vertexCount += counts[i];
+    }
+    const positions = new Float32Array(vertexCount * 3);
+    const normals = new Float32Array(vertexCount * 3);
+    // At most three outline segments of two points per triangle.
+    let edges = new Float32Array(vertexCount * 6);
+    const triangleStart = new Int32Array(n + 1);
+    const edgeStart = new Int32Array(n + 1);
+    const triangleSurface = new Int32Array(vertexCount / 3);
+    let vertexAt = 0;
+    let edgeAt = 0;
+    for (let i = 0; i < n; ++i) {
+      const s = surfaces[i];
+      triangleStart[i] = vertexAt / 3;
+      edgeStart[i] = edgeAt / 6;
+      placeTriangles(s.array, s.index, isIdentity(s.matrix) ? null : s.matrix, counts[i], positions, vertexAt);
+      flatNormals(positions, normals, vertexAt, counts[i]);
+      edgeAt = writeOutline(positions, vertexAt, counts[i], edges, edgeAt);
+      triangleSurface.fill(i, vertexAt / 3, (vertexAt + counts[i]) / 3);
+      vertexAt += counts[i];
+    }
+    triangleStart[n] = vertexAt / 3;
+    edgeStart[n] = edgeAt / 6;
+    edges = edges.slice(0, edgeAt);
+    return { count: n, positions: positions, normals: normals, edges: edges, triangleStart: triangleStart,
+      edgeStart: edgeStart, triangleSurface: triangleSurface };
+  }
 
-  function surfaceGeometry(array, index, matrix) {
-    const m = isIdentity(matrix) ? null : matrix;
-    const count = index ? index.length - (index.length % 3) : Math.floor(array.length / 9) * 3;
-    const positions = new Float32Array(count * 3);
+  function placeTriangles(array, index, m, count, positions, at) {
     for (let i = 0; i < count; ++i) {
-      const at = (index ? index[i] : i) * 3;
-      let x = array[at], y = array[at + 1], z = array[at + 2];
+      const from = (index ? index[i] : i) * 3;
+      let x = array[from], y = array[from + 1], z = array[from + 2];
       if (m) {
         const w = m[3] * x + m[7] * y + m[11] * z + m[15] || 1;
         const nx = (m[0] * x + m[4] * y + m[8] * z + m[12]) / w;
@@ -204,84 +238,223 @@
         x = nx;
         y = ny;
       }
-      positions[i * 3] = x;
-      positions[i * 3 + 1] = y;
-      positions[i * 3 + 2] = z;
+      const to = (at + i) * 3;
+      positions[to] = x;
+      positions[to + 1] = y;
+      positions[to + 2] = z;
     }
-    const normals = new Float32Array(count * 3);
-    // Distinct vertices: surfaces are small, a linear search beats hashing.
-    const unique = [];
-    const ids = count <= scratchIds.length ? scratchIds : new Int32Array(count);
-    for (let i = 0; i < count; ++i) {
-      const x = positions[i * 3], y = positions[i * 3 + 1], z = positions[i * 3 + 2];
-      let id = -1;
-      for (let u = 0; u < unique.length; ++u) {
-        const v = unique[u];
-        if (v[0] === x && v[1] === y && v[2] === z) {
-          id = u;
-          break;
-        }
-      }
-      if (id < 0) {
-        id = unique.length;
-        unique.push([x, y, z]);
-      }
-      ids[i] = id;
-    }
-    // Edges as pairs of vertex ids, smaller first, with their use counts.
-    const edgeA = [], edgeB = [], edgeUses = [];
-    const large = count > 96 ? new Map() : null;
-    for (let t = 0; t < count; t += 3) {
-      const a = t * 3, b = a + 3, c = a + 6;
-      const e1x = positions[b] - positions[a], e1y = positions[b + 1] - positions[a + 1], e1z = positions[b + 2] - positions[a + 2];
-      const e2x = positions[c] - positions[a], e2y = positions[c + 1] - positions[a + 1], e2z = positions[c + 2] - positions[a + 2];
+  }
+
+  function flatNormals(positions, normals, at, count) {
+    for (let t = at * 3; t < (at + count) * 3; t += 9) {
+      const b = t + 3, c = t + 6;
+      const e1x = positions[b] - positions[t], e1y = positions[b + 1] - positions[t + 1], e1z = positions[b + 2] - positions[t + 2];
+      const e2x = positions[c] - positions[t], e2y = positions[c + 1] - positions[t + 1], e2z = positions[c + 2] - positions[t + 2];
       let nx = e1y * e2z - e1z * e2y, ny = e1z * e2x - e1x * e2z, nz = e1x * e2y - e1y * e2x;
       const length = Math.sqrt(nx * nx + ny * ny + nz * nz) || 1;
       nx /= length;
       ny /= length;
       nz /= length;
-      for (let k = 0; k < 3; ++k) {
-        normals[a + k * 3] = nx;
-        normals[a + k * 3 + 1] = ny;
-        normals[a + k * 3 + 2] = nz;
+      for (let k = 0; k < 9; k += 3) {
+        normals[t + k] = nx;
+        normals[t + k + 1] = ny;
+        normals[t + k + 2] = nz;
       }
+    }
+  }
+
+  // Scratch space of the per-surface steps, grown to the largest surface.
+  let scratch = { ids: new Int32Array(256), unique: new Float64Array(768), edgeA: new Int32Array(256),
+    edgeB: new Int32Array(256), edgeUses: new Int32Array(256) };
+
+  function scratchFor(count) {
+    if (count > scratch.ids.length) {
+      scratch = { ids: new Int32Array(count), unique: new Float64Array(count * 3), edgeA: new Int32Array(count),
+        edgeB: new Int32Array(count), edgeUses: new Int32Array(count) };
+    }
+    return scratch;
+  }
+
+  // Numbers the distinct vertices of `count` vertices from `at` in their
+  // order of appearance: ids[i] is vertex i's number, unique holds their
+  // coordinates. Answers how many there are. Surfaces are small, so a linear
+  // search beats hashing, except for large ones.
+  function numberVertices(positions, at, count, ids, unique) {
+    let found = 0;
+    const byKey = count > 96 ? new Map() : null;
+    for (let i = 0; i < count; ++i) {
+      const p = (at + i) * 3;
+      const x = positions[p], y = positions[p + 1], z = positions[p + 2];
+      let id = -1;
+      if (byKey) {
+        const key = x + ',' + y + ',' + z;
+        id = byKey.has(key) ? byKey.get(key) : -1;
+        if (id < 0) byKey.set(key, found);
+      } else {
+        for (let u = 0; u < found * 3; u += 3) {
+          if (unique[u] === x && unique[u + 1] === y && unique[u + 2] === z) {
+            id = u / 3;
+            break;
+          }
+        }
+      }
+      if (id < 0) {
+        id = found++;
+        unique[id * 3] = x;
+        unique[id * 3 + 1] = y;
+        unique[id * 3 + 2] = z;
+      }
+      ids[i] = id;
+    }
+    return found;
+  }
+
+  // Writes the outline of `count` vertices from `at` as segments into
+  // `edges` from `edgeAt`; answers where the next segment goes.
+  function writeOutline(positions, at, count, edges, edgeAt) {
+    const s = scratchFor(count);
+    const distinct = numberVertices(positions, at, count, s.ids, s.unique);
+    // Edges as pairs of vertex numbers, smaller first, with their use counts.
+    let edgeCount = 0;
+    const byKey = count > 96 ? new Map() : null;
+    for (let i = 0; i + 2 < count; i += 3) {
       for (let k = 0; k < 3; ++k) {
-        let p = ids[t + k], q = ids[t + (k + 1) % 3];
+        let p = s.ids[i + k], q = s.ids[i + (k + 1) % 3];
         if (p === q) continue;
         if (p > q) {
           const swap = p;
           p = q;
           q = swap;
         }
-        let found = -1;
-        if (large) {
-          const key = p * unique.length + q;
-          found = large.has(key) ? large.get(key) : -1;
-          if (found < 0) large.set(key, edgeA.length);
+        let e = -1;
+        if (byKey) {
+          const key = p * distinct + q;
+          e = byKey.has(key) ? byKey.get(key) : -1;
+          if (e < 0) byKey.set(key, edgeCount);
         } else {
-          for (let e = 0; e < edgeA.length; ++e) {
-            if (edgeA[e] === p && edgeB[e] === q) {
-              found = e;
+          for (let f = 0; f < edgeCount; ++f) {
+            if (s.edgeA[f] === p && s.edgeB[f] === q) {
+              e = f;
               break;
             }
           }
         }
-        if (found >= 0) {
-          ++edgeUses[found];
+        if (e >= 0) {
+          ++s.edgeUses[e];
         } else {
-          edgeA.push(p);
-          edgeB.push(q);
-          edgeUses.push(1);
+          s.edgeA[edgeCount] = p;
+          s.edgeB[edgeCount] = q;
+          s.edgeUses[edgeCount] = 1;
+          ++edgeCount;
         }
       }
     }
-    const outline = [];
-    for (let e = 0; e < edgeA.length; ++e) {
-      if (edgeUses[e] !== 1) continue;
-      const p = unique[edgeA[e]], q = unique[edgeB[e]];
-      outline.push(p[0], p[1], p[2], q[0], q[1], q[2]);
+    for (let e = 0; e < edgeCount; ++e) {
+      if (s.edgeUses[e] !== 1) continue;
+      const p = s.edgeA[e] * 3, q = s.edgeB[e] * 3;
+      edges[edgeAt] = s.unique[p];
+      edges[edgeAt + 1] = s.unique[p + 1];
+      edges[edgeAt + 2] = s.unique[p + 2];
+      edges[edgeAt + 3] = s.unique[q];
+      edges[edgeAt + 4] = s.unique[q + 1];
+      edges[edgeAt + 5] = s.unique[q + 2];
+      edgeAt += 6;
     }
-    return { positions: positions, normals: normals, edges: new Float32Array(outline), vertices: unique };
+    return edgeAt;
+  }
+
+  // A surface's distinct vertices as [x, y, z], in their order of appearance;
+  // only the adjacency search needs them, so they are made when it asks.
+  function surfaceVertices(buffers, id) {
+    const at = buffers.triangleStart[id] * 3;
+    const count = buffers.triangleStart[id + 1] * 3 - at;
+    const s = scratchFor(count);
+    const distinct = numberVertices(buffers.positions, at, count, s.ids, s.unique);
+    const vertices = new Array(distinct);
+    for (let u = 0; u < distinct; ++u) vertices[u] = [s.unique[u * 3], s.unique[u * 3 + 1], s.unique[u * 3 + 2]];
+    return vertices;
+  }
+
+  // The surface a vertex of the buffers belongs to (a picked face's corner).
+  function surfaceOfVertex(buffers, vertex) {
+    return buffers.triangleSurface[Math.floor(vertex / 3)];
+  }
+
+  // Writes the vertex numbers of the groups' surfaces (lists of ids) into
+  // `index`, group after group; answers each group's start and count there,
+  // as a drawing group of a geometry takes them.
+  function triangleIndex(buffers, groups, index) {
+    const ranges = [];
+    let at = 0;
+    for (const ids of groups) {
+      const start = at;
+      for (const id of ids) {
+        const end = buffers.triangleStart[id + 1] * 3;
+        for (let v = buffers.triangleStart[id] * 3; v < end; ++v) index[at++] = v;
+      }
+      ranges.push({ start: start, count: at - start });
+    }
+    return ranges;
+  }
+
+  // Writes the point numbers of the surfaces' outline segments into `index`;
+  // answers how many were written.
+  function edgeIndex(buffers, ids, index) {
+    let at = 0;
+    for (const id of ids) {
+      const end = buffers.edgeStart[id + 1] * 2;
+      for (let p = buffers.edgeStart[id] * 2; p < end; ++p) index[at++] = p;
+    }
+    return at;
+  }
+
+  // The surfaces' outline segments copied out, as positions.
+  function edgePositions(buffers, ids) {
+    let count = 0;
+    for (const id of ids) count += (buffers.edgeStart[id + 1] - buffers.edgeStart[id]) * 6;
+    const out = new Float32Array(count);
+    let at = 0;
+    for (const id of ids) {
+      const part = buffers.edges.subarray(buffers.edgeStart[id] * 6, buffers.edgeStart[id + 1] * 6);
+      out.set(part, at);
+      at += part.length;
+    }
+    return out;
+  }
+
+  // Sets a surface's vertices in a colour array of the buffers to one colour.
+  function fillSurfaceColor(buffers, colors, id, color) {
+    const end = buffers.triangleStart[id + 1] * 9;
+    for (let c = buffers.triangleStart[id] * 9; c < end; c += 3) {
+      colors[c] = color.r;
+      colors[c + 1] = color.g;
+      colors[c + 2] = color.b;
+    }
+  }
+
+  // Entries of a list of documents by name, each made when first asked for
+  // (the last of a name wins); one that cannot be made is null.
+  function lazyTable(documents, make) {
+    const byName = new Map();
+    for (const d of documents) {
+      if (d && typeof d.name === 'string' && d.name) byName.set(d.name, d);
+    }
+    const made = new Map();
+    return {
+      get: function (name) {
+        if (made.has(name)) return made.get(name);
+        let entry = null;
+        if (byName.has(name)) {
+          try {
+            entry = make(byName.get(name)) || null;
+          } catch (e) {
+            entry = null;
+          }
+        }
+        made.set(name, entry);
+        return entry;
+      },
+    };
   }
 
   // ---- Adjacency issues ------------------------------------------------------
@@ -639,7 +812,14 @@
     nextCycleHour: nextCycleHour,
     round2: round2,
     multiplyMatrices: multiplyMatrices,
-    surfaceGeometry: surfaceGeometry,
+    surfaceBuffers: surfaceBuffers,
+    surfaceVertices: surfaceVertices,
+    surfaceOfVertex: surfaceOfVertex,
+    triangleIndex: triangleIndex,
+    edgeIndex: edgeIndex,
+    edgePositions: edgePositions,
+    fillSurfaceColor: fillSurfaceColor,
+    lazyTable: lazyTable,
     findAdjacencyIssues: findAdjacencyIssues,
     renderModesFor: renderModesFor,
     passesFilters: passesFilters,

@@ -6,6 +6,7 @@
 
   const L = window.PreviewLogic;
   const EDGE_COLOR = 0x000000;
+  const WHITE = { r: 1, g: 1, b: 1 };
 
   let page = null;
 
@@ -31,6 +32,39 @@
     } catch (e) {
       return null;
     }
+  }
+
+  // Notes how long a step of building the page took, for the log line
+  // written when the panel is up.
+  function mark(step) {
+    const now = performance.now();
+    page.timings.push(step + ' ' + Math.round(now - page.startedAt) + ' ms');
+    page.startedAt = now;
+  }
+
+  // The renderer and its canvas outlive the scenes: making a WebGL context
+  // is slow, so it is made while the page waits for its first scene. Null
+  // where WebGL is missing.
+  let renderer;
+
+  function drawingRenderer() {
+    if (renderer !== undefined) return renderer;
+    renderer = null;
+    const canvas = document.createElement('canvas');
+    const context = webGLContextOf(canvas);
+    if (!context) return null;
+    try {
+      renderer = new THREE.WebGLRenderer({ canvas: canvas, context: context, antialias: true, alpha: true });
+    } catch (e) {
+      console.error('No renderer: ' + (e && e.message));
+      return null;
+    }
+    renderer.setClearColor(0xffffff);
+    renderer.shadowMap.enabled = true;
+    renderer.shadowMap.type = THREE.PCFSoftShadowMap;
+    installMouseHandlers(canvas);
+    window.addEventListener('resize', onResize);
+    return renderer;
   }
 
   // ---- Drawing requests ------------------------------------------------------
@@ -70,27 +104,20 @@
     }
   }
 
-  // The scene's materials by uuid, read by three.js's own loader.
+  // The scene's materials by name, each made by three.js's own loader when
+  // first asked for: a render mode shows few of a large model's materials.
   function sceneMaterials(json) {
-    if (!Array.isArray(json.materials)) return {};
-    return new THREE.ObjectLoader().parseMaterials(json.materials, {});
+    const loader = new THREE.ObjectLoader();
+    return L.lazyTable(Array.isArray(json.materials) ? json.materials : [], function (doc) {
+      return loader.parseMaterials([doc], {})[doc.uuid];
+    });
   }
 
-  function materialsByName(byUuid) {
-    const byName = {};
-    for (const uuid of Object.keys(byUuid)) {
-      const m = byUuid[uuid];
-      if (m && m.name) byName[m.name] = m;
-    }
-    return byName;
-  }
-
-  // One record per surface, read straight from the scene document: its
-  // triangles, outline and distinct vertices, and its look (front and back
-  // material, visibility, edges) as the update step and the selection set it.
-  // The surfaces are drawn merged, one mesh per material, so that a model of
-  // tens of thousands of surfaces costs a few draw calls.
-  function buildRecords(json, materialsByUuid) {
+  // One record per surface, read straight from the scene document, and the
+  // shared buffers of all their triangles and outlines. A record holds the
+  // surface's look (front and back material, visibility, edges) as the
+  // update step and the selection set it.
+  function buildRecords(json) {
     const geometries = new Map();
     for (const g of Array.isArray(json.geometries) ? json.geometries : []) {
       if (g && g.uuid) geometries.set(g.uuid, g);
@@ -99,6 +126,7 @@
     const group = Array.isArray(root.children) && root.children.length > 0 ? root.children[0] : {};
     const groupMatrix = L.multiplyMatrices(root.matrix, group.matrix);
     const records = [];
+    const surfaces = [];
     const byHandle = new Map();
     for (const object of Array.isArray(group.children) ? group.children : []) {
       if (!object || object.type !== 'Mesh') continue;
@@ -110,14 +138,13 @@
         continue;
       }
       const index = data.index && Array.isArray(data.index.array) ? data.index.array : null;
-      const geometry = L.surfaceGeometry(position.array, index, L.multiplyMatrices(groupMatrix, object.matrix));
+      surfaces.push({ array: position.array, index: index, matrix: L.multiplyMatrices(groupMatrix, object.matrix) });
       const userData = object.userData || {};
       const record = {
         id: records.length,
         name: typeof object.name === 'string' ? object.name : '',
         userData: userData,
-        geometry: geometry,
-        sceneMaterial: materialsByUuid[object.material] || null,
+        vertices: null,
         coincident: null,
         visible: true,
         material: null,
@@ -130,7 +157,6 @@
         data: null,
         savedLooks: null,
       };
-      record.material = record.sceneMaterial;
       records.push(record);
       if (typeof userData.handle === 'string') byHandle.set(userData.handle, record);
     }
@@ -139,116 +165,116 @@
         r.coincident = byHandle.get(r.userData.outsideBoundaryConditionObjectHandle) || null;
       }
     }
+    page.buffers = L.surfaceBuffers(surfaces);
     return records;
   }
 
-  function mergedGeometry(records, withNormals, withColors) {
-    let count = 0;
-    for (const r of records) count += r.geometry.positions.length;
-    const positions = new Float32Array(count);
-    const normals = withNormals ? new Float32Array(count) : null;
-    const colors = withColors ? new Float32Array(count) : null;
-    let at = 0;
-    for (const r of records) {
-      const p = r.geometry.positions;
-      positions.set(p, at);
-      if (normals) normals.set(r.geometry.normals, at);
-      if (colors) {
-        const c = r.color || { r: 1, g: 1, b: 1 };
-        for (let i = 0; i < p.length; i += 3) {
-          colors[at + i] = c.r;
-          colors[at + i + 1] = c.g;
-          colors[at + i + 2] = c.b;
-        }
-      }
-      at += p.length;
-    }
-    const geometry = new THREE.BufferGeometry();
-    geometry.setAttribute('position', new THREE.BufferAttribute(positions, 3));
-    if (normals) geometry.setAttribute('normal', new THREE.BufferAttribute(normals, 3));
-    if (colors) geometry.setAttribute('color', new THREE.BufferAttribute(colors, 3));
-    return geometry;
+  // The drawing keeps the buffers on the GPU for the page's life; a change of
+  // looks only rewrites which triangles and segments each draw takes: fronts
+  // and backs grouped by material, plain and highlighted outlines. The pick
+  // mesh shares the fronts' triangles and is never drawn.
+  function makeDrawing() {
+    const b = page.buffers;
+    const vertices = b.positions.length / 3;
+    const position = new THREE.BufferAttribute(b.positions, 3);
+    const normal = new THREE.BufferAttribute(b.normals, 3);
+    const surfaces = function () {
+      const geometry = new THREE.BufferGeometry();
+      geometry.setAttribute('position', position);
+      geometry.setAttribute('normal', normal);
+      geometry.setIndex(new THREE.BufferAttribute(new Uint32Array(vertices), 1));
+      return geometry;
+    };
+    const front = new THREE.Mesh(surfaces(), []);
+    const back = new THREE.Mesh(surfaces(), []);
+    const edgeGeometry = new THREE.BufferGeometry();
+    edgeGeometry.setAttribute('position', new THREE.BufferAttribute(b.edges, 3));
+    edgeGeometry.setIndex(new THREE.BufferAttribute(new Uint32Array(b.edges.length / 3), 1));
+    const edges = new THREE.LineSegments(edgeGeometry, page.edgeMaterial);
+    const highlight = new THREE.LineSegments(new THREE.BufferGeometry(), page.highlightMaterial);
+    const pickGeometry = new THREE.BufferGeometry();
+    pickGeometry.setAttribute('position', position);
+    pickGeometry.setIndex(front.geometry.index);
+    const group = new THREE.Group();
+    group.name = 'Surfaces';
+    group.add(front, back, edges, highlight);
+    page.scene.add(group);
+    page.drawing = { front: front, back: back, edges: edges, highlight: highlight, colors: null };
+    page.pickMesh = new THREE.Mesh(pickGeometry, page.pickMaterial);
   }
 
-  function mergedEdges(records) {
-    let count = 0;
-    for (const r of records) count += r.geometry.edges.length;
-    const positions = new Float32Array(count);
-    let at = 0;
-    for (const r of records) {
-      positions.set(r.geometry.edges, at);
-      at += r.geometry.edges.length;
-    }
-    const geometry = new THREE.BufferGeometry();
-    geometry.setAttribute('position', new THREE.BufferAttribute(positions, 3));
-    return geometry;
-  }
-
-  function byMaterial(records, visible, material) {
+  function idsByMaterial(records, visible, material) {
     const groups = new Map();
     for (const r of records) {
       if (!visible(r)) continue;
       const m = material(r);
       if (!m) continue;
       if (!groups.has(m)) groups.set(m, []);
-      groups.get(m).push(r);
+      groups.get(m).push(r.id);
     }
     return groups;
   }
 
-  // Rebuilds the merged meshes from the records' looks, and the picking mesh
-  // whose triangles map back to their surfaces.
+  // Answers how many vertex numbers the mesh now draws.
+  function setGroups(mesh, groups) {
+    const geometry = mesh.geometry;
+    const ranges = L.triangleIndex(page.buffers, Array.from(groups.values()), geometry.index.array);
+    geometry.index.needsUpdate = true;
+    geometry.clearGroups();
+    let count = 0;
+    ranges.forEach(function (range, i) {
+      geometry.addGroup(range.start, range.count, i);
+      count += range.count;
+    });
+    geometry.setDrawRange(0, count);
+    mesh.material = Array.from(groups.keys());
+    return count;
+  }
+
+  // Applies the records' looks to the drawing.
   function draw() {
     if (!page.dirty) return;
     page.dirty = false;
-    if (page.drawing) {
-      page.scene.remove(page.drawing);
-      page.drawing.traverse(function (o) {
-        if (o.geometry) o.geometry.dispose();
-      });
-    }
-    if (page.pickMesh) page.pickMesh.geometry.dispose();
-    const drawing = new THREE.Group();
-    drawing.name = 'Surfaces';
-    const fronts = byMaterial(page.records, function (r) {
+    const d = page.drawing;
+    const fronts = idsByMaterial(page.records, function (r) {
       return r.visible;
     }, function (r) {
       return r.material || page.unknownMaterial;
     });
-    for (const entry of fronts) {
-      const vertexColors = entry[0] === page.dataMaterial;
-      drawing.add(new THREE.Mesh(mergedGeometry(entry[1], true, vertexColors), entry[0]));
-    }
-    const backs = byMaterial(page.records, function (r) {
+    page.pickMesh.geometry.setDrawRange(0, setGroups(d.front, fronts));
+    setGroups(d.back, idsByMaterial(page.records, function (r) {
       return r.backVisible;
     }, function (r) {
       return r.backMaterial;
-    });
-    for (const entry of backs) drawing.add(new THREE.Mesh(mergedGeometry(entry[1], true, false), entry[0]));
+    }));
     const selected = new Set(page.selection);
-    const plain = page.records.filter(function (r) {
-      return r.edgeVisible && !selected.has(r);
-    });
-    drawing.add(new THREE.LineSegments(mergedEdges(plain), page.edgeMaterial));
+    const plain = [];
+    for (const r of page.records) {
+      if (r.edgeVisible && !selected.has(r)) plain.push(r.id);
+    }
+    const edgeGeometry = d.edges.geometry;
+    edgeGeometry.setDrawRange(0, L.edgeIndex(page.buffers, plain, edgeGeometry.index.array));
+    edgeGeometry.index.needsUpdate = true;
+    d.highlight.geometry.dispose();
+    d.highlight.geometry = new THREE.BufferGeometry();
     if (page.selection.length > 0) {
-      drawing.add(new THREE.LineSegments(mergedEdges(page.selection), page.highlightMaterial));
+      d.highlight.geometry.setAttribute('position', new THREE.BufferAttribute(L.edgePositions(page.buffers,
+        page.selection.map(function (r) {
+          return r.id;
+        })), 3));
     }
-    page.drawing = drawing;
-    page.scene.add(drawing);
+  }
 
-    const pickable = page.records.filter(function (r) {
-      return r.visible;
-    });
-    page.pickMesh = new THREE.Mesh(mergedGeometry(pickable, false, false), page.pickMaterial);
-    page.pickRecords = new Int32Array(pickable.reduce(function (n, r) {
-      return n + r.geometry.positions.length / 9;
-    }, 0));
-    let triangle = 0;
-    for (const r of pickable) {
-      const n = r.geometry.positions.length / 9;
-      page.pickRecords.fill(r.id, triangle, triangle + n);
-      triangle += n;
+  // The colour per vertex of the Data mode, made when the mode is first entered.
+  function dataColors() {
+    const d = page.drawing;
+    if (!d.colors) {
+      const colors = new Float32Array(page.buffers.positions.length).fill(1);
+      d.colors = new THREE.BufferAttribute(colors, 3);
+      d.front.geometry.setAttribute('color', d.colors);
+      for (const r of page.records) r.color = null;
     }
+    return d.colors;
   }
 
   function cameraFrustum(camera, aspect, radius) {
@@ -277,7 +303,14 @@
     page.orthoControls.dispose();
     page.perspectiveControls.dispose();
     page.renderer.domElement.remove();
-    page.renderer.dispose();
+    // The renderer stays for the next scene; this one's buffers go.
+    if (page.drawing) {
+      for (const o of [page.drawing.front, page.drawing.back, page.drawing.edges, page.drawing.highlight]) {
+        o.geometry.dispose();
+      }
+    }
+    if (page.issuePoints) page.issuePoints.geometry.dispose();
+    page.renderer.renderLists.dispose();
     colorBarBox().style.display = 'none';
     document.getElementById('hud').style.display = 'none';
     page = null;
@@ -290,9 +323,8 @@
     const width = window.innerWidth || 1;
     const height = window.innerHeight || 1;
 
-    const canvas = document.createElement('canvas');
-    const context = webGLContextOf(canvas);
-    if (!context) {
+    const renderer = drawingRenderer();
+    if (!renderer) {
       showMessage('The 3-D preview needs WebGL, which this system does not offer.');
       return null;
     }
@@ -309,18 +341,17 @@
       drawing: null,
       dirty: true,
       pickMesh: null,
-      pickRecords: null,
+      buffers: null,
+      startedAt: performance.now(),
+      timings: [],
       gui: null,
       dataFolder: null,
       cycleTimer: null,
     };
-    page.renderer = new THREE.WebGLRenderer({ canvas: canvas, context: context, antialias: true, alpha: true });
-    page.renderer.setClearColor(0xffffff);
-    page.renderer.setPixelRatio(window.devicePixelRatio || 1);
-    page.renderer.setSize(width, height);
-    page.renderer.shadowMap.enabled = true;
-    page.renderer.shadowMap.type = THREE.PCFSoftShadowMap;
-    document.body.appendChild(page.renderer.domElement);
+    page.renderer = renderer;
+    renderer.setPixelRatio(window.devicePixelRatio || 1);
+    renderer.setSize(width, height);
+    document.body.appendChild(renderer.domElement);
 
     page.edgeMaterial = new THREE.LineBasicMaterial({ color: EDGE_COLOR, linewidth: 1 });
     page.highlightMaterial = new THREE.LineBasicMaterial({ linewidth: 4 });
@@ -335,13 +366,15 @@
     page.dataMaterial = new THREE.MeshBasicMaterial({ vertexColors: THREE.VertexColors, side: THREE.DoubleSide });
 
     page.scene = new THREE.Scene();
-    const byUuid = sceneMaterials(json);
-    page.materials = materialsByName(byUuid);
-    page.records = buildRecords(json, byUuid);
+    page.materials = sceneMaterials(json);
+    page.records = buildRecords(json);
     // The records hold the surfaces now; only the results are read again.
     page.json = { variables: json.variables, times: json.times };
+    mark('surfaces');
+    makeDrawing();
     page.dirty = true;
     update();
+    mark('drawing');
 
     page.scene.add(new THREE.AmbientLight(0xbbbbbb));
     addAxes(page.scene, 4 * radius, typeof metadata.northAxis === 'number' ? metadata.northAxis : 0);
@@ -355,8 +388,6 @@
     page.perspectiveControls = makeControls(page.perspectiveCamera, target);
     moveCameras(-30, 30, false);
 
-    installMouseHandlers();
-    window.addEventListener('resize', onResize);
     return page;
   }
 
@@ -382,11 +413,14 @@
     if (!page) return false;
     page.orthoControls.update();
     page.perspectiveControls.update();
+    page.startedAt = performance.now();
     render();
+    if (page.timings) mark('first frame');
     return true;
   };
 
   function onResize() {
+    if (!page) return;
     const width = window.innerWidth || 1;
     const height = window.innerHeight || 1;
     cameraFrustum(page.orthoCamera, width / height, page.radius);
@@ -469,8 +503,7 @@
 
   // ---- Picking and selection ---------------------------------------------------------
 
-  function installMouseHandlers() {
-    const element = page.renderer.domElement;
+  function installMouseHandlers(element) {
     let down = null;
     element.addEventListener('mousedown', function (event) {
       down = { x: event.clientX, y: event.clientY };
@@ -481,7 +514,7 @@
         return;
       }
       down = null;
-      pick(event.clientX, event.clientY);
+      if (page) pick(event.clientX, event.clientY);
     });
   }
 
@@ -492,7 +525,7 @@
     raycaster.setFromCamera(pointer, cameraInUse());
     const hits = page.pickMesh ? raycaster.intersectObject(page.pickMesh, false) : [];
     page.clickPoint = { x: x, y: y };
-    setSelection(hits.length > 0 ? [page.records[page.pickRecords[hits[0].faceIndex]]] : []);
+    setSelection(hits.length > 0 ? [page.records[L.surfaceOfVertex(page.buffers, hits[0].face.a)]] : []);
     showDetails();
     draw();
     requestRender();
@@ -580,7 +613,7 @@
   // ---- Update step ----------------------------------------------------------------------
 
   function materialNamed(name) {
-    return (name && page.materials[name]) || null;
+    return name ? page.materials.get(name) : null;
   }
 
   // Sets a field of a record's look; the surfaces are merged again only when one changed.
@@ -608,6 +641,7 @@
     const s = page.settings;
     const mode = s.renderBy;
     const variable = mode === 'Data' ? currentVariable() : null;
+    const colors = mode === 'Data' ? dataColors() : null;
     const selected = new Set(page.selection);
     for (const r of page.records) {
       const visible = L.isVisible(r.userData, s, page.issues.surfaces, r.id);
@@ -620,7 +654,8 @@
         const color = variable ? L.colorOf(s.colorScheme, value, variable.valueMin, variable.valueMax) : null;
         if (!sameColor(color, r.color)) {
           r.color = color;
-          page.dirty = true;
+          L.fillSurfaceColor(page.buffers, colors.array, r.id, color || WHITE);
+          colors.needsUpdate = true;
         }
         front = page.dataMaterial;
         r.doubleSided = front;
@@ -666,7 +701,9 @@
     for (const r of page.records) {
       const type = r.userData.surfaceTypeMaterialName;
       if (type !== 'Wall' && type !== 'RoofCeiling' && type !== 'Floor') continue;
-      surfaces.push({ id: r.id, surfaceType: type, spaceName: r.userData.spaceName, vertices: r.geometry.vertices });
+      // Distinct vertices are made for the first search and kept.
+      if (!r.vertices) r.vertices = L.surfaceVertices(page.buffers, r.id);
+      surfaces.push({ id: r.id, surfaceType: type, spaceName: r.userData.spaceName, vertices: r.vertices });
     }
     page.issues = L.findAdjacencyIssues(surfaces, page.settings.adjacencyThreshold);
   }
@@ -933,6 +970,14 @@
     installColorBarDrag();
     if (s.renderBy === 'Data') enterDataMode();
     update();
+    if (page.timings) {
+      mark('panel');
+      console.debug('The preview of ' + page.records.length + ' surfaces was built: ' + page.timings.join(', '));
+      page.timings = null;
+    }
     return true;
   };
+
+  // Made now, while the application translates the model.
+  drawingRenderer();
 })();
