@@ -30,55 +30,6 @@ boost::optional<std::string> readFile(const path& file) {
   return text.str();
 }
 
-bool copyFolder(const path& from, const path& to) {
-  boost::system::error_code ec;
-  if (!fs::is_directory(from, ec) || fs::exists(fs::symlink_status(to, ec))) {
-    return false;
-  }
-  auto copyAll = [&]() -> bool {
-    if (!fs::create_directories(to, ec) || ec) {
-      return false;
-    }
-    fs::recursive_directory_iterator it(from, ec);
-    if (ec) {
-      return false;
-    }
-    for (const fs::recursive_directory_iterator end; it != end; it.increment(ec)) {
-      if (ec) {
-        return false;
-      }
-      const fs::path source = it->path();
-      const fs::path target = to / source.lexically_relative(from);
-      const fs::file_status status = fs::symlink_status(source, ec);
-      if (fs::is_symlink(status)) {
-        // Never follow a link: it could lead out of the folder.
-        it.disable_recursion_pending();
-        continue;
-      }
-      if (fs::is_directory(status)) {
-        fs::create_directories(target, ec);
-      } else if (fs::is_regular_file(status)) {
-        fs::copy_file(source, target, ec);
-      }
-      if (ec) {
-        return false;
-      }
-    }
-    return true;
-  };
-  if (copyAll()) {
-    return true;
-  }
-  fs::remove_all(to, ec);
-  return false;
-}
-
-bool removeFolder(const path& folder) {
-  boost::system::error_code ec;
-  fs::remove_all(folder, ec);
-  return !fs::exists(fs::symlink_status(folder, ec));
-}
-
 std::string currentDateTime() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};

@@ -653,27 +653,27 @@ boost::optional<QMXMeasure> WorkflowJSON::addMeasure(const QMXMeasure& measure) 
 
   // Copy beside the target first, so that a failed copy leaves the old version in place.
   const path staging = measuresDir / (".~copy-" + filetypes::newUid());
-  if (!filetypes::copyFolder(source, staging)) {
+  if (!copyFolder(source, staging)) {
     return boost::none;
   }
   const path retired = measuresDir / (".~old-" + filetypes::newUid());
   if (existing) {
     fs::rename(*existing, retired, ec);
     if (ec) {
-      filetypes::removeFolder(staging);
+      removeFolder(staging);
       return boost::none;
     }
   }
   fs::rename(staging, target, ec);
   if (ec) {
-    filetypes::removeFolder(staging);
+    removeFolder(staging);
     if (existing) {
       fs::rename(retired, *existing, ec);
     }
     return boost::none;
   }
   if (existing) {
-    filetypes::removeFolder(retired);
+    removeFolder(retired);
   }
   auto copy = QMXMeasure::load(target);
   m_impl->changed.fire();

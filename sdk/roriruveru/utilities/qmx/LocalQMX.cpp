@@ -175,7 +175,7 @@ void LocalQMX::seed(const path& shippedLibraryDir) {
       }
       if (!fs::exists(fs::symlink_status(target, ec))) {
         fs::create_directories(target.parent_path(), ec);
-        if (!filetypes::copyFolder(version, target)) {
+        if (!copyFolder(version, target)) {
           logFree(Warn, kChannel, "Cannot copy '" + toString(version) + "' into the local library");
           continue;
         }
@@ -246,7 +246,7 @@ bool LocalQMX::removeItem(const path& kindDir, const path& itemDir) {
   }
   std::lock_guard<std::mutex> lock(m_mutex);
   const RevisionBump bump(m_revision);
-  if (!filetypes::removeFolder(item)) {
+  if (!removeFolder(item)) {
     return false;
   }
   boost::system::error_code ec;
@@ -287,16 +287,16 @@ boost::optional<path> LocalQMX::install(const path& folder, const path& kindDir,
   fs::rename(folder, target, ec);
   if (ec) {
     // Another file system: copy, then drop the download.
-    if (!filetypes::copyFolder(folder, target)) {
+    if (!copyFolder(folder, target)) {
       if (replacing) {
         fs::rename(retired, target, ec);
       }
       return boost::none;
     }
-    filetypes::removeFolder(folder);
+    removeFolder(folder);
   }
   if (replacing) {
-    filetypes::removeFolder(retired);
+    removeFolder(retired);
   }
   return target;
 }

@@ -542,7 +542,7 @@ std::vector<QMXMeasure> QMXMeasure::getMeasuresInDir(const path& directory) {
 }
 
 boost::optional<QMXMeasure> QMXMeasure::clone(const path& newDirectory) const {
-  if (!filetypes::copyFolder(m_directory, newDirectory)) {
+  if (!copyFolder(m_directory, newDirectory)) {
     return boost::none;
   }
   return load(newDirectory);

@@ -76,7 +76,7 @@ namespace {
       fs::create_directories(target.parent_path(), ec);
       if (!fs::is_directory(target.parent_path(), ec) || fs::exists(fs::symlink_status(target, ec))
           || !writeFileAtomically(target, file.content)) {
-        filetypes::removeFolder(staging);
+        removeFolder(staging);
         return boost::none;
       }
     }
@@ -132,7 +132,7 @@ namespace {
         }
       }
     }
-    filetypes::removeFolder(*staging);
+    removeFolder(*staging);
     return boost::none;
   }
 
