@@ -15,12 +15,13 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <algorithm>
-#include <iterator>
 
 namespace vantora {
 
 LoopScene::LoopScene(model::Loop loop, QObject* parent) : GridScene(parent), m_loop(std::move(loop)) {
+  // A drawing is built whole and moved into place cell by cell; an index
+  // kept up to date through all of that costs more than it saves.
+  setItemIndexMethod(QGraphicsScene::NoIndex);
   if (auto* application = VTAppBase::instance()) {
     connect(application, &VTAppBase::workspaceObjectAddedPtr, this, &LoopScene::addedWorkspaceObject,
             Qt::QueuedConnection);
@@ -55,15 +56,8 @@ void LoopScene::scheduleLayout() {
 }
 
 void LoopScene::deleteDrawing() {
-  // Each top item takes its children with it.
-  std::vector<QGraphicsItem*> topItems;
-  const auto oldItems = items();
-  std::copy_if(oldItems.begin(), oldItems.end(), std::back_inserter(topItems),
-               [](const QGraphicsItem* item) { return item->parentItem() == nullptr; });
-  for (QGraphicsItem* item : topItems) {
-    removeItem(item);
-    delete item;
-  }
+  // All at once: removing items one by one updates the scene's index each time.
+  clear();
   m_systemItem = nullptr;
 }
 
