@@ -6,9 +6,9 @@
 
 #include <roriruveru/model/EnergyManagementSystem.hpp>
 #include <roriruveru/model/Fans.hpp>
-#include <roriruveru/model/SizingZone.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Space.hpp>
+#include <roriruveru/utilities/idf/IdfObject.hpp>
 #include <roriruveru/model/SubSurface.hpp>
 #include <roriruveru/model/Surface.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
@@ -95,17 +95,13 @@ TEST(EMSInspectorView, aParentListsItsOwnSectionThenOnePerDirectChild) {
 
 TEST(EMSInspectorView, anObjectWithoutANameIsTitledByItsType) {
   model::Model model;
-  model::ThermalZone zone(model);
-  zone.setName("Core");
-  const model::ModelObject sizing = zone.sizingZone();
-  ASSERT_TRUE(sizing.nameString().empty());
-  const auto children = zone.children();
-  ASSERT_NE(std::find(children.begin(), children.end(), sizing), children.end());
-
-  const QStringList titles = headers(*page(zone, EMSInspectorView::Sensor));
-  EXPECT_EQ(titles.value(0), "Core Sensors");
-  const QString sizingTitle = QString::fromStdString(sizing.iddObjectType().valueName()) + " Sensors";
-  EXPECT_TRUE(titles.contains(sizingTitle)) << titles.join(", ").toStdString();
+  const model::ModelObject nameless =
+    model.addObject(IdfObject(IddObjectType(IddObjectType::VT_StandardsInformation_Construction)))
+      ->cast<model::ModelObject>();
+  ASSERT_TRUE(nameless.nameString().empty());
+  const QString type = QString::fromStdString(nameless.iddObjectType().valueName());
+  EXPECT_EQ(headers(*page(nameless, EMSInspectorView::Sensor)), QStringList{type + " Sensors"});
+  EXPECT_EQ(headers(*page(nameless, EMSInspectorView::Actuator)), QStringList{type + " Actuators"});
 }
 
 TEST(EMSInspectorView, sensorRowsAreCheckedForTheSensorsKeyedByTheirObject) {

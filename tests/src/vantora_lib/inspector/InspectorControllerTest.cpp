@@ -81,16 +81,18 @@ class InspectorControllerTest : public test::DocumentFixture
     return values;
   }
 
-  // A zone on its own branch of a new air loop, and a plenum zone beside it.
+  // A zone on its own branch of a new air loop, and two plenum zones beside it.
   struct ZoneOnLoop
   {
     model::AirLoopHVAC loop;
     model::ThermalZone zone;
     model::ThermalZone plenumZone;
+    model::ThermalZone returnZone;
   };
 
   ZoneOnLoop zoneOnLoop() {
-    ZoneOnLoop z{model::AirLoopHVAC(model), model::ThermalZone(model), model::ThermalZone(model)};
+    ZoneOnLoop z{model::AirLoopHVAC(model), model::ThermalZone(model), model::ThermalZone(model),
+                 model::ThermalZone(model)};
     EXPECT_TRUE(z.loop.multiAddBranchForZone(z.zone));
     return z;
   }
@@ -288,9 +290,9 @@ TEST_F(InspectorControllerTest, aZonesPlenumsFollowTheHandleTheViewSends) {
 
   // A zone's handle (as after the new-plenum dialog) makes it the plenum.
   controller->moveBranchForZoneSupply(z.zone, z.plenumZone.handle());
-  controller->moveBranchForZoneReturn(z.zone, z.plenumZone.handle());
+  controller->moveBranchForZoneReturn(z.zone, z.returnZone.handle());
   ASSERT_EQ(plenumsOf<Supply>(z.plenumZone).size(), 1U);
-  ASSERT_EQ(plenumsOf<Return>(z.plenumZone).size(), 1U);
+  ASSERT_EQ(plenumsOf<Return>(z.returnZone).size(), 1U);
 
   // A plenum object's handle names its zone; one without a zone changes nothing.
   Supply bare(model);
@@ -304,7 +306,7 @@ TEST_F(InspectorControllerTest, aZonesPlenumsFollowTheHandleTheViewSends) {
   controller->moveBranchForZoneSupply(z.zone, Handle());
   controller->moveBranchForZoneReturn(z.zone, Handle());
   EXPECT_TRUE(plenumsOf<Supply>(z.plenumZone).empty());
-  EXPECT_TRUE(plenumsOf<Return>(z.plenumZone).empty());
+  EXPECT_TRUE(plenumsOf<Return>(z.returnZone).empty());
 }
 
 TEST_F(InspectorControllerTest, aPlenumChangeRefreshesTheViewLaterAndNotOnceItIsGone) {
@@ -314,13 +316,13 @@ TEST_F(InspectorControllerTest, aPlenumChangeRefreshesTheViewLaterAndNotOnceItIs
   runQueuedCalls();
 
   // The view gone before its refresh: logged, nothing called.
-  controller->moveBranchForZoneReturn(z.zone, z.plenumZone.handle());
+  controller->moveBranchForZoneReturn(z.zone, z.returnZone.handle());
   holder.reset();
   runQueuedCalls();
   test::AssertionLog assertions;
   controller->moveBranchForZoneReturn(z.zone, Handle());
   EXPECT_EQ(assertions.expressions(), std::vector<std::string>{"m_inspectorView"});
-  EXPECT_TRUE(plenumsOf<model::AirLoopHVACReturnPlenum>(z.plenumZone).empty());
+  EXPECT_TRUE(plenumsOf<model::AirLoopHVACReturnPlenum>(z.returnZone).empty());
 
   // A zone gone before its request arrives.
   z.zone.remove();
