@@ -10,6 +10,7 @@
 #include <roriruveru/model/ZoneHVACComponent.hpp>
 #include <roriruveru/nano/Observer.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idf/NameOrder.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 #include <roriruveru/utilities/qmx/LocalQMX.hpp>
 
@@ -106,45 +107,6 @@ namespace {
     }
   };
 
-  // The objects in the order of WorkspaceObjectNameGreater, each name read
-  // once rather than at every comparison: lists sort tens of thousands.
-  void sortByNameDescending(std::vector<WorkspaceObject>& objects) {
-    std::vector<std::string> names;
-    std::vector<std::string> folded;
-    names.reserve(objects.size());
-    folded.reserve(objects.size());
-    for (const WorkspaceObject& object : objects) {
-      names.push_back(object.nameString());
-      // Compares as istringLess does: byte by byte, ASCII letters lowered.
-      std::string key = names.back();
-      for (char& c : key) {
-        if (c >= 'A' && c <= 'Z') {
-          c = static_cast<char>(c - 'A' + 'a');
-        }
-      }
-      folded.push_back(std::move(key));
-    }
-    std::vector<std::size_t> order(objects.size());
-    for (std::size_t i = 0; i < order.size(); ++i) {
-      order[i] = i;
-    }
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-      if (const int byFolded = folded[a].compare(folded[b])) {
-        return byFolded > 0;
-      }
-      if (const int byName = names[a].compare(names[b])) {
-        return byName > 0;
-      }
-      return objects[b] < objects[a];
-    });
-    std::vector<WorkspaceObject> sorted;
-    sorted.reserve(objects.size());
-    for (const std::size_t i : order) {
-      sorted.push_back(std::move(objects[i]));
-    }
-    objects = std::move(sorted);
-  }
-
   // The ids of a store's objects of one type, in list order. Lists of a type
   // are made again and again (the right column makes its lists anew at every
   // tab switch, some over tens of thousands of objects) and all of them list
@@ -232,7 +194,7 @@ std::vector<VTItemId> ModelObjectListController::makeVector() {
 
   const std::vector<VTItemId> objectIds = ObjectIdsByType::idsOf(m_model, m_iddObjectType, [this] {
     auto objects = m_model.getObjectsByType(m_iddObjectType);
-    sortByNameDescending(objects);
+    sortByName(objects, true);
     std::vector<VTItemId> ids;
     ids.reserve(objects.size());
     for (const auto& object : objects) {

@@ -15,6 +15,7 @@
 #include <roriruveru/model/Surface.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idf/NameOrder.hpp>
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -27,6 +28,8 @@
 #include <boost/assert.hpp>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vantora {
 
@@ -47,7 +50,7 @@ namespace {
       combo->addItem(QIcon(), unassignedEntry);
     }
     std::vector<T> objects = model.getConcreteModelObjects<T>();
-    std::sort(objects.begin(), objects.end(), WorkspaceObjectNameLess());
+    sortByName(objects);
     for (const T& object : objects) {
       const std::optional<std::string> name = object.name();
       combo->addItem(QIcon(), name ? toQString(*name) : QStringLiteral("unnamed"), toQString(object.handle()));
@@ -83,8 +86,11 @@ namespace {
 
 SpacesSubtabGridView::SpacesSubtabGridView(bool isIP, const model::Model& model, QWidget* parent)
   : GridViewSubTab(isIP, model, parent), m_filtersLayout(new QGridLayout()) {
-  for (const model::Space& space : model.getConcreteModelObjects<model::Space>()) {
-    m_spaces.emplace_back(space);
+  // Tens of thousands on a large model: taken over, not copied.
+  std::vector<model::Space> spaces = model.getConcreteModelObjects<model::Space>();
+  m_spaces.reserve(spaces.size());
+  for (model::Space& space : spaces) {
+    m_spaces.emplace_back(std::move(space));
   }
   m_filtersLayout->setContentsMargins(7, 4, 0, 8);
   m_filtersLayout->setSpacing(5);

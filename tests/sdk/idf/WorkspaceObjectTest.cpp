@@ -5,9 +5,12 @@
 #include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_ThermalZone_FieldEnums.hpp>
 #include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/utilities/idf/NameOrder.hpp>
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using namespace vantora;
 using vantora::test::addNew;
@@ -322,6 +325,34 @@ TEST_F(WorkspaceObjectTest, nameOrdersSortIgnoringCase) {
   EXPECT_EQ(objects, (std::vector<WorkspaceObject>{b, space, c}));
   std::sort(objects.begin(), objects.end(), WorkspaceObjectNameGreater());
   EXPECT_EQ(objects, (std::vector<WorkspaceObject>{c, space, b}));
+}
+
+// Sorting with names read once gives the comparators' order, ties of equal
+// names and names equal but for case included.
+TEST_F(WorkspaceObjectTest, sortingByNameFollowsTheNameOrders) {
+  std::vector<WorkspaceObject> objects{space};
+  space.setName("beta");
+  const std::pair<IddObjectType::domain, const char*> named[] = {
+    {IddObjectType::VT_Space, "Beta"},          {IddObjectType::VT_Space, "a["},
+    {IddObjectType::VT_Space, "A_"},            {IddObjectType::VT_Space, "Zeta \xc3\xa9"},
+    {IddObjectType::VT_ThermalZone, "beta"},    {IddObjectType::VT_ThermalZone, "Same"},
+    {IddObjectType::VT_BuildingStory, "Same"},  {IddObjectType::VT_BuildingStory, "same"},
+    {IddObjectType::VT_BuildingStory, "Zeta"},
+  };
+  for (const auto& [type, name] : named) {
+    // A name taken within a kind gets a number; across kinds it repeats.
+    objects.push_back(addNew(workspace, IddObjectType(type)));
+    objects.back().setName(name);
+  }
+  std::vector<WorkspaceObject> expected = objects;
+  std::sort(expected.begin(), expected.end(), WorkspaceObjectNameLess());
+  std::vector<WorkspaceObject> sorted = objects;
+  sortByName(sorted);
+  EXPECT_EQ(sorted, expected);
+  std::sort(expected.begin(), expected.end(), WorkspaceObjectNameGreater());
+  sorted = objects;
+  sortByName(sorted, true);
+  EXPECT_EQ(sorted, expected);
 }
 
 TEST_F(WorkspaceObjectTest, castsAcceptAnyObject) {
