@@ -2,8 +2,9 @@
 // given, file text that reaches a page as data and never as code, the
 // floor plan read back and written, and calls that the page never answers.
 //
-// Off for now: in this program the adapters' script calls on the shipped
-// pages get no answer yet (the call time-out ends them), so these wait in vain.
+// Run by their own ctest entry, on Qt's plain event dispatcher: under the
+// GLib one a wait that starts inside a dispatched event never sees the web
+// engine's answer (the dispatcher does not recurse into its sources).
 
 #include "EditorPageFixture.hpp"
 

@@ -3,8 +3,9 @@
 // document and the buttons held for an operation's length, and what leaving
 // the editor asks and writes.
 //
-// Off for now: in this program the adapters' script calls on the shipped
-// pages get no answer yet (the call time-out ends them), so these wait in vain.
+// Run by their own ctest entry, on Qt's plain event dispatcher: under the
+// GLib one a wait that starts inside a dispatched event never sees the web
+// engine's answer (the dispatcher does not recurse into its sources).
 
 #include "EditorPageFixture.hpp"
 
@@ -144,6 +145,8 @@ TEST_F(EditorWebViewTest, DISABLED_aNewFloorPlanIsPreviewedWithoutChangeThenMerg
   showPlan(*view);
   saveScreenshot(*view, QStringLiteral("geometry_editor_floorplan"));
 
+  // The reverse translator pairs the plan's library objects, which a new model lacks.
+  dialogs().clickButton(QStringLiteral("Merging Models"), QMessageBox::Ok);
   bool heldDuringPreview = false;
   dialogs().answerDialog(QStringLiteral("Geometry Preview"), [&](QDialog& dialog) {
     heldDuringPreview = !view->previewButton()->isEnabled() && DocumentBusy::depth(m_document.get()) > 0;
@@ -162,7 +165,7 @@ TEST_F(EditorWebViewTest, DISABLED_aNewFloorPlanIsPreviewedWithoutChangeThenMerg
   EXPECT_TRUE(view->previewButton()->isEnabled());
   EXPECT_TRUE(documentEnabled());
 
-  dialogs().acknowledge(ScriptedDialogs::Kind::Information, QStringLiteral("Merging Models"));
+  dialogs().clickButton(QStringLiteral("Merging Models"), QMessageBox::Ok);
   view->mergeClicked();
   EXPECT_EQ(spaceCount(m_document->model()), 2u);
   EXPECT_FALSE(view->geometryChanged());
