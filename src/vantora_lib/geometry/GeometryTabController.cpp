@@ -1,41 +1,13 @@
 #include "GeometryTabController.hpp"
 
+#include "GeometryEditorController.hpp"
 #include "GeometryPreviewController.hpp"
 
 #include <roriruveru/utilities/core/Logger.hpp>
 
 #include <boost/assert.hpp>
 
-#include <QCoreApplication>
-#include <QLabel>
-#include <QPointer>
-
 namespace vantora {
-
-namespace {
-
-  // Stands in for the geometry editor until it is built: one line saying so.
-  class GeometryEditorPlaceholder : public VTQObjectController
-  {
-   public:
-    GeometryEditorPlaceholder() {
-      const QString text =
-        QCoreApplication::translate("vantora::GeometryTabController", "The geometry editor is not built yet.");
-      m_view = new QLabel(text);
-      m_view->setObjectName(QStringLiteral("GeometryEditorPlaceholder"));
-      m_view->setAlignment(Qt::AlignCenter);
-      m_view->setWordWrap(true);
-      m_view->setStyleSheet(QStringLiteral("QLabel { color: #555555; font-size: 16px; }"));
-      adoptQObject(m_view);
-    }
-
-    QWidget* view() const { return m_view; }
-
-   private:
-    QPointer<QLabel> m_view;
-  };
-
-}  // namespace
 
 GeometryTabView::GeometryTabView(const model::Model& /*model*/, const QString& tabLabel, QWidget* parent)
   : MainTabView(tabLabel, SUB_TABS, parent) {}
@@ -77,7 +49,7 @@ void GeometryTabController::setSubTab(int index) {
       break;
     }
     case 1: {
-      auto editor = std::make_unique<GeometryEditorPlaceholder>();
+      auto editor = std::make_unique<GeometryEditorController>(m_isIP, m_model);
       view = editor->view();
       m_currentController = std::move(editor);
       break;

@@ -11,6 +11,8 @@
 #include <shared_gui_components/ProgressBarWithError.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
+#include <vantora_lib/geometry/EditorWebView.hpp>
+#include <vantora_lib/geometry/GeometryEditorController.hpp>
 #include <vantora_lib/geometry/GeometryPreviewController.hpp>
 #include <vantora_lib/geometry/GeometryTabController.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
@@ -74,15 +76,16 @@ TEST_F(GeometryTabTest, everyVisitOfTheThreeDViewBuildsAFreshPreview) {
 
   tab.setSubTab(1);
   EXPECT_TRUE(first.isNull()) << "the preview is gone with its sub-tab";
-  auto* notice = tab.mainTabView()->findChild<QLabel*>(QStringLiteral("GeometryEditorPlaceholder"));
-  ASSERT_NE(notice, nullptr);
-  EXPECT_EQ(notice->text(), QStringLiteral("The geometry editor is not built yet."));
-  EXPECT_TRUE(notice->isVisibleTo(tab.mainTabView()));
+  auto* editor = qobject_cast<GeometryEditorController*>(tab.currentController());
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(editor->view(), nullptr);
+  EXPECT_NE(editor->view()->editorWebView(), nullptr);
+  EXPECT_TRUE(editor->view()->isVisibleTo(tab.mainTabView()));
 
   // Through the buttons, as the modeller does it.
-  QPointer<QLabel> placeholder = notice;
+  QPointer<GeometryEditorView> editorView = editor->view();
   ASSERT_TRUE(tab.mainTabView()->selectSubTab(0));
-  EXPECT_TRUE(placeholder.isNull());
+  EXPECT_TRUE(editorView.isNull());
   EXPECT_EQ(tab.currentIndex(), 0);
   PreviewWebView* second = previewOf(tab);
   ASSERT_NE(second, nullptr);

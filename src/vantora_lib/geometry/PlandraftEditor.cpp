@@ -1,0 +1,391 @@
+#include "PlandraftEditor.hpp"
+
+#include "DocumentBusy.hpp"
+#include "JavaScriptText.hpp"
+
+#include <model_editor/Conversions.hpp>
+
+#include <roriruveru/model/Building.hpp>
+#include <roriruveru/model/Facility.hpp>
+#include <roriruveru/model/FloorplanJSForwardTranslator.hpp>
+#include <roriruveru/model/Site.hpp>
+#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/Surface.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/ThreeJSReverseTranslator.hpp>
+#include <roriruveru/utilities/core/Checksum.hpp>
+#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+
+#include <boost/algorithm/string/predicate.hpp>
+#include <boost/assert.hpp>
+#include <boost/current_function.hpp>
+#include <boost/filesystem/operations.hpp>
+
+#include <json/json.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QWebEngineView>
+
+#include <fstream>
+
+namespace vantora {
+
+namespace {
+
+  constexpr const char* kUpdatingFloorplan = QT_TRANSLATE_NOOP("vantora::PlandraftEditor", "Updating Floorplan");
+
+  // Without -0: a model without a north axis hands the page 0.
+  double negated(double value) {
+    return -value + 0.0;
+  }
+
+  bool endsWithPlenum(const std::string& name) {
+    return boost::algorithm::ends_with(name, "Plenum");
+  }
+
+  // The open model knows its plenums by their flag or by name.
+  bool isOpenModelPlenum(const model::Space& space) {
+    return space.isPlenum() || boost::algorithm::icontains(space.nameString(), "plenum");
+  }
+
+  struct Plenums
+  {
+    std::optional<model::Space> above;
+    std::optional<model::Space> below;
+  };
+
+  // The spaces beyond the space's ceilings and floors that `counts` takes for
+  // plenums; a later surface overrides an earlier one.
+  Plenums plenumsOf(const model::Space& space, const std::function<bool(const model::Space&)>& counts) {
+    Plenums found;
+    for (const model::Surface& surface : space.surfaces()) {
+      const std::string type = surface.surfaceType();
+      const bool ceiling = boost::algorithm::iequals(type, "RoofCeiling");
+      if (!ceiling && !boost::algorithm::iequals(type, "Floor")) {
+        continue;
+      }
+      if (const auto adjacent = surface.adjacentSurface()) {
+        (ceiling ? found.above : found.below) = adjacent->space();
+      }
+    }
+    for (auto* plenum : {&found.above, &found.below}) {
+      if (*plenum && !counts(**plenum)) {
+        plenum->reset();
+      }
+    }
+    return found;
+  }
+
+  template <typename T>
+  void pairUnique(const model::Model& openModel, const model::Model& exportModel, std::map<UUID, UUID>& mapping) {
+    // Looked up only: a preview must leave the open model as it is.
+    if (const auto open = openModel.getOptionalUniqueModelObject<T>()) {
+      mapping[open->handle()] = exportModel.getUniqueModelObject<T>().handle();
+    }
+  }
+
+}  // namespace
+
+PlandraftEditor::PlandraftEditor(const path& floorplanPath, bool isIP, const model::Model& model,
+                                 QWebEngineView* view, QWidget* parent, const EditorTimeouts& timeouts)
+  : BaseEditor(isIP, model, view, parent, timeouts), m_floorplanPath(floorplanPath) {
+  const DocumentBusy busy(m_document);
+  const auto building = m_model.getOptionalUniqueModelObject<model::Building>();
+  if (building) {
+    m_initialBuildingName = building->nameString();
+    m_initialDefaultConstructionSet = building->defaultConstructionSet();
+  }
+  if (const auto site = m_model.getOptionalUniqueModelObject<model::Site>()) {
+    m_initialSiteName = site->nameString();
+  }
+
+  boost::system::error_code error;
+  if (!boost::filesystem::exists(m_floorplanPath, error)) {
+    loadPage(QStringLiteral("embeddable_geometry_editor.html"));
+    return;
+  }
+  const std::optional<FloorplanJS> stored = FloorplanJS::load(readWholeFile(m_floorplanPath));
+  if (!stored) {
+    // The file stays as it is: nothing is exported from this message.
+    m_unreadableFile = true;
+    m_view->setHtml(tr("Failed to open existing floorplan."), QUrl());
+    return;
+  }
+  model::FloorplanJSForwardTranslator translator;
+  m_floorplan = translator.updateFloorplanJS(*stored, m_model, true);
+  if (building) {
+    m_floorplan->setNorthAxis(negated(building->northAxis()));
+  }
+  reportUpdate(translator);
+  loadPage(QStringLiteral("embeddable_geometry_editor.html"));
+}
+
+std::string PlandraftEditor::configJson() const {
+  Json::Value config(Json::objectValue);
+  config["showImportExport"] = false;
+  config["showMapDialogOnStart"] = !m_floorplan.has_value();
+  config["online"] = RemoteQMX::isOnline();
+  config["units"] = m_isIP ? "ip" : "si";
+  config["initialGridSize"] = m_isIP ? 15 : 5;
+  if (const auto site = m_model.getOptionalUniqueModelObject<model::Site>()) {
+    // NaN differs from 0 too.
+    const double latitude = site->latitude();
+    const double longitude = site->longitude();
+    if (latitude != 0.0 && longitude != 0.0) {
+      Json::Value location(Json::objectValue);
+      location["latitude"] = latitude;
+      location["longitude"] = longitude;
+      config["defaultLocation"] = location;
+    }
+  }
+  // Looked up without adding one: loading the page must not change the model.
+  const auto building = m_model.getOptionalUniqueModelObject<model::Building>();
+  config["initialNorthAxis"] = building ? negated(building->northAxis()) : 0.0;
+  Json::StreamWriterBuilder writer;
+  writer["commentStyle"] = "None";
+  writer["indentation"] = "";
+  return Json::writeString(writer, config);
+}
+
+void PlandraftEditor::reportUpdate(const model::FloorplanJSForwardTranslator& translator) {
+  reportMessages(tr(kUpdatingFloorplan), messagesText(translator.errors(), translator.warnings()));
+}
+
+bool PlandraftEditor::openFloorplan(bool noReloadGrid) {
+  const QString script = QStringLiteral("window.api.openFloorplan(%1, { noReloadGrid: %2 });")
+                           .arg(javaScriptStringLiteral(toQString(m_floorplan->toJSON(false))),
+                                noReloadGrid ? QStringLiteral("true") : QStringLiteral("false"));
+  return callJavaScript(script).has_value();
+}
+
+void PlandraftEditor::loadEditor() {
+  if (m_unreadableFile) {
+    return;
+  }
+  // A new page: an answer the old one owed will not come.
+  m_pollPending = false;
+  if (!callJavaScript(QStringLiteral("window.api.setConfig(%1);").arg(toQString(configJson())))) {
+    return;
+  }
+  if (!callJavaScript(QStringLiteral("window.api.init();"))) {
+    return;
+  }
+
+  QString rules;
+  QFile styleSheet(QStringLiteral(":/library/geometry_editor.css"));
+  if (styleSheet.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    rules = QString::fromUtf8(styleSheet.readAll());
+  } else {
+    logFree(Error, "PlandraftEditor", "Failed to open geometry_editor.qss");
+  }
+  if (!callJavaScript(QStringLiteral("{\nconst rules = %1;\nconst style = document.createElement('style')\n"
+                                     "style.type = 'text/css';\nstyle.innerHTML = rules;\n"
+                                     "document.head.appendChild(style);\n}\n")
+                        .arg(javaScriptStringLiteral(rules)))) {
+    return;
+  }
+
+  if (m_floorplan) {
+    if (!openFloorplan(false)) {
+      return;
+    }
+  } else {
+    // The model's objects offered to a new plan; the plan itself starts empty.
+    FloorplanJS library;
+    library.setUnits("si");
+    model::FloorplanJSForwardTranslator translator;
+    library = translator.updateFloorplanJS(library, m_model, false);
+    reportUpdate(translator);
+    if (!callJavaScript(QStringLiteral("window.api.importLibrary(%1);")
+                          .arg(javaScriptStringLiteral(toQString(library.toJSON(false)))))) {
+      return;
+    }
+  }
+  m_editorLoaded = true;
+  m_versionNumber = 0;
+  m_checkUpdateTimer->start(checkUpdateInterval);
+}
+
+void PlandraftEditor::checkForUpdate() {
+  if (m_javascriptRunning || m_pollPending) {
+    return;
+  }
+  const unsigned previous = m_versionNumber;
+  m_pollPending = true;
+  const bool answered = runAndWait(QStringLiteral("window.versionNumber;"), timeouts().poll, [this](const QVariant& value) {
+    m_versionNumber = value.toUInt();
+    m_pollPending = false;
+  });
+  // Gone, or no answer yet: a late one still updates the counter.
+  if (!answered) {
+    return;
+  }
+  if (m_versionNumber != previous) {
+    onChanged();
+  }
+}
+
+void PlandraftEditor::doExport() {
+  if (!m_editorLoaded || m_javascriptRunning) {
+    boost::assertion_failed("m_floorplan", BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
+    return;
+  }
+  const DocumentBusy busy(m_document);
+  const auto result = callJavaScript(QStringLiteral("JSON.stringify(window.api.exportFloorplan());"));
+  if (!result) {
+    // No answer: the plan read last stays.
+    return;
+  }
+  m_floorplan = FloorplanJS::load(toString(result->toString()));
+  if (!m_floorplan) {
+    // Never written to the file: the plan there is worth more than no plan.
+    boost::assertion_failed("m_floorplan", BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
+    return;
+  }
+  m_javascriptResult = *result;
+}
+
+void PlandraftEditor::saveExport() {
+  if (m_javascriptResult.isNull() || m_floorplanPath.empty()) {
+    return;
+  }
+  const std::string text = toString(m_javascriptResult.toString());
+  std::string stored;
+  try {
+    stored = checksum(m_floorplanPath);
+  } catch (const Exception&) {
+    // No file yet: it is written.
+  }
+  if (stored == checksumOf(text)) {
+    return;
+  }
+  std::ofstream file(m_floorplanPath.string(), std::ios::out | std::ios::trunc);
+  if (!file.is_open()) {
+    boost::assertion_failed("file.is_open()", BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
+    return;
+  }
+  file << text;
+  file.close();
+  onChanged();
+}
+
+void PlandraftEditor::updateModel(const model::Model& model) {
+  if (!m_floorplan) {
+    boost::assertion_failed("m_floorplan", BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
+    return;
+  }
+  m_model = model;
+  model::FloorplanJSForwardTranslator translator;
+  m_floorplan = translator.updateFloorplanJS(*m_floorplan, model, false);
+  reportUpdate(translator);
+  openFloorplan(true);
+}
+
+void PlandraftEditor::translateExport() {
+  model::ThreeJSReverseTranslator translator;
+  std::optional<model::Model> translated;
+  if (m_floorplan) {
+    translated = translator.modelFromThreeJS(m_floorplan->toThreeScene(true));
+  }
+  if (translated) {
+    auto building = translated->getUniqueModelObject<model::Building>();
+    if (!m_initialBuildingName.empty()) {
+      building.setName(m_initialBuildingName);
+    }
+    building.setNorthAxis(negated(m_floorplan->northAxis()));
+    auto site = translated->getUniqueModelObject<model::Site>();
+    if (!m_initialSiteName.empty()) {
+      site.setName(m_initialSiteName);
+    }
+    // NaN differs from 0 too.
+    if (m_floorplan->latitude() != 0.0 && m_floorplan->longitude() != 0.0) {
+      site.setLatitude(m_floorplan->latitude());
+      site.setLongitude(m_floorplan->longitude());
+    }
+  }
+  reportMessages(tr("Creating Model From Floorplan"), messagesText(translator.errors(), translator.warnings()));
+  if (!translated) {
+    m_exportModel = model::Model();
+    m_exportModelHandleMapping.clear();
+    return;
+  }
+  m_exportModel = *translated;
+  m_exportModelHandleMapping = translator.handleMapping();
+
+  bool removedPlenumZone = false;
+  removePlenumZones(removedPlenumZone);
+  if (removedPlenumZone) {
+    reattachPlenums();
+  }
+  pairUniqueObjects();
+
+  if (m_initialDefaultConstructionSet) {
+    const auto mapped = m_exportModelHandleMapping.find(m_initialDefaultConstructionSet->handle());
+    if (mapped != m_exportModelHandleMapping.end()) {
+      if (const auto set = m_exportModel.objectByHandle<model::DefaultConstructionSet>(mapped->second)) {
+        m_exportModel.getUniqueModelObject<model::Building>().setDefaultConstructionSet(*set);
+      }
+    }
+  }
+}
+
+// A plenum drawn alone in a zone of its own gets no zone: it joins the one
+// its counterpart in the open model uses.
+void PlandraftEditor::removePlenumZones(bool& removedAny) {
+  for (const model::Space& space : m_exportModel.objectsOfType<model::Space>()) {
+    if (!endsWithPlenum(space.nameString())) {
+      continue;
+    }
+    if (auto zone = space.thermalZone(); zone && zone->spaces().size() == 1) {
+      zone->remove();
+      removedAny = true;
+    }
+  }
+}
+
+void PlandraftEditor::reattachPlenums() {
+  const auto mappedSpace = [this](const UUID& handle) -> std::optional<model::Space> {
+    const auto found = m_exportModelHandleMapping.find(handle);
+    return found == m_exportModelHandleMapping.end() ? std::nullopt
+                                                     : m_exportModel.objectByHandle<model::Space>(found->second);
+  };
+  const auto mappedZone = [this](const model::Space& openPlenum) -> std::optional<model::ThermalZone> {
+    const auto zone = openPlenum.thermalZone();
+    if (!zone) {
+      return std::nullopt;
+    }
+    const auto found = m_exportModelHandleMapping.find(zone->handle());
+    return found == m_exportModelHandleMapping.end() ? std::nullopt
+                                                     : m_exportModel.objectByHandle<model::ThermalZone>(found->second);
+  };
+  const auto exportPlenum = [](const model::Space& space) { return endsWithPlenum(space.nameString()); };
+
+  for (const model::Space& space : m_model.objectsOfType<model::Space>()) {
+    const Plenums open = plenumsOf(space, isOpenModelPlenum);
+    const auto counterpart = mappedSpace(space.handle());
+    if (!counterpart) {
+      continue;
+    }
+    Plenums exported = plenumsOf(*counterpart, exportPlenum);
+    const std::pair<const std::optional<model::Space>*, std::optional<model::Space>*> pairs[] = {
+      {&open.above, &exported.above}, {&open.below, &exported.below}};
+    for (const auto& [openPlenum, exportedPlenum] : pairs) {
+      if (!*openPlenum || !*exportedPlenum) {
+        continue;
+      }
+      if (const auto zone = mappedZone(**openPlenum)) {
+        (*exportedPlenum)->setThermalZone(*zone);
+      }
+    }
+  }
+}
+
+void PlandraftEditor::pairUniqueObjects() {
+  pairUnique<model::Site>(m_model, m_exportModel, m_exportModelHandleMapping);
+  pairUnique<model::Facility>(m_model, m_exportModel, m_exportModelHandleMapping);
+  pairUnique<model::Building>(m_model, m_exportModel, m_exportModelHandleMapping);
+}
+
+}  // namespace vantora
