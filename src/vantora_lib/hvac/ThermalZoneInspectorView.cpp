@@ -279,23 +279,25 @@ void ThermalZoneInspectorView::update() {
 }
 
 void ThermalZoneInspectorView::onSupplyPlenumChooserChanged(int newIndex) {
-  auto thermalZone = zone();
-  BOOST_ASSERT(thermalZone);
-  if (!thermalZone) {
-    return;
-  }
-  emit moveBranchForZoneSupplySelected(*thermalZone,
-                                       toUUID(m_plenumChooser->supplyPlenumChooser->itemData(newIndex).toString()));
+  requestPlenum(&ThermalZoneInspectorView::moveBranchForZoneSupplySelected,
+                toUUID(m_plenumChooser->supplyPlenumChooser->itemData(newIndex).toString()));
 }
 
 void ThermalZoneInspectorView::onReturnPlenumChooserChanged(int newIndex) {
-  auto thermalZone = zone();
-  BOOST_ASSERT(thermalZone);
-  if (!thermalZone) {
-    return;
+  requestPlenum(&ThermalZoneInspectorView::moveBranchForZoneReturnSelected,
+                toUUID(m_plenumChooser->returnPlenumChooser->itemData(newIndex).toString()));
+}
+
+void ThermalZoneInspectorView::onNewSupplyPlenumClicked() {
+  if (const Handle zoneHandle = chooseNewPlenumZone(); !zoneHandle.isNull()) {
+    requestPlenum(&ThermalZoneInspectorView::moveBranchForZoneSupplySelected, zoneHandle);
   }
-  emit moveBranchForZoneReturnSelected(*thermalZone,
-                                       toUUID(m_plenumChooser->returnPlenumChooser->itemData(newIndex).toString()));
+}
+
+void ThermalZoneInspectorView::onNewReturnPlenumClicked() {
+  if (const Handle zoneHandle = chooseNewPlenumZone(); !zoneHandle.isNull()) {
+    requestPlenum(&ThermalZoneInspectorView::moveBranchForZoneReturnSelected, zoneHandle);
+  }
 }
 
 Handle ThermalZoneInspectorView::chooseNewPlenumZone() {
@@ -306,27 +308,11 @@ Handle ThermalZoneInspectorView::chooseNewPlenumZone() {
   return toUUID(dialog.zoneChooser->currentData().toString());
 }
 
-void ThermalZoneInspectorView::onNewSupplyPlenumClicked() {
-  const Handle handle = chooseNewPlenumZone();
-  if (handle.isNull()) {
-    return;
-  }
+void ThermalZoneInspectorView::requestPlenum(PlenumRequest request, const Handle& newPlenumHandle) {
   auto thermalZone = zone();
   BOOST_ASSERT(thermalZone);
   if (thermalZone) {
-    emit moveBranchForZoneSupplySelected(*thermalZone, handle);
-  }
-}
-
-void ThermalZoneInspectorView::onNewReturnPlenumClicked() {
-  const Handle handle = chooseNewPlenumZone();
-  if (handle.isNull()) {
-    return;
-  }
-  auto thermalZone = zone();
-  BOOST_ASSERT(thermalZone);
-  if (thermalZone) {
-    emit moveBranchForZoneReturnSelected(*thermalZone, handle);
+    emit(this->*request)(*thermalZone, newPlenumHandle);
   }
 }
 

@@ -88,8 +88,12 @@ class ThermalZoneInspectorView : public BaseInspectorView
  private:
   // The inspected zone, when it is one and still in the model.
   boost::optional<model::ThermalZone> zone() const;
+  using PlenumRequest = void (ThermalZoneInspectorView::*)(model::ThermalZone&, Handle);
+
   // The zone chosen in a new-plenum dialog; the null handle when cancelled.
   static Handle chooseNewPlenumZone();
+  // Emits `request` for the inspected zone, while it is one and in the model.
+  void requestPlenum(PlenumRequest request, const Handle& newPlenumHandle);
 
   InspectorGadget* m_inspectorGadget;
   PlenumChooserView* m_plenumChooser;
