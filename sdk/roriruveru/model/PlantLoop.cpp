@@ -97,6 +97,22 @@ namespace {
     return true;
   }
 
+  // A component still linked to another loop (a water coil's air side, a
+  // chiller's other loop) or that is a part of a unit only leaves this loop:
+  // removing it would cut the other loop or leave the unit without its part.
+  bool staysInModel(const HVACComponent& component) {
+    if (component.containingHVACComponent() || component.containingZoneHVACComponent()) {
+      return true;
+    }
+    const auto impl = component.getImpl();
+    for (const auto& port : detail::portsOf(*impl)) {
+      if (impl->getTarget(port.field)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   bool removeBranch(const HVACComponent& component, const PlantLoop& loop, bool supply) {
     const auto splitter = supply ? loop.supplySplitter().getImpl() : loop.demandSplitter().getImpl();
     const auto mixer = supply ? loop.supplyMixer().getImpl() : loop.demandMixer().getImpl();
@@ -118,7 +134,11 @@ namespace {
         }
       }
     }
+    const bool componentStays = staysInModel(component);
     for (const auto& member : members) {
+      if (member == component.getImpl() && componentStays) {
+        continue;
+      }
       if (member->workspace() != nullptr) {
         member->workspace()->removeObject(member);
       }

@@ -27,7 +27,9 @@ class PlantLoop : public Loop
   bool addSupplyBranchForComponent(HVACComponent component);
   // `tertiary`: through the component's third pair of ports (a chiller's heat recovery).
   bool addDemandBranchForComponent(HVACComponent component, bool tertiary = false);
-  // The component's branch leaves with the component.
+  // The component's branch leaves, and the component with it unless it is
+  // still on another loop or is a part of a unit: then it only leaves this
+  // loop. False when the component is on no branch of that side.
   bool removeSupplyBranchWithComponent(HVACComponent component);
   bool removeDemandBranchWithComponent(HVACComponent component);
 

@@ -1,6 +1,7 @@
 #include <roriruveru/model/Splitter.hpp>
 
 #include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
 #include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
 #include <roriruveru/model/ConnectorSplitter.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
@@ -33,7 +34,12 @@ AirLoopHVACZoneSplitter::AirLoopHVACZoneSplitter(const Model& model) : Splitter(
 
 std::vector<ThermalZone> AirLoopHVACZoneSplitter::thermalZones() const {
   std::vector<ThermalZone> result;
-  const auto mixer = detail::firstOfClass(getImpl(), detail::ModelClass::Mixer, true);
+  // The branches end at the loop's zone mixer; a return plenum, also a
+  // mixer, closes only the branches that pass through it.
+  auto mixer = detail::firstOfClass(getImpl(), detail::ModelClass::Mixer, true);
+  if (const auto airLoop = airLoopHVAC()) {
+    mixer = airLoop->zoneMixer().getImpl();
+  }
   for (const auto& outlet : outletModelObjects()) {
     // The zone of each branch: the first zone met on the way to the branch's end.
     for (const auto& member : detail::objectsBetween({outlet.getImpl()}, {mixer ? mixer : getImpl()})) {

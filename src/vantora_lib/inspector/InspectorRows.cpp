@@ -3,7 +3,13 @@
 #include "InspectorView.hpp"
 
 #include <model_editor/AccessPolicyStore.hpp>
+#include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
 #include <vantora_lib/hvac/GenericInspectorView.hpp>
+#include <vantora_lib/hvac/RefrigerationWalkinInspectorView.hpp>
+#include <vantora_lib/hvac/ScheduleRulesetInspectorView.hpp>
+#include <vantora_lib/hvac/SplitterMixerInspectorView.hpp>
+#include <vantora_lib/hvac/ThermalZoneInspectorView.hpp>
+#include <vantora_lib/hvac/WaterToAirInspectorView.hpp>
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/AirLoopHVACUnitarySystem.hpp>
@@ -78,40 +84,94 @@ namespace {
 
   constexpr unsigned kFanScheduleField = 2;
 
-  // A type whose view is still the generic one gets its row all the same, so
-  // that the order of the rows holds already.
   const auto generic = make<GenericInspectorView>;
+  // Every view with plant-loop pages for its coils declares the requests in one base.
+  const auto coilLoops = relayLoopChoosers<CoilLoopsInspectorView>;
+  const auto zoneChooser = relayZoneChooser<SplitterMixerInspectorView>;
 
   const std::array kRows{
-    InspectorRow{.matches = isA<model::AirLoopHVACZoneSplitter>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ThermalZone>, .makeView = generic},
-    InspectorRow{.matches = isA<model::AirLoopHVACZoneMixer>, .makeView = generic},
-    InspectorRow{.matches = isA<model::AirTerminalSingleDuctConstantVolumeFourPipeInduction>, .makeView = generic},
-    InspectorRow{.matches = isA<model::AirTerminalSingleDuctConstantVolumeFourPipeBeam>, .makeView = generic},
-    InspectorRow{.matches = isA<model::AirLoopHVACUnitarySystem>, .makeView = generic},
-    InspectorRow{.matches = isA<model::WaterToAirComponent>, .makeView = generic},
-    InspectorRow{.matches = isA<model::AirTerminalSingleDuctConstantVolumeCooledBeam>, .makeView = generic},
-    InspectorRow{.matches = isA<model::AirTerminalSingleDuctConstantVolumeReheat>, .makeView = generic},
-    InspectorRow{.matches = isA<model::AirTerminalSingleDuctVAVReheat>, .makeView = generic},
-    InspectorRow{.matches = isA<model::AirTerminalSingleDuctParallelPIUReheat>, .makeView = generic},
-    InspectorRow{.matches = isA<model::AirTerminalSingleDuctSeriesPIUReheat>, .makeView = generic},
-    InspectorRow{.matches = isA<model::AirTerminalSingleDuctVAVHeatAndCoolReheat>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ZoneHVACBaseboardConvectiveWater>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ZoneHVACBaseboardRadiantConvectiveWater>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ZoneHVACCoolingPanelRadiantConvectiveWater>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ZoneHVACFourPipeFanCoil>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ZoneHVACLowTempRadiantConstFlow>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ZoneHVACLowTempRadiantVarFlow>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ZoneHVACWaterToAirHeatPump>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ZoneHVACPackagedTerminalAirConditioner>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ZoneHVACPackagedTerminalHeatPump>, .makeView = generic},
-    InspectorRow{.matches = isA<model::WaterHeaterHeatPump>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ZoneHVACUnitHeater>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ZoneHVACUnitVentilator>, .makeView = generic},
+    InspectorRow{.matches = isA<model::AirLoopHVACZoneSplitter>,
+                 .makeView = make<SplitterMixerInspectorView>,
+                 .relay = zoneChooser},
+    InspectorRow{.matches = isA<model::ThermalZone>,
+                 .makeView = make<ThermalZoneInspectorView>,
+                 .relay = relayPlenums<ThermalZoneInspectorView>,
+                 .relayTime = InspectorRow::RelayTime::BeforeLayout},
+    InspectorRow{.matches = isA<model::AirLoopHVACZoneMixer>,
+                 .makeView = make<SplitterMixerInspectorView>,
+                 .relay = zoneChooser},
+    InspectorRow{.matches = isA<model::AirTerminalSingleDuctConstantVolumeFourPipeInduction>,
+                 .makeView = make<AirTerminalSingleDuctConstantVolumeFourPipeInductionInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::AirTerminalSingleDuctConstantVolumeFourPipeBeam>,
+                 .makeView = make<AirTerminalSingleDuctConstantVolumeFourPipeBeamInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::AirLoopHVACUnitarySystem>,
+                 .makeView = make<AirLoopHVACUnitarySystemInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::WaterToAirComponent>,
+                 .makeView = make<WaterToAirInspectorView>,
+                 .relay = relayLoopChoosers<WaterToAirInspectorView>},
+    InspectorRow{.matches = isA<model::AirTerminalSingleDuctConstantVolumeCooledBeam>,
+                 .makeView = make<AirTerminalSingleDuctConstantVolumeCooledBeamInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::AirTerminalSingleDuctConstantVolumeReheat>,
+                 .makeView = make<AirTerminalSingleDuctConstantVolumeReheatInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::AirTerminalSingleDuctVAVReheat>,
+                 .makeView = make<AirTerminalSingleDuctVAVReheatInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::AirTerminalSingleDuctParallelPIUReheat>,
+                 .makeView = make<AirTerminalSingleDuctParallelPIUReheatInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::AirTerminalSingleDuctSeriesPIUReheat>,
+                 .makeView = make<AirTerminalSingleDuctSeriesPIUReheatInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::AirTerminalSingleDuctVAVHeatAndCoolReheat>,
+                 .makeView = make<AirTerminalSingleDuctVAVHeatAndCoolReheatInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::ZoneHVACBaseboardConvectiveWater>,
+                 .makeView = make<ZoneHVACBaseboardConvectiveWaterInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::ZoneHVACBaseboardRadiantConvectiveWater>,
+                 .makeView = make<ZoneHVACBaseboardRadiantConvectiveWaterInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::ZoneHVACCoolingPanelRadiantConvectiveWater>,
+                 .makeView = make<ZoneHVACCoolingPanelRadiantConvectiveWaterInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::ZoneHVACFourPipeFanCoil>,
+                 .makeView = make<ZoneHVACFourPipeFanCoilInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::ZoneHVACLowTempRadiantConstFlow>,
+                 .makeView = make<ZoneHVACLowTempRadiantConstFlowInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::ZoneHVACLowTempRadiantVarFlow>,
+                 .makeView = make<ZoneHVACLowTempRadiantVarFlowInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::ZoneHVACWaterToAirHeatPump>,
+                 .makeView = make<ZoneHVACWaterToAirHeatPumpInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::ZoneHVACPackagedTerminalAirConditioner>,
+                 .makeView = make<ZoneHVACPackagedTerminalAirConditionerInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::ZoneHVACPackagedTerminalHeatPump>,
+                 .makeView = make<ZoneHVACPackagedTerminalHeatPumpInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::WaterHeaterHeatPump>,
+                 .makeView = make<WaterHeaterHeatPumpInspectorView>,
+                 .relay = relayLoopChoosers<WaterHeaterHeatPumpInspectorView>},
+    InspectorRow{.matches = isA<model::ZoneHVACUnitHeater>,
+                 .makeView = make<ZoneHVACUnitHeaterInspectorView>,
+                 .relay = coilLoops},
+    InspectorRow{.matches = isA<model::ZoneHVACUnitVentilator>,
+                 .makeView = make<ZoneHVACUnitVentilatorInspectorView>,
+                 .relay = coilLoops},
     // Connectors are shown blank: their fields are the loop's business.
     InspectorRow{.matches = isConnector, .makeView = generic, .laysOut = false},
-    InspectorRow{.matches = isA<model::RefrigerationWalkIn>, .makeView = generic},
-    InspectorRow{.matches = isA<model::ScheduleRuleset>, .makeView = generic},
+    InspectorRow{.matches = isA<model::RefrigerationWalkIn>, .makeView = make<RefrigerationWalkinInspectorView>},
+    InspectorRow{.matches = isA<model::ScheduleRuleset>,
+                 .makeView = make<ScheduleRulesetInspectorView>,
+                 .hearsUnits = false},
     InspectorRow{.matches = isA<model::FanVariableVolume>, .makeView = generic, .hidesFanSchedule = true},
     InspectorRow{.matches = isA<model::FanConstantVolume>, .makeView = generic, .hidesFanSchedule = true},
     InspectorRow{.matches = isA<model::FanSystemModel>, .makeView = generic, .hidesFanSchedule = true},

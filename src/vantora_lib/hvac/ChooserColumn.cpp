@@ -1,0 +1,39 @@
+#include "ChooserColumn.hpp"
+
+#include <QLayoutItem>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace vantora {
+
+QVBoxLayout* makeChooserColumn(QWidget& chooser) {
+  auto* mainLayout = new QVBoxLayout();
+  mainLayout->setContentsMargins(0, 0, 0, 0);
+  chooser.setLayout(mainLayout);
+
+  auto* scrollArea = new QScrollArea();
+  scrollArea->setWidgetResizable(true);
+  scrollArea->setFrameStyle(0);
+  mainLayout->addWidget(scrollArea);
+
+  auto* column = new QWidget();
+  auto* columnLayout = new QVBoxLayout();
+  columnLayout->setContentsMargins(0, 0, 0, 0);
+  column->setLayout(columnLayout);
+  scrollArea->setWidget(column);
+  return columnLayout;
+}
+
+void retireChooserRows(QVBoxLayout& column) {
+  while (QLayoutItem* item = column.takeAt(0)) {
+    if (QWidget* widget = item->widget()) {
+      widget->disconnect();
+      widget->hide();
+      widget->deleteLater();
+    }
+    delete item;
+  }
+}
+
+}  // namespace vantora
