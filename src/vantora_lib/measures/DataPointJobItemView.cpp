@@ -64,6 +64,8 @@ DataPointJobHeaderView::DataPointJobHeaderView()
   layout->addWidget(m_warningsLabel);
   layout->addWidget(m_errorsLabel);
   setLayout(layout);
+  // A push button's own size hint knows nothing of its layout.
+  setMinimumHeight(layout->sizeHint().height());
 }
 
 void DataPointJobHeaderView::setStatus(const QString& status) {
