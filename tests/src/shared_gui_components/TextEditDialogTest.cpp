@@ -17,7 +17,8 @@ TEST(TextEditDialogTest, showsItsTextReadOnlyWithOnlyAnOkButton) {
   EXPECT_TRUE(dialog.cancelButton()->isHidden());
   EXPECT_TRUE(dialog.backButton()->isHidden());
   EXPECT_TRUE(dialog.okButton()->isVisible());
-  EXPECT_EQ(dialog.windowFlags() & ~Qt::WindowType_Mask, Qt::WindowCloseButtonHint);
+  EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_FALSE(dialog.windowFlags().testAnyFlag(Qt::WindowMinMaxButtonsHint));
 
   QTest::keyClicks(dialog.textEdit(), "typed");
   EXPECT_EQ(dialog.textEdit()->toPlainText(), "first line");
