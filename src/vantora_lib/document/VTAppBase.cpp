@@ -3,6 +3,8 @@
 #include "MainRightColumnController.hpp"
 #include "VTDocument.hpp"
 
+#include <vantora_lib/measures/ApplyMeasureNowDialog.hpp>
+
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <model_editor/Conversions.hpp>
@@ -113,8 +115,8 @@ MeasureManager& VTAppBase::measureManager() {
   return *m_measureManager;
 }
 
-// Apply Measure Now does not exist yet: the right column's library is the
-// only one whose button follows the selection.
+// The duplicate button follows the selection of the library the measure
+// manager reads: Apply Measure Now's while it shows, else the right column's.
 void VTAppBase::refreshSelectedMeasureState() {
   const auto document = currentDocument();
   const auto column = document ? document->mainRightColumnController() : nullptr;
@@ -122,7 +124,16 @@ void VTAppBase::refreshSelectedMeasureState() {
     return;
   }
   const bool selected = m_measureManager->isMeasureSelected();
-  if (const auto library = column->measuresLibraryController()) {
+  std::shared_ptr<LocalLibraryController> library = column->measuresLibraryController();
+  ApplyMeasureNowDialog* dialog = document->applyMeasureNowDialog();
+  if (dialog != nullptr && dialog->isVisible()) {
+    library = dialog->libraryController();
+    // A cleared selection leaves the dialog on the measure it shows.
+    if (selected) {
+      dialog->displayMeasure();
+    }
+  }
+  if (library) {
     if (const QPointer<LocalLibraryView> view = library->localLibraryView()) {
       view->duplicateMeasureButton->setEnabled(selected);
     }

@@ -3,13 +3,13 @@
 #include "MainRightColumnController.hpp"
 #include "MainTabTable.hpp"
 #include "ModelFormatTable.hpp"
-#include "NotAvailable.hpp"
 #include "VTAppBase.hpp"
 #include "WeatherFileInTemp.hpp"
 
 #include <vantora_lib/ApplicationResources.hpp>
 #include <vantora_lib/inspector/InspectorController.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
+#include <vantora_lib/measures/ApplyMeasureNowDialog.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
@@ -824,7 +824,16 @@ void VTDocument::openMeasuresDlg() {
       return;
     }
   }
-  tellNotAvailable(m_mainWindow, tr("Apply Measure Now"));
+  // Held only while it runs; the application's selection refresh finds it here.
+  const QPointer<VTDocument> alive(this);
+  ApplyMeasureNowDialog dialog;
+  m_applyMeasureNowDialog = &dialog;
+  const auto forget = qScopeGuard([this, alive] {
+    if (alive) {
+      m_applyMeasureNowDialog = nullptr;
+    }
+  });
+  DialogService::instance().exec(dialog);
 }
 
 void VTDocument::changeQmxLogin() {

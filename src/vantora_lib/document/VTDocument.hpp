@@ -25,6 +25,7 @@
 
 namespace vantora {
 
+class ApplyMeasureNowDialog;
 class BuildingComponentDialog;
 class MainRightColumnController;
 class MainTabController;
@@ -59,6 +60,8 @@ class VTDocument
   BuildingComponentDialog* onlineComponentsDialog() const { return m_onlineComponentsDialog; }
   BuildingComponentDialog* onlineMeasuresDialog() const { return m_onlineMeasuresDialog; }
   BuildingComponentDialog* localLibraryDialog() const { return m_localLibraryDialog; }
+  // Apply Measure Now while it runs; null otherwise.
+  ApplyMeasureNowDialog* applyMeasureNowDialog() const { return m_applyMeasureNowDialog; }
   std::shared_ptr<MainRightColumnController> mainRightColumnController() const { return m_mainRightColumnController; }
   model::Model model() const { return m_model; }
   QString modelTempDir() const { return m_modelTempDir; }
@@ -197,6 +200,7 @@ class VTDocument
   BuildingComponentDialog* m_onlineComponentsDialog = nullptr;
   BuildingComponentDialog* m_onlineMeasuresDialog = nullptr;
   BuildingComponentDialog* m_localLibraryDialog = nullptr;
+  ApplyMeasureNowDialog* m_applyMeasureNowDialog = nullptr;
   std::shared_ptr<MainTabController> m_mainTabController;
   std::shared_ptr<MainRightColumnController> m_mainRightColumnController;
   QString m_savePath;

@@ -58,8 +58,9 @@ path TestVTApp::measuresDir() const {
   return toPath(suiteDir().path() + "/My Measures");
 }
 
-void TestVTApp::reloadFile(const QString& /*vtmPath*/, bool /*modified*/, bool /*saveCurrentTabs*/) {
+void TestVTApp::reloadFile(const QString& vtmPath, bool modified, bool saveCurrentTabs) {
   ++reloads;
+  reloadRequests.push_back({vtmPath, modified, saveCurrentTabs});
 }
 
 void TestVTApp::revertToSaved() {

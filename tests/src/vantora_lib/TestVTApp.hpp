@@ -46,6 +46,14 @@ class TestVTApp : public VTAppBase
   void setKurvixPath(const path& kurvixPath) { m_kurvixPath = kurvixPath; }
 
   int reloads = 0;
+  // What each reloadFile asked the application to load.
+  struct ReloadRequest
+  {
+    QString vtmPath;
+    bool modified;
+    bool saveCurrentTabs;
+  };
+  std::vector<ReloadRequest> reloadRequests;
   int reverts = 0;
   int externalToolsConfigured = 0;
 

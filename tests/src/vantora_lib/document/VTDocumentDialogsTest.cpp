@@ -204,14 +204,14 @@ TEST_F(VTDocumentDialogsTest, applyMeasureNowSavesAModifiedModelFirst) {
   dialogs()
     .clickButton(QString(), QMessageBox::Save)
     .answerPath(Kind::SaveFileName, "Save", folder.path() + "/measured")
-    .acknowledge(Kind::Information, "Not Available");
+    .answerDialog("Apply Measure Now", [](QDialog&) { return QDialog::Rejected; });
   document->openMeasuresDlg();
   EXPECT_FALSE(document->modified());
   EXPECT_EQ(document->savePath(), folder.path() + "/measured.vtm");
-  EXPECT_EQ(dialogs().shown().back().text, "Apply Measure Now is not available yet.");
+  EXPECT_EQ(dialogs().shown().back().kind, Kind::Dialog);
 
   // Unmodified: no question.
-  dialogs().acknowledge(Kind::Information, "Not Available");
+  dialogs().answerDialog("Apply Measure Now", [](QDialog&) { return QDialog::Rejected; });
   document->openMeasuresDlg();
   EXPECT_EQ(dialogs().pending(), 0);
 }

@@ -539,7 +539,7 @@ TEST_F(VTDocumentTest, commandsStillToComeSaySoAndChangeNothing) {
     .answerPath(ScriptedDialogs::Kind::SaveFileName, "Export Idf", QString())
     .answerPath(ScriptedDialogs::Kind::SaveFileName, "Export gbXML", QString())
     .answerPath(ScriptedDialogs::Kind::SaveFileName, "Export SDD", QString())
-    .acknowledge(ScriptedDialogs::Kind::Information, "Not Available")
+    .answerDialog("Apply Measure Now", [](QDialog&) { return QDialog::Rejected; })
     .acknowledge(ScriptedDialogs::Kind::Information, "Offline");
   MainWindow* window = document->mainWindow();
   emit window->exportClicked();
