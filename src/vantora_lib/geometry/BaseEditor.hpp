@@ -61,6 +61,7 @@ class BaseEditor : public QObject
   std::map<UUID, UUID> exportModelHandleMapping() const { return m_exportModelHandleMapping; }
   QTimer* checkUpdateTimer() const { return m_checkUpdateTimer; }
   const EditorTimeouts& timeouts() const { return m_timeouts; }
+  void setTimeouts(const EditorTimeouts& timeouts) { m_timeouts = timeouts; }
 
   // The page shipped as "qrc:///library/<fileName>", or the file of that
   // name beside the executable, which overrides it.

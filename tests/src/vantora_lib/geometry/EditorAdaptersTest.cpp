@@ -204,10 +204,11 @@ TEST_F(EditorAdaptersTest, DISABLED_aFloorPlanFileThatIsNoJsonIsShownAsSuchAndKe
 }
 
 TEST_F(EditorAdaptersTest, DISABLED_aPageThatDoesNotAnswerFailsTheCallAndGivesTheWindowBack) {
-  const EditorTimeouts timeouts{300ms, 200ms, 30000ms};
-  PlandraftEditor editor(resources() / "floorplan.json", false, m_building.model, m_view.get(), nullptr, timeouts);
+  // Short time-outs only once the page is loaded: a loaded machine may take longer to load it.
+  PlandraftEditor editor(resources() / "floorplan.json", false, m_building.model, m_view.get(), nullptr);
   drive(editor);
   ASSERT_TRUE(editorLoaded(editor));
+  editor.setTimeouts(EditorTimeouts{300ms, 200ms, 30000ms});
   editor.doExport();
   const std::optional<FloorplanJS> before = editor.floorplan();
   ASSERT_TRUE(before);
@@ -225,16 +226,16 @@ TEST_F(EditorAdaptersTest, DISABLED_aPageThatDoesNotAnswerFailsTheCallAndGivesTh
   ASSERT_TRUE(editor.floorplan());
   EXPECT_EQ(editor.floorplan()->toJSON(), before->toJSON()) << "the plan read last stays";
   EXPECT_EQ(editor.javascriptResult().toString(), exported);
-  // The late answer changes nothing.
-  QTest::qWait(3500);
+  // The late answer changes nothing; the renderer answers this only after it.
+  evaluate(page(), QStringLiteral("0"));
   EXPECT_EQ(editor.javascriptResult().toString(), exported);
 }
 
 TEST_F(EditorAdaptersTest, DISABLED_aPollThatGivesUpWaitsForItsLateAnswer) {
-  const EditorTimeouts timeouts{300ms, 200ms, 30000ms};
-  PlandraftEditor editor(resources() / "floorplan.json", false, m_building.model, m_view.get(), nullptr, timeouts);
+  PlandraftEditor editor(resources() / "floorplan.json", false, m_building.model, m_view.get(), nullptr);
   drive(editor);
   ASSERT_TRUE(editorLoaded(editor));
+  editor.setTimeouts(EditorTimeouts{30000ms, 200ms, 30000ms});
   editor.checkUpdateTimer()->stop();
   evaluate(page(), QStringLiteral("window.reads = 0; Object.defineProperty(window, 'versionNumber', "
                                   "{ get: function () { window.reads++; %1; return 7; } });")
