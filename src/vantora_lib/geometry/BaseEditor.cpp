@@ -1,4 +1,5 @@
 #include "BaseEditor.hpp"
+#include "CurrentDocument.hpp"
 
 #include <model_editor/DialogService.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
@@ -43,13 +44,7 @@ BaseEditor::BaseEditor(bool isIP, const model::Model& model, QWebEngineView* vie
     m_parentWidget(parent),
     m_timeouts(timeouts) {
   connect(m_checkUpdateTimer, &QTimer::timeout, this, &BaseEditor::checkForUpdate);
-  VTAppBase* app = VTAppBase::instance();
-  BOOST_ASSERT(app);
-  std::shared_ptr<VTDocument> document = app != nullptr ? app->currentDocument() : nullptr;
-  if (!document) {
-    boost::assertion_failed("m_document", BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
-  }
-  m_document = document;
+  m_document = currentDocumentOfApp();
 }
 
 BaseEditor::~BaseEditor() = default;

@@ -1,4 +1,5 @@
 #include "EditorWebView.hpp"
+#include "CurrentDocument.hpp"
 
 #include "DebugWebView.hpp"
 #include "DocumentBusy.hpp"
@@ -153,12 +154,7 @@ EditorWebView::EditorWebView(bool isIP, const model::Model& model, QWidget* pare
   m_mergeBtn = new QPushButton(tr("Merge with Current VTM"), this);
   m_debugBtn = new QPushButton(tr("Debug"), this);
 
-  VTAppBase* app = VTAppBase::instance();
-  BOOST_ASSERT(app);
-  std::shared_ptr<VTDocument> document = app != nullptr ? app->currentDocument() : nullptr;
-  if (!document) {
-    boost::assertion_failed("m_document", BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
-  }
+  const std::shared_ptr<VTDocument> document = currentDocumentOfApp();
   m_document = document;
   m_debugPort = qEnvironmentVariable("QTWEBENGINE_REMOTE_DEBUGGING");
 

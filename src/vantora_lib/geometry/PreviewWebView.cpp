@@ -1,4 +1,5 @@
 #include "PreviewWebView.hpp"
+#include "CurrentDocument.hpp"
 
 #include "SceneSchemeHandler.hpp"
 
@@ -60,12 +61,7 @@ QString PreviewWebView::handOverScript(const QString& sceneId) {
 
 PreviewWebView::PreviewWebView(bool isIP, const model::Model& model, QWidget* parent)
   : QWidget(parent), m_isIP(isIP), m_model(model) {
-  VTAppBase* app = VTAppBase::instance();
-  BOOST_ASSERT(app);
-  std::shared_ptr<VTDocument> document = app != nullptr ? app->currentDocument() : nullptr;
-  if (!document) {
-    boost::assertion_failed("m_document", BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
-  }
+  const std::shared_ptr<VTDocument> document = currentDocumentOfApp();
   m_document = document;
 
   auto* mainLayout = new QVBoxLayout(this);
