@@ -5,8 +5,8 @@
 #include "VTAppBase.hpp"
 #include "VTDocument.hpp"
 
-#include <vantora_lib/hvac/BaseInspectorView.hpp>
-#include <vantora_lib/inspector/InspectorController.hpp>
+#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 
 #include <shared_gui_components/BaseApp.hpp>
 #include <shared_gui_components/HorizontalTabWidget.hpp>

@@ -7,7 +7,7 @@
 #include "WeatherFileInTemp.hpp"
 
 #include <vantora_lib/ApplicationResources.hpp>
-#include <vantora_lib/inspector/InspectorController.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/measures/ApplyMeasureNowDialog.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>

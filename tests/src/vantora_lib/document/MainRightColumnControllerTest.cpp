@@ -26,9 +26,9 @@
 #include <shared_gui_components/measures/WorkflowController.hpp>
 #include <shared_gui_components/VTViewSwitcher.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
-#include <vantora_lib/hvac/BaseInspectorView.hpp>
-#include <vantora_lib/hvac/GenericInspectorView.hpp>
-#include <vantora_lib/inspector/InspectorController.hpp>
+#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
+#include <vantora_lib/hvac/GenericPaneView.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
 #include <roriruveru/model/Construction.hpp>
