@@ -192,6 +192,13 @@ ProcessSetup setUpProcess(int argc, char** argv, const ProgramOptions& options) 
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", kChromiumFlags);
   }
 
+  // The geometry editor waits for its page's answers inside the event loop. GLib's
+  // dispatcher never delivers them there, so each call would wait out its time-out;
+  // Qt's own dispatcher does. Must be set before the application object exists.
+  if (!environmentValue("QT_NO_GLIB")) {
+    qputenv("QT_NO_GLIB", "1");
+  }
+
   if (const auto logFile = environmentValue("VANTORA_APPLICATION_LOGFILE_PATH")) {
     // The logger keeps the sink for the rest of the process.
     FileLogSink sink(toPath(QString::fromUtf8(logFile->c_str())));

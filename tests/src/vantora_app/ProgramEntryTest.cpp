@@ -51,7 +51,7 @@ namespace {
 
   const char* const kVariables[] = {"VANTORA_APPLICATION_DEBUG", "VANTORA_APPLICATION_SLEEP_AT_START",
                                     "VANTORA_APPLICATION_LOGFILE_PATH", "QTWEBENGINE_CHROMIUM_FLAGS",
-                                    "QTWEBENGINE_REMOTE_DEBUGGING"};
+                                    "QTWEBENGINE_REMOTE_DEBUGGING", "QT_NO_GLIB"};
 
   // Leaves the process as it found it: environment, message handler and the
   // standard-output sink's level.
@@ -201,6 +201,17 @@ TEST_F(ProgramEntry, setsTheWebEnginesFlagsUnlessTheyAreSetEvenEmpty) {
   setUp();
   EXPECT_TRUE(qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"));
   EXPECT_TRUE(qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").isEmpty());
+}
+
+// The geometry editor's page calls are answered only under Qt's own event dispatcher.
+TEST_F(ProgramEntry, choosesQtsOwnEventDispatcherUnlessTheUserChose) {
+  setUp();
+  EXPECT_EQ("1", qgetenv("QT_NO_GLIB"));
+  // Set but empty asks for GLib's dispatcher again.
+  qputenv("QT_NO_GLIB", "");
+  setUp();
+  EXPECT_TRUE(qEnvironmentVariableIsSet("QT_NO_GLIB"));
+  EXPECT_TRUE(qgetenv("QT_NO_GLIB").isEmpty());
 }
 
 TEST_F(ProgramEntry, aLogFileOutsideDebugModeGetsWarningsAndWorse) {
