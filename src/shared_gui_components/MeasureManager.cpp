@@ -15,10 +15,12 @@
 
 #include <roriruveru/measure/RubyException.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/nano/Observer.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 #include <roriruveru/utilities/qmx/LocalQMX.hpp>
 #include <roriruveru/utilities/qmx/QMXMeasure.hpp>
 #include <roriruveru/utilities/qmx/QMXSearchResult.hpp>
@@ -147,6 +149,44 @@ namespace {
   }
 
 }  // namespace
+
+// Writing the copy of a large model takes seconds, and the Measures tab asks
+// for it whenever it is shown: a copy stays while the store has not changed
+// since it was written and nobody replaced the file.
+class MeasureManager::SavedModelCopy : public Nano::Observer
+{
+ public:
+  SavedModelCopy(const std::shared_ptr<detail::Workspace_Impl>& store, const path& file)
+    : m_store(store), m_file(file), m_stamp(stampOf(file)) {
+    store->onChange.connect<&SavedModelCopy::markChanged>(this);
+  }
+
+  bool holds(const model::Model& model, const path& file) const {
+    return !m_changed && m_stamp && file == m_file && m_store.lock() == model.getImpl<detail::Workspace_Impl>()
+           && stampOf(file) == m_stamp;
+  }
+
+ private:
+  using Stamp = std::pair<std::uintmax_t, std::time_t>;
+
+  static boost::optional<Stamp> stampOf(const path& file) {
+    boost::system::error_code sizeError;
+    boost::system::error_code timeError;
+    const std::uintmax_t size = boost::filesystem::file_size(file, sizeError);
+    const std::time_t time = boost::filesystem::last_write_time(file, timeError);
+    if (sizeError || timeError) {
+      return boost::none;
+    }
+    return Stamp(size, time);
+  }
+
+  void markChanged() { m_changed = true; }
+
+  std::weak_ptr<detail::Workspace_Impl> m_store;
+  path m_file;
+  boost::optional<Stamp> m_stamp;
+  bool m_changed = false;
+};
 
 MeasureManager::MeasureManager(BaseApp* app) : m_app(app) {}
 
@@ -402,7 +442,15 @@ void MeasureManager::saveTempModel(const path& modelTempDir) {
     return;
   }
   m_tempModelPath = modelTempDir / "temp_measure_manager.vtm";
-  saveVtmFile(*model, m_tempModelPath);
+  // The arguments computed against a copy that still stands stay valid too.
+  if (m_savedCopy && m_savedCopy->holds(*model, m_tempModelPath)) {
+    return;
+  }
+  m_savedCopy.reset();
+  const auto store = model->getImpl<detail::Workspace_Impl>();
+  if (saveVtmFile(*model, m_tempModelPath) && store) {
+    m_savedCopy = std::make_unique<SavedModelCopy>(store, m_tempModelPath);
+  }
   clearArguments();
 }
 

@@ -140,6 +140,9 @@ class MeasureManager : public QObject
 
   BaseApp* m_app;
   path m_tempModelPath;
+  // The model copy last written, while it still holds the open model.
+  class SavedModelCopy;
+  std::unique_ptr<SavedModelCopy> m_savedCopy;
   std::map<path, std::vector<measure::VTArgument>> m_measureArguments;
   // Bumped whenever the cache is cleared, so that a reply computed against an
   // older model copy is not cached.

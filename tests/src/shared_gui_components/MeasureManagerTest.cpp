@@ -7,6 +7,7 @@
 #include <shared_gui_components/MeasureManager.hpp>
 
 #include <roriruveru/measure/RubyException.hpp>
+#include <roriruveru/model/Building.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 
@@ -309,6 +310,38 @@ TEST_F(MeasureManagerTest, keepsArgumentsUntilTheModelCopyChanges) {
   EXPECT_TRUE(boost::filesystem::is_regular_file(manager().tempModelPath()));
   EXPECT_EQ(manager().getArguments(m), first);
   EXPECT_EQ(requestsTo(server, "/compute_arguments"), 2);
+}
+
+// Each showing of the Measures tab asks for the copy; writing it again for an
+// unchanged large model cost seconds.
+TEST_F(MeasureManagerTest, writesTheModelCopyAgainOnlyWhenItNoLongerHoldsTheModel) {
+  LoopbackHttpServer server(okReply(), {{"/compute_arguments", okReply(R"({"arguments": []})")}});
+  useServer(server);
+  const QMXMeasure m = measure();
+  m_app.model = model::Model();
+  const path copy = m_dir / "temp_measure_manager.vtm";
+  int expectedRequests = 0;
+  const auto saveAndAsk = [&](bool written) {
+    manager().saveTempModel(m_dir.path());
+    manager().getArguments(m);
+    expectedRequests += written ? 1 : 0;
+    EXPECT_EQ(requestsTo(server, "/compute_arguments"), expectedRequests);
+    EXPECT_TRUE(boost::filesystem::is_regular_file(copy));
+  };
+
+  saveAndAsk(true);
+  saveAndAsk(false);
+
+  m_app.model->getUniqueModelObject<model::Building>().setName("renamed");  // any edit of the store
+  saveAndAsk(true);
+  saveAndAsk(false);
+
+  boost::filesystem::remove(copy);
+  saveAndAsk(true);
+
+  m_app.model = model::Model();  // another model, even an equal one
+  saveAndAsk(true);
+  saveAndAsk(false);
 }
 
 TEST_F(MeasureManagerTest, aTimedOutArgumentsRequestIsNotRepeatedForTheSameModelCopy) {
