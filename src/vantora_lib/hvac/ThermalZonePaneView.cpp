@@ -2,11 +2,11 @@
 
 #include "EMSPaneView.hpp"
 #include "ObjectPanePages.hpp"
+#include "SystemItem.hpp"
 
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
-#include <vantora_lib/schedules/SchedulePalette.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
@@ -18,7 +18,6 @@
 #include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
 #include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
 #include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RenderingColor.hpp>
 
 #include <boost/assert.hpp>
 
@@ -43,18 +42,6 @@ namespace {
   using Outline = std::array<QPoint, 4>;
   const Outline supplyOutline{QPoint(25, 25), QPoint(75, 40), QPoint(75, 60), QPoint(25, 75)};
   const Outline returnOutline{QPoint(25, 40), QPoint(75, 25), QPoint(75, 75), QPoint(25, 60)};
-
-  // The plenum's colour in the loop drawing: its zone's rendering colour,
-  // else the first colour of the palette.
-  QColor plenumColor(const boost::optional<model::ThermalZone>& plenumZone) {
-    if (plenumZone) {
-      if (const auto rendering = plenumZone->renderingColor()) {
-        return QColor(rendering->renderingRedValue(), rendering->renderingGreenValue(),
-                      rendering->renderingBlueValue());
-      }
-    }
-    return colorPalette().front();
-  }
 
   QIcon plenumIcon(const Outline& outline, const QColor& color) {
     QBitmap mask(100, 100);
@@ -92,7 +79,7 @@ namespace {
   // Fills `chooser` with the plenums of type `Plenum` on the loop's demand
   // side and makes current the one in `current` (else "no plenum").
   template <typename Plenum>
-  void fillPlenumChooser(QComboBox& chooser, const model::AirLoopHVAC& airLoop,
+  void fillPlenumChooser(QComboBox& chooser, const model::AirLoopHVAC& airLoop, const SystemItem& drawing,
                          const std::vector<model::ModelObject>& current, const Outline& outline,
                          const QString& noPlenumText) {
     const QSignalBlocker blocker(&chooser);
@@ -114,7 +101,8 @@ namespace {
     });
 
     for (const auto& plenum : plenums) {
-      chooser.addItem(plenumIcon(outline, plenumColor(plenumZoneOf(plenum))), toQString(listedName(plenum)),
+      // The same colour as the plenum has in the loop's drawing.
+      chooser.addItem(plenumIcon(outline, drawing.plenumColor(plenum.handle())), toQString(listedName(plenum)),
                       toQString(plenum.handle()));
     }
     chooser.addItem(QIcon(), noPlenumText, QString());
@@ -264,16 +252,18 @@ void ThermalZoneInspectorView::update() {
   // Only the loop drawn on the HVAC tab gives its plenums their colours.
   VTAppBase* application = VTAppBase::instance();
   const auto document = application != nullptr ? application->currentDocument() : nullptr;
-  if (!document || document->mainRightColumnController()->findSystemItem(airLoop->handle()) == nullptr) {
+  const SystemItem* drawing =
+    document ? document->mainRightColumnController()->findSystemItem(airLoop->handle()) : nullptr;
+  if (drawing == nullptr) {
     return;
   }
 
   fillPlenumChooser<model::AirLoopHVACSupplyPlenum>(
-    *m_plenumChooser->supplyPlenumChooser, *airLoop,
+    *m_plenumChooser->supplyPlenumChooser, *airLoop, *drawing,
     airLoop->demandComponents(airLoop->zoneSplitter(), *t_zone, model::AirLoopHVACSupplyPlenum::iddObjectType()),
     supplyOutline, tr("Ducted Supply - No Plenum"));
   fillPlenumChooser<model::AirLoopHVACReturnPlenum>(
-    *m_plenumChooser->returnPlenumChooser, *airLoop,
+    *m_plenumChooser->returnPlenumChooser, *airLoop, *drawing,
     airLoop->demandComponents(*t_zone, airLoop->zoneMixer(), model::AirLoopHVACReturnPlenum::iddObjectType()),
     returnOutline, tr("Ducted Return - No Plenum"));
 }

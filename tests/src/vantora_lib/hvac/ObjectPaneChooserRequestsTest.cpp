@@ -8,6 +8,7 @@
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/CoilLoopsPaneView.hpp>
 #include <vantora_lib/hvac/LoopChooserView.hpp>
+#include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/hvac/SplitterMixerPaneView.hpp>
 #include <vantora_lib/hvac/ThermalZonePaneView.hpp>
 #include <vantora_lib/hvac/WaterToAirPaneView.hpp>
@@ -29,6 +30,8 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <algorithm>
 
@@ -203,7 +206,8 @@ namespace {
     ASSERT_TRUE(airLoop.multiAddBranchForZone(office));
     ASSERT_TRUE(airLoop.multiAddBranchForZone(lobby));
     ASSERT_TRUE(lobby.setSupplyPlenum(ceiling));
-    document->mainRightColumnController()->addSystemItem(airLoop.handle(), reinterpret_cast<SystemItem*>(0x10));
+    // The loop as drawn on the HVAC tab, which gives the plenums their colours.
+    auto drawing = std::make_unique<LoopScene>(airLoop);
 
     auto& view = inspect<ThermalZoneInspectorView>(office);
     QComboBox& supply = *view.plenumChooser()->supplyPlenumChooser;
@@ -232,7 +236,7 @@ namespace {
     EXPECT_EQ(view.plenumChooser()->returnPlenumChooser->currentText(), "Attic");
     EXPECT_EQ(dialogs().pending(), 0);
 
-    document->mainRightColumnController()->removeSystemItem(airLoop.handle());
+    drawing.reset();
   }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "src/vantora_lib/Screenshots.hpp"
 
 #include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/hvac/CoilLoopsPaneView.hpp>
 #include <vantora_lib/hvac/SplitterMixerPaneView.hpp>
 #include <vantora_lib/hvac/ThermalZonePaneView.hpp>
@@ -17,6 +18,8 @@
 #include <roriruveru/model/ThermalZone.hpp>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace vantora {
 namespace {
@@ -73,14 +76,15 @@ namespace {
     ASSERT_TRUE(airLoop.multiAddBranchForZone(office));
     ASSERT_TRUE(airLoop.multiAddBranchForZone(lobby));
     ASSERT_TRUE(office.setReturnPlenum(ceiling));
-    document->mainRightColumnController()->addSystemItem(airLoop.handle(), reinterpret_cast<SystemItem*>(0x10));
+    // The loop as drawn on the HVAC tab, which gives the plenums their colours.
+    auto drawing = std::make_unique<LoopScene>(airLoop);
     {
       ThermalZoneInspectorView zoneView;
       ModelObject zoneObject = office;
       zoneView.layoutModelObject(zoneObject, false, false);
       picture(zoneView, 1, "inspector_zone_plenum_page");
     }
-    document->mainRightColumnController()->removeSystemItem(airLoop.handle());
+    drawing.reset();
 
     SplitterMixerInspectorView splitterView;
     ModelObject splitter = airLoop.zoneSplitter();

@@ -5,6 +5,8 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/hvac/LoopScene.hpp>
+#include <vantora_lib/hvac/SystemItem.hpp>
 #include <vantora_lib/hvac/ThermalZonePaneView.hpp>
 
 #include <model_editor/Conversions.hpp>
@@ -15,6 +17,7 @@
 #include <roriruveru/model/ZoneHVACUnits.hpp>
 
 #include <QComboBox>
+#include <QImage>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QToolButton>
@@ -61,18 +64,21 @@ namespace {
 
     void TearDown() override {
       view.reset();
-      document->mainRightColumnController()->removeSystemItem(airLoop->handle());
+      drawing.reset();
       airLoop.reset();
       zone.reset();
       document.reset();
       DocumentFixture::TearDown();
     }
 
-    // The loop counts as the one drawn on the HVAC tab; the view only asks
-    // whether there is a drawing.
+    // The loop as drawn on the HVAC tab: its drawing registers itself.
     void drawLoop() {
-      document->mainRightColumnController()->addSystemItem(airLoop->handle(), reinterpret_cast<SystemItem*>(0x10));
+      drawing = std::make_unique<LoopScene>(*airLoop);
+      ASSERT_NE(document->mainRightColumnController()->findSystemItem(airLoop->handle()), nullptr);
     }
+
+    // The colour inside the icon's outline.
+    static QColor fillOf(const QIcon& icon) { return icon.pixmap(100, 100).toImage().pixelColor(50, 50); }
 
     void inspect() {
       ModelObject object = *zone;
@@ -101,6 +107,7 @@ namespace {
     boost::optional<ThermalZone> zone;
     boost::optional<AirLoopHVAC> airLoop;
     boost::optional<ThermalZoneInspectorView> view;
+    std::unique_ptr<LoopScene> drawing;
     std::vector<std::string> requests;
   };
 
@@ -130,6 +137,29 @@ namespace {
     }
     EXPECT_FALSE(supply().itemIcon(0).isNull());
     EXPECT_TRUE(requests.empty());
+  }
+
+  // Each plenum has the colour it has in the drawing, also when its zone has
+  // no rendering colour and the drawing numbers it instead.
+  TEST_F(ThermalZoneInspectorViewTest, plenumIconsTakeTheDrawingsColours) {
+    ThermalZone other(model);
+    ASSERT_TRUE(airLoop->multiAddBranchForZone(other));
+    ThermalZone first = plenumZone("A Plenum");
+    ThermalZone second = plenumZone("B Plenum");
+    first.resetRenderingColor();
+    second.resetRenderingColor();
+    ASSERT_TRUE(zone->setSupplyPlenum(first));
+    ASSERT_TRUE(other.setSupplyPlenum(second));
+    drawLoop();
+    inspect();
+
+    const SystemItem& systemItem = *document->mainRightColumnController()->findSystemItem(airLoop->handle());
+    ASSERT_EQ(supply().count(), 3);
+    for (int i = 0; i < 2; ++i) {
+      const UUID handle = toUUID(supply().itemData(i).toString());
+      EXPECT_EQ(fillOf(supply().itemIcon(i)), systemItem.plenumColor(handle)) << supply().itemText(i).toStdString();
+    }
+    EXPECT_NE(fillOf(supply().itemIcon(0)), fillOf(supply().itemIcon(1)));
   }
 
   TEST_F(ThermalZoneInspectorViewTest, aChoiceAsksForThatPlenumOrForNone) {
