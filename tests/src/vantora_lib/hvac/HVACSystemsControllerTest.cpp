@@ -37,6 +37,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vantora;
@@ -373,6 +374,42 @@ TEST_F(HVACSystemsControllerTest, aBurstOfRequestsBuildsOnceAndEveryReplacedPage
   m_controller->showSystem(handle);
   click(toolbar().controlsButton);
   EXPECT_EQ(m_controller->buildCount(), builds + 2);
+}
+
+// Runs a call once, when the next page joins the page switcher: inside a build.
+class DuringBuild : public QObject
+{
+ public:
+  std::function<void()> call;
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::ChildAdded && call) {
+      std::exchange(call, {})();
+    }
+    return false;
+  }
+};
+
+TEST_F(HVACSystemsControllerTest, aBuildNeverStartsInsideAnotherAndARequestMadeDuringItRunsAfter) {
+  openTab();
+  auto* stack = page().mainViewSwitcher->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  ASSERT_NE(stack, nullptr);
+  DuringBuild duringBuild;
+  stack->installEventFilter(&duringBuild);
+  const int builds = m_controller->buildCount();
+  int buildsSeenInside = -1;
+  duringBuild.call = [&] {
+    m_controller->updateLater();
+    QMetaObject::invokeMethod(m_controller.get(), "update");
+    buildsSeenInside = m_controller->buildCount();
+  };
+  m_controller->updateLater();
+  test::runQueuedCalls();
+  EXPECT_TRUE(!duringBuild.call) << "the call ran inside the build";
+  EXPECT_EQ(buildsSeenInside, builds) << "the nested update built nothing";
+  EXPECT_EQ(m_controller->buildCount(), builds + 2) << "the request made during the build ran after it";
+  stack->removeEventFilter(&duringBuild);
 }
 
 TEST_F(HVACSystemsControllerTest, theShownLoopRemovedElsewhereLeavesServiceHotWater) {
