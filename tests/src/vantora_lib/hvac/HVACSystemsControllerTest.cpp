@@ -24,6 +24,8 @@
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -446,6 +448,23 @@ TEST_F(HVACSystemsControllerTest, aHandleOfNoLoopShowsAnEmptyView) {
     click(toolbar().deleteButton);
     EXPECT_FALSE(zone.handle().isNull());
   }
+}
+
+TEST_F(HVACSystemsControllerTest, theTabClearsTheSelectionOfTheDiagramShown) {
+  openTab();
+  auto* view = qobject_cast<HVACGraphicsView*>(m_controller->currentPageView());
+  ASSERT_NE(view, nullptr);
+  QGraphicsScene scene;
+  auto* item = scene.addRect(0, 0, 10, 10);
+  item->setFlag(QGraphicsItem::ItemIsSelectable);
+  item->setSelected(true);
+  view->setScene(&scene);
+  m_controller->clearSceneSelection();
+  EXPECT_TRUE(scene.selectedItems().isEmpty());
+  view->setScene(nullptr);
+
+  click(toolbar().controlsButton);
+  m_controller->clearSceneSelection();  // no diagram: nothing to do
 }
 
 TEST_F(HVACSystemsControllerTest, theTabShowsThePageAndRelaysTheUnits) {
