@@ -495,6 +495,37 @@ TEST_F(HVACLayoutControllerTest, aComponentRemovedWhileInspectedLeavesTheInspect
   EXPECT_FALSE(inspector()->modelObject());
 }
 
+TEST_F(HVACLayoutControllerTest, aComponentRemovedWithItsLoopLeavesTheInspectorBlank) {
+  show(air);
+  click(itemFor(fan), QPointF(50, 50));
+  ASSERT_TRUE(inspector()->modelObject());
+
+  // Another view takes the loop away.
+  air.remove();
+  runQueuedCalls();
+  EXPECT_TRUE(fan.handle().isNull());
+  EXPECT_FALSE(inspector()->modelObject());
+}
+
+// A fault inside the SDK during a removal ends in the slot with a log line.
+TEST_F(HVACLayoutControllerTest, anSDKExceptionInARemovalIsLogged) {
+  show(air);
+  StringStreamLogSink log;
+  log.setLogLevel(Error);
+  log.setChannelRegex("vantora\\.vantora_lib\\.HVACLayoutController");
+  ThrowingObserver thrower;
+  m_model.getImpl()->removeWorkspaceObjectPtr.connect<&ThrowingObserver::onAdded>(&thrower);
+  click(itemFor(fan)->removeButton());
+  m_model.getImpl()->removeWorkspaceObjectPtr.disconnect<&ThrowingObserver::onAdded>(&thrower);
+
+  ASSERT_EQ(log.logMessages().size(), 1U);
+  EXPECT_NE(log.logMessages().front().logMessage().find("out of cheese"), std::string::npos);
+  // The page goes on working.
+  show(hotWater);
+  ASSERT_TRUE(shownLoop());
+  EXPECT_EQ(*shownLoop(), hotWater);
+}
+
 struct WaterToWaterCase
 {
   const char* what;
@@ -575,6 +606,16 @@ TEST_F(HVACLayoutControllerTest, aChillersLinkShowsItsOtherLoop) {
   click(itemFor<OneThreeWaterToWaterItem>(chiller)->linkItems().front());
   ASSERT_TRUE(shownLoop());
   EXPECT_EQ(*shownLoop(), condenser);
+  click(itemFor<OneThreeWaterToWaterItem>(chiller)->linkItems().front());
+  ASSERT_TRUE(shownLoop());
+  EXPECT_EQ(*shownLoop(), chilledWater);
+}
+
+// On its heat-recovery loop, a chiller leads to its plant loop.
+TEST_F(HVACLayoutControllerTest, aChillersLinkOnItsRecoveryLoopShowsItsPlantLoop) {
+  model::PlantLoop recovery(m_model);
+  ASSERT_TRUE(recovery.addDemandBranchForComponent(chiller, true));
+  show(recovery);
   click(itemFor<OneThreeWaterToWaterItem>(chiller)->linkItems().front());
   ASSERT_TRUE(shownLoop());
   EXPECT_EQ(*shownLoop(), chilledWater);
