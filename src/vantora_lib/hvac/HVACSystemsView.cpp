@@ -38,6 +38,8 @@ namespace {
 HVACSystemsTabView::HVACSystemsTabView(QWidget* parent) : MainTabView(QStringLiteral("HVAC Systems"), MAIN_TAB, parent) {}
 
 HVACToolbarView::HVACToolbarView() {
+  // The style sheet paints the grey bar.
+  setAttribute(Qt::WA_StyledBackground, true);
   setObjectName(QStringLiteral("NavigatorWidget"));
   setStyleSheet(QStringLiteral("QWidget#NavigatorWidget { ") + QStringLiteral("background: #808080; ")
                 + QStringLiteral("border-bottom: 1px solid black; ") + QStringLiteral("}"));
@@ -104,6 +106,7 @@ void HVACToolbarView::showControls(bool show) {
 }
 
 HVACSystemsView::HVACSystemsView() {
+  setAttribute(Qt::WA_StyledBackground, true);
   setObjectName(QStringLiteral("GrayWidgetWithLeftTopBorders"));
 
   auto* mainLayout = new QVBoxLayout(this);
