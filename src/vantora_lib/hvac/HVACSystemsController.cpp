@@ -1,5 +1,6 @@
 #include "HVACSystemsController.hpp"
 
+#include "HVACLayoutController.hpp"
 #include "HVACSystemKeys.hpp"
 #include "HVACSystemsView.hpp"
 #include "NoControlsView.hpp"
@@ -224,14 +225,10 @@ HVACSystemPage HVACSystemsController::buildPage(const QString& handle) {
   return controlsPage();
 }
 
-// The loop drawings' controller plugs in here; until then the page is an
-// empty diagram that still zooms.
+// The loop drawing; its controller connects the zoom buttons.
 HVACSystemPage HVACSystemsController::layoutPage() {
-  auto* graphicsView = new HVACGraphicsView();
-  auto* toolbar = m_hvacSystemsView->hvacToolbarView;
-  connect(toolbar->zoomInButton, &QPushButton::clicked, graphicsView, &HVACGraphicsView::zoomIn);
-  connect(toolbar->zoomOutButton, &QPushButton::clicked, graphicsView, &HVACGraphicsView::zoomOut);
-  return {nullptr, graphicsView, {}};
+  auto controller = std::make_shared<HVACLayoutController>(this);
+  return {controller, controller->hvacGraphicsView(), {}};
 }
 
 // The loop controls' controller plugs in here.

@@ -1,0 +1,465 @@
+#include "HVACLayoutController.hpp"
+
+#include "HVACSystemsController.hpp"
+#include "HVACSystemsView.hpp"
+#include "LoopScene.hpp"
+
+#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/document/VTAppBase.hpp>
+#include <vantora_lib/document/VTDocument.hpp>
+
+#include <model_editor/Conversions.hpp>
+#include <model_editor/DialogService.hpp>
+
+#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/Component.hpp>
+#include <roriruveru/model/ComponentData.hpp>
+#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/Splitter.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/WaterToAirComponent.hpp>
+#include <roriruveru/model/WaterToWaterComponent.hpp>
+#include <roriruveru/model/WaterUseConnections.hpp>
+#include <roriruveru/model/WaterUseEquipment.hpp>
+#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QTimer>
+
+#include <algorithm>
+#include <exception>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace vantora {
+
+namespace {
+
+  const std::string kChannel = "vantora.vantora_lib.HVACLayoutController";
+  const QString kNotAllowed = QStringLiteral("The selected component is not allowed at this location.");
+
+  std::shared_ptr<VTDocument> currentDocument() {
+    auto* application = VTAppBase::instance();
+    return application ? application->currentDocument() : nullptr;
+  }
+
+  void logFailure(const char* what, const std::exception& e) {
+    logFree(Error, kChannel, std::string(what) + " failed: " + e.what());
+  }
+
+  // The handles of every object of the model, to tell afterwards what a drop made.
+  std::set<Handle> handlesOf(const model::Model& model) {
+    std::set<Handle> handles;
+    for (const auto& object : model.objects()) {
+      handles.insert(object.handle());
+    }
+    return handles;
+  }
+
+  // Takes out of the model every object that is not in `before`: the clone
+  // with what it brought along, or every object of an inserted component and
+  // its component data. The primary object goes first through its own
+  // removal, which unhooks it from whatever it touched.
+  void removeCreated(model::Model model, const std::set<Handle>& before, std::optional<model::ModelObject> primary) {
+    if (primary && !primary->handle().isNull() && !before.count(primary->handle())) {
+      primary->remove();
+    }
+    std::vector<Handle> created;
+    for (const auto& object : model.objects()) {
+      if (!before.count(object.handle())) {
+        created.push_back(object.handle());
+      }
+    }
+    if (!created.empty()) {
+      model.removeObjects(created);
+    }
+  }
+
+  // Places `object` at the drop context `comp`; false when it may not go there.
+  bool place(model::ModelObject& object, model::HVACComponent& comp) {
+    if (auto component = object.optionalCast<model::HVACComponent>()) {
+      if (auto node = comp.optionalCast<model::Node>()) {
+        if (auto zone = component->optionalCast<model::ThermalZone>()) {
+          return zone->multiAddToNode(*node);
+        }
+        return component->addToNode(*node);
+      }
+      if (auto splitter = comp.optionalCast<model::Splitter>()) {
+        if (auto plant = splitter->plantLoop()) {
+          if (plant->supplyComponent(splitter->handle())) {
+            return plant->addSupplyBranchForComponent(*component);
+          }
+          if (plant->demandComponent(splitter->handle())) {
+            return plant->addDemandBranchForComponent(*component, false);
+          }
+          return false;
+        }
+        if (auto air = splitter->airLoopHVAC()) {
+          if (auto zone = component->optionalCast<model::ThermalZone>()) {
+            return air->multiAddBranchForZone(*zone);
+          }
+        }
+      }
+      return false;
+    }
+    auto connections = comp.optionalCast<model::WaterUseConnections>();
+    if (!connections) {
+      return false;
+    }
+    if (auto equipment = object.optionalCast<model::WaterUseEquipment>()) {
+      return connections->addWaterUseEquipment(*equipment);
+    }
+    if (auto definition = object.optionalCast<model::WaterUseEquipmentDefinition>()) {
+      model::WaterUseEquipment equipment(*definition);
+      equipment.resetFlowRateFractionSchedule();
+      return connections->addWaterUseEquipment(equipment);
+    }
+    return false;
+  }
+
+}  // namespace
+
+HVACLayoutController::HVACLayoutController(HVACSystemsController* hvacSystemsController)
+  : m_hvacGraphicsView(new HVACGraphicsView()), m_hvacSystemsController(hvacSystemsController) {
+  if (m_hvacSystemsController) {
+    if (HVACSystemsView* page = m_hvacSystemsController->hvacSystemsView()) {
+      HVACToolbarView* toolbar = page->hvacToolbarView;
+      connect(toolbar->zoomOutButton, &QPushButton::clicked, m_hvacGraphicsView.data(), &HVACGraphicsView::zoomOut);
+      connect(toolbar->zoomInButton, &QPushButton::clicked, m_hvacGraphicsView.data(), &HVACGraphicsView::zoomIn);
+    }
+  }
+  updateLater();
+}
+
+HVACLayoutController::~HVACLayoutController() {
+  delete m_hvacGraphicsView.data();
+  // A scene left behind would go on rebuilding and registering its drawing
+  // with the right column for a system nobody sees.
+  delete m_scene.data();
+}
+
+void HVACLayoutController::updateLater() {
+  m_dirty = true;
+  QTimer::singleShot(0, this, &HVACLayoutController::update);
+}
+
+void HVACLayoutController::update() {
+  if (!m_dirty || m_updating) {
+    return;
+  }
+  {
+    const QScopedValueRollback<bool> updating(m_updating, true);
+    m_dirty = false;
+    rebuild();
+  }
+  // Asked for again while building: once more, from the event loop.
+  if (m_dirty) {
+    QTimer::singleShot(0, this, &HVACLayoutController::update);
+  }
+}
+
+void HVACLayoutController::rebuild() {
+  if (!m_hvacSystemsController || !m_hvacGraphicsView) {
+    return;
+  }
+  const model::Model model = m_hvacSystemsController->model();
+  if (m_scene) {
+    // The old scene may still be delivering the signal that led here.
+    disconnect(m_scene, nullptr, this, nullptr);
+    m_scene->deleteLater();
+  }
+  m_scene = makeScene(model);
+  m_hvacGraphicsView->setScene(m_scene);
+}
+
+GridScene* HVACLayoutController::makeScene(const model::Model& model) {
+  HVACToolbarView* toolbar = nullptr;
+  if (HVACSystemsView* page = m_hvacSystemsController->hvacSystemsView()) {
+    toolbar = page->hvacToolbarView;
+  }
+  const auto object = model.getObject(toUUID(m_hvacSystemsController->currentHandle()));
+  if (!object) {
+    if (toolbar) {
+      toolbar->showControls(true);
+    }
+    return makeServiceWaterScene(model);
+  }
+  if (auto loop = object->optionalCast<model::Loop>()) {
+    if (toolbar) {
+      toolbar->showControls(true);
+    }
+    return makeLoopScene(*loop);
+  }
+  if (auto connections = object->optionalCast<model::WaterUseConnections>()) {
+    if (toolbar) {
+      toolbar->showControls(false);
+      toolbar->label->setText(QString::fromStdString(connections->nameString()));
+    }
+    return makeWaterUseConnectionsScene(*connections);
+  }
+  return nullptr;
+}
+
+GridScene* HVACLayoutController::makeLoopScene(const model::Loop& loop) {
+  auto* scene = new LoopScene(loop);
+  connect(scene, &GridScene::modelObjectSelected, this, &HVACLayoutController::onModelObjectSelected);
+  connect(scene, &GridScene::removeModelObjectClicked, this, &HVACLayoutController::removeModelObject);
+  connect(scene, &GridScene::innerNodeClicked, this, &HVACLayoutController::goToOtherLoop);
+  connect(scene, qOverload<VTItemId, model::HVACComponent&>(&GridScene::hvacComponentDropped), this,
+          &HVACLayoutController::addLibraryObjectToModelNode);
+  return scene;
+}
+
+// ---- Service water --------------------------------------------------------
+// The service water diagrams are not drawn yet: both paths show an empty
+// scene, connected as their diagrams will be, so that selections, drops on
+// the top level and the way back already work.
+
+GridScene* HVACLayoutController::makeServiceWaterScene(const model::Model& /*model*/) {
+  auto* scene = new GridScene();
+  connect(scene, qOverload<VTItemId>(&GridScene::hvacComponentDropped), this,
+          &HVACLayoutController::addLibraryObjectToTopLevel);
+  connect(scene, &GridScene::modelObjectSelected, this, &HVACLayoutController::onModelObjectSelected);
+  connect(scene, &GridScene::removeModelObjectClicked, this, &HVACLayoutController::removeModelObject);
+  return scene;
+}
+
+GridScene* HVACLayoutController::makeWaterUseConnectionsScene(const model::ModelObject& /*waterUseConnections*/) {
+  auto* scene = new GridScene();
+  connect(scene, qOverload<VTItemId, model::HVACComponent&>(&GridScene::hvacComponentDropped), this,
+          &HVACLayoutController::addLibraryObjectToModelNode);
+  connect(scene, &GridScene::modelObjectSelected, this, &HVACLayoutController::onModelObjectSelected);
+  connect(scene, &GridScene::innerNodeClicked, this, &HVACLayoutController::goToOtherLoop);
+  connect(scene, &GridScene::removeModelObjectClicked, this, &HVACLayoutController::removeModelObject);
+  return scene;
+}
+
+// ---------------------------------------------------------------------------
+
+void HVACLayoutController::onModelObjectSelected(model::OptionalModelObject& modelObject, bool readOnly) {
+  if (modelObject && modelObject->optionalCast<model::WaterUseConnections>()) {
+    if (m_hvacSystemsController) {
+      m_hvacSystemsController->showSystem(toQString(modelObject->handle()));
+    }
+    return;
+  }
+  if (auto document = currentDocument()) {
+    if (auto column = document->mainRightColumnController()) {
+      column->inspectModelObject(modelObject, readOnly);
+    }
+  }
+}
+
+void HVACLayoutController::addLibraryObjectToModelNode(VTItemId itemId, model::HVACComponent& comp) {
+  const auto document = currentDocument();
+  if (!document || comp.handle().isNull()) {
+    return;
+  }
+  model::Model model = comp.model();
+  const std::set<Handle> before = handlesOf(model);
+  std::optional<model::ModelObject> object;
+  bool added = false;
+  try {
+    if (auto found = document->findModelObject(itemId)) {
+      object = document->isFromModel(itemId) ? *found : found->clone(model);
+    } else if (auto component = document->findComponent(itemId)) {
+      // Every insertion a fresh identity, or a second drop would answer the first copy.
+      component->componentData().setUUID(toString(createUUID()));
+      if (auto data = model.insertComponent(*component)) {
+        object = data->primaryComponentObject();
+      }
+    }
+    if (!object) {
+      return;
+    }
+    added = place(*object, comp);
+  } catch (const std::exception& e) {
+    logFailure("A drop", e);
+    added = false;
+  }
+  if (added) {
+    return;
+  }
+  try {
+    removeCreated(model, before, object);
+  } catch (const std::exception& e) {
+    logFailure("Undoing a refused drop", e);
+  }
+  refuseDrop();
+}
+
+void HVACLayoutController::addLibraryObjectToTopLevel(VTItemId itemId) {
+  const auto document = currentDocument();
+  if (!document || !m_hvacSystemsController) {
+    return;
+  }
+  model::Model model = m_hvacSystemsController->model();
+  const std::set<Handle> before = handlesOf(model);
+  try {
+    if (auto found = document->findModelObject(itemId)) {
+      if (document->isFromComponentLibrary(itemId)) {
+        if (auto connections = found->optionalCast<model::WaterUseConnections>()) {
+          connections->clone(model);
+          return;
+        }
+      }
+    }
+  } catch (const std::exception& e) {
+    logFailure("A drop on the service water systems", e);
+    try {
+      removeCreated(model, before, std::nullopt);
+    } catch (const std::exception& again) {
+      logFailure("Undoing a refused drop", again);
+    }
+  }
+  refuseDrop();
+}
+
+void HVACLayoutController::removeModelObject(model::ModelObject& modelObject) {
+  if (modelObject.handle().isNull()) {
+    return;
+  }
+  clearInspector();
+  try {
+    if (m_hvacSystemsController) {
+      if (auto shownLoop = m_hvacSystemsController->currentLoop()) {
+        if (removeFromShownLoop(modelObject, *shownLoop)) {
+          return;
+        }
+      }
+    }
+    modelObject.remove();
+  } catch (const std::exception& e) {
+    logFailure("A removal", e);
+  }
+}
+
+bool HVACLayoutController::removeFromShownLoop(model::ModelObject& modelObject, const model::Loop& shownLoop) {
+  if (auto waterToWater = modelObject.optionalCast<model::WaterToWaterComponent>()) {
+    const auto plant = waterToWater->plantLoop();
+    const auto secondary = waterToWater->secondaryPlantLoop();
+    const auto tertiary = waterToWater->tertiaryPlantLoop();
+    const bool onSeveral = plant ? (secondary || tertiary) : (secondary && tertiary);
+    if (!onSeveral) {
+      return false;
+    }
+    if (plant && *plant == shownLoop) {
+      waterToWater->removeFromPlantLoop();
+    } else if (secondary && *secondary == shownLoop) {
+      waterToWater->removeFromSecondaryPlantLoop();
+    } else if (tertiary && *tertiary == shownLoop) {
+      waterToWater->removeFromTertiaryPlantLoop();
+    } else {
+      return false;
+    }
+    return true;
+  }
+  if (auto waterToAir = modelObject.optionalCast<model::WaterToAirComponent>()) {
+    const auto plant = waterToAir->plantLoop();
+    const auto air = waterToAir->airLoopHVAC();
+    if (!plant || !air) {
+      return false;
+    }
+    if (*plant == shownLoop) {
+      waterToAir->removeFromPlantLoop();
+      return true;
+    }
+    if (*air == shownLoop) {
+      waterToAir->removeFromAirLoopHVAC();
+      return true;
+    }
+    return false;
+  }
+  if (auto zone = modelObject.optionalCast<model::ThermalZone>()) {
+    if (auto air = zone->airLoopHVAC()) {
+      air->removeBranchForZone(*zone);
+      return true;
+    }
+  }
+  return false;
+}
+
+void HVACLayoutController::goToOtherLoop(model::ModelObject& modelObject) {
+  if (!m_hvacSystemsController) {
+    return;
+  }
+  if (auto connections = modelObject.optionalCast<model::WaterUseConnections>()) {
+    if (auto loop = connections->loop()) {
+      showLoop(*loop);
+    }
+    return;
+  }
+  if (auto loop = modelObject.optionalCast<model::Loop>()) {
+    showLoop(*loop);
+    return;
+  }
+  const auto shownLoop = m_hvacSystemsController->currentLoop();
+  if (!shownLoop) {
+    return;
+  }
+  if (auto waterToAir = modelObject.optionalCast<model::WaterToAirComponent>()) {
+    if (shownLoop->optionalCast<model::AirLoopHVAC>()) {
+      if (auto plant = waterToAir->plantLoop()) {
+        showLoop(*plant);
+      }
+    } else if (auto air = waterToAir->airLoopHVAC()) {
+      showLoop(*air);
+    }
+    return;
+  }
+  if (auto waterToWater = modelObject.optionalCast<model::WaterToWaterComponent>()) {
+    const auto plant = waterToWater->plantLoop();
+    const auto secondary = waterToWater->secondaryPlantLoop();
+    if (plant && *plant == *shownLoop) {
+      if (secondary) {
+        showLoop(*secondary);
+        return;
+      }
+    } else if (secondary && *secondary == *shownLoop) {
+      if (plant) {
+        showLoop(*plant);
+        return;
+      }
+    }
+    const auto tertiary = waterToWater->tertiaryPlantLoop();
+    if (tertiary && *tertiary == *shownLoop) {
+      const bool onTertiarySupply = tertiary->supplyComponent(waterToWater->handle()).has_value();
+      if (onTertiarySupply && secondary) {
+        showLoop(*secondary);
+      } else if (!onTertiarySupply && plant) {
+        showLoop(*plant);
+      }
+    }
+  }
+}
+
+void HVACLayoutController::goToServiceWaterScene() {
+  if (m_hvacSystemsController) {
+    m_hvacSystemsController->showSystem(toQString(UUID()));
+  }
+}
+
+void HVACLayoutController::showLoop(const model::Loop& loop) {
+  m_hvacSystemsController->showSystem(toQString(loop.handle()));
+}
+
+void HVACLayoutController::refuseDrop() {
+  QWidget* parent = m_hvacSystemsController ? m_hvacSystemsController->hvacSystemsView() : nullptr;
+  DialogService::instance().plainTextBox(QMessageBox::NoIcon, parent, QString(), kNotAllowed);
+}
+
+void HVACLayoutController::clearInspector() {
+  if (auto document = currentDocument()) {
+    if (auto column = document->mainRightColumnController()) {
+      model::OptionalModelObject none;
+      column->inspectModelObject(none, false);
+    }
+  }
+}
+
+}  // namespace vantora
