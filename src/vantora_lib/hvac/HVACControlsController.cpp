@@ -2,6 +2,8 @@
 
 #include "HVACControlsVectorControllers.hpp"
 #include "HVACControlsViews.hpp"
+#include "HVACSystemsController.hpp"
+#include "NoControlsView.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/VTComboBox2.hpp>
@@ -130,7 +132,8 @@ namespace {
     zone->setAcceptDrops(true);
     zone->setItemsAcceptDrops(true);
     zone->setEnabled(true);
-    QObject::connect(zone, &VTDropZone::itemClicked, vectorController, &HVACControlsVectorController::onDropZoneItemClicked);
+    QObject::connect(zone, &VTDropZone::itemClicked, vectorController,
+                     &HVACControlsVectorController::onDropZoneItemClicked);
     return zone;
   }
 
@@ -206,10 +209,19 @@ struct SupplyAirTempRow
   }
 };
 
+HVACControlsController::HVACControlsController(HVACSystemsController* hvacSystemsController)
+  : HVACControlsController(std::nullopt, QString()) {
+  m_hvacSystemsController = hvacSystemsController;
+}
+
 HVACControlsController::HVACControlsController(const model::Model& model, const QString& currentHandle)
+  : HVACControlsController(std::optional<model::Model>(model), currentHandle) {}
+
+HVACControlsController::HVACControlsController(std::optional<model::Model> model, const QString& currentHandle)
   : m_hvacAirLoopControlsView(new HVACAirLoopControlsView()),
     m_hvacPlantLoopControlsView(new HVACPlantLoopControlsView()),
-    m_model(model),
+    m_noControlsView(new NoControlsView()),
+    m_model(std::move(model)),
     m_currentHandle(currentHandle) {
   // Once for the page's life: every refresh selects with signals blocked.
   connect(m_hvacAirLoopControlsView->nightCycleComboBox, &QComboBox::currentIndexChanged, this,
@@ -285,15 +297,41 @@ void HVACControlsController::update() {
   m_dirty = false;
 }
 
+std::optional<model::Model> HVACControlsController::shownModel() const {
+  if (m_model) {
+    return m_model;
+  }
+  if (m_hvacSystemsController) {
+    return m_hvacSystemsController->model();
+  }
+  return std::nullopt;
+}
+
+QString HVACControlsController::shownHandle() const {
+  if (m_model) {
+    return m_currentHandle;
+  }
+  return m_hvacSystemsController ? m_hvacSystemsController->currentHandle() : QString();
+}
+
+std::optional<model::ModelObject> HVACControlsController::shownObject() const {
+  if (const auto model = shownModel()) {
+    if (const auto object = model->getObject(toUUID(shownHandle()))) {
+      return object->optionalCast<model::ModelObject>();
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<model::AirLoopHVAC> HVACControlsController::airLoop() const {
-  if (const auto object = m_model.getObject(toUUID(m_currentHandle))) {
+  if (const auto object = shownObject()) {
     return object->optionalCast<model::AirLoopHVAC>();
   }
   return std::nullopt;
 }
 
 std::optional<model::PlantLoop> HVACControlsController::plantLoop() const {
-  if (const auto object = m_model.getObject(toUUID(m_currentHandle))) {
+  if (const auto object = shownObject()) {
     return object->optionalCast<model::PlantLoop>();
   }
   return std::nullopt;
@@ -524,7 +562,11 @@ std::optional<model::ThermalZone> HVACControlsController::zoneOfEntry(const QWid
   if (comboBox == nullptr) {
     return std::nullopt;
   }
-  if (const auto object = m_model.getObject(toUUID(entryData(*comboBox, index)))) {
+  const auto model = shownModel();
+  if (!model) {
+    return std::nullopt;
+  }
+  if (const auto object = model->getObject(toUUID(entryData(*comboBox, index)))) {
     return object->optionalCast<model::ThermalZone>();
   }
   return std::nullopt;

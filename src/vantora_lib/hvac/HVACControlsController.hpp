@@ -7,7 +7,8 @@
 // managers, or a plant loop's type, operation schemes and availability
 // managers; and writes the modeller's choices back. It owns its pages and
 // every sub-view and drop zone it puts in them. Building a page writes
-// nothing to the model.
+// nothing to the model. It reaches the tab only through the tab's own
+// accessors, through a guarded pointer.
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/Model.hpp>
@@ -27,7 +28,9 @@ class AirLoopHVACUnitaryHeatPumpAirToAirControlView;
 class FollowOATempSPMView;
 class HVACAirLoopControlsView;
 class HVACPlantLoopControlsView;
+class HVACSystemsController;
 class MechanicalVentilationView;
+class NoControlsView;
 class NoMechanicalVentilationView;
 class NoSupplyAirTempControlView;
 class OAResetSPMView;
@@ -43,15 +46,17 @@ class HVACControlsController
   Q_OBJECT
 
  public:
-  // Shows the system whose handle text is `currentHandle` in `model`; the
-  // pages are filled from the event loop.
+  // Shows the system the tab shows, read from the tab when the pages are
+  // filled, from the event loop; nothing once the tab is gone.
+  explicit HVACControlsController(HVACSystemsController* hvacSystemsController);
+  // Shows the system whose handle text is `currentHandle` in `model`, without a tab.
   HVACControlsController(const model::Model& model, const QString& currentHandle);
   ~HVACControlsController() override;
 
   // The three pages, made with the controller; the tab shows one of them.
   QPointer<HVACAirLoopControlsView> m_hvacAirLoopControlsView;
   QPointer<HVACPlantLoopControlsView> m_hvacPlantLoopControlsView;
-  QPointer<QWidget> m_noControlsView;
+  QPointer<NoControlsView> m_noControlsView;
 
   // What the last refresh built; null before it and for what it did not build.
   QWidget* mechanicalVentilationView() const;
@@ -74,6 +79,12 @@ class HVACControlsController
  private:
   friend struct SupplyAirTempRow;
 
+  HVACControlsController(std::optional<model::Model> model, const QString& currentHandle);
+
+  // The model and the handle text of the system shown.
+  std::optional<model::Model> shownModel() const;
+  QString shownHandle() const;
+  std::optional<model::ModelObject> shownObject() const;
   std::optional<model::AirLoopHVAC> airLoop() const;
   std::optional<model::PlantLoop> plantLoop() const;
   std::optional<model::ThermalZone> zoneOfEntry(const QWidget* view, int index) const;
@@ -93,7 +104,9 @@ class HVACControlsController
   QWidget* showUnitaryHeatPump(const SupplyAirTempControl& control);
   QWidget* showNoSupplyAirTempControl(const SupplyAirTempControl& control);
 
-  model::Model m_model;
+  QPointer<HVACSystemsController> m_hvacSystemsController;
+  // Without a tab: what is shown.
+  std::optional<model::Model> m_model;
   QString m_currentHandle;
   bool m_dirty = true;
 

@@ -266,19 +266,22 @@ AirLoopHVACUnitaryHeatPumpAirToAirControlView::AirLoopHVACUnitaryHeatPumpAirToAi
 
 ScheduledSPMView::ScheduledSPMView() {
   auto* layout = viewColumn(*this, false);
-  layout->addWidget(new QLabel(QStringLiteral("Supply air temperature is controlled by a scheduled setpoint manager.")));
+  layout->addWidget(
+    new QLabel(QStringLiteral("Supply air temperature is controlled by a scheduled setpoint manager.")));
   layout->addWidget(pages::pageHeading(QStringLiteral("Supply Air Temperature Schedule")));
   supplyAirTemperatureViewSwitcher = fixedHeightSwitcher(QSizePolicy::Fixed);
   layout->addWidget(supplyAirTemperatureViewSwitcher);
 }
 
 FollowOATempSPMView::FollowOATempSPMView() {
-  viewColumn(*this, false)->addWidget(new QLabel(QStringLiteral("Supply air temperature follows the outdoor air temperature.")));
+  viewColumn(*this, false)
+    ->addWidget(new QLabel(QStringLiteral("Supply air temperature follows the outdoor air temperature.")));
 }
 
 OAResetSPMView::OAResetSPMView() {
   viewColumn(*this, true)
-    ->addWidget(new QLabel(QStringLiteral("Supply temperature is controlled by an outdoor air reset setpoint manager.")));
+    ->addWidget(
+      new QLabel(QStringLiteral("Supply temperature is controlled by an outdoor air reset setpoint manager.")));
 }
 
 NoSupplyAirTempControlView::NoSupplyAirTempControlView() {

@@ -10,8 +10,12 @@
 #include <vantora_lib/hvac/HVACControlsController.hpp>
 #include <vantora_lib/hvac/HVACControlsVectorControllers.hpp>
 #include <vantora_lib/hvac/HVACControlsViews.hpp>
+#include <vantora_lib/hvac/HVACSystemsController.hpp>
+#include <vantora_lib/hvac/HVACSystemsView.hpp>
+#include <vantora_lib/hvac/NoControlsView.hpp>
 
 #include <model_editor/Conversions.hpp>
+#include <shared_gui_components/Buttons.hpp>
 #include <shared_gui_components/VTComboBox2.hpp>
 #include <shared_gui_components/VTDropZone.hpp>
 #include <shared_gui_components/VTSwitch2.hpp>
@@ -484,7 +488,9 @@ TEST_F(HVACControls, theControlZoneCombosSetAndResetTheirZone) {
   ASSERT_TRUE(reheat.addToNode(outlet));
   {
     const auto controller = open(air);
-    auto* comboBox = dynamic_cast<SingleZoneReheatSPMView*>(controller->supplyAirTemperatureView())->controlZoneComboBox;
+    auto* view = dynamic_cast<SingleZoneReheatSPMView*>(controller->supplyAirTemperatureView());
+    ASSERT_NE(view, nullptr);
+    auto* comboBox = view->controlZoneComboBox;
     comboBox->setCurrentIndex(comboBox->findText("West"));
     EXPECT_EQ(reheat.controlZone(), west);
     comboBox->setCurrentIndex(comboBox->findData(toQString(UUID())));
@@ -627,7 +633,8 @@ TEST_F(HVACControls, availabilityManagersAreAddedRemovedAndReplacedInPlace) {
   EXPECT_EQ(air.availabilityManagerPriority(b), 0u);
   // A manager already listed moves into the replaced one's place.
   test::runQueuedCalls();
-  test::dragAndDrop(zone->items().at(0), idOf(*m_model.getModelObjectByName<model::AvailabilityManager>("Library C")).toDragText());
+  const auto copyOfC = *m_model.getModelObjectByName<model::AvailabilityManager>("Library C");
+  test::dragAndDrop(zone->items().at(0), idOf(copyOfC).toDragText());
   EXPECT_EQ(namesOf(air.availabilityManagers()), (Names{"Library C", "Library D"}));
   EXPECT_EQ(air.availabilityManagerPriority(a), 0u);
   EXPECT_EQ(air.availabilityManagerPriority(*m_model.getModelObjectByName<model::AvailabilityManager>("Library D")),
@@ -692,6 +699,45 @@ TEST_F(HVACControls, thePlantLoopsManagersZoneEditsThePlantLoop) {
   test::dragAndDrop(zone->findChild<VTItemDropZone*>(), idOf(manager(m_model, "Plant Manager")).toDragText());
   EXPECT_EQ(namesOf(plant.availabilityManagers()), Names{"Plant Manager"});
   EXPECT_EQ(shown(zone), Names{"Plant Manager"});
+}
+
+// --- On the tab ---------------------------------------------------------------
+
+TEST_F(HVACControls, theTabShowsTheControlsOfTheSystemItShows) {
+  air.setName("Tab Air");
+  model::PlantLoop plant(m_model);
+  plant.setName("Tab Plant");
+  auto tab = std::make_unique<HVACSystemsController>(false, m_model);
+  test::runQueuedCalls();
+  tab->hvacSystemsView()->hvacToolbarView->controlsButton->click();
+  const auto show = [&tab](const QString& handle) {
+    tab->showSystem(handle);
+    test::runQueuedCalls();
+    return tab->currentPageView();
+  };
+
+  auto* airPage = qobject_cast<HVACAirLoopControlsView*>(show(toQString(air.handle())));
+  ASSERT_NE(airPage, nullptr);
+  EXPECT_EQ(airPage->systemNameLabel->text(), "Tab Air");
+  airPage->nightCycleComboBox->setCurrentIndex(1);
+  EXPECT_EQ(air.nightCycleControlType(), "CycleOnAny");
+
+  auto* plantPage = qobject_cast<HVACPlantLoopControlsView*>(show(toQString(plant.handle())));
+  ASSERT_NE(plantPage, nullptr);
+  EXPECT_EQ(plantPage->systemNameLabel->text(), "Tab Plant");
+  EXPECT_NE(dynamic_cast<NoControlsView*>(show(QStringLiteral("REFRIGERATION"))), nullptr);
+
+  // The shown loop removed: the tab rebuilds without it.
+  show(toQString(air.handle()));
+  air.remove();
+  test::runQueuedCalls();
+  EXPECT_NE(dynamic_cast<NoControlsView*>(tab->currentPageView()), nullptr);
+
+  // The pages go with the tab.
+  QPointer<QWidget> page = tab->currentPageView();
+  tab.reset();
+  test::runQueuedCalls();
+  EXPECT_TRUE(page.isNull());
 }
 
 // --- Pictures ---------------------------------------------------------------
