@@ -497,57 +497,57 @@ void HVACControlsController::refreshPlantLoop(const model::PlantLoop& plantLoop)
   page->setUpdatesEnabled(true);
 }
 
+// The air loop a slot edits; logged when it is gone.
+std::optional<model::AirLoopHVAC> HVACControlsController::editedAirLoop() const {
+  auto t_airLoopHVAC = airLoop();
+  BOOST_ASSERT(t_airLoopHVAC);
+  return t_airLoopHVAC;
+}
+
+// The outdoor-air controller the ventilation view edits; logged when the
+// loop, its outdoor-air system or the view is gone.
+std::optional<model::ControllerOutdoorAir> HVACControlsController::editedOutdoorAirController() const {
+  const auto t_airLoopHVAC = editedAirLoop();
+  if (!t_airLoopHVAC) {
+    return std::nullopt;
+  }
+  const auto oaSystem = t_airLoopHVAC->airLoopHVACOutdoorAirSystem();
+  BOOST_ASSERT(oaSystem);
+  BOOST_ASSERT(m_mechanicalVentilationView);
+  if (!oaSystem || !m_mechanicalVentilationView) {
+    return std::nullopt;
+  }
+  return oaSystem->getControllerOutdoorAir();
+}
+
 void HVACControlsController::onNightCycleComboBoxIndexChanged(int index) {
   if (index < 0 || !m_hvacAirLoopControlsView) {
     return;
   }
-  auto t_airLoopHVAC = airLoop();
-  BOOST_ASSERT(t_airLoopHVAC);
-  if (!t_airLoopHVAC) {
-    return;
+  if (auto loop = editedAirLoop()) {
+    loop->setNightCycleControlType(entryData(*m_hvacAirLoopControlsView->nightCycleComboBox, index).toStdString());
   }
-  t_airLoopHVAC->setNightCycleControlType(
-    entryData(*m_hvacAirLoopControlsView->nightCycleComboBox, index).toStdString());
 }
 
 void HVACControlsController::onEconomizerComboBoxIndexChanged(int index) {
   if (index < 0) {
     return;
   }
-  const auto t_airLoopHVAC = airLoop();
-  BOOST_ASSERT(t_airLoopHVAC);
-  if (!t_airLoopHVAC) {
-    return;
+  if (auto controller = editedOutdoorAirController()) {
+    controller->setEconomizerControlType(
+      entryData(*m_mechanicalVentilationView->economizerComboBox, index).toStdString());
   }
-  const auto oaSystem = t_airLoopHVAC->airLoopHVACOutdoorAirSystem();
-  BOOST_ASSERT(oaSystem);
-  BOOST_ASSERT(m_mechanicalVentilationView);
-  if (!oaSystem || !m_mechanicalVentilationView) {
-    return;
-  }
-  auto controllerOutdoorAir = oaSystem->getControllerOutdoorAir();
-  controllerOutdoorAir.setEconomizerControlType(
-    entryData(*m_mechanicalVentilationView->economizerComboBox, index).toStdString());
 }
 
 void HVACControlsController::onVentilationCalcMethodComboBoxIndexChanged(int index) {
   if (index < 0) {
     return;
   }
-  const auto t_airLoopHVAC = airLoop();
-  BOOST_ASSERT(t_airLoopHVAC);
-  if (!t_airLoopHVAC) {
-    return;
+  if (const auto controller = editedOutdoorAirController()) {
+    auto ventilation = controller->controllerMechanicalVentilation();
+    ventilation.setSystemOutdoorAirMethod(
+      entryData(*m_mechanicalVentilationView->ventilationCalcMethodComboBox, index).toStdString());
   }
-  const auto oaSystem = t_airLoopHVAC->airLoopHVACOutdoorAirSystem();
-  BOOST_ASSERT(oaSystem);
-  BOOST_ASSERT(m_mechanicalVentilationView);
-  if (!oaSystem || !m_mechanicalVentilationView) {
-    return;
-  }
-  auto ventilation = oaSystem->getControllerOutdoorAir().controllerMechanicalVentilation();
-  ventilation.setSystemOutdoorAirMethod(
-    entryData(*m_mechanicalVentilationView->ventilationCalcMethodComboBox, index).toStdString());
 }
 
 // The zone an entry of a control-zone combo names; none for the empty entry
@@ -577,12 +577,11 @@ void HVACControlsController::onControlZoneComboBoxChanged(int index) {
     return;
   }
   const auto zone = zoneOfEntry(m_singleZoneReheatSPMView, index);
-  const auto t_airLoopHVAC = airLoop();
-  BOOST_ASSERT(t_airLoopHVAC);
-  if (!t_airLoopHVAC) {
+  const auto loop = editedAirLoop();
+  if (!loop) {
     return;
   }
-  for (const auto& manager : t_airLoopHVAC->supplyOutletNode().setpointManagers()) {
+  for (const auto& manager : loop->supplyOutletNode().setpointManagers()) {
     if (auto reheat = manager.optionalCast<model::SetpointManagerSingleZoneReheat>()) {
       if (zone) {
         reheat->setControlZone(*zone);
@@ -600,12 +599,11 @@ void HVACControlsController::onUnitaryHeatPumpControlZoneChanged(int index) {
     return;
   }
   const auto zone = zoneOfEntry(m_airLoopHVACUnitaryHeatPumpAirToAirControlView, index);
-  const auto t_airLoopHVAC = airLoop();
-  BOOST_ASSERT(t_airLoopHVAC);
-  if (!t_airLoopHVAC) {
+  const auto loop = editedAirLoop();
+  if (!loop) {
     return;
   }
-  const auto modelObjects = t_airLoopHVAC->supplyComponents(IddObjectType::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir);
+  const auto modelObjects = loop->supplyComponents(IddObjectType::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir);
   BOOST_ASSERT(!modelObjects.empty());
   if (modelObjects.empty()) {
     return;

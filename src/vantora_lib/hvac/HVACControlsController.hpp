@@ -11,6 +11,7 @@
 // accessors, through a guarded pointer.
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/nano/Observer.hpp>
@@ -87,6 +88,8 @@ class HVACControlsController
   std::optional<model::ModelObject> shownObject() const;
   std::optional<model::AirLoopHVAC> airLoop() const;
   std::optional<model::PlantLoop> plantLoop() const;
+  std::optional<model::AirLoopHVAC> editedAirLoop() const;
+  std::optional<model::ControllerOutdoorAir> editedOutdoorAirController() const;
   std::optional<model::ThermalZone> zoneOfEntry(const QWidget* view, int index) const;
 
   void refreshAirLoop(const model::AirLoopHVAC& airLoop);

@@ -37,6 +37,7 @@
 #include <roriruveru/model/WaterCoils.hpp>
 
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -699,6 +700,46 @@ TEST_F(HVACControls, thePlantLoopsManagersZoneEditsThePlantLoop) {
   test::dragAndDrop(zone->findChild<VTItemDropZone*>(), idOf(manager(m_model, "Plant Manager")).toDragText());
   EXPECT_EQ(namesOf(plant.availabilityManagers()), Names{"Plant Manager"});
   EXPECT_EQ(shown(zone), Names{"Plant Manager"});
+}
+
+// --- The views alone ---------------------------------------------------------
+
+TEST(HVACControlsViews, combosStartOnTheirFirstEntryAndTheMethodRowIsHidden) {
+  HVACAirLoopControlsView airPage;
+  MechanicalVentilationView ventilation;
+  for (const QComboBox* comboBox :
+       {static_cast<QComboBox*>(airPage.nightCycleComboBox), static_cast<QComboBox*>(ventilation.economizerComboBox),
+        static_cast<QComboBox*>(ventilation.ventilationCalcMethodComboBox)}) {
+    EXPECT_EQ(comboBox->currentIndex(), 0);
+  }
+  EXPECT_EQ(airPage.nightCycleComboBox->count(), 3);
+  EXPECT_EQ(ventilation.economizerComboBox->count(), 8);
+  EXPECT_EQ(ventilation.ventilationCalcMethodComboBox->count(), 4);
+  ventilation.show();
+  EXPECT_FALSE(ventilation.ventilationCalcMethodComboBox->isVisible());
+  EXPECT_TRUE(ventilation.demandControlledVentilationSwitch->isVisible());
+}
+
+TEST(HVACControlsViews, onlyTheMissingControlTextWraps) {
+  const auto wraps = [](const QWidget& view) { return view.findChildren<QLabel*>().front()->wordWrap(); };
+  EXPECT_TRUE(wraps(NoSupplyAirTempControlView()));
+  EXPECT_FALSE(wraps(SingleZoneReheatSPMView()));
+  EXPECT_FALSE(wraps(AirLoopHVACUnitaryHeatPumpAirToAirControlView()));
+}
+
+TEST(HVACControlsViews, pagesScrollWhenSmallAndKeepTheirContentAtTheTopWhenLarge) {
+  HVACPlantLoopControlsView page;
+  page.availabilityManagerViewSwitcher->setView(new QLabel(QStringLiteral("Managers")));
+  page.resize(600, 200);
+  page.show();
+  test::runQueuedCalls();
+  EXPECT_GT(page.verticalScrollBar()->maximum(), 0);
+  page.resize(600, 2000);
+  test::runQueuedCalls();
+  EXPECT_EQ(page.verticalScrollBar()->maximum(), 0);
+  const int nameToLists = page.heatingComponentsLabel->mapTo(page.widget(), QPoint()).y();
+  EXPECT_LT(nameToLists, 200);
+  EXPECT_LT(page.availabilityManagerViewSwitcher->mapTo(page.widget(), QPoint()).y(), 400);
 }
 
 // --- On the tab ---------------------------------------------------------------
