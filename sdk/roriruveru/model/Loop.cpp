@@ -12,6 +12,8 @@
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/Schedule.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/ScheduleTypeRegistry.hpp>
 #include <roriruveru/model/Splitter.hpp>
 #include <roriruveru/model/StraightComponent.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
@@ -153,7 +155,16 @@ Schedule Loop::availabilitySchedule() const {
 }
 
 bool Loop::setAvailabilitySchedule(const Schedule& schedule) {
-  return setPointerTo(*iddObject().getFieldIndex("Availability Schedule Name"), schedule);
+  const unsigned index = *iddObject().getFieldIndex("Availability Schedule Name");
+  // An on/off schedule: one whose limits say temperatures would switch the
+  // loop by their values. A schedule without limits is taken as it is.
+  if (const auto limits = schedule.scheduleTypeLimits()) {
+    const auto use = ScheduleTypeRegistrySingleton::instance().findScheduleType(iddObjectType(), index);
+    if (use && !isCompatible(*use, *limits, false)) {
+      return false;
+    }
+  }
+  return setPointerTo(index, schedule);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "HVACSystemsController.hpp"
 
+#include "HVACControlsController.hpp"
+#include "HVACControlsViews.hpp"
 #include "HVACLayoutController.hpp"
 #include "HVACSystemKeys.hpp"
 #include "HVACSystemsView.hpp"
@@ -231,9 +233,18 @@ HVACSystemPage HVACSystemsController::layoutPage() {
   return {controller, controller->hvacGraphicsView(), {}};
 }
 
-// The loop controls' controller plugs in here.
+// The controls of an air or a plant loop; the no-controls page for the rest.
 HVACSystemPage HVACSystemsController::controlsPage() {
-  return {nullptr, new NoControlsView(), {}};
+  auto controller = std::make_shared<HVACControlsController>(this);
+  QWidget* view = controller->m_noControlsView;
+  if (const auto loop = currentLoop()) {
+    if (loop->optionalCast<model::AirLoopHVAC>()) {
+      view = controller->m_hvacAirLoopControlsView;
+    } else if (loop->optionalCast<model::PlantLoop>()) {
+      view = controller->m_hvacPlantLoopControlsView;
+    }
+  }
+  return {controller, view, {}};
 }
 
 void HVACSystemsController::releasePage() {

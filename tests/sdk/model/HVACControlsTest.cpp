@@ -11,6 +11,7 @@
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/PlantLoop.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/ScheduleTypeLimits.hpp>
 #include <roriruveru/model/SetpointManager.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
@@ -275,6 +276,35 @@ TEST(AirLoopControls, choicesAreSchemaKeysAndTheScheduleIsAlwaysSet) {
   EXPECT_NE(copy.controllerMechanicalVentilation(), ventilation);
   controller.remove();
   EXPECT_TRUE(ventilation.handle().isNull() || !ventilation.getImpl()->workspace());
+}
+
+TEST(AirLoopControls, aLoopRunsOnAnAvailabilityScheduleOnly) {
+  Fixture f;
+  ScheduleTypeLimits onOff(f.model);
+  onOff.setUnitType("Availability");
+  onOff.setLowerLimitValue(0.0);
+  onOff.setUpperLimitValue(1.0);
+  onOff.setNumericType("Discrete");
+  ScheduleTypeLimits temperature(f.model);
+  temperature.setUnitType("Temperature");
+  ScheduleConstant hours(f.model);
+  ASSERT_TRUE(hours.setScheduleTypeLimits(onOff));
+  ScheduleConstant unlimited(f.model);
+  ScheduleConstant temperatures(f.model);
+  ASSERT_TRUE(temperatures.setScheduleTypeLimits(temperature));
+
+  for (Loop loop : {Loop(f.air), Loop(f.plant)}) {
+    SCOPED_TRACE(loop.iddObjectType().valueName());
+    const auto before = loop.availabilitySchedule();
+    EXPECT_FALSE(loop.setAvailabilitySchedule(temperatures));
+    EXPECT_EQ(loop.availabilitySchedule(), before);
+    EXPECT_TRUE(loop.setAvailabilitySchedule(hours));
+    EXPECT_EQ(loop.availabilitySchedule(), hours);
+    // Taken as it is: the schedule gains no limits.
+    EXPECT_TRUE(loop.setAvailabilitySchedule(unlimited));
+    EXPECT_EQ(loop.availabilitySchedule(), unlimited);
+    EXPECT_FALSE(unlimited.scheduleTypeLimits());
+  }
 }
 
 TEST(AirLoopControls, theHeatPumpReadsItsControllingZone) {

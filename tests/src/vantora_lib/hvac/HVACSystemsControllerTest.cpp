@@ -16,6 +16,7 @@
 #include <vantora_lib/hvac/HVACSystemsTabController.hpp>
 #include <vantora_lib/hvac/HVACSystemsView.hpp>
 #include <vantora_lib/hvac/LoopLibraryDialog.hpp>
+#include <vantora_lib/hvac/HVACControlsViews.hpp>
 #include <vantora_lib/hvac/NoControlsView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
@@ -278,6 +279,8 @@ TEST_F(HVACSystemsControllerTest, theViewButtonsChooseThePage) {
   using Check = std::function<bool(QWidget*)>;
   const Check diagram = [](QWidget* view) { return qobject_cast<HVACGraphicsView*>(view) != nullptr; };
   const Check noControls = [](QWidget* view) { return dynamic_cast<NoControlsView*>(view) != nullptr; };
+  const Check airControls = [](QWidget* view) { return qobject_cast<HVACAirLoopControlsView*>(view) != nullptr; };
+  const Check plantControls = [](QWidget* view) { return qobject_cast<HVACPlantLoopControlsView*>(view) != nullptr; };
   const Check placeholder = [](QWidget* view) {
     return view != nullptr && view->objectName() == QStringLiteral("HVACPlaceholderPage");
   };
@@ -291,9 +294,9 @@ TEST_F(HVACSystemsControllerTest, theViewButtonsChooseThePage) {
   };
   const std::vector<Case> cases = {
     {"Air", &HVACToolbarView::topologyButton, diagram, true, true},
-    {"Air", &HVACToolbarView::controlsButton, noControls, false, true},
+    {"Air", &HVACToolbarView::controlsButton, airControls, false, true},
     {"Air", &HVACToolbarView::gridButton, placeholder, false, true},
-    {"Plant", &HVACToolbarView::controlsButton, noControls, false, true},
+    {"Plant", &HVACToolbarView::controlsButton, plantControls, false, true},
     {"Plant", &HVACToolbarView::topologyButton, diagram, true, true},
     // No loop: the zoom buttons keep the state the plant loop's controls left.
     {"Service Hot Water", &HVACToolbarView::controlsButton, noControls, false, true},
