@@ -50,10 +50,12 @@ void guardedEdit(const char* what, MadeObjects& made, Edit&& edit) {
 
 // A failed precondition goes to the assertion handler, which logs it, and the
 // calling function returns without changing anything.
-#define VANTORA_REQUIRE(condition)                                                       \
-  if (!(condition)) {                                                                    \
-    ::boost::assertion_failed(#condition, BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);   \
-    return;                                                                              \
-  }
+#define VANTORA_REQUIRE(condition)                                                         \
+  do {                                                                                     \
+    if (!(condition)) {                                                                    \
+      ::boost::assertion_failed(#condition, BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);   \
+      return;                                                                              \
+    }                                                                                      \
+  } while (false)
 
 #endif  // VANTORA_LIB_REFRIGERATION_MODELEDIT_HPP

@@ -428,8 +428,8 @@ void RefrigerationController::addLibrarySystemAsLoad(const model::RefrigerationS
     if (libraryCondenser) {
       const std::optional<model::ModelObject> cloneCondenser = clone.refrigerationCondenser();
       load = cloneCondenser ? cloneCondenser->optionalCast<model::RefrigerationCondenserCascade>() : std::nullopt;
-      // The SDK's clone takes the condenser along; without it the clone
-      // would be a system that cools nothing.
+      // The SDK's clone takes the condenser along; a clone without it could
+      // not become a load, and is taken out again.
       const bool cascadeCondenserClone = load.has_value();
       if (!cascadeCondenserClone) {
         made.removeAll();

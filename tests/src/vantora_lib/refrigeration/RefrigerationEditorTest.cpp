@@ -40,28 +40,28 @@ class RefrigerationEditorTest : public RefrigerationEditorFixture
     return object;
   }
 
-  std::vector<std::string> compressorLabels() const {
-    std::vector<std::string> labels;
-    for (QGraphicsObject* row : diagram()->refrigerationCompressorView->compressorDetailViews()) {
-      labels.push_back(static_cast<RefrigerationCompressorDetailView*>(row)->label().toStdString());
+  // The text of each row, in the order shown.
+  template <typename Row>
+  static std::vector<std::string> texts(const std::vector<QGraphicsObject*>& rows,
+                                        const QString& (Row::*text)() const) {
+    std::vector<std::string> result;
+    for (QGraphicsObject* row : rows) {
+      result.push_back((static_cast<Row*>(row)->*text)().toStdString());
     }
-    return labels;
+    return result;
+  }
+
+  std::vector<std::string> compressorLabels() const {
+    return texts(diagram()->refrigerationCompressorView->compressorDetailViews(),
+                 &RefrigerationCompressorDetailView::label);
   }
 
   std::vector<std::string> caseNames() const {
-    std::vector<std::string> names;
-    for (QGraphicsObject* row : diagram()->refrigerationCasesView->caseDetailViews()) {
-      names.push_back(static_cast<RefrigerationCaseDetailView*>(row)->name().toStdString());
-    }
-    return names;
+    return texts(diagram()->refrigerationCasesView->caseDetailViews(), &RefrigerationCaseDetailView::name);
   }
 
   std::vector<std::string> secondaryNames() const {
-    std::vector<std::string> names;
-    for (QGraphicsObject* row : diagram()->refrigerationSecondaryView->secondaryDetailViews()) {
-      names.push_back(static_cast<SecondaryDetailView*>(row)->name().toStdString());
-    }
-    return names;
+    return texts(diagram()->refrigerationSecondaryView->secondaryDetailViews(), &SecondaryDetailView::name);
   }
 
   template <typename Row = RefrigerationDetailView>
@@ -162,6 +162,24 @@ TEST_F(RefrigerationEditorTest, ASystemJoiningAndOneRemovedInOneTurnLeaveTheGrid
   AssertionLog log;
   runQueuedCalls();
   EXPECT_TRUE(log.expressions().empty());
+}
+
+TEST_F(RefrigerationEditorTest, TheListMakesAndRemovesSystemsThroughItsMetaObject) {
+  RefrigerationSystemListController* list = controller->listController();
+  ASSERT_TRUE(QMetaObject::invokeMethod(list, "createNewSystem"));
+  EXPECT_EQ(model.getConcreteModelObjects<model::RefrigerationSystem>().size(), 3U);
+  runQueuedCalls();
+  EXPECT_EQ(thumbnails().size(), 3U);
+
+  model::RefrigerationSystem removed = *spare;
+  QSignalSpy removals(list, &VTListController::itemRemoved);
+  ASSERT_TRUE(QMetaObject::invokeMethod(list, "removeSystem",
+                                        Q_ARG(vantora::model::RefrigerationSystem&, removed)));
+  ASSERT_EQ(removals.count(), 1);
+  EXPECT_EQ(removals.front().front().toInt(), 3) << "Spare's row before the removal";
+  EXPECT_FALSE(spare->initialized());
+  runQueuedCalls();
+  EXPECT_EQ(thumbnails().size(), 2U);
 }
 
 TEST_F(RefrigerationEditorTest, ThumbnailRemoveButtonRemovesTheSystemWithoutAQuestion) {
