@@ -1,5 +1,8 @@
 #include "HVACSystemPages.hpp"
 
+#include <vantora_lib/refrigeration/RefrigerationController.hpp>
+#include <vantora_lib/refrigeration/RefrigerationView.hpp>
+
 #include <QLabel>
 
 namespace vantora::HVACSystemPages {
@@ -18,11 +21,15 @@ namespace {
 }  // namespace
 
 HVACSystemPage refrigerationPage() {
-  return placeholderPage(QStringLiteral("The refrigeration editor is not built yet."));
+  auto controller = std::make_shared<RefrigerationController>();
+  QPointer<QWidget> view = controller->refrigerationView();
+  return {controller, view, {}};
 }
 
 HVACSystemPage noRefrigerationPage() {
-  return placeholderPage(QStringLiteral("The grid view is only available for refrigeration systems."));
+  auto controller = std::make_shared<RefrigerationController>();
+  QPointer<QWidget> view = controller->noRefrigerationView();
+  return {controller, view, {}};
 }
 
 HVACSystemPage refrigerationGridPage(bool /*isIP*/, const model::Model& /*model*/) {

@@ -20,6 +20,18 @@
 
 namespace vantora::test {
 
+// Enter, move and drop at `where` of `viewport`, the drag proposing `action` alone.
+inline void dragAndDrop(QWidget* viewport, QPoint where, const QString& dragText, Qt::DropAction action) {
+  QMimeData mimeData;
+  mimeData.setText(dragText);
+  QDragEnterEvent enter(where, action, &mimeData, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &enter);
+  QDragMoveEvent move(where, action, &mimeData, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+  QDropEvent dropEvent(QPointF(where), action, &mimeData, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &dropEvent);
+}
+
 class DiagramView
 {
  public:
@@ -49,16 +61,8 @@ class DiagramView
     QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, release);
   }
 
-  // Enter, move and drop at `where`, the drag proposing `action` alone.
   void drop(QPoint where, const QString& dragText, Qt::DropAction action) {
-    QMimeData mimeData;
-    mimeData.setText(dragText);
-    QDragEnterEvent enter(where, action, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view.viewport(), &enter);
-    QDragMoveEvent move(where, action, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view.viewport(), &move);
-    QDropEvent dropEvent(QPointF(where), action, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view.viewport(), &dropEvent);
+    dragAndDrop(view.viewport(), where, dragText, action);
   }
 
   QGraphicsScene scene;
