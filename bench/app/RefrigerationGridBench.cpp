@@ -1,7 +1,7 @@
 // The refrigeration grid page, 1600 x 1000 offscreen, on a model of 2,000
 // display cases and 500 walk-ins spread over 20 systems and 50 zones: the
-// page opening until both grids have built their first rows and a frame is
-// drawn, and a switch of the case grid's category until its new first row is
+// page opening until the case grid has built its first row, both grids
+// their layouts, and a frame is drawn; and a switch of the case grid's category until its new first row is
 // built and drawn. A benchmark, not a test: it prints its figures.
 
 #include "BenchmarkMain.hpp"
@@ -71,13 +71,15 @@ std::vector<VTGridView*> gridsOf(const QWidget& page) {
   return std::vector<VTGridView*>(views.begin(), views.end());
 }
 
+// The top grid's first row has its widgets; the grids below it, under the
+// fold of 2,000 rows, have their layouts but no widgets yet.
 bool firstRowsBuilt(const std::vector<VTGridView*>& grids) {
   for (const VTGridView* grid : grids) {
-    if (!grid->isRowBuilt(1)) {
+    if (grid->gridLayoutCount() == 0) {
       return false;
     }
   }
-  return !grids.empty();
+  return !grids.empty() && grids.front()->isRowBuilt(1);
 }
 
 // A few turns, so that deferred rebuilds have run, then until the rows are there.
