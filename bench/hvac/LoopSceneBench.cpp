@@ -4,16 +4,15 @@
 // notification to the finished drawing. Runs on Qt's offscreen platform.
 
 #include "FakeAppBench.hpp"
+#include "LargeAirLoop.hpp"
 
 #include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/hvac/SystemItem.hpp>
 
 #include <roriruveru/model/AirCoils.hpp>
 #include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
 
 #include <QElapsedTimer>
 #include <QGraphicsView>
@@ -22,42 +21,13 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <string>
 
 using namespace vantora;
 
 namespace {
 
+using bench::largeLoop;
 using bench::settle;
-
-constexpr int supplyComponentCount = 50;
-constexpr int zoneCount = 100;
-
-struct LargeAirLoop
-{
-  LargeAirLoop() {
-    auto outlet = air.supplyOutletNode();
-    for (int i = 0; i < supplyComponentCount; ++i) {
-      model::CoilHeatingElectric coil(model);
-      coil.setName("Coil " + std::to_string(i));
-      coil.addToNode(outlet);
-    }
-    for (int i = 0; i < zoneCount; ++i) {
-      model::ThermalZone zone(model);
-      zone.setName("Zone " + std::to_string(1000 + i));
-      model::AirTerminalSingleDuctVAVReheat terminal(model);
-      air.multiAddBranchForZone(zone, terminal);
-    }
-  }
-
-  model::Model model;
-  model::AirLoopHVAC air{model};
-};
-
-LargeAirLoop& largeLoop() {
-  static LargeAirLoop instance;
-  return instance;
-}
 
 // The view of the HVAC tab, as the modeller first sees the loop.
 std::unique_ptr<QGraphicsView> viewOf(LoopScene& scene) {

@@ -33,13 +33,6 @@ namespace {
 
   const char* const kChannel = "vantora.vantora_lib.MainRightColumnController";
 
-  enum PageId
-  {
-    MY_MODEL = 0,
-    LIBRARY = 1,
-    EDIT = 2
-  };
-
   void logWidget(const char* text, const QWidget* widget) {
     std::ostringstream message;
     message << text << static_cast<const void*>(widget);

@@ -46,6 +46,14 @@ class MainRightColumnController : public VTQObjectController
   Q_OBJECT
 
  public:
+  // The ids of the column's pages.
+  enum PageId
+  {
+    MY_MODEL = 0,
+    LIBRARY = 1,
+    EDIT = 2
+  };
+
   MainRightColumnController(const model::Model& model, const path& resourcesPath);
   ~MainRightColumnController() override;
 

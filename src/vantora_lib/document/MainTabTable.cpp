@@ -5,6 +5,7 @@
 #include <vantora_lib/constructions/ConstructionsTabController.hpp>
 #include <vantora_lib/facility/FacilityTabController.hpp>
 #include <vantora_lib/geometry/GeometryTabController.hpp>
+#include <vantora_lib/hvac/HVACSystemsTabController.hpp>
 #include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/loads/SpaceTypesTabController.hpp>
 #include <vantora_lib/loads/ThermalZonesTabController.hpp>
@@ -50,9 +51,17 @@ namespace {
     }
   }
 
+  std::unique_ptr<MainTabController> hvacSystemsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
+    return std::make_unique<HVACSystemsTabController>(context.isIP, context.model, context.viewParent);
+  }
+
   // The HVAC Systems tab clears the selection of its loop scene once the
-  // right column is configured for it; the placeholder has no scene.
-  void placeholderSceneSelection(MainTabController& /*controller*/) {}
+  // right column is configured for it.
+  void hvacSceneSelection(MainTabController& controller) {
+    if (auto* hvac = qobject_cast<HVACSystemsTabController*>(&controller)) {
+      hvac->clearSceneSelection();
+    }
+  }
 
   std::unique_ptr<MainTabController> constructionsTab(const MainTabRow& /*row*/, const MainTabContext& context) {
     return std::make_unique<ConstructionsTabController>(context.isIP, context.model, context.viewParent);
@@ -164,8 +173,8 @@ namespace {
      {C::Inspect, C::InspectItem, C::Units, C::RightColumn, C::SubTabMemory}, &thermalZonesTab, &placeholderWiring,
      nullptr},
     {HVAC_SYSTEMS, "HVAC Systems", "hvac", "configureForHVACSystemsSubTab",
-     {C::Units, C::Inspect, C::RightColumn, C::SubTabMemory}, &placeholderTab, &placeholderWiring,
-     &placeholderSceneSelection},
+     {C::Units, C::Inspect, C::RightColumn, C::SubTabMemory}, &hvacSystemsTab, &placeholderWiring,
+     &hvacSceneSelection},
     {OUTPUT_VARIABLES, "Output Variables", "var", "configureForOutputVariablesSubTab",
      {C::RightColumn, C::SubTabMemory}, &variablesTab, &placeholderWiring, nullptr},
     {SIMULATION_SETTINGS, "Simulation Settings", "sim_settings", "configureForSimulationSettingsSubTab",
