@@ -1,5 +1,7 @@
 #include "HVACSystemPages.hpp"
 
+#include <vantora_lib/refrigeration/RefrigerationGridView.hpp>
+
 #include <QLabel>
 
 namespace vantora::HVACSystemPages {
@@ -25,8 +27,10 @@ HVACSystemPage noRefrigerationPage() {
   return placeholderPage(QStringLiteral("The grid view is only available for refrigeration systems."));
 }
 
-HVACSystemPage refrigerationGridPage(bool /*isIP*/, const model::Model& /*model*/) {
-  return placeholderPage(QStringLiteral("The refrigeration grids are not built yet."));
+HVACSystemPage refrigerationGridPage(bool isIP, const model::Model& model) {
+  auto controller = std::make_shared<RefrigerationGridController>(isIP, model);
+  RefrigerationGridView* view = controller->refrigerationGridView();
+  return {controller, view, [view](bool displayIP) { emit view->toggleUnitsClicked(displayIP); }};
 }
 
 HVACSystemPage vrfPage() {

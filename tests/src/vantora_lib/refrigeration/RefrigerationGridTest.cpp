@@ -9,6 +9,7 @@
 #include "src/vantora_lib/GridLooks.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 
+#include <vantora_lib/hvac/HVACSystemPages.hpp>
 #include <vantora_lib/refrigeration/RefrigerationCaseGridController.hpp>
 #include <vantora_lib/refrigeration/RefrigerationGridView.hpp>
 #include <vantora_lib/refrigeration/RefrigerationWalkInGridController.hpp>
@@ -678,6 +679,22 @@ TEST_F(RefrigerationGrid, thePageStacksTheCaseGridOverTheWalkInGrid) {
 
   page.reset();
   EXPECT_EQ(controller.refrigerationGridView(), nullptr);
+}
+
+TEST_F(RefrigerationGrid, theHvacTabsGridPageIsThisPageAndTakesTheTabsUnits) {
+  HVACSystemPage page = HVACSystemPages::refrigerationGridPage(false, m_model);
+  ASSERT_TRUE(page.controller);
+  auto* view = qobject_cast<RefrigerationGridView*>(page.view.data());
+  ASSERT_NE(view, nullptr);
+  ASSERT_TRUE(page.toggleUnits);
+  page.toggleUnits(true);
+  for (const VTGridView* grid : view->findChildren<VTGridView*>()) {
+    EXPECT_TRUE(grid->gridController()->isIP());
+  }
+  // The page outlives its controller until the tab deletes it.
+  page.controller.reset();
+  ASSERT_FALSE(page.view.isNull());
+  delete page.view.data();
 }
 
 TEST_F(RefrigerationGrid, theUnitsToggleSwitchesBothGridsAndLaterColumns) {
