@@ -6,7 +6,6 @@
 #include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
 #include <roriruveru/utilities/idd/VT_Refrigeration_Case_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_Refrigeration_WalkIn_FieldEnums.hpp>
 #include <roriruveru/utilities/idd/VT_Refrigeration_WalkIn_ZoneBoundary_FieldEnums.hpp>
@@ -19,12 +18,6 @@ namespace {
 
   bool moveToSystem(ModelObject& object, unsigned field, const RefrigerationSystem& system) {
     return detail::inOneModel(object, system) && object.setPointer(field, system.handle());
-  }
-
-  double boundaryDefault(unsigned field) {
-    const auto iddObject = IddFactory::instance().getObject(RefrigerationWalkInZoneBoundary::iddObjectType());
-    const auto iddField = iddObject ? iddObject->getField(field) : std::nullopt;
-    return iddField ? iddField->defaultDoubleValue().value_or(0.0) : 0.0;
   }
 
 }  // namespace
@@ -136,11 +129,11 @@ void RefrigerationWalkIn::resetZoneBoundaryStockingDoorOpeningScheduleFacingZone
   }
 }
 
-// A read without a boundary answers the schema default; a set makes one.
-#define VANTORA_WALKIN_BOUNDARY_VALUE(Name, name, Field)                            \
-  double RefrigerationWalkIn::zoneBoundary##Name() const {                         \
+// A read without a boundary answers empty: there is nothing facing a zone.
+#define VANTORA_WALKIN_BOUNDARY_VALUE(Name, name)                                  \
+  std::optional<double> RefrigerationWalkIn::zoneBoundary##Name() const {          \
     auto boundary = firstZoneBoundary();                                           \
-    return boundary ? boundary->name() : boundaryDefault(BoundaryFields::Field);  \
+    return boundary ? std::optional<double>(boundary->name()) : std::nullopt;      \
   }                                                                                \
   bool RefrigerationWalkIn::setZoneBoundary##Name(double value) {                  \
     if (auto boundary = firstZoneBoundary()) {                                     \
@@ -154,21 +147,14 @@ void RefrigerationWalkIn::resetZoneBoundaryStockingDoorOpeningScheduleFacingZone
     return true;                                                                   \
   }
 
-VANTORA_WALKIN_BOUNDARY_VALUE(TotalInsulatedSurfaceAreaFacingZone, totalInsulatedSurfaceAreaFacingZone,
-                              TotalInsulatedSurfaceAreaFacingZone)
-VANTORA_WALKIN_BOUNDARY_VALUE(InsulatedSurfaceUValueFacingZone, insulatedSurfaceUValueFacingZone,
-                              InsulatedSurfaceUValueFacingZone)
-VANTORA_WALKIN_BOUNDARY_VALUE(AreaofGlassReachInDoorsFacingZone, areaofGlassReachInDoorsFacingZone,
-                              AreaofGlassReachInDoorsFacingZone)
-VANTORA_WALKIN_BOUNDARY_VALUE(HeightofGlassReachInDoorsFacingZone, heightofGlassReachInDoorsFacingZone,
-                              HeightofGlassReachInDoorsFacingZone)
-VANTORA_WALKIN_BOUNDARY_VALUE(GlassReachInDoorUValueFacingZone, glassReachInDoorUValueFacingZone,
-                              GlassReachInDoorUValueFacingZone)
-VANTORA_WALKIN_BOUNDARY_VALUE(AreaofStockingDoorsFacingZone, areaofStockingDoorsFacingZone,
-                              AreaofStockingDoorsFacingZone)
-VANTORA_WALKIN_BOUNDARY_VALUE(HeightofStockingDoorsFacingZone, heightofStockingDoorsFacingZone,
-                              HeightofStockingDoorsFacingZone)
-VANTORA_WALKIN_BOUNDARY_VALUE(StockingDoorUValueFacingZone, stockingDoorUValueFacingZone, StockingDoorUValueFacingZone)
+VANTORA_WALKIN_BOUNDARY_VALUE(TotalInsulatedSurfaceAreaFacingZone, totalInsulatedSurfaceAreaFacingZone)
+VANTORA_WALKIN_BOUNDARY_VALUE(InsulatedSurfaceUValueFacingZone, insulatedSurfaceUValueFacingZone)
+VANTORA_WALKIN_BOUNDARY_VALUE(AreaofGlassReachInDoorsFacingZone, areaofGlassReachInDoorsFacingZone)
+VANTORA_WALKIN_BOUNDARY_VALUE(HeightofGlassReachInDoorsFacingZone, heightofGlassReachInDoorsFacingZone)
+VANTORA_WALKIN_BOUNDARY_VALUE(GlassReachInDoorUValueFacingZone, glassReachInDoorUValueFacingZone)
+VANTORA_WALKIN_BOUNDARY_VALUE(AreaofStockingDoorsFacingZone, areaofStockingDoorsFacingZone)
+VANTORA_WALKIN_BOUNDARY_VALUE(HeightofStockingDoorsFacingZone, heightofStockingDoorsFacingZone)
+VANTORA_WALKIN_BOUNDARY_VALUE(StockingDoorUValueFacingZone, stockingDoorUValueFacingZone)
 
 #undef VANTORA_WALKIN_BOUNDARY_VALUE
 

@@ -60,26 +60,26 @@ class RefrigerationWalkIn : public ParentObject
   // In the order they joined the model.
   std::vector<RefrigerationWalkInZoneBoundary> zoneBoundaries() const;
 
-  // These act on the first zone boundary: a read never makes one, a set
-  // makes one when there is none.
+  // These act on the first zone boundary: a read never makes one (and
+  // answers empty without one), a set makes one when there is none.
   std::optional<ThermalZone> zoneBoundaryThermalZone() const;
   bool setZoneBoundaryThermalZone(const ThermalZone& zone);
   void resetZoneBoundaryThermalZone();
-  double zoneBoundaryTotalInsulatedSurfaceAreaFacingZone() const;
+  std::optional<double> zoneBoundaryTotalInsulatedSurfaceAreaFacingZone() const;
   bool setZoneBoundaryTotalInsulatedSurfaceAreaFacingZone(double value);
-  double zoneBoundaryInsulatedSurfaceUValueFacingZone() const;
+  std::optional<double> zoneBoundaryInsulatedSurfaceUValueFacingZone() const;
   bool setZoneBoundaryInsulatedSurfaceUValueFacingZone(double value);
-  double zoneBoundaryAreaofGlassReachInDoorsFacingZone() const;
+  std::optional<double> zoneBoundaryAreaofGlassReachInDoorsFacingZone() const;
   bool setZoneBoundaryAreaofGlassReachInDoorsFacingZone(double value);
-  double zoneBoundaryHeightofGlassReachInDoorsFacingZone() const;
+  std::optional<double> zoneBoundaryHeightofGlassReachInDoorsFacingZone() const;
   bool setZoneBoundaryHeightofGlassReachInDoorsFacingZone(double value);
-  double zoneBoundaryGlassReachInDoorUValueFacingZone() const;
+  std::optional<double> zoneBoundaryGlassReachInDoorUValueFacingZone() const;
   bool setZoneBoundaryGlassReachInDoorUValueFacingZone(double value);
-  double zoneBoundaryAreaofStockingDoorsFacingZone() const;
+  std::optional<double> zoneBoundaryAreaofStockingDoorsFacingZone() const;
   bool setZoneBoundaryAreaofStockingDoorsFacingZone(double value);
-  double zoneBoundaryHeightofStockingDoorsFacingZone() const;
+  std::optional<double> zoneBoundaryHeightofStockingDoorsFacingZone() const;
   bool setZoneBoundaryHeightofStockingDoorsFacingZone(double value);
-  double zoneBoundaryStockingDoorUValueFacingZone() const;
+  std::optional<double> zoneBoundaryStockingDoorUValueFacingZone() const;
   bool setZoneBoundaryStockingDoorUValueFacingZone(double value);
   std::optional<Schedule> zoneBoundaryStockingDoorOpeningScheduleFacingZone() const;
   bool setZoneBoundaryStockingDoorOpeningScheduleFacingZone(const Schedule& schedule);

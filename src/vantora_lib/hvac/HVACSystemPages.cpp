@@ -2,6 +2,7 @@
 
 #include <vantora_lib/refrigeration/RefrigerationController.hpp>
 #include <vantora_lib/refrigeration/RefrigerationView.hpp>
+#include <vantora_lib/refrigeration/RefrigerationGridView.hpp>
 
 #include <QLabel>
 
@@ -32,8 +33,10 @@ HVACSystemPage noRefrigerationPage() {
   return {controller, view, {}};
 }
 
-HVACSystemPage refrigerationGridPage(bool /*isIP*/, const model::Model& /*model*/) {
-  return placeholderPage(QStringLiteral("The refrigeration grids are not built yet."));
+HVACSystemPage refrigerationGridPage(bool isIP, const model::Model& model) {
+  auto controller = std::make_shared<RefrigerationGridController>(isIP, model);
+  RefrigerationGridView* view = controller->refrigerationGridView();
+  return {controller, view, [view](bool displayIP) { emit view->toggleUnitsClicked(displayIP); }};
 }
 
 HVACSystemPage vrfPage() {

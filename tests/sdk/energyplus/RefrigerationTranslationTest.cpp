@@ -108,7 +108,7 @@ namespace {
     }
     for (const auto& walkin : model.getConcreteModelObjects<RefrigerationWalkIn>()) {
       text += walkin.nameString() + " faces " + nameOr(walkin.zoneBoundaryThermalZone()) + " over "
-              + std::to_string(walkin.zoneBoundaryTotalInsulatedSurfaceAreaFacingZone()) + " m2, "
+              + std::to_string(walkin.zoneBoundaryTotalInsulatedSurfaceAreaFacingZone().value_or(0.0)) + " m2, "
               + std::to_string(walkin.zoneBoundaries().size()) + " boundary\n";
     }
     for (const auto& vrf : model.getConcreteModelObjects<AirConditionerVariableRefrigerantFlow>()) {

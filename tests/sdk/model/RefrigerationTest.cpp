@@ -311,7 +311,9 @@ TEST(RefrigerationWalkIns, boundaryAccessorsActOnTheFirstBoundaryAndOnlyASetMake
   ScheduleConstant doors(model);
   walkin.zoneBoundaries().front().remove();
 
-  EXPECT_DOUBLE_EQ(walkin.zoneBoundaryStockingDoorUValueFacingZone(), 0.3785);
+  // Nothing faces a zone: every value of the boundary reads empty.
+  EXPECT_FALSE(walkin.zoneBoundaryStockingDoorUValueFacingZone());
+  EXPECT_FALSE(walkin.zoneBoundaryTotalInsulatedSurfaceAreaFacingZone());
   EXPECT_FALSE(walkin.zoneBoundaryThermalZone());
   EXPECT_FALSE(walkin.zoneBoundaryStockingDoorOpeningScheduleFacingZone());
   walkin.resetZoneBoundaryThermalZone();
@@ -326,11 +328,12 @@ TEST(RefrigerationWalkIns, boundaryAccessorsActOnTheFirstBoundaryAndOnlyASetMake
   EXPECT_EQ(walkin.zoneBoundaries().size(), 1u);
   EXPECT_TRUE(walkin.zoneBoundaries().front().thermalZone() == zone);
   EXPECT_DOUBLE_EQ(walkin.zoneBoundaries().front().areaofStockingDoorsFacingZone(), 3.5);
+  EXPECT_EQ(walkin.zoneBoundaryStockingDoorUValueFacingZone(), std::optional<double>(0.3785));
 
   // A second boundary is not what the accessors touch.
   RefrigerationWalkInZoneBoundary second(walkin);
   ASSERT_TRUE(second.setAreaofStockingDoorsFacingZone(9.0));
-  EXPECT_DOUBLE_EQ(walkin.zoneBoundaryAreaofStockingDoorsFacingZone(), 3.5);
+  EXPECT_EQ(walkin.zoneBoundaryAreaofStockingDoorsFacingZone(), std::optional<double>(3.5));
   walkin.resetZoneBoundaryThermalZone();
   EXPECT_FALSE(walkin.zoneBoundaryThermalZone());
 }

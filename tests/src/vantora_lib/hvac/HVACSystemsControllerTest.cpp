@@ -18,6 +18,7 @@
 #include <vantora_lib/hvac/LoopLibraryDialog.hpp>
 #include <vantora_lib/hvac/HVACControlsViews.hpp>
 #include <vantora_lib/hvac/NoControlsView.hpp>
+#include <vantora_lib/refrigeration/RefrigerationGridView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
@@ -284,6 +285,7 @@ TEST_F(HVACSystemsControllerTest, theViewButtonsChooseThePage) {
   const Check placeholder = [](QWidget* view) {
     return view != nullptr && view->objectName() == QStringLiteral("HVACPlaceholderPage");
   };
+  const Check refrigerationGrids = [](QWidget* view) { return qobject_cast<RefrigerationGridView*>(view) != nullptr; };
   struct Case
   {
     const char* system;
@@ -301,7 +303,7 @@ TEST_F(HVACSystemsControllerTest, theViewButtonsChooseThePage) {
     // No loop: the zoom buttons keep the state the plant loop's controls left.
     {"Service Hot Water", &HVACToolbarView::controlsButton, noControls, false, true},
     {"Refrigeration", &HVACToolbarView::topologyButton, placeholder, false, true},
-    {"Refrigeration", &HVACToolbarView::gridButton, placeholder, false, false},
+    {"Refrigeration", &HVACToolbarView::gridButton, refrigerationGrids, false, false},
     {"Refrigeration", &HVACToolbarView::controlsButton, noControls, false, true},
     {"VRF", &HVACToolbarView::topologyButton, placeholder, false, true},
     {"VRF", &HVACToolbarView::gridButton, placeholder, false, true},
