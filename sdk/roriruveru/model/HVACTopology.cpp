@@ -5,6 +5,7 @@
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -30,6 +31,9 @@ namespace {
   {
     std::vector<PortDefinition> ports;
     std::vector<std::string> paths;
+    // Port counts by direction (index 1: inlets), outside and inside an extensible group.
+    unsigned fixedCount[2] = {0, 0};
+    unsigned groupCount[2] = {0, 0};
   };
 
   const TypePorts& typePorts(const IddObject& iddObject) {
@@ -49,7 +53,10 @@ namespace {
       if (field.portDirection.empty() || field.portPath == "setpoint" || field.portPath == "sensor") {
         continue;
       }
-      result.ports.push_back({i, field.portDirection == "inlet", field.portPath, i >= data.numNonextensibleFields});
+      const bool inlet = field.portDirection == "inlet";
+      const bool extensible = i >= data.numNonextensibleFields;
+      result.ports.push_back({i, inlet, field.portPath, extensible});
+      ++(extensible ? result.groupCount : result.fixedCount)[inlet ? 1 : 0];
       if (std::find(result.paths.begin(), result.paths.end(), field.portPath) == result.paths.end()) {
         result.paths.push_back(field.portPath);
       }
@@ -58,17 +65,21 @@ namespace {
   }
 
   // Visits the object's ports without building a list: visit(Port) returns
-  // false to stop.
+  // false to stop. With a direction, only the ports of that direction, and
+  // the extensible groups are skipped when they hold none (a splitter's
+  // hundreds of outlets when its inlet is asked for).
   template <typename Visit>
-  void forEachPort(const Impl& object, Visit visit) {
+  void forEachPort(const Impl& object, Visit visit, std::optional<bool> direction = std::nullopt) {
     const auto& iddObject = object.iddObject();
     if (!iddObject.impl().hasPorts) {
       return;
     }
-    const auto& definitions = typePorts(iddObject).ports;
+    const auto& type = typePorts(iddObject);
+    const auto& definitions = type.ports;
+    auto wanted = [&](const PortDefinition& d) { return !direction || d.inlet == *direction; };
     Port port;
     for (const auto& d : definitions) {
-      if (!d.extensible) {
+      if (!d.extensible && wanted(d)) {
         port.field = d.definition;
         port.inlet = d.inlet;
         port.path = d.path;
@@ -81,12 +92,15 @@ namespace {
     if (!iddObject.isExtensible()) {
       return;
     }
+    if (direction && type.groupCount[*direction ? 1 : 0] == 0) {
+      return;
+    }
     const unsigned nonextensible = iddObject.numFields();
     const auto groupSize = iddObject.extensibleGroupSize();
     const unsigned groups = object.numExtensibleGroups();
     for (unsigned g = 0; g < groups; ++g) {
       for (const auto& d : definitions) {
-        if (d.extensible) {
+        if (d.extensible && wanted(d)) {
           port.field = nonextensible + g * groupSize + (d.definition - nonextensible);
           port.inlet = d.inlet;
           port.path = d.path;
@@ -97,6 +111,21 @@ namespace {
         }
       }
     }
+  }
+
+  // How many ports of the direction the object has (all without one): what
+  // a step of a walk through it looks at.
+  std::size_t portCount(const Impl& object, std::optional<bool> direction) {
+    const auto& iddObject = object.iddObject();
+    if (!iddObject.impl().hasPorts) {
+      return 0;
+    }
+    const auto& type = typePorts(iddObject);
+    auto count = [&](const unsigned (&counts)[2]) {
+      return direction ? counts[*direction ? 1 : 0] : counts[0] + counts[1];
+    };
+    const std::size_t groups = iddObject.isExtensible() ? object.numExtensibleGroups() : 0;
+    return count(type.fixedCount) + groups * count(type.groupCount);
   }
 
   // Whether the port field holds `target`, read from the stored handle texts.
@@ -267,12 +296,32 @@ namespace {
     if (port.group < 0) {
       return -1;
     }
-    bool paired = false;
-    forEachPort(object, [&](const Port& other) {
-      paired = other.inlet != port.inlet && other.path == port.path && other.group >= 0;
-      return !paired;
+    // Every group has every extensible port, so the schema tells.
+    const auto& definitions = typePorts(object.iddObject()).ports;
+    const bool paired = std::any_of(definitions.begin(), definitions.end(), [&](const PortDefinition& d) {
+      return d.extensible && d.inlet != port.inlet && d.path == port.path;
     });
     return paired ? port.group : -1;
+  }
+
+  // The downstream hops of a node through those of its sources that `keep` accepts.
+  template <typename Keep>
+  void nodeDownstream(const Impl& node, std::vector<Hop>& result, Keep keep) {
+    node.forEachSource([&](Impl& source) {
+      if (!keep(source)) {
+        return;
+      }
+      forEachPort(
+        source,
+        [&](const Port& port) {
+          if (holds(source, port.field, node)) {
+            result.push_back({source.shared_from_this(), isNode(source) ? std::string() : port.path,
+                              walkGroup(source, port)});
+          }
+          return true;
+        },
+        true);
+    });
   }
 
   // The object's inlets or outlets on the hop's path; entered through a
@@ -294,15 +343,7 @@ std::vector<Hop> downstream(const Hop& at) {
     return result;
   }
   if (isNode(object)) {
-    object.forEachSource([&](Impl& source) {
-      forEachPort(source, [&](const Port& port) {
-        if (port.inlet && holds(source, port.field, object)) {
-          result.push_back({source.shared_from_this(), isNode(source) ? std::string() : port.path,
-                            walkGroup(source, port)});
-        }
-        return true;
-      });
-    });
+    nodeDownstream(object, result, [](const Impl&) { return true; });
     return result;
   }
   for (const auto& port : portsOnWay(object, false, at)) {
@@ -328,12 +369,15 @@ std::vector<Hop> upstream(const Hop& at) {
   }
   if (isNode(object)) {
     object.forEachSource([&](Impl& source) {
-      forEachPort(source, [&](const Port& port) {
-        if (!port.inlet && holds(source, port.field, object)) {
-          result.push_back({source.shared_from_this(), port.path, walkGroup(source, port)});
-        }
-        return true;
-      });
+      forEachPort(
+        source,
+        [&](const Port& port) {
+          if (holds(source, port.field, object)) {
+            result.push_back({source.shared_from_this(), port.path, walkGroup(source, port)});
+          }
+          return true;
+        },
+        false);
     });
     for (const auto& port : portsOf(object)) {
       if (port.inlet) {
@@ -366,34 +410,235 @@ std::vector<Hop> upstream(const Hop& at) {
 
 namespace {
 
-  // Depth-first walk downstream; an object is kept when an end lies below it.
-  // Reversed post-order, with outlets visited last to first, lists a
-  // splitter's branches in outlet order before their mixer. Within one walk
-  // an object is entered on one path only, so it is keyed by itself.
-  class Between
+  // The objects a walk from the starts to the ends may keep, found walking
+  // upstream from the ends: every object that names one of them in an inlet
+  // port, and every object with outlet ports that points at one (more than
+  // needed, never less). For each object, the kept ones it points at: a walk through a
+  // splitter with hundreds of outlets then looks only for those.
+  struct Within
+  {
+    std::unordered_set<const Impl*> members;
+    std::unordered_map<const Impl*, std::vector<const Impl*>> pointsAt;
+
+    bool has(const Impl& object) const { return members.count(&object) != 0; }
+  };
+
+  // The hops downstream of `at` that lie within; the same hops, in the same
+  // order, as downstream() gives less those outside.
+  std::vector<Hop> downstreamWithin(const Hop& at, const Within& within) {
+    std::vector<Hop> result;
+    const Impl& object = *at.object;
+    if (isLoop(object)) {
+      return result;
+    }
+    if (isNode(object)) {
+      nodeDownstream(object, result, [&](const Impl& source) { return within.has(source); });
+      return result;
+    }
+    const auto it = within.pointsAt.find(&object);
+    if (it == within.pointsAt.end()) {
+      return result;
+    }
+    const auto& candidates = it->second;
+    // With many, reading each outlet's target costs no more.
+    if (candidates.size() > 4) {
+      result = downstream(at);
+      std::erase_if(result, [&](const Hop& hop) { return !within.has(*hop.object); });
+      return result;
+    }
+    for (const auto& port : portsOnWay(object, false, at)) {
+      for (const Impl* candidate : candidates) {
+        if (holds(object, port.field, *candidate) && !isLoop(*candidate)) {
+          auto target = std::const_pointer_cast<Impl>(candidate->shared_from_this());
+          result.push_back(isNode(*target) ? Hop{target, "", -1} : enteredHop(target));
+          break;
+        }
+      }
+    }
+    return result;
+  }
+
+  // A walk from the starts downstream, one object per step, stopping at the ends.
+  class DownstreamReach
   {
    public:
-    explicit Between(const std::vector<ImplPtr>& ends) {
-      for (const auto& end : ends) {
-        if (end) {
-          m_ends.push_back(end.get());
+    DownstreamReach(const std::vector<ImplPtr>& starts, const std::vector<const Impl*>& ends) : m_ends(ends) {
+      for (const auto& start : starts) {
+        if (start && m_seen.insert(start.get()).second) {
+          m_queue.push_back({{start, "", -1}, !isNode(*start)});
         }
       }
     }
 
+    bool done() const { return m_queue.empty(); }
+    std::size_t work() const { return m_work; }
+    std::size_t nextCost() const {
+      const Impl& object = *m_queue.front().hop.object;
+      return 1 + (isNode(object) ? object.numSources() : portCount(object, false));
+    }
+
+    void step() {
+      const Item item = m_queue.front();
+      m_queue.pop_front();
+      const Impl& object = *item.hop.object;
+      ++m_work;
+      if (std::find(m_ends.begin(), m_ends.end(), &object) != m_ends.end()) {
+        return;
+      }
+      std::vector<Hop> next;
+      if (item.anyPath) {
+        for (const auto& path : pathsOf(object.iddObjectType())) {
+          for (auto& n : downstream({item.hop.object, path, -1})) {
+            next.push_back(std::move(n));
+          }
+        }
+      } else {
+        next = downstream(item.hop);
+      }
+      m_work += next.size();
+      for (auto& hop : next) {
+        if (m_seen.insert(hop.object.get()).second) {
+          m_queue.push_back({std::move(hop), false});
+        }
+      }
+    }
+
+   private:
+    struct Item
+    {
+      Hop hop;
+      // A start that is a component may be left on any of its paths.
+      bool anyPath = false;
+    };
+    const std::vector<const Impl*>& m_ends;
+    std::deque<Item> m_queue;
+    std::unordered_set<const Impl*> m_seen;
+    std::size_t m_work = 0;
+  };
+
+  // The walk upstream from the ends that gathers a Within, one object per step.
+  class UpstreamReach
+  {
+   public:
+    explicit UpstreamReach(const std::vector<const Impl*>& ends) {
+      for (const Impl* end : ends) {
+        if (m_within.members.insert(end).second) {
+          m_queue.push_back({end, true});
+        }
+      }
+    }
+
+    bool done() const { return m_queue.empty(); }
+    std::size_t work() const { return m_work; }
+    std::size_t nextCost() const {
+      const Impl& object = *m_queue.front().object;
+      return 1 + portCount(object, true) + object.numSources();
+    }
+
+    void step() {
+      const Item item = m_queue.front();
+      m_queue.pop_front();
+      const Impl& object = *item.object;
+      ++m_work;
+      // Nothing lies downstream of a loop: one that is no end leads nowhere.
+      const bool loop = isLoop(object);
+      if (loop && !item.end) {
+        return;
+      }
+      forEachPort(
+        object,
+        [&](const Port& port) {
+          ++m_work;
+          if (auto target = targetOf(object, port.field)) {
+            add(target.get());
+          }
+          return true;
+        },
+        true);
+      if (loop) {
+        return;
+      }
+      object.forEachSource([&](Impl& source) {
+        ++m_work;
+        // Only an outlet port leads here: spaces, sizing objects and the like do not.
+        if (portCount(source, false) == 0) {
+          return;
+        }
+        auto& pointed = m_within.pointsAt[&source];
+        if (std::find(pointed.begin(), pointed.end(), &object) == pointed.end()) {
+          pointed.push_back(&object);
+        }
+        add(&source);
+      });
+    }
+
+    Within take() { return std::move(m_within); }
+
+   private:
+    struct Item
+    {
+      const Impl* object;
+      bool end = false;
+    };
+
+    void add(const Impl* object) {
+      if (m_within.members.insert(object).second) {
+        m_queue.push_back({object, false});
+      }
+    }
+
+    Within m_within;
+    std::deque<Item> m_queue;
+    std::size_t m_work = 0;
+  };
+
+  // What a walk from the starts to the ends needs to look at, when the walk
+  // upstream from the ends is the shorter; empty when the walk downstream
+  // from the starts is. The two go step by step, each as far as the other,
+  // so a zone below a splitter with many branches and a mixer below a single
+  // branch both cost their own few objects.
+  std::optional<Within> narrowerSide(const std::vector<ImplPtr>& starts, const std::vector<const Impl*>& ends) {
+    DownstreamReach down(starts, ends);
+    UpstreamReach up(ends);
+    for (;;) {
+      if (down.done()) {
+        return std::nullopt;
+      }
+      if (up.done()) {
+        return up.take();
+      }
+      if (down.work() + down.nextCost() <= up.work() + up.nextCost()) {
+        down.step();
+      } else {
+        up.step();
+      }
+    }
+  }
+
+  // Depth-first walk downstream; an object is kept when an end lies below it.
+  // Reversed post-order, with outlets visited last to first, lists a
+  // splitter's branches in outlet order before their mixer. Within one walk
+  // an object is entered on one path only, so it is keyed by itself. Given
+  // a Within, objects outside it are passed by: no end lies below them, so
+  // the kept objects and their order stay the same.
+  class Between
+  {
+   public:
+    Between(const std::vector<const Impl*>& ends, const Within* within) : m_ends(ends), m_within(within) {}
+
     void start(const ImplPtr& object) {
-      if (m_state.count(object.get()) != 0) {
+      if (m_state.count(object.get()) != 0 || !inside(*object)) {
         return;
       }
       m_state[object.get()] = Visiting;
       bool reaches = isEnd(*object);
       std::vector<Hop> next;
       if (isNode(*object)) {
-        next = downstream({object, "", -1});
+        next = downstreamOf({object, "", -1});
       } else {
         // A start that is a component may be left on any of its paths.
         for (const auto& path : pathsOf(object->iddObjectType())) {
-          for (auto& n : downstream({object, path, -1})) {
+          for (auto& n : downstreamOf({object, path, -1})) {
             next.push_back(std::move(n));
           }
         }
@@ -423,14 +668,23 @@ namespace {
       return std::find(m_ends.begin(), m_ends.end(), &object) != m_ends.end();
     }
 
+    bool inside(const Impl& object) const { return m_within == nullptr || m_within->has(object); }
+
+    std::vector<Hop> downstreamOf(const Hop& hop) const {
+      return m_within != nullptr ? downstreamWithin(hop, *m_within) : downstream(hop);
+    }
+
     bool visit(const Hop& hop) {
       if (auto it = m_state.find(hop.object.get()); it != m_state.end()) {
         return it->second == Reaches;
       }
+      if (!inside(*hop.object)) {
+        return false;
+      }
       m_state[hop.object.get()] = Visiting;
       bool reaches = isEnd(*hop.object);
       if (!reaches) {
-        const auto next = downstream(hop);
+        const auto next = downstreamOf(hop);
         for (auto it = next.rbegin(); it != next.rend(); ++it) {
           reaches = visit(*it) || reaches;
         }
@@ -446,7 +700,8 @@ namespace {
       }
     }
 
-    std::vector<const Impl*> m_ends;
+    const std::vector<const Impl*>& m_ends;
+    const Within* m_within;
     std::unordered_map<const Impl*, State> m_state;
     std::vector<ImplPtr> m_post;
   };
@@ -461,7 +716,13 @@ namespace {
   {
     const vantora::detail::Workspace_Impl* workspace = nullptr;
     std::uint64_t generation = 0;
-    std::map<std::vector<const Impl*>, std::vector<ImplPtr>> between;
+    struct Walked
+    {
+      std::vector<ImplPtr> objects;
+      // Built when first asked whether an object is among them.
+      std::optional<std::unordered_set<const Impl*>> members;
+    };
+    std::map<std::vector<const Impl*>, Walked> between;
     std::map<std::pair<const Impl*, std::string>, std::optional<LoopSide>> loops;
     std::unordered_map<const Impl*, std::vector<LoopSide>> allLoops;
 
@@ -483,32 +744,63 @@ namespace {
 
 }  // namespace
 
-std::vector<ImplPtr> objectsBetween(const std::vector<ImplPtr>& starts, const std::vector<ImplPtr>& ends) {
-  const Impl* any = nullptr;
-  std::vector<const Impl*> key;
-  for (const auto& list : {&starts, &ends}) {
-    for (const auto& object : *list) {
-      key.push_back(object.get());
-      if (object && object->workspace()) {
-        any = object.get();
+namespace {
+
+  // The walk's finding, kept in the cache; null when no object of the walk is in a model.
+  WalkCache::Walked* walked(const std::vector<ImplPtr>& starts, const std::vector<ImplPtr>& ends) {
+    const Impl* any = nullptr;
+    std::vector<const Impl*> key;
+    for (const auto& list : {&starts, &ends}) {
+      for (const auto& object : *list) {
+        key.push_back(object.get());
+        if (object && object->workspace()) {
+          any = object.get();
+        }
+      }
+      key.push_back(nullptr);
+    }
+    if (any == nullptr) {
+      return nullptr;
+    }
+    auto& cache = WalkCache::of(*any);
+    if (auto it = cache.between.find(key); it != cache.between.end()) {
+      return &it->second;
+    }
+    std::vector<const Impl*> endObjects;
+    for (const auto& end : ends) {
+      if (end) {
+        endObjects.push_back(end.get());
       }
     }
-    key.push_back(nullptr);
+    const auto within = narrowerSide(starts, endObjects);
+    Between walk(endObjects, within ? &*within : nullptr);
+    for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
+      if (*it) {
+        walk.start(*it);
+      }
+    }
+    return &cache.between.emplace(std::move(key), WalkCache::Walked{walk.result(), std::nullopt}).first->second;
   }
-  if (any == nullptr) {
-    return {};
+
+}  // namespace
+
+std::vector<ImplPtr> objectsBetween(const std::vector<ImplPtr>& starts, const std::vector<ImplPtr>& ends) {
+  const auto* found = walked(starts, ends);
+  return found != nullptr ? found->objects : std::vector<ImplPtr>();
+}
+
+bool liesBetween(const std::vector<ImplPtr>& starts, const std::vector<ImplPtr>& ends, const ImplPtr& object) {
+  auto* found = object ? walked(starts, ends) : nullptr;
+  if (found == nullptr) {
+    return false;
   }
-  auto& cache = WalkCache::of(*any);
-  if (auto it = cache.between.find(key); it != cache.between.end()) {
-    return it->second;
-  }
-  Between walk(ends);
-  for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
-    if (*it) {
-      walk.start(*it);
+  if (!found->members) {
+    found->members.emplace();
+    for (const auto& member : found->objects) {
+      found->members->insert(member.get());
     }
   }
-  return cache.between.emplace(std::move(key), walk.result()).first->second;
+  return found->members->count(object.get()) != 0;
 }
 
 namespace {

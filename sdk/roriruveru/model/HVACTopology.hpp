@@ -80,6 +80,8 @@ std::vector<Hop> upstream(const Hop& at);
 // in flow order (a splitter's branches in outlet order, then their mixer);
 // empty when no end lies downstream.
 std::vector<ImplPtr> objectsBetween(const std::vector<ImplPtr>& starts, const std::vector<ImplPtr>& ends);
+// Whether the object is among objectsBetween(starts, ends), without copying them.
+bool liesBetween(const std::vector<ImplPtr>& starts, const std::vector<ImplPtr>& ends, const ImplPtr& object);
 
 // The loop of the object on `path` (every path when empty).
 std::optional<LoopSide> loopOf(const ImplPtr& object, const std::string& path = std::string());

@@ -90,11 +90,10 @@ Mixer Loop::demandMixer() const {
 
 std::vector<ModelObject> Loop::supplyComponents(const HVACComponent& inlet, const HVACComponent& outlet,
                                                 IddObjectType type) const {
-  const auto all = detail::objectsBetween({detail::loopEnds(*getImpl()).supplyInlet},
-                                          detail::loopEnds(*getImpl()).supplyOutlets);
+  const auto ends = detail::loopEnds(*getImpl());
   // Only what lies on this loop's supply side.
-  if (std::find(all.begin(), all.end(), inlet.getImpl()) == all.end()
-      || std::find(all.begin(), all.end(), outlet.getImpl()) == all.end()) {
+  if (!detail::liesBetween({ends.supplyInlet}, ends.supplyOutlets, inlet.getImpl())
+      || !detail::liesBetween({ends.supplyInlet}, ends.supplyOutlets, outlet.getImpl())) {
     return {};
   }
   return filtered(detail::objectsBetween({inlet.getImpl()}, {outlet.getImpl()}), type);
@@ -108,9 +107,8 @@ std::vector<ModelObject> Loop::supplyComponents(IddObjectType type) const {
 std::vector<ModelObject> Loop::demandComponents(const HVACComponent& inlet, const HVACComponent& outlet,
                                                 IddObjectType type) const {
   const auto ends = detail::loopEnds(*getImpl());
-  const auto all = detail::objectsBetween(ends.demandInlets, {ends.demandOutlet});
-  if (std::find(all.begin(), all.end(), inlet.getImpl()) == all.end()
-      || std::find(all.begin(), all.end(), outlet.getImpl()) == all.end()) {
+  if (!detail::liesBetween(ends.demandInlets, {ends.demandOutlet}, inlet.getImpl())
+      || !detail::liesBetween(ends.demandInlets, {ends.demandOutlet}, outlet.getImpl())) {
     return {};
   }
   return filtered(detail::objectsBetween({inlet.getImpl()}, {outlet.getImpl()}), type);

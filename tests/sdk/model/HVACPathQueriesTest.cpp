@@ -209,6 +209,63 @@ TEST(HVACPathQueries, dualDuctDecksAndTerminalsAreReachedFromBothZoneSplitters) 
   expectEveryBranchReachesItsMixer(model);
 }
 
+// With many branches a walk from the splitter to one zone is answered from
+// the zone's end; it must list the same path, in flow order, as the walk
+// over the whole side does.
+TEST(HVACPathQueries, aWalkFromAWideSplitterListsOnlyTheBranchOfItsEndInFlowOrder) {
+  Model model;
+  AirLoopHVAC air(model);
+  std::vector<ThermalZone> zones;
+  std::vector<AirTerminalSingleDuctConstantVolumeNoReheat> terminals;
+  for (int i = 0; i < 40; ++i) {
+    zones.push_back(zoneNamed(model, "Zone " + std::to_string(i)));
+    terminals.push_back(addZone(air, zones.back()));
+  }
+  auto supplyPlenumZone = zoneNamed(model, "Supply Plenum");
+  auto returnPlenumZone = zoneNamed(model, "Return Plenum");
+  for (const int i : {5, 6}) {
+    ASSERT_TRUE(zones[i].setSupplyPlenum(supplyPlenumZone));
+    ASSERT_TRUE(zones[i].setReturnPlenum(returnPlenumZone));
+  }
+  const auto splitter = air.zoneSplitter();
+  const auto mixer = air.zoneMixer();
+  const auto whole = air.demandComponents(kAny);
+  const auto supplyPlenum = air.demandComponents(AirLoopHVACSupplyPlenum::iddObjectType()).at(0);
+  const auto returnPlenum = air.demandComponents(AirLoopHVACReturnPlenum::iddObjectType()).at(0);
+
+  // Each object of a path once, in the order the whole side lists them.
+  auto expectInWholeSideOrder = [&](const std::vector<ModelObject>& path) {
+    std::ptrdiff_t last = -1;
+    for (const auto& object : path) {
+      const auto at = std::find(whole.begin(), whole.end(), object) - whole.begin();
+      ASSERT_LT(at, static_cast<std::ptrdiff_t>(whole.size())) << object.nameString();
+      EXPECT_GT(at, last) << object.nameString();
+      last = at;
+    }
+  };
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    SCOPED_TRACE(zones[i].nameString());
+    const bool plenums = i == 5 || i == 6;
+    const auto toZone = air.demandComponents(splitter, zones[i], kAny);
+    ASSERT_EQ(toZone.size(), plenums ? 7U : 5U);
+    EXPECT_EQ(toZone.front(), splitter);
+    EXPECT_EQ(toZone[toZone.size() - 3], terminals[i]);
+    EXPECT_EQ(toZone.back(), zones[i]);
+    EXPECT_EQ(holds(toZone, supplyPlenum), plenums);
+    expectInWholeSideOrder(toZone);
+    const auto toMixer = air.demandComponents(terminals[i], mixer, kAny);
+    ASSERT_EQ(toMixer.size(), plenums ? 7U : 5U);
+    EXPECT_EQ(toMixer.front(), terminals[i]);
+    EXPECT_EQ(toMixer[2], zones[i]);
+    EXPECT_EQ(toMixer.back(), mixer);
+    EXPECT_EQ(holds(toMixer, returnPlenum), plenums);
+    expectInWholeSideOrder(toMixer);
+    EXPECT_EQ(zones[i].airLoopHVACTerminals(), std::vector<ModelObject>{terminals[i]});
+  }
+  EXPECT_EQ(air.thermalZones().size(), zones.size());
+  expectEveryBranchReachesItsMixer(model);
+}
+
 TEST(HVACPathQueries, aZoneOnTwoLoopsIsReachedOnEachLoopAlone) {
   Model model;
   AirLoopHVAC first(model);
