@@ -1,8 +1,8 @@
 #include "HVACSystemPages.hpp"
 
 #include <vantora_lib/refrigeration/RefrigerationController.hpp>
-#include <vantora_lib/refrigeration/RefrigerationView.hpp>
 #include <vantora_lib/refrigeration/RefrigerationGridView.hpp>
+#include <vantora_lib/refrigeration/RefrigerationView.hpp>
 
 #include <QLabel>
 
