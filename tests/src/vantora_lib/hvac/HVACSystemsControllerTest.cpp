@@ -433,7 +433,7 @@ TEST_F(HVACSystemsControllerTest, theShownLoopRemovedElsewhereLeavesServiceHotWa
   EXPECT_FALSE(m_controller->currentLoop().has_value());
 }
 
-TEST_F(HVACSystemsControllerTest, aHandleOfNoLoopShowsAnEmptyView) {
+TEST_F(HVACSystemsControllerTest, aHandleOfNoLoopShowsNoLoop) {
   model::ThermalZone zone(m_model);
   model::AirLoopHVAC gone(m_model);
   const QString goneHandle = toQString(gone.handle());
@@ -446,13 +446,19 @@ TEST_F(HVACSystemsControllerTest, aHandleOfNoLoopShowsAnEmptyView) {
     EXPECT_FALSE(m_controller->currentLoop().has_value());
     EXPECT_EQ(m_controller->currentHandle(), handle) << "the handle is kept as it was";
     EXPECT_EQ(list().currentText(), "Service Hot Water");
-    auto* view = qobject_cast<HVACGraphicsView*>(m_controller->currentPageView());
-    ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->scene() == nullptr || view->scene()->items().isEmpty());
+    EXPECT_NE(qobject_cast<HVACGraphicsView*>(m_controller->currentPageView()), nullptr);
+    const std::size_t objects = m_model.objects().size();
     click(toolbar().copyButton);
     click(toolbar().deleteButton);
-    EXPECT_FALSE(zone.handle().isNull());
+    EXPECT_EQ(m_model.objects().size(), objects);
   }
+
+  // An object that is no loop and no water use connections draws nothing.
+  m_controller->showSystem(toQString(zone.handle()));
+  test::runQueuedCalls();
+  auto* view = qobject_cast<HVACGraphicsView*>(m_controller->currentPageView());
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->scene() == nullptr || view->scene()->items().isEmpty());
 }
 
 TEST_F(HVACSystemsControllerTest, theTabClearsTheSelectionOfTheDiagramShown) {
@@ -463,10 +469,11 @@ TEST_F(HVACSystemsControllerTest, theTabClearsTheSelectionOfTheDiagramShown) {
   auto* item = scene.addRect(0, 0, 10, 10);
   item->setFlag(QGraphicsItem::ItemIsSelectable);
   item->setSelected(true);
+  QGraphicsScene* drawn = view->scene();
   view->setScene(&scene);
   m_controller->clearSceneSelection();
   EXPECT_TRUE(scene.selectedItems().isEmpty());
-  view->setScene(nullptr);
+  view->setScene(drawn);
 
   click(toolbar().controlsButton);
   m_controller->clearSceneSelection();  // no diagram: nothing to do
