@@ -266,15 +266,15 @@ VTDropZone* HVACControlsController::availabilityManagerDropZone() const {
 }
 
 QWidget* HVACControlsController::supplyAirTemperatureView() const {
-  const QWidget* const candidates[] = {m_singleZoneReheatSPMView,
-                                       m_scheduledSPMView,
-                                       m_followOATempSPMView,
-                                       m_oaResetSPMView,
-                                       m_airLoopHVACUnitaryHeatPumpAirToAirControlView,
-                                       m_noSupplyAirTempControlView};
-  for (const QWidget* view : candidates) {
+  QWidget* const candidates[] = {m_singleZoneReheatSPMView.data(),
+                                 m_scheduledSPMView.data(),
+                                 m_followOATempSPMView.data(),
+                                 m_oaResetSPMView.data(),
+                                 m_airLoopHVACUnitaryHeatPumpAirToAirControlView.data(),
+                                 m_noSupplyAirTempControlView.data()};
+  for (QWidget* view : candidates) {
     if (view != nullptr) {
-      return const_cast<QWidget*>(view);
+      return view;
     }
   }
   return nullptr;
