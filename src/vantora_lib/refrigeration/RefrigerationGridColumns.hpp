@@ -163,7 +163,8 @@ namespace refrigerationgrid {
     return OptionalQuantity<T>{NullAdapter(get), NullAdapter(set), units};
   }
 
-  // A field the SDK defaults, so that it always has a value.
+  // A field that may be left empty, but that the SDK defaults, so that it
+  // always has a value.
   template <typename T>
   Binding<T> optionalQuantity(double (T::*get)() const, bool (T::*set)(double), Units units) {
     return OptionalQuantity<T>{NullAdapter(get), NullAdapter(set), units};
@@ -174,6 +175,7 @@ namespace refrigerationgrid {
     return Value<T>{NullAdapter(get), NullAdapter(set)};
   }
 
+  // As optionalQuantity, without units.
   template <typename T>
   Binding<T> optionalValue(double (T::*get)() const, bool (T::*set)(double)) {
     return OptionalValue<T>{NullAdapter(get), NullAdapter(set)};
