@@ -15,6 +15,7 @@
 
 #include <model_editor/Conversions.hpp>
 
+#include <QGraphicsScene>
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>
@@ -28,12 +29,13 @@ namespace {
 using bench::largeLoop;
 using bench::settle;
 
-// The page as the modeller sees it: laid out, its pending update run, painted.
+// The page as the modeller sees it: laid out, its pending updates run (the
+// tab's, then the drawing's own deferred build), painted.
 void showPage(HVACSystemsController& controller) {
   auto* page = controller.hvacSystemsView();
   page->resize(800, 550);
   page->show();
-  QApplication::processEvents();
+  settle();
   benchmark::DoNotOptimize(page->grab());
 }
 
@@ -72,6 +74,11 @@ void BM_ChooseLargeLoopInTheList(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["builds"] = builds;
+  choose(controller, loop);
+  showPage(controller);
+  // The drawing counts only when it is there.
+  const auto* view = qobject_cast<HVACGraphicsView*>(controller.currentPageView());
+  state.counters["drawn_items"] = view && view->scene() ? static_cast<double>(view->scene()->items().size()) : 0.0;
 }
 BENCHMARK(BM_ChooseLargeLoopInTheList)->Unit(benchmark::kMillisecond)->Iterations(10);
 
