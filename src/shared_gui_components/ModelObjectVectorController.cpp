@@ -9,6 +9,8 @@
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 
+#include <QTimer>
+
 namespace vantora {
 
 ModelObjectVectorController::~ModelObjectVectorController() {
@@ -136,6 +138,30 @@ boost::optional<model::ConstructionBase> ModelObjectVectorController::constructi
     return *construction;
   }
   return boost::none;
+}
+
+void ModelObjectVectorController::reportItemsLater() {
+  // One timer per turn: the rest of a burst finds the report pending.
+  if (m_reportPending) {
+    return;
+  }
+  m_reportPending = true;
+  QTimer::singleShot(0, this, &ModelObjectVectorController::reportPendingItems);
+}
+
+void ModelObjectVectorController::reportPendingItems() {
+  if (!m_reportMutex.tryLock()) {
+    // The running report cannot see what changed since it began: ask again.
+    if (m_reportPending) {
+      QTimer::singleShot(0, this, &ModelObjectVectorController::reportPendingItems);
+    }
+    return;
+  }
+  if (m_reportPending) {
+    m_reportPending = false;
+    VTVectorController::reportItems();
+  }
+  m_reportMutex.unlock();
 }
 
 }  // namespace vantora

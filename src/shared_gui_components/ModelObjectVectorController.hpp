@@ -20,6 +20,7 @@
 #include <boost/optional.hpp>
 
 #include <QMetaObject>
+#include <QMutex>
 
 #include <memory>
 #include <optional>
@@ -50,6 +51,10 @@ class ModelObjectVectorController
 
   // Ends all watching and drops the object and the model.
   void detach();
+
+ public slots:
+  // A burst of changes in one turn ends in one report, on the next turn.
+  void reportItemsLater();
 
  protected:
   // The construction a dropped id stands for, ready for the attached object's
@@ -83,9 +88,14 @@ class ModelObjectVectorController
 
  private:
   void disconnectModel();
+  // Emits the items once when a report is pending; a call while another
+  // report runs (from a nested event loop) is served by a later turn.
+  void reportPendingItems();
 
   QMetaObject::Connection m_addedConnection;
   QMetaObject::Connection m_removedConnection;
+  bool m_reportPending = false;
+  QMutex m_reportMutex;
 };
 
 }  // namespace vantora

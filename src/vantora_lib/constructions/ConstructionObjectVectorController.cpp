@@ -12,7 +12,6 @@
 
 #include <boost/assert.hpp>
 
-#include <QTimer>
 
 namespace vantora {
 
@@ -215,26 +214,6 @@ void ConstructionObjectVectorController::onRemoveItem(VTItem* item) {
       return;
     }
   }
-}
-
-void ConstructionObjectVectorController::reportItemsLater() {
-  m_reportPending = true;
-  QTimer::singleShot(0, this, &ConstructionObjectVectorController::reportItems);
-}
-
-void ConstructionObjectVectorController::reportItems() {
-  if (!m_reportMutex.tryLock()) {
-    // Skipped while a report runs: ask again, or the zone keeps a stale list.
-    if (m_reportPending) {
-      QTimer::singleShot(0, this, &ConstructionObjectVectorController::reportItems);
-    }
-    return;
-  }
-  if (m_reportPending) {
-    m_reportPending = false;
-    VTVectorController::reportItems();
-  }
-  m_reportMutex.unlock();
 }
 
 void ConstructionObjectVectorController::onChangeRelationship(const model::ModelObject& /*modelObject*/,

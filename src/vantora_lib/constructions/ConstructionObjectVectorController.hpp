@@ -13,7 +13,6 @@
 
 #include <roriruveru/utilities/idd/IddEnums.hpp>
 
-#include <QMutex>
 #include <QPointer>
 #include <QWidget>
 
@@ -58,10 +57,6 @@ class ConstructionObjectVectorController : public ModelObjectVectorController
   void onReplaceItem(VTItem* currentItem, const VTItemId& replacementItemId) override;
   void onDrop(const VTItemId& itemId) override;
 
- public slots:
-  void reportItemsLater();
-  void reportItems();
-
  protected:
   void onChangeRelationship(const model::ModelObject& modelObject, int index, Handle newHandle,
                             Handle oldHandle) override;
@@ -73,8 +68,6 @@ class ConstructionObjectVectorController : public ModelObjectVectorController
   // The position the id names when it is a layer of this construction there.
   std::optional<int> layerPosition(const VTItemId& itemId) const;
 
-  bool m_reportPending = false;
-  QMutex m_reportMutex;
   QPointer<QWidget> m_parentWidget;
   int m_maximumLayers = 12;
 };

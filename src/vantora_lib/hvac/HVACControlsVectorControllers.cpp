@@ -11,7 +11,6 @@
 
 #include <boost/assert.hpp>
 
-#include <QTimer>
 
 namespace vantora {
 
@@ -34,31 +33,6 @@ void HVACControlsVectorController::stopWatchingModel() {
     m_watchedModel->onChange().disconnect<&HVACControlsVectorController::reportItemsLater>(this);
     m_watchedModel.reset();
   }
-}
-
-void HVACControlsVectorController::reportItemsLater() {
-  // One timer per turn: the rest of a burst finds the report pending.
-  if (m_reportScheduled) {
-    return;
-  }
-  m_reportScheduled = true;
-  QTimer::singleShot(0, this, &HVACControlsVectorController::reportItems);
-}
-
-void HVACControlsVectorController::reportItems() {
-  if (!m_reportItemsMutex.tryLock()) {
-    // Re-entered from a nested event loop: the running report cannot see
-    // what changed since it began, so ask again.
-    if (m_reportScheduled) {
-      QTimer::singleShot(0, this, &HVACControlsVectorController::reportItems);
-    }
-    return;
-  }
-  if (m_reportScheduled) {
-    m_reportScheduled = false;
-    VTVectorController::reportItems();
-  }
-  m_reportItemsMutex.unlock();
 }
 
 void HVACControlsVectorController::onDropZoneItemClicked(VTItem* item) {

@@ -15,7 +15,6 @@
 #include <roriruveru/model/Schedule.hpp>
 #include <roriruveru/model/SetpointManager.hpp>
 
-#include <QMutex>
 
 #include <optional>
 #include <vector>
@@ -34,10 +33,6 @@ class HVACControlsVectorController : public ModelObjectVectorController
   void attach(const model::ModelObject& modelObject) override;
 
  public slots:
-  void reportItemsLater();
-  // Emits the items once when a report is pending; a call while another
-  // report runs is served by a later turn.
-  void reportItems();
   // Shows the clicked item in the right column's inspector.
   void onDropZoneItemClicked(vantora::VTItem* item);
 
@@ -57,8 +52,6 @@ class HVACControlsVectorController : public ModelObjectVectorController
   void stopWatchingModel();
 
   std::optional<model::Model> m_watchedModel;
-  bool m_reportScheduled = false;
-  QMutex m_reportItemsMutex;
 };
 
 // One schedule of an object, shown as one item and set by a drop. Slot

@@ -16,6 +16,7 @@
 #include <roriruveru/model/StandardGlazing.hpp>
 #include <roriruveru/model/StandardOpaqueMaterial.hpp>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -213,7 +214,8 @@ TEST_F(ConstructionLayersTest, changesWithinOneTurnGiveOneReportAndTheZoneFollow
   reports.clear();
   QObject::connect(controller, &VTVectorController::itemIds, controller, [this] {
     controller->reportItemsLater();
-    controller->reportItems();
+    // A nested event loop runs the new report while this one still runs.
+    QCoreApplication::processEvents();
   }, Qt::SingleShotConnection);
   controller->reportItemsLater();
   test::runQueuedCalls();
