@@ -64,12 +64,13 @@ namespace {
     return cache.emplace(key, std::move(result)).first->second;
   }
 
-  // Visits the object's ports without building a list: visit(Port) returns
-  // false to stop. With a direction, only the ports of that direction, and
-  // the extensible groups are skipped when they hold none (a splitter's
-  // hundreds of outlets when its inlet is asked for).
+  // Visits the object's port fields without building a list:
+  // visit(definition, field, group) returns false to stop. With a direction,
+  // only the ports of that direction, and the extensible groups are skipped
+  // when they hold none (a splitter's hundreds of outlets when its inlet is
+  // asked for).
   template <typename Visit>
-  void forEachPort(const Impl& object, Visit visit, std::optional<bool> direction = std::nullopt) {
+  void forEachPortField(const Impl& object, std::optional<bool> direction, Visit visit) {
     const auto& iddObject = object.iddObject();
     if (!iddObject.impl().hasPorts) {
       return;
@@ -77,22 +78,12 @@ namespace {
     const auto& type = typePorts(iddObject);
     const auto& definitions = type.ports;
     auto wanted = [&](const PortDefinition& d) { return !direction || d.inlet == *direction; };
-    Port port;
     for (const auto& d : definitions) {
-      if (!d.extensible && wanted(d)) {
-        port.field = d.definition;
-        port.inlet = d.inlet;
-        port.path = d.path;
-        port.group = -1;
-        if (!visit(port)) {
-          return;
-        }
+      if (!d.extensible && wanted(d) && !visit(d, d.definition, -1)) {
+        return;
       }
     }
-    if (!iddObject.isExtensible()) {
-      return;
-    }
-    if (direction && type.groupCount[*direction ? 1 : 0] == 0) {
+    if (!iddObject.isExtensible() || (direction && type.groupCount[*direction ? 1 : 0] == 0)) {
       return;
     }
     const unsigned nonextensible = iddObject.numFields();
@@ -100,17 +91,25 @@ namespace {
     const unsigned groups = object.numExtensibleGroups();
     for (unsigned g = 0; g < groups; ++g) {
       for (const auto& d : definitions) {
-        if (d.extensible && wanted(d)) {
-          port.field = nonextensible + g * groupSize + (d.definition - nonextensible);
-          port.inlet = d.inlet;
-          port.path = d.path;
-          port.group = static_cast<int>(g);
-          if (!visit(port)) {
-            return;
-          }
+        if (d.extensible && wanted(d)
+            && !visit(d, nonextensible + g * groupSize + (d.definition - nonextensible), static_cast<int>(g))) {
+          return;
         }
       }
     }
+  }
+
+  // The same, as Port values: visit(Port) returns false to stop.
+  template <typename Visit>
+  void forEachPort(const Impl& object, Visit visit, std::optional<bool> direction = std::nullopt) {
+    Port port;
+    forEachPortField(object, direction, [&](const PortDefinition& d, unsigned field, int group) {
+      port.field = field;
+      port.inlet = d.inlet;
+      port.path = d.path;
+      port.group = group;
+      return visit(port);
+    });
   }
 
   // How many ports of the direction the object has (all without one): what
@@ -311,16 +310,15 @@ namespace {
       if (!keep(source)) {
         return;
       }
-      forEachPort(
-        source,
-        [&](const Port& port) {
-          if (holds(source, port.field, node)) {
-            result.push_back({source.shared_from_this(), isNode(source) ? std::string() : port.path,
-                              walkGroup(source, port)});
-          }
-          return true;
-        },
-        true);
+      // A mixer's hundreds of inlets are compared, not copied out one by one.
+      forEachPortField(source, true, [&](const PortDefinition& d, unsigned field, int group) {
+        if (holds(source, field, node)) {
+          const Port port{field, d.inlet, d.path, group};
+          result.push_back({source.shared_from_this(), isNode(source) ? std::string() : d.path,
+                            walkGroup(source, port)});
+        }
+        return true;
+      });
     });
   }
 

@@ -36,4 +36,17 @@ void retireChooserRows(QVBoxLayout& column) {
   }
 }
 
+void showChooserRows(QVBoxLayout& column) {
+  // Showing a widget lays out its visible parent at once: a thousand rows
+  // would lay out the column a thousand times.
+  column.setEnabled(false);
+  for (int i = 0; i < column.count(); ++i) {
+    if (QWidget* widget = column.itemAt(i)->widget()) {
+      widget->show();
+    }
+  }
+  column.setEnabled(true);
+  column.activate();
+}
+
 }  // namespace vantora

@@ -19,6 +19,10 @@ QVBoxLayout* makeChooserColumn(QWidget& chooser);
 // deleteLater; spacers and stretches go at once.
 void retireChooserRows(QVBoxLayout& column);
 
+// Shows every widget of `column`, in column order, and lays the column out
+// once, after the last of them.
+void showChooserRows(QVBoxLayout& column);
+
 }  // namespace vantora
 
 #endif  // VANTORA_LIB_HVAC_CHOOSERCOLUMN_HPP

@@ -82,11 +82,7 @@ void LoopChooserView::layoutView() {
     }
   }
 
-  for (int i = 0; i < m_vLayout->count(); ++i) {
-    if (QWidget* widget = m_vLayout->itemAt(i)->widget()) {
-      widget->show();
-    }
-  }
+  showChooserRows(*m_vLayout);
   setUpdatesEnabled(true);
 }
 

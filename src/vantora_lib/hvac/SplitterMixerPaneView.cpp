@@ -106,11 +106,7 @@ void ZoneChooserView::layoutView() {
     }
   }
 
-  for (int i = 0; i < m_vLayout->count(); ++i) {
-    if (QWidget* widget = m_vLayout->itemAt(i)->widget()) {
-      widget->show();
-    }
-  }
+  showChooserRows(*m_vLayout);
   setUpdatesEnabled(true);
 }
 
