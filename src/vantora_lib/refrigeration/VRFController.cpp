@@ -22,11 +22,11 @@
 #include <QGraphicsView>
 #include <QTimer>
 
+#include <functional>
+
 namespace vantora {
 
 namespace {
-
-  using Terminal = model::ZoneHVACTerminalUnitVariableRefrigerantFlow;
 
   VTItemId diagramId(const model::ModelObject& object) {
     return VTItemId(toQString(object.handle()), sourceIdOfModel(object.model()), false, QString());
@@ -233,29 +233,21 @@ void VRFController::onVRFTerminalViewDrop(const VTItemId& terminalId, const VTIt
   if (!zone) {
     return;
   }
-  const auto object = document->findModelObject(terminalId);
-  VANTORA_REQUIRE(object);
-  auto terminal = object->optionalCast<Terminal>();
-  VANTORA_REQUIRE(terminal);
-  MadeObjects none;
-  guardedEdit("Attaching a VRF terminal to a zone", none, [&] { terminal->addToThermalZone(*zone); });
-  refresh();
+  editTerminal(terminalId, "Attaching a VRF terminal to a zone",
+               [&zone](Terminal& terminal) { terminal.addToThermalZone(*zone); });
 }
 
 void VRFController::onRemoveZoneClicked(const VTItemId& terminalId) {
-  VANTORA_REQUIRE(m_currentSystem && m_currentSystem->initialized());
-  const auto document = currentDocument();
-  VANTORA_REQUIRE(document);
-  const auto object = document->findModelObject(terminalId);
-  VANTORA_REQUIRE(object);
-  auto terminal = object->optionalCast<Terminal>();
-  VANTORA_REQUIRE(terminal);
-  MadeObjects none;
-  guardedEdit("Detaching a VRF terminal from its zone", none, [&] { terminal->removeFromThermalZone(); });
-  refresh();
+  editTerminal(terminalId, "Detaching a VRF terminal from its zone",
+               [](Terminal& terminal) { terminal.removeFromThermalZone(); });
 }
 
 void VRFController::onRemoveTerminalClicked(const VTItemId& terminalId) {
+  editTerminal(terminalId, "Removing a VRF terminal", [](Terminal& terminal) { terminal.remove(); });
+}
+
+void VRFController::editTerminal(const VTItemId& terminalId, const char* what,
+                                 const std::function<void(Terminal&)>& edit) {
   VANTORA_REQUIRE(m_currentSystem && m_currentSystem->initialized());
   const auto document = currentDocument();
   VANTORA_REQUIRE(document);
@@ -264,7 +256,7 @@ void VRFController::onRemoveTerminalClicked(const VTItemId& terminalId) {
   auto terminal = object->optionalCast<Terminal>();
   VANTORA_REQUIRE(terminal);
   MadeObjects none;
-  guardedEdit("Removing a VRF terminal", none, [&] { terminal->remove(); });
+  guardedEdit(what, none, [&] { edit(*terminal); });
   refresh();
 }
 

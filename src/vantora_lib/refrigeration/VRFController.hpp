@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <functional>
 #include <optional>
 
 class QGraphicsScene;
@@ -62,7 +63,11 @@ class VRFController : public QObject
   void onRemoveTerminalClicked(const vantora::VTItemId& terminalId);
 
  private:
+  using Terminal = model::ZoneHVACTerminalUnitVariableRefrigerantFlow;
+
   void fillDetailView();
+  // Resolves a row's terminal and runs `edit` on it, then rebuilds.
+  void editTerminal(const VTItemId& terminalId, const char* what, const std::function<void(Terminal&)>& edit);
 
   QPointer<VRFView> m_vrfView;
   QPointer<GridLayoutItem> m_vrfGridLayoutItem;
