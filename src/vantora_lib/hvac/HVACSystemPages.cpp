@@ -3,23 +3,9 @@
 #include <vantora_lib/refrigeration/RefrigerationController.hpp>
 #include <vantora_lib/refrigeration/RefrigerationGridView.hpp>
 #include <vantora_lib/refrigeration/RefrigerationView.hpp>
-
-#include <QLabel>
+#include <vantora_lib/refrigeration/VRFController.hpp>
 
 namespace vantora::HVACSystemPages {
-
-namespace {
-
-  // A page whose editor is still to come: one centred line that says so.
-  HVACSystemPage placeholderPage(const QString& text) {
-    auto* label = new QLabel(text);
-    label->setObjectName(QStringLiteral("HVACPlaceholderPage"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setWordWrap(true);
-    return {nullptr, label, {}};
-  }
-
-}  // namespace
 
 HVACSystemPage refrigerationPage() {
   auto controller = std::make_shared<RefrigerationController>();
@@ -40,7 +26,9 @@ HVACSystemPage refrigerationGridPage(bool isIP, const model::Model& model) {
 }
 
 HVACSystemPage vrfPage() {
-  return placeholderPage(QStringLiteral("The VRF editor is not built yet."));
+  auto controller = std::make_shared<VRFController>();
+  QPointer<QWidget> view = controller->vrfView();
+  return {controller, view, {}};
 }
 
 }  // namespace vantora::HVACSystemPages

@@ -1,5 +1,6 @@
 #include "ModelEdit.hpp"
 
+#include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
@@ -13,6 +14,23 @@ namespace vantora {
 std::shared_ptr<VTDocument> currentDocument() {
   VTAppBase* app = VTAppBase::instance();
   return app != nullptr ? app->currentDocument() : nullptr;
+}
+
+boost::optional<model::Model> currentModel() {
+  VTAppBase* app = VTAppBase::instance();
+  return app != nullptr ? app->currentModel() : boost::none;
+}
+
+void inspectInRightColumn(const std::optional<model::ModelObject>& object) {
+  const auto document = currentDocument();
+  if (!document || !document->mainRightColumnController()) {
+    return;
+  }
+  boost::optional<model::ModelObject> inspected;
+  if (object) {
+    inspected = *object;
+  }
+  document->mainRightColumnController()->inspectModelObject(inspected, false);
 }
 
 void MadeObjects::removeAll() noexcept {

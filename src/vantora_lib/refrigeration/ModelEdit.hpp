@@ -5,12 +5,18 @@
 // document, preconditions that are reported and then leave the slot, and an
 // edit that takes out again what it made when the SDK throws.
 
+#include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+
+#include <boost/optional.hpp>
 
 #include <boost/assert.hpp>
 #include <boost/current_function.hpp>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +26,32 @@ class VTDocument;
 
 // The application's current document; null without one.
 std::shared_ptr<VTDocument> currentDocument();
+// The application's current model; none without one.
+boost::optional<model::Model> currentModel();
+
+// Shows `object` in the right column's inspector, not read-only; an empty
+// one empties it. Nothing without a document.
+void inspectInRightColumn(const std::optional<model::ModelObject>& object);
+
+// The systems of the grids: the current model's objects of type T by name,
+// empty without a model, and the grid row of one of them (row 0 is the drop
+// target; one past the last system when it is not among them).
+template <typename T>
+std::vector<T> systemsByName() {
+  const auto model = currentModel();
+  if (!model) {
+    return {};
+  }
+  std::vector<T> result = model->template getConcreteModelObjects<T>();
+  std::sort(result.begin(), result.end(), WorkspaceObjectNameLess());
+  return result;
+}
+
+template <typename T>
+int gridRowOf(const std::vector<T>& systems, const T& system) {
+  const auto found = std::find(systems.begin(), systems.end(), system);
+  return static_cast<int>(found - systems.begin()) + 1;
+}
 
 // The objects one edit made, for taking them out again.
 class MadeObjects

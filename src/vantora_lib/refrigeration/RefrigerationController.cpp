@@ -543,15 +543,7 @@ void RefrigerationController::inspectVTItem(const VTItemId& itemid) {
 }
 
 void RefrigerationController::inspect(const std::optional<model::ModelObject>& object) const {
-  const auto document = currentDocument();
-  if (!document || !document->mainRightColumnController()) {
-    return;
-  }
-  boost::optional<model::ModelObject> inspected;
-  if (object) {
-    inspected = *object;
-  }
-  document->mainRightColumnController()->inspectModelObject(inspected, false);
+  inspectInRightColumn(object);
 }
 
 }  // namespace vantora

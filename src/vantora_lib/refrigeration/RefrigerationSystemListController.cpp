@@ -18,15 +18,6 @@
 
 namespace vantora {
 
-namespace {
-
-  boost::optional<model::Model> currentModel() {
-    VTAppBase* app = VTAppBase::instance();
-    return app != nullptr ? app->currentModel() : boost::none;
-  }
-
-}  // namespace
-
 RefrigerationSystemListController::RefrigerationSystemListController(RefrigerationController* controller)
   : m_refrigerationController(controller) {
   if (const auto document = currentDocument()) {
@@ -40,19 +31,11 @@ RefrigerationSystemListController::~RefrigerationSystemListController() {
 }
 
 std::vector<model::RefrigerationSystem> RefrigerationSystemListController::systems() const {
-  const auto model = currentModel();
-  if (!model) {
-    return {};
-  }
-  std::vector<model::RefrigerationSystem> result = model->getConcreteModelObjects<model::RefrigerationSystem>();
-  std::sort(result.begin(), result.end(), WorkspaceObjectNameLess());
-  return result;
+  return systemsByName<model::RefrigerationSystem>();
 }
 
 int RefrigerationSystemListController::systemIndex(const model::RefrigerationSystem& system) const {
-  const std::vector<model::RefrigerationSystem> all = systems();
-  const auto found = std::find(all.begin(), all.end(), system);
-  return static_cast<int>(found - all.begin()) + 1;
+  return gridRowOf(systems(), system);
 }
 
 int RefrigerationSystemListController::count() {

@@ -283,11 +283,9 @@ TEST_F(HVACSystemsControllerTest, theViewButtonsChooseThePage) {
   const Check noControls = [](QWidget* view) { return dynamic_cast<NoControlsView*>(view) != nullptr; };
   const Check airControls = [](QWidget* view) { return qobject_cast<HVACAirLoopControlsView*>(view) != nullptr; };
   const Check plantControls = [](QWidget* view) { return qobject_cast<HVACPlantLoopControlsView*>(view) != nullptr; };
-  const Check placeholder = [](QWidget* view) {
-    return view != nullptr && view->objectName() == QStringLiteral("HVACPlaceholderPage");
-  };
   const Check refrigerationGrids = [](QWidget* view) { return qobject_cast<RefrigerationGridView*>(view) != nullptr; };
-  const Check refrigeration = [](QWidget* view) { return dynamic_cast<RefrigerationView*>(view) != nullptr; };
+  const Check vrfEditor = [](QWidget* view) { return qobject_cast<VRFView*>(view) != nullptr; };
+  const Check refrigerationEditor = [](QWidget* view) { return qobject_cast<RefrigerationView*>(view) != nullptr; };
   const Check noRefrigeration = [](QWidget* view) { return dynamic_cast<NoRefrigerationView*>(view) != nullptr; };
   struct Case
   {
@@ -305,10 +303,10 @@ TEST_F(HVACSystemsControllerTest, theViewButtonsChooseThePage) {
     {"Plant", &HVACToolbarView::topologyButton, diagram, true, true},
     // No loop: the zoom buttons keep the state the plant loop's controls left.
     {"Service Hot Water", &HVACToolbarView::controlsButton, noControls, false, true},
-    {"Refrigeration", &HVACToolbarView::topologyButton, refrigeration, false, true},
+    {"Refrigeration", &HVACToolbarView::topologyButton, refrigerationEditor, false, true},
     {"Refrigeration", &HVACToolbarView::gridButton, refrigerationGrids, false, false},
     {"Refrigeration", &HVACToolbarView::controlsButton, noControls, false, true},
-    {"VRF", &HVACToolbarView::topologyButton, placeholder, false, true},
+    {"VRF", &HVACToolbarView::topologyButton, vrfEditor, false, true},
     {"VRF", &HVACToolbarView::gridButton, noRefrigeration, false, true},
     {"VRF", &HVACToolbarView::controlsButton, noControls, false, true},
     {"Service Hot Water", &HVACToolbarView::topologyButton, diagram, true, true},
