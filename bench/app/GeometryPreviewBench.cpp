@@ -36,6 +36,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 using namespace vantora;
@@ -92,8 +93,11 @@ class StepLoggingPage : public VTWebEnginePage
   QMap<QString, double> steps;
 
  protected:
-  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel /*level*/, const QString& message, int /*line*/,
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int /*line*/,
                                 const QString& /*sourceID*/) override {
+    if (level == ErrorMessageLevel) {
+      std::fprintf(stderr, "page: %s\n", qPrintable(message));
+    }
     static const QRegularExpression built(QStringLiteral("was built: (.*)$"));
     static const QRegularExpression step(QStringLiteral("([a-z ]+) (\\d+) ms"));
     const auto match = built.match(message);
@@ -113,6 +117,8 @@ class StepLoggingPage : public VTWebEnginePage
 StepLoggingPage* loadPreviewPage(QWebEngineView& view) {
   view.resize(1400, 900);
   auto* page = new StepLoggingPage(&view);
+  // Pages loaded before the scheme's handler was there cannot reach it.
+  SceneSchemeHandler::of(page->profile());
   view.setPage(page);
   bool loaded = false;
   const auto noted = QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
@@ -128,6 +134,13 @@ QVariant readThen(QWebEnginePage& page, SceneSchemeHandler& scenes, const QStrin
                   const QString& then) {
   QVariant answer;
   QEventLoop loop;
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] {
+    std::fprintf(stderr, "the page gave no notice of holding the scene\n");
+    loop.quit();
+  });
+  giveUp.start(kGiveUpMs);
   const auto noticed = QObject::connect(&scenes, &SceneSchemeHandler::sceneTaken, &loop, [&](const QString& taken) {
     if (taken == id) {
       page.runJavaScript(then, [&](const QVariant& result) {

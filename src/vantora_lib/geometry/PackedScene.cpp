@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -93,33 +92,6 @@ namespace {
     return (size + 3) & ~std::size_t(3);
   }
 
-  // Flat normals of the triangles, each corner the normal of its triangle,
-  // computed as the page computes them (in double precision from the floats).
-  std::vector<float> flatNormals(const std::vector<float>& positions) {
-    std::vector<float> normals(positions.size());
-    for (std::size_t t = 0; t + 9 <= positions.size(); t += 9) {
-      const float* p = positions.data() + t;
-      const double e1x = double(p[3]) - p[0], e1y = double(p[4]) - p[1], e1z = double(p[5]) - p[2];
-      const double e2x = double(p[6]) - p[0], e2y = double(p[7]) - p[1], e2z = double(p[8]) - p[2];
-      double nx = e1y * e2z - e1z * e2y;
-      double ny = e1z * e2x - e1x * e2z;
-      double nz = e1x * e2y - e1y * e2x;
-      double length = std::sqrt(nx * nx + ny * ny + nz * nz);
-      if (length == 0 || std::isnan(length)) {
-        length = 1;
-      }
-      nx /= length;
-      ny /= length;
-      nz /= length;
-      for (std::size_t k = 0; k < 9; k += 3) {
-        normals[t + k] = static_cast<float>(nx);
-        normals[t + k + 1] = static_cast<float>(ny);
-        normals[t + k + 2] = static_cast<float>(nz);
-      }
-    }
-    return normals;
-  }
-
   struct Corner
   {
     float x, y, z;
@@ -136,17 +108,20 @@ namespace {
   };
 
   // Appends a surface's outline, the edges of its triangles that no other of
-  // its triangles shares, as segments: in the order the page finds them, so
-  // that its highlight and edge draws match those of a scene given as JSON.
-  void appendOutline(const float* corners, std::size_t count, std::vector<float>& edges) {
-    std::vector<Corner> distinct;
+  // its triangles shares, as segments between two of its corners (numbers of
+  // the corners in the whole positions array, `first` being its first): in
+  // the order the page finds them, so that its highlight and edge draws match
+  // those of a scene given as JSON.
+  void appendOutline(const float* corners, std::size_t first, std::size_t count, std::vector<std::int32_t>& edges) {
+    // The corner each distinct point first appears at.
+    std::vector<std::size_t> distinct;
     std::vector<std::size_t> ids(count);
     std::unordered_map<Corner, std::size_t, CornerHash> byCorner;
     for (std::size_t i = 0; i < count; ++i) {
       const Corner c{corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]};
       const auto [it, added] = byCorner.try_emplace(c, distinct.size());
       if (added) {
-        distinct.push_back(c);
+        distinct.push_back(i);
       }
       ids[i] = it->second;
     }
@@ -177,7 +152,7 @@ namespace {
         continue;
       }
       for (const std::size_t v : {found[e].first, found[e].second}) {
-        edges.insert(edges.end(), {distinct[v].x, distinct[v].y, distinct[v].z});
+        edges.push_back(static_cast<std::int32_t>(first + distinct[v]));
       }
     }
   }
@@ -219,14 +194,13 @@ QByteArray packScene(const ThreeScene& scene) {
     triangleStart[i + 1] = static_cast<std::int32_t>(positions.size() / 9);
   }
 
-  const std::vector<float> normals = flatNormals(positions);
-  std::vector<float> edges;
+  std::vector<std::int32_t> edgeCorners;
   std::vector<std::int32_t> edgeStart(n + 1, 0);
   for (std::size_t i = 0; i < n; ++i) {
     const auto from = static_cast<std::size_t>(triangleStart[i]) * 3;
     const auto to = static_cast<std::size_t>(triangleStart[i + 1]) * 3;
-    appendOutline(positions.data() + from * 3, to - from, edges);
-    edgeStart[i + 1] = static_cast<std::int32_t>(edges.size() / 6);
+    appendOutline(positions.data() + from * 3, from, to - from, edgeCorners);
+    edgeStart[i + 1] = static_cast<std::int32_t>(edgeCorners.size() / 2);
   }
 
   // The last surface of a handle wins, as when the page reads the JSON.
@@ -259,8 +233,8 @@ QByteArray packScene(const ThreeScene& scene) {
   }
 
   std::vector<Array> arrays = {
-    arrayOf("positions", positions), arrayOf("normals", normals),           arrayOf("edges", edges),
-    arrayOf("triangleStart", triangleStart), arrayOf("edgeStart", edgeStart), arrayOf("coincident", coincident),
+    arrayOf("positions", positions),   arrayOf("edgeCorners", edgeCorners), arrayOf("triangleStart", triangleStart),
+    arrayOf("edgeStart", edgeStart),   arrayOf("coincident", coincident),
     arrayOf("airLoopStart", airLoopStart), arrayOf("airLoops", airLoops),
   };
   for (std::size_t f = 0; f < std::size(kFields); ++f) {

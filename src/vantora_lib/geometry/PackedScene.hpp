@@ -3,17 +3,17 @@
 
 // The 3-D preview's scene as the page takes it fastest: a large model's scene
 // as JSON text is mostly numbers and repeated names, which the page would read
-// and parse for many seconds. Packed, the surfaces' triangles, normals and
-// outlines are arrays of 32-bit floats, made as the page would make them, and
-// each shown or filtered text of a surface is a number into one table of
-// distinct texts.
+// and parse for many seconds. Packed, the surfaces' triangles are an array of
+// 32-bit floats, their outlines (made as the page would make them) pairs of
+// corner numbers, and each shown or filtered text of a surface is a number
+// into one table of distinct texts. The page works out the flat normals,
+// which cost it less than their bytes cost to pass.
 //
 // Layout, in the machine's byte order (the page runs on the same machine):
 //   "VTPS", uint32 header length, header (UTF-8 JSON), zeros to a multiple of 4,
 //   then the arrays the header's "arrays" member places as [byte offset, count]:
 //     positions        float32, x y z of each triangle corner, surface after surface
-//     normals          float32, the flat normal of each corner's triangle
-//     edges            float32, the surfaces' outlines as segments of two points
+//     edgeCorners      int32, the surfaces' outlines as segments between two corners
 //     triangleStart    int32, surface i owns triangles [triangleStart[i], triangleStart[i + 1])
 //     edgeStart        int32, and the segments [edgeStart[i], edgeStart[i + 1])
 //     coincident       int32, the surface an adjacent one lies on, or -1

@@ -1,6 +1,7 @@
 // A scene handed over packed: the page reads the header, the surfaces' texts
-// and lists from their columns, and takes the buffers as they are, with the
-// surface of each triangle added.
+// and lists from their columns, and makes the buffers it makes of the
+// surfaces given one by one: normals worked out, outline points taken from
+// the corners the application names.
 'use strict';
 
 const test = require('node:test');
@@ -45,6 +46,23 @@ const triangle = [2, 0, 0, 3, 0, 0, 3, 1, 0];
 const expected = L.surfaceBuffers([{ array: quad, index: null, matrix: null },
   { array: triangle, index: null, matrix: null }]);
 
+// The corner each outline point is first found at, as the application names them.
+function cornersOf(buffers) {
+  const corners = new Int32Array(buffers.edges.length / 3);
+  for (let k = 0; k < corners.length; ++k) {
+    const surface = buffers.edgeStart.findIndex((start, i) => k / 2 >= start && k / 2 < buffers.edgeStart[i + 1]);
+    const p = buffers.edges.subarray(k * 3, k * 3 + 3);
+    for (let c = buffers.triangleStart[surface] * 3; c < buffers.triangleStart[surface + 1] * 3; ++c) {
+      if (buffers.positions[c * 3] === p[0] && buffers.positions[c * 3 + 1] === p[1] &&
+          buffers.positions[c * 3 + 2] === p[2]) {
+        corners[k] = c;
+        break;
+      }
+    }
+  }
+  return corners;
+}
+
 function twoSurfaces(lead) {
   const strings = ['Wall 1', 'Wall', 'Space 1', 'Floor 1', 'Floor', 'Loop A', ''];
   return pack({
@@ -55,8 +73,7 @@ function twoSurfaces(lead) {
     surfaceVariables: [[1, [{ name: 'Temperature', valueIndex: 4, keyName: 'Floor 1' }]]],
   }, {
     positions: expected.positions,
-    normals: expected.normals,
-    edges: expected.edges,
+    edgeCorners: cornersOf(expected),
     triangleStart: expected.triangleStart,
     edgeStart: expected.edgeStart,
     coincident: new Int32Array([1, -1]),

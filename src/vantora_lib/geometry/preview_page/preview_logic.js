@@ -495,16 +495,27 @@
     return SurfaceData;
   }
 
-  // The buffers of surfaceBuffers, packed as they are but for the surface of
-  // each triangle.
+  // The buffers of surfaceBuffers from the packed arrays: the normals are
+  // worked out, the outline points taken from the corners they name.
   function packedBuffers(column) {
     const triangleStart = column('triangleStart');
+    const positions = column('positions', Float32Array);
+    const corners = column('edgeCorners');
     const n = triangleStart.length - 1;
-    const triangleSurface = new Int32Array(n >= 0 ? triangleStart[n] : 0);
+    const vertexCount = n >= 0 ? triangleStart[n] * 3 : 0;
+    const normals = new Float32Array(vertexCount * 3);
+    flatNormals(positions, normals, 0, vertexCount);
+    const edges = new Float32Array(corners.length * 3);
+    for (let k = 0; k < corners.length; ++k) {
+      const from = corners[k] * 3;
+      edges[k * 3] = positions[from];
+      edges[k * 3 + 1] = positions[from + 1];
+      edges[k * 3 + 2] = positions[from + 2];
+    }
+    const triangleSurface = new Int32Array(vertexCount / 3);
     for (let i = 0; i < n; ++i) triangleSurface.fill(i, triangleStart[i], triangleStart[i + 1]);
-    return { count: n, positions: column('positions', Float32Array), normals: column('normals', Float32Array),
-      edges: column('edges', Float32Array), triangleStart: triangleStart, edgeStart: column('edgeStart'),
-      triangleSurface: triangleSurface };
+    return { count: n, positions: positions, normals: normals, edges: edges, triangleStart: triangleStart,
+      edgeStart: column('edgeStart'), triangleSurface: triangleSurface };
   }
 
   // The scene document without surfaces (metadata, materials), the buffers

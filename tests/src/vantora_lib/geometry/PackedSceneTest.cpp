@@ -84,12 +84,11 @@ TEST(PackedScene, keepsEveryDrawnSurfaceWithItsTrianglesTextsLoopsResultsAndAdja
   }
   EXPECT_EQ(packed.array<float>("positions"), positions);
   EXPECT_EQ(packed.array<std::int32_t>("triangleStart"), (std::vector<std::int32_t>{0, 2, 3, 3}));
-  // Outlines leave out the edge two triangles share.
+  // Outlines leave out the edge two triangles share; points are named by
+  // the corner they are first found at.
   EXPECT_EQ(packed.array<std::int32_t>("edgeStart"), (std::vector<std::int32_t>{0, 4, 7, 7}));
-  EXPECT_EQ(packed.array<float>("edges").size(), 7U * 6);
-  const std::vector<float> normals = packed.array<float>("normals");
-  ASSERT_EQ(normals.size(), positions.size());
-  EXPECT_EQ(std::vector<float>(normals.begin(), normals.begin() + 3), (std::vector<float>{0, 0, 1}));
+  EXPECT_EQ(packed.array<std::int32_t>("edgeCorners"),
+            (std::vector<std::int32_t>{0, 1, 1, 2, 2, 5, 0, 5, 6, 7, 7, 8, 6, 8}));
   EXPECT_EQ(packed.array<std::int32_t>("coincident"), (std::vector<std::int32_t>{1, 0, -1}));
   EXPECT_EQ(packed.texts("name"),
             (std::vector<QString>{QString::fromUtf8("Wall \"1\" </script> é 北"), "Wall 2", "Empty"}));
@@ -134,7 +133,7 @@ TEST(PackedScene, placesEveryArrayAlignedInsideTheBytes) {
     const test::PackedSceneReader packed(bytes);
     ASSERT_FALSE(packed.header.isEmpty());
     const QJsonObject arrays = packed.header["arrays"].toObject();
-    EXPECT_EQ(arrays.size(), 8 + packedscene::fieldNames().size());
+    EXPECT_EQ(arrays.size(), 7 + packedscene::fieldNames().size());
     qint64 end = 0;
     for (auto it = arrays.begin(); it != arrays.end(); ++it) {
       SCOPED_TRACE(it.key().toStdString());
