@@ -148,6 +148,8 @@ TEST(PreviewHandOverScript, theSceneReachesThePageAsDataWhateverItsNamesHold) {
     QStringLiteral("${window.injected = 1}"),
   };
   QWebEnginePage page;
+  // Pages loaded before the scheme's handler was there cannot reach it.
+  SceneSchemeHandler::of(page.profile());
   QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
   page.setHtml(recordingPage());
   ASSERT_TRUE(loaded.wait(kWaitMs));
