@@ -2,9 +2,10 @@
 // (60,000 surfaces):
 //   BM_HandOverToPage   from the hand-over of the scene to the page's answer
 //                       (scene built and first frame drawn); target under 2 s;
-//   BM_HandOverSteps    the same, split into the page's read, parse, build
-//                       and first frame, and the build into the steps the
-//                       page logs (surfaces, drawing, first frame, panel);
+//   BM_HandOverSteps    the same, split into the page's read, build (with
+//                       the unpacking) and first frame, and the build into
+//                       the steps the page logs (unpack, surfaces, drawing,
+//                       first frame, panel);
 //   BM_WholePreview     the whole path of a new preview: page load,
 //                       translation, hand-over and answer, with each part.
 // The page draws only where WebGL is; run it under a display with software GL
@@ -19,6 +20,7 @@
 #include <shared_gui_components/VTWebEnginePage.hpp>
 #include "DocumentBenchApp.hpp"
 #include <vantora_lib/document/VTDocument.hpp>
+#include <vantora_lib/geometry/PackedScene.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
 #include <vantora_lib/geometry/SceneSchemeHandler.hpp>
 
@@ -34,6 +36,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
 
 using namespace vantora;
@@ -49,11 +52,9 @@ const model::Model& largeModel() {
   return model;
 }
 
-const QString& largeScene() {
-  static const QString scene = [] {
-    const std::string json = model::ThreeJSForwardTranslator().modelToThreeJS(largeModel(), true).toJSON(false);
-    return QString::fromStdString(json);
-  }();
+// The scene as the preview hands it to the page.
+const QByteArray& largeScene() {
+  static const QByteArray scene = packScene(model::ThreeJSForwardTranslator().modelToThreeJS(largeModel(), true));
   return scene;
 }
 
@@ -92,8 +93,11 @@ class StepLoggingPage : public VTWebEnginePage
   QMap<QString, double> steps;
 
  protected:
-  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel /*level*/, const QString& message, int /*line*/,
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int /*line*/,
                                 const QString& /*sourceID*/) override {
+    if (level == ErrorMessageLevel) {
+      std::fprintf(stderr, "page: %s\n", qPrintable(message));
+    }
     static const QRegularExpression built(QStringLiteral("was built: (.*)$"));
     static const QRegularExpression step(QStringLiteral("([a-z ]+) (\\d+) ms"));
     const auto match = built.match(message);
@@ -113,6 +117,8 @@ class StepLoggingPage : public VTWebEnginePage
 StepLoggingPage* loadPreviewPage(QWebEngineView& view) {
   view.resize(1400, 900);
   auto* page = new StepLoggingPage(&view);
+  // Pages loaded before the scheme's handler was there cannot reach it.
+  SceneSchemeHandler::of(page->profile());
   view.setPage(page);
   bool loaded = false;
   const auto noted = QObject::connect(page, &QWebEnginePage::loadFinished, [&](bool ok) { loaded = ok; });
@@ -122,9 +128,35 @@ StepLoggingPage* loadPreviewPage(QWebEngineView& view) {
   return ready ? page : nullptr;
 }
 
+// Has the page read the scene offered under `id` with `readScript` and runs
+// `then` once the page gave notice that it holds it; the answer of `then`.
+QVariant readThen(QWebEnginePage& page, SceneSchemeHandler& scenes, const QString& id, const QString& readScript,
+                  const QString& then) {
+  QVariant answer;
+  QEventLoop loop;
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, &loop, [&] {
+    std::fprintf(stderr, "the page gave no notice of holding the scene\n");
+    loop.quit();
+  });
+  giveUp.start(kGiveUpMs);
+  const auto noticed = QObject::connect(&scenes, &SceneSchemeHandler::sceneTaken, &loop, [&](const QString& taken) {
+    if (taken == id) {
+      page.runJavaScript(then, [&](const QVariant& result) {
+        answer = result;
+        loop.quit();
+      });
+    }
+  });
+  page.runJavaScript(readScript);
+  loop.exec();
+  QObject::disconnect(noticed);
+  return answer;
+}
+
 void BM_HandOverToPage(benchmark::State& state) {
-  const QString& scene = largeScene();
-  const QByteArray sceneBytes = scene.toUtf8();
+  const QByteArray& sceneBytes = largeScene();
   bool drawn = false;
   for (auto _ : state) {
     state.PauseTiming();
@@ -139,26 +171,22 @@ void BM_HandOverToPage(benchmark::State& state) {
 
     QElapsedTimer clock;
     clock.start();
-    QEventLoop loop;
-    const QString id = scenes->offer(sceneBytes);
-    page->runJavaScript(PreviewWebView::handOverScript(id), [&](const QVariant& result) {
-      drawn = result.toBool();
-      loop.quit();
-    });
-    loop.exec();
+    const QString id = scenes->offer(sceneBytes, QByteArrayLiteral("application/octet-stream"));
+    drawn = readThen(*page, *scenes, id, PreviewWebView::readScript(id), PreviewWebView::handOverScript(id)).toBool();
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
   }
-  state.counters["scene_MB"] = static_cast<double>(scene.toUtf8().size()) / 1e6;
+  state.counters["scene_MB"] = static_cast<double>(sceneBytes.size()) / 1e6;
   state.SetLabel(drawn ? "drawn with WebGL" : "no WebGL: the page showed its message");
 }
 BENCHMARK(BM_HandOverToPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The hand-over's steps inside the page: reading the scene from the scheme,
-// parsing it, building the page (init) and drawing the first frame with the
-// panel (animate, initDatGui). Milliseconds from the page's own clock.
+// The hand-over's steps inside the page: reading the packed scene from the
+// scheme until the page holds its bytes, building the page (init, which
+// unpacks it) and drawing the first frame with the panel (animate,
+// initDatGui). Milliseconds from the page's own clock.
 void BM_HandOverSteps(benchmark::State& state) {
-  const QByteArray sceneBytes = largeScene().toUtf8();
-  QList<double> sums(4, 0.0);
+  const QByteArray& sceneBytes = largeScene();
+  QList<double> sums(3, 0.0);
   QMap<QString, double> pageSteps;
   for (auto _ : state) {
     state.PauseTiming();
@@ -170,32 +198,28 @@ void BM_HandOverSteps(benchmark::State& state) {
     }
     SceneSchemeHandler* scenes = SceneSchemeHandler::of(page->profile());
     state.ResumeTiming();
-    const QString url = SceneSchemeHandler::urlOf(scenes->offer(sceneBytes)).toString();
+    const QString id = scenes->offer(sceneBytes, QByteArrayLiteral("application/octet-stream"));
     QElapsedTimer clock;
     clock.start();
-    QEventLoop loop;
-    QVariantList steps;
-    page->runJavaScript(QStringLiteral("(function () {"
-                                       "  const t0 = performance.now();"
-                                       "  const request = new XMLHttpRequest();"
-                                       "  request.open('GET', '%1', false);"
-                                       "  request.send();"
-                                       "  const text = request.responseText;"
-                                       "  const t1 = performance.now();"
-                                       "  const scene = JSON.parse(text);"
-                                       "  const t2 = performance.now();"
-                                       "  init(scene);"
-                                       "  const t3 = performance.now();"
-                                       "  animate(); initDatGui();"
-                                       "  const t4 = performance.now();"
-                                       "  return [t1 - t0, t2 - t1, t3 - t2, t4 - t3];"
-                                       "})()")
-                          .arg(url),
-                        [&](const QVariant& result) {
-                          steps = result.toList();
-                          loop.quit();
-                        });
-    loop.exec();
+    // The preview's own read, timed by the page until it holds the bytes.
+    const QString read = QStringLiteral("window.readStarted = performance.now();") + PreviewWebView::readScript(id)
+                           .replace(QStringLiteral("scenes['%1'] = scene;").arg(id),
+                                    QStringLiteral("scenes['%1'] = scene; window.readMs = performance.now() - "
+                                                   "window.readStarted;")
+                                      .arg(id));
+    const QVariantList steps =
+      readThen(*page, *scenes, id, read,
+               QStringLiteral("(function () {"
+                              "  const scene = window.vantoraScenes['%1'];"
+                              "  const t1 = performance.now();"
+                              "  init(scene);"
+                              "  const t2 = performance.now();"
+                              "  animate(); initDatGui();"
+                              "  const t3 = performance.now();"
+                              "  return [window.readMs, t2 - t1, t3 - t2];"
+                              "})()")
+                 .arg(id))
+        .toList();
     state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) * 1e-9);
     for (qsizetype i = 0; i < sums.size() && i < steps.size(); ++i) {
       sums[i] += steps[i].toDouble();
@@ -206,9 +230,9 @@ void BM_HandOverSteps(benchmark::State& state) {
   }
   const auto runs = static_cast<double>(state.iterations());
   state.counters["read_ms"] = sums[0] / runs;
-  state.counters["parse_ms"] = sums[1] / runs;
-  state.counters["init_ms"] = sums[2] / runs;
-  state.counters["first_frame_ms"] = sums[3] / runs;
+  state.counters["init_ms"] = sums[1] / runs;
+  state.counters["first_frame_ms"] = sums[2] / runs;
+  state.counters["scene_MB"] = static_cast<double>(sceneBytes.size()) / 1e6;
   for (auto it = pageSteps.cbegin(); it != pageSteps.cend(); ++it) {
     state.counters["page_" + QString(it.key()).replace(QLatin1Char(' '), QLatin1Char('_')).toStdString() + "_ms"] =
       it.value() / runs;
@@ -251,7 +275,7 @@ void BM_WholePreview(benchmark::State& state) {
   const auto runs = static_cast<double>(state.iterations());
   state.counters["page_load_s"] = load / runs;
   state.counters["translation_s"] = translation / runs;
-  state.counters["json_handover_answer_s"] = handOver / runs;
+  state.counters["handover_answer_s"] = handOver / runs;
 }
 BENCHMARK(BM_WholePreview)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -1,6 +1,7 @@
 #include "PreviewWebView.hpp"
 #include "CurrentDocument.hpp"
 
+#include "PackedScene.hpp"
 #include "SceneSchemeHandler.hpp"
 
 #include <shared_gui_components/ProgressBarWithError.hpp>
@@ -32,31 +33,68 @@ namespace {
 
   constexpr const char* kChannel = "vantora::PreviewWebView";
 
+  // Ids are hex digits; anything else never reaches a script.
+  QString checkedId(const QString& sceneId) {
+    static const QRegularExpression hexDigits(QStringLiteral("^[0-9a-f]{1,64}$"));
+    return hexDigits.match(sceneId).hasMatch() ? sceneId : QString();
+  }
+
 }  // namespace
 
 const char* const PreviewWebView::pageUrl = "qrc:///library/geometry_preview.html";
 
+QString PreviewWebView::readScript(const QString& sceneId) {
+  const QString id = checkedId(sceneId);
+  // The page reads without waiting, so the bytes arrive whole and fast; a
+  // synchronous read could only take them as text, and the web engine's fetch
+  // does not reach the scheme. A packed scene is kept as its bytes, any other
+  // as the JSON it holds, one that cannot be read as null; then the page
+  // gives notice.
+  return QStringLiteral(
+           "(function () {\n"
+           "  const scenes = window.vantoraScenes || (window.vantoraScenes = {});\n"
+           "  const notice = function (scene) {\n"
+           "    scenes['%4'] = scene;\n"
+           "    const request = new XMLHttpRequest();\n"
+           "    request.open('GET', '%2');\n"
+           "    request.send();\n"
+           "  };\n"
+           "  const failed = function (why) {\n"
+           "    console.error('The scene could not be read: ' + why);\n"
+           "    notice(null);\n"
+           "  };\n"
+           "  const request = new XMLHttpRequest();\n"
+           "  request.open('GET', '%1');\n"
+           "  request.responseType = 'arraybuffer';\n"
+           "  request.onload = function () {\n"
+           "    if (request.status !== 200 || !request.response) return failed('status ' + request.status);\n"
+           "    try {\n"
+           "      const bytes = new Uint8Array(request.response);\n"
+           "      const magic = String.fromCharCode.apply(null, bytes.subarray(0, 4));\n"
+           "      notice(bytes.length >= 8 && magic === '%3' ? bytes : JSON.parse(new TextDecoder().decode(bytes)));\n"
+           "    } catch (e) {\n"
+           "      failed(e && e.message);\n"
+           "    }\n"
+           "  };\n"
+           "  request.onerror = function () {\n"
+           "    failed('no answer');\n"
+           "  };\n"
+           "  request.send();\n"
+           "  return true;\n"
+           "})();")
+    .arg(SceneSchemeHandler::urlOf(id).toString(), SceneSchemeHandler::noticeUrlOf(id).toString(),
+         QString::fromLatin1(packedscene::kMagic), id);
+}
+
 QString PreviewWebView::handOverScript(const QString& sceneId) {
-  // Ids are hex digits; anything else never reaches the script.
-  static const QRegularExpression hexDigits(QStringLiteral("^[0-9a-f]{1,64}$"));
-  const QString url =
-    SceneSchemeHandler::urlOf(hexDigits.match(sceneId).hasMatch() ? sceneId : QString()).toString();
-  // A synchronous read keeps the whole hand-over one script, answered once
-  // the scene is drawn; a scene that cannot be read reaches init as null.
   return QStringLiteral(
            "init((function () {\n"
-           "  try {\n"
-           "    const request = new XMLHttpRequest();\n"
-           "    request.open('GET', '%1', false);\n"
-           "    request.send();\n"
-           "    if (request.status === 200) return JSON.parse(request.responseText);\n"
-           "    console.error('The scene could not be read: ' + request.status);\n"
-           "  } catch (e) {\n"
-           "    console.error('The scene could not be read: ' + (e && e.message));\n"
-           "  }\n"
-           "  return null;\n"
+           "  const scenes = window.vantoraScenes || {};\n"
+           "  const scene = scenes['%1'];\n"
+           "  delete scenes['%1'];\n"
+           "  return scene === undefined ? null : scene;\n"
            "})());\n animate();\n initDatGui();")
-    .arg(url);
+    .arg(checkedId(sceneId));
 }
 
 PreviewWebView::PreviewWebView(bool isIP, const model::Model& model, QWidget* parent)
@@ -83,6 +121,7 @@ PreviewWebView::PreviewWebView(bool isIP, const model::Model& model, QWidget* pa
   auto* page = new VTWebEnginePage(m_webView);
   m_webView->setPage(page);
   m_sceneHandler = SceneSchemeHandler::of(page->profile());
+  connect(m_sceneHandler, &SceneSchemeHandler::sceneTaken, this, &PreviewWebView::onSceneTaken);
   mainLayout->addWidget(m_webView, 1);
 
   m_callbackTimer.setSingleShot(true);
@@ -140,7 +179,7 @@ void PreviewWebView::onLoadFinished(bool ok) {
   }
   m_progressBar->setError(false);
   m_progressBar->setValue(10);
-  if (m_sceneJson.isEmpty()) {
+  if (m_packedScene.isEmpty()) {
     if (!translate()) {
       return;
     }
@@ -171,8 +210,7 @@ bool PreviewWebView::translate() {
     return false;
   }
   m_translating = false;
-  const std::string json = scene.toJSON(false);
-  m_sceneJson = QByteArray(json.data(), static_cast<qsizetype>(json.size()));
+  m_packedScene = packScene(scene);
   return true;
 }
 
@@ -182,9 +220,20 @@ void PreviewWebView::handOver() {
   m_pendingHandOver = handOver;
   m_callbackTimer.start();
   withdrawScene();
-  m_sceneId = m_sceneHandler->offer(m_sceneJson);
+  m_sceneId = m_sceneHandler->offer(m_packedScene, QByteArrayLiteral("application/octet-stream"));
+  m_webView->page()->runJavaScript(readScript(m_sceneId));
+}
+
+void PreviewWebView::onSceneTaken(const QString& sceneId) {
+  // Notices of other views' scenes and of hand-overs given up come here too.
+  if (m_closing || m_pendingHandOver == 0 || m_handedOn == m_pendingHandOver || sceneId.isEmpty()
+      || sceneId != m_sceneId) {
+    return;
+  }
+  const unsigned handOver = m_pendingHandOver;
+  m_handedOn = handOver;
   const QPointer<PreviewWebView> self(this);
-  m_webView->page()->runJavaScript(handOverScript(m_sceneId), [self, handOver](const QVariant& result) {
+  m_webView->page()->runJavaScript(handOverScript(sceneId), [self, handOver](const QVariant& result) {
     if (self) {
       self->answered(handOver, result);
     }

@@ -44,17 +44,22 @@ class PreviewWebView : public QWidget
   // given back to the modeller.
   static constexpr std::chrono::milliseconds defaultCallbackTimeout{120000};
 
-  // The script that hands the scene offered under `sceneId` (see
-  // SceneSchemeHandler) to the page: the page reads it and parses it as
-  // JSON, so that no name or text in the model can run as script, and a
-  // large scene costs no script compilation.
+  // The hand-over of the scene offered under `sceneId` (see
+  // SceneSchemeHandler) takes two scripts. The first has the page read the
+  // scene as data, so that no name or text in the model can run as script,
+  // and give notice when it holds it (SceneSchemeHandler::sceneTaken). The
+  // second gives it to init, then calls animate and initDatGui; its answer
+  // ends the hand-over. A packed scene (see packScene) reaches init as its
+  // bytes, any other as the JSON it holds, one that could not be read as null.
+  static QString readScript(const QString& sceneId);
   static QString handOverScript(const QString& sceneId);
 
   void setCallbackTimeout(std::chrono::milliseconds timeout);
 
   bool isIP() const { return m_isIP; }
-  // Empty until the first translation.
-  QString sceneJson() const { return QString::fromUtf8(m_sceneJson); }
+  // The translated scene as the page takes it (see packScene); empty until
+  // the first translation.
+  const QByteArray& packedScene() const { return m_packedScene; }
   // The id the scene is offered under until the page reads it; empty when
   // none is.
   const QString& offeredSceneId() const { return m_sceneId; }
@@ -77,6 +82,7 @@ class PreviewWebView : public QWidget
 
  private slots:
   void onCallbackTimeout();
+  void onSceneTaken(const QString& sceneId);
 
  private:
   // False when the view went away while the translation pumped events.
@@ -96,8 +102,8 @@ class PreviewWebView : public QWidget
   ProgressBarWithError* m_progressBar = nullptr;
   QPushButton* m_refreshButton = nullptr;
   QWebEngineView* m_webView = nullptr;
-  // UTF-8, shared with the scheme handler while offered.
-  QByteArray m_sceneJson;
+  // Shared with the scheme handler while offered.
+  QByteArray m_packedScene;
   QString m_sceneId;
   QPointer<SceneSchemeHandler> m_sceneHandler;
   int m_translationCount = 0;
@@ -109,6 +115,8 @@ class PreviewWebView : public QWidget
   // older one is late and changes nothing.
   unsigned m_pendingHandOver = 0;
   unsigned m_lastHandOver = 0;
+  // The last hand-over whose scene the page holds and was given to init.
+  unsigned m_handedOn = 0;
   bool m_closing = false;
   QTimer m_callbackTimer;
 };

@@ -9,8 +9,15 @@
 #include <QWebEngineUrlScheme>
 
 #include <array>
+#include <string>
 
 namespace vantora {
+
+namespace {
+
+  constexpr const char* kTakenSuffix = "/taken";
+
+}  // namespace
 
 bool registerSceneScheme() {
   const QByteArray name(kSceneScheme);
@@ -37,7 +44,7 @@ SceneSchemeHandler* SceneSchemeHandler::of(QWebEngineProfile* profile) {
   return handler;
 }
 
-QString SceneSchemeHandler::offer(const QByteArray& json) {
+QString SceneSchemeHandler::offer(const QByteArray& data, const QByteArray& mimeType) {
   std::array<quint32, 4> words{};
   QString id;
   do {
@@ -45,7 +52,7 @@ QString SceneSchemeHandler::offer(const QByteArray& json) {
     id = QString::fromLatin1(
       QByteArray(reinterpret_cast<const char*>(words.data()), static_cast<qsizetype>(sizeof(words))).toHex());
   } while (m_scenes.contains(id));
-  m_scenes.insert(id, json);
+  m_scenes.insert(id, Offer{data, mimeType});
   return id;
 }
 
@@ -61,9 +68,23 @@ QUrl SceneSchemeHandler::urlOf(const QString& id) {
   return url;
 }
 
+QUrl SceneSchemeHandler::noticeUrlOf(const QString& id) {
+  QUrl url = urlOf(id);
+  url.setPath(url.path() + QLatin1String(kTakenSuffix));
+  return url;
+}
+
 void SceneSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   const QUrl url = job->requestUrl();
-  const QString id = url.host() == QLatin1String(kSceneHost) ? url.path().mid(1) : QString();
+  QString id = url.host() == QLatin1String(kSceneHost) ? url.path().mid(1) : QString();
+  if (id.endsWith(QLatin1String(kTakenSuffix)) && job->requestMethod() == "GET") {
+    id.chop(static_cast<qsizetype>(std::char_traits<char>::length(kTakenSuffix)));
+    auto* nothing = new QBuffer(job);
+    nothing->open(QIODevice::ReadOnly);
+    job->reply(QByteArrayLiteral("text/plain"), nothing);
+    emit sceneTaken(id);
+    return;
+  }
   const auto found = m_scenes.constFind(id);
   if (job->requestMethod() != "GET" || found == m_scenes.constEnd()) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
@@ -71,10 +92,11 @@ void SceneSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   }
   // The job owns the buffer, which shares the bytes until it is read.
   auto* buffer = new QBuffer(job);
-  buffer->setData(found.value());
+  buffer->setData(found.value().data);
+  const QByteArray mimeType = found.value().mimeType;
   m_scenes.erase(found);
   buffer->open(QIODevice::ReadOnly);
-  job->reply(QByteArrayLiteral("application/json"), buffer);
+  job->reply(mimeType, buffer);
 }
 
 }  // namespace vantora

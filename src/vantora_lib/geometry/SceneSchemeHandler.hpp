@@ -5,6 +5,8 @@
 // id nobody can guess and is read once: the first request for it takes the
 // bytes, and a request for an id never offered, already read or withdrawn
 // fails. A large scene thus reaches the page as data rather than as script.
+// A page reads its scene without waiting and then says it has it, by asking
+// for the scene's notice URL, which answers with nothing.
 
 #include <QByteArray>
 #include <QHash>
@@ -25,19 +27,30 @@ class SceneSchemeHandler : public QWebEngineUrlSchemeHandler
   // Pages loaded before it was installed cannot reach it.
   static SceneSchemeHandler* of(QWebEngineProfile* profile);
 
-  // The id under which `json` is served once.
-  QString offer(const QByteArray& json);
+  // The id under which `data` is served once, as `mimeType`.
+  QString offer(const QByteArray& data, const QByteArray& mimeType = QByteArrayLiteral("application/json"));
   void withdraw(const QString& id);
   bool isOffered(const QString& id) const { return m_scenes.contains(id); }
 
   static QUrl urlOf(const QString& id);
+  static QUrl noticeUrlOf(const QString& id);
 
   void requestStarted(QWebEngineUrlRequestJob* job) override;
+
+ signals:
+  // A page asked for the notice URL of `id`: it holds that scene now, or
+  // failed to read it.
+  void sceneTaken(const QString& id);
 
  private:
   explicit SceneSchemeHandler(QObject* parent);
 
-  QHash<QString, QByteArray> m_scenes;
+  struct Offer
+  {
+    QByteArray data;
+    QByteArray mimeType;
+  };
+  QHash<QString, Offer> m_scenes;
 };
 
 }  // namespace vantora

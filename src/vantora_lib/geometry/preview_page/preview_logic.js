@@ -201,25 +201,37 @@
       vertexCount += counts[i];
     }
     const positions = new Float32Array(vertexCount * 3);
-    const normals = new Float32Array(vertexCount * 3);
-    // At most three outline segments of two points per triangle.
-    let edges = new Float32Array(vertexCount * 6);
     const triangleStart = new Int32Array(n + 1);
-    const edgeStart = new Int32Array(n + 1);
-    const triangleSurface = new Int32Array(vertexCount / 3);
     let vertexAt = 0;
-    let edgeAt = 0;
     for (let i = 0; i < n; ++i) {
       const s = surfaces[i];
       triangleStart[i] = vertexAt / 3;
-      edgeStart[i] = edgeAt / 6;
       placeTriangles(s.array, s.index, isIdentity(s.matrix) ? null : s.matrix, counts[i], positions, vertexAt);
-      flatNormals(positions, normals, vertexAt, counts[i]);
-      edgeAt = writeOutline(positions, vertexAt, counts[i], edges, edgeAt);
-      triangleSurface.fill(i, vertexAt / 3, (vertexAt + counts[i]) / 3);
       vertexAt += counts[i];
     }
     triangleStart[n] = vertexAt / 3;
+    return completeBuffers(positions, triangleStart);
+  }
+
+  // The buffers of surfaceBuffers for triangles already in one array,
+  // surface i's from triangle triangleStart[i].
+  function completeBuffers(positions, triangleStart) {
+    const n = triangleStart.length - 1;
+    const vertexCount = triangleStart[n] * 3;
+    const normals = new Float32Array(vertexCount * 3);
+    // At most three outline segments of two points per triangle.
+    let edges = new Float32Array(vertexCount * 6);
+    const edgeStart = new Int32Array(n + 1);
+    const triangleSurface = new Int32Array(vertexCount / 3);
+    let edgeAt = 0;
+    for (let i = 0; i < n; ++i) {
+      const at = triangleStart[i] * 3;
+      const count = triangleStart[i + 1] * 3 - at;
+      edgeStart[i] = edgeAt / 6;
+      flatNormals(positions, normals, at, count);
+      edgeAt = writeOutline(positions, at, count, edges, edgeAt);
+      triangleSurface.fill(i, at / 3, (at + count) / 3);
+    }
     edgeStart[n] = edgeAt / 6;
     edges = edges.slice(0, edgeAt);
     return { count: n, positions: positions, normals: normals, edges: edges, triangleStart: triangleStart,
@@ -430,6 +442,106 @@
       colors[c + 1] = color.g;
       colors[c + 2] = color.b;
     }
+  }
+
+  // ---- Packed scene ------------------------------------------------------
+
+  // The application hands a large scene packed: a header of JSON and typed
+  // arrays in one buffer (the application's packScene describes the layout).
+  const PACKED_MAGIC = 'VTPS';
+  const NO_NAMES = Object.freeze([]);
+
+  function isPackedScene(bytes) {
+    return bytes instanceof Uint8Array && bytes.length >= 8 &&
+      String.fromCharCode(bytes[0], bytes[1], bytes[2], bytes[3]) === PACKED_MAGIC;
+  }
+
+  // The user data of the packed scene's surfaces, read from its columns when
+  // asked for: no object per surface is parsed.
+  function packedUserDataType(header, column) {
+    function SurfaceData(surface) {
+      this.surface = surface;
+    }
+    const strings = header.strings;
+    for (const field of header.fields) {
+      const values = column(field);
+      Object.defineProperty(SurfaceData.prototype, field, {
+        get: function () {
+          return strings[values[this.surface]];
+        },
+      });
+    }
+    const loopStart = column('airLoopStart');
+    const loops = column('airLoops');
+    Object.defineProperty(SurfaceData.prototype, 'airLoopHVACNames', {
+      get: function () {
+        const from = loopStart[this.surface];
+        const to = loopStart[this.surface + 1];
+        if (from === to) return NO_NAMES;
+        const names = [];
+        for (let k = from; k < to; ++k) names.push(strings[loops[k]]);
+        return names;
+      },
+    });
+    const variables = new Map();
+    for (const entry of Array.isArray(header.surfaceVariables) ? header.surfaceVariables : []) {
+      variables.set(entry[0], entry[1]);
+    }
+    Object.defineProperty(SurfaceData.prototype, 'variables', {
+      get: function () {
+        return variables.get(this.surface) || NO_NAMES;
+      },
+    });
+    return SurfaceData;
+  }
+
+  // The buffers of surfaceBuffers from the packed arrays: the normals are
+  // worked out, the outline points taken from the corners they name.
+  function packedBuffers(column) {
+    const triangleStart = column('triangleStart');
+    const positions = column('positions', Float32Array);
+    const corners = column('edgeCorners');
+    const n = triangleStart.length - 1;
+    const vertexCount = n >= 0 ? triangleStart[n] * 3 : 0;
+    const normals = new Float32Array(vertexCount * 3);
+    flatNormals(positions, normals, 0, vertexCount);
+    const edges = new Float32Array(corners.length * 3);
+    for (let k = 0; k < corners.length; ++k) {
+      const from = corners[k] * 3;
+      edges[k * 3] = positions[from];
+      edges[k * 3 + 1] = positions[from + 1];
+      edges[k * 3 + 2] = positions[from + 2];
+    }
+    const triangleSurface = new Int32Array(vertexCount / 3);
+    for (let i = 0; i < n; ++i) triangleSurface.fill(i, triangleStart[i], triangleStart[i + 1]);
+    return { count: n, positions: positions, normals: normals, edges: edges, triangleStart: triangleStart,
+      edgeStart: column('edgeStart'), triangleSurface: triangleSurface };
+  }
+
+  // The scene document without surfaces (metadata, materials), the buffers
+  // of all surfaces as surfaceBuffers makes them, and per surface its user
+  // data and the surface it lies on (-1 for none).
+  function readPackedScene(bytes) {
+    if (!isPackedScene(bytes)) throw new Error('not a packed scene');
+    // Typed arrays need their offsets aligned, which a fresh buffer gives.
+    if (bytes.byteOffset % 4 !== 0) bytes = bytes.slice();
+    const headerLength = new Uint32Array(bytes.slice(4, 8).buffer)[0];
+    const header = JSON.parse(new TextDecoder().decode(bytes.subarray(8, 8 + headerLength)));
+    const column = function (name, Type) {
+      const placed = header.arrays[name];
+      if (!Array.isArray(placed)) throw new Error('the packed scene lacks ' + name);
+      return new (Type || Int32Array)(bytes.buffer, bytes.byteOffset + placed[0], placed[1]);
+    };
+    const count = header.surfaceCount;
+    const UserData = packedUserDataType(header, column);
+    const userData = new Array(count);
+    for (let i = 0; i < count; ++i) userData[i] = new UserData(i);
+    return {
+      scene: header.scene,
+      buffers: packedBuffers(column),
+      userData: userData,
+      coincident: column('coincident'),
+    };
   }
 
   // Entries of a list of documents by name, each made when first asked for
@@ -813,6 +925,8 @@
     round2: round2,
     multiplyMatrices: multiplyMatrices,
     surfaceBuffers: surfaceBuffers,
+    isPackedScene: isPackedScene,
+    readPackedScene: readPackedScene,
     surfaceVertices: surfaceVertices,
     surfaceOfVertex: surfaceOfVertex,
     triangleIndex: triangleIndex,

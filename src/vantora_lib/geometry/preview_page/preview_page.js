@@ -113,10 +113,30 @@
     });
   }
 
+  // A surface's record: its user data and its look (front and back
+  // material, visibility, edges) as the update step and the selection set it.
+  function newRecord(id, name, userData) {
+    return {
+      id: id,
+      name: name,
+      userData: userData,
+      vertices: null,
+      coincident: null,
+      visible: true,
+      material: null,
+      backVisible: false,
+      backMaterial: null,
+      edgeVisible: true,
+      doubleSided: null,
+      hasBack: false,
+      color: null,
+      data: null,
+      savedLooks: null,
+    };
+  }
+
   // One record per surface, read straight from the scene document, and the
-  // shared buffers of all their triangles and outlines. A record holds the
-  // surface's look (front and back material, visibility, edges) as the
-  // update step and the selection set it.
+  // shared buffers of all their triangles and outlines.
   function buildRecords(json) {
     const geometries = new Map();
     for (const g of Array.isArray(json.geometries) ? json.geometries : []) {
@@ -140,23 +160,7 @@
       const index = data.index && Array.isArray(data.index.array) ? data.index.array : null;
       surfaces.push({ array: position.array, index: index, matrix: L.multiplyMatrices(groupMatrix, object.matrix) });
       const userData = object.userData || {};
-      const record = {
-        id: records.length,
-        name: typeof object.name === 'string' ? object.name : '',
-        userData: userData,
-        vertices: null,
-        coincident: null,
-        visible: true,
-        material: null,
-        backVisible: false,
-        backMaterial: null,
-        edgeVisible: true,
-        doubleSided: null,
-        hasBack: false,
-        color: null,
-        data: null,
-        savedLooks: null,
-      };
+      const record = newRecord(records.length, typeof object.name === 'string' ? object.name : '', userData);
       records.push(record);
       if (typeof userData.handle === 'string') byHandle.set(userData.handle, record);
     }
@@ -166,6 +170,19 @@
       }
     }
     page.buffers = L.surfaceBuffers(surfaces);
+    return records;
+  }
+
+  // The same records and buffers from a packed scene.
+  function packedRecords(packed) {
+    const records = packed.userData.map(function (userData, id) {
+      return newRecord(id, userData.name, userData);
+    });
+    records.forEach(function (r, id) {
+      const other = packed.coincident[id];
+      r.coincident = other >= 0 ? records[other] : null;
+    });
+    page.buffers = packed.buffers;
     return records;
   }
 
@@ -316,7 +333,8 @@
     page = null;
   }
 
-  function buildPage(json) {
+  // `packed`, when given, holds the surfaces that `json` then lacks.
+  function buildPage(json, packed) {
     const metadata = json.metadata || {};
     const box = metadata.boundingBox || {};
     const radius = typeof box.lookAtR === 'number' && box.lookAtR > 0 ? box.lookAtR : 50;
@@ -367,7 +385,7 @@
 
     page.scene = new THREE.Scene();
     page.materials = sceneMaterials(json);
-    page.records = buildRecords(json);
+    page.records = packed ? packedRecords(packed) : buildRecords(json);
     // The records hold the surfaces now; only the results are read again.
     page.json = { variables: json.variables, times: json.times };
     mark('surfaces');
@@ -391,16 +409,20 @@
     return page;
   }
 
-  // The scene comes as JSON text, as pieces of JSON text (a large scene need
-  // not be one script literal) or as an object.
+  // The scene comes packed (its bytes), as JSON text, as pieces of JSON text
+  // (a large scene need not be one script literal) or as an object.
   window.init = function (scene) {
     try {
       tearDown();
       document.getElementById('message').style.display = 'none';
+      const unpackStarted = performance.now();
+      const packed = L.isPackedScene(scene) ? L.readPackedScene(scene) : null;
+      const unpacked = performance.now();
       const text = Array.isArray(scene) ? scene.join('') : scene;
-      const json = typeof text === 'string' ? JSON.parse(text) : text;
+      const json = packed ? packed.scene : typeof text === 'string' ? JSON.parse(text) : text;
       if (!json || typeof json !== 'object') throw new Error('no scene');
-      buildPage(json);
+      buildPage(json, packed);
+      if (page && packed) page.timings.unshift('unpack ' + Math.round(unpacked - unpackStarted) + ' ms');
     } catch (e) {
       page = null;
       console.error('The scene could not be drawn: ' + (e && e.message));

@@ -6,12 +6,19 @@
 
 #include "sdk/geometry/GeometryFixture.hpp"
 
+#include "PreviewHandOver.hpp"
+
 #include <shared_gui_components/VTWebEnginePage.hpp>
+#include <vantora_lib/geometry/JavaScriptText.hpp>
+#include <vantora_lib/geometry/PackedScene.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
 #include <vantora_lib/geometry/SceneSchemeHandler.hpp>
 
 #include <roriruveru/model/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/utilities/geometry/ThreeJS.hpp>
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,12 +63,20 @@ QVariant evaluate(QWebEnginePage& page, const QString& script) {
 
 // Hands `sceneJson` to the page the way the preview does; the page's answer.
 QVariant handOver(QWebEnginePage& page, const QString& sceneJson) {
-  const QString id = SceneSchemeHandler::of(page.profile())->offer(sceneJson.toUtf8());
-  return evaluate(page, PreviewWebView::handOverScript(id));
+  return test::handOverToPage(page, sceneJson.toUtf8(), QByteArrayLiteral("application/json"), kWaitMs);
+}
+
+// Hands a packed scene to the page the way the preview does; the page's answer.
+QVariant handOver(QWebEnginePage& page, const QByteArray& packed) {
+  return test::handOverToPage(page, packed, QByteArrayLiteral("application/octet-stream"), kWaitMs);
 }
 
 QJsonObject evaluateObject(QWebEnginePage& page, const QString& expression) {
   return QJsonDocument::fromJson(evaluate(page, "JSON.stringify(" + expression + ")").toString().toUtf8()).object();
+}
+
+QByteArray packedSceneOf(const model::Model& model) {
+  return packScene(model::ThreeJSForwardTranslator().modelToThreeJS(model, true));
 }
 
 QString sceneOf(const model::Model& model) {
@@ -204,6 +219,103 @@ TEST_F(GeometryPreviewPageTest, thePageBuildsEveryKindOfSceneOrSaysWhyItCannot) 
     EXPECT_EQ(m_page->errors, QStringList());
     m_page->errors.clear();
   }
+}
+
+TEST_F(GeometryPreviewPageTest, aPackedSceneIsDrawnLikeItsJson) {
+  struct Case
+  {
+    const char* name;
+    model::Model model;
+  };
+  const test::SmallBuilding building;
+  const std::vector<Case> cases = {{"small_building", building.model}, {"no_surfaces", model::Model()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NO_FATAL_FAILURE(loadPage());
+    const bool drawn = webGL();
+    EXPECT_EQ(handOver(*m_page, packedSceneOf(c.model)).toBool(), drawn);
+    const QJsonObject state = evaluateObject(
+      *m_page, QStringLiteral("{ canvases: document.querySelectorAll('body > canvas').length,"
+                              "  panel: document.querySelectorAll('.dg.main').length,"
+                              "  renderModes: document.querySelector('.dg select') ?"
+                              "    document.querySelector('.dg select').options.length : 0 }"));
+    EXPECT_EQ(state["canvases"].toInt(), drawn ? 1 : 0);
+    EXPECT_EQ(state["panel"].toInt(), drawn ? 1 : 0);
+    EXPECT_EQ(state["renderModes"].toInt(), drawn ? 7 : 0);
+    EXPECT_EQ(m_page->errors, QStringList());
+    m_page->errors.clear();
+    if (drawn) {
+      // The drawing as the page renders it, read in the same task as the frame.
+      const QString picture =
+        evaluate(*m_page, QStringLiteral("animate(); document.querySelector('body > canvas').toDataURL('image/png')"))
+          .toString();
+      const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
+      QDir().mkpath(folder);
+      QFile file(folder + "/geometry_preview_packed_" + c.name + ".png");
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray::fromBase64(picture.section(QLatin1Char(','), 1).toLatin1()));
+    }
+  }
+}
+
+// The page's buffers and surface data from a packed scene equal those it
+// makes of the same scene's JSON: triangles, normals, outlines, every text,
+// air loops, result entries and the adjacent surface.
+TEST_F(GeometryPreviewPageTest, thePackedSceneUnpacksToWhatTheJsonGives) {
+  ASSERT_NO_FATAL_FAILURE(loadPage());
+  // The small building's scene with result entries and air loops on all surfaces but the first.
+  const test::SmallBuilding building;
+  const ThreeScene translated = model::ThreeJSForwardTranslator().modelToThreeJS(building.model, true);
+  std::vector<ThreeSceneObject> objects = translated.objects();
+  for (std::size_t i = 1; i < objects.size(); ++i) {
+    objects[i].userData.variables = {{"Surface Inside Face Temperature", static_cast<int>(i) - 1, objects[i].name}};
+    objects[i].userData.airLoopHVACNames = {"Loop A", i % 2 == 0 ? "Loop B" : "Loop C"};
+  }
+  const ThreeScene scene(translated.metadata(), translated.geometries(), translated.materials(), objects);
+  const QString json = QString::fromStdString(scene.toJSON(false));
+  const QByteArray packed = packScene(scene);
+  const QJsonObject result = evaluateObject(
+    *m_page,
+    QStringLiteral(
+      "(() => {"
+      "  const L = window.PreviewLogic;"
+      "  const json = JSON.parse(%1);"
+      "  const unpacked = L.readPackedScene(Uint8Array.from(atob('%2'), c => c.charCodeAt(0)));"
+      "  const meshes = json.object.children[0].children;"
+      "  const geometries = new Map(json.geometries.map(g => [g.uuid, g]));"
+      "  const buffers = L.surfaceBuffers(meshes.map(m => ({"
+      "    array: geometries.get(m.geometry).data.attributes.position.array, index: null, matrix: null })));"
+      "  const same = (a, b) => a.length === b.length && a.every((v, i) => v === b[i]);"
+      "  const differences = [];"
+      "  for (const k of ['positions', 'normals', 'edges', 'triangleStart', 'edgeStart', 'triangleSurface'])"
+      "    if (!same(buffers[k], unpacked.buffers[k])) differences.push(k);"
+      "  const handles = new Map(meshes.map((m, i) => [m.userData.handle, i]));"
+      "  const fields = %3.concat(['airLoopHVACNames', 'variables']);"
+      "  const text = v => JSON.stringify(v, (k, x) => x && typeof x === 'object' && !Array.isArray(x) ?"
+      "    Object.fromEntries(Object.entries(x).sort()) : x);"
+      "  meshes.forEach((m, i) => {"
+      "    for (const f of fields)"
+      "      if (text(m.userData[f]) !== text(unpacked.userData[i][f]))"
+      "        differences.push(i + ' ' + f);"
+      "    const other = m.userData.coincidentWithOutsideObject &&"
+      "      handles.has(m.userData.outsideBoundaryConditionObjectHandle) ?"
+      "      handles.get(m.userData.outsideBoundaryConditionObjectHandle) : -1;"
+      "    if (other !== unpacked.coincident[i]) differences.push(i + ' coincident');"
+      "  });"
+      "  return { surfaces: meshes.length, unpacked: unpacked.userData.length, triangles: buffers.triangleSurface.length,"
+      "    withResults: unpacked.userData.filter(u => u.variables.length > 0).length,"
+      "    materials: unpacked.scene.materials.length, jsonMaterials: json.materials.length, differences };"
+      "})()")
+      .arg(javaScriptStringLiteral(json), QString::fromLatin1(packed.toBase64()),
+           QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(packedscene::fieldNames()))
+                               .toJson(QJsonDocument::Compact))));
+  EXPECT_EQ(result["surfaces"].toInt(), 13);
+  EXPECT_EQ(result["unpacked"].toInt(), 13);
+  EXPECT_GT(result["triangles"].toInt(), 13);
+  EXPECT_EQ(result["withResults"].toInt(), 12);
+  EXPECT_EQ(result["materials"].toInt(), result["jsonMaterials"].toInt());
+  EXPECT_TRUE(result["differences"].toArray().isEmpty()) << QJsonDocument(result).toJson().toStdString();
+  EXPECT_EQ(m_page->errors, QStringList());
 }
 
 TEST_F(GeometryPreviewPageTest, theDataModeColoursByTheResultsWithoutAnError) {

@@ -92,7 +92,7 @@ TEST_F(GeometryTabTest, everyVisitOfTheThreeDViewBuildsAFreshPreview) {
   EXPECT_EQ(second->translationCount(), 0) << "a fresh view, which translates once its page is there";
   ASSERT_TRUE(answered(*second));
   EXPECT_EQ(second->translationCount(), 1);
-  EXPECT_FALSE(second->sceneJson().isEmpty());
+  EXPECT_FALSE(second->packedScene().isEmpty());
 }
 
 TEST_F(GeometryTabTest, anUnknownSubTabIsAssertedAndLeavesNoPage) {

@@ -9,6 +9,9 @@
 
 #include "sdk/geometry/GeometryFixture.hpp"
 
+#include "PackedSceneReader.hpp"
+#include "PreviewHandOver.hpp"
+
 #include <shared_gui_components/ProgressBarWithError.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
@@ -28,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +71,15 @@ const QString kSlowInit = QStringLiteral("const until = Date.now() + 3000; while
 QJsonObject sceneOnPage(QWebEnginePage& page) {
   return QJsonDocument::fromJson(evaluate(page, QStringLiteral("JSON.stringify(window.scene)")).toString().toUtf8())
     .object();
+}
+
+// The bytes the page's init was given, when it was given bytes.
+QByteArray bytesOnPage(QWebEnginePage& page) {
+  return QByteArray::fromHex(
+    evaluate(page, QStringLiteral("window.scene instanceof Uint8Array ?"
+                                  "  Array.from(window.scene, b => b.toString(16).padStart(2, '0')).join('') : ''"))
+      .toString()
+      .toLatin1());
 }
 
 QJsonObject parsed(const QString& json) {
@@ -135,7 +148,8 @@ TEST(PreviewHandOverScript, theSceneReachesThePageAsDataWhateverItsNamesHold) {
     QStringLiteral("${window.injected = 1}"),
   };
   QWebEnginePage page;
-  SceneSchemeHandler* scenes = SceneSchemeHandler::of(page.profile());
+  // Pages loaded before the scheme's handler was there cannot reach it.
+  SceneSchemeHandler::of(page.profile());
   QSignalSpy loaded(&page, &QWebEnginePage::loadFinished);
   page.setHtml(recordingPage());
   ASSERT_TRUE(loaded.wait(kWaitMs));
@@ -146,10 +160,7 @@ TEST(PreviewHandOverScript, theSceneReachesThePageAsDataWhateverItsNamesHold) {
                             {"object", QJsonObject{{"children", QJsonArray{object}}}}};
     const QString json = QString::fromUtf8(QJsonDocument(scene).toJson(QJsonDocument::Compact));
     evaluate(page, QStringLiteral("window.calls = []; window.scene = undefined;"));
-    const QString id = scenes->offer(json.toUtf8());
-    const QString script = PreviewWebView::handOverScript(id);
-    EXPECT_FALSE(script.contains(QStringLiteral("Plain")));
-    evaluate(page, script);
+    test::handOverToPage(page, json.toUtf8(), QByteArrayLiteral("application/json"), kWaitMs);
     EXPECT_EQ(sceneOnPage(page), scene);
     EXPECT_EQ(evaluate(page, QStringLiteral("window.calls.join(',')")).toString(),
               QStringLiteral("init,animate,initDatGui"));
@@ -207,9 +218,16 @@ TEST(SceneSchemeHandler, servesAnOfferedSceneOnceAndRefusesEveryOtherRequest) {
   EXPECT_FALSE(scenes->isOffered(first));
   EXPECT_FALSE(scenes->isOffered(second));
 
-  // Only ids of hex digits reach the hand-over script.
-  EXPECT_FALSE(PreviewWebView::handOverScript(QStringLiteral("x'); window.injected = 1; ('")).contains(
-    QStringLiteral("injected")));
+  // A page's notice that it holds a scene is answered with nothing and told.
+  QSignalSpy taken(scenes, &SceneSchemeHandler::sceneTaken);
+  EXPECT_EQ(read(SceneSchemeHandler::noticeUrlOf(first).toString()), QStringLiteral("200 "));
+  ASSERT_EQ(taken.size(), 1);
+  EXPECT_EQ(taken.first().first().toString(), first);
+
+  // Only ids of hex digits reach the hand-over's scripts.
+  const QString foreign = QStringLiteral("x'); window.injected = 1; ('");
+  EXPECT_FALSE(PreviewWebView::readScript(foreign).contains(QStringLiteral("injected")));
+  EXPECT_FALSE(PreviewWebView::handOverScript(foreign).contains(QStringLiteral("injected")));
 }
 
 TEST_F(PreviewWebViewTest, translatesOnceAndDisablesTheDocumentUntilThePageAnswers) {
@@ -242,11 +260,12 @@ TEST_F(PreviewWebViewTest, translatesOnceAndDisablesTheDocumentUntilThePageAnswe
   EXPECT_EQ(moment.barValues.back(), 100);
   EXPECT_GT(moment.barValues.size(), 3U) << "the translation's steps show";
 
-  // The page got the SDK's scene as it is (its ids are new on every translation).
+  // The page got the SDK's scene, packed (its ids are new on every translation).
   const std::string expected = model::ThreeJSForwardTranslator().modelToThreeJS(building.model, true).toJSON(false);
-  EXPECT_EQ(surfaceNames(view->sceneJson()), surfaceNames(QString::fromStdString(expected)));
-  EXPECT_EQ(surfaceNames(view->sceneJson()).size(), 13U);
-  EXPECT_EQ(sceneOnPage(*view->webView()->page()), parsed(view->sceneJson()));
+  EXPECT_EQ(test::PackedSceneReader(view->packedScene()).texts("name"),
+            surfaceNames(QString::fromStdString(expected)));
+  EXPECT_EQ(test::PackedSceneReader(view->packedScene()).surfaceCount(), 13);
+  EXPECT_EQ(bytesOnPage(*view->webView()->page()), view->packedScene());
 
   // Refresh reloads the page and hands it the same scene without translating again.
   moment = LoadMoment();
@@ -260,7 +279,7 @@ TEST_F(PreviewWebViewTest, translatesOnceAndDisablesTheDocumentUntilThePageAnswe
   EXPECT_EQ(moment.barValues, (std::vector<int>{10, 90, 100}));
   EXPECT_FALSE(moment.documentEnabled);
   EXPECT_TRUE(documentEnabled());
-  EXPECT_EQ(sceneOnPage(*view->webView()->page()), parsed(view->sceneJson()));
+  EXPECT_EQ(bytesOnPage(*view->webView()->page()), view->packedScene());
 }
 
 TEST_F(PreviewWebViewTest, translationProgressFillsTheBarBetweenTenAndNinety) {
@@ -278,8 +297,8 @@ TEST_F(PreviewWebViewTest, aModelWithoutSurfacesIsHandedOverLikeAnyOther) {
   const auto view = viewShowing(empty, recordingPage());
   ASSERT_TRUE(settled(*view));
   EXPECT_EQ(view->translationCount(), 1);
-  EXPECT_FALSE(view->sceneJson().isEmpty());
-  EXPECT_EQ(sceneOnPage(*view->webView()->page()), parsed(view->sceneJson()));
+  EXPECT_EQ(test::PackedSceneReader(view->packedScene()).surfaceCount(), 0);
+  EXPECT_EQ(bytesOnPage(*view->webView()->page()), view->packedScene());
   EXPECT_TRUE(view->progressBar()->styleSheet().isEmpty());
   EXPECT_TRUE(documentEnabled());
 }
@@ -303,6 +322,7 @@ TEST_F(PreviewWebViewTest, aPageThatDoesNotAnswerGivesTheDocumentBackOnceWithARe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto view = std::make_unique<PreviewWebView>(true, empty);
+    QSignalSpy taken(SceneSchemeHandler::of(view->webView()->page()->profile()), &SceneSchemeHandler::sceneTaken);
     if (c.end == nullptr) {
       view->setCallbackTimeout(1ms);
     }
@@ -323,11 +343,16 @@ TEST_F(PreviewWebViewTest, aPageThatDoesNotAnswerGivesTheDocumentBackOnceWithARe
     EXPECT_EQ(view->progressBar()->value(), 100);
     EXPECT_EQ(view->progressBar()->styleSheet(), kRed);
 
-    // Something else disables the document; the page's late answer leaves it so.
+    // Something else disables the document; the page's late notice leaves it
+    // so, and the scene given up on goes no further.
     m_document->disable();
-    // Scripts run in order: this one's answer comes after the late one.
-    EXPECT_EQ(evaluate(*view->webView()->page(), QStringLiteral("window.calls.join(',')")).toString(),
-              QStringLiteral("init,animate,initDatGui"));
+    ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return std::any_of(taken.begin(), taken.end(),
+                           [&](const QList<QVariant>& arguments) { return arguments.first().toString() == offered; });
+      },
+      kWaitMs));
+    EXPECT_EQ(evaluate(*view->webView()->page(), QStringLiteral("window.calls.join(',')")).toString(), QString());
     EXPECT_FALSE(documentEnabled());
     EXPECT_EQ(view->progressBar()->styleSheet(), kRed);
     m_document->enable();
@@ -387,7 +412,7 @@ TEST_F(PreviewWebViewTest, aLoadFinishedDuringTheTranslationStartsNoSecondOne) {
     EXPECT_TRUE(reported);
     EXPECT_EQ(view->translationCount(), 1);
     EXPECT_EQ(view->progressBar()->styleSheet().isEmpty(), c.handedOver);
-    EXPECT_EQ(sceneOnPage(*view->webView()->page()).isEmpty(), !c.handedOver);
+    EXPECT_EQ(bytesOnPage(*view->webView()->page()).isEmpty(), !c.handedOver);
     EXPECT_TRUE(documentEnabled());
   }
 }
@@ -396,7 +421,7 @@ TEST_F(PreviewWebViewTest, theUnitChoiceIsRecordedAndLeavesTheSceneAsItIs) {
   const test::SmallBuilding building;
   const auto view = viewShowing(building.model, recordingPage());
   ASSERT_TRUE(settled(*view));
-  const QString scene = view->sceneJson();
+  const QByteArray scene = view->packedScene();
   const QUrl shown = view->webView()->url();
   StringStreamLogSink log;
   log.setLogLevel(Debug);
@@ -406,7 +431,7 @@ TEST_F(PreviewWebViewTest, theUnitChoiceIsRecordedAndLeavesTheSceneAsItIs) {
   emit m_document->toggleUnitsClicked(true);
   EXPECT_TRUE(view->isIP());
   test::runQueuedCalls();
-  EXPECT_EQ(view->sceneJson(), scene);
+  EXPECT_EQ(view->packedScene(), scene);
   EXPECT_EQ(view->webView()->url(), shown);
   EXPECT_EQ(view->translationCount(), 1);
   std::vector<std::string> lines;
@@ -425,7 +450,7 @@ TEST_F(PreviewWebViewTest, withoutADocumentThePreviewStillWorksAndSaysSo) {
   const auto view = viewShowing(building.model, recordingPage());
   EXPECT_EQ(assertions.expressions(), std::vector<std::string>{"m_document"});
   ASSERT_TRUE(settled(*view));
-  EXPECT_EQ(sceneOnPage(*view->webView()->page()), parsed(view->sceneJson()));
+  EXPECT_EQ(bytesOnPage(*view->webView()->page()), view->packedScene());
 }
 
 TEST_F(PreviewWebViewTest, theViewShowsThePreviewPageWithABarAndARefreshButton) {
@@ -438,7 +463,7 @@ TEST_F(PreviewWebViewTest, theViewShowsThePreviewPageWithABarAndARefreshButton) 
   EXPECT_EQ(view.progressBar()->value(), 0);
   EXPECT_FALSE(view.progressBar()->isTextVisible());
   EXPECT_EQ(view.refreshButton()->text(), QStringLiteral("Refresh"));
-  EXPECT_TRUE(view.sceneJson().isEmpty());
+  EXPECT_TRUE(view.packedScene().isEmpty());
   EXPECT_EQ(view.translationCount(), 0);
 }
 
