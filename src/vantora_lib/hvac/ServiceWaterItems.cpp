@@ -104,15 +104,14 @@ namespace {
                      &WaterUseConnectionsDetailScene::goToServiceWaterSceneClicked);
   }
 
-  // The detail scene's object, when the item is drawn there.
-  std::optional<model::WaterUseConnections> shownConnections(const QGraphicsItem& item) {
+  // In a detail scene: the item asks for the loop of the scene's object.
+  void askForLoopOfShownConnections(ModelObjectGraphicsItem& item) {
     if (auto* scene = qobject_cast<WaterUseConnectionsDetailScene*>(item.scene())) {
-      auto connections = scene->waterUseConnections();
+      model::ModelObject connections = scene->waterUseConnections();
       if (!connections.handle().isNull()) {
-        return connections;
+        emit item.innerNodeClicked(connections);
       }
     }
-    return std::nullopt;
   }
 
 }  // namespace
@@ -254,10 +253,7 @@ void WaterEndItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* opti
 }
 
 void WaterEndItem::onHotWaterSupplyButtonClicked() {
-  if (auto connections = shownConnections(*this)) {
-    model::ModelObject object = *connections;
-    emit innerNodeClicked(object);
-  }
+  askForLoopOfShownConnections(*this);
 }
 
 MainsSupplyItem::MainsSupplyItem(QGraphicsItem* parent)
@@ -298,10 +294,7 @@ void MakeupWaterItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* /
 }
 
 void MakeupWaterItem::onHotWaterSupplyButtonClicked() {
-  if (auto connections = shownConnections(*this)) {
-    model::ModelObject object = *connections;
-    emit innerNodeClicked(object);
-  }
+  askForLoopOfShownConnections(*this);
 }
 
 // ---------------------------------------------------------------- objects

@@ -17,15 +17,6 @@ namespace vantora {
 
 namespace {
 
-  template <typename Scene>
-  void listenToModel(Scene* scene, const model::Model& model) {
-    if (auto* application = VTAppBase::instance()) {
-      QObject::connect(application, &VTAppBase::workspaceObjectAddedPtr, scene, &Scene::onAddedWorkspaceObject,
-                       Qt::QueuedConnection);
-    }
-    model.getImpl()->removeWorkspaceObjectPtr.template connect<&Scene::onRemovedWorkspaceObject>(scene);
-  }
-
   template <typename T>
   bool isA(const std::shared_ptr<detail::WorkspaceObject_Impl>& impl) {
     return static_cast<bool>(IdfObject::optionalCastImpl<T>(impl));
@@ -34,6 +25,29 @@ namespace {
 }  // namespace
 
 // ---------------------------------------------------------------- common
+
+void ServiceWaterSceneBase::listenTo(const model::Model& model) {
+  if (auto* application = VTAppBase::instance()) {
+    connect(application, &VTAppBase::workspaceObjectAddedPtr, this, &ServiceWaterSceneBase::onAddedWorkspaceObject,
+            Qt::QueuedConnection);
+  }
+  model.getImpl()->removeWorkspaceObjectPtr.connect<&ServiceWaterSceneBase::onRemovedWorkspaceObject>(this);
+}
+
+void ServiceWaterSceneBase::onAddedWorkspaceObject(std::shared_ptr<detail::WorkspaceObject_Impl> impl,
+                                                   const IddObjectType& /*type*/, const UUID& /*uuid*/) {
+  if (draws(impl)) {
+    scheduleLayout();
+  }
+}
+
+void ServiceWaterSceneBase::onRemovedWorkspaceObject(std::shared_ptr<detail::WorkspaceObject_Impl> impl,
+                                                     IddObjectType /*type*/, UUID uuid) {
+  removing(uuid);
+  if (draws(impl)) {
+    scheduleLayout();
+  }
+}
 
 void ServiceWaterSceneBase::scheduleLayout() {
   m_dirty = true;
@@ -61,7 +75,7 @@ void ServiceWaterSceneBase::layout() {
 
 ServiceWaterScene::ServiceWaterScene(const model::Model& model) : m_model(model) {
   setItemIndexMethod(QGraphicsScene::NoIndex);
-  listenToModel(this, m_model);
+  listenTo(m_model);
   layout();
 }
 
@@ -69,18 +83,8 @@ ServiceWaterScene::~ServiceWaterScene() {
   clear();
 }
 
-void ServiceWaterScene::onAddedWorkspaceObject(std::shared_ptr<detail::WorkspaceObject_Impl> impl,
-                                               const IddObjectType& /*type*/, const UUID& /*uuid*/) {
-  if (isA<model::WaterUseConnections>(impl)) {
-    scheduleLayout();
-  }
-}
-
-void ServiceWaterScene::onRemovedWorkspaceObject(std::shared_ptr<detail::WorkspaceObject_Impl> impl,
-                                                 IddObjectType /*type*/, UUID /*uuid*/) {
-  if (isA<model::WaterUseConnections>(impl)) {
-    scheduleLayout();
-  }
+bool ServiceWaterScene::draws(const std::shared_ptr<detail::WorkspaceObject_Impl>& impl) const {
+  return isA<model::WaterUseConnections>(impl);
 }
 
 void ServiceWaterScene::build() {
@@ -93,7 +97,7 @@ WaterUseConnectionsDetailScene::WaterUseConnectionsDetailScene(const model::Wate
   : m_waterUseConnections(waterUseConnections), m_handle(waterUseConnections.handle()) {
   setItemIndexMethod(QGraphicsScene::NoIndex);
   if (!m_handle.isNull()) {
-    listenToModel(this, m_waterUseConnections.model());
+    listenTo(m_waterUseConnections.model());
   }
   layout();
   if (auto* application = VTAppBase::instance()) {
@@ -110,22 +114,15 @@ WaterUseConnectionsDetailScene::~WaterUseConnectionsDetailScene() {
   clear();
 }
 
-void WaterUseConnectionsDetailScene::onAddedWorkspaceObject(std::shared_ptr<detail::WorkspaceObject_Impl> impl,
-                                                            const IddObjectType& /*type*/, const UUID& /*uuid*/) {
-  if (isA<model::WaterUseEquipment>(impl)) {
-    scheduleLayout();
-  }
+bool WaterUseConnectionsDetailScene::draws(const std::shared_ptr<detail::WorkspaceObject_Impl>& impl) const {
+  return isA<model::WaterUseEquipment>(impl);
 }
 
-// Arrives while the object leaves: only note it, the items stay untouched.
-void WaterUseConnectionsDetailScene::onRemovedWorkspaceObject(std::shared_ptr<detail::WorkspaceObject_Impl> impl,
-                                                              IddObjectType /*type*/, UUID uuid) {
+void WaterUseConnectionsDetailScene::removing(const UUID& uuid) {
   if (uuid == m_handle) {
     // Drawing a removed object would offer its equipment for editing.
     scheduleLayout();
     QTimer::singleShot(0, this, &WaterUseConnectionsDetailScene::goToServiceWaterSceneClicked);
-  } else if (isA<model::WaterUseEquipment>(impl)) {
-    scheduleLayout();
   }
 }
 

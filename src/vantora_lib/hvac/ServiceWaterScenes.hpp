@@ -32,11 +32,22 @@ class ServiceWaterSceneBase : public GridScene
 
  public slots:
   void layout();
+  // Both ask for a build when the object is of the kind drawn.
+  void onAddedWorkspaceObject(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl,
+                              const vantora::IddObjectType& type, const vantora::UUID& uuid);
+  // Arrives while the object leaves: only notes it, the items stay untouched.
+  void onRemovedWorkspaceObject(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl,
+                                vantora::IddObjectType type, vantora::UUID uuid);
 
  protected:
   using GridScene::GridScene;
+  // Listens to the additions of the application and the removals of `model`.
+  void listenTo(const model::Model& model);
   // Builds the drawing of an empty scene.
   virtual void build() = 0;
+  // Whether a change of the object asks for a new drawing.
+  virtual bool draws(const std::shared_ptr<detail::WorkspaceObject_Impl>& impl) const = 0;
+  virtual void removing(const UUID& /*uuid*/) {}
   void scheduleLayout();
 
  private:
@@ -55,14 +66,9 @@ class ServiceWaterScene : public ServiceWaterSceneBase
 
   model::Model model() const { return m_model; }
 
- public slots:
-  void onAddedWorkspaceObject(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl,
-                              const vantora::IddObjectType& type, const vantora::UUID& uuid);
-  void onRemovedWorkspaceObject(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl,
-                                vantora::IddObjectType type, vantora::UUID uuid);
-
  protected:
   void build() override;
+  bool draws(const std::shared_ptr<detail::WorkspaceObject_Impl>& impl) const override;
 
  private:
   model::Model m_model;
@@ -83,14 +89,10 @@ class WaterUseConnectionsDetailScene : public ServiceWaterSceneBase
   // Also sent, from the event loop, once the shown object has left the model.
   void goToServiceWaterSceneClicked();
 
- public slots:
-  void onAddedWorkspaceObject(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl,
-                              const vantora::IddObjectType& type, const vantora::UUID& uuid);
-  void onRemovedWorkspaceObject(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> impl,
-                                vantora::IddObjectType type, vantora::UUID uuid);
-
  protected:
   void build() override;
+  bool draws(const std::shared_ptr<detail::WorkspaceObject_Impl>& impl) const override;
+  void removing(const UUID& uuid) override;
 
  private:
   model::WaterUseConnections m_waterUseConnections;
