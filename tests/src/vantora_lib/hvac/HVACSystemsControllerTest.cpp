@@ -18,6 +18,7 @@
 #include <vantora_lib/hvac/LoopLibraryDialog.hpp>
 #include <vantora_lib/hvac/HVACControlsViews.hpp>
 #include <vantora_lib/hvac/NoControlsView.hpp>
+#include <vantora_lib/hvac/ServiceWaterScenes.hpp>
 #include <vantora_lib/refrigeration/RefrigerationGridView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
@@ -448,7 +449,8 @@ TEST_F(HVACSystemsControllerTest, aHandleOfNoLoopShowsAnEmptyView) {
     EXPECT_EQ(list().currentText(), "Service Hot Water");
     auto* view = qobject_cast<HVACGraphicsView*>(m_controller->currentPageView());
     ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->scene() == nullptr || view->scene()->items().isEmpty());
+    // No object: the service water systems; an object of another kind: nothing.
+    EXPECT_TRUE(view->scene() == nullptr || qobject_cast<ServiceWaterScene*>(view->scene()) != nullptr);
     click(toolbar().copyButton);
     click(toolbar().deleteButton);
     EXPECT_FALSE(zone.handle().isNull());
