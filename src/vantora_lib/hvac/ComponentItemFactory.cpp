@@ -2,6 +2,7 @@
 
 #include "LoopItemKinds.hpp"
 #include "OASystemItem.hpp"
+#include "ServiceWaterItems.hpp"
 
 #include <vantora_lib/schedules/SchedulePalette.hpp>
 
@@ -12,6 +13,7 @@
 #include <roriruveru/model/Node.hpp>
 #include <roriruveru/model/StraightComponent.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/WaterUseConnections.hpp>
 #include <roriruveru/model/WaterToAirComponent.hpp>
 #include <roriruveru/model/WaterToWaterComponent.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
@@ -79,14 +81,16 @@ namespace {
   };
 
   // First match wins. The types overlap: a node is a straight component, a
-  // supply plenum a splitter, a return plenum a mixer.
-  const std::array<ItemRule, 10> itemRules{{
+  // supply plenum a splitter, a return plenum a mixer, water use
+  // connections a straight component.
+  const std::array<ItemRule, 11> itemRules{{
     {isA<model::Node>, makeCell<OneThreeNodeItem>, componentRemovable},
     {isA<model::AirLoopHVACOutdoorAirSystem>, makeOutdoorAirSystem, nullptr},
     {isA<model::ThermalZone>, makeStraightCell,
      [](const model::ModelObject& object) { return object.cast<model::ThermalZone>().isRemovable(); }},
     {isA<model::AirLoopHVACSupplyPlenum>, makePlenumCell<SupplyPlenumItem>, componentRemovable},
     {isA<model::AirLoopHVACReturnPlenum>, makePlenumCell<ReturnPlenumItem>, componentRemovable},
+    {isA<model::WaterUseConnections>, makeCell<WaterUseConnectionsItem>, nullptr},
     {isA<model::StraightComponent>, makeStraightCell, componentRemovable},
     {isA<model::WaterToAirComponent>, makeCell<OneThreeWaterToAirItem>, componentRemovable},
     {isA<model::WaterToWaterComponent>, makeCell<OneThreeWaterToWaterItem>, componentRemovable},

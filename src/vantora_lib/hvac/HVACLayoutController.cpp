@@ -3,6 +3,7 @@
 #include "HVACSystemsController.hpp"
 #include "HVACSystemsView.hpp"
 #include "LoopScene.hpp"
+#include "ServiceWaterScenes.hpp"
 
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
@@ -215,13 +216,8 @@ GridScene* HVACLayoutController::makeLoopScene(const model::Loop& loop) {
   return scene;
 }
 
-// ---- Service water --------------------------------------------------------
-// The service water diagrams are not drawn yet: both paths show an empty
-// scene, connected as their diagrams will be, so that selections, drops on
-// the top level and the way back already work.
-
-GridScene* HVACLayoutController::makeServiceWaterScene(const model::Model& /*model*/) {
-  auto* scene = new GridScene();
+GridScene* HVACLayoutController::makeServiceWaterScene(const model::Model& model) {
+  auto* scene = new ServiceWaterScene(model);
   connect(scene, qOverload<VTItemId>(&GridScene::hvacComponentDropped), this,
           &HVACLayoutController::addLibraryObjectToTopLevel);
   connect(scene, &GridScene::modelObjectSelected, this, &HVACLayoutController::onModelObjectSelected);
@@ -229,11 +225,13 @@ GridScene* HVACLayoutController::makeServiceWaterScene(const model::Model& /*mod
   return scene;
 }
 
-GridScene* HVACLayoutController::makeWaterUseConnectionsScene(const model::ModelObject& /*waterUseConnections*/) {
-  auto* scene = new GridScene();
+GridScene* HVACLayoutController::makeWaterUseConnectionsScene(const model::WaterUseConnections& waterUseConnections) {
+  auto* scene = new WaterUseConnectionsDetailScene(waterUseConnections);
   connect(scene, qOverload<VTItemId, model::HVACComponent&>(&GridScene::hvacComponentDropped), this,
           &HVACLayoutController::addLibraryObjectToModelNode);
   connect(scene, &GridScene::modelObjectSelected, this, &HVACLayoutController::onModelObjectSelected);
+  connect(scene, &WaterUseConnectionsDetailScene::goToServiceWaterSceneClicked, this,
+          &HVACLayoutController::goToServiceWaterScene);
   connect(scene, &GridScene::innerNodeClicked, this, &HVACLayoutController::goToOtherLoop);
   connect(scene, &GridScene::removeModelObjectClicked, this, &HVACLayoutController::removeModelObject);
   return scene;

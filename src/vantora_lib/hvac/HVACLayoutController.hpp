@@ -15,6 +15,7 @@
 #include <roriruveru/model/HVACComponent.hpp>
 #include <roriruveru/model/Loop.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/WaterUseConnections.hpp>
 #include <roriruveru/nano/Observer.hpp>
 
 #include <QObject>
@@ -61,7 +62,7 @@ class HVACLayoutController
   GridScene* makeLoopScene(const model::Loop& loop);
   // The service water diagrams.
   GridScene* makeServiceWaterScene(const model::Model& model);
-  GridScene* makeWaterUseConnectionsScene(const model::ModelObject& waterUseConnections);
+  GridScene* makeWaterUseConnectionsScene(const model::WaterUseConnections& waterUseConnections);
 
   // Removes the object from the shown loop only, when it serves others too;
   // false when it is to leave the model instead.

@@ -32,17 +32,6 @@ namespace {
     return QPen(QBrush(Qt::black, Qt::SolidPattern), 4.0, Qt::NoPen, Qt::RoundCap, Qt::BevelJoin);
   }
 
-  // The fixed pictures of the diagrams, each read once. Never destroyed:
-  // pixmaps must not outlive the application object.
-  const QPixmap& diagramImage(const QString& path) {
-    static auto* cache = new std::map<QString, QPixmap>();
-    auto found = cache->find(path);
-    if (found == cache->end()) {
-      found = cache->emplace(path, QPixmap(path)).first;
-    }
-    return found->second;
-  }
-
   const QPixmap* componentIcon(const ModelObjectGraphicsItem& item) {
     if (auto object = item.liveModelObject()) {
       return ObjectIconTable::instance()->icon(object->iddObjectType());
@@ -117,6 +106,16 @@ namespace {
 
 }  // namespace
 
+// Never destroyed: pixmaps must not outlive the application object.
+const QPixmap& diagramImage(const QString& path) {
+  static auto* cache = new std::map<QString, QPixmap>();
+  auto found = cache->find(path);
+  if (found == cache->end()) {
+    found = cache->emplace(path, QPixmap(path)).first;
+  }
+  return found->second;
+}
+
 // ---------------------------------------------------------------- pipes
 
 PipeItem::PipeItem(PipeKind kind, QGraphicsItem* parent) : GridItem(parent), m_kind(std::move(kind)) {
@@ -140,6 +139,13 @@ void PipeItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, 
   painter->setPen(pipePen());
   painter->setBrush(QBrush(Qt::lightGray, Qt::SolidPattern));
   drawLines(painter, m_kind.lines);
+  for (const QRectF& hop : m_kind.hops) {
+    painter->drawArc(hop, 2880, -2880);
+  }
+  painter->setBrush(QBrush(Qt::black, Qt::SolidPattern));
+  for (const QRectF& plug : m_kind.plugs) {
+    painter->drawEllipse(plug);
+  }
   if (m_kind.nodeDot) {
     drawNodeDot(painter);
   }

@@ -14,7 +14,9 @@
 #include <QColor>
 #include <QLineF>
 #include <QPointer>
+#include <QPixmap>
 #include <QPolygonF>
+#include <QRectF>
 
 #include <vector>
 
@@ -48,7 +50,14 @@ struct PipeKind
   int width = 1;  // in cells
   bool nodeDot = false;
   bool raised = false;  // drawn above its neighbours
+  // Half circles over the top, by which a pipe hops over one it crosses.
+  std::vector<QRectF> hops = {};
+  // Filled black circles that close a pipe's end.
+  std::vector<QRectF> plugs = {};
 };
+
+// The fixed pictures of the diagrams, each read once.
+const QPixmap& diagramImage(const QString& path);
 
 // A cell that paints its kind's segments and, with a live object, the
 // object's icon.

@@ -5,6 +5,7 @@
 #include <vantora_lib/hvac/GridScene.hpp>
 #include <vantora_lib/hvac/LoopItemKinds.hpp>
 #include <vantora_lib/hvac/OASystemItem.hpp>
+#include <vantora_lib/hvac/ServiceWaterItems.hpp>
 #include <vantora_lib/schedules/SchedulePalette.hpp>
 
 #include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
@@ -90,7 +91,8 @@ TEST_P(ComponentItemRules, makeOneCellOfTheRightKindWithItsObject) {
   GridItem* item = items.front();
   EXPECT_EQ(kindOf(item), GetParam().kind);
   EXPECT_EQ(item->parentItem(), m_branch);
-  EXPECT_EQ(item->getHGridLength(), 1);
+  // Water use connections are drawn two cells wide.
+  EXPECT_EQ(item->getHGridLength(), GetParam().kind == typeid(WaterUseConnectionsItem) ? 2 : 1);
   EXPECT_EQ(item->getVGridLength(), 1);
   EXPECT_EQ(item->modelObject(), object);
   EXPECT_EQ(removeButtonCount(*item), GetParam().removeButton ? 1 : 0);
@@ -110,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
     RuleCase{"returnPlenum", [](FactoryObjects& o) -> model::ModelObject { return o.returnPlenum; },
              typeid(ReturnPlenumItem), true},
     RuleCase{"waterUseConnections", [](FactoryObjects& o) -> model::ModelObject { return o.waterUse; },
-             typeid(OneThreeStraightItem), true},
+             typeid(WaterUseConnectionsItem), true},
     RuleCase{"fan", [](FactoryObjects& o) -> model::ModelObject { return o.fan; }, typeid(OneThreeStraightItem),
              true},
     RuleCase{"terminal", [](FactoryObjects& o) -> model::ModelObject { return o.terminal; },

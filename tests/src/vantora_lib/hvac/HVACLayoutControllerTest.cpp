@@ -623,9 +623,8 @@ TEST_F(HVACLayoutControllerTest, aChillersLinkOnItsRecoveryLoopShowsItsPlantLoop
 
 // ---------------------------------------------------------------- service water
 
-// The service water diagrams are still blank; the scenes carry the items'
-// requests all the same, as their items will.
-TEST_F(HVACLayoutControllerTest, serviceWaterRequestsTravelThroughTheBlankScenes) {
+// The service water scenes hand their items' requests to the controller.
+TEST_F(HVACLayoutControllerTest, serviceWaterRequestsTravelThroughTheScenes) {
   model::WaterUseConnections connections(m_model);
   connections.setName("Kitchen");
   show(air);

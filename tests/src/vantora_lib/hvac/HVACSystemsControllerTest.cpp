@@ -18,6 +18,7 @@
 #include <vantora_lib/hvac/LoopLibraryDialog.hpp>
 #include <vantora_lib/hvac/HVACControlsViews.hpp>
 #include <vantora_lib/hvac/NoControlsView.hpp>
+#include <vantora_lib/hvac/ServiceWaterScenes.hpp>
 #include <vantora_lib/refrigeration/RefrigerationGridView.hpp>
 #include <vantora_lib/refrigeration/RefrigerationView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
@@ -447,7 +448,10 @@ TEST_F(HVACSystemsControllerTest, aHandleOfNoLoopShowsNoLoop) {
     EXPECT_FALSE(m_controller->currentLoop().has_value());
     EXPECT_EQ(m_controller->currentHandle(), handle) << "the handle is kept as it was";
     EXPECT_EQ(list().currentText(), "Service Hot Water");
-    EXPECT_NE(qobject_cast<HVACGraphicsView*>(m_controller->currentPageView()), nullptr);
+    auto* view = qobject_cast<HVACGraphicsView*>(m_controller->currentPageView());
+    ASSERT_NE(view, nullptr);
+    // No object: the service water systems; an object of another kind: nothing.
+    EXPECT_TRUE(view->scene() == nullptr || qobject_cast<ServiceWaterScene*>(view->scene()) != nullptr);
     const std::size_t objects = m_model.objects().size();
     click(toolbar().copyButton);
     click(toolbar().deleteButton);
