@@ -48,21 +48,11 @@ void VTDropZoneItem::dropEvent(QGraphicsSceneDragDropEvent* event) {
 }
 
 void VTDropZoneItem::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-  m_mouseDown = true;
-  update();
-  event->accept();
+  m_click.press(*this, event);
 }
 
 void VTDropZoneItem::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-  if (!m_mouseDown) {
-    return;
-  }
-  m_mouseDown = false;
-  // A repaint is only asked for: running the event loop here could delete
-  // the item, or its scene, under this handler.
-  update();
-  if (shape().contains(event->pos())) {
-    event->accept();
+  if (m_click.release(*this, event)) {
     emit mouseClicked();
   }
 }

@@ -5,6 +5,7 @@
 // that reports copy drops of an item id and clicks on itself. Diagram views
 // derive from it and draw their own shapes.
 
+#include "GraphicsItems/ItemClick.hpp"
 #include "VTItemId.hpp"
 
 #include <roriruveru/nano/Observer.hpp>
@@ -42,7 +43,7 @@ class VTDropZoneItem
 
  private:
   QString m_text;
-  bool m_mouseDown = false;
+  ItemClick m_click;
   double m_width = 100;
   double m_height = 50;
 };

@@ -80,21 +80,11 @@ void RefrigerationDetailView::onRemoveButtonClicked() {
 }
 
 void RefrigerationDetailView::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-  m_mouseDown = true;
-  update();
-  event->accept();
+  m_click.press(*this, event);
 }
 
 void RefrigerationDetailView::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-  if (!m_mouseDown) {
-    return;
-  }
-  m_mouseDown = false;
-  // Only a repaint is asked for: the rows are remade on every refresh, and
-  // running pending events here could delete this one under its handler.
-  update();
-  if (shape().contains(event->pos())) {
-    event->accept();
+  if (m_click.release(*this, event)) {
     emit inspectClicked(VTItemId(m_id));
   }
 }

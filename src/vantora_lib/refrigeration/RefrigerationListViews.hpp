@@ -9,6 +9,7 @@
 // emptied. Insert operations append for an index outside 0..count.
 
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
+#include <shared_gui_components/GraphicsItems/ItemClick.hpp>
 #include <shared_gui_components/ModelObjectMetaTypes.hpp>
 #include <shared_gui_components/VTItemId.hpp>
 
@@ -53,7 +54,7 @@ class RefrigerationDetailView : public QGraphicsObject
   RemoveButtonItem* m_removeButton;
 
  private:
-  bool m_mouseDown = false;
+  ItemClick m_click;
   VTItemId m_id;
 };
 

@@ -75,21 +75,11 @@ void RefrigerationComponentSlotView::paint(QPainter* painter, const QStyleOption
 }
 
 void RefrigerationComponentSlotView::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-  m_mouseDown = true;
-  update();
-  event->accept();
+  m_click.press(*this, event);
 }
 
 void RefrigerationComponentSlotView::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-  if (!m_mouseDown) {
-    return;
-  }
-  m_mouseDown = false;
-  // Only a repaint is asked for: running pending events here could let a
-  // rebuild delete this slot under its own handler.
-  update();
-  if (shape().contains(event->pos())) {
-    event->accept();
+  if (m_click.release(*this, event)) {
     emit inspectClicked(VTItemId(m_id));
   }
 }

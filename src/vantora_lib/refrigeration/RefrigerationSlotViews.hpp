@@ -10,6 +10,7 @@
 
 #include "RefrigerationDropZoneViews.hpp"
 
+#include <shared_gui_components/GraphicsItems/ItemClick.hpp>
 #include <shared_gui_components/VTItemId.hpp>
 
 #include <QPixmap>
@@ -64,7 +65,7 @@ class RefrigerationComponentSlotView : public RefrigerationSystemDropZoneView
  private:
   QString m_placeholder;
   RemoveButtonItem* m_removeButton = nullptr;
-  bool m_mouseDown = false;
+  ItemClick m_click;
   VTItemId m_id;
   QPixmap m_icon;
 };

@@ -166,20 +166,11 @@ void RefrigerationSystemView::setCasesExpanded(bool expanded) {
 }
 
 void RefrigerationSystemView::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-  m_mouseDown = true;
-  update();
-  event->accept();
+  m_click.press(*this, event);
 }
 
 void RefrigerationSystemView::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-  if (!m_mouseDown) {
-    return;
-  }
-  m_mouseDown = false;
-  // Only a repaint is asked for; see the slots' release handler.
-  update();
-  if (shape().contains(event->pos())) {
-    event->accept();
+  if (m_click.release(*this, event)) {
     emit inspectClicked(VTItemId(m_id));
   }
 }

@@ -7,6 +7,7 @@
 // the grid of systems. They place, draw and report clicks; the controller
 // fills the children and calls adjustLayout when done.
 
+#include <shared_gui_components/GraphicsItems/ItemClick.hpp>
 #include <shared_gui_components/VTItemId.hpp>
 
 #include <QGraphicsObject>
@@ -100,7 +101,7 @@ class RefrigerationSystemView : public QGraphicsObject
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
-  bool m_mouseDown = false;
+  ItemClick m_click;
   VTItemId m_id;
   RefrigerationSystemLayout m_layout;
 };

@@ -221,20 +221,11 @@ void VRFSystemView::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*o
 }
 
 void VRFSystemView::mousePressEvent(QGraphicsSceneMouseEvent* event) {
-  m_mouseDown = true;
-  update();
-  event->accept();
+  m_click.press(*this, event);
 }
 
 void VRFSystemView::mouseReleaseEvent(QGraphicsSceneMouseEvent* event) {
-  if (!m_mouseDown) {
-    return;
-  }
-  m_mouseDown = false;
-  update();
-  // Emitted straight away: a receiver may rebuild this diagram.
-  if (shape().contains(event->pos())) {
-    event->accept();
+  if (m_click.release(*this, event)) {
     emit inspectClicked(m_id);
   }
 }

@@ -6,6 +6,7 @@
 // in the system grid and the grid's drop target. They place, draw and
 // report; the controller fills them and turns their signals into edits.
 
+#include <shared_gui_components/GraphicsItems/ItemClick.hpp>
 #include <shared_gui_components/VTDropZoneItem.hpp>
 #include <shared_gui_components/VTItemId.hpp>
 
@@ -117,7 +118,7 @@ class VRFSystemView : public QGraphicsObject
   void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
  private:
-  bool m_mouseDown = false;
+  ItemClick m_click;
   double m_width = 0;
   double m_height = 0;
   std::vector<VRFTerminalView*> m_terminalViews;
