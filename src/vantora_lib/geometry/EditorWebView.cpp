@@ -420,18 +420,26 @@ void EditorWebView::debugClicked() {
   DialogService::instance().exec(dialog);
 }
 
+bool EditorWebView::exportAndTranslate() {
+  // The export waits for the page, and this view may be gone when it returns.
+  const QPointer<EditorWebView> alive(this);
+  m_baseEditor->doExport();
+  if (!alive) {
+    return false;
+  }
+  m_baseEditor->translateExport();
+  return true;
+}
+
 void EditorWebView::previewExport() {
   if (!editorReady()) {
     return;
   }
   const ButtonBusy button(m_previewBtn);
   const DocumentBusy busy(m_document);
-  const QPointer<EditorWebView> alive(this);
-  m_baseEditor->doExport();
-  if (!alive) {
+  if (!exportAndTranslate()) {
     return;
   }
-  m_baseEditor->translateExport();
   // A copy that keeps the handles, so that the map pairs its objects too.
   model::Model preview = m_model.clone(true);
   model::ModelMerger merger;
@@ -460,12 +468,10 @@ void EditorWebView::mergeExport() {
   }
   const ButtonBusy button(m_mergeBtn);
   const DocumentBusy busy(m_document);
-  const QPointer<EditorWebView> alive(this);
-  m_baseEditor->doExport();
-  if (!alive) {
+  if (!exportAndTranslate()) {
     return;
   }
-  m_baseEditor->translateExport();
+  const QPointer<EditorWebView> alive(this);
   model::ModelMerger merger;
   merger.mergeModels(m_model, m_baseEditor->exportModel(), m_baseEditor->exportModelHandleMapping());
   const QString messages = messagesText(merger.errors(), merger.warnings());

@@ -88,6 +88,9 @@ class EditorWebView : public QWidget
   // Makes the adapter of `source` on its file; `imported`: the file was just chosen.
   void createEditor(int source, bool imported);
   bool editorReady() const { return m_baseEditor != nullptr && m_baseEditor->editorLoaded(); }
+  // The page's geometry exported and translated into the export model; false
+  // when this view went away while the page answered.
+  bool exportAndTranslate();
   bool documentIsCurrent() const;
   // "Unmerged Changes", when the setting asks for it.
   void askToMerge();
