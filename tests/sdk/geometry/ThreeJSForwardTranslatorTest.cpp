@@ -166,3 +166,28 @@ TEST(ThreeJSForwardTranslatorTest, brokenSurfaceIsSkippedWithAWarning) {
   ASSERT_EQ(translator.warnings().size(), 1u);
   EXPECT_NE(translator.warnings()[0].logMessage().find("West Floor"), std::string::npos);
 }
+
+TEST(ThreeJSForwardTranslatorTest, geometryLookupFindsEachMeshsOwnGeometryInCopiesToo) {
+  test::SmallBuilding building;
+  const ThreeScene scene = ThreeJSForwardTranslator().modelToThreeJS(building.model, true);
+  const ThreeScene copy = scene;  // NOLINT(performance-unnecessary-copy-initialization)
+  for (const ThreeScene* s : {&scene, &copy}) {
+    for (const auto& object : s->objects()) {
+      const ThreeGeometry* geometry = s->geometry(object.geometryUuid);
+      ASSERT_NE(geometry, nullptr) << object.name;
+      EXPECT_EQ(geometry->uuid, object.geometryUuid);
+      EXPECT_GE(geometry, s->geometries().data());
+      EXPECT_LT(geometry, s->geometries().data() + s->geometries().size());
+    }
+  }
+  EXPECT_EQ(scene.geometry("no such geometry"), nullptr);
+
+  ThreeGeometry first;
+  first.uuid = "same";
+  first.positions = {1.0};
+  ThreeGeometry second;
+  second.uuid = "same";
+  const ThreeScene twice({}, {first, second}, {}, {});
+  ASSERT_NE(twice.geometry("same"), nullptr);
+  EXPECT_EQ(twice.geometry("same")->positions, std::vector<double>{1.0});
+}

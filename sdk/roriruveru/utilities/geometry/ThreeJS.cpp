@@ -307,15 +307,17 @@ ThreeScene::ThreeScene(ThreeSceneMetadata metadata, std::vector<ThreeGeometry> g
     m_geometries(std::move(geometries)),
     m_materials(std::move(materials)),
     m_objects(std::move(objects)),
-    m_sceneUuid(toString(createUUID())) {}
+    m_sceneUuid(toString(createUUID())) {
+  m_geometryIndex.reserve(m_geometries.size());
+  for (std::size_t i = 0; i < m_geometries.size(); ++i) {
+    // The first of two geometries with one uuid is the one found.
+    m_geometryIndex.try_emplace(m_geometries[i].uuid, i);
+  }
+}
 
 const ThreeGeometry* ThreeScene::geometry(const std::string& uuid) const {
-  for (const auto& g : m_geometries) {
-    if (g.uuid == uuid) {
-      return &g;
-    }
-  }
-  return nullptr;
+  const auto found = m_geometryIndex.find(uuid);
+  return found == m_geometryIndex.end() ? nullptr : &m_geometries[found->second];
 }
 
 std::string ThreeScene::toJSON(bool prettyPrint) const {

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace vantora {
@@ -143,6 +144,9 @@ class ThreeScene
   std::vector<ThreeGeometry> m_geometries;
   std::vector<ThreeMaterial> m_materials;
   std::vector<ThreeSceneObject> m_objects;
+  // Position of each geometry by uuid: a lookup per mesh of a large scene
+  // must not walk every geometry.
+  std::unordered_map<std::string, std::size_t> m_geometryIndex;
   std::string m_sceneUuid;
 };
 
