@@ -20,32 +20,15 @@
 #include <vantora_lib/simulation/VariablesTabView.hpp>
 #include <vantora_lib/spaces/SpacesTabController.hpp>
 
-#include <QCoreApplication>
-#include <QLabel>
-
 namespace vantora {
 
 namespace {
 
   using C = TabConnection;
 
-  // A tab whose controller is still to come: its title and one line saying so.
-  std::unique_ptr<MainTabController> placeholderTab(const MainTabRow& row, const MainTabContext& context) {
-    const QString label = QString::fromLatin1(row.label);
-    auto* view = new MainTabView(label, MainTabView::MAIN_TAB, context.viewParent);
-    const QString text = QCoreApplication::translate("vantora::VTDocument", "The %1 tab is not built yet.").arg(label);
-    auto* notice = new QLabel(text, view->contentParent());
-    notice->setObjectName(QStringLiteral("PlaceholderTabNotice"));
-    notice->setAlignment(Qt::AlignCenter);
-    notice->setWordWrap(true);
-    notice->setStyleSheet(QStringLiteral("QLabel { color: #555555; font-size: 16px; }"));
-    view->addTabWidget(notice);
-    return std::make_unique<MainTabController>(view);
-  }
-
-  // The unit choice goes to the controller's own signal; a placeholder has no
-  // run tools and no results tree to connect.
-  void placeholderWiring(TabConnection kind, MainTabController& controller, VTDocument& document) {
+  // The unit choice goes to the controller's own signal, for tabs with no
+  // other connection of their own.
+  void unitsWiring(TabConnection kind, MainTabController& controller, VTDocument& document) {
     if (kind == C::Units) {
       QObject::connect(&document, &VTDocument::toggleUnitsClicked, &controller, &MainTabController::toggleUnitsClicked);
     }
@@ -134,7 +117,7 @@ namespace {
   void resultsWiring(TabConnection kind, MainTabController& controller, VTDocument& document) {
     auto* results = qobject_cast<ResultsTabController*>(&controller);
     if (results == nullptr) {
-      placeholderWiring(kind, controller, document);
+      unitsWiring(kind, controller, document);
     } else if (kind == C::Units) {
       QObject::connect(&document, &VTDocument::toggleUnitsClicked, results, &ResultsTabController::onUnitSystemChange);
     } else if (kind == C::ResultsTree) {
@@ -142,45 +125,44 @@ namespace {
     }
   }
 
-  // A tab still being built shows `placeholderTab` and `placeholderWiring` in its row.
   const std::array<MainTabRow, verticalTabCount> kRows = {{
     {SITE, "Site", "location", "configureForSiteSubTab",
-     {C::RightColumn, C::SubTabMemory, C::Units}, &siteTab, &placeholderWiring, nullptr},
+     {C::RightColumn, C::SubTabMemory, C::Units}, &siteTab, &unitsWiring, nullptr},
     {SCHEDULES, "Schedules", "schedules", "configureForSchedulesSubTab",
      {C::Units, C::Inspect, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &schedulesTab,
-     &placeholderWiring, nullptr},
+     &unitsWiring, nullptr},
     {CONSTRUCTIONS, "Constructions", "constructions", "configureForConstructionsSubTab",
      {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &constructionsTab,
-     &placeholderWiring, nullptr},
+     &unitsWiring, nullptr},
     {LOADS, "Loads", "loads", "configureForLoadsSubTab",
      {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &loadsTab,
-     &placeholderWiring, nullptr},
+     &unitsWiring, nullptr},
     {SPACE_TYPES, "Space Types", "space_types", "configureForSpaceTypesSubTab",
      {C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn, C::SubTabMemory},
-     &spaceTypesTab, &placeholderWiring, nullptr},
+     &spaceTypesTab, &unitsWiring, nullptr},
     {GEOMETRY, "Geometry", "geometry", "configureForGeometrySubTab",
      {C::Units, C::OnlineLibrary, C::LibraryDialog, C::RightColumn, C::SubTabMemory}, &geometryTab,
-     &placeholderWiring, nullptr},
+     &unitsWiring, nullptr},
     {FACILITY, "Facility", "building", "configureForFacilitySubTab",
      {C::Units, C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn,
       C::SubTabMemory},
-     &facilityTab, &placeholderWiring, nullptr},
+     &facilityTab, &unitsWiring, nullptr},
     {SPACES, "Spaces", "spaces", "configureForSpacesSubTab",
      {C::Units, C::Inspect, C::InspectItem, C::OnlineLibrary, C::LibraryDialog, C::Remove, C::RightColumn,
       C::SubTabMemory},
-     &spacesTab, &placeholderWiring, nullptr},
+     &spacesTab, &unitsWiring, nullptr},
     {THERMAL_ZONES, "Thermal Zones", "thermal_zone", "configureForThermalZonesSubTab",
-     {C::Inspect, C::InspectItem, C::Units, C::RightColumn, C::SubTabMemory}, &thermalZonesTab, &placeholderWiring,
+     {C::Inspect, C::InspectItem, C::Units, C::RightColumn, C::SubTabMemory}, &thermalZonesTab, &unitsWiring,
      nullptr},
     {HVAC_SYSTEMS, "HVAC Systems", "hvac", "configureForHVACSystemsSubTab",
-     {C::Units, C::Inspect, C::RightColumn, C::SubTabMemory}, &hvacSystemsTab, &placeholderWiring,
+     {C::Units, C::Inspect, C::RightColumn, C::SubTabMemory}, &hvacSystemsTab, &unitsWiring,
      &hvacSceneSelection},
     {OUTPUT_VARIABLES, "Output Variables", "var", "configureForOutputVariablesSubTab",
-     {C::RightColumn, C::SubTabMemory}, &variablesTab, &placeholderWiring, nullptr},
+     {C::RightColumn, C::SubTabMemory}, &variablesTab, &unitsWiring, nullptr},
     {SIMULATION_SETTINGS, "Simulation Settings", "sim_settings", "configureForSimulationSettingsSubTab",
-     {C::Units, C::RightColumn, C::SubTabMemory}, &simSettingsTab, &placeholderWiring, nullptr},
+     {C::Units, C::RightColumn, C::SubTabMemory}, &simSettingsTab, &unitsWiring, nullptr},
     {MEASURES, "Measures", "scripts", "configureForScriptsSubTab", {C::RightColumn, C::SubTabMemory},
-     &measuresTab, &placeholderWiring, nullptr},
+     &measuresTab, &unitsWiring, nullptr},
     {RUN_SIMULATION, "Run Simulation", "run", "configureForRunSimulationSubTab",
      {C::RunTools, C::ToolsModified, C::RightColumn, C::SubTabMemory}, &runTab, &runWiring, nullptr},
     {RESULTS_SUMMARY, "Results Summary", "results", "configureForResultsSummarySubTab",
@@ -205,10 +187,6 @@ const std::array<MainTabRow, verticalTabCount>& mainTabRows() {
 QString tabImagePath(const MainTabRow& row, TabImage image) {
   const char* prefix = image == TabImage::Selected ? "on_" : image == TabImage::Unselected ? "off_" : "disabled_";
   return QStringLiteral(":/images/%1%2_tab.png").arg(QLatin1String(prefix), QLatin1String(row.imageStem));
-}
-
-bool isPlaceholderTab(const MainTabRow& row) {
-  return row.create == &placeholderTab;
 }
 
 std::unique_ptr<MainTabController> createMainTab(const MainTabRow& row, const MainTabContext& context) {

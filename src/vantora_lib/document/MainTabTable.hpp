@@ -109,9 +109,6 @@ enum class TabImage
 };
 QString tabImagePath(const MainTabRow& row, TabImage image);
 
-// Whether the tab's controller is still the placeholder page.
-bool isPlaceholderTab(const MainTabRow& row);
-
 // The controller of `row`'s tab, from its factory or the one put in its place.
 std::unique_ptr<MainTabController> createMainTab(const MainTabRow& row, const MainTabContext& context);
 

@@ -46,7 +46,6 @@ class ConstructionsTabTest : public test::ConstructionsFixture
 }  // namespace
 
 TEST_F(ConstructionsTabTest, theTabKeepsOnePageAliveAndRelaysUnits) {
-  EXPECT_FALSE(isPlaceholderTab(*mainTabRow(CONSTRUCTIONS)));
   ConstructionsTabController tab(false, m_model);
   EXPECT_EQ(tab.currentController(), nullptr) << "adding the buttons builds no page";
   EXPECT_EQ(tab.currentIndex(), -1);

@@ -237,7 +237,7 @@ TEST_F(VTDocumentTest, theApplicationGetsTheStyleSheet) {
 
 // ---------------------------------------------------------------- tabs
 
-TEST_F(VTDocumentTest, everyTabSwitchesAndShowsItsPageOrPlaceholder) {
+TEST_F(VTDocumentTest, everyTabSwitchesAndShowsItsPage) {
   const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "h.vtm"));
   for (int id : {3, 14, 0, 7, 12, 1, 13, 2, 8, 4, 11, 5, 10, 6, 9}) {
     clickTab(*document, id);
@@ -245,13 +245,6 @@ TEST_F(VTDocumentTest, everyTabSwitchesAndShowsItsPageOrPlaceholder) {
     EXPECT_EQ(document->currentVerticalTabIndex(), id);
     EXPECT_EQ(shownTitle(*document), row.label);
     EXPECT_EQ(document->mainTabController()->mainTabView(), document->mainWindow()->currentTabView());
-    auto* notice = document->mainWindow()->currentTabView()->findChild<QLabel*>("PlaceholderTabNotice");
-    if (!isPlaceholderTab(row)) {
-      EXPECT_EQ(notice, nullptr) << id;
-      continue;
-    }
-    ASSERT_NE(notice, nullptr) << id;
-    EXPECT_EQ(notice->text(), QString("The %1 tab is not built yet.").arg(row.label));
   }
 }
 

@@ -106,7 +106,6 @@ class FacilityTabInDocument : public test::DocumentFixture
 {};
 
 TEST_F(FacilityTabInDocument, theVerticalTabOpensOnTheBuildingPage) {
-  EXPECT_FALSE(isPlaceholderTab(*mainTabRow(FACILITY)));
   model::Model model;
   model.getUniqueModelObject<model::Building>().setName("Head Office");
   const auto document = openDocument(model);

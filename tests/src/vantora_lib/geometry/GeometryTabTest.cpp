@@ -108,7 +108,6 @@ TEST_F(GeometryTabTest, anUnknownSubTabIsAssertedAndLeavesNoPage) {
 }
 
 TEST_F(GeometryTabTest, theDocumentShowsTheTabWithItsPreview) {
-  EXPECT_FALSE(isPlaceholderTab(*mainTabRow(GEOMETRY)));
   m_document->onVerticalTabSelected(GEOMETRY);
   test::runQueuedCalls();
   auto* tab = qobject_cast<GeometryTabController*>(m_document->mainTabController());

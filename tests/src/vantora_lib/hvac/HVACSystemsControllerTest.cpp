@@ -490,7 +490,6 @@ TEST_F(HVACSystemsControllerTest, theTabShowsThePageAndRelaysTheUnits) {
   m_document = openDocument(m_model, QString(), HVAC_SYSTEMS);
   auto* tab = qobject_cast<HVACSystemsTabController*>(m_document->mainTabController());
   ASSERT_NE(tab, nullptr);
-  EXPECT_FALSE(isPlaceholderTab(*mainTabRow(HVAC_SYSTEMS)));
   HVACSystemsController* controller = tab->hvacSystemsController();
   ASSERT_NE(controller, nullptr);
   EXPECT_TRUE(tab->mainTabView()->isAncestorOf(controller->hvacSystemsView()));

@@ -257,7 +257,6 @@ class SpaceTypesTab : public test::SpaceTypesFixture
 
 TEST_F(SpaceTypesTab, theTabShowsTheSubTabAndRelaysItsSignals) {
   const MainTabRow& row = *mainTabRow(SPACE_TYPES);
-  EXPECT_FALSE(isPlaceholderTab(row));
   const std::unique_ptr<MainTabController> made = createMainTab(row, MainTabContext{false, m_model, QString()});
   auto* tab = dynamic_cast<SpaceTypesTabController*>(made.get());
   ASSERT_NE(tab, nullptr);

@@ -324,7 +324,6 @@ class ResultsTabInDocument : public test::DocumentFixture
 };
 
 TEST_F(ResultsTabInDocument, theTabListsWhatTheSavedModelsCompanionFolderHolds) {
-  EXPECT_FALSE(isPlaceholderTab(*mainTabRow(RESULTS_SUMMARY)));
   const QString modelFile = m_dir.filePath(QStringLiteral("office.vtm"));
   const path companion = getCompanionFolder(toPath(modelFile));
   writeFile(companion / "run" / "1-run" / "eplusout.sql", "");

@@ -508,7 +508,6 @@ TEST_F(RunViewTest, theRunTabsToolChangesMarkTheDocument) {
 }
 
 TEST_F(RunViewTest, theRunTabHoldsTheRunPanel) {
-  EXPECT_FALSE(isPlaceholderTab(*mainTabRow(RUN_SIMULATION)));
   const auto document = openDocument(model::Model(), toQString(toPath(suiteDir().path()) / "run_tab.vtm"));
   RunTabView tabView(document->model());
   ASSERT_NE(tabView.runView(), nullptr);
