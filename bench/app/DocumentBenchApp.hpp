@@ -5,6 +5,8 @@
 // folders and a component library of their own, never the user's.
 // A program using it lists this header among its sources, for moc.
 
+#include "BenchmarkMain.hpp"
+
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
@@ -41,6 +43,7 @@ inline DocumentBenchApplication* documentBenchApp() {
 // setting and folder under `home`.
 inline void prepareDocumentBench(const QTemporaryDir& home, const QString& programName) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  useApplicationEnvironment();
   qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());

@@ -127,7 +127,7 @@ BENCHMARK(BM_StartupLargeModel)->UseManualTime()->Unit(benchmark::kMillisecond)-
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::useOffscreenPlatformByDefault();
+  bench::useApplicationEnvironment();
   const QString folder = benchFolder().path();
   qputenv("HOME", folder.toUtf8());
   qputenv("VANTORA_LOCAL_LIBRARY", (folder + "/library").toUtf8());

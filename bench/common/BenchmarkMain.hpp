@@ -2,8 +2,9 @@
 #define VANTORA_BENCH_COMMON_BENCHMARKMAIN_HPP
 
 // What every benchmark program's main does around its own set-up (an
-// application object, a model): the offscreen platform for the GUI ones,
-// and the run of the benchmarks the command line selects.
+// application object, a model): the offscreen platform and the application's
+// event dispatcher for the GUI ones, and the run of the benchmarks the
+// command line selects.
 
 #include <benchmark/benchmark.h>
 
@@ -11,11 +12,12 @@
 
 namespace vantora::bench {
 
-// Before the application object; a platform named in the environment wins.
-inline void useOffscreenPlatformByDefault() {
-  if (!std::getenv("QT_QPA_PLATFORM")) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  }
+// Before the application object; what the environment names wins. The
+// program runs on Qt's own event dispatcher, not GLib's, so the figures do
+// too: GLib's costs a system call for every event posted.
+inline void useApplicationEnvironment() {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  setenv("QT_NO_GLIB", "1", 0);
 }
 
 // As BENCHMARK_MAIN would: 1 for arguments it does not know.

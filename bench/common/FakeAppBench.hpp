@@ -48,7 +48,7 @@ struct NoFixture
 // benchmarks is made once the application exists and goes before it does.
 template <typename Fixture = NoFixture>
 int runUnderFakeApplication(int argc, char** argv) {
-  useOffscreenPlatformByDefault();
+  useApplicationEnvironment();
   BenchApplication app(argc, argv);
   const QTemporaryDir libraryDir;
   qputenv("VANTORA_LOCAL_LIBRARY", libraryDir.path().toUtf8());

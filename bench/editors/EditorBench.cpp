@@ -178,7 +178,7 @@ BENCHMARK(BM_RenameReachesLineEdit)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  vantora::bench::useOffscreenPlatformByDefault();
+  vantora::bench::useApplicationEnvironment();
   QApplication app(argc, argv);
   app.setStyleSheet(applicationStyleSheet());
   return vantora::bench::runSelectedBenchmarks(argc, argv);

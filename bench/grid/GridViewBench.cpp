@@ -206,7 +206,7 @@ void measureGrid(const model::Model& model, const std::vector<model::Space>& all
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::useOffscreenPlatformByDefault();
+  bench::useApplicationEnvironment();
   QApplication app(argc, argv);
   QApplication::setOrganizationName("VantoraGridBench");
 

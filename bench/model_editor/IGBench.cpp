@@ -96,7 +96,7 @@ BENCHMARK(BM_ScrollOnePage)->Unit(benchmark::kMillisecond)->Iterations(100);
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::useOffscreenPlatformByDefault();
+  bench::useApplicationEnvironment();
   QApplication app(argc, argv);
   return bench::runSelectedBenchmarks(argc, argv);
 }

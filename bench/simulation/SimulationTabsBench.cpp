@@ -76,7 +76,7 @@ BENCHMARK(BM_RebuildAfterThousandAdditions)->Unit(benchmark::kMillisecond)->Iter
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::useOffscreenPlatformByDefault();
+  bench::useApplicationEnvironment();
   QApplication app(argc, argv);
   return bench::runSelectedBenchmarks(argc, argv);
 }

@@ -157,7 +157,7 @@ BENCHMARK(BM_PurgeSpaceTypes)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::useOffscreenPlatformByDefault();
+  bench::useApplicationEnvironment();
   BenchApplication app(argc, argv);
   return bench::runSelectedBenchmarks(argc, argv);
 }

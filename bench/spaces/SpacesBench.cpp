@@ -217,7 +217,7 @@ BENCHMARK(BM_LoadTypeFilterChange)->Unit(benchmark::kMillisecond)->Iterations(5)
 }  // namespace
 
 int main(int argc, char** argv) {
-  bench::useOffscreenPlatformByDefault();
+  bench::useApplicationEnvironment();
   BenchApplication app(argc, argv);
   return bench::runSelectedBenchmarks(argc, argv);
 }
