@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <string>
 
 using namespace vantora;
 
@@ -47,7 +48,9 @@ bool measureServerAnswers = false;
 // bound, for its answer.
 bool useMeasureServer(test::MeasureServer& server) {
   if (!server.started()) {
-    std::cerr << "bench_app: the measure-manager server (" << getCLIPath() << ") did not start\n";
+    const path program = getCLIPath();
+    std::cerr << "bench_app: the measure-manager server did not start: "
+              << (program.empty() ? std::string("no vantora beside the program") : program.string()) << "\n";
     return false;
   }
   MeasureManager& manager = bench::documentBenchApp()->measureManager();
