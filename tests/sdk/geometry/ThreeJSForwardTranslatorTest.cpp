@@ -167,6 +167,28 @@ TEST(ThreeJSForwardTranslatorTest, brokenSurfaceIsSkippedWithAWarning) {
   EXPECT_NE(translator.warnings()[0].logMessage().find("West Floor"), std::string::npos);
 }
 
+TEST(ThreeJSForwardTranslatorTest, aSurfacesResultEntriesReadBack) {
+  ThreeSceneObject object;
+  object.uuid = "o";
+  object.geometryUuid = "g";
+  object.userData.variables = {{"Surface Inside Temperature", 3, std::string("WALL 1")},
+                               {"Surface Outside Temperature", std::nullopt, std::nullopt}};
+  ThreeGeometry geometry;
+  geometry.uuid = "g";
+  const ThreeScene scene({}, {geometry}, {}, {object});
+  const auto again = ThreeScene::load(scene.toJSON(false));
+  ASSERT_TRUE(again);
+  ASSERT_EQ(again->objects().size(), 1u);
+  const auto& variables = again->objects().front().userData.variables;
+  ASSERT_EQ(variables.size(), 2u);
+  EXPECT_EQ(variables[0].name, "Surface Inside Temperature");
+  EXPECT_EQ(variables[0].valueIndex, 3);
+  EXPECT_EQ(variables[0].keyName, std::optional<std::string>("WALL 1"));
+  EXPECT_EQ(variables[1].valueIndex, std::nullopt);
+  EXPECT_EQ(variables[1].keyName, std::nullopt);
+  EXPECT_EQ(again->toJSON(true), scene.toJSON(true));
+}
+
 TEST(ThreeJSForwardTranslatorTest, geometryLookupFindsEachMeshsOwnGeometryInCopiesToo) {
   test::SmallBuilding building;
   const ThreeScene scene = ThreeJSForwardTranslator().modelToThreeJS(building.model, true);

@@ -296,6 +296,16 @@ namespace {
     const Json::Value& coincident = jsonMember(v, "coincidentWithOutsideObject");
     d.coincidentWithOutsideObject = coincident.isBool() && coincident.asBool();
     d.airLoopHVACNames = textsOf(v, "airLoopHVACNames");
+    const Json::Value& variables = jsonMember(v, "variables");
+    if (variables.isArray()) {
+      for (const auto& entry : variables) {
+        ThreeUserVariable variable{textOf(entry, "name"), std::nullopt, jsonString(entry, "keyName")};
+        if (const Json::Value& index = jsonMember(entry, "valueIndex"); index.isIntegral()) {
+          variable.valueIndex = index.asInt();
+        }
+        d.variables.push_back(std::move(variable));
+      }
+    }
     return d;
   }
 
