@@ -134,6 +134,92 @@ namespace {
            && fields[field] == target.storedFields()[0];
   }
 
+  // A port field of an object, as a walk meets it.
+  struct PortHolding
+  {
+    const PortDefinition* definition;
+    unsigned field;
+    int group;
+  };
+  // An object's port fields by the handle text they hold, in port order.
+  using PortsByTarget = std::unordered_map<std::string, std::vector<PortHolding>>;
+
+  // What the walks found, kept while the model's links stay as they were.
+  // Per thread, as models are: a worker's model never meets the GUI's.
+  struct WalkCache
+  {
+    const vantora::detail::Workspace_Impl* workspace = nullptr;
+    std::uint64_t generation = 0;
+    struct Walked
+    {
+      std::vector<ImplPtr> objects;
+      // Built when first asked whether an object is among them.
+      std::optional<std::unordered_set<const Impl*>> members;
+    };
+    std::map<std::vector<const Impl*>, Walked> between;
+    std::map<std::pair<const Impl*, std::string>, std::optional<LoopSide>> loops;
+    std::unordered_map<const Impl*, std::vector<LoopSide>> allLoops;
+    // Objects with many ports: which of their ports hold each target.
+    std::unordered_map<const Impl*, PortsByTarget> portsByTarget;
+
+    // The cache for this model as it is now; emptied when the model or its links changed.
+    static WalkCache& of(const Impl& object) {
+      thread_local WalkCache cache;
+      const auto* workspace = object.workspace();
+      const std::uint64_t generation = workspace ? workspace->linkGeneration() : 0;
+      if (cache.workspace != workspace || cache.generation != generation) {
+        cache.workspace = workspace;
+        cache.generation = generation;
+        cache.between.clear();
+        cache.loops.clear();
+        cache.allLoops.clear();
+        cache.portsByTarget.clear();
+      }
+      return cache;
+    }
+  };
+
+  // Past this many ports, an object's ports are found by their target
+  // through an index rather than by reading every one: a splitter or mixer
+  // with hundreds of branches is met by a walk along each of them.
+  constexpr std::size_t manyPorts = 16;
+
+  // Visits, in port order, the object's ports of the direction (all without
+  // one) that hold `target`, as holds() tells: visit(definition, field,
+  // group) returns false to stop.
+  template <typename Visit>
+  void forEachPortHolding(const Impl& object, std::optional<bool> direction, const Impl& target, Visit visit) {
+    if (object.workspace() == nullptr || portCount(object, std::nullopt) <= manyPorts) {
+      forEachPortField(object, direction, [&](const PortDefinition& d, unsigned field, int group) {
+        return !holds(object, field, target) || visit(d, field, group);
+      });
+      return;
+    }
+    if (target.storedFields().empty() || target.storedFields()[0].empty()) {
+      return;
+    }
+    auto [entry, added] = WalkCache::of(object).portsByTarget.try_emplace(&object);
+    PortsByTarget& index = entry->second;
+    if (added) {
+      const auto& fields = object.storedFields();
+      forEachPortField(object, std::nullopt, [&](const PortDefinition& d, unsigned field, int group) {
+        if (field < fields.size() && !fields[field].empty()) {
+          index[fields[field]].push_back({&d, field, group});
+        }
+        return true;
+      });
+    }
+    const auto it = index.find(target.storedFields()[0]);
+    if (it == index.end()) {
+      return;
+    }
+    for (const auto& port : it->second) {
+      if ((!direction || port.definition->inlet == *direction) && !visit(*port.definition, port.field, port.group)) {
+        return;
+      }
+    }
+  }
+
   bool isClass(const Impl& object, ModelClass modelClass) {
     return isA(object.iddObjectType(), modelClass);
   }
@@ -183,10 +269,8 @@ namespace {
   // Ports of the object that link to `target`.
   std::vector<Port> portsTo(const Impl& object, const Impl& target, std::optional<bool> inlet) {
     std::vector<Port> result;
-    forEachPort(object, [&](const Port& port) {
-      if ((!inlet || port.inlet == *inlet) && holds(object, port.field, target)) {
-        result.push_back(port);
-      }
+    forEachPortHolding(object, inlet, target, [&](const PortDefinition& d, unsigned field, int group) {
+      result.push_back({field, d.inlet, d.path, group});
       return true;
     });
     return result;
@@ -310,13 +394,11 @@ namespace {
       if (!keep(source)) {
         return;
       }
-      // A mixer's hundreds of inlets are compared, not copied out one by one.
-      forEachPortField(source, true, [&](const PortDefinition& d, unsigned field, int group) {
-        if (holds(source, field, node)) {
-          const Port port{field, d.inlet, d.path, group};
-          result.push_back({source.shared_from_this(), isNode(source) ? std::string() : d.path,
-                            walkGroup(source, port)});
-        }
+      // A mixer's hundreds of inlets are looked up, not copied out one by one.
+      forEachPortHolding(source, true, node, [&](const PortDefinition& d, unsigned field, int group) {
+        const Port port{field, d.inlet, d.path, group};
+        result.push_back({source.shared_from_this(), isNode(source) ? std::string() : d.path,
+                          walkGroup(source, port)});
         return true;
       });
     });
@@ -367,15 +449,11 @@ std::vector<Hop> upstream(const Hop& at) {
   }
   if (isNode(object)) {
     object.forEachSource([&](Impl& source) {
-      forEachPort(
-        source,
-        [&](const Port& port) {
-          if (holds(source, port.field, object)) {
-            result.push_back({source.shared_from_this(), port.path, walkGroup(source, port)});
-          }
-          return true;
-        },
-        false);
+      forEachPortHolding(source, false, object, [&](const PortDefinition& d, unsigned field, int group) {
+        const Port port{field, d.inlet, d.path, group};
+        result.push_back({source.shared_from_this(), d.path, walkGroup(source, port)});
+        return true;
+      });
     });
     for (const auto& port : portsOf(object)) {
       if (port.inlet) {
@@ -396,9 +474,10 @@ std::vector<Hop> upstream(const Hop& at) {
     if (isNode(source) || !isClass(source, ModelClass::Splitter)) {
       return;
     }
-    forEachPort(source, [&](const Port& port) {
-      if (!port.inlet && (at.path.empty() || port.path == at.path) && holds(source, port.field, object)) {
-        result.push_back({source.shared_from_this(), port.path, walkGroup(source, port)});
+    forEachPortHolding(source, false, object, [&](const PortDefinition& d, unsigned field, int group) {
+      if (at.path.empty() || d.path == at.path) {
+        const Port port{field, d.inlet, d.path, group};
+        result.push_back({source.shared_from_this(), d.path, walkGroup(source, port)});
       }
       return true;
     });
@@ -706,43 +785,46 @@ namespace {
 
 }  // namespace
 
+
 namespace {
 
-  // What the walks found, kept while the model's links stay as they were.
-  // Per thread, as models are: a worker's model never meets the GUI's.
-  struct WalkCache
-  {
-    const vantora::detail::Workspace_Impl* workspace = nullptr;
-    std::uint64_t generation = 0;
-    struct Walked
-    {
-      std::vector<ImplPtr> objects;
-      // Built when first asked whether an object is among them.
-      std::optional<std::unordered_set<const Impl*>> members;
-    };
-    std::map<std::vector<const Impl*>, Walked> between;
-    std::map<std::pair<const Impl*, std::string>, std::optional<LoopSide>> loops;
-    std::unordered_map<const Impl*, std::vector<LoopSide>> allLoops;
-
-    // The cache for this model as it is now; emptied when the model or its links changed.
-    static WalkCache& of(const Impl& object) {
-      thread_local WalkCache cache;
-      const auto* workspace = object.workspace();
-      const std::uint64_t generation = workspace ? workspace->linkGeneration() : 0;
-      if (cache.workspace != workspace || cache.generation != generation) {
-        cache.workspace = workspace;
-        cache.generation = generation;
-        cache.between.clear();
-        cache.loops.clear();
-        cache.allLoops.clear();
-      }
-      return cache;
+  // The walk from one start when it is a short chain to an end: each object
+  // hands the flow on to exactly one other. Then every object of it reaches
+  // the end and Between would list them in this order; `chain` is filled and
+  // true returned. False when the way branches, stops, turns back or runs
+  // long, for the full walk to tell.
+  bool chainBetween(const ImplPtr& start, const std::vector<const Impl*>& ends, std::vector<ImplPtr>& chain) {
+    constexpr std::size_t longest = 64;
+    auto isEnd = [&](const Impl& object) { return std::find(ends.begin(), ends.end(), &object) != ends.end(); };
+    chain.push_back(start);
+    if (isEnd(*start)) {
+      return true;
     }
-  };
-
-}  // namespace
-
-namespace {
+    std::vector<Hop> next;
+    if (isNode(*start)) {
+      next = downstream({start, "", -1});
+    } else {
+      // A start that is a component may be left on any of its paths.
+      for (const auto& path : pathsOf(start->iddObjectType())) {
+        for (auto& hop : downstream({start, path, -1})) {
+          next.push_back(std::move(hop));
+        }
+      }
+    }
+    while (next.size() == 1 && chain.size() < longest) {
+      const Hop hop = std::move(next.front());
+      if (std::find(chain.begin(), chain.end(), hop.object) != chain.end()) {
+        break;
+      }
+      chain.push_back(hop.object);
+      if (isEnd(*hop.object)) {
+        return true;
+      }
+      next = downstream(hop);
+    }
+    chain.clear();
+    return false;
+  }
 
   // The walk's finding, kept in the cache; null when no object of the walk is in a model.
   WalkCache::Walked* walked(const std::vector<ImplPtr>& starts, const std::vector<ImplPtr>& ends) {
@@ -770,14 +852,18 @@ namespace {
         endObjects.push_back(end.get());
       }
     }
-    const auto within = narrowerSide(starts, endObjects);
-    Between walk(endObjects, within ? &*within : nullptr);
-    for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
-      if (*it) {
-        walk.start(*it);
+    std::vector<ImplPtr> objects;
+    if (starts.size() != 1 || !starts.front() || !chainBetween(starts.front(), endObjects, objects)) {
+      const auto within = narrowerSide(starts, endObjects);
+      Between walk(endObjects, within ? &*within : nullptr);
+      for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
+        if (*it) {
+          walk.start(*it);
+        }
       }
+      objects = walk.result();
     }
-    return &cache.between.emplace(std::move(key), WalkCache::Walked{walk.result(), std::nullopt}).first->second;
+    return &cache.between.emplace(std::move(key), WalkCache::Walked{std::move(objects), std::nullopt}).first->second;
   }
 
 }  // namespace
@@ -1020,6 +1106,21 @@ void clearPorts(const ImplPtr& object) {
 }
 
 std::optional<Link> linkBetween(const ImplPtr& from, const ImplPtr& to) {
+  if (to && from->workspace() != nullptr && to->workspace() == from->workspace()) {
+    // Within one model a port holds `to` exactly when it names its handle.
+    std::optional<Link> found;
+    auto take = [&](const ImplPtr& holder) {
+      return [&found, &holder](const PortDefinition&, unsigned field, int) {
+        found = Link{holder, field};
+        return false;
+      };
+    };
+    forEachPortHolding(*from, false, *to, take(from));
+    if (!found) {
+      forEachPortHolding(*to, true, *from, take(to));
+    }
+    return found;
+  }
   for (const auto& port : portsOf(*from)) {
     if (!port.inlet && targetOf(*from, port.field) == to) {
       return Link{from, port.field};
