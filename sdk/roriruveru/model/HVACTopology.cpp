@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -134,15 +135,22 @@ namespace {
            && fields[field] == target.storedFields()[0];
   }
 
-  // A port field of an object, as a walk meets it.
+  // A port field of an object that holds a handle, with the hash of its text.
   struct PortHolding
   {
+    std::size_t hash;
     const PortDefinition* definition;
     unsigned field;
     int group;
   };
-  // An object's port fields by the handle text they hold, in port order.
-  using PortsByTarget = std::unordered_map<std::string, std::vector<PortHolding>>;
+  // An object's port fields sorted by hash, in port order within one hash:
+  // flat, so that building it for a mixer with a thousand inlets after each
+  // edit costs little. A match is confirmed on the field itself.
+  using PortsByTarget = std::vector<PortHolding>;
+
+  std::size_t textHash(const std::string& text) {
+    return std::hash<std::string_view>()(text);
+  }
 
   // What the walks found, kept while the model's links stay as they were.
   // Per thread, as models are: a worker's model never meets the GUI's.
@@ -200,21 +208,23 @@ namespace {
     }
     auto [entry, added] = WalkCache::of(object).portsByTarget.try_emplace(&object);
     PortsByTarget& index = entry->second;
+    const auto& fields = object.storedFields();
     if (added) {
-      const auto& fields = object.storedFields();
       forEachPortField(object, std::nullopt, [&](const PortDefinition& d, unsigned field, int group) {
         if (field < fields.size() && !fields[field].empty()) {
-          index[fields[field]].push_back({&d, field, group});
+          index.push_back({textHash(fields[field]), &d, field, group});
         }
         return true;
       });
+      std::stable_sort(index.begin(), index.end(),
+                       [](const PortHolding& a, const PortHolding& b) { return a.hash < b.hash; });
     }
-    const auto it = index.find(target.storedFields()[0]);
-    if (it == index.end()) {
-      return;
-    }
-    for (const auto& port : it->second) {
-      if ((!direction || port.definition->inlet == *direction) && !visit(*port.definition, port.field, port.group)) {
+    const std::size_t hash = textHash(target.storedFields()[0]);
+    auto it = std::lower_bound(index.begin(), index.end(), hash,
+                               [](const PortHolding& port, std::size_t value) { return port.hash < value; });
+    for (; it != index.end() && it->hash == hash; ++it) {
+      if ((!direction || it->definition->inlet == *direction) && holds(object, it->field, target)
+          && !visit(*it->definition, it->field, it->group)) {
         return;
       }
     }
@@ -854,7 +864,12 @@ namespace {
     }
     std::vector<ImplPtr> objects;
     if (starts.size() != 1 || !starts.front() || !chainBetween(starts.front(), endObjects, objects)) {
-      const auto within = narrowerSide(starts, endObjects);
+      // Over a loop's whole side both searches of narrowerSide would cover it all.
+      auto endsLoop = [](const Impl* object) { return object && isNode(*object) && isLoopEnd(*object); };
+      const bool wholeSide =
+        std::all_of(starts.begin(), starts.end(), [&](const ImplPtr& start) { return endsLoop(start.get()); })
+        && std::all_of(endObjects.begin(), endObjects.end(), endsLoop);
+      const auto within = wholeSide ? std::nullopt : narrowerSide(starts, endObjects);
       Between walk(endObjects, within ? &*within : nullptr);
       for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
         if (*it) {
@@ -1057,12 +1072,9 @@ LoopEnds loopEnds(const Impl& loop) {
 }
 
 bool isLoopEnd(const Impl& node) {
-  for (const auto& source : node.sources()) {
-    if (isLoop(*source)) {
-      return true;
-    }
-  }
-  return false;
+  bool found = false;
+  node.forEachSource([&](const Impl& source) { found = found || isLoop(source); });
+  return found;
 }
 
 bool writePort(const ImplPtr& object, unsigned field, const ImplPtr& target) {
