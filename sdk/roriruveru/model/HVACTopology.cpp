@@ -291,12 +291,12 @@ namespace {
     if (isNode(*object)) {
       return {object, "", -1};
     }
-    for (const auto& port : portsOf(*object)) {
-      if (port.inlet) {
-        return {object, port.path, -1};
-      }
-    }
-    return {object, "", -1};
+    Hop hop{object, "", -1};
+    forEachPortField(*object, true, [&](const PortDefinition& d, unsigned, int) {
+      hop.path = d.path;
+      return false;
+    });
+    return hop;
   }
 
 
@@ -414,14 +414,25 @@ namespace {
     });
   }
 
-  // The object's inlets or outlets on the hop's path; entered through a
-  // group that has ports of that direction too, only those of the group.
-  std::vector<Port> portsOnWay(const Impl& object, bool inlet, const Hop& at) {
-    auto ports = portsOf(object, inlet, at.path);
-    if (at.group >= 0 && std::any_of(ports.begin(), ports.end(), [&](const Port& p) { return p.group == at.group; })) {
-      std::erase_if(ports, [&](const Port& p) { return p.group != at.group; });
+  // Visits the fields of the object's inlets or outlets on the hop's path, in
+  // port order; entered through a group that has ports of that direction
+  // too, only those of the group.
+  template <typename Visit>
+  void forEachPortOnWay(const Impl& object, bool inlet, const Hop& at, Visit visit) {
+    auto onPath = [&](const PortDefinition& d) { return at.path.empty() || d.path == at.path; };
+    bool inGroup = false;
+    if (at.group >= 0) {
+      forEachPortField(object, inlet, [&](const PortDefinition& d, unsigned, int group) {
+        inGroup = onPath(d) && group == at.group;
+        return !inGroup;
+      });
     }
-    return ports;
+    forEachPortField(object, inlet, [&](const PortDefinition& d, unsigned field, int group) {
+      if (onPath(d) && (!inGroup || group == at.group)) {
+        visit(field);
+      }
+      return true;
+    });
   }
 
 }  // namespace
@@ -436,18 +447,11 @@ std::vector<Hop> downstream(const Hop& at) {
     nodeDownstream(object, result, [](const Impl&) { return true; });
     return result;
   }
-  for (const auto& port : portsOnWay(object, false, at)) {
-    if (auto target = targetOf(object, port.field)) {
-      if (isLoop(*target)) {
-        continue;
-      }
-      if (isNode(*target)) {
-        result.push_back({target, "", -1});
-      } else {
-        result.push_back(enteredHop(target));
-      }
+  forEachPortOnWay(object, false, at, [&](unsigned field) {
+    if (auto target = targetOf(object, field); target && !isLoop(*target)) {
+      result.push_back(isNode(*target) ? Hop{target, "", -1} : enteredHop(target));
     }
-  }
+  });
   return result;
 }
 
@@ -474,11 +478,11 @@ std::vector<Hop> upstream(const Hop& at) {
     }
     return result;
   }
-  for (const auto& port : portsOnWay(object, true, at)) {
-    if (auto target = targetOf(object, port.field)) {
+  forEachPortOnWay(object, true, at, [&](unsigned field) {
+    if (auto target = targetOf(object, field)) {
       result.push_back({target, "", -1});
     }
-  }
+  });
   // A branchless splitter names its mixer.
   object.forEachSource([&](Impl& source) {
     if (isNode(source) || !isClass(source, ModelClass::Splitter)) {
@@ -533,15 +537,15 @@ namespace {
       std::erase_if(result, [&](const Hop& hop) { return !within.has(*hop.object); });
       return result;
     }
-    for (const auto& port : portsOnWay(object, false, at)) {
+    forEachPortOnWay(object, false, at, [&](unsigned field) {
       for (const Impl* candidate : candidates) {
-        if (holds(object, port.field, *candidate) && !isLoop(*candidate)) {
+        if (holds(object, field, *candidate) && !isLoop(*candidate)) {
           auto target = std::const_pointer_cast<Impl>(candidate->shared_from_this());
           result.push_back(isNode(*target) ? Hop{target, "", -1} : enteredHop(target));
           break;
         }
       }
-    }
+    });
     return result;
   }
 
@@ -794,7 +798,6 @@ namespace {
   };
 
 }  // namespace
-
 
 namespace {
 

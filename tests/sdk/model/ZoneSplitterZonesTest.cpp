@@ -6,6 +6,7 @@
 #include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
 #include <roriruveru/model/AirTerminals.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +134,39 @@ namespace {
       EXPECT_EQ(namesOf(splitter.thermalZones()), std::vector<std::string>{"Zone 4"});
     }
     EXPECT_EQ(test::topologyProblemsOf(model), std::vector<std::string>());
+  }
+
+  // The walks keep where a wide splitter's ports are while the links stay the
+  // same. An empty outlet group put in or taken out before the others moves
+  // them without changing a link: what is found afterwards must see that.
+  TEST(ZoneSplitterZones, anEmptyOutletGroupMovesTheOutletsFoundAfterIt) {
+    Model model;
+    AirLoopHVAC airLoop(model);
+    std::vector<ThermalZone> zones;
+    for (int i = 0; i < 20; ++i) {
+      zones.emplace_back(model);
+      ASSERT_TRUE(airLoop.multiAddBranchForZone(zones.back()));
+    }
+    const auto splitter = airLoop.zoneSplitter().getImpl();
+    const auto lastOutlet = detail::objectsBetween({splitter}, {zones.back().getImpl()}).at(1);
+    const auto before = detail::linkBetween(splitter, lastOutlet);
+    ASSERT_TRUE(before);
+    const unsigned groupSize = splitter->iddObject().extensibleGroupSize();
+    {
+      vantora::detail::WorkspaceObject_Impl::PortWrite guard(*splitter);
+      ASSERT_TRUE(splitter->insertExtensibleGroup(0, {}));
+    }
+    auto moved = detail::linkBetween(splitter, lastOutlet);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->field, before->field + groupSize);
+    {
+      vantora::detail::WorkspaceObject_Impl::PortWrite guard(*splitter);
+      ASSERT_TRUE(splitter->eraseExtensibleGroup(0));
+    }
+    moved = detail::linkBetween(splitter, lastOutlet);
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->field, before->field);
+    EXPECT_EQ(namesOf(airLoop.zoneSplitter().thermalZones()), namesOf(zones));
   }
 
 }  // namespace
