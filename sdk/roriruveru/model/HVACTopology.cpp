@@ -549,6 +549,22 @@ namespace {
     return result;
   }
 
+  // The hops out of a walk's start through `next`, a step downstream: a
+  // start that is a component may be left on any of its paths.
+  template <typename Next>
+  std::vector<Hop> startHops(const ImplPtr& start, Next next) {
+    if (isNode(*start)) {
+      return next(Hop{start, "", -1});
+    }
+    std::vector<Hop> result;
+    for (const auto& path : pathsOf(start->iddObjectType())) {
+      for (auto& hop : next(Hop{start, path, -1})) {
+        result.push_back(std::move(hop));
+      }
+    }
+    return result;
+  }
+
   // A walk from the starts downstream, one object per step, stopping at the ends.
   class DownstreamReach
   {
@@ -576,16 +592,7 @@ namespace {
       if (std::find(m_ends.begin(), m_ends.end(), &object) != m_ends.end()) {
         return;
       }
-      std::vector<Hop> next;
-      if (item.anyPath) {
-        for (const auto& path : pathsOf(object.iddObjectType())) {
-          for (auto& n : downstream({item.hop.object, path, -1})) {
-            next.push_back(std::move(n));
-          }
-        }
-      } else {
-        next = downstream(item.hop);
-      }
+      auto next = item.anyPath ? startHops(item.hop.object, downstream) : downstream(item.hop);
       m_work += next.size();
       for (auto& hop : next) {
         if (m_seen.insert(hop.object.get()).second) {
@@ -723,17 +730,7 @@ namespace {
       }
       m_state[object.get()] = Visiting;
       bool reaches = isEnd(*object);
-      std::vector<Hop> next;
-      if (isNode(*object)) {
-        next = downstreamOf({object, "", -1});
-      } else {
-        // A start that is a component may be left on any of its paths.
-        for (const auto& path : pathsOf(object->iddObjectType())) {
-          for (auto& n : downstreamOf({object, path, -1})) {
-            next.push_back(std::move(n));
-          }
-        }
-      }
+      const auto next = startHops(object, [this](const Hop& hop) { return downstreamOf(hop); });
       if (!reaches) {
         for (auto it = next.rbegin(); it != next.rend(); ++it) {
           reaches = visit(*it) || reaches;
@@ -813,17 +810,7 @@ namespace {
     if (isEnd(*start)) {
       return true;
     }
-    std::vector<Hop> next;
-    if (isNode(*start)) {
-      next = downstream({start, "", -1});
-    } else {
-      // A start that is a component may be left on any of its paths.
-      for (const auto& path : pathsOf(start->iddObjectType())) {
-        for (auto& hop : downstream({start, path, -1})) {
-          next.push_back(std::move(hop));
-        }
-      }
-    }
+    auto next = startHops(start, downstream);
     while (next.size() == 1 && chain.size() < longest) {
       const Hop hop = std::move(next.front());
       if (std::find(chain.begin(), chain.end(), hop.object) != chain.end()) {
