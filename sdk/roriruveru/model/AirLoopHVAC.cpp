@@ -150,8 +150,9 @@ namespace {
 bool AirLoopHVAC::multiAddBranchForZone(ThermalZone& zone) {
   // A new branch gets a terminal like the others: a copy of the first one met.
   const auto splitter = zoneSplitter();
+  const auto mixer = zoneMixer();
   for (const auto& outlet : splitter.outletModelObjects()) {
-    for (const auto& member : demandComponents(outlet.cast<HVACComponent>(), zoneMixer())) {
+    for (const auto& member : demandComponents(outlet.cast<HVACComponent>(), mixer)) {
       if (detail::placementOf(member.iddObjectType(), "main") == static_cast<unsigned>(detail::Placement::AirDemandBranch)
           || (member.optionalCast<Mixer>() && member.iddObjectType() != AirLoopHVACZoneMixer::iddObjectType()
               && member.iddObjectType() != IddObjectType::VT_AirLoopHVAC_ReturnPlenum)) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -134,6 +135,101 @@ namespace {
            && fields[field] == target.storedFields()[0];
   }
 
+  // A port field of an object that holds a handle, with the hash of its text.
+  struct PortHolding
+  {
+    std::size_t hash;
+    const PortDefinition* definition;
+    unsigned field;
+    int group;
+  };
+  // An object's port fields sorted by hash, in port order within one hash:
+  // flat, so that building it for a mixer with a thousand inlets after each
+  // edit costs little. A match is confirmed on the field itself.
+  using PortsByTarget = std::vector<PortHolding>;
+
+  std::size_t textHash(const std::string& text) {
+    return std::hash<std::string_view>()(text);
+  }
+
+  // What the walks found, kept while the model's links stay as they were.
+  // Per thread, as models are: a worker's model never meets the GUI's.
+  struct WalkCache
+  {
+    const vantora::detail::Workspace_Impl* workspace = nullptr;
+    std::uint64_t generation = 0;
+    struct Walked
+    {
+      std::vector<ImplPtr> objects;
+      // Built when first asked whether an object is among them.
+      std::optional<std::unordered_set<const Impl*>> members;
+    };
+    std::map<std::vector<const Impl*>, Walked> between;
+    std::map<std::pair<const Impl*, std::string>, std::optional<LoopSide>> loops;
+    std::unordered_map<const Impl*, std::vector<LoopSide>> allLoops;
+    // Objects with many ports: which of their ports hold each target.
+    std::unordered_map<const Impl*, PortsByTarget> portsByTarget;
+
+    // The cache for this model as it is now; emptied when the model or its links changed.
+    static WalkCache& of(const Impl& object) {
+      thread_local WalkCache cache;
+      const auto* workspace = object.workspace();
+      const std::uint64_t generation = workspace ? workspace->linkGeneration() : 0;
+      if (cache.workspace != workspace || cache.generation != generation) {
+        cache.workspace = workspace;
+        cache.generation = generation;
+        cache.between.clear();
+        cache.loops.clear();
+        cache.allLoops.clear();
+        cache.portsByTarget.clear();
+      }
+      return cache;
+    }
+  };
+
+  // Past this many ports, an object's ports are found by their target
+  // through an index rather than by reading every one: a splitter or mixer
+  // with hundreds of branches is met by a walk along each of them.
+  constexpr std::size_t manyPorts = 16;
+
+  // Visits, in port order, the object's ports of the direction (all without
+  // one) that hold `target`, as holds() tells: visit(definition, field,
+  // group) returns false to stop.
+  template <typename Visit>
+  void forEachPortHolding(const Impl& object, std::optional<bool> direction, const Impl& target, Visit visit) {
+    if (object.workspace() == nullptr || portCount(object, std::nullopt) <= manyPorts) {
+      forEachPortField(object, direction, [&](const PortDefinition& d, unsigned field, int group) {
+        return !holds(object, field, target) || visit(d, field, group);
+      });
+      return;
+    }
+    if (target.storedFields().empty() || target.storedFields()[0].empty()) {
+      return;
+    }
+    auto [entry, added] = WalkCache::of(object).portsByTarget.try_emplace(&object);
+    PortsByTarget& index = entry->second;
+    const auto& fields = object.storedFields();
+    if (added) {
+      forEachPortField(object, std::nullopt, [&](const PortDefinition& d, unsigned field, int group) {
+        if (field < fields.size() && !fields[field].empty()) {
+          index.push_back({textHash(fields[field]), &d, field, group});
+        }
+        return true;
+      });
+      std::stable_sort(index.begin(), index.end(),
+                       [](const PortHolding& a, const PortHolding& b) { return a.hash < b.hash; });
+    }
+    const std::size_t hash = textHash(target.storedFields()[0]);
+    auto it = std::lower_bound(index.begin(), index.end(), hash,
+                               [](const PortHolding& port, std::size_t value) { return port.hash < value; });
+    for (; it != index.end() && it->hash == hash; ++it) {
+      if ((!direction || it->definition->inlet == *direction) && holds(object, it->field, target)
+          && !visit(*it->definition, it->field, it->group)) {
+        return;
+      }
+    }
+  }
+
   bool isClass(const Impl& object, ModelClass modelClass) {
     return isA(object.iddObjectType(), modelClass);
   }
@@ -183,10 +279,8 @@ namespace {
   // Ports of the object that link to `target`.
   std::vector<Port> portsTo(const Impl& object, const Impl& target, std::optional<bool> inlet) {
     std::vector<Port> result;
-    forEachPort(object, [&](const Port& port) {
-      if ((!inlet || port.inlet == *inlet) && holds(object, port.field, target)) {
-        result.push_back(port);
-      }
+    forEachPortHolding(object, inlet, target, [&](const PortDefinition& d, unsigned field, int group) {
+      result.push_back({field, d.inlet, d.path, group});
       return true;
     });
     return result;
@@ -197,12 +291,12 @@ namespace {
     if (isNode(*object)) {
       return {object, "", -1};
     }
-    for (const auto& port : portsOf(*object)) {
-      if (port.inlet) {
-        return {object, port.path, -1};
-      }
-    }
-    return {object, "", -1};
+    Hop hop{object, "", -1};
+    forEachPortField(*object, true, [&](const PortDefinition& d, unsigned, int) {
+      hop.path = d.path;
+      return false;
+    });
+    return hop;
   }
 
 
@@ -310,26 +404,35 @@ namespace {
       if (!keep(source)) {
         return;
       }
-      // A mixer's hundreds of inlets are compared, not copied out one by one.
-      forEachPortField(source, true, [&](const PortDefinition& d, unsigned field, int group) {
-        if (holds(source, field, node)) {
-          const Port port{field, d.inlet, d.path, group};
-          result.push_back({source.shared_from_this(), isNode(source) ? std::string() : d.path,
-                            walkGroup(source, port)});
-        }
+      // A mixer's hundreds of inlets are looked up, not copied out one by one.
+      forEachPortHolding(source, true, node, [&](const PortDefinition& d, unsigned field, int group) {
+        const Port port{field, d.inlet, d.path, group};
+        result.push_back({source.shared_from_this(), isNode(source) ? std::string() : d.path,
+                          walkGroup(source, port)});
         return true;
       });
     });
   }
 
-  // The object's inlets or outlets on the hop's path; entered through a
-  // group that has ports of that direction too, only those of the group.
-  std::vector<Port> portsOnWay(const Impl& object, bool inlet, const Hop& at) {
-    auto ports = portsOf(object, inlet, at.path);
-    if (at.group >= 0 && std::any_of(ports.begin(), ports.end(), [&](const Port& p) { return p.group == at.group; })) {
-      std::erase_if(ports, [&](const Port& p) { return p.group != at.group; });
+  // Visits the fields of the object's inlets or outlets on the hop's path, in
+  // port order; entered through a group that has ports of that direction
+  // too, only those of the group.
+  template <typename Visit>
+  void forEachPortOnWay(const Impl& object, bool inlet, const Hop& at, Visit visit) {
+    auto onPath = [&](const PortDefinition& d) { return at.path.empty() || d.path == at.path; };
+    bool inGroup = false;
+    if (at.group >= 0) {
+      forEachPortField(object, inlet, [&](const PortDefinition& d, unsigned, int group) {
+        inGroup = onPath(d) && group == at.group;
+        return !inGroup;
+      });
     }
-    return ports;
+    forEachPortField(object, inlet, [&](const PortDefinition& d, unsigned field, int group) {
+      if (onPath(d) && (!inGroup || group == at.group)) {
+        visit(field);
+      }
+      return true;
+    });
   }
 
 }  // namespace
@@ -344,18 +447,11 @@ std::vector<Hop> downstream(const Hop& at) {
     nodeDownstream(object, result, [](const Impl&) { return true; });
     return result;
   }
-  for (const auto& port : portsOnWay(object, false, at)) {
-    if (auto target = targetOf(object, port.field)) {
-      if (isLoop(*target)) {
-        continue;
-      }
-      if (isNode(*target)) {
-        result.push_back({target, "", -1});
-      } else {
-        result.push_back(enteredHop(target));
-      }
+  forEachPortOnWay(object, false, at, [&](unsigned field) {
+    if (auto target = targetOf(object, field); target && !isLoop(*target)) {
+      result.push_back(isNode(*target) ? Hop{target, "", -1} : enteredHop(target));
     }
-  }
+  });
   return result;
 }
 
@@ -367,15 +463,11 @@ std::vector<Hop> upstream(const Hop& at) {
   }
   if (isNode(object)) {
     object.forEachSource([&](Impl& source) {
-      forEachPort(
-        source,
-        [&](const Port& port) {
-          if (holds(source, port.field, object)) {
-            result.push_back({source.shared_from_this(), port.path, walkGroup(source, port)});
-          }
-          return true;
-        },
-        false);
+      forEachPortHolding(source, false, object, [&](const PortDefinition& d, unsigned field, int group) {
+        const Port port{field, d.inlet, d.path, group};
+        result.push_back({source.shared_from_this(), d.path, walkGroup(source, port)});
+        return true;
+      });
     });
     for (const auto& port : portsOf(object)) {
       if (port.inlet) {
@@ -386,19 +478,20 @@ std::vector<Hop> upstream(const Hop& at) {
     }
     return result;
   }
-  for (const auto& port : portsOnWay(object, true, at)) {
-    if (auto target = targetOf(object, port.field)) {
+  forEachPortOnWay(object, true, at, [&](unsigned field) {
+    if (auto target = targetOf(object, field)) {
       result.push_back({target, "", -1});
     }
-  }
+  });
   // A branchless splitter names its mixer.
   object.forEachSource([&](Impl& source) {
     if (isNode(source) || !isClass(source, ModelClass::Splitter)) {
       return;
     }
-    forEachPort(source, [&](const Port& port) {
-      if (!port.inlet && (at.path.empty() || port.path == at.path) && holds(source, port.field, object)) {
-        result.push_back({source.shared_from_this(), port.path, walkGroup(source, port)});
+    forEachPortHolding(source, false, object, [&](const PortDefinition& d, unsigned field, int group) {
+      if (at.path.empty() || d.path == at.path) {
+        const Port port{field, d.inlet, d.path, group};
+        result.push_back({source.shared_from_this(), d.path, walkGroup(source, port)});
       }
       return true;
     });
@@ -444,13 +537,29 @@ namespace {
       std::erase_if(result, [&](const Hop& hop) { return !within.has(*hop.object); });
       return result;
     }
-    for (const auto& port : portsOnWay(object, false, at)) {
+    forEachPortOnWay(object, false, at, [&](unsigned field) {
       for (const Impl* candidate : candidates) {
-        if (holds(object, port.field, *candidate) && !isLoop(*candidate)) {
+        if (holds(object, field, *candidate) && !isLoop(*candidate)) {
           auto target = std::const_pointer_cast<Impl>(candidate->shared_from_this());
           result.push_back(isNode(*target) ? Hop{target, "", -1} : enteredHop(target));
           break;
         }
+      }
+    });
+    return result;
+  }
+
+  // The hops out of a walk's start through `next`, a step downstream: a
+  // start that is a component may be left on any of its paths.
+  template <typename Next>
+  std::vector<Hop> startHops(const ImplPtr& start, Next next) {
+    if (isNode(*start)) {
+      return next(Hop{start, "", -1});
+    }
+    std::vector<Hop> result;
+    for (const auto& path : pathsOf(start->iddObjectType())) {
+      for (auto& hop : next(Hop{start, path, -1})) {
+        result.push_back(std::move(hop));
       }
     }
     return result;
@@ -483,16 +592,7 @@ namespace {
       if (std::find(m_ends.begin(), m_ends.end(), &object) != m_ends.end()) {
         return;
       }
-      std::vector<Hop> next;
-      if (item.anyPath) {
-        for (const auto& path : pathsOf(object.iddObjectType())) {
-          for (auto& n : downstream({item.hop.object, path, -1})) {
-            next.push_back(std::move(n));
-          }
-        }
-      } else {
-        next = downstream(item.hop);
-      }
+      auto next = item.anyPath ? startHops(item.hop.object, downstream) : downstream(item.hop);
       m_work += next.size();
       for (auto& hop : next) {
         if (m_seen.insert(hop.object.get()).second) {
@@ -630,17 +730,7 @@ namespace {
       }
       m_state[object.get()] = Visiting;
       bool reaches = isEnd(*object);
-      std::vector<Hop> next;
-      if (isNode(*object)) {
-        next = downstreamOf({object, "", -1});
-      } else {
-        // A start that is a component may be left on any of its paths.
-        for (const auto& path : pathsOf(object->iddObjectType())) {
-          for (auto& n : downstreamOf({object, path, -1})) {
-            next.push_back(std::move(n));
-          }
-        }
-      }
+      const auto next = startHops(object, [this](const Hop& hop) { return downstreamOf(hop); });
       if (!reaches) {
         for (auto it = next.rbegin(); it != next.rend(); ++it) {
           reaches = visit(*it) || reaches;
@@ -708,41 +798,33 @@ namespace {
 
 namespace {
 
-  // What the walks found, kept while the model's links stay as they were.
-  // Per thread, as models are: a worker's model never meets the GUI's.
-  struct WalkCache
-  {
-    const vantora::detail::Workspace_Impl* workspace = nullptr;
-    std::uint64_t generation = 0;
-    struct Walked
-    {
-      std::vector<ImplPtr> objects;
-      // Built when first asked whether an object is among them.
-      std::optional<std::unordered_set<const Impl*>> members;
-    };
-    std::map<std::vector<const Impl*>, Walked> between;
-    std::map<std::pair<const Impl*, std::string>, std::optional<LoopSide>> loops;
-    std::unordered_map<const Impl*, std::vector<LoopSide>> allLoops;
-
-    // The cache for this model as it is now; emptied when the model or its links changed.
-    static WalkCache& of(const Impl& object) {
-      thread_local WalkCache cache;
-      const auto* workspace = object.workspace();
-      const std::uint64_t generation = workspace ? workspace->linkGeneration() : 0;
-      if (cache.workspace != workspace || cache.generation != generation) {
-        cache.workspace = workspace;
-        cache.generation = generation;
-        cache.between.clear();
-        cache.loops.clear();
-        cache.allLoops.clear();
-      }
-      return cache;
+  // The walk from one start when it is a short chain to an end: each object
+  // hands the flow on to exactly one other. Then every object of it reaches
+  // the end and Between would list them in this order; `chain` is filled and
+  // true returned. False when the way branches, stops, turns back or runs
+  // long, for the full walk to tell.
+  bool chainBetween(const ImplPtr& start, const std::vector<const Impl*>& ends, std::vector<ImplPtr>& chain) {
+    constexpr std::size_t longest = 64;
+    auto isEnd = [&](const Impl& object) { return std::find(ends.begin(), ends.end(), &object) != ends.end(); };
+    chain.push_back(start);
+    if (isEnd(*start)) {
+      return true;
     }
-  };
-
-}  // namespace
-
-namespace {
+    auto next = startHops(start, downstream);
+    while (next.size() == 1 && chain.size() < longest) {
+      const Hop hop = std::move(next.front());
+      if (std::find(chain.begin(), chain.end(), hop.object) != chain.end()) {
+        break;
+      }
+      chain.push_back(hop.object);
+      if (isEnd(*hop.object)) {
+        return true;
+      }
+      next = downstream(hop);
+    }
+    chain.clear();
+    return false;
+  }
 
   // The walk's finding, kept in the cache; null when no object of the walk is in a model.
   WalkCache::Walked* walked(const std::vector<ImplPtr>& starts, const std::vector<ImplPtr>& ends) {
@@ -770,14 +852,23 @@ namespace {
         endObjects.push_back(end.get());
       }
     }
-    const auto within = narrowerSide(starts, endObjects);
-    Between walk(endObjects, within ? &*within : nullptr);
-    for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
-      if (*it) {
-        walk.start(*it);
+    std::vector<ImplPtr> objects;
+    if (starts.size() != 1 || !starts.front() || !chainBetween(starts.front(), endObjects, objects)) {
+      // Over a loop's whole side both searches of narrowerSide would cover it all.
+      auto endsLoop = [](const Impl* object) { return object && isNode(*object) && isLoopEnd(*object); };
+      const bool wholeSide =
+        std::all_of(starts.begin(), starts.end(), [&](const ImplPtr& start) { return endsLoop(start.get()); })
+        && std::all_of(endObjects.begin(), endObjects.end(), endsLoop);
+      const auto within = wholeSide ? std::nullopt : narrowerSide(starts, endObjects);
+      Between walk(endObjects, within ? &*within : nullptr);
+      for (auto it = starts.rbegin(); it != starts.rend(); ++it) {
+        if (*it) {
+          walk.start(*it);
+        }
       }
+      objects = walk.result();
     }
-    return &cache.between.emplace(std::move(key), WalkCache::Walked{walk.result(), std::nullopt}).first->second;
+    return &cache.between.emplace(std::move(key), WalkCache::Walked{std::move(objects), std::nullopt}).first->second;
   }
 
 }  // namespace
@@ -971,12 +1062,9 @@ LoopEnds loopEnds(const Impl& loop) {
 }
 
 bool isLoopEnd(const Impl& node) {
-  for (const auto& source : node.sources()) {
-    if (isLoop(*source)) {
-      return true;
-    }
-  }
-  return false;
+  bool found = false;
+  node.forEachSource([&](const Impl& source) { found = found || isLoop(source); });
+  return found;
 }
 
 bool writePort(const ImplPtr& object, unsigned field, const ImplPtr& target) {
@@ -1020,6 +1108,21 @@ void clearPorts(const ImplPtr& object) {
 }
 
 std::optional<Link> linkBetween(const ImplPtr& from, const ImplPtr& to) {
+  if (to && from->workspace() != nullptr && to->workspace() == from->workspace()) {
+    // Within one model a port holds `to` exactly when it names its handle.
+    std::optional<Link> found;
+    auto take = [&](const ImplPtr& holder) {
+      return [&found, &holder](const PortDefinition&, unsigned field, int) {
+        found = Link{holder, field};
+        return false;
+      };
+    };
+    forEachPortHolding(*from, false, *to, take(from));
+    if (!found) {
+      forEachPortHolding(*to, true, *from, take(to));
+    }
+    return found;
+  }
   for (const auto& port : portsOf(*from)) {
     if (!port.inlet && targetOf(*from, port.field) == to) {
       return Link{from, port.field};

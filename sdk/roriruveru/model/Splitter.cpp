@@ -36,10 +36,9 @@ std::vector<ThermalZone> AirLoopHVACZoneSplitter::thermalZones() const {
   std::vector<ThermalZone> result;
   // The branches end at the loop's zone mixer; a return plenum, also a
   // mixer, closes only the branches that pass through it.
-  auto mixer = detail::firstOfClass(getImpl(), detail::ModelClass::Mixer, true);
-  if (const auto airLoop = airLoopHVAC()) {
-    mixer = airLoop->zoneMixer().getImpl();
-  }
+  const auto airLoop = airLoopHVAC();
+  const auto mixer = airLoop ? airLoop->zoneMixer().getImpl()
+                             : detail::firstOfClass(getImpl(), detail::ModelClass::Mixer, true);
   for (const auto& outlet : outletModelObjects()) {
     // The zone of each branch: the first zone met on the way to the branch's end.
     for (const auto& member : detail::objectsBetween({outlet.getImpl()}, {mixer ? mixer : getImpl()})) {

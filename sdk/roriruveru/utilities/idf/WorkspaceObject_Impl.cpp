@@ -128,6 +128,14 @@ Handle WorkspaceObject_Impl::targetHandle(unsigned index) const {
   return toUUID(m_fields[index]);
 }
 
+void WorkspaceObject_Impl::noteFieldsShifted() {
+  // Walks keep port field indices; a port group moved without any link
+  // changing (its ports empty) must still tell them.
+  if (m_workspace && m_iddObject.impl().hasPorts) {
+    ++m_workspace->m_linkGeneration;
+  }
+}
+
 std::shared_ptr<WorkspaceObject_Impl> WorkspaceObject_Impl::getTarget(unsigned index) const {
   const Handle target = targetHandle(index);
   if (target.isNull()) {
@@ -449,6 +457,9 @@ bool WorkspaceObject_Impl::insertExtensibleGroup(unsigned groupIndex, const std:
   Edit edit;
   growTo(nonextensible, edit);
   m_fields.insert(m_fields.begin() + first, stored.begin(), stored.end());
+  if (groupIndex < groups) {
+    noteFieldsShifted();
+  }
   edit.data = true;
   if (m_workspace) {
     for (unsigned i = 0; i < groupSize; ++i) {
@@ -487,6 +498,7 @@ std::optional<std::vector<std::string>> WorkspaceObject_Impl::eraseExtensibleGro
     }
   }
   m_fields.erase(m_fields.begin() + first, m_fields.begin() + first + groupSize);
+  noteFieldsShifted();
   edit.data = true;
   notifyEdit(edit);
   return values;
@@ -542,6 +554,7 @@ bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std
   }
   m_fields.resize(nonextensible);
   m_fields.insert(m_fields.end(), stored.begin(), stored.end());
+  noteFieldsShifted();
   for (unsigned i = nonextensible; i < m_fields.size(); ++i) {
     if (m_workspace && !m_fields[i].empty() && isPointerField(i)) {
       const Handle target = toUUID(m_fields[i]);

@@ -182,6 +182,8 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   // onChange, then the store's onChange.
   void fireChange();
   Handle targetHandle(unsigned index) const;
+  // Extensible groups were inserted or erased before others, or replaced.
+  void noteFieldsShifted();
 
   Handle m_handle;
   IddObject m_iddObject;

@@ -65,8 +65,9 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   const IddFileAndFactoryWrapper& dictionary() const { return m_dictionary; }
 
   std::size_t numObjects() const { return m_byHandle.size(); }
-  // Grows whenever an object joins or leaves or a pointer field changes:
-  // what is worked out from the links may be kept while it stays the same.
+  // Grows whenever an object joins or leaves, a pointer field changes or an
+  // object's port groups move: what is worked out from the links may be kept
+  // while it stays the same.
   std::uint64_t linkGeneration() const { return m_linkGeneration; }
   ImplPtr getObject(const Handle& handle) const;
   std::vector<ImplPtr> objects() const;
