@@ -28,7 +28,10 @@ QVBoxLayout* makeChooserColumn(QWidget& chooser) {
 void retireChooserRows(QVBoxLayout& column) {
   while (QLayoutItem* item = column.takeAt(0)) {
     if (QWidget* widget = item->widget()) {
-      widget->disconnect();
+      // Blocked, not disconnected: cutting every connection would also cut
+      // the style sheet's watch on the widget's destruction, and its cache
+      // would keep the dead widget.
+      widget->blockSignals(true);
       widget->hide();
       widget->deleteLater();
     }

@@ -15,8 +15,9 @@ namespace vantora {
 // Lays `chooser` out as a scroll area and returns the column inside it.
 QVBoxLayout* makeChooserColumn(QWidget& chooser);
 
-// Empties `column`: its widgets stop sending, are hidden and go with
-// deleteLater; spacers and stretches go at once.
+// Empties `column`: its widgets stop sending (their destruction is still
+// announced), are hidden and go with deleteLater; spacers and stretches go
+// at once.
 void retireChooserRows(QVBoxLayout& column);
 
 // Shows every widget of `column`, in column order, and lays the column out

@@ -103,6 +103,9 @@ namespace {
     requests.watch(&f.chooser);
 
     QPointer<LoopChooserItem> clicked = f.chooser.items().front();
+    // Others that watch a row, such as the style sheet's cache, still hear of its end.
+    bool endAnnounced = false;
+    QObject::connect(clicked, &QObject::destroyed, [&] { endAnnounced = true; });
     test::clickBox(clicked->checkBox());
     EXPECT_TRUE(requests.removed.empty());
     EXPECT_EQ(rowTexts(f.chooser), (std::vector<std::string>{"Zeta Loop [x]", "Alpha Loop"}));
@@ -111,6 +114,7 @@ namespace {
     EXPECT_TRUE(clicked->isHidden());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(clicked);
+    EXPECT_TRUE(endAnnounced);
   }
 
   TEST(LoopChooserViewTest, uncheckingAsksToTakeTheCoilOffAndARefusalPutsTheMarkBack) {
