@@ -100,6 +100,19 @@ class RefrigerationGrid : public ::testing::Test
     grid.onCategorySelected(static_cast<int>(grid.categories().size()) - 1);
   }
 
+  // The page shown at `width`, both grids on their custom lists: the cases' grid first.
+  static QList<VTGridView*> showCustomLists(RefrigerationGridView& page, int width) {
+    page.resize(width, 900);
+    page.show();
+    test::runQueuedCalls();
+    const auto views = page.findChildren<VTGridView*>();
+    for (VTGridView* view : views) {
+      selectCustom(*view->gridController());
+    }
+    test::runQueuedCalls();
+    return views;
+  }
+
   // The row's choice list of a column the grid shows.
   static std::shared_ptr<ChoiceConcept> choice(const VTGridController& grid, const std::string& heading,
                                                const model::ModelObject& row) {
@@ -229,15 +242,8 @@ TEST_F(RefrigerationGrid, aCustomListKeepsEveryHeaderOverItsColumn) {
 
   const test::AssertionLog assertions;
   RefrigerationGridView page(false, m_model);
-  page.resize(1400, 900);
-  page.show();
-  test::runQueuedCalls();
-  const auto views = page.findChildren<VTGridView*>();
+  const auto views = showCustomLists(page, 1400);
   ASSERT_EQ(views.size(), 2);
-  for (VTGridView* view : views) {
-    selectCustom(*view->gridController());
-  }
-  test::runQueuedCalls();
 
   const Names expectedCases = {"Name", "All", "Case Height", "Case Height", "Availability Schedule"};
   const Names expectedWalkIns = {"Name", "All", "Defrost Schedule", "Rack"};
@@ -327,15 +333,8 @@ TEST_F(RefrigerationGrid, aTypedQuantityReachesTheModelInEitherUnitSystem) {
 
   for (const bool isIP : {false, true}) {
     RefrigerationGridView page(isIP, m_model);
-    page.resize(1800, 900);
-    page.show();
-    test::runQueuedCalls();
-    const auto views = page.findChildren<VTGridView*>();
+    const auto views = showCustomLists(page, 1800);
     ASSERT_EQ(views.size(), 2);
-    for (VTGridView* view : views) {
-      selectCustom(*view->gridController());
-    }
-    test::runQueuedCalls();
     for (const QuantityCase& c : cases) {
       const VTGridView& view = *views[c.walkIn ? 1 : 0];
       const int column = test::columnOf(*view.gridController(), c.heading);
