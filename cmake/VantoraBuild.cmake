@@ -29,15 +29,9 @@ add_compile_definitions(BOOST_ENABLE_ASSERT_HANDLER BOOST_FILESYSTEM_NO_DEPRECAT
 
 find_program(VANTORA_CCACHE ccache)
 if(VANTORA_CCACHE)
-  # Precompiled headers need these sloppiness settings to be cacheable. The
-  # base directory makes paths inside the checkout relative, and the build
-  # folder is left out of the hash, so another clone of the same commit
-  # compiles from the cache.
-  set(_ccache_launcher ${CMAKE_COMMAND} -E env
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
-      CCACHE_NOHASHDIR=1
-      ${VANTORA_CCACHE})
+  # The launcher sets ccache up so that another clone of the same commit
+  # compiles from the cache (cmake/README.md).
+  set(_ccache_launcher ${CMAKE_CURRENT_LIST_DIR}/ccache-launcher.sh ${CMAKE_SOURCE_DIR} ${VANTORA_CCACHE})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_ccache_launcher})
   set(CMAKE_C_COMPILER_LAUNCHER ${_ccache_launcher})
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup-debian.sh
-cmake --preset default
-cmake --build --preset default --parallel "$(nproc)"
+cmake --preset app
+cmake --build --preset app --parallel "$(nproc)"
 
-exec build/default/bin/VantoraApp "$@"
+exec build/app/bin/VantoraApp "$@"

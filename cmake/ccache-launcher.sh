@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Compiler launcher: runs the compiler through ccache so that another clone of
+# the same commit compiles from the cache. ccache makes paths inside the
+# checkout relative (its base directory), but not those that follow -Xclang,
+# which is how CMake names the precompiled header to clang; they are made
+# relative here, to the folder the build runs in.
+# Usage: ccache-launcher.sh SOURCE_DIR CCACHE COMPILER ARGS...
+# Precompiled headers need the sloppiness settings to be cacheable; the build
+# folder is left out of the hash (a clone builds in its own folder).
+source_dir=$1
+ccache=$2
+shift 2
+export CCACHE_BASEDIR=$source_dir CCACHE_NOHASHDIR=1
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+case $PWD/ in
+  "$source_dir"/*)
+    below=${PWD#"$source_dir"}
+    up=
+    while [ -n "$below" ] && [ "$below" != / ]; do
+      up=../$up
+      below=${below%/*}
+    done
+    up=${up%/}
+    args=()
+    for arg in "$@"; do
+      case $arg in
+        "$source_dir"/*) args+=("$up${arg#"$source_dir"}") ;;
+        *) args+=("$arg") ;;
+      esac
+    done
+    exec "$ccache" "${args[@]}"
+    ;;
+esac
+exec "$ccache" "$@"
