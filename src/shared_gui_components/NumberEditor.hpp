@@ -59,6 +59,7 @@ class NumberEditor
       unbind();
       m_field.refuseConflict(__FILE__, __LINE__);
     }
+    // Unconfirmed typing belongs to the object it was typed for; the rebind would lose it.
     if (m_field.isBound() && hasPendingEdit(m_edit, m_text)) {
       commitEdit();
     }

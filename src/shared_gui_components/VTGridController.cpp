@@ -7,6 +7,8 @@
 #include "VTItemId.hpp"
 
 #include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/ZoneHVACComponent.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
@@ -649,7 +651,17 @@ bool VTGridController::belongsToRow(const model::ModelObject& object, const mode
     return false;
   }
   const auto parent = object.parent();
-  return parent && model::ModelObject(*parent) == rowObject;
+  if (parent && model::ModelObject(*parent) == rowObject) {
+    return true;
+  }
+  // Zone equipment hangs off the zone's equipment list, not under the zone.
+  if (const auto zone = rowObject.optionalCast<model::ThermalZone>()) {
+    if (const auto component = object.optionalCast<model::ZoneHVACComponent>()) {
+      const auto served = component->thermalZone();
+      return served && *served == *zone;
+    }
+  }
+  return false;
 }
 
 void VTGridController::rebuildRowsOf(const model::ModelObject& object) {

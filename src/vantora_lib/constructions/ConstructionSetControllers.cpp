@@ -133,6 +133,7 @@ bool ConstructionSlotController::confirmSharedChange(model::ModelObject& holder)
 
 void ConstructionSlotController::onDrop(const VTItemId& itemId) {
   auto h = holder();
+  // Checked before the shared question: a drop that names no construction would change nothing.
   if (!h || !namesConstruction(itemId) || !confirmSharedChange(*h)) {
     return;
   }

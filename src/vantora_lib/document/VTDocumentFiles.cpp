@@ -27,6 +27,7 @@ namespace vantora {
 namespace {
 
   // A failed write, else the translator's messages; a clean export says nothing.
+  // The modeller learns what the file lacks, and a failed write never passes for an export.
   void tellExportResult(const QString& title, const QString& file, const TranslationReport& report) {
     const QString details = translationReportText(report);
     if (!report.written) {

@@ -327,8 +327,6 @@ FacilityExteriorEquipmentGridView::FacilityExteriorEquipmentGridView(bool isIP, 
 
   m_gridView = new VTGridView(m_gridController, QStringLiteral("Exterior Equipment"),
                               QStringLiteral("Drop\nExterior Equipment"), false, this);
-  // Nothing dropped on the grid itself would be taken: no zone invites it.
-  m_gridView->showDropZone(false);
 
   connect(this, &GridViewSubTab::toggleUnitsClicked, m_gridController, &VTGridController::onToggleUnits);
   installGridView(m_gridView);

@@ -155,11 +155,6 @@ FacilityShadingGridView::FacilityShadingGridView(bool isIP, const model::Model& 
           &FacilityShadingGridView::orientationFilterChanged);
   bar.install(m_gridView);
   m_filtersLayout = bar.layout();
-
-  // Add makes one group whatever is selected: the selection is of surfaces.
-  disconnect(m_itemSelectorButtons, &VTItemSelectorButtons::addClicked, this, &FacilityShadingGridView::onAddClicked);
-  connect(m_itemSelectorButtons, &VTItemSelectorButtons::addClicked, this,
-          [this]() { addObject(model::ShadingSurfaceGroup::iddObjectType()); });
 }
 
 template <typename Rejects>
@@ -228,7 +223,7 @@ void FacilityShadingGridView::addObject(const IddObjectType& type) {
 
 void FacilityShadingGridView::purgeObjects(const IddObjectType& /*type*/) {
   for (model::ShadingSurfaceGroup group : m_model.getConcreteModelObjects<model::ShadingSurfaceGroup>()) {
-    if (group.shadingSurfaceType() != spaceType && group.shadingSurfaces().empty()) {
+    if (group.shadingSurfaces().empty()) {
       group.remove();
     }
   }

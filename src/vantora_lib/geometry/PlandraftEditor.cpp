@@ -1,23 +1,19 @@
 #include "PlandraftEditor.hpp"
 
 #include "DocumentBusy.hpp"
+#include "FloorplanExportRepair.hpp"
 #include "JavaScriptText.hpp"
 
 #include <model_editor/Conversions.hpp>
 
 #include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Facility.hpp>
 #include <roriruveru/model/FloorplanJSForwardTranslator.hpp>
 #include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/model/ThreeJSReverseTranslator.hpp>
 #include <roriruveru/utilities/core/Checksum.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/qmx/RemoteQMX.hpp>
 
-#include <boost/algorithm/string/predicate.hpp>
 #include <boost/assert.hpp>
 #include <boost/current_function.hpp>
 #include <boost/filesystem/operations.hpp>
@@ -39,51 +35,6 @@ namespace {
   // Without -0: a model without a north axis hands the page 0.
   double negated(double value) {
     return -value + 0.0;
-  }
-
-  bool endsWithPlenum(const std::string& name) {
-    return boost::algorithm::ends_with(name, "Plenum");
-  }
-
-  // The open model knows its plenums by their flag or by name.
-  bool isOpenModelPlenum(const model::Space& space) {
-    return space.isPlenum() || boost::algorithm::icontains(space.nameString(), "plenum");
-  }
-
-  struct Plenums
-  {
-    std::optional<model::Space> above;
-    std::optional<model::Space> below;
-  };
-
-  // The spaces beyond the space's ceilings and floors that `counts` takes for
-  // plenums; a later surface overrides an earlier one.
-  Plenums plenumsOf(const model::Space& space, const std::function<bool(const model::Space&)>& counts) {
-    Plenums found;
-    for (const model::Surface& surface : space.surfaces()) {
-      const std::string type = surface.surfaceType();
-      const bool ceiling = boost::algorithm::iequals(type, "RoofCeiling");
-      if (!ceiling && !boost::algorithm::iequals(type, "Floor")) {
-        continue;
-      }
-      if (const auto adjacent = surface.adjacentSurface()) {
-        (ceiling ? found.above : found.below) = adjacent->space();
-      }
-    }
-    for (auto* plenum : {&found.above, &found.below}) {
-      if (*plenum && !counts(**plenum)) {
-        plenum->reset();
-      }
-    }
-    return found;
-  }
-
-  template <typename T>
-  void pairUnique(const model::Model& openModel, const model::Model& exportModel, std::map<UUID, UUID>& mapping) {
-    // Looked up only: a preview must leave the open model as it is.
-    if (const auto open = openModel.getOptionalUniqueModelObject<T>()) {
-      mapping[open->handle()] = exportModel.getUniqueModelObject<T>().handle();
-    }
   }
 
 }  // namespace
@@ -314,12 +265,10 @@ void PlandraftEditor::translateExport() {
   m_exportModel = *translated;
   m_exportModelHandleMapping = translator.handleMapping();
 
-  bool removedPlenumZone = false;
-  removePlenumZones(removedPlenumZone);
-  if (removedPlenumZone) {
-    reattachPlenums();
+  if (floorplanexport::removePlenumZones(m_exportModel)) {
+    floorplanexport::reattachPlenums(m_model, m_exportModel, m_exportModelHandleMapping);
   }
-  pairUniqueObjects();
+  floorplanexport::pairUniqueObjects(m_model, m_exportModel, m_exportModelHandleMapping);
 
   if (m_initialDefaultConstructionSet) {
     const auto mapped = m_exportModelHandleMapping.find(m_initialDefaultConstructionSet->handle());
@@ -329,63 +278,6 @@ void PlandraftEditor::translateExport() {
       }
     }
   }
-}
-
-// A plenum drawn alone in a zone of its own gets no zone: it joins the one
-// its counterpart in the open model uses.
-void PlandraftEditor::removePlenumZones(bool& removedAny) {
-  for (const model::Space& space : m_exportModel.objectsOfType<model::Space>()) {
-    if (!endsWithPlenum(space.nameString())) {
-      continue;
-    }
-    if (auto zone = space.thermalZone(); zone && zone->spaces().size() == 1) {
-      zone->remove();
-      removedAny = true;
-    }
-  }
-}
-
-void PlandraftEditor::reattachPlenums() {
-  const auto mappedSpace = [this](const UUID& handle) -> std::optional<model::Space> {
-    const auto found = m_exportModelHandleMapping.find(handle);
-    return found == m_exportModelHandleMapping.end() ? std::nullopt
-                                                     : m_exportModel.objectByHandle<model::Space>(found->second);
-  };
-  const auto mappedZone = [this](const model::Space& openPlenum) -> std::optional<model::ThermalZone> {
-    const auto zone = openPlenum.thermalZone();
-    if (!zone) {
-      return std::nullopt;
-    }
-    const auto found = m_exportModelHandleMapping.find(zone->handle());
-    return found == m_exportModelHandleMapping.end() ? std::nullopt
-                                                     : m_exportModel.objectByHandle<model::ThermalZone>(found->second);
-  };
-  const auto exportPlenum = [](const model::Space& space) { return endsWithPlenum(space.nameString()); };
-
-  for (const model::Space& space : m_model.objectsOfType<model::Space>()) {
-    const Plenums open = plenumsOf(space, isOpenModelPlenum);
-    const auto counterpart = mappedSpace(space.handle());
-    if (!counterpart) {
-      continue;
-    }
-    Plenums exported = plenumsOf(*counterpart, exportPlenum);
-    const std::pair<const std::optional<model::Space>*, std::optional<model::Space>*> pairs[] = {
-      {&open.above, &exported.above}, {&open.below, &exported.below}};
-    for (const auto& [openPlenum, exportedPlenum] : pairs) {
-      if (!*openPlenum || !*exportedPlenum) {
-        continue;
-      }
-      if (const auto zone = mappedZone(**openPlenum)) {
-        (*exportedPlenum)->setThermalZone(*zone);
-      }
-    }
-  }
-}
-
-void PlandraftEditor::pairUniqueObjects() {
-  pairUnique<model::Site>(m_model, m_exportModel, m_exportModelHandleMapping);
-  pairUnique<model::Facility>(m_model, m_exportModel, m_exportModelHandleMapping);
-  pairUnique<model::Building>(m_model, m_exportModel, m_exportModelHandleMapping);
 }
 
 }  // namespace vantora

@@ -49,10 +49,6 @@ class PlandraftEditor : public BaseEditor
   void checkForUpdate() override;
 
  private:
-  // Steps of translateExport on the translated model.
-  void removePlenumZones(bool& removedAny);
-  void reattachPlenums();
-  void pairUniqueObjects();
   // Hands the plan to the page; false when the page did not answer.
   bool openFloorplan(bool noReloadGrid);
   void reportUpdate(const model::FloorplanJSForwardTranslator& translator);

@@ -151,6 +151,7 @@ void AvailabilityManagerObjectVectorController::onReplaceItem(VTItem* currentIte
     dropped->discard();
     return;
   }
+  // A replaced manager left assigned would still run beside the one that took its place.
   loop->removeAvailabilityManager(*replaced);
 }
 

@@ -67,6 +67,7 @@ namespace {
       newLoad<model::LuminaireDefinition, model::Luminaire>(),
       newLoad<model::ElectricEquipmentDefinition, model::ElectricEquipment>(),
       newLoad<model::GasEquipmentDefinition, model::GasEquipment>(),
+      // The grid lists hot-water loads, so Add on one makes another rather than failing.
       newLoad<model::HotWaterEquipmentDefinition, model::HotWaterEquipment>(),
       newLoad<model::SteamEquipmentDefinition, model::SteamEquipment>(),
       newLoad<model::OtherEquipmentDefinition, model::OtherEquipment>(),

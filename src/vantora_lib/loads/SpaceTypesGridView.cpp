@@ -50,6 +50,7 @@ namespace {
 
   const QString showAllLoads = QStringLiteral("Show all loads");
   constexpr int loadsCategory = 1;
+  constexpr int customCategory = 3;
 
   const QString nameField = QStringLiteral("Space Type Name");
   const QString allField = QStringLiteral("All");
@@ -384,12 +385,21 @@ void SpaceTypesGridController::onCategorySelected(int index) {
   if (SpaceTypesGridView* page = spaceTypesGridView()) {
     // Back to every load, which clears the filter before the columns change.
     page->loadTypeFilter()->setCurrentIndex(0);
-    // Only the "Loads" category has load sub-rows to filter: in "Custom"
-    // the selection column stands for space types, which a load kind
-    // would all hide.
-    const bool enabled = index == loadsCategory;
-    page->loadTypeLabel()->setEnabled(enabled);
-    page->loadTypeFilter()->setEnabled(enabled);
+    // In "Custom" the load sub-rows come with the "Load Name" column; the
+    // filter keeps every row that is no load, so the space types stay.
+    const std::vector<Category> categories = categoriesAndFields();
+    const bool isCustom = index == customCategory && static_cast<int>(categories.size()) > customCategory;
+    if (isCustom) {
+      const std::vector<QString>& fields = categories[customCategory].second;
+      if (std::find(fields.begin(), fields.end(), QStringLiteral("Load Name")) != fields.end()) {
+        page->loadTypeLabel()->setEnabled(true);
+        page->loadTypeFilter()->setEnabled(true);
+      }
+    } else {
+      const bool enabled = index == loadsCategory;
+      page->loadTypeLabel()->setEnabled(enabled);
+      page->loadTypeFilter()->setEnabled(enabled);
+    }
   }
   VTGridController::onCategorySelected(index);
 }

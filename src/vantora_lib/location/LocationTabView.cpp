@@ -686,6 +686,7 @@ void LocationView::onDesignDayBtnClicked() {
       }
     }
   } catch (const std::exception& e) {
+    // Reported with what the readers logged: a throw left to the event loop would end the program.
     const std::string captured = log.string();
     DialogService::instance().plainTextBox(QMessageBox::Warning, nullptr, tr("Failed To Import DDY File"),
                                            tr("Failed To Import DDY File ") + chosen, QMessageBox::Ok,

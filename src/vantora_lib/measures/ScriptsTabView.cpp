@@ -72,9 +72,9 @@ void ScriptsTabView::openUpdateMeasuresDlg() {
     return;
   }
   m_updateMeasuresButton->setEnabled(false);
-  // Declared first, so the button comes back before the document does.
-  const auto enableButton = qScopeGuard([this] { m_updateMeasuresButton->setEnabled(true); });
   const DisabledDocument disabled(app->currentItemResolver());
+  // Declared after the document's guard, so the button comes back before the document does.
+  const auto enableButton = qScopeGuard([this] { m_updateMeasuresButton->setEnabled(true); });
 
   const auto model = app->currentModel();
   if (!model) {

@@ -55,7 +55,7 @@ ResultsTabView* ResultsTabController::resultsTabView() const {
 }
 
 void ResultsTabController::onUnitSystemChange(bool isIP) {
-  logFree(Debug, "vantora::ResultsTabController", unitLogLine(isIP));
+  logFree(Debug, "vantora::ResultsTabController", std::string("onUnitSystemChange isIP ") + (isIP ? "1" : "0"));
   if (ResultsTabView* view = resultsTabView()) {
     view->onUnitSystemChange(isIP);
   }

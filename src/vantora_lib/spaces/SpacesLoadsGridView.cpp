@@ -313,6 +313,7 @@ SpacesLoadsGridView::SpacesLoadsGridView(bool isIP, const model::Model& model, Q
   onClearSelection();
 }
 
+// Purge is off here: it would remove the spaces themselves, not only their loads.
 void SpacesLoadsGridView::onSelectItem() {
   m_itemSelectorButtons->enableCopyButton();
   m_itemSelectorButtons->enableRemoveButton();

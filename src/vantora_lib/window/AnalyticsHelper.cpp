@@ -17,7 +17,7 @@ namespace vantora {
 
 namespace {
 
-  // No default: without an address no hit is sent.
+  // No default: usage data stays on the machine until a server is named here.
   const SettingEntry kCollectUrl{"analytics/collectUrl", QMetaType::QString, QVariant()};
 
   const char* const kTrackingId = "XZ-386514902-5";

@@ -6,6 +6,7 @@
 
 set(_page_dir ${CMAKE_CURRENT_LIST_DIR})
 set(_out_dir ${CMAKE_CURRENT_BINARY_DIR}/generated/geometry)
+# The distribution's r111 rather than an r98 copy of our own: a kept package gets security fixes.
 set(VANTORA_THREE_JS_DIR /usr/share/javascript/three CACHE PATH "Debian's libjs-three")
 set(VANTORA_NODE_MODULES_DIR ${CMAKE_SOURCE_DIR}/node_modules CACHE PATH
   "Where npm ci puts the page scripts of package-lock.json")

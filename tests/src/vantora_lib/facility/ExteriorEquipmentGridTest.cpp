@@ -16,6 +16,7 @@
 #include <shared_gui_components/ChoiceConcept.hpp>
 #include <shared_gui_components/VTCellWrapper.hpp>
 #include <shared_gui_components/VTComboBox2.hpp>
+#include <shared_gui_components/VTDropZone.hpp>
 #include <shared_gui_components/VTDropZone2.hpp>
 #include <shared_gui_components/VTGridView.hpp>
 #include <shared_gui_components/VTItem.hpp>
@@ -426,15 +427,22 @@ TEST_F(ExteriorEquipmentGrid, onlyTheLightsScheduleCanBeCleared) {
   }
 }
 
-TEST_F(ExteriorEquipmentGrid, theGridItselfTakesNoDrops) {
+TEST_F(ExteriorEquipmentGrid, theGridShowsItsDropZoneButItsDropsChangeNothing) {
   const ExteriorLights lights = addLights(m_model, "Porch");
   auto view = show();
-  EXPECT_TRUE(view->gridView()->dropZone() == nullptr || !view->gridView()->dropZone()->isVisibleTo(view.get()));
+  VTDropZone* zone = view->gridView()->dropZone();
+  ASSERT_NE(zone, nullptr);
+  EXPECT_TRUE(zone->isVisibleTo(view.get()));
+  auto* box = zone->findChild<VTItemDropZone*>();
+  ASSERT_NE(box, nullptr);
   const std::size_t before = m_model.objects().size();
+  test::dragAndDrop(box, idOf(lights).toDragText());
+  test::dragAndDrop(box, idOf(ExteriorLightsDefinition(m_library)).toDragText());
   view->gridController()->onItemDropped(idOf(lights));
-  view->gridController()->onItemDropped(idOf(ExteriorLightsDefinition(m_library)));
   test::runQueuedCalls();
   EXPECT_EQ(m_model.objects().size(), before);
+  EXPECT_EQ(m_model.getConcreteModelObjects<ExteriorLights>().size(), 1u);
+  test::saveScreenshot(*view, QStringLiteral("facility_exterior_equipment_drop_zone"));
 }
 
 // ------------------------------------------------------------ choices

@@ -247,7 +247,8 @@ TEST_F(ShadingGrid, addAndPurgeStayEnabledAndCopyAndRemoveFollowTheSelection) {
   const auto surfaces = [this]() { return m_model.getConcreteModelObjects<model::ShadingSurface>().size(); };
   EXPECT_EQ(state(), "a--p");
 
-  // With nothing selected and with surfaces selected, Add makes one group.
+  // With nothing selected Add makes one group; with surfaces selected it
+  // makes nothing.
   add->click();
   runQueuedCalls();
   EXPECT_EQ(groups(), 3u);
@@ -258,7 +259,7 @@ TEST_F(ShadingGrid, addAndPurgeStayEnabledAndCopyAndRemoveFollowTheSelection) {
   EXPECT_EQ(state(), "acrp");
   add->click();
   runQueuedCalls();
-  EXPECT_EQ(groups(), 4u);
+  EXPECT_EQ(groups(), 3u);
   EXPECT_EQ(surfaces(), 4u);
 
   // Copies stay in their group.
@@ -281,11 +282,11 @@ TEST_F(ShadingGrid, addAndPurgeStayEnabledAndCopyAndRemoveFollowTheSelection) {
 
   purge->click();
   runQueuedCalls();
-  EXPECT_EQ(groups(), 2u) << "the two empty groups stay";
+  EXPECT_EQ(groups(), 2u) << "the added empty group goes";
   EXPECT_EQ(state(), "a--p");
 }
 
-TEST_F(ShadingGrid, purgeRemovesOnlyEmptySiteAndBuildingGroupsAndSurfacesOfNoGroup) {
+TEST_F(ShadingGrid, purgeRemovesEveryEmptyGroupAndTheSurfacesOfNoGroup) {
   model::Space space(m_model);
   const auto emptySite = addGroup("Empty Site", "Site");
   const auto emptyBuilding = addGroup("Empty Building", "Building");
@@ -307,7 +308,7 @@ TEST_F(ShadingGrid, purgeRemovesOnlyEmptySiteAndBuildingGroupsAndSurfacesOfNoGro
       left.push_back(surface.nameString());
     }
     std::sort(left.begin(), left.end());
-    EXPECT_EQ(left, (Names{"Empty Space", "Full", "Kept"})) << round;
+    EXPECT_EQ(left, (Names{"Full", "Kept"})) << round;
   }
   EXPECT_FALSE(space.handle().isNull());
 }

@@ -425,12 +425,20 @@ TEST_F(SpaceTypesGrid, theLoadTypeFilterHidesOtherKindsOnlyInTheLoadsCategory) {
   EXPECT_FALSE(filter.isEnabled());
   EXPECT_TRUE(grid.getObjectFilter()(later));
 
-  // In "Custom" the rows are space types, which a load kind would all hide:
-  // the filter stays off even with the load columns there.
-  grid.setFieldCustom(QStringLiteral("Load Name"), true);
+  // "Custom" without the load names leaves the filter as it was.
   selectCategory(*view, 3);
   EXPECT_FALSE(filter.isEnabled());
+
+  // With the load names there it filters loads, and the space-type rows
+  // stay.
+  grid.setFieldCustom(QStringLiteral("Load Name"), true);
+  selectCategory(*view, 3);
+  EXPECT_TRUE(filter.isEnabled());
+  EXPECT_TRUE(view->loadTypeLabel()->isEnabled());
+  filter.setCurrentText(QStringLiteral("People"));
   EXPECT_EQ(shown(), (Names{"Office"}));
+  EXPECT_TRUE(grid.getObjectFilter()(office));
+  EXPECT_FALSE(grid.getObjectFilter()(later));
 }
 
 TEST_F(SpaceTypesGrid, aSpaceTypeDroppedOnTheGridIsCopiedAndAnythingElseIgnored) {

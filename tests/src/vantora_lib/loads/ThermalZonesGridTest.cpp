@@ -5,12 +5,16 @@
 
 #include "ThermalZonesFixture.hpp"
 
+#include "src/shared_gui_components/DropEvents.hpp"
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 
 #include <vantora_lib/loads/ThermalZonesGridView.hpp>
 
+#include <shared_gui_components/VTCellWrapper.hpp>
+#include <shared_gui_components/VTDropZone2.hpp>
 #include <shared_gui_components/VTGridView.hpp>
+#include <shared_gui_components/VTLineEdit2.hpp>
 
 #include <roriruveru/model/AirLoopHVAC.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
@@ -335,6 +339,37 @@ TEST_F(ThermalZonesGrid, theEquipmentColumnListsTheZonesEquipmentInHeatingOrderA
   names->reset(ConceptProxy(model::ModelObject(heater)));
   EXPECT_TRUE(heater.handle().isNull());
   EXPECT_EQ(zone.equipment(), std::vector<model::ModelObject>{fanCoil});
+}
+
+// Zone equipment is not a child of its zone: the row learns of it by the
+// zone it serves.
+TEST_F(ThermalZonesGrid, equipmentDroppedOnAZonesCellShowsAtOnce) {
+  addZone("A Zone");
+  ThermalZone zone = addZone("B Zone");
+  model::ZoneHVACUnitHeater heater(m_library);
+  heater.setName("Porch Heater");
+  auto view = show();
+  const int column = test::columnOf(*view->gridController(), "Zone Equipment");
+  const auto cellTexts = [&]() {
+    Names texts;
+    if (VTCellWrapper* cell = view->gridView()->cellAt(2, column)) {
+      for (const VTLineEdit2* edit : cell->findChildren<VTLineEdit2*>()) {
+        texts.push_back(edit->text().toStdString());
+      }
+    }
+    return texts;
+  };
+  VTCellWrapper* cell = view->gridView()->cellAt(2, column);
+  ASSERT_NE(cell, nullptr);
+  auto* dropZone = cell->findChild<VTDropZone2*>();
+  ASSERT_NE(dropZone, nullptr);
+  EXPECT_TRUE(cellTexts().empty());
+
+  test::dragAndDrop(dropZone, idOf(heater).toDragText());
+  test::runQueuedCalls();
+  ASSERT_EQ(zone.equipment().size(), 1u);
+  EXPECT_EQ(cellTexts(), Names{zone.equipment().front().nameString()});
+  EXPECT_TRUE(view->gridView()->cellAt(1, column)->findChildren<VTLineEdit2*>().empty());
 }
 
 // ----------------------------------------------------------- air loops

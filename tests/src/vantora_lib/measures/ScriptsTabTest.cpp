@@ -17,6 +17,7 @@
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
 
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -26,11 +27,35 @@
 
 #include <boost/filesystem.hpp>
 
+#include <functional>
+#include <optional>
+#include <utility>
+
 using namespace vantora;
 using namespace vantora::measuretab;
 using vantora::test::runQueuedCalls;
 
 namespace {
+
+// Calls back on every change of a widget's enabled state.
+class EnabledWatch : public QObject
+{
+ public:
+  EnabledWatch(QWidget* widget, std::function<void()> changed) : m_changed(std::move(changed)) {
+    widget->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+    if (event->type() == QEvent::EnabledChange) {
+      m_changed();
+    }
+    return false;
+  }
+
+ private:
+  std::function<void()> m_changed;
+};
 
 class ScriptsTabTest : public test::DocumentFixture
 {
@@ -122,9 +147,17 @@ TEST_F(ScriptsTabTest, theSyncDialogRunsWithTheButtonAndTheWindowDisabled) {
     EXPECT_EQ(dialog.geometry(), document->mainWindow()->geometry());
     return int(QDialog::Rejected);
   });
+  // The button is back by the time the window is.
+  std::optional<bool> buttonBackFirst;
+  EnabledWatch watch(document->mainWindow(), [&] {
+    if (document->mainWindow()->isEnabled() && !buttonBackFirst) {
+      buttonBackFirst = !view->updateMeasuresButton()->testAttribute(Qt::WA_ForceDisabled);
+    }
+  });
   QTest::mouseClick(view->updateMeasuresButton(), Qt::LeftButton);
   runQueuedCalls();
 
+  EXPECT_EQ(buttonBackFirst, std::optional<bool>(true));
   EXPECT_TRUE(buttonDisabled);
   EXPECT_TRUE(windowDisabled);
   EXPECT_TRUE(view->updateMeasuresButton()->isEnabled());

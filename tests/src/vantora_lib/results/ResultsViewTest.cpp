@@ -17,6 +17,7 @@
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/qmx/LocalQMX.hpp>
 
 #include <boost/filesystem.hpp>
@@ -359,6 +360,22 @@ TEST_F(ResultsTabInDocument, theTabListsWhatTheSavedModelsCompanionFolderHolds) 
   window->resize(1400, 800);
   test::runQueuedCalls();
   test::saveScreenshot(*window, QStringLiteral("results_tab"));
+}
+
+TEST_F(ResultsTabInDocument, theControllerLogsEachUnitChangeOnItsOwnChannel) {
+  const auto document = openDocument();
+  ASSERT_NE(showResults(*document), nullptr);
+  auto* controller = qobject_cast<ResultsTabController*>(document->mainTabController());
+  StringStreamLogSink log;
+  log.setLogLevel(Debug);
+  log.setChannelRegex("vantora::ResultsTabController");
+  controller->onUnitSystemChange(true);
+  controller->onUnitSystemChange(false);
+  const std::vector<LogMessage> lines = log.logMessages();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].logLevel(), Debug);
+  EXPECT_EQ(lines[0].logMessage(), "onUnitSystemChange isIP 1");
+  EXPECT_EQ(lines[1].logMessage(), "onUnitSystemChange isIP 0");
 }
 
 TEST_F(ResultsTabInDocument, aModelNeverSavedShowsAnEmptyTab) {
