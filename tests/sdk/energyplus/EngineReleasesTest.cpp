@@ -193,6 +193,23 @@ TEST(EngineReleases, olderObjectsAreReadInTheirOwnForm) {
   EXPECT_EQ(kiln[0].getDouble(OtherEquipmentFields::DesignLevel), 10.0);
 }
 
+// Read objects have our release's form, and so has the file they print as:
+// read again, nothing moves a second time.
+TEST(EngineReleases, anOlderFileReadPrintsAsOurRelease) {
+  const IdfFile file = loaded("Version, 9.3;\n"
+                              "BuildingSurface:Detailed, Wall, Wall, R13, Zone One, Outdoors, , SunExposed, "
+                              "WindExposed, 0.5, 4, 0,0,1, 0,0,0, 1,0,0, 1,0,1;\n");
+  std::ostringstream printed;
+  file.print(printed);
+  const IdfFile again = loaded(printed.str());
+  ASSERT_TRUE(again.release());
+  EXPECT_EQ(releaseText(*again.release()), "22.2");
+  const auto walls = again.getObjectsByType(IddObjectType::BuildingSurface_Detailed);
+  ASSERT_EQ(walls.size(), 1u) << printed.str();
+  EXPECT_EQ(walls[0].getString(BuildingSurface_DetailedFields::OutsideBoundaryCondition), "Outdoors");
+  EXPECT_EQ(walls[0].getString(BuildingSurface_DetailedFields::SpaceName).value_or(""), "");
+}
+
 // Where how the fields differ is not known, the object is refused with its
 // release named, and the rest of the file still reads.
 TEST(EngineReleases, anObjectWhoseDifferenceIsNotKnownIsRefusedByName) {

@@ -358,6 +358,11 @@ void IdfFile::readObject(const IddFileAndFactoryWrapper& dictionary, const std::
       logFree(LogLevel::Error, channel, m_releaseRefusals.back());
       return;
     }
+    // The objects now have our release's form, so the file says so: printed
+    // and read again, they must not be moved a second time.
+    if (iddObject->type() == IddObjectType::Version && !values.empty()) {
+      values.front() = releaseText(VersionString(engineDictionaryRelease));
+    }
   }
   const std::size_t count = values.size() + offset;
   if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
