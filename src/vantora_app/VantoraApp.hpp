@@ -126,9 +126,11 @@ class VantoraApp : public VTAppBase
   };
   void import(fileType type);
 
-  // The detailed text of the "IDF Import" box: errors, warnings and the
-  // objects left out, each section only when it has entries.
+  // The detailed text of the "IDF Import" box: errors, warnings, the objects
+  // left out and the objects by type, each section only when it has entries.
   static QString idfImportDetails(const TranslationReport& report);
+  // "Zone: 1 read, 1 translated", one line per input type of an IDF import.
+  static QStringList idfCountLines(const TranslationReport& report);
   // Why an IDF file that is not valid at Draft was not imported, as rich text.
   static QString idfVersionAdvice(const std::optional<VersionString>& fileVersion);
 

@@ -13,6 +13,7 @@
 #include <model_editor/DialogService.hpp>
 
 #include <roriruveru/energyplus/EnergyPlusVersion.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
 
 #include <QTimer>
 
@@ -124,7 +125,28 @@ QString VantoraApp::idfImportDetails(const TranslationReport& report) {
                  + QLatin1Char('\n');
     }
   }
+  if (!report.counts.empty()) {
+    if (!details.isEmpty() && !details.endsWith(QStringLiteral("\n\n"))) {
+      details += QLatin1Char('\n');
+    }
+    details += tr("=========== Objects by type ===========\n\n");
+    for (const QString& line : idfCountLines(report)) {
+      details += QStringLiteral(" * ") + line + QLatin1Char('\n');
+    }
+  }
   return details;
+}
+
+QStringList VantoraApp::idfCountLines(const TranslationReport& report) {
+  QStringList lines;
+  for (const TypeCount& count : report.counts) {
+    QString line = tr("%1: %2 read, %3 translated").arg(toQString(count.type)).arg(count.read).arg(count.translated);
+    if (count.leftOut > 0) {
+      line += tr(", %1 left out").arg(count.leftOut);
+    }
+    lines.push_back(line);
+  }
+  return lines;
 }
 
 QString VantoraApp::idfVersionAdvice(const std::optional<VersionString>& fileVersion) {
@@ -175,6 +197,17 @@ void VantoraApp::importIdf() {
     // The file could not be read at all: the user hears why rather than nothing.
     tellNotImported(formatName(ModelFormat::IDF), fileName, result.report);
     return;
+  }
+
+  // The log keeps what came in after the box is closed.
+  for (const QString& line : idfCountLines(result.report)) {
+    logFree(Info, "vantora.VantoraApp", "IDF import of " + toString(fileName) + ": " + toString(line));
+  }
+  for (const std::string& error : result.report.errors) {
+    logFree(Error, "vantora.VantoraApp", "IDF import of " + toString(fileName) + ": " + error);
+  }
+  for (const std::string& warning : result.report.warnings) {
+    logFree(Warn, "vantora.VantoraApp", "IDF import of " + toString(fileName) + ": " + warning);
   }
 
   const KeepRunningWithoutWindows keepRunning;

@@ -3,9 +3,11 @@
 
 // The engine release our EnergyPlus dictionary and translators follow.
 
+#include <roriruveru/utilities/idf/EngineReleases.hpp>
+
 namespace vantora::energyplus {
 
-inline constexpr const char* energyPlusVersion = "22.2.0";
+inline constexpr const char* energyPlusVersion = engineDictionaryRelease;
 
 }  // namespace vantora::energyplus
 

@@ -131,6 +131,50 @@ namespace {
     }
   }
 
+  bool isPlaceField(const std::string& name) {
+    return istringEqual(name, "Zone or ZoneList or Space or SpaceList Name")
+           || istringEqual(name, "Zone or ZoneList Name") || istringEqual(name, "Space or SpaceList Name");
+  }
+
+  bool isDefaultValue(const IddField& field, const std::string& value) {
+    const auto& fallback = field.properties().defaultValue;
+    if (!fallback) {
+      return false;
+    }
+    const auto number = parseDouble(value);
+    const auto fallbackNumber = parseDouble(*fallback);
+    return istringEqual(value, *fallback) || (number && fallbackNumber && *number == *fallbackNumber);
+  }
+
+  // The input's fields that hold a value of their own where neither the load
+  // nor its definition has a field, as "'Fuel Type' ('Electricity')".
+  std::vector<std::string> fieldsWithoutPlace(const WorkspaceObject& object, const TranslationRow& row,
+                                              const std::vector<IddObject>& modelTypes) {
+    std::vector<std::string> lost;
+    const IddObject engineIdd = object.iddObject();
+    for (unsigned i = 0; i < engineIdd.numFields(); ++i) {
+      const auto field = engineIdd.getField(i);
+      const auto value = object.getString(i);
+      if (!field || field->isNameField() || isPlaceField(field->name()) || !value || value->empty()
+          || isDefaultValue(*field, *value)) {
+        continue;
+      }
+      std::string modelName = field->name();
+      for (const auto& [model, engine] : row.renamedFields) {
+        if (istringEqual(engine, modelName)) {
+          modelName = model;
+          break;
+        }
+      }
+      const bool held = std::any_of(modelTypes.begin(), modelTypes.end(),
+                                    [&](const IddObject& type) { return type.getFieldIndex(modelName).has_value(); });
+      if (!held) {
+        lost.push_back("'" + field->name() + "' ('" + *value + "')");
+      }
+    }
+    return lost;
+  }
+
 }  // namespace
 
 void forwardLoad(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
@@ -220,18 +264,27 @@ void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const T
   }
 
   // The definition: the same fields, named after the load.
+  std::vector<IddObject> modelTypes = {loadIdd};
   if (hasDefinitionField(loadIdd)) {
     const auto definitionIdd = definitionType(loadIdd);
     if (!definitionIdd) {
       context.untranslated(object);
       return;
     }
+    modelTypes.push_back(*definitionIdd);
     IdfObject definition(*definitionIdd);
     context.copyInto(object, definition, row);
     const std::string name = context.uniqueName(object.nameString() + " Definition");
     definition.setName(name);
     load.setString(2, name);
     context.add(definition);
+  }
+  if (const auto lost = fieldsWithoutPlace(object, row, modelTypes); !lost.empty()) {
+    std::string list;
+    for (const auto& field : lost) {
+      list += (list.empty() ? "" : ", ") + field;
+    }
+    context.warn(describe(object) + " is read without " + list + ": the model holds no such field");
   }
   context.add(load);
 }

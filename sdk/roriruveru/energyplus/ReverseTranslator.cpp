@@ -67,7 +67,18 @@ std::optional<model::Model> ReverseTranslator::loadModel(const path& filePath, P
     m_errors.emplace_back(LogLevel::Error, channel, "Cannot read " + toString(filePath) + " as an engine input");
     return std::nullopt;
   }
-  return translateWorkspace(Workspace(*file, StrictnessLevel::None), progress, true);
+  model::Model model = translateWorkspace(Workspace(*file, StrictnessLevel::None), progress, true);
+  // What the reader left out or read in another release's form is the caller's to hear too.
+  for (const std::string& refusal : file->releaseRefusals()) {
+    m_errors.emplace_back(LogLevel::Error, channel, refusal);
+  }
+  const auto& releaseWarnings = file->releaseWarnings();
+  std::vector<LogMessage> readerWarnings;
+  for (const std::string& warning : releaseWarnings) {
+    readerWarnings.emplace_back(LogLevel::Warn, channel, warning);
+  }
+  m_warnings.insert(m_warnings.begin(), readerWarnings.begin(), readerWarnings.end());
+  return model;
 }
 
 }  // namespace vantora::energyplus

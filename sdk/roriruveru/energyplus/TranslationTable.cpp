@@ -109,6 +109,9 @@ const std::vector<TranslationRow>& translationRows() {
     // Settings
     {T::VT_SimulationControl, T::SimulationControl, {}},
     {T::VT_Timestep, T::Timestep, {}},
+    {T::VT_HeatBalanceAlgorithm, T::HeatBalanceAlgorithm, {}},
+    {T::VT_SurfaceConvectionAlgorithm_Inside, T::SurfaceConvectionAlgorithm_Inside, {}},
+    {T::VT_SurfaceConvectionAlgorithm_Outside, T::SurfaceConvectionAlgorithm_Outside, {}},
     {T::VT_Building, T::Building, {}, {}, forwardBuilding, reverseBuilding},
     // Geometry
     {T::VT_ThermalZone, T::Zone, {}, {}, forwardZone, reverseZone},

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <sstream>
 
 namespace vantora {
@@ -71,6 +72,44 @@ namespace {
     return reportOf(translator, written);
   }
 
+  // Objects read, translated and left out, by input type.
+  std::vector<TypeCount> countsByType(const IdfFile& file, const std::vector<IdfObject>& untranslated) {
+    std::map<std::string, TypeCount> counts;
+    const auto entry = [&counts](const std::string& type) -> TypeCount& {
+      TypeCount& count = counts[type];
+      count.type = type;
+      return count;
+    };
+    // The Version object only tells how the others are read.
+    for (const IdfObject& object : file.objects()) {
+      if (object.iddObjectType() != IddObjectType::Version) {
+        ++entry(object.iddObject().name()).read;
+      }
+    }
+    for (const IdfFile::LeftOutObject& object : file.leftOutObjects()) {
+      TypeCount& count = entry(object.type);
+      ++count.read;
+      ++count.leftOut;
+    }
+    for (const IdfObject& object : untranslated) {
+      ++entry(object.iddObject().name()).leftOut;
+    }
+    std::vector<TypeCount> result;
+    for (auto& [type, count] : counts) {
+      count.translated = std::max(0, count.read - count.leftOut);
+      result.push_back(count);
+    }
+    return result;
+  }
+
+  void erase(std::vector<std::string>& from, const std::vector<std::string>& messages) {
+    for (const std::string& message : messages) {
+      if (const auto it = std::find(from.begin(), from.end(), message); it != from.end()) {
+        from.erase(it);
+      }
+    }
+  }
+
   // An engine input is checked at Draft before anything is translated; the
   // reasons a file could not be read at all are what the reader logged.
   ImportResult importIdf(const path& file, QWidget* /*parent*/) {
@@ -89,13 +128,12 @@ namespace {
     }
     // The reader skips objects its dictionary refuses rather than keeping them
     // invalid; such an object makes the file fail at Draft, with the reader's
-    // line as the reason. A type the dictionary does not hold is only left out.
+    // line as the reason. A type the dictionary does not hold, or an object
+    // of an older release whose fields are not known, is only left out.
     const std::vector<std::string>& unknownTypes = idfFile->unknownTypeMessages();
-    for (const std::string& unknown : unknownTypes) {
-      if (const auto it = std::find(faults.begin(), faults.end(), unknown); it != faults.end()) {
-        faults.erase(it);
-      }
-    }
+    erase(faults, unknownTypes);
+    erase(faults, idfFile->releaseRefusals());
+    erase(faults, idfFile->releaseWarnings());
     const bool valid = idfFile->isValid(StrictnessLevel::Draft);
     if (!valid || !faults.empty()) {
       std::ostringstream report;
@@ -113,14 +151,20 @@ namespace {
     energyplus::ReverseTranslator translator;
     result.model = translator.translateWorkspace(workspace, nullptr, true);
     result.report = reportOf(translator, true);
+    const auto& refusals = idfFile->releaseRefusals();
+    result.report.errors.insert(result.report.errors.begin(), refusals.begin(), refusals.end());
+    const auto& releaseWarnings = idfFile->releaseWarnings();
+    result.report.warnings.insert(result.report.warnings.begin(), releaseWarnings.begin(), releaseWarnings.end());
     result.report.warnings.insert(result.report.warnings.end(), unknownTypes.begin(), unknownTypes.end());
-    for (const IdfObject& object : translator.untranslatedIdfObjects()) {
+    const std::vector<IdfObject> untranslated = translator.untranslatedIdfObjects();
+    for (const IdfObject& object : untranslated) {
       std::optional<std::string> name = object.name(false);
       if (name && name->empty()) {
         name.reset();
       }
       result.report.untranslated.push_back({object.iddObject().name(), name});
     }
+    result.report.counts = countsByType(*idfFile, untranslated);
     return result;
   }
 

@@ -39,12 +39,25 @@ struct UntranslatedObject
   std::optional<std::string> name;
 };
 
+// How the objects of one input type fared in an import.
+struct TypeCount
+{
+  std::string type;
+  int read = 0;
+  int translated = 0;
+  int leftOut = 0;
+};
+
 // What a translator could not carry over, for the user.
 struct TranslationReport
 {
   std::vector<std::string> errors;
   std::vector<std::string> warnings;
   std::vector<UntranslatedObject> untranslated;
+  // An IDF import's objects by type, in type-name order: read from the file,
+  // made into model objects, left out (why is among the messages and the
+  // objects not translated).
+  std::vector<TypeCount> counts;
   // False when an export could not write its file (the reason is among the errors).
   bool written = true;
 };

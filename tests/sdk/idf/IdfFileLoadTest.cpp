@@ -63,9 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
     BadInputCase{"unknownType", "Nothing:Like:This, a;\n" + goodDay, true, 1, "Line 1: skipped the object of unknown"},
     BadInputCase{"tooManyFields", goodDay + "SizingPeriod:WeatherFileDays, a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, "
                                             "q, r, s, t, u, v, w, x, y, z, 1, 2, 3, 4, 5, 6, 7, 8, 9;\n",
-                 true, 1, "Line 4: skipped the SizingPeriod:WeatherFileDays with"},
+                 true, 1, "Line 4: skipped the SizingPeriod:WeatherFileDays named 'a' with 35 fields, at most 8"},
     BadInputCase{"badNumber", "SizingPeriod:DesignDay,\n  Summer,\n  July;\n" + goodDay, true, 1,
-                 "Line 1: skipped the SizingPeriod:DesignDay that refuses 'July'"},
+                 "Line 1: skipped the SizingPeriod:DesignDay named 'Summer': its field 'Month' refuses 'July' (it takes a "
+                 "whole number from 1 to 12)"},
     BadInputCase{"notUtf8", goodDay + "SizingPeriod:DesignDay, Caf\xe9, 7;\n", true, 1, "Line 4: skipped an object holding"},
     BadInputCase{"binary", goodDay + "SizingPeriod:DesignDay, " + std::string(3, '\0') + ", 7;\n", true, 1,
                  "Line 4: skipped an object holding"},

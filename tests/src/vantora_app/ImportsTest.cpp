@@ -11,7 +11,9 @@
 #include <bimserver/MemoryPasswordStore.hpp>
 #include <bimserver/ProjectImporter.hpp>
 
+#include <roriruveru/model/OtherEquipment.hpp>
 #include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/Surface.hpp>
 #include <roriruveru/model/ThermalZone.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 
@@ -368,20 +370,29 @@ TEST_P(IdfUntranslatedObjects, areListedByTypeAndName) {
             dialogs().shown().back().informativeText);
 }
 
+const QString kCountsHeading = QStringLiteral("=========== Objects by type ===========\n\n");
+const QString kZoneCount = QStringLiteral(" * Zone: 1 read, 1 translated\n");
+
 INSTANTIATE_TEST_SUITE_P(
   Objects, IdfUntranslatedObjects,
   ::testing::Values(
-    UntranslatedCase{"none", "", ""},
+    // Even a file translated whole tells what came in.
+    UntranslatedCase{"none", "", kCountsHeading + kZoneCount},
     UntranslatedCase{"named", "SizingPeriod:WeatherFileDays, Summer Week;\n",
                      "==== The following idf objects were not imported ====\n\n"
-                     " * SizingPeriod:WeatherFileDays named Summer Week\n"},
+                     " * SizingPeriod:WeatherFileDays named Summer Week\n\n"
+                       + kCountsHeading + " * SizingPeriod:WeatherFileDays: 1 read, 0 translated, 1 left out\n"
+                       + kZoneCount},
     // A type the dictionary does not hold is named among the warnings.
     UntranslatedCase{"unknownType", "Output:Meter, Electricity:Facility;\n",
                      "============== Warnings ==============\n\n"
-                     " * Line 3: skipped the object of unknown type 'Output:Meter'\n\n\n"},
+                     " * Line 3: skipped the object of unknown type 'Output:Meter'\n\n\n"
+                       + kCountsHeading + " * Output:Meter: 1 read, 0 translated, 1 left out\n" + kZoneCount},
     UntranslatedCase{"several", "SizingPeriod:WeatherFileDays, A;\nSizingPeriod:WeatherFileDays, B;\n",
                      "==== The following idf objects were not imported ====\n\n"
-                     " * SizingPeriod:WeatherFileDays named A\n * SizingPeriod:WeatherFileDays named B\n"}));
+                     " * SizingPeriod:WeatherFileDays named A\n * SizingPeriod:WeatherFileDays named B\n\n"
+                       + kCountsHeading + " * SizingPeriod:WeatherFileDays: 2 read, 0 translated, 2 left out\n"
+                       + kZoneCount}));
 
 TEST(IdfImportDetails, listErrorsThenWarningsThenTheObjectsLeftOut) {
   TranslationReport report;
@@ -395,6 +406,73 @@ TEST(IdfImportDetails, listErrorsThenWarningsThenTheObjectsLeftOut) {
   report.errors.clear();
   report.untranslated.clear();
   EXPECT_EQ(QString("============== Warnings ==============\n\n * w1\n * w2\n\n\n"), VantoraApp::idfImportDetails(report));
+}
+
+TEST(IdfImportDetails, endWithTheObjectsByType) {
+  TranslationReport report;
+  report.counts = {{"OtherEquipment", 2, 2, 0}, {"Output:Meter:MeterFileOnly", 3, 0, 3}};
+  EXPECT_EQ(QString("=========== Objects by type ===========\n\n * OtherEquipment: 2 read, 2 translated\n"
+                    " * Output:Meter:MeterFileOnly: 3 read, 0 translated, 3 left out\n"),
+            VantoraApp::idfImportDetails(report));
+}
+
+namespace {
+
+  class EngineExampleImport
+    : public Imports
+    , public ::testing::WithParamInterface<const char*>
+  {
+  };
+
+}  // namespace
+
+// The engine's own example in two releases: everything it holds that the
+// model holds comes in, and the box and the log say what came in.
+TEST_P(EngineExampleImport, importsWhole) {
+  {
+    const char* name = GetParam();
+    StringStreamLogSink log;
+    log.setLogLevel(Info);
+    log.setChannelRegex(R"(vantora\.VantoraApp)");
+    const QString file = QStringLiteral(VANTORA_TEST_DATA_DIR "/idf/") + name;
+    dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
+    app().importIdf();
+    ASSERT_EQ(0, dialogs().pending());
+    const QString details = dialogs().shown().back().detailedText;
+    EXPECT_FALSE(details.contains("Errors")) << details.toStdString();
+    EXPECT_FALSE(details.contains("Warnings")) << details.toStdString();
+    for (const char* line : {" * BuildingSurface:Detailed: 6 read, 6 translated\n", " * OtherEquipment: 2 read, 2 translated\n",
+                             " * HeatBalanceAlgorithm: 1 read, 1 translated\n",
+                             " * Output:Meter:MeterFileOnly: 3 read, 0 translated, 3 left out\n"}) {
+      EXPECT_TRUE(details.contains(line)) << line << "\n" << details.toStdString();
+      EXPECT_NE(log.string().find(QString(line).mid(3).trimmed().toStdString()), std::string::npos) << log.string();
+    }
+    const model::Model imported = document()->model();
+    EXPECT_EQ(6u, imported.getConcreteModelObjects<model::Surface>().size());
+    EXPECT_EQ(2u, imported.getConcreteModelObjects<model::OtherEquipment>().size());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, EngineExampleImport,
+                         ::testing::Values("1ZoneUncontrolled_v9.3.idf", "1ZoneUncontrolled_v9.6.idf"),
+                         [](const auto& info) {
+                           return std::string(info.param).find("9.3") != std::string::npos ? "v9_3" : "v9_6";
+                         });
+
+// An older object whose difference is not known is an error naming its
+// release; the rest of the file comes in.
+TEST_F(Imports, anOlderObjectThatCannotBeReadIsAnErrorNamingItsRelease) {
+  const QString file =
+    writeText("older.idf", QByteArray("Version, 22.1;\nZone, Core Zone;\nSpace, Office, Core Zone, 40, Office;\n"));
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending());
+  const QString details = dialogs().shown().back().detailedText;
+  EXPECT_TRUE(details.startsWith("=============== Errors ===============\n\n * Line 3: left out the Space named "
+                                 "'Office': its fields in release 22.1 differ from release 22.2"))
+    << details.toStdString();
+  EXPECT_TRUE(details.contains(" * Space: 1 read, 0 translated, 1 left out\n")) << details.toStdString();
+  EXPECT_EQ(1u, document()->model().getConcreteModelObjects<model::ThermalZone>().size());
 }
 
 }  // namespace vantora::test

@@ -3,10 +3,13 @@
 #include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/core/ProgressBar.hpp>
 #include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/utilities/idf/EngineReleases.hpp>
+#include <roriruveru/utilities/idf/FieldValue.hpp>
 #include <roriruveru/utilities/idf/VtmFormat.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 #include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/utilities/idd/IddObject.hpp>
 
 #include <boost/filesystem/fstream.hpp>
 #include <boost/filesystem/operations.hpp>
@@ -168,6 +171,49 @@ namespace {
     return true;
   }
 
+  std::string limitText(double value) {
+    return detail::formatDouble(value);
+  }
+
+  // What a field takes, for the message that tells why a value was refused.
+  std::string expectation(const IddField& field) {
+    const detail::IddFieldData& data = field.properties();
+    std::string text;
+    switch (data.type) {
+      case IddFieldType::IntegerType:
+      case IddFieldType::RealType: {
+        text = data.type == IddFieldType::IntegerType ? "a whole number" : "a number";
+        if (data.minimum && data.maximum) {
+          text += " from " + limitText(*data.minimum) + (data.minimumExclusive ? " (excluded)" : "") + " to "
+                  + limitText(*data.maximum) + (data.maximumExclusive ? " (excluded)" : "");
+        } else if (data.minimum) {
+          text += (data.minimumExclusive ? " above " : " of at least ") + limitText(*data.minimum);
+        } else if (data.maximum) {
+          text += (data.maximumExclusive ? " below " : " of at most ") + limitText(*data.maximum);
+        }
+        if (data.autosizable) {
+          text += ", or autosize";
+        } else if (data.autocalculatable) {
+          text += ", or autocalculate";
+        }
+        break;
+      }
+      case IddFieldType::ChoiceType: {
+        text = "one of ";
+        for (std::size_t i = 0; i < data.keys.size(); ++i) {
+          text += (i == 0 ? "" : ", ") + data.keys[i];
+        }
+        break;
+      }
+      default:
+        if (data.required && field.isNameField()) {
+          text = "a name";
+        }
+        break;
+    }
+    return text.empty() ? std::string() : " (it takes " + text + ")";
+  }
+
 }  // namespace
 
 IdfFile::IdfFile(IddFileType fileType) : m_fileType(fileType) {}
@@ -211,61 +257,142 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, 
     progress->setRange(0, 0);
     progress->setValue(0);
   }
+  // Engine input is read in the form of the release its Version object
+  // names, so objects before that object wait for it.
+  const bool engineInput = fileType == IddFileType::EnergyPlus;
+  bool releaseKnown = !engineInput;
+  std::vector<ParsedObject> waiting;
   const bool read = forEachIdfObject(input, [&](const ParsedObject& parsed) {
-    const std::string& type = parsed.tokens.front();
-    const auto where = [&parsed] { return "Line " + std::to_string(parsed.line) + ": "; };
-    if (!parsed.clean) {
-      logFree(LogLevel::Error, channel, where() + "skipped an object holding bytes that are not text");
+    if (releaseKnown) {
+      file.readObject(dictionary, parsed.tokens, parsed.line, parsed.clean, progress);
       return true;
     }
-    const auto iddObject = dictionary.getObject(type);
-    if (!iddObject) {
-      file.m_unknownTypeMessages.push_back(where() + "skipped the object of unknown type '" + type + "'");
-      logFree(LogLevel::Error, channel, file.m_unknownTypeMessages.back());
+    if (!istringEqual(parsed.tokens.front(), "Version")) {
+      waiting.push_back(parsed);
       return true;
     }
-    const unsigned offset = iddObject->hasHandleField() ? 1 : 0;
-    const std::size_t count = parsed.tokens.size() - 1 + offset;
-    if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
-      logFree(LogLevel::Error, channel,
-              where() + "skipped the " + type + " with " + std::to_string(count) + " fields, at most "
-                + std::to_string(*maximum) + " allowed");
-      return true;
+    releaseKnown = true;
+    file.noteRelease(parsed.tokens.size() > 1 ? std::optional<std::string>(parsed.tokens[1]) : std::string(),
+                     parsed.line);
+    for (const ParsedObject& before : waiting) {
+      file.readObject(dictionary, before.tokens, before.line, before.clean, progress);
     }
-    detail::FreeFieldsBuilder fields(*iddObject);
-    for (std::size_t i = 1; i < parsed.tokens.size(); ++i) {
-      const unsigned index = static_cast<unsigned>(i - 1 + offset);
-      // An empty field stays empty, as the fields left off the end do: a
-      // name may not be set to nothing, yet "Type;" has none either.
-      if (parsed.tokens[i].empty()) {
-        continue;
-      }
-      if (!fields.set(index, parsed.tokens[i])) {
-        // The name tells the reader which of several objects of a type went.
-        std::string named;
-        if (const auto nameIndex = iddObject->nameFieldIndex(); nameIndex && *nameIndex >= offset) {
-          const std::size_t token = *nameIndex + 1 - offset;
-          if (token != i && token < parsed.tokens.size() && !parsed.tokens[token].empty()) {
-            named = " named '" + parsed.tokens[token] + "'";
-          }
-        }
-        logFree(LogLevel::Error, channel,
-                where() + "skipped the " + type + " that refuses '" + parsed.tokens[i] + "' in field "
-                  + std::to_string(index) + named);
-        return true;
-      }
-    }
-    file.m_objects.push_back(
-      WorkspaceObject(std::make_shared<detail::WorkspaceObject_Impl>(*iddObject, fields.take(), createUUID())));
-    if (progress != nullptr) {
-      progress->setValue(static_cast<int>(file.m_objects.size()));
-    }
+    waiting.clear();
+    file.readObject(dictionary, parsed.tokens, parsed.line, parsed.clean, progress);
     return true;
   });
   if (!read) {
     return std::nullopt;
   }
+  if (!releaseKnown) {
+    file.noteRelease(std::nullopt, 0);
+    for (const ParsedObject& parsed : waiting) {
+      file.readObject(dictionary, parsed.tokens, parsed.line, parsed.clean, progress);
+    }
+  }
   return file;
+}
+
+void IdfFile::noteRelease(const std::optional<std::string>& versionText, std::size_t line) {
+  const VersionString ours(engineDictionaryRelease);
+  const std::string ourText = releaseText(ours);
+  // Only logged as information: design-day files, say, never name a release,
+  // and callers that read them hear nothing new; the importer shows these.
+  const auto warn = [this](const std::string& message) {
+    m_releaseWarnings.push_back(message);
+    logFree(LogLevel::Info, channel, message);
+  };
+  if (!versionText) {
+    warn("The file has no Version object: it is read as release " + ourText);
+    return;
+  }
+  const auto release = engineReleaseOf(*versionText);
+  if (!release) {
+    warn("Line " + std::to_string(line) + ": the Version object names no release ('" + *versionText
+         + "'): the file is read as release " + ourText);
+    return;
+  }
+  m_release = release;
+  m_olderRelease = *release < VersionString(ourText);
+  if (*release > ours) {
+    warn("The file is written for release " + releaseText(*release) + ", newer than release " + ourText
+         + " that this import follows: its objects are read as release " + ourText
+         + " objects, field by field checked");
+  } else if (*release < VersionString(oldestKnownEngineRelease)) {
+    warn("The file is written for release " + releaseText(*release) + ": this import knows the differences of "
+         + "the releases from " + oldestKnownEngineRelease + " on, and reads its objects with those");
+  }
+}
+
+void IdfFile::readObject(const IddFileAndFactoryWrapper& dictionary, const std::vector<std::string>& tokens,
+                         std::size_t line, bool clean, ProgressBar* progress) {
+  const std::string& type = tokens.front();
+  const auto where = [line] { return "Line " + std::to_string(line) + ": "; };
+  if (!clean) {
+    logFree(LogLevel::Error, channel, where() + "skipped an object holding bytes that are not text");
+    return;
+  }
+  const auto iddObject = dictionary.getObject(type);
+  if (!iddObject) {
+    m_unknownTypeMessages.push_back(where() + "skipped the object of unknown type '" + type + "'");
+    m_leftOut.push_back({type, m_unknownTypeMessages.back()});
+    logFree(LogLevel::Error, channel, m_unknownTypeMessages.back());
+    return;
+  }
+  const unsigned offset = iddObject->hasHandleField() ? 1 : 0;
+  // The name tells the reader which of several objects of a type went.
+  const auto named = [&](const std::vector<std::string>& values) -> std::string {
+    if (const auto nameIndex = iddObject->nameFieldIndex(); nameIndex && *nameIndex >= offset) {
+      const std::size_t at = *nameIndex - offset;
+      if (at < values.size() && !values[at].empty()) {
+        return " named '" + values[at] + "'";
+      }
+    }
+    return {};
+  };
+  std::vector<std::string> values(tokens.begin() + 1, tokens.end());
+  if (m_olderRelease) {
+    if (const auto why = adaptToDictionaryRelease(iddObject->name(), values, *m_release)) {
+      m_releaseRefusals.push_back(where() + "left out the " + iddObject->name() + named(values) + ": " + *why);
+      m_leftOut.push_back({iddObject->name(), m_releaseRefusals.back()});
+      logFree(LogLevel::Error, channel, m_releaseRefusals.back());
+      return;
+    }
+    // The objects now have our release's form, so the file says so: printed
+    // and read again, they must not be moved a second time.
+    if (iddObject->type() == IddObjectType::Version && !values.empty()) {
+      values.front() = releaseText(VersionString(engineDictionaryRelease));
+    }
+  }
+  const std::size_t count = values.size() + offset;
+  if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
+    logFree(LogLevel::Error, channel,
+            where() + "skipped the " + type + named(values) + " with " + std::to_string(count) + " fields, at most "
+              + std::to_string(*maximum) + " allowed");
+    return;
+  }
+  detail::FreeFieldsBuilder fields(*iddObject);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const unsigned index = static_cast<unsigned>(i + offset);
+    // An empty field stays empty, as the fields left off the end do: a
+    // name may not be set to nothing, yet "Type;" has none either.
+    if (values[i].empty()) {
+      continue;
+    }
+    if (!fields.set(index, values[i])) {
+      const auto field = iddObject->getField(index);
+      const std::string fieldName = field ? "'" + field->name() + "'" : std::to_string(index);
+      logFree(LogLevel::Error, channel,
+              where() + "skipped the " + type + named(values) + ": its field " + fieldName + " refuses '" + values[i]
+                + "'" + (field ? expectation(*field) : std::string()));
+      return;
+    }
+  }
+  m_objects.push_back(
+    WorkspaceObject(std::make_shared<detail::WorkspaceObject_Impl>(*iddObject, fields.take(), createUUID())));
+  if (progress != nullptr) {
+    progress->setValue(static_cast<int>(m_objects.size()));
+  }
 }
 
 std::optional<VersionString> IdfFile::loadVersionOnly(const path& filePath) {
