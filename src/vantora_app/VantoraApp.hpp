@@ -253,6 +253,8 @@ class VantoraApp : public VTAppBase
 
   int m_notifyDepth = 0;
   DeferredRequest m_deferredRequest = DeferredRequest::None;
+  // Revert to Saved: closing asks nothing about the document's edits.
+  bool m_droppingChanges = false;
 };
 
 }  // namespace vantora

@@ -22,6 +22,7 @@
 
 #include <QFileInfo>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <boost/assert.hpp>
@@ -306,6 +307,11 @@ bool VantoraApp::closeDocument() {
     }
     return true;
   };
+  // Edits that views hold outside the model come in before the save question,
+  // unless the user has chosen to drop every change.
+  if (!m_droppingChanges) {
+    document->prepareToClose();
+  }
   if (!document->modified()) {
     return release();
   }
@@ -398,6 +404,7 @@ void VantoraApp::revertToSaved() {
   // Closing the document must not ask about changes the user chose to drop.
   const bool wasModified = document->modified();
   document->markAsUnmodified();
+  const QScopedValueRollback<bool> dropping(m_droppingChanges, true);
   bool replaced = false;
   if (saved) {
     replaced = openModelFile(filePath, true);

@@ -293,6 +293,10 @@ bool VTDocument::modified() const {
   return m_mainWindow->isWindowModified();
 }
 
+void VTDocument::prepareToClose() {
+  emit aboutToClose();
+}
+
 void VTDocument::setComponentLibrary(const model::Model& library) {
   m_componentLibrary = library;
   onVerticalTabSelected(m_currentTabId);

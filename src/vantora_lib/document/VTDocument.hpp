@@ -72,6 +72,12 @@ class VTDocument
   // The main window's modified mark.
   bool modified() const;
 
+  // Called by the application when it is about to close this document,
+  // before it asks "Save Changes?": views holding edits that are not in the
+  // model yet (the floor-plan editor) ask about them now, while they can
+  // still reach the model. It may run the event loop.
+  void prepareToClose();
+
   // The formats of exportFile.
   enum fileType
   {
@@ -124,6 +130,8 @@ class VTDocument
   void aboutClicked();
   // Just before the model is written to `t_path`.
   void modelSaving(const vantora::path& t_path);
+  // See prepareToClose.
+  void aboutToClose();
   void downloadComponentsClicked();
   void openLibDlgClicked();
   void toolsUpdated();

@@ -44,6 +44,9 @@ BaseEditor::BaseEditor(bool isIP, const model::Model& model, QWebEngineView* vie
     m_parentWidget(parent),
     m_timeouts(timeouts) {
   connect(m_checkUpdateTimer, &QTimer::timeout, this, &BaseEditor::checkForUpdate);
+  if (m_view != nullptr && m_view->page() != nullptr) {
+    connect(m_view->page(), &QWebEnginePage::loadStarted, this, &BaseEditor::forgetOwedAnswer);
+  }
   m_document = currentDocumentOfApp();
 }
 
@@ -64,16 +67,22 @@ void BaseEditor::onChanged() {
 bool BaseEditor::runAndWait(const QString& script, std::chrono::milliseconds timeout,
                             std::function<void(const QVariant&)> onAnswer) {
   if (m_javascriptRunning) {
-    boost::assertion_failed("!m_javascriptRunning", BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
+    logFree(Warn, kChannel, "The page has not answered an earlier call yet, so this one is not sent: " + firstLine(script));
+    return false;
   }
   m_javascriptRunning = true;
+  const unsigned call = ++m_callNumber;
   // Shared with the callback, which may come after this call gave up, or
   // when the page goes.
   auto answered = std::make_shared<bool>(false);
   const QPointer<BaseEditor> self(this);
-  m_view->page()->runJavaScript(script, [answered, self, onAnswer = std::move(onAnswer)](const QVariant& result) {
+  m_view->page()->runJavaScript(script, [answered, self, call, onAnswer = std::move(onAnswer)](const QVariant& result) {
     *answered = true;
-    if (self && onAnswer) {
+    if (!self || self->m_callNumber != call) {
+      return;
+    }
+    self->m_javascriptRunning = false;
+    if (onAnswer) {
       onAnswer(result);
     }
   });
@@ -86,12 +95,16 @@ bool BaseEditor::runAndWait(const QString& script, std::chrono::milliseconds tim
   if (!self) {
     return false;
   }
-  m_javascriptRunning = false;
   if (!*answered) {
     logFree(Warn, kChannel,
             "The page did not answer within " + std::to_string(timeout.count()) + " ms: " + firstLine(script));
   }
   return *answered;
+}
+
+void BaseEditor::forgetOwedAnswer() {
+  ++m_callNumber;
+  m_javascriptRunning = false;
 }
 
 std::optional<QVariant> BaseEditor::callJavaScript(const QString& script) {

@@ -70,8 +70,10 @@ class BaseEditor : public QObject
  public slots:
   // Runs once the page has loaded, from the event loop.
   virtual void loadEditor() = 0;
-  // Reads the geometry back from the page.
-  virtual void doExport() = 0;
+  // Reads the geometry back from the page; false when the page did not give
+  // it (no answer in time, or still busy with an earlier call), and then
+  // the geometry read last stays.
+  virtual bool doExport() = 0;
   // Writes what doExport read to the source's file.
   virtual void saveExport() = 0;
   // Builds the export model and the handle map from the source.
@@ -92,6 +94,10 @@ class BaseEditor : public QObject
   // whenever it comes while this adapter lives, late or not. True when it
   // came in time; false, with the miss logged, when not, and false also when
   // this adapter was destroyed meanwhile: the caller then returns at once.
+  // A call that was not answered stays running until its answer comes, and
+  // no other call goes out meanwhile (false at once): the page answers in
+  // order, and a second call would only act on a page still busy with the
+  // first.
   bool runAndWait(const QString& script, std::chrono::milliseconds timeout,
                   std::function<void(const QVariant&)> onAnswer);
   // The answer to `script` within the call time-out; empty as runAndWait
@@ -117,8 +123,13 @@ class BaseEditor : public QObject
   QTimer* m_checkUpdateTimer;
 
  private:
+  // A new page owes none of the old page's answers.
+  void forgetOwedAnswer();
+
   QPointer<QWidget> m_parentWidget;
   EditorTimeouts m_timeouts;
+  // Numbers the calls, so that an answer the old page owed is told apart.
+  unsigned m_callNumber = 0;
 };
 
 // Errors then warnings, each followed by a line break.

@@ -126,6 +126,24 @@ namespace {
     QPointer<QPushButton> m_button;
   };
 
+  // Holds the change poll of an adapter for as long as it lives.
+  class PollPause
+  {
+   public:
+    explicit PollPause(QTimer* poll) : m_poll(poll), m_wasBlocked(poll != nullptr && poll->blockSignals(true)) {}
+    ~PollPause() {
+      if (m_poll) {
+        m_poll->blockSignals(m_wasBlocked);
+      }
+    }
+    PollPause(const PollPause&) = delete;
+    PollPause& operator=(const PollPause&) = delete;
+
+   private:
+    QPointer<QTimer> m_poll;
+    bool m_wasBlocked;
+  };
+
   bool hasGeometry(const model::Model& model) {
     return !model.objectsOfType<model::Surface>().empty() || !model.objectsOfType<model::SubSurface>().empty()
            || !model.objectsOfType<model::ShadingSurface>().empty();
@@ -201,6 +219,7 @@ EditorWebView::EditorWebView(bool isIP, const model::Model& model, QWidget* pare
 
   if (document) {
     connect(document.get(), &VTDocument::modelSaving, this, &EditorWebView::saveClickedBlocking);
+    connect(document.get(), &VTDocument::aboutToClose, this, &EditorWebView::onDocumentClosing);
   }
 
   for (int source = Floorplan; source <= Vtm; ++source) {
@@ -224,15 +243,15 @@ EditorWebView::EditorWebView(bool isIP, const model::Model& model, QWidget* pare
 
 EditorWebView::~EditorWebView() {
   m_closing = true;
-  // Closing with its document: the document's own "Save Changes?" decides,
-  // and its save writes the floor plan.
+  // Closing with its document: the document asked about unmerged changes in
+  // its close path, its own "Save Changes?" decides, and its save writes the
+  // floor plan.
   if (documentIsCurrent()) {
     const QPointer<BaseEditor> editor(m_baseEditor);
     if (editorReady()) {
-      QTimer* poll = m_baseEditor->checkUpdateTimer();
-      poll->blockSignals(true);
-      m_baseEditor->checkForUpdate();
+      m_baseEditor->checkUpdateTimer()->blockSignals(true);
     }
+    checkForLastEdits();
     if (m_geometryChanged) {
       askToMerge();
     }
@@ -257,6 +276,24 @@ bool EditorWebView::documentIsCurrent() const {
   return document && app != nullptr && app->currentDocument() == document;
 }
 
+void EditorWebView::checkForLastEdits() {
+  if (editorReady()) {
+    m_baseEditor->checkForUpdate();
+  }
+}
+
+void EditorWebView::onDocumentClosing() {
+  if (m_closing) {
+    return;
+  }
+  const PollPause pause(m_baseEditor != nullptr ? m_baseEditor->checkUpdateTimer() : nullptr);
+  const QPointer<EditorWebView> alive(this);
+  checkForLastEdits();
+  if (alive && m_geometryChanged) {
+    askToMerge();
+  }
+}
+
 void EditorWebView::askToMerge() {
   QSettings settings;
   if (!kGeometryMergeWarn.read(settings).toBool()) {
@@ -271,14 +308,16 @@ void EditorWebView::askToMerge() {
   DialogService::instance().exec(box);
   const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
   if (answer == QMessageBox::Yes) {
-    if (editorReady()) {
-      const QPointer<BaseEditor> editor(m_baseEditor);
-      m_baseEditor->doExport();
-      if (editor) {
-        mergeExport();
-      }
+    if (!editorReady()) {
+      m_geometryChanged = false;
+      return;
     }
-    m_geometryChanged = false;
+    const QPointer<EditorWebView> alive(this);
+    // A merge stopped because the page kept its plan leaves the edits unmerged.
+    const bool merged = exportFromPage(Operation::Merge) && mergeExport();
+    if (alive && merged) {
+      m_geometryChanged = false;
+    }
   } else if (answer == QMessageBox::Ignore) {
     kGeometryMergeWarn.write(settings, false);
   }
@@ -390,9 +429,7 @@ void EditorWebView::previewClicked() {
   }
   const ButtonBusy button(m_previewBtn);
   const DocumentBusy busy(m_document);
-  const QPointer<EditorWebView> alive(this);
-  m_baseEditor->doExport();
-  if (alive) {
+  if (exportFromPage(Operation::Preview)) {
     previewExport();
   }
 }
@@ -404,12 +441,12 @@ void EditorWebView::mergeClicked() {
   const ButtonBusy button(m_mergeBtn);
   const DocumentBusy busy(m_document);
   const QPointer<EditorWebView> alive(this);
-  m_baseEditor->doExport();
-  if (!alive) {
+  // Stopped, the edits stay unmerged.
+  if (!exportFromPage(Operation::Merge)) {
     return;
   }
-  mergeExport();
-  if (alive) {
+  const bool merged = mergeExport();
+  if (alive && merged) {
     m_geometryChanged = false;
   }
 }
@@ -420,11 +457,28 @@ void EditorWebView::debugClicked() {
   DialogService::instance().exec(dialog);
 }
 
-bool EditorWebView::exportAndTranslate() {
+bool EditorWebView::exportFromPage(Operation operation) {
   // The export waits for the page, and this view may be gone when it returns.
   const QPointer<EditorWebView> alive(this);
-  m_baseEditor->doExport();
+  const bool exported = m_baseEditor->doExport();
   if (!alive) {
+    return false;
+  }
+  if (!exported) {
+    const bool merge = operation == Operation::Merge;
+    DialogService::instance().warning(
+      this, merge ? tr("Merge with Current VTM") : tr("Preview VTM"),
+      merge ? tr("The floor plan editor did not give back its floor plan (it may still be busy), so nothing was "
+                 "merged. Your drawing stays in the editor; try again in a moment.")
+            : tr("The floor plan editor did not give back its floor plan (it may still be busy), so there is "
+                 "nothing new to preview. Your drawing stays in the editor; try again in a moment."),
+      QMessageBox::Ok);
+  }
+  return exported;
+}
+
+bool EditorWebView::exportAndTranslate(Operation operation) {
+  if (!exportFromPage(operation)) {
     return false;
   }
   m_baseEditor->translateExport();
@@ -437,7 +491,7 @@ void EditorWebView::previewExport() {
   }
   const ButtonBusy button(m_previewBtn);
   const DocumentBusy busy(m_document);
-  if (!exportAndTranslate()) {
+  if (!exportAndTranslate(Operation::Preview)) {
     return;
   }
   // A copy that keeps the handles, so that the map pairs its objects too.
@@ -448,28 +502,23 @@ void EditorWebView::previewExport() {
   m_baseEditor->saveExport();
 
   // No polls while the preview runs its own event loop.
-  const QPointer<QTimer> poll(m_baseEditor->checkUpdateTimer());
-  const bool wasBlocked = poll->blockSignals(true);
-  {
-    QDialog dialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    dialog.setWindowTitle(tr("Geometry Preview"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new PreviewWebView(m_isIP, preview, nullptr));
-    DialogService::instance().exec(dialog);
-  }
-  if (poll) {
-    poll->blockSignals(wasBlocked);
-  }
+  const PollPause pause(m_baseEditor->checkUpdateTimer());
+  QDialog dialog(this, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+  dialog.setWindowTitle(tr("Geometry Preview"));
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new PreviewWebView(m_isIP, preview, nullptr));
+  DialogService::instance().exec(dialog);
 }
 
-void EditorWebView::mergeExport() {
+bool EditorWebView::mergeExport() {
   if (!editorReady()) {
-    return;
+    return false;
   }
   const ButtonBusy button(m_mergeBtn);
   const DocumentBusy busy(m_document);
-  if (!exportAndTranslate()) {
-    return;
+  // Never an older plan than the page shows: merged, it would be reopened over the page.
+  if (!exportAndTranslate(Operation::Merge)) {
+    return false;
   }
   const QPointer<EditorWebView> alive(this);
   model::ModelMerger merger;
@@ -482,12 +531,13 @@ void EditorWebView::mergeExport() {
   }
   m_baseEditor->updateModel(m_model);
   if (!alive) {
-    return;
+    return true;
   }
-  m_baseEditor->doExport();
-  if (alive) {
+  // The plan as the page shows it after the merge; kept unwritten when the page did not give it.
+  if (m_baseEditor->doExport() && alive) {
     m_baseEditor->saveExport();
   }
+  return true;
 }
 
 void EditorWebView::onChanged() {

@@ -38,8 +38,8 @@ class EditorWebView : public QWidget
   EditorWebView(bool isIP, const model::Model& model, QWidget* parent = nullptr,
                 const EditorTimeouts& timeouts = EditorTimeouts());
   // Asks about unmerged changes and writes the floor plan, unless the
-  // document is closing (no longer the application's current one): its own
-  // save question decides then.
+  // document is closing (no longer the application's current one): it asked
+  // in its close path already, and its own save question decides then.
   ~EditorWebView() override;
 
   // The four sources, in the order of the combo box and of the start-up choice.
@@ -75,8 +75,12 @@ class EditorWebView : public QWidget
   void mergeClicked();
   void debugClicked();
   void previewExport();
-  void mergeExport();
+  // True when the export model was merged into the open model.
+  bool mergeExport();
   void onChanged();
+  // The document is about to close: edits not merged yet are asked about
+  // now, before its save question, while they can still reach the model.
+  void onDocumentClosing();
   void onLoadFinished(bool ok);
   void onLoadProgress(int progress);
   void onLoadStarted();
@@ -88,10 +92,20 @@ class EditorWebView : public QWidget
   // Makes the adapter of `source` on its file; `imported`: the file was just chosen.
   void createEditor(int source, bool imported);
   bool editorReady() const { return m_baseEditor != nullptr && m_baseEditor->editorLoaded(); }
-  // The page's geometry exported and translated into the export model; false
-  // when this view went away while the page answered.
-  bool exportAndTranslate();
+  enum class Operation
+  {
+    Preview,
+    Merge
+  };
+  // The page's geometry read back for `operation`; false when this view went
+  // away meanwhile, or when the page did not give it, which the user is told:
+  // going on would act on an older plan than the page shows.
+  bool exportFromPage(Operation operation);
+  // The same, then translated into the export model.
+  bool exportAndTranslate(Operation operation);
   bool documentIsCurrent() const;
+  // A last look for edits the change poll has not seen yet.
+  void checkForLastEdits();
   // "Unmerged Changes", when the setting asks for it.
   void askToMerge();
 

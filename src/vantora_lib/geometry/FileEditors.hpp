@@ -24,7 +24,8 @@ class GbXmlEditor : public BaseEditor
 
  public slots:
   void loadEditor() override;
-  void doExport() override {}
+  // Nothing to read back: the file is the geometry.
+  bool doExport() override { return true; }
   void saveExport() override {}
   void translateExport() override;
   void updateModel(const model::Model& /*model*/) override {}
@@ -54,7 +55,8 @@ class IdfEditor : public BaseEditor
 
  public slots:
   void loadEditor() override;
-  void doExport() override {}
+  // Nothing to read back: the file is the geometry.
+  bool doExport() override { return true; }
   void saveExport() override {}
   void translateExport() override;
   void updateModel(const model::Model& /*model*/) override {}
@@ -79,7 +81,8 @@ class VtmEditor : public BaseEditor
 
  public slots:
   void loadEditor() override;
-  void doExport() override {}
+  // Nothing to read back: the file is the geometry.
+  bool doExport() override { return true; }
   void saveExport() override {}
   void translateExport() override {}
   void updateModel(const model::Model& /*model*/) override {}

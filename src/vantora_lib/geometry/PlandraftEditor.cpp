@@ -115,8 +115,6 @@ void PlandraftEditor::loadEditor() {
   if (m_unreadableFile) {
     return;
   }
-  // A new page: an answer the old one owed will not come.
-  m_pollPending = false;
   if (!callJavaScript(QStringLiteral("window.api.setConfig(%1);").arg(toQString(configJson())))) {
     return;
   }
@@ -160,42 +158,39 @@ void PlandraftEditor::loadEditor() {
 }
 
 void PlandraftEditor::checkForUpdate() {
-  if (m_javascriptRunning || m_pollPending) {
+  // The page still owes an answer: the next poll asks again.
+  if (m_javascriptRunning) {
     return;
   }
-  const unsigned previous = m_versionNumber;
-  m_pollPending = true;
-  const bool answered = runAndWait(QStringLiteral("window.versionNumber;"), timeouts().poll, [this](const QVariant& value) {
-    m_versionNumber = value.toUInt();
-    m_pollPending = false;
+  // Compared when the answer comes, so that a late one reports its edits too.
+  runAndWait(QStringLiteral("window.versionNumber;"), timeouts().poll, [this](const QVariant& value) {
+    const unsigned version = value.toUInt();
+    if (version != m_versionNumber) {
+      m_versionNumber = version;
+      onChanged();
+    }
   });
-  // Gone, or no answer yet: a late one still updates the counter.
-  if (!answered) {
-    return;
-  }
-  if (m_versionNumber != previous) {
-    onChanged();
-  }
 }
 
-void PlandraftEditor::doExport() {
-  if (!m_editorLoaded || m_javascriptRunning) {
+bool PlandraftEditor::doExport() {
+  if (!m_editorLoaded) {
     boost::assertion_failed("m_floorplan", BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
-    return;
+    return false;
   }
   const DocumentBusy busy(m_document);
   const auto result = callJavaScript(QStringLiteral("JSON.stringify(window.api.exportFloorplan());"));
   if (!result) {
     // No answer: the plan read last stays.
-    return;
+    return false;
   }
   m_floorplan = FloorplanJS::load(toString(result->toString()));
   if (!m_floorplan) {
     // Never written to the file: the plan there is worth more than no plan.
     boost::assertion_failed("m_floorplan", BOOST_CURRENT_FUNCTION, __FILE__, __LINE__);
-    return;
+    return false;
   }
   m_javascriptResult = *result;
+  return true;
 }
 
 void PlandraftEditor::saveExport() {

@@ -42,7 +42,7 @@ class PlandraftEditor : public BaseEditor
 
  public slots:
   void loadEditor() override;
-  void doExport() override;
+  bool doExport() override;
   void saveExport() override;
   void translateExport() override;
   void updateModel(const model::Model& model) override;
@@ -61,8 +61,6 @@ class PlandraftEditor : public BaseEditor
   QVariant m_javascriptResult;
   // The file held no plan: the view shows a message in place of the page.
   bool m_unreadableFile = false;
-  // A poll that gave up; its answer may still come.
-  bool m_pollPending = false;
 };
 
 }  // namespace vantora

@@ -5,6 +5,8 @@
 
 #include <vantora_lib/window/MainWindow.hpp>
 
+#include <model_editor/DialogService.hpp>
+
 #include <roriruveru/vtversion/VersionTranslator.hpp>
 
 #include <QFileOpenEvent>
@@ -235,6 +237,26 @@ TEST_F(Documents, saveChangesOffersSAndDAsKeysAndSaveAsDefault) {
   EXPECT_TRUE(inspector.isSaveDefault);
   EXPECT_EQ("Do you want to save your changes?", inspector.informativeText);
   EXPECT_EQ(document()->mainWindow(), inspector.parent);
+}
+
+// The floor-plan editor keeps edits outside the model until they are merged:
+// a stand-in asks its question when the document is about to close.
+TEST_F(Documents, closingLetsTheViewsAskAboutTheirEditsBeforeSaveChanges) {
+  const auto current = document();
+  QObject::connect(current.get(), &VTDocument::aboutToClose, &app(), [] {
+    DialogService::instance().question(nullptr, "Unmerged Changes", "Merge now?", QMessageBox::Yes | QMessageBox::No,
+                                       QMessageBox::No);
+  });
+  current->markAsModified();
+  dialogs().answerQuestion("Unmerged Changes", QMessageBox::No).clickButton("Save Changes?", QMessageBox::Cancel);
+  EXPECT_FALSE(closeDocument());
+  EXPECT_EQ(0, dialogs().pending()) << "in this order";
+
+  // Also unmodified: edits held outside the model may not have marked it yet.
+  current->markAsUnmodified();
+  dialogs().answerQuestion("Unmerged Changes", QMessageBox::No);
+  EXPECT_TRUE(closeDocument());
+  EXPECT_EQ(0, dialogs().pending());
 }
 
 TEST_F(Documents, openingAFileThatIsNoModelKeepsTheDocumentAndSaysWhy) {

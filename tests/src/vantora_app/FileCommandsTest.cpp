@@ -225,6 +225,26 @@ TEST_F(FileCommands, revertOfAModelNeverSavedOffersANewOne) {
   EXPECT_EQ(0u, spaceCount());
 }
 
+TEST_F(FileCommands, revertAsksTheViewsNothingAboutEditsTheUserDrops) {
+  runQueuedCalls();
+  const auto before = document();
+  int asked = 0;
+  QObject::connect(before.get(), &VTDocument::aboutToClose, &app(), [&asked] { ++asked; });
+  before->markAsModified();
+  dialogs().answerQuestion("Revert to Saved", QMessageBox::Yes);
+  app().revertToSaved();
+  EXPECT_NE(before, document());
+  EXPECT_EQ(0, asked);
+
+  // The next close asks again.
+  runQueuedCalls();
+  ASSERT_FALSE(document()->modified());
+  int askedNext = 0;
+  QObject::connect(document().get(), &VTDocument::aboutToClose, &app(), [&askedNext] { ++askedNext; });
+  app().newModel();
+  EXPECT_EQ(1, askedNext);
+}
+
 TEST_F(FileCommands, aRevertWhoseFileNoLongerLoadsKeepsTheChanges) {
   runQueuedCalls();
   const auto before = document();

@@ -209,25 +209,31 @@ TEST_F(EditorAdaptersTest, DISABLED_aPageThatDoesNotAnswerFailsTheCallAndGivesTh
   drive(editor);
   ASSERT_TRUE(editorLoaded(editor));
   editor.setTimeouts(EditorTimeouts{300ms, 200ms, 30000ms});
-  editor.doExport();
+  ASSERT_TRUE(editor.doExport());
   const std::optional<FloorplanJS> before = editor.floorplan();
   ASSERT_TRUE(before);
   const QString exported = editor.javascriptResult().toString();
 
-  // From now on the page's renderer is busy whenever it is asked.
-  evaluate(page(), QStringLiteral("window.api.exportFloorplan = function () { %1; return {}; };").arg(kBusy));
+  // From now on the page's renderer is busy whenever it is asked to export.
+  evaluate(page(), QStringLiteral("window.exports = 0; window.api.exportFloorplan = function () { window.exports++; %1; "
+                                  "return {}; };")
+                     .arg(kBusy));
   QElapsedTimer clock;
   clock.start();
-  editor.doExport();
+  EXPECT_FALSE(editor.doExport());
   EXPECT_LT(clock.elapsed(), 2500) << "given up after the call's time-out";
   EXPECT_TRUE(documentEnabled());
   EXPECT_EQ(DocumentBusy::depth(m_document.get()), 0);
-  EXPECT_FALSE(editor.javascriptRunning());
   ASSERT_TRUE(editor.floorplan());
   EXPECT_EQ(editor.floorplan()->toJSON(), before->toJSON()) << "the plan read last stays";
   EXPECT_EQ(editor.javascriptResult().toString(), exported);
-  // The late answer changes nothing; the renderer answers this only after it.
-  evaluate(page(), QStringLiteral("0"));
+
+  // The call runs until the page answers, and no other goes out meanwhile.
+  EXPECT_TRUE(editor.javascriptRunning());
+  EXPECT_FALSE(editor.doExport());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !editor.javascriptRunning(); }, kPageWaitMs));
+  EXPECT_EQ(evaluate(page(), QStringLiteral("window.exports")).toInt(), 1);
+  // The late answer changes nothing.
   EXPECT_EQ(editor.javascriptResult().toString(), exported);
 }
 

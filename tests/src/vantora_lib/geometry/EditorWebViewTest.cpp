@@ -283,6 +283,61 @@ TEST_F(EditorWebViewTest, DISABLED_leavingAskAboutUnmergedChangesOnlyWhileTheDoc
   app().setCurrentDocument(closing);
 }
 
+TEST_F(EditorWebViewTest, DISABLED_aMergeThatThePageDoesNotAnswerStopsAndNeverReopensAnOlderPlan) {
+  open(model::Model());
+  writeFile(resources() / "floorplan.json", twoRoomPlan());
+  auto view = makeView();
+  ASSERT_TRUE(editorLoaded(*view->baseEditor()));
+  view->baseEditor()->setTimeouts(EditorTimeouts{300ms, 200ms, 30000ms});
+  view->onChanged();
+  // Newer edits stay in the page, which is busy whenever it is asked to export.
+  QWebEnginePage& page = *view->webView()->page();
+  evaluate(page, QStringLiteral("window.reopened = 0;\n"
+                                "const open = window.api.openFloorplan;\n"
+                                "window.api.openFloorplan = function () { window.reopened++; return open.apply(this, arguments); };\n"
+                                "window.api.exportFloorplan = function () { const until = Date.now() + 3000; "
+                                "while (Date.now() < until) {} return {}; };"));
+
+  dialogs().acknowledge(ScriptedDialogs::Kind::Warning, QStringLiteral("Merge with Current VTM"));
+  view->mergeClicked();
+  EXPECT_EQ(dialogs().pending(), 0);
+  EXPECT_EQ(spaceCount(m_document->model()), 0u) << "the older plan is not merged";
+  EXPECT_TRUE(view->geometryChanged()) << "the edits are still to merge";
+  EXPECT_TRUE(view->mergeButton()->isEnabled());
+  EXPECT_TRUE(documentEnabled());
+  // Once the page has answered all it was asked, nothing reopened a plan over it.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !view->baseEditor()->javascriptRunning(); }, kPageWaitMs));
+  EXPECT_EQ(evaluate(page, QStringLiteral("window.reopened")).toInt(), 0);
+}
+
+TEST_F(EditorWebViewTest, DISABLED_closingTheDocumentAsksAboutUnmergedChangesBeforeItsSaveQuestion) {
+  QSettings().setValue("geometryMergeWarn", true);
+  open(model::Model());
+  auto view = makeView();
+  view->newImportClicked();
+  ASSERT_TRUE(editorLoaded(*view->baseEditor()));
+  showPlan(*view);
+  // The reverse translator pairs the plan's library objects, which a new model lacks.
+  dialogs()
+    .clickButton(QStringLiteral("Unmerged Changes"), QMessageBox::Yes)
+    .clickButton(QStringLiteral("Merging Models"), QMessageBox::Ok);
+  m_document->prepareToClose();
+  EXPECT_EQ(dialogs().pending(), 0);
+  EXPECT_EQ(spaceCount(m_document->model()), 2u) << "merged while the model can still take it";
+  EXPECT_FALSE(view->geometryChanged());
+  EXPECT_TRUE(m_document->modified()) << "so that the save question covers the merge";
+
+  // The closing document's view then goes without asking again.
+  const std::shared_ptr<VTDocument> closing = m_document;
+  app().setCurrentDocument(nullptr);
+  view.reset();
+  const auto asked = std::count_if(dialogs().shown().begin(), dialogs().shown().end(), [](const auto& shown) {
+    return shown.title == QStringLiteral("Unmerged Changes");
+  });
+  EXPECT_EQ(asked, 1);
+  app().setCurrentDocument(closing);
+}
+
 TEST_F(EditorWebViewTest, DISABLED_savingTheDocumentWritesTheFloorPlanFirst) {
   open(model::Model());
   auto view = makeView();
