@@ -1068,8 +1068,26 @@ void completeForEngine(IdfObject& engine) {
   }
 }
 
+namespace {
+
+  // Each side is written by walking it from end node to end node; a loop
+  // from a damaged file that lacks one cannot be written.
+  bool leftOutForMissingEnds(ForwardContext& context, const model::Loop& loop) {
+    const auto missing = loop.missingEndNodes();
+    if (missing.empty()) {
+      return false;
+    }
+    context.error(describe(loop) + " has no " + missing.front() + "; the loop is left out");
+    return true;
+  }
+
+}  // namespace
+
 void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& /*row*/) {
   const auto loop = object.cast<model::AirLoopHVAC>();
+  if (leftOutForMissingEnds(context, loop)) {
+    return;
+  }
   const std::string name = context.engineName(loop);
   const auto supplyOutlets = loop.supplyOutletNodes();
   std::vector<std::string> branches;
@@ -1237,6 +1255,9 @@ void forwardControllerWaterCoil(ForwardContext& context, const model::ModelObjec
 
 void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& /*row*/) {
   const auto loop = object.cast<model::PlantLoop>();
+  if (leftOutForMissingEnds(context, loop)) {
+    return;
+  }
   const std::string name = context.engineName(loop);
   IdfObject engine(T::PlantLoop);
   engine.setName(name);

@@ -71,16 +71,20 @@ bool AirLoopHVAC::isDualDuct() const {
 }
 
 std::optional<Splitter> AirLoopHVAC::supplySplitter() const {
-  if (!isDualDuct()) {
+  const auto ends = detail::loopEnds(*getImpl());
+  if (ends.supplyOutlets.size() != 2 || !ends.supplyInlet) {
     return std::nullopt;
   }
-  const auto splitter =
-    detail::firstOfClass(detail::loopEnds(*getImpl()).supplyInlet, detail::ModelClass::Splitter, true);
+  const auto splitter = detail::firstOfClass(ends.supplyInlet, detail::ModelClass::Splitter, true);
   return splitter ? IdfObject::optionalCastImpl<Splitter>(splitter) : std::nullopt;
 }
 
 Node AirLoopHVAC::supplyOutletNode() const {
-  return supplyOutletNodes().front();
+  const auto nodes = supplyOutletNodes();
+  if (nodes.empty()) {
+    throw Exception("The loop has no supply outlet node");
+  }
+  return nodes.front();
 }
 
 AirLoopHVACZoneSplitter AirLoopHVAC::zoneSplitter() const {

@@ -26,6 +26,8 @@ class AirLoopHVAC : public Loop
   bool isDualDuct() const;
   // Dual-duct loops only.
   std::optional<Splitter> supplySplitter() const;
+  // The first supply outlet node; throws vantora::Exception when the loop
+  // has none (a damaged file), as Loop::supplyInletNode does.
   Node supplyOutletNode() const;
   AirLoopHVACZoneSplitter zoneSplitter() const;
   std::vector<AirLoopHVACZoneSplitter> zoneSplitters() const;

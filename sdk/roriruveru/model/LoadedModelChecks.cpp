@@ -54,6 +54,20 @@ std::vector<std::string> mendLoadedModel(const Model& model) {
   for (auto& warning : cutBrokenLinks(model.getImpl<vantora::detail::Workspace_Impl>()->objects())) {
     warnings.push_back(std::move(warning));
   }
+  // A loop whose file named no end node, or lost one to a cut, is kept as it
+  // is: which node should end it is a guess, but the modeller must know.
+  for (const auto& loop : model.getModelObjects<Loop>()) {
+    const auto missing = loop.missingEndNodes();
+    if (missing.empty()) {
+      continue;
+    }
+    std::string ends;
+    for (const auto& end : missing) {
+      ends += (ends.empty() ? "" : ", ") + end;
+    }
+    warnings.push_back(loop.iddObjectType().valueDescription() + " '" + loop.nameString() + "' is left without its "
+                       + ends + "; its diagram cannot be drawn until the loop is replaced");
+  }
   mendHVACCompanions(model, warnings);
   mendLoadedRefrigeration(model, warnings);
   mendLoadedVariableRefrigerantFlow(model, warnings);

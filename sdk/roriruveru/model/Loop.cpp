@@ -75,6 +75,24 @@ Node Loop::demandOutletNode() const {
   return required<Node>(detail::loopEnds(*getImpl()).demandOutlet, "demand outlet node");
 }
 
+std::vector<std::string> Loop::missingEndNodes() const {
+  const auto ends = detail::loopEnds(*getImpl());
+  std::vector<std::string> missing;
+  if (!ends.supplyInlet) {
+    missing.emplace_back("supply inlet node");
+  }
+  if (ends.supplyOutlets.empty()) {
+    missing.emplace_back("supply outlet node");
+  }
+  if (ends.demandInlets.empty()) {
+    missing.emplace_back("demand inlet node");
+  }
+  if (!ends.demandOutlet) {
+    missing.emplace_back("demand outlet node");
+  }
+  return missing;
+}
+
 Splitter Loop::demandSplitter() const {
   const auto inlets = detail::loopEnds(*getImpl()).demandInlets;
   return required<Splitter>(
@@ -304,6 +322,10 @@ namespace {
 }  // namespace
 
 Loop Loop::clone(const Model& model) const {
+  // The sides are copied by walking them from end to end.
+  if (const auto missing = missingEndNodes(); !missing.empty()) {
+    throw Exception("The loop has no " + missing.front());
+  }
   std::optional<Loop> copy;
   const auto air = optionalCast<AirLoopHVAC>();
   if (air) {

@@ -22,6 +22,9 @@ class Loop : public ParentObject
   VANTORA_MODEL_ABSTRACT_CLASS(Loop, ParentObject, Loop)
 
  public:
+  // A loop read from a damaged file may lack an end node: the single-node
+  // accessors, the splitters and mixers then throw vantora::Exception ("The
+  // loop has no supply inlet node") and the lists come back short.
   Node supplyInletNode() const;
   // Two on a dual-duct air loop.
   std::vector<Node> supplyOutletNodes() const;
@@ -29,6 +32,10 @@ class Loop : public ParentObject
   Node demandOutletNode() const;
   Splitter demandSplitter() const;
   Mixer demandMixer() const;
+  // The ends the loop lacks, in the order "supply inlet node", "supply
+  // outlet node", "demand inlet node", "demand outlet node"; empty for a
+  // loop that has all four.
+  std::vector<std::string> missingEndNodes() const;
 
   // The objects from `inlet` to `outlet`, both included, in flow order, of
   // `type` (Catchall passes all); empty when `outlet` is not downstream.
@@ -67,7 +74,8 @@ class Loop : public ParentObject
   // other loop. A copy has no zones, so an air loop's demand side is empty.
   // It keeps the availability managers (copies of them in another model),
   // the night cycle and a copy of the design zone terminal; set-point
-  // managers stay with the original's nodes.
+  // managers stay with the original's nodes. Throws vantora::Exception for
+  // a loop that lacks an end node.
   Loop clone(const Model& model) const;
   Loop clone() const;
   // The loop, its nodes, splitters, mixers and components leave; its zones

@@ -11,6 +11,7 @@
 #include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/SizingPlant.hpp>
 #include <roriruveru/model/ZoneHVACComponent.hpp>
+#include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
 #include <algorithm>
@@ -56,16 +57,25 @@ PlantLoop::PlantLoop(const Model& model) : Loop(iddObjectType(), model) {
   SizingPlant sizing(*this);
 }
 
+// Thrown rather than walked from a missing end node.
 Splitter PlantLoop::supplySplitter() const {
-  return IdfObject::optionalCastImpl<Splitter>(
-           detail::firstOfClass(detail::loopEnds(*getImpl()).supplyInlet, detail::ModelClass::Splitter, true))
-    .value();
+  const auto inlet = detail::loopEnds(*getImpl()).supplyInlet;
+  const auto splitter = inlet ? detail::firstOfClass(inlet, detail::ModelClass::Splitter, true) : nullptr;
+  auto typed = splitter ? IdfObject::optionalCastImpl<Splitter>(splitter) : std::nullopt;
+  if (!typed) {
+    throw Exception("The loop has no supply splitter");
+  }
+  return *typed;
 }
 
 Mixer PlantLoop::supplyMixer() const {
-  return IdfObject::optionalCastImpl<Mixer>(
-           detail::firstOfClass(detail::loopEnds(*getImpl()).supplyOutlets.front(), detail::ModelClass::Mixer, false))
-    .value();
+  const auto outlets = detail::loopEnds(*getImpl()).supplyOutlets;
+  const auto mixer = outlets.empty() ? nullptr : detail::firstOfClass(outlets.front(), detail::ModelClass::Mixer, false);
+  auto typed = mixer ? IdfObject::optionalCastImpl<Mixer>(mixer) : std::nullopt;
+  if (!typed) {
+    throw Exception("The loop has no supply mixer");
+  }
+  return *typed;
 }
 
 namespace {

@@ -19,6 +19,7 @@ class PlantLoop : public Loop
  public:
   explicit PlantLoop(const Model& model);
 
+  // Throw vantora::Exception when the supply side's end node is missing.
   Splitter supplySplitter() const;
   Mixer supplyMixer() const;
 

@@ -369,10 +369,14 @@ boost::optional<model::Model> VersionTranslator::loadObjects(std::vector<VtmObje
   }
   model.removeObjects(builtIn);
   std::string storeError;
+  std::vector<std::string> emptied;
   const std::size_t count = records.size();
-  if (model.addObjectsFromRecords(std::move(records), &storeError).size() != count) {
+  if (model.addObjectsFromRecords(std::move(records), &storeError, &emptied).size() != count) {
     error("The model refused the objects: " + storeError);
     return boost::none;
+  }
+  for (const auto& message : emptied) {
+    warning(message);
   }
   for (const auto& message : model::detail::mendLoadedModel(model)) {
     warning(message);

@@ -132,13 +132,13 @@ std::vector<WorkspaceObject> Workspace::insertObjects(const std::vector<Workspac
 }
 
 std::vector<WorkspaceObject> Workspace::addObjectsFromRecords(const std::vector<WorkspaceObjectRecord>& records,
-                                                              std::string* error) {
-  return wrap(m_impl->addRecords(std::vector<WorkspaceObjectRecord>(records), error));
+                                                              std::string* error, std::vector<std::string>* warnings) {
+  return wrap(m_impl->addRecords(std::vector<WorkspaceObjectRecord>(records), error, warnings));
 }
 
 std::vector<WorkspaceObject> Workspace::addObjectsFromRecords(std::vector<WorkspaceObjectRecord>&& records,
-                                                              std::string* error) {
-  return wrap(m_impl->addRecords(std::move(records), error));
+                                                              std::string* error, std::vector<std::string>* warnings) {
+  return wrap(m_impl->addRecords(std::move(records), error, warnings));
 }
 
 Workspace Workspace::clone(bool keepHandles) const {

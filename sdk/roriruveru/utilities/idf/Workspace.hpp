@@ -62,9 +62,11 @@ class Workspace
   // Bulk load of stored texts, for model files. See Workspace_Impl::addRecords.
   // The moving form saves copying every field text.
   std::vector<WorkspaceObject> addObjectsFromRecords(const std::vector<WorkspaceObjectRecord>& records,
-                                                     std::string* error = nullptr);
+                                                     std::string* error = nullptr,
+                                                     std::vector<std::string>* warnings = nullptr);
   std::vector<WorkspaceObject> addObjectsFromRecords(std::vector<WorkspaceObjectRecord>&& records,
-                                                     std::string* error = nullptr);
+                                                     std::string* error = nullptr,
+                                                     std::vector<std::string>* warnings = nullptr);
 
   // A new store of the same kind with copies of every object; see
   // Workspace_Impl::clone.

@@ -607,7 +607,8 @@ std::vector<ImplPtr> Workspace_Impl::insertCopies(const std::vector<ImplPtr>& or
   return copies;
 }
 
-std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecord>&& records, std::string* error) {
+std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecord>&& records, std::string* error,
+                                                std::vector<std::string>* warnings) {
   auto fail = [&](std::size_t i, const std::string& message) {
     if (error) {
       *error = "object " + std::to_string(i + 1) + ": " + message;
@@ -672,9 +673,20 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
                             ? " points to an object it does not take, "
                             : nullptr;
       if (fault) {
-        logFree(LogLevel::Warn, channel,
-                "Field " + std::to_string(index) + " of " + object->iddObject().name() + " " + toString(object->handle())
-                  + fault + text + "; the field is emptied");
+        if (warnings) {
+          // Told by names, to the caller, who passes it on: the modeller
+          // knows the objects, not their handles.
+          warnings->push_back(object->iddObject().name() + " '" + object->name().value_or("") + "' field '"
+                              + object->iddObject().getField(index)->name() + "' named "
+                              + (target ? "the " + target->iddObject().name() + " '" + target->name().value_or("")
+                                            + "', which it does not take"
+                                        : "a missing object")
+                              + "; the field is emptied");
+        } else {
+          logFree(LogLevel::Warn, channel,
+                  "Field " + std::to_string(index) + " of " + object->iddObject().name() + " "
+                    + toString(object->handle()) + fault + text + "; the field is emptied");
+        }
         text.clear();
         continue;
       }

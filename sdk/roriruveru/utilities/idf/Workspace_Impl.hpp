@@ -94,8 +94,10 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   // Bulk load from records, fast: values are stored as given, names are kept.
   // Empty with a reason when a record has no valid handle, a duplicate handle,
   // a type outside the dictionary or too many fields. Pointers to handles that
-  // are not in the store are cleared (and logged).
-  std::vector<ImplPtr> addRecords(std::vector<WorkspaceObjectRecord>&& records, std::string* error = nullptr);
+  // are not in the store, or to an object the field does not take, are
+  // cleared and told in `warnings` one by one, or logged without it.
+  std::vector<ImplPtr> addRecords(std::vector<WorkspaceObjectRecord>&& records, std::string* error = nullptr,
+                                  std::vector<std::string>* warnings = nullptr);
 
   // A new store of the same kind holding copies of every object, in order.
   // With keepHandles the copies keep their handles (a scratch copy whose
