@@ -248,7 +248,9 @@ void VantoraApp::reportVersionTranslation(const vtversion::VersionTranslator& tr
   const VersionString fileVersion = translator.originalVersion();
   const VersionString& current = sdkVersion();
   const bool updated = fileVersion != current;
-  if (!updated && !removedScripts) {
+  // Whatever the load put right differs from the file, as an update does.
+  const bool repaired = !translator.warnings().empty();
+  if (!updated && !removedScripts && !repaired) {
     return;
   }
   if (m_vtDocument) {
@@ -266,6 +268,14 @@ void VantoraApp::reportVersionTranslation(const vtversion::VersionTranslator& tr
     }
     message += tr("Existing Ruby scripts have been removed.\n"
                   "Ruby scripts are no longer supported and have been replaced by measures.");
+  }
+  // An update's own report already points at the details.
+  if (repaired && !updated) {
+    if (!message.isEmpty()) {
+      message += QStringLiteral("\n\n");
+    }
+    message += tr("Opening %1 changed the model to put damaged objects right; the details list each change.")
+                 .arg(fileName);
   }
   dialogs.plainTextBox(QMessageBox::NoIcon, nullptr, QString(), message, QMessageBox::Ok, QMessageBox::NoButton,
                        details);

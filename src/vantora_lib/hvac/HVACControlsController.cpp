@@ -3,6 +3,7 @@
 #include "HVACControlsVectorControllers.hpp"
 #include "HVACControlsViews.hpp"
 #include "HVACSystemsController.hpp"
+#include "LoopEnds.hpp"
 #include "NoControlsView.hpp"
 
 #include <model_editor/Conversions.hpp>
@@ -96,6 +97,20 @@ namespace {
   }
 
   QString entryData(const QComboBox& comboBox, int index) { return comboBox.itemData(index).toString(); }
+
+  // Says what the loop lacks, or hides itself for a sound loop.
+  void showMissingEndNodes(QLabel& label, const model::Loop& loop) {
+    const QString missing = missingEndNodesText(loop);
+    label.setText(missing + QStringLiteral(" It cannot be drawn on the Layout page. Delete it and add a new loop to "
+                                           "replace it."));
+    label.setVisible(!missing.isEmpty());
+  }
+
+  // The managers on the loop's supply outlet node; none when the loop lacks that node.
+  std::vector<model::SetpointManager> supplyOutletSetpointManagers(const model::AirLoopHVAC& airLoop) {
+    const auto outlets = airLoop.supplyOutletNodes();
+    return outlets.empty() ? std::vector<model::SetpointManager>() : outlets.front().setpointManagers();
+  }
 
   // The loop's zones, an empty entry for none, and the zone set when it is not
   // on the loop; the set zone (or the empty entry) selected, without a signal.
@@ -360,6 +375,7 @@ void HVACControlsController::refreshAirLoop(const model::AirLoopHVAC& airLoop) {
   discardSubViews();
   page->nightCycleComboBox->setEnabled(false);
   page->systemNameLabel->setText(toQString(airLoop.nameString()));
+  showMissingEndNodes(*page->missingEndNodesLabel, airLoop);
   page->coolingTypeLabel->setText(classify(airLoop, kCoolingTypes, "Unclassified Cooling Type"));
   page->heatingTypeLabel->setText(classify(airLoop, kHeatingTypes, "Unclassified Heating Type"));
 
@@ -414,7 +430,7 @@ void HVACControlsController::showMechanicalVentilation(const model::AirLoopHVAC&
 void HVACControlsController::showSupplyAirTemperature(const model::AirLoopHVAC& airLoop) {
   SupplyAirTempControl control{airLoop, std::nullopt,
                                airLoop.supplyComponents(IddObjectType::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir)};
-  for (const auto& manager : airLoop.supplyOutletNode().setpointManagers()) {
+  for (const auto& manager : supplyOutletSetpointManagers(airLoop)) {
     if (istringEqual(manager.controlVariable(), "Temperature")) {
       control.manager = manager;
       break;
@@ -479,6 +495,7 @@ void HVACControlsController::refreshPlantLoop(const model::PlantLoop& plantLoop)
   page->setUpdatesEnabled(false);
   deleteLaterIfAlive(m_availabilityManagerDropZone);
   page->systemNameLabel->setText(toQString(plantLoop.nameString()));
+  showMissingEndNodes(*page->missingEndNodesLabel, plantLoop);
 
   const int type = energyplus::plantLoopType(plantLoop);
   for (const auto& look : kPlantLoopTypes) {
@@ -581,7 +598,7 @@ void HVACControlsController::onControlZoneComboBoxChanged(int index) {
   if (!loop) {
     return;
   }
-  for (const auto& manager : loop->supplyOutletNode().setpointManagers()) {
+  for (const auto& manager : supplyOutletSetpointManagers(*loop)) {
     if (auto reheat = manager.optionalCast<model::SetpointManagerSingleZoneReheat>()) {
       if (zone) {
         reheat->setControlZone(*zone);
@@ -591,7 +608,9 @@ void HVACControlsController::onControlZoneComboBoxChanged(int index) {
       return;
     }
   }
-  logFree(Warn, kChannel, "The supply outlet node has no single zone reheat setpoint manager; no control zone is set");
+  logFree(Warn, kChannel,
+          "The supply outlet node has no single zone reheat setpoint manager, or the loop has no supply outlet node; "
+          "no control zone is set");
 }
 
 void HVACControlsController::onUnitaryHeatPumpControlZoneChanged(int index) {

@@ -128,6 +128,14 @@ namespace {
     return comboBox;
   }
 
+  // Hidden until a loop without an end node is shown.
+  QLabel* makeMissingEndNodesLabel() {
+    auto* label = wrappedLabel(QString());
+    label->setStyleSheet(QStringLiteral("QLabel { color : #b00000; }"));
+    label->hide();
+    return label;
+  }
+
   void addAvailabilityManagerSection(QVBoxLayout& layout, VTViewSwitcher*& switcher) {
     layout.addWidget(heading(QStringLiteral("Availability Managers")));
     layout.addWidget(pages::pageHeading(QStringLiteral("Availability Managers from highest precedence to lowest")));
@@ -144,6 +152,8 @@ HVACAirLoopControlsView::HVACAirLoopControlsView() {
 
   systemNameLabel = heading(QStringLiteral("HVAC System"));
   layout->addWidget(systemNameLabel);
+  missingEndNodesLabel = makeMissingEndNodesLabel();
+  layout->addWidget(missingEndNodesLabel);
 
   auto* typesRow = rowLayout(5);
   typesRow->addWidget(pages::pageHeading(QStringLiteral("Cooling Type: ")));
@@ -187,6 +197,8 @@ HVACPlantLoopControlsView::HVACPlantLoopControlsView() {
 
   systemNameLabel = heading(QStringLiteral("HVAC System"));
   layout->addWidget(systemNameLabel);
+  missingEndNodesLabel = makeMissingEndNodesLabel();
+  layout->addWidget(missingEndNodesLabel);
 
   auto* typeRow = rowLayout(5);
   typeRow->addWidget(pages::pageHeading(QStringLiteral("Plant Loop Type: ")));

@@ -28,6 +28,8 @@ class HVACAirLoopControlsView : public QScrollArea
   QLabel* coolingTypeLabel;
   QLabel* heatingTypeLabel;
   QLabel* systemNameLabel;
+  // Under the name; shown only for a loop that lacks an end node.
+  QLabel* missingEndNodesLabel;
   VTViewSwitcher* supplyAirTemperatureViewSwitcher;
   VTViewSwitcher* ventilationViewSwitcher;
   VTViewSwitcher* timeOfOperationViewSwitcher;
@@ -44,6 +46,8 @@ class HVACPlantLoopControlsView : public QScrollArea
   HVACPlantLoopControlsView();
 
   QLabel* systemNameLabel;
+  // Under the name; shown only for a loop that lacks an end node.
+  QLabel* missingEndNodesLabel;
   QLabel* plantLoopTypeLabel;
   // Rich-text lists of the operation schemes' components.
   QLabel* heatingComponentsLabel;

@@ -1,6 +1,7 @@
 #include "LoopScene.hpp"
 
 #include "HorizontalBranchGroupItem.hpp"
+#include "LoopEnds.hpp"
 #include "SystemItem.hpp"
 
 #include <vantora_lib/document/VTAppBase.hpp>
@@ -8,15 +9,27 @@
 #include <model_editor/DialogService.hpp>
 
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 #include <roriruveru/utilities/idf/Workspace_Impl.hpp>
 
+#include <QFont>
+#include <QGraphicsTextItem>
 #include <QScopedValueRollback>
 #include <QStringList>
 #include <QTimer>
 
 
 namespace vantora {
+
+namespace {
+
+  constexpr const char* kChannel = "vantora.vantora_lib.LoopScene";
+
+  const QString kCannotDraw =
+    QStringLiteral(" Its diagram cannot be drawn. Delete the loop and add a new one to replace it.");
+
+}  // namespace
 
 LoopScene::LoopScene(model::Loop loop, QObject* parent) : GridScene(parent), m_loop(std::move(loop)) {
   // A drawing is built whole and moved into place cell by cell; an index
@@ -59,6 +72,37 @@ void LoopScene::deleteDrawing() {
   // All at once: removing items one by one updates the scene's index each time.
   clear();
   m_systemItem = nullptr;
+  m_message.clear();
+}
+
+void LoopScene::buildDrawing() {
+  // Checked first: the drawing walks each side from end node to end node.
+  if (const QString missing = missingEndNodesText(m_loop); !missing.isEmpty()) {
+    showMessage(missing + kCannotDraw);
+    return;
+  }
+  try {
+    m_systemItem = new SystemItem(m_loop, this);
+  } catch (const std::exception& e) {
+    // Other damage the file brought; the half-built drawing took itself down.
+    logFree(Warn, kChannel, std::string("The loop cannot be drawn: ") + e.what());
+    showMessage(QString::fromUtf8(e.what()) + QStringLiteral(".") + kCannotDraw);
+    return;
+  }
+  m_systemItem->setPos(50, 50);
+  setSceneRect(0, 0, 100 * (m_systemItem->getHGridLength() + 1), 100 * (m_systemItem->getVGridLength() + 1));
+}
+
+void LoopScene::showMessage(const QString& message) {
+  m_message = message;
+  auto* text = addText(message);
+  QFont font = text->font();
+  // The view shows the scene at 0.65; this reads as the page's own text.
+  font.setPixelSize(20);
+  text->setFont(font);
+  text->setTextWidth(600);
+  text->setPos(50, 50);
+  setSceneRect(0, 0, 700, text->boundingRect().height() + 100);
 }
 
 void LoopScene::layout() {
@@ -77,10 +121,10 @@ void LoopScene::layout() {
     if (m_loop.handle().isNull()) {
       setSceneRect(0, 0, 100, 100);
     } else {
-      m_systemItem = new SystemItem(m_loop, this);
-      m_systemItem->setPos(50, 50);
-      setSceneRect(0, 0, 100 * (m_systemItem->getHGridLength() + 1), 100 * (m_systemItem->getVGridLength() + 1));
-      orphans = orphanedComponents(*m_systemItem);
+      buildDrawing();
+      if (m_systemItem != nullptr) {
+        orphans = orphanedComponents(*m_systemItem);
+      }
     }
     update(QRectF());
   }

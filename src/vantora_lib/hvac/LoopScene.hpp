@@ -35,8 +35,12 @@ class LoopScene : public GridScene
   ~LoopScene() override;
 
   model::Loop loop() const { return m_loop; }
-  // The drawing; null while the loop is gone from its model.
+  // The drawing; null while the loop is gone from its model, and while it
+  // cannot be drawn.
   SystemItem* systemItem() const { return m_systemItem; }
+  // What the scene shows in place of a drawing it cannot make (a loop from
+  // a damaged file lacks an end node); empty while it shows the drawing.
+  QString message() const { return m_message; }
 
  signals:
   // Fires after each build; the scene holds the new drawing, or nothing
@@ -53,12 +57,15 @@ class LoopScene : public GridScene
  private:
   void scheduleLayout();
   void deleteDrawing();
+  void buildDrawing();
+  void showMessage(const QString& message);
   // Removes the orphans that still are orphans and may leave, then tells
   // the modeller about each.
   static void handleOrphans(const model::Loop& loop, std::vector<model::HVACComponent> orphans);
 
   model::Loop m_loop;
   SystemItem* m_systemItem = nullptr;
+  QString m_message;
   bool m_dirty = true;
   bool m_inLayout = false;
 };

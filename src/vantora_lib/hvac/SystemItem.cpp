@@ -40,7 +40,16 @@ SystemItem::SystemItem(const model::Loop& loop, LoopScene* loopScene)
   registerDrawing();
   // Added before any child is made, so that every child reports through the scene.
   m_loopScene->addItem(this);
+  try {
+    build();
+  } catch (...) {
+    // No destructor runs for a constructor that throws: the entry would outlive the item.
+    unregisterDrawing();
+    throw;
+  }
+}
 
+void SystemItem::build() {
   numberPlenums();
 
   m_supplySideItem = new SupplySideItem(this, m_loop.supplyInletNode(), m_loop.supplyOutletNodes());
@@ -72,6 +81,10 @@ SystemItem::SystemItem(const model::Loop& loop, LoopScene* loopScene)
 }
 
 SystemItem::~SystemItem() {
+  unregisterDrawing();
+}
+
+void SystemItem::unregisterDrawing() {
   // A newer drawing of the same loop may have taken the entry since.
   if (m_registry && m_registry->findSystemItem(m_loopHandle) == this) {
     m_registry->removeSystemItem(m_loopHandle);

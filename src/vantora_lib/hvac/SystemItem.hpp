@@ -33,7 +33,8 @@ class SystemItem
   Q_OBJECT
 
  public:
-  // Adds itself to `loopScene` before it builds its children.
+  // Adds itself to `loopScene` before it builds its children. Throws the
+  // SDK's exception for a loop it cannot walk; nothing of it stays then.
   SystemItem(const model::Loop& loop, LoopScene* loopScene);
   ~SystemItem() override;
 
@@ -49,6 +50,8 @@ class SystemItem
 
  private:
   void registerDrawing();
+  void unregisterDrawing();
+  void build();
   void numberPlenums();
 
   model::Loop m_loop;

@@ -3,6 +3,8 @@
 
 #include "AppFixture.hpp"
 
+#include "common/DamagedLoops.hpp"
+
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <model_editor/DialogService.hpp>
@@ -301,6 +303,32 @@ TEST_F(Documents, openingAModelWithRubyScriptsRemovesThemAndSaysSo) {
   EXPECT_FALSE(QFileInfo::exists(document()->modelTempDir() + "/resources/scripts/idf_scripts"));
   runQueuedCalls();
   EXPECT_TRUE(document()->modified());
+}
+
+TEST_F(Documents, openingAModelThatTheLoadPutRightSaysWhatChangedAndMarksItModified) {
+  const QString file = writeText(
+    "damaged.vtm", QByteArray::fromStdString(damagedLoopFile(
+                     {DamagedLoopKind::Air, "Supply Inlet Port", LoopPortDamage::NamesAnotherType})));
+  dialogs().clickButton(QString(), QMessageBox::Ok);
+
+  ASSERT_TRUE(app().openModelFile(file, false));
+  ASSERT_FALSE(dialogs().shown().empty());
+  const auto& box = dialogs().shown().back();
+  EXPECT_EQ("Opening " + file + " changed the model to put damaged objects right; the details list each change.",
+            box.text);
+  EXPECT_TRUE(box.detailedText.contains("'Supply Inlet Port' named the")) << box.detailedText.toStdString();
+  EXPECT_TRUE(box.detailedText.contains("'Damaged Loop' is left without its supply inlet node"))
+    << box.detailedText.toStdString();
+  runQueuedCalls();
+  EXPECT_TRUE(document()->modified());
+}
+
+TEST_F(Documents, openingASoundModelOfThisVersionShowsNoReport) {
+  const QString file = writeModel("sound.vtm", 2);
+  ASSERT_TRUE(app().openModelFile(file, false));
+  EXPECT_TRUE(dialogs().shown().empty());
+  runQueuedCalls();
+  EXPECT_FALSE(document()->modified());
 }
 
 TEST_F(Documents, aModelOfAFutureVersionIsReportedAsSuch) {

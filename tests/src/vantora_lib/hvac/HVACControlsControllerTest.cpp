@@ -168,6 +168,7 @@ TEST_F(HVACControls, coolingAndHeatingFollowTheLastMatchingRowOfTheirTables) {
     const auto controller = open(loop);
     const auto* page = controller->m_hvacAirLoopControlsView.data();
     EXPECT_EQ(page->systemNameLabel->text().toStdString(), c.what);
+    EXPECT_TRUE(page->missingEndNodesLabel->isHidden()) << "a sound loop lacks nothing";
     EXPECT_EQ(page->coolingTypeLabel->text().toStdString(), c.cooling);
     EXPECT_EQ(page->heatingTypeLabel->text().toStdString(), c.heating);
   }
@@ -356,6 +357,7 @@ TEST_F(HVACControls, thePlantLoopPageShowsItsTypeInColourAndItsFourOperationList
     const auto controller = open(plant);
     const auto* page = controller->m_hvacPlantLoopControlsView.data();
     EXPECT_EQ(page->systemNameLabel->text().toStdString(), c.what);
+    EXPECT_TRUE(page->missingEndNodesLabel->isHidden()) << "a sound loop lacks nothing";
     EXPECT_EQ(page->plantLoopTypeLabel->text().toStdString(), c.type);
     EXPECT_EQ(page->plantLoopTypeLabel->styleSheet().toStdString(), std::string("QLabel { color : ") + c.color + "; }");
     EXPECT_EQ(page->heatingComponentsLabel->text().toStdString(), list(c.heating));
