@@ -71,10 +71,12 @@ void VantoraApp::showAbout() {
   if (!document) {
     return;
   }
-  const QString details = tr("Measure Manager Server: ") + measureManager().url().toString() + QLatin1Char('\n')
-                          + tr("Chrome Debugger: ") + QStringLiteral("http://localhost:")
-                          + qEnvironmentVariable("QTWEBENGINE_REMOTE_DEBUGGING") + QLatin1Char('\n')
-                          + tr("Temp Directory: ") + document->modelTempDir();
+  QString details = tr("Measure Manager Server: ") + measureManager().url().toString() + QLatin1Char('\n');
+  // Release builds open no debugging port, and an address without one leads nowhere.
+  if (const QString port = qEnvironmentVariable("QTWEBENGINE_REMOTE_DEBUGGING"); !port.isEmpty()) {
+    details += tr("Chrome Debugger: ") + QStringLiteral("http://localhost:") + port + QLatin1Char('\n');
+  }
+  details += tr("Temp Directory: ") + document->modelTempDir();
 
   QMessageBox about(document->mainWindow());
   about.setStandardButtons(QMessageBox::Ok);

@@ -12,6 +12,7 @@
 #include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
 #include <roriruveru/model/DefaultSurfaceConstructions.hpp>
 #include <roriruveru/model/Material.hpp>
+#include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 
 #include <boost/assert.hpp>
@@ -24,7 +25,7 @@ namespace {
 
   // A library object of the sub-tab's kind is copied in; one of the model
   // itself, or of another kind, changes nothing. A library component is
-  // inserted when its primary object is of the kind.
+  // inserted whole, whatever its primary object.
   template <typename Kind>
   void dropFromLibrary(const VTItemId& itemId, model::Model model, bool takesComponents) {
     if (const auto object = ItemLookups::getModelObject(itemId)) {
@@ -37,9 +38,17 @@ namespace {
       return;
     }
     if (const auto component = ItemLookups::getComponent(itemId);
-        component && component->primaryObject().optionalCast<Kind>()) {
+        component && component->primaryObject().optionalCast<model::ModelObject>()) {
       model.insertComponent(*component);
     }
+  }
+
+  // The lists offer only known kinds, so another one is a programming error;
+  // the sub-tab's slot guard keeps the throw out of the event loop.
+  [[noreturn]] void throwUnknownType(const char* channel, const IddObjectType& type, int line) {
+    const std::string message = "Unknown IddObjectType '" + type.valueName() + "'";
+    logFree(Fatal, channel, message);
+    throw Exception(std::string(__FILE__) + "@" + std::to_string(line) + " : " + message);
   }
 
   template <typename Kinds>
@@ -47,9 +56,7 @@ namespace {
     const auto kind =
       std::find_if(kinds.begin(), kinds.end(), [&type](const auto& k) { return k.type == type; });
     if (kind == kinds.end()) {
-      // The lists offer only known kinds; log rather than throw into the event loop.
-      logFree(Error, channel, "Unknown IddObjectType '" + type.valueName() + "'");
-      return;
+      throwUnknownType(channel, type, __LINE__);
     }
     kind->create(model);
   }
@@ -96,8 +103,7 @@ void DefaultConstructionSetsController::onDrop(const VTItemId& itemId) {
 
 void DefaultConstructionSetsController::onAddObject(const IddObjectType& iddObjectType) {
   if (iddObjectType != model::DefaultConstructionSet::iddObjectType()) {
-    logFree(Error, "DefaultConstructionSetsController", "Unknown IddObjectType '" + iddObjectType.valueName() + "'");
-    return;
+    throwUnknownType("DefaultConstructionSetsController", iddObjectType, __LINE__);
   }
   model::DefaultConstructionSet{m_model};
 }

@@ -101,11 +101,12 @@ TEST_F(HelpCommands, aboutNamesTheVersionsAndWhereTheServicesAre) {
   EXPECT_EQ(Qt::RichText, about.textFormat);
 }
 
-TEST_F(HelpCommands, withoutTheDebuggerVariableTheLineEndsInTheColon) {
+TEST_F(HelpCommands, withoutADebuggingPortTheDebuggerLineIsLeftOut) {
   qunsetenv("QTWEBENGINE_REMOTE_DEBUGGING");
   dialogs().clickButton("About VantoraApp", QMessageBox::Ok);
   app().showAbout();
-  EXPECT_TRUE(dialogs().shown().back().detailedText.contains("\nChrome Debugger: http://localhost:\n"));
+  EXPECT_EQ(dialogs().shown().back().detailedText, "Measure Manager Server: " + app().measureManager().url().toString()
+                                                     + "\nTemp Directory: " + document()->modelTempDir());
 }
 
 TEST_F(HelpCommands, helpOpensTheReferencePageBelowTheConfiguredSite) {

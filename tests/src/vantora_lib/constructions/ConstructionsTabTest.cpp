@@ -16,13 +16,20 @@
 #include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
 #include <roriruveru/model/DefaultSurfaceConstructions.hpp>
 #include <roriruveru/model/GasMixture.hpp>
+#include <roriruveru/model/Material.hpp>
 #include <roriruveru/model/ScheduleConstant.hpp>
 #include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/utilities/core/Logger.hpp>
 
 #include <QPointer>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace vantora;
 
@@ -91,11 +98,43 @@ TEST_F(ConstructionsTabTest, addCreatesTheKindOfTheSectionWithItsStartingValues)
   const auto mixture = m_model.getModelObjects<model::GasMixture>().front();
   EXPECT_EQ(mixture.numberofGasesinMixture(), 4);
   EXPECT_DOUBLE_EQ(mixture.thickness(), 0.003);
-  // A kind the lists never offer is logged, not thrown.
+}
+
+TEST_F(ConstructionsTabTest, aKindTheListsNeverOfferIsLoggedAsFatalAndThrown) {
+  Open<ConstructionsController> constructions(false, m_model);
+  Open<MaterialsController> materials(false, m_model);
+  Open<DefaultConstructionSetsController> sets(m_model);
   const auto objects = m_model.objects().size();
-  constructions.onAddObject(model::ScheduleConstant::iddObjectType());
-  materials.onAddObject(model::Construction::iddObjectType());
+  StringStreamLogSink log;
+  log.setChannelRegex("(Constructions|Materials|DefaultConstructionSets)Controller");
+  const auto thrown = [](const auto& add) -> std::string {
+    try {
+      add();
+    } catch (const Exception& e) {
+      return e.what();
+    }
+    return {};
+  };
+  const std::string schedule = "Unknown IddObjectType '" + model::ScheduleConstant::iddObjectType().valueName() + "'";
+  const std::string construction = "Unknown IddObjectType '" + model::Construction::iddObjectType().valueName() + "'";
+  const std::string what = thrown([&] { constructions.onAddObject(model::ScheduleConstant::iddObjectType()); });
+  EXPECT_NE(what.find("ConstructionsTabController.cpp@"), std::string::npos) << what;
+  EXPECT_EQ(what.substr(what.find(" : ")), " : " + schedule);
+  EXPECT_NE(thrown([&] { materials.onAddObject(model::Construction::iddObjectType()); }).find(construction),
+            std::string::npos);
+  EXPECT_NE(thrown([&] { sets.onAddObject(model::Construction::iddObjectType()); }).find(construction),
+            std::string::npos);
   EXPECT_EQ(m_model.objects().size(), objects);
+
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (const LogMessage& line : log.logMessages()) {
+    EXPECT_EQ(line.logLevel(), Fatal);
+    lines.emplace_back(line.logChannel(), line.logMessage());
+  }
+  EXPECT_EQ(lines, (std::vector<std::pair<std::string, std::string>>{
+                     {"ConstructionsController", schedule},
+                     {"MaterialsController", construction},
+                     {"DefaultConstructionSetsController", construction}}));
 }
 
 TEST_F(ConstructionsTabTest, removingASetKeepsTheSubObjectsAnotherSetStillUses) {
@@ -152,4 +191,19 @@ TEST_F(ConstructionsTabTest, onlyLibraryObjectsOfTheSubTabsKindAreCopiedInByADro
   EXPECT_EQ(m_model.getModelObjects<model::StandardOpaqueMaterial>().size(), 1u);
   sets.onDrop(idOf(librarySet));
   EXPECT_EQ(m_model.getModelObjects<model::DefaultConstructionSet>().size(), 1u);
+}
+
+TEST_F(ConstructionsTabTest, anOnlineLibraryComponentIsInsertedWhateverItsKindButNotOnSets) {
+  // The shipped "Generic Medium Weight Concrete", a material.
+  const VTItemId concrete(QStringLiteral("289efba8-0e19-450d-a0a0-a45f2b506b6a"), qmxSourceId, false, QString());
+  Open<ConstructionsController> constructions(false, m_model);
+  Open<DefaultConstructionSetsController> sets(m_model);
+  const auto materialCount = [this] { return m_model.getModelObjects<model::Material>().size(); };
+  ASSERT_EQ(materialCount(), 0u);
+  const auto objects = m_model.objects().size();
+  sets.onDrop(concrete);
+  EXPECT_EQ(m_model.objects().size(), objects);
+  // A material on the Constructions sub-tab still comes in whole.
+  constructions.onDrop(concrete);
+  EXPECT_EQ(materialCount(), 1u);
 }
