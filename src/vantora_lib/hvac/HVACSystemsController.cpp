@@ -418,7 +418,7 @@ void HVACSystemsController::onObjectAdded(const WorkspaceObject& object, const I
     return;
   }
   updateLater();
-  trace("onObjectAdded: Attaching name change for " + object.nameString());
+  trace("onObjectAdded: Attaching name change for " + object.briefDescription());
   watchLoopName(object);
 }
 

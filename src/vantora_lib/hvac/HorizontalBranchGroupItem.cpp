@@ -483,13 +483,8 @@ std::vector<model::HVACComponent> branchKeyComponents(const model::HVACComponent
 // ---------------------------------------------------------------- orphans
 
 QString orphanedComponentMessage(const model::HVACComponent& orphan) {
-  // The type and, when it has one, the name: VT:Fan:ConstantVolume 'Fan 1'.
-  std::string description = orphan.iddObject().name();
-  if (const auto name = orphan.name(); name && !name->empty()) {
-    description += " '" + *name + "'";
-  }
   QString text = QStringLiteral("Found orphaned component while drawing loop for ")
-                 + QString::fromStdString(description) + QStringLiteral(".");
+                 + QString::fromStdString(orphan.briefDescription()) + QStringLiteral(".");
   if (orphan.isRemovable()) {
     text += QStringLiteral(" Removing it.");
   } else {

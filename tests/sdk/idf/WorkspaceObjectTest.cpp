@@ -151,6 +151,13 @@ TEST_F(WorkspaceObjectTest, objectsWithoutNameFieldHaveNoName) {
   EXPECT_FALSE(version.setName("v"));
 }
 
+TEST_F(WorkspaceObjectTest, aBriefDescriptionIsTheTypeAndTheQuotedNameWhenThereIsOne) {
+  space.setName("Lobby");
+  EXPECT_EQ(space.briefDescription(), "VT:Space 'Lobby'");
+  EXPECT_EQ(addNew(workspace, IddObjectType::VT_Version).briefDescription(), "VT:Version");
+  EXPECT_EQ(IdfObject(IddObjectType::VT_Space).briefDescription(), "VT:Space");
+}
+
 TEST_F(WorkspaceObjectTest, pointerFieldsStoreHandlesAndReportRelationshipChanges) {
   SignalRecorder recorder(space);
   ASSERT_TRUE(space.setString(VT_SpaceFields::ThermalZoneName, zone.nameString()));

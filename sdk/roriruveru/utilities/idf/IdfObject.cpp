@@ -49,6 +49,14 @@ std::string IdfObject::nameString(bool returnDefault) const {
   return m_impl->name(returnDefault).value_or(std::string());
 }
 
+std::string IdfObject::briefDescription() const {
+  std::string result = iddObject().name();
+  if (const auto name = this->name(); name && !name->empty()) {
+    result += " '" + *name + "'";
+  }
+  return result;
+}
+
 std::optional<std::string> IdfObject::setName(const std::string& newName) {
   return m_impl->setName(newName);
 }

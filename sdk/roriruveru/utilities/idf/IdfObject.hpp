@@ -44,6 +44,9 @@ class IdfObject
   // gives the schema default.
   std::optional<std::string> name(bool returnDefault = false) const;
   std::string nameString(bool returnDefault = false) const;
+  // The type and, when there is one, the quoted name, for messages and logs:
+  // "VT:Boiler:HotWater 'Boiler 1'", or "VT:Version" alone.
+  std::string briefDescription() const;
   // The name stored: a taken name gets a number (" 1", " 2", ...). Empty
   // when refused (no name field, or an empty required name).
   std::optional<std::string> setName(const std::string& newName);

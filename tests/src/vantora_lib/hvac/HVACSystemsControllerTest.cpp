@@ -38,6 +38,8 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
+#include <roriruveru/utilities/core/Logger.hpp>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -163,6 +165,23 @@ TEST_F(HVACSystemsControllerTest, listsAirLoopsThenPlantLoopsByNameThenTheFixedS
   EXPECT_EQ(list().currentText(), "0 Air") << "and keeps the loop chosen";
   test::runQueuedCalls();
   EXPECT_EQ(m_controller->buildCount(), builds) << "without rebuilding the page";
+}
+
+TEST_F(HVACSystemsControllerTest, anAddedLoopIsLoggedByItsBriefDescription) {
+  openTab();
+  StringStreamLogSink log;
+  log.setLogLevel(Trace);
+  log.setChannelRegex("vantora\\.vantora_lib\\.HVACSystemsController");
+  const model::PlantLoop plant(m_model);
+  test::runQueuedCalls();
+  std::vector<std::string> lines;
+  for (const LogMessage& line : log.logMessages()) {
+    if (line.logMessage().rfind("onObjectAdded", 0) == 0) {
+      lines.push_back(line.logMessage());
+    }
+  }
+  EXPECT_EQ(lines, std::vector<std::string>{"onObjectAdded: Attaching name change for " + plant.briefDescription()});
+  EXPECT_EQ(plant.briefDescription(), "VT:PlantLoop '" + plant.nameString() + "'");
 }
 
 TEST_F(HVACSystemsControllerTest, eachTemplateIsAddedThroughTheLoopLibraryDialog) {
