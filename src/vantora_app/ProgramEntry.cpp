@@ -254,6 +254,8 @@ int runProgram(int argc, char** argv, const ProgramOptions& options) {
       return result;
     }
 
+    // The work is safe before the user is asked: Close ends the program.
+    app->keepRecoveryCopies();
     const bool relaunch = offerRelaunch(failure);
     const QString program = QCoreApplication::applicationFilePath();
     model::AccessPolicyStore::instance().clear();

@@ -273,7 +273,9 @@ void VantoraApp::onMeasureManagerAndLibraryReady() {
   m_compLibrary = build.library;
   promptFailedLibraries(build.failed);
 
-  openCommandLineModel();
+  if (!offerRecoveryCopies()) {
+    openCommandLineModel();
+  }
 }
 
 }  // namespace vantora

@@ -46,6 +46,7 @@ namespace vtversion {
 }
 
 class VTDocument;
+struct RecoveryCopy;
 struct TranslationReport;
 
 // What the application starts as its measure-manager server and how long the
@@ -91,6 +92,10 @@ class VantoraApp : public VTAppBase
   // threw; null when none. Taking it clears it.
   std::exception_ptr takeUnhandledException();
   bool hasUnhandledException() const;
+  // Keeps a recovery copy of the document when it has unsaved changes;
+  // `main` calls it once an exception has ended the event loop, before it
+  // tells the user. The next start offers the copy back.
+  void keepRecoveryCopies();
 
   // Settings (the store of organisation "Quillaro", application "VantoraApp").
   void readSettings();
@@ -210,6 +215,10 @@ class VantoraApp : public VTAppBase
   // the application alive meanwhile; false when the close was cancelled.
   bool replaceDocument(const std::function<std::shared_ptr<VTDocument>()>& make);
   void openCommandLineModel();
+  // Before the start document: each recovery copy is offered with "Recover"
+  // and "Discard"; true when a recovered model became the document.
+  bool offerRecoveryCopies();
+  bool openRecoveryCopy(const RecoveryCopy& copy);
   void startLibraryRebuild(const std::vector<path>& paths);
   void retireMeasureManagerProcess();
   // A new document holding `model`, with no file and marked modified; false

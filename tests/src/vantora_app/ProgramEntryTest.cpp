@@ -5,12 +5,14 @@
 #include "AppFixture.hpp"
 
 #include <vantora_app/ProgramEntry.hpp>
+#include <vantora_app/RecoveryCopies.hpp>
 
 #include <model_editor/AccessPolicyStore.hpp>
 #include <model_editor/ApplicationSingleton.hpp>
 #include <model_editor/DesktopServices.hpp>
 
 #include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -19,8 +21,11 @@
 #include <csignal>
 #include <sys/types.h>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace vantora::test {
 
@@ -103,7 +108,8 @@ namespace {
       return count;
     }
 
-    // Each pass: once its document stands, `act` runs from the event loop.
+    // Each pass: once its document stands and has settled (its first
+    // modified marks are queued), `act` runs from the event loop.
     static ProgramOptions actWhenReady(std::function<void(VantoraApp&, int pass)> act) {
       ProgramOptions options;
       options.relaunchMode = RelaunchMode::SameProcess;
@@ -114,6 +120,7 @@ namespace {
         QObject::connect(poll, &QTimer::timeout, &app, [&app, poll, act, pass] {
           if (app.currentDocument() != nullptr) {
             poll->stop();
+            runQueuedCalls();
             act(app, pass);
           }
         });
@@ -259,7 +266,10 @@ TEST_F(ProgramEntry, anEscapedExceptionIsShownAndCloseEndsTheProgramWithZero) {
   EXPECT_EQ("An unhandled exception has occurred.", dialogs().shown().back().text);
   EXPECT_EQ(1, countLogged(Fatal, "Vantora", "An unhandled exception has occurred: the <b>plant</b> broke"));
 
-  dialogs().clickButton("Unknown Exception", QMessageBox::Close);
+  // The new model of the first run counts as unsaved: its copy is offered first.
+  dialogs()
+    .clickButton("Recover Unsaved Changes", QMessageBox::Discard)
+    .clickButton("Unknown Exception", QMessageBox::Close);
   EXPECT_EQ(0, run(actWhenReady([](VantoraApp&, int) { throw 42; })));
   EXPECT_EQ(1, countLogged(Fatal, "Vantora", "An unknown exception has occurred."));
 }
@@ -281,11 +291,109 @@ TEST_F(ProgramEntry, aServerThatNeverAnswersEndsInTheTimeoutBoxThenTheRelaunchBo
   qunsetenv("VANTORA_TEST_TOOL_MODE");
 }
 
+namespace {
+
+  QByteArray fileBytes(const QString& file) {
+    QFile in(file);
+    return in.open(QFile::ReadOnly) ? in.readAll() : QByteArray();
+  }
+
+  std::vector<std::string> spaceNames(const model::Model& model) {
+    std::vector<std::string> names;
+    for (const model::Space& space : model.objectsOfType<model::Space>()) {
+      names.push_back(space.nameString());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  // The first pass adds a space to the model of the command line, leaves it
+  // unsaved and fails.
+  void addSpaceAndFail(VantoraApp& app) {
+    model::Space space(app.currentDocument()->model());
+    space.setName("Unsaved space");
+    EXPECT_TRUE(app.currentDocument()->modified());
+    throw std::runtime_error("the plant broke");
+  }
+
+}  // namespace
+
+TEST_F(ProgramEntry, anExceptionKeepsTheUnsavedChangesBesideTheSettingsAndNeverInTheUsersFile) {
+  const QString file = writeModel("plant.vtm", 1);
+  const QByteArray argument = file.toLocal8Bit();
+  const QByteArray saved = fileBytes(file);
+  dialogs().clickButton("Unhandled Exception", QMessageBox::Close);
+  EXPECT_EQ(0, run(actWhenReady([](VantoraApp& app, int) { addSpaceAndFail(app); }), {"VantoraApp", argument.constData()}));
+
+  EXPECT_EQ(saved, fileBytes(file)) << "the user's file is written only by the user's save";
+  const RecoveryCopies recovery(QFileInfo(store().fileName()).absolutePath() + "/recovery");
+  const std::vector<RecoveryCopy> copies = recovery.copies();
+  ASSERT_EQ(1u, copies.size());
+  EXPECT_EQ(file, copies[0].originalFile);
+  EXPECT_TRUE(copies[0].modelFile.startsWith(recovery.folder() + "/"));
+  vtversion::VersionTranslator translator;
+  const auto kept = translator.loadModel(toPath(copies[0].modelFile));
+  ASSERT_TRUE(kept);
+  EXPECT_EQ((std::vector<std::string>{"Space 1", "Unsaved space"}), spaceNames(*kept));
+
+  // The next start offers it before its start document; Discard deletes it.
+  dialogs().clickButton("Recover Unsaved Changes", QMessageBox::Discard);
+  startApp({file});
+  ASSERT_TRUE(waitUntilReady());
+  EXPECT_EQ(file, document()->savePath());
+  EXPECT_EQ((std::vector<std::string>{"Space 1"}), spaceNames(document()->model()));
+  EXPECT_TRUE(recovery.copies().empty());
+  EXPECT_FALSE(QFileInfo::exists(copies[0].folder));
+}
+
+TEST_F(ProgramEntry, aRelaunchOffersTheUnsavedChangesAndRecoverOpensThemUnsavedForTheUsersFile) {
+  const QString file = writeModel("plant.vtm", 1);
+  const QByteArray argument = file.toLocal8Bit();
+  const QByteArray saved = fileBytes(file);
+  dialogs().clickButton("Unhandled Exception", "Relaunch").clickButton("Recover Unsaved Changes", "Recover");
+  QString recoveredPath;
+  bool recoveredModified = false;
+  std::vector<std::string> recoveredSpaces;
+  run(actWhenReady([&](VantoraApp& app, int pass) {
+        if (pass == 1) {
+          addSpaceAndFail(app);
+        }
+        const auto document = app.currentDocument();
+        // Its modified mark is set once the event loop has run.
+        recoveredModified = QTest::qWaitFor([&] { return document->modified(); }, 5000);
+        recoveredPath = document->savePath();
+        recoveredSpaces = spaceNames(document->model());
+        QCoreApplication::exit(0);
+      }),
+      {"VantoraApp", argument.constData()});
+  EXPECT_EQ(0, dialogs().pending());
+  const auto offer = std::find_if(dialogs().shown().begin(), dialogs().shown().end(),
+                                  [](const auto& shown) { return shown.title == "Recover Unsaved Changes"; });
+  ASSERT_NE(offer, dialogs().shown().end());
+  EXPECT_TRUE(offer->text.contains(QDir::toNativeSeparators(file)));
+  EXPECT_EQ(file, recoveredPath);
+  EXPECT_TRUE(recoveredModified);
+  EXPECT_EQ((std::vector<std::string>{"Space 1", "Unsaved space"}), recoveredSpaces);
+  EXPECT_EQ(saved, fileBytes(file));
+  EXPECT_TRUE(RecoveryCopies(QFileInfo(store().fileName()).absolutePath() + "/recovery").copies().empty())
+    << "the recovered document holds it now";
+}
+
+TEST_F(ProgramEntry, aDocumentWithoutUnsavedChangesLeavesNoRecoveryCopy) {
+  const QString file = writeModel("plant.vtm", 1);
+  const QByteArray argument = file.toLocal8Bit();
+  dialogs().clickButton("Unhandled Exception", QMessageBox::Close);
+  run(actWhenReady([](VantoraApp&, int) { throw std::runtime_error("the plant broke"); }),
+      {"VantoraApp", argument.constData()});
+  EXPECT_TRUE(RecoveryCopies(QFileInfo(store().fileName()).absolutePath() + "/recovery").copies().empty());
+}
+
 // A second pass in the same process starts clean: the policy loads without
 // complaint, the application registers afresh, the debugging port stays.
 TEST_F(ProgramEntry, relaunchInTheSameProcessRunsASecondCleanPass) {
   qputenv("VANTORA_APPLICATION_DEBUG", "1");
-  dialogs().clickButton("Unhandled Exception", "Relaunch");
+  // The new model counts as unsaved: the second pass offers its copy first.
+  dialogs().clickButton("Unhandled Exception", "Relaunch").clickButton("Recover Unsaved Changes", QMessageBox::Discard);
   std::vector<QByteArray> ports;
   std::vector<bool> registered;
   const int result = run(actWhenReady([&](VantoraApp& app, int pass) {
