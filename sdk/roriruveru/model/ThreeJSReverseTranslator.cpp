@@ -196,6 +196,10 @@ std::optional<Model> ThreeJSReverseTranslator::modelFromThreeJS(const ThreeScene
       continue;
     }
     auto story = stories.get(entry.handle, entry.name);
+    if (!story) {
+      // Neither handle nor name: no space can name it either.
+      continue;
+    }
     if (entry.nominalZCoordinate) {
       story->setNominalZCoordinate(*entry.nominalZCoordinate);
     }

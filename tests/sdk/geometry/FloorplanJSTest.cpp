@@ -145,6 +145,21 @@ TEST(FloorplanJSTest, planBecomesAModelThroughItsScene) {
   }
 }
 
+TEST(FloorplanJSTest, aStoryWithoutNameOrHandleStillMakesItsSpaces) {
+  std::string text = twoRoomPlan();
+  const std::string named = R"("name": "Ground", )";
+  const auto at = text.find(named);
+  ASSERT_NE(at, std::string::npos);
+  text.erase(at, named.size());
+  const auto plan = FloorplanJS::load(text);
+  ASSERT_TRUE(plan);
+  ThreeJSReverseTranslator translator;
+  const auto model = translator.modelFromThreeJS(plan->toThreeScene(true));
+  ASSERT_TRUE(model);
+  EXPECT_TRUE(model->getModelObjectByName<Space>("Room A"));
+  EXPECT_TRUE(model->getModelObjectByName<Space>("Room B"));
+}
+
 TEST(FloorplanJSTest, updateWritesTheModelsObjectsIntoThePlan) {
   test::SmallBuilding building;
   FloorplanJSForwardTranslator translator;

@@ -283,3 +283,67 @@ TEST(VtmFormat, readingInPiecesGivesWhatReadingWholeGives) {
     }
   }
 }
+
+TEST(VtmFormat, aFileThatOpensWithTheFileLineMustCloseWithTheEndLine) {
+  const std::string start = std::string(vtmFileStart) + "\n";
+  const std::string end = std::string(vtmFileEnd) + "\n";
+  const std::string objects = "VT:Version,{h},1.5.0;\n\nVT:Space,\n  {b},\n  Office;\n\n";
+  struct Case
+  {
+    std::string name;
+    std::string text;
+    std::size_t cutAfterLine;  // 0: the file is whole
+  };
+  const std::vector<Case> cases = {
+    {"whole", start + objects + end, 0},
+    {"written before the lines existed", objects, 0},
+    {"closing line alone", objects + end, 0},
+    {"line ends and blanks of another editor",
+     std::string(vtmFileStart) + " \r\n" + objects + std::string(vtmFileEnd) + "\t\r\n", 0},
+    {"no line end after the closing line", start + objects + std::string(vtmFileEnd), 0},
+    {"objects added by hand after the closing line", start + objects + end + "VT:Extra,{c};\n", 0},
+    {"opening line after the first object is just a comment", objects + start, 0},
+    {"cut between two objects", start + "VT:Version,{h},1.5.0;\n\n", 2},
+    {"cut before the closing line", start + objects, 6},
+    {"cut inside the closing line", start + objects + std::string(vtmFileEnd).substr(0, 9), 6},
+    {"cut after a field comment", start + "VT:Version,{h},1.5.0;   !- Version\n", 2},
+    {"nothing but the opening line", start, 1},
+  };
+  for (const auto& c : cases) {
+    VtmReader whole;
+    const auto read = whole.readText(c.text);
+    for (const std::size_t chunk : {1, 5, 4096}) {
+      VtmLimits limits;
+      limits.readChunkSize = chunk;
+      VtmReader pieces(limits);
+      std::istringstream stream(c.text);
+      const auto readInPieces = pieces.readStream(stream);
+      EXPECT_EQ(read.has_value(), readInPieces.has_value()) << c.name << " in pieces of " << chunk;
+      EXPECT_EQ(whole.error(), pieces.error()) << c.name << " in pieces of " << chunk;
+    }
+    if (c.cutAfterLine == 0) {
+      EXPECT_TRUE(read) << c.name << ": " << whole.error();
+      continue;
+    }
+    EXPECT_FALSE(read) << c.name;
+    EXPECT_EQ(c.cutAfterLine, whole.errorLine()) << c.name << ": " << whole.error();
+    EXPECT_NE(std::string::npos, whole.error().find("cut short")) << c.name << ": " << whole.error();
+    // A cut after the version object still tells the version.
+    if (c.text.find("VT:Version") != std::string::npos) {
+      EXPECT_EQ("1.5.0", whole.readVersionText(c.text).value_or("")) << c.name;
+    }
+  }
+}
+
+TEST(VtmFormat, fileLinesAreCommentsOfTheirOwn) {
+  std::string text;
+  VtmWriter::appendFileStart(text);
+  VtmWriter().appendObject(text, "VT:Version", {"{h}", "1.5.0"});
+  VtmWriter::appendFileEnd(text);
+  EXPECT_EQ(std::string(vtmFileStart) + "\nVT:Version,\n  {h},\n  1.5.0;\n\n" + std::string(vtmFileEnd) + "\n", text);
+  VtmReader reader;
+  const auto objects = reader.readText(text);
+  ASSERT_TRUE(objects) << reader.error();
+  ASSERT_EQ(1u, objects->size());
+  EXPECT_TRUE((*objects)[0].comments.empty());
+}

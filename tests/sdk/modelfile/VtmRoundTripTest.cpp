@@ -1,8 +1,10 @@
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/idf/VtmFormat.hpp>
 #include <roriruveru/utilities/idf/VtmWorkspace.hpp>
 #include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
 #include <roriruveru/vtversion/VersionTranslator.hpp>
 
+#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -69,7 +71,36 @@ TEST(VtmRoundTrip, savedModelLoadsBackWithEveryHandleAndField) {
   ASSERT_TRUE(loaded);
   EXPECT_EQ(contents(model), contents(*loaded));
   EXPECT_EQ(text, toVtmText(*loaded)) << "a loaded model saves to the same bytes";
-  EXPECT_EQ(0u, text.rfind("VT:Version,", 0)) << "the version object comes first";
+  EXPECT_EQ(0u, text.rfind(std::string(vtmFileStart) + "\nVT:Version,", 0))
+    << "the opening line, then the version object";
+  EXPECT_EQ(text.size() - vtmFileEnd.size() - 1, text.rfind(vtmFileEnd)) << "the closing line ends the file";
+}
+
+TEST(VtmRoundTrip, aSavedFileCutBetweenAnyTwoObjectsIsRefused) {
+  const std::string text = toVtmText(model::exampleModel());
+  std::vector<std::size_t> blockEnds;
+  for (std::size_t end = text.find("\n\n"); end != std::string::npos; end = text.find("\n\n", end + 2)) {
+    blockEnds.push_back(end + 2);
+  }
+  ASSERT_GT(blockEnds.size(), 10u);
+  for (const std::size_t cut : blockEnds) {
+    vtversion::VersionTranslator translator;
+    std::istringstream stream(text.substr(0, cut));
+    EXPECT_FALSE(translator.loadModel(stream)) << "cut after byte " << cut;
+    const auto errors = translator.errors();
+    ASSERT_EQ(1u, errors.size()) << "cut after byte " << cut;
+    EXPECT_NE(std::string::npos, errors.front().logMessage().find("cut short")) << errors.front().logMessage();
+  }
+
+  const auto dir = boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("vtm-cut-%%%%-%%%%");
+  boost::filesystem::create_directories(dir);
+  const auto file = dir / "cut.vtm";
+  ASSERT_TRUE(saveVtmFile(model::exampleModel(), file));
+  vtversion::VersionTranslator translator;
+  EXPECT_TRUE(translator.loadModel(file)) << "the whole file";
+  boost::filesystem::resize_file(file, blockEnds[blockEnds.size() / 2]);
+  EXPECT_FALSE(translator.loadModel(file)) << "the same file cut in half";
+  boost::filesystem::remove_all(dir);
 }
 
 TEST(VtmRoundTrip, outputDoesNotDependOnTheOrderObjectsWereMadeIn) {

@@ -157,12 +157,16 @@ namespace {
       m_needMore = false;
       commit();
       while (objects.size() < maxObjects) {
-        if (!skipBlanksAndComments()) {
+        m_beforeFirstObject = objects.empty();
+        if (!skipBlanksAndComments(true)) {
           if (m_failed) {
             return Status::Failed;
           }
           commit();
-          return m_final ? Status::Done : Status::NeedMore;
+          if (!m_final) {
+            return Status::NeedMore;
+          }
+          return checkWhole() ? Status::Done : Status::Failed;
         }
         VtmObject object;
         if (!parseObject(object)) {
@@ -174,6 +178,7 @@ namespace {
           return Status::Failed;
         }
         objects.push_back(std::move(object));
+        m_lastObjectEndLine = m_line;
         commit();
       }
       return Status::Done;
@@ -206,9 +211,23 @@ namespace {
       return fail(m_line, std::string("control character ") + hex + " in the text");
     }
 
+    // A file cut exactly between two objects parses cleanly; only the missing
+    // closing line, announced by the opening one, tells.
+    bool checkWhole() {
+      if (!m_announcedEnd || m_sawEnd) {
+        return true;
+      }
+      const std::size_t line = std::max<std::size_t>(m_lastObjectEndLine, 1);
+      return fail(line, "the model file ends after this line without its closing line \""
+                          + std::string(vtmFileEnd)
+                          + "\": it was cut short, and whatever followed is missing (add that line at the end "
+                            "to open what is left)");
+    }
+
     // Skips blanks, line ends and comments; false at the end of the text or on
-    // a stray control character.
-    bool skipBlanksAndComments() {
+    // a stray control character. Between objects, a comment line may be the
+    // opening or closing line of a model file.
+    bool skipBlanksAndComments(bool betweenObjects = false) {
       while (m_pos < m_end) {
         switch (classOf(*m_pos)) {
           case Space:
@@ -221,7 +240,11 @@ namespace {
             ++m_pos;
             break;
           case Comment:
-            skipComment();
+            if (betweenObjects) {
+              noteFileLine();
+            } else {
+              skipComment();
+            }
             break;
           case Control:
             failControl(*m_pos);
@@ -231,6 +254,21 @@ namespace {
         }
       }
       return false;
+    }
+
+    void noteFileLine() {
+      const char* begin = m_pos;
+      skipComment();
+      std::string_view line(begin, static_cast<std::size_t>(m_pos - begin));
+      // Blanks and a carriage return at the end, as an editor may leave them.
+      while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
+        line.remove_suffix(1);
+      }
+      if (line == vtmFileEnd) {
+        m_sawEnd = true;
+      } else if (m_beforeFirstObject && line == vtmFileStart) {
+        m_announcedEnd = true;
+      }
     }
 
     void skipComment() {
@@ -509,6 +547,10 @@ namespace {
     std::size_t m_line = 1;
     std::string m_lastType;
     std::size_t m_lastFieldCount = 0;
+    std::size_t m_lastObjectEndLine = 0;
+    bool m_beforeFirstObject = true;
+    bool m_announcedEnd = false;
+    bool m_sawEnd = false;
     bool m_failed = false;
     std::string m_error;
     std::size_t m_errorLine = 0;
@@ -927,6 +969,16 @@ void VtmWriter::appendObject(std::string& out, std::string_view type, const std:
     }
     out.push_back('\n');
   }
+  out.push_back('\n');
+}
+
+void VtmWriter::appendFileStart(std::string& out) {
+  out.append(vtmFileStart);
+  out.push_back('\n');
+}
+
+void VtmWriter::appendFileEnd(std::string& out) {
+  out.append(vtmFileEnd);
   out.push_back('\n');
 }
 

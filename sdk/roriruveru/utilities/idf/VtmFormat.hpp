@@ -54,6 +54,13 @@ struct VtmLimits
   std::size_t readChunkSize = std::size_t{4} * 1024 * 1024;
 };
 
+// A model file opens with `vtmFileStart` and closes with `vtmFileEnd`, each a
+// comment line of its own, which readers that do not know them skip. A file
+// that opens with the first but lacks the second was cut short; files written
+// before these lines existed have neither and read as they always did.
+inline constexpr std::string_view vtmFileStart = "! Model file; a whole one ends with the line \"! End of model file\"";
+inline constexpr std::string_view vtmFileEnd = "! End of model file";
+
 namespace detail {
   class VtmChunkSource;
 }
@@ -63,7 +70,8 @@ class VtmReader
  public:
   explicit VtmReader(VtmLimits limits = VtmLimits());
 
-  // Empty on failure; error() then says what and where.
+  // Empty on failure; error() then says what and where. A file that was cut
+  // short is refused even where the cut falls between two objects.
   std::optional<std::vector<VtmObject>> readText(std::string_view text);
   std::optional<std::vector<VtmObject>> readFile(const path& filePath);
   std::optional<std::vector<VtmObject>> readStream(std::istream& stream);
@@ -114,6 +122,10 @@ class VtmWriter
   void appendObject(std::string& out, std::string_view type, const std::vector<std::string>& fields,
                     const FieldNamer& namer = FieldNamer(), const VtmComments& comments = VtmComments()) const;
   std::string toText(const std::vector<VtmObject>& objects) const;
+
+  // The opening and closing lines of a whole model file.
+  static void appendFileStart(std::string& out);
+  static void appendFileEnd(std::string& out);
 
   // Backslash escapes for ',', ';', '!', '\\', control characters, blanks at
   // either end and, in text that is not UTF-8, every byte above 7F.

@@ -128,6 +128,7 @@ namespace {
     });
 
     const VtmWriter writer;
+    VtmWriter::appendFileStart(buffer);
     for (const auto& entry : entries) {
       const TypeLayout& layout = *entry.layout;
       const auto namer = [&layout](std::string_view, std::size_t index, std::string& name) {
@@ -145,6 +146,7 @@ namespace {
         return false;
       }
     }
+    VtmWriter::appendFileEnd(buffer);
     return flush(buffer);
   }
 

@@ -4,8 +4,9 @@
 // A whole workspace (or model) as model file text, in a stable order so that
 // saving an unchanged model gives the same bytes and a changed one diffs
 // cleanly: the version object first, then types in schema order, objects of
-// a type by name and then by handle. Also the atomic file write that every
-// save of a model file goes through.
+// a type by name and then by handle, between the file's opening and closing
+// lines (which let a reader tell a file that was cut short). Also the atomic
+// file write that every save of a model file goes through.
 
 #include <roriruveru/utilities/core/Path.hpp>
 
