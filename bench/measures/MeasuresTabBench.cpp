@@ -40,7 +40,6 @@ class Workflow50
  public:
   Workflow50() {
     auto& app = *bench::benchApp();
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 120);
     app.model = model::Model();
     m_tempDir = model::initializeModel(*app.model);
     app.modelTempDir = m_tempDir;

@@ -2,6 +2,7 @@
 
 #include "EngineProcess.hpp"
 
+#include <roriruveru/measure/MeasureTimeouts.hpp>
 #include <roriruveru/utilities/core/Json.hpp>
 #include <roriruveru/utilities/filetypes/FileHelpers.hpp>
 
@@ -9,7 +10,6 @@
 
 #include <boost/filesystem/operations.hpp>
 
-#include <charconv>
 #include <sstream>
 #include <cstdlib>
 #include <cstring>
@@ -44,19 +44,6 @@ namespace {
       }
     }
     return findExecutable(name).value_or(path());
-  }
-
-  std::chrono::milliseconds secondsFrom(const char* variable, std::chrono::milliseconds fallback) {
-    const char* text = std::getenv(variable);
-    if (!text || !*text) {
-      return fallback;
-    }
-    double seconds = 0;
-    const auto [end, ec] = std::from_chars(text, text + std::strlen(text), seconds);
-    if (ec != std::errc() || *end != '\0' || !(seconds > 0)) {
-      return fallback;
-    }
-    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000));
   }
 
   std::string secondsText(std::chrono::milliseconds duration) {
@@ -98,8 +85,9 @@ MeasureHostSettings MeasureHostSettings::standard() {
   }
   settings.ruby = interpreter(builtRuby, "ruby");
   settings.python = interpreter(builtPython, "python3");
-  settings.runTimeout = secondsFrom("VANTORA_MEASURE_RUN_TIMEOUT", settings.runTimeout);
-  settings.argumentsTimeout = secondsFrom("VANTORA_MEASURE_ARGUMENTS_TIMEOUT", settings.argumentsTimeout);
+  settings.runTimeout = measure::runTimeout();
+  settings.argumentsTimeout = measure::argumentsTimeout();
+  settings.preloadTimeout = measure::interpreterStartTimeout();
   return settings;
 }
 

@@ -41,8 +41,8 @@ struct MeasureHostSettings
   std::chrono::milliseconds preloadTimeout = std::chrono::seconds(60);
 
   // The bindings of this build and the interpreters they were built for
-  // (else those on PATH). VANTORA_MEASURE_RUN_TIMEOUT and
-  // VANTORA_MEASURE_ARGUMENTS_TIMEOUT, in seconds, change the time-outs.
+  // (else those on PATH), with the time-outs of the environment
+  // (roriruveru/measure/MeasureTimeouts.hpp).
   static MeasureHostSettings standard();
   // The bindings folder of the program in `programDir`, laid out as
   // installed (<prefix>/bin and <prefix>/lib/measure_bindings); empty when

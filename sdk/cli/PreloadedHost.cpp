@@ -1,5 +1,7 @@
 #include "PreloadedHost.hpp"
 
+#include <roriruveru/measure/MeasureTimeouts.hpp>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -11,9 +13,6 @@
 namespace vantora::cli {
 
 namespace {
-
-  // How long a child ended for its time-out has to be reported gone.
-  constexpr std::chrono::seconds endGrace{10};
 
   std::optional<int> numberAfter(const std::string& line, const std::string& word) {
     if (line.rfind(word + " ", 0) != 0) {
@@ -150,6 +149,7 @@ std::optional<EngineOutcome> PreloadedHost::run(const path& requestFile, const p
     return std::nullopt;
   }
   const Clock::time_point deadline = Clock::now() + timeout;
+  const std::chrono::milliseconds endGrace = measure::stoppedChildGrace(timeout);
   if (!writeLine(line)) {
     giveUp();
     return std::nullopt;

@@ -11,8 +11,8 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/DialogService.hpp>
-#include <model_editor/SettingEntry.hpp>
 
+#include <roriruveru/measure/MeasureTimeouts.hpp>
 #include <roriruveru/measure/RubyException.hpp>
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/nano/Observer.hpp>
@@ -35,7 +35,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSettings>
 #include <QSpacerItem>
 #include <QThread>
 
@@ -45,6 +44,7 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -58,13 +58,15 @@ namespace {
 
   const char* kChannel = "vantora.MeasureManager";
 
-  // A server that takes a request and never answers must not freeze the window.
-  const SettingEntry kRequestTimeout{"measureManager/requestTimeoutSeconds", QMetaType::Int, 60};
-
+  // The server stops a measure that overruns and answers with its own reason.
+  // Waiting longer than it may take, plus what it needs besides the measure
+  // (reading and translating the model copy), lets that reason through; a
+  // time-out here means the server itself is stuck. Any request may queue
+  // behind an arguments request, so all of them wait as long.
   qint64 requestTimeoutMsec() {
-    const int seconds =
-      kRequestTimeout.read(QSettings()).toInt();
-    return static_cast<qint64>(std::max(1, seconds)) * 1000;
+    const std::chrono::milliseconds margin =
+      std::max<std::chrono::milliseconds>(std::chrono::seconds(1), measure::argumentsTimeout() / 2);
+    return (measure::argumentsAnswerLimit() + margin).count();
   }
 
   // Logs at Fatal and throws the SDK's exception, located at the caller.
@@ -85,7 +87,6 @@ namespace {
     int status = 0;
     QByteArray body;
     QString error;
-    bool timedOut = false;
   };
 
   bool isLoopback(const QUrl& url) {
@@ -121,7 +122,6 @@ namespace {
     while (!reply->isFinished()) {
       if (clock.elapsed() >= timeoutMsec) {
         reply->abort();
-        result.timedOut = true;
         result.error = QStringLiteral("no answer from %1 within %2 ms").arg(url.toString()).arg(timeoutMsec);
         logFree(Error, kChannel, toString(result.error));
         return result;
@@ -280,12 +280,6 @@ std::vector<measure::VTArgument> MeasureManager::getArguments(const QMXMeasure& 
     return cached->second;
   }
 
-  // A server that let one request time out is not asked again for the same
-  // model copy at the same address, so a list of measures does not wait out the time-out per row.
-  if (m_unanswered && m_unanswered->first == m_argumentsGeneration && m_unanswered->second == url()) {
-    fail("Error computing arguments: the measure manager did not answer an earlier request");
-  }
-
   Json::Value request(Json::objectValue);
   request["measure_dir"] = toString(folder);
   request["vtm_path"] = toString(m_tempModelPath);
@@ -298,9 +292,6 @@ std::vector<measure::VTArgument> MeasureManager::getArguments(const QMXMeasure& 
   if (reply.status == measureCodeFailed) {
     logFree(Error, kChannel, "Error computing arguments: " + text);
     throw RubyException(text);
-  }
-  if (reply.timedOut) {
-    m_unanswered.emplace(generation, url());
   }
   if (!reply.ok) {
     fail("Error computing arguments: " + (text.empty() ? toString(reply.error) : text));

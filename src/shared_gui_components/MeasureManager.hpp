@@ -8,7 +8,9 @@
 // them per measure folder. Every request runs on the calling thread and
 // pumps the event loop until the reply is in, so any slot, and any call of
 // this class, may run meanwhile. Requests go to loopback addresses only and
-// are abandoned after a time-out (setting "measureManager/requestTimeoutSeconds").
+// are abandoned only once the server is past the limits it keeps itself
+// (roriruveru/measure/MeasureTimeouts.hpp), so that a measure that overruns
+// is reported in the server's words and costs no other request anything.
 
 #include <roriruveru/measure/VTArgument.hpp>
 #include <roriruveru/utilities/core/Path.hpp>
@@ -67,8 +69,8 @@ class MeasureManager : public QObject
 
   // The measure's arguments, computed by the server against the model copy
   // and kept until the copy or the lists change. Throws vantora::Exception
-  // when the server fails or any argument cannot be read, and at once, with
-  // nothing sent, after a request for the same copy to the same address timed out.
+  // when the server fails or any argument cannot be read; a measure whose
+  // code fails or overruns throws RubyException with the server's reason.
   std::vector<measure::VTArgument> getArguments(const QMXMeasure& measure);
   // One argument from the server's JSON; empty for a type it cannot build.
   static boost::optional<measure::VTArgument> getArgument(const measure::VTArgumentType& type, const Json::Value& json);
@@ -147,8 +149,6 @@ class MeasureManager : public QObject
   // Bumped whenever the cache is cleared, so that a reply computed against an
   // older model copy is not cached.
   unsigned m_argumentsGeneration = 0;
-  // The generation and address of an arguments request that timed out.
-  boost::optional<std::pair<unsigned, QUrl>> m_unanswered;
   // The start-up job reads the address on a worker thread.
   mutable QMutex m_urlMutex;
   QUrl m_url;

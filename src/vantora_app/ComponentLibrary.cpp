@@ -92,12 +92,17 @@ bool sameLibraryPaths(const std::vector<path>& a, const std::vector<path>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end());
 }
 
-ComponentLibraryBuild buildComponentLibrary(const std::vector<path>& paths, const LibraryProgress& progress) {
+ComponentLibraryBuild buildComponentLibrary(const std::vector<path>& paths, const LibraryProgress& progress,
+                                            const LibraryCanceled& canceled) {
+  const auto stop = [&canceled] { return canceled && canceled(); };
   progress(1, LibraryText::tr("Loading Library Files"));
   progress(2, LibraryText::tr("(Manage library files in Preferences->Change default libraries)"));
 
   ComponentLibraryBuild build;
   for (const path& libraryPath : paths) {
+    if (stop()) {
+      break;
+    }
     try {
       if (isMissing(libraryPath)) {
         build.failed.push_back(toString(libraryPath));
@@ -110,6 +115,10 @@ ComponentLibraryBuild buildComponentLibrary(const std::vector<path>& paths, cons
         progress(3, LibraryText::tr("Unknown starting version"));
       }
       progress(4, toQString(libraryPath));
+      // Reading a large library takes longest.
+      if (stop()) {
+        break;
+      }
 
       vtversion::VersionTranslator translator;
       translator.setAllowNewerVersions(false);

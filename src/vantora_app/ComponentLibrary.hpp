@@ -45,9 +45,13 @@ bool sameLibraryPaths(const std::vector<path>& a, const std::vector<path>& b);
 // Reads each file of `paths` into a new model; a file that is missing, not a
 // model, newer than the SDK or broken costs only itself. Meant for a worker
 // thread: it touches nothing of the GUI thread and calls `progress` (wait
-// dialog line and text) from its own thread.
+// dialog line and text) from its own thread. Once `canceled` answers true,
+// asked before each file and before a file's model is read, it returns what
+// it has so far, for a caller that drops it.
 using LibraryProgress = std::function<void(unsigned line, const QString& text)>;
-ComponentLibraryBuild buildComponentLibrary(const std::vector<path>& paths, const LibraryProgress& progress);
+using LibraryCanceled = std::function<bool()>;
+ComponentLibraryBuild buildComponentLibrary(const std::vector<path>& paths, const LibraryProgress& progress,
+                                            const LibraryCanceled& canceled = {});
 
 }  // namespace vantora
 

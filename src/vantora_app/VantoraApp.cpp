@@ -138,6 +138,8 @@ void VantoraApp::startUp() {
 
 VantoraApp::~VantoraApp() {
   disconnect(this, nullptr, nullptr, nullptr);
+  // A rebuild nobody waits for any more need not finish its files.
+  endLibraryRebuilds();
   // The jobs use the measure manager and emit our signals. A wait raises the
   // job's exception again, which nobody wants to hear of now.
   for (QFutureWatcherBase* job : std::initializer_list<QFutureWatcherBase*>{

@@ -21,7 +21,9 @@
 #include <roriruveru/utilities/core/VersionString.hpp>
 
 #include <QElapsedTimer>
+#include <QFuture>
 #include <QFutureWatcher>
+#include <QList>
 #include <QMessageBox>
 #include <QMetaType>
 #include <QProcess>
@@ -220,6 +222,8 @@ class VantoraApp : public VTAppBase
   bool offerRecoveryCopies();
   bool openRecoveryCopy(const RecoveryCopy& copy);
   void startLibraryRebuild(const std::vector<path>& paths);
+  // Cancels every rebuild and returns once none runs.
+  void endLibraryRebuilds();
   void retireMeasureManagerProcess();
   // A new document holding `model`, with no file and marked modified; false
   // when "Save Changes?" was cancelled.
@@ -244,6 +248,11 @@ class VantoraApp : public VTAppBase
   QFutureWatcher<ComponentLibraryBuild> m_buildCompLibWatcher;
   QFutureWatcher<bool> m_waitForMeasureManagerWatcher;
   QFutureWatcher<ComponentLibraryBuild> m_changeLibrariesWatcher;
+  // Rebuilds a later one superseded: cancelled, and waited for before the
+  // application goes, since they post to it.
+  QList<QFuture<ComponentLibraryBuild>> m_supersededLibraryRebuilds;
+  // The latest rebuild; the progress of any other is dropped.
+  unsigned m_libraryRebuild = 0;
 
   bool m_serverWaitDone = false;
   bool m_libraryBuildDone = false;

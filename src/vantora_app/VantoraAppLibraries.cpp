@@ -13,6 +13,7 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
 
+#include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
@@ -94,9 +95,54 @@ void VantoraApp::loadLibrary() {
 }
 
 void VantoraApp::startLibraryRebuild(const std::vector<path>& paths) {
+  // The list the running job reads is out of date: it stops at its next file,
+  // and neither its progress nor its result reach the user.
+  if (QFuture<ComponentLibraryBuild> superseded = m_changeLibrariesWatcher.future(); !superseded.isFinished()) {
+    superseded.cancel();
+    m_supersededLibraryRebuilds.append(superseded);
+  }
+  m_supersededLibraryRebuilds.removeIf([](const QFuture<ComponentLibraryBuild>& job) { return job.isFinished(); });
+
   // The job builds a model of its own; the open document keeps its library
   // until the job is done and the GUI thread hands it the new one.
-  m_changeLibrariesWatcher.setFuture(QtConcurrent::run([this, paths] { return buildCompLibraries(paths); }));
+  const unsigned rebuild = ++m_libraryRebuild;
+  m_changeLibrariesWatcher.setFuture(
+    QtConcurrent::run([this, paths, rebuild](QPromise<ComponentLibraryBuild>& promise) {
+      const auto progress = [this, rebuild, &promise](unsigned line, const QString& text) {
+        if (promise.isCanceled()) {
+          return;
+        }
+        // Checked again on the GUI thread: the job may be superseded on the way.
+        QMetaObject::invokeMethod(
+          this,
+          [this, rebuild, line, text] {
+            if (rebuild == m_libraryRebuild) {
+              emit updateWaitDialog(line, text);
+            }
+          },
+          Qt::QueuedConnection);
+      };
+      ComponentLibraryBuild build = buildComponentLibrary(paths, progress, [&promise] { return promise.isCanceled(); });
+      if (!promise.isCanceled()) {
+        promise.addResult(std::move(build));
+      }
+    }));
+}
+
+void VantoraApp::endLibraryRebuilds() {
+  QList<QFuture<ComponentLibraryBuild>> jobs = m_supersededLibraryRebuilds;
+  jobs.append(m_changeLibrariesWatcher.future());
+  for (QFuture<ComponentLibraryBuild>& job : jobs) {
+    job.cancel();
+  }
+  // A wait raises a job's exception again, which nobody wants to hear of now.
+  for (QFuture<ComponentLibraryBuild>& job : jobs) {
+    try {
+      job.waitForFinished();
+    } catch (...) {
+    }
+  }
+  m_supersededLibraryRebuilds.clear();
 }
 
 void VantoraApp::onChangeDefaultLibrariesDone() {

@@ -9,6 +9,7 @@
 #include "FakeBaseApp.hpp"
 #include "common/LoopbackHttpServer.hpp"
 #include "common/MeasureServer.hpp"
+#include "common/ScopedVariable.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <shared_gui_components/MeasureManager.hpp>
@@ -54,7 +55,6 @@ class EditControllerTest : public ::testing::Test
 {
  protected:
   void SetUp() override {
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 30);
     m_app.model = model::Model();
     m_tempDir = model::initializeModel(*m_app.model);
     m_app.modelTempDir = m_tempDir;
@@ -79,7 +79,6 @@ class EditControllerTest : public ::testing::Test
     m_item.reset();
     m_editor.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QSettings().remove("measureManager");
     model::removeModelTempDir(m_tempDir);
   }
 
@@ -445,7 +444,8 @@ TEST_F(EditControllerTest, aServerThatFailsWhenAStepIsShownGivesTheReasonInstead
     {"error", {500, "text/plain", "server broke", false}, "server broke"},
     {"silent", {200, "application/json", "", true}, "Error computing arguments"},
   };
-  QSettings().setValue("measureManager/requestTimeoutSeconds", 1);
+  // The silent server costs the client's whole wait, which follows the measures' time-out.
+  const test::ScopedVariable shortWait("VANTORA_MEASURE_ARGUMENTS_TIMEOUT", "0.2");
   load(*m_item);
   ASSERT_FALSE(editor().inputControllers().isEmpty());
   const std::string before = workflow().string();

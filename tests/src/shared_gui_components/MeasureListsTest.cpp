@@ -54,7 +54,6 @@ class MeasureListsTest : public ::testing::Test
 {
  protected:
   void SetUp() override {
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 5);
     ASSERT_TRUE(setUserMeasuresDir(userDir()));
     m_log.setLogLevel(Debug);
     m_log.setChannelRegex("vantora\\.MeasureManager");
@@ -63,7 +62,6 @@ class MeasureListsTest : public ::testing::Test
     for (const auto& measure : m_installed) {
       LocalQMX::instance().removeMeasure(measure);
     }
-    QSettings().remove("measureManager");
     QSettings(QCoreApplication::organizationName(), "QMXMeasure").remove("userMeasuresDir");
   }
 

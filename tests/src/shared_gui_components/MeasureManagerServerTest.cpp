@@ -2,12 +2,14 @@
 
 #include "FakeBaseApp.hpp"
 #include "common/MeasureServer.hpp"
+#include "common/ScopedVariable.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
+#include <roriruveru/measure/RubyException.hpp>
 #include <roriruveru/model/ModelFiles.hpp>
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
@@ -41,10 +43,8 @@ class MeasureManagerServerTest : public ::testing::Test
  protected:
   void SetUp() override {
     ASSERT_FALSE(getCLIPath().empty());
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 30);
     startServer();
   }
-  void TearDown() override { QSettings().remove("measureManager"); }
 
   void startServer() {
     m_server = std::make_unique<test::MeasureServer>(m_dir / "library");
@@ -53,6 +53,12 @@ class MeasureManagerServerTest : public ::testing::Test
   }
 
   MeasureManager& manager() { return m_app.measureManager(); }
+
+  // The server runs a measure's own code only where the Ruby bindings are built.
+  static bool runsRubyCode() {
+    const path bindings = getCLIPath().parent_path().parent_path() / "lib" / "measure_bindings";
+    return fs::exists(bindings / "ruby" / "roriruveru.so") && !findInSystemPath(path("ruby")).empty();
+  }
 
   test::ScratchDir m_dir;
   test::FakeBaseApp m_app;
@@ -138,4 +144,28 @@ TEST_F(MeasureManagerServerTest, updateMeasureCopiesTheMeasureIntoTheWorkflow) {
   const QMXMeasure uncached = test::makeMeasure(m_dir / "source" / "roof", "Roof");
   EXPECT_THROW(manager().updateMeasure(uncached), Exception);
   model::removeModelTempDir(tempDir);
+}
+
+// The server stops a measure whose code overruns and says so; the application
+// waits for that answer, and the next measure is computed as usual.
+TEST_F(MeasureManagerServerTest, aMeasureThatOverrunsIsReportedInTheServersWordsAndHoldsUpNoOther) {
+  if (!runsRubyCode()) {
+    GTEST_SKIP() << "the Ruby measure bindings are not built";
+  }
+  const test::ScopedVariable limit("VANTORA_MEASURE_ARGUMENTS_TIMEOUT", "3");
+  startServer();
+  ASSERT_TRUE(manager().waitForStarted(10000));
+  const QMXMeasure stuck = test::makeMeasure(m_dir / "stuck", "Stuck");
+  test::writeText(stuck.directory() / "measure.rb", "class " + stuck.className()
+                                                      + " < Vantora::Measure::ModelMeasure\n"
+                                                        "  def arguments(*)\n    sleep 600\n  end\nend\n");
+  const QMXMeasure fine = test::makeMeasure(m_dir / "fine", "Fine");
+
+  try {
+    manager().getArguments(stuck);
+    ADD_FAILURE() << "no exception";
+  } catch (const RubyException& e) {
+    EXPECT_NE(std::string(e.what()).find("did not finish within 3 s and was stopped"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(namesOf(manager().getArguments(fine)), (std::vector<std::string>{"depth", "side"}));
 }

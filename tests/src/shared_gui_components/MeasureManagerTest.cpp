@@ -2,6 +2,7 @@
 
 #include "FakeBaseApp.hpp"
 #include "common/LoopbackHttpServer.hpp"
+#include "common/ScopedVariable.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <shared_gui_components/MeasureManager.hpp>
@@ -11,7 +12,6 @@
 #include <roriruveru/utilities/core/Exception.hpp>
 #include <roriruveru/utilities/core/Logger.hpp>
 
-#include <QSettings>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -67,13 +67,13 @@ class MeasureManagerTest : public ::testing::Test
 {
  protected:
   void SetUp() override {
-    setTimeoutSeconds(2);
     m_log.setLogLevel(Debug);
     m_log.setChannelRegex("vantora\\.MeasureManager|BOOST_ASSERT");
   }
-  void TearDown() override { QSettings().remove("measureManager"); }
 
-  static void setTimeoutSeconds(int seconds) { QSettings().setValue("measureManager/requestTimeoutSeconds", seconds); }
+  // The client waits for as long as the server's limits allow, which the
+  // measures' time-out sets; the fixture's keeps a silent server's cost short.
+  static void setArgumentsTimeout(const char* seconds) { setenv(kArgumentsTimeout, seconds, 1); }
 
   MeasureManager& manager() { return m_app.measureManager(); }
 
@@ -100,6 +100,8 @@ class MeasureManagerTest : public ::testing::Test
     return "(no exception)";
   }
 
+  static constexpr const char* kArgumentsTimeout = "VANTORA_MEASURE_ARGUMENTS_TIMEOUT";
+  test::ScopedVariable m_argumentsTimeout{kArgumentsTimeout, "0.2"};
   test::FakeBaseApp m_app;
   test::ScratchDir m_dir;
   StringStreamLogSink m_log;
@@ -344,24 +346,29 @@ TEST_F(MeasureManagerTest, writesTheModelCopyAgainOnlyWhenItNoLongerHoldsTheMode
   saveAndAsk(false);
 }
 
-TEST_F(MeasureManagerTest, aTimedOutArgumentsRequestIsNotRepeatedForTheSameModelCopy) {
-  LoopbackHttpServer server(okReply(), {{"/compute_arguments", Reply{200, "application/json", "{}", true}}});
+// A request the server leaves unanswered is that request's failure alone: the
+// next measure, and the same one again, are asked as usual.
+TEST_F(MeasureManagerTest, aTimedOutArgumentsRequestHoldsUpNoOtherMeasure) {
+  const QMXMeasure silent = measure("silent");
+  const QMXMeasure other = measure("other");
+  const QByteArray silentFolder = '"' + QByteArray::fromStdString(toString(silent.directory())) + '"';
+  LoopbackHttpServer server([&silentFolder](const LoopbackHttpServer::Request& request) {
+    if (request.path == "/compute_arguments" && request.body.contains(silentFolder)) {
+      return Reply{200, "application/json", "{}", true};
+    }
+    return okReply(R"({"arguments": [{"name": "x", "type": "Integer"}]})");
+  });
   useServer(server);
   ASSERT_TRUE(manager().waitForStarted(5000));
-  setTimeoutSeconds(1);
 
-  const QMXMeasure a = measure("a");
-  const QMXMeasure b = measure("b");
-  EXPECT_NE(argumentsError(a).find("Error computing arguments: "), std::string::npos);
-  // The next measure fails at once instead of waiting out another time-out.
-  EXPECT_NE(argumentsError(b).find("did not answer an earlier request"), std::string::npos);
-  EXPECT_EQ(requestsTo(server, "/compute_arguments"), 1);
-
-  // A new model copy asks again.
-  m_app.model = model::Model();
-  manager().saveTempModel(m_dir.path());
-  EXPECT_NE(argumentsError(b).find("Error computing arguments: "), std::string::npos);
+  const std::string error = argumentsError(silent);
+  EXPECT_NE(error.find("Error computing arguments: no answer from "), std::string::npos) << error;
+  ASSERT_EQ(manager().getArguments(other).size(), 1u);
   EXPECT_EQ(requestsTo(server, "/compute_arguments"), 2);
+
+  // Nothing of the time-out is kept: the silent measure is asked again too.
+  argumentsError(silent);
+  EXPECT_EQ(requestsTo(server, "/compute_arguments"), 3);
 }
 
 // --- list requests and the server's state ---
@@ -383,7 +390,10 @@ class MeasureManagerBadServer
 
 TEST_P(MeasureManagerBadServer, listRequestsFailAndArgumentsThrow) {
   const BadServerCase& c = GetParam();
-  setTimeoutSeconds(c.dies ? 60 : 1);
+  if (c.dies) {
+    // The death, not the client's own time-out, ends the request.
+    setArgumentsTimeout("60");
+  }
   auto server = std::make_unique<LoopbackHttpServer>(okReply(), allEndpoints(c.reply));
   useServer(*server);
   ASSERT_TRUE(manager().waitForStarted(5000));
@@ -434,7 +444,6 @@ TEST_F(MeasureManagerTest, aListRequestDuringAnotherOneSendsNothing) {
   LoopbackHttpServer server(okReply(), {{"/qmx_measures", Reply{200, "application/json", "{}", true}}});
   useServer(server);
   ASSERT_TRUE(manager().waitForStarted(5000));
-  setTimeoutSeconds(1);
 
   // Runs inside the first request's event pumping.
   std::vector<bool> inner;
@@ -478,7 +487,7 @@ TEST_F(MeasureManagerTest, waitsOnlyForAServerThatAnswers) {
 TEST_F(MeasureManagerTest, aServerThatNeverAnswersEndsTheWait) {
   LoopbackHttpServer server(Reply{200, "application/json", "{}", true});
   useServer(server);
-  setTimeoutSeconds(60);
+  setArgumentsTimeout("60");
   EXPECT_FALSE(manager().waitForStarted(300));
   EXPECT_FALSE(manager().isStarted());
 }

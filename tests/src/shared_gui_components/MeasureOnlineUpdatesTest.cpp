@@ -36,7 +36,6 @@ class MeasureOnlineUpdatesTest : public ::testing::Test
 {
  protected:
   void SetUp() override {
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 5);
     ASSERT_TRUE(setUserMeasuresDir(m_dir / "My Measures"));
     manager().setUrl(QUrl(m_measureServer.baseUrl()));
     RemoteQMX::setBaseUrl(m_online.apiUrl());
@@ -51,7 +50,6 @@ class MeasureOnlineUpdatesTest : public ::testing::Test
         LocalQMX::instance().removeMeasure(measure);
       }
     }
-    QSettings().remove("measureManager");
     QSettings(QCoreApplication::organizationName(), "QMXMeasure").remove("userMeasuresDir");
   }
 

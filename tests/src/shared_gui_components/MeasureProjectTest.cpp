@@ -49,9 +49,6 @@ class MeasureProjectTest : public ::testing::Test
 {
  protected:
   void SetUp() override {
-    // Long enough for the real server to run a measure child on a loaded machine;
-    // the failures these tests provoke come back at once.
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 60);
     ASSERT_TRUE(setUserMeasuresDir(m_dir / "My Measures"));
     DialogService::install(&m_dialogs);
     m_app.model = model::Model();
@@ -61,7 +58,6 @@ class MeasureProjectTest : public ::testing::Test
     EXPECT_EQ(m_dialogs.pending(), 0);
     DialogService::install(nullptr);
     model::removeModelTempDir(m_tempDir);
-    QSettings().remove("measureManager");
     QSettings(QCoreApplication::organizationName(), "QMXMeasure").remove("userMeasuresDir");
   }
 

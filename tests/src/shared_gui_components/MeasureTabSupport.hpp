@@ -34,7 +34,6 @@ class WorkflowFixture : public ::testing::Test
 {
  protected:
   void SetUp() override {
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 3);
     DialogService::install(&m_dialogs);
     m_app.model = model::Model();
     m_tempDir = model::initializeModel(*m_app.model);
@@ -46,7 +45,6 @@ class WorkflowFixture : public ::testing::Test
     EXPECT_EQ(m_dialogs.pending(), 0);
     DialogService::install(nullptr);
     model::removeModelTempDir(m_tempDir);
-    QSettings().remove("measureManager");
   }
 
   WorkflowJSON workflow() { return m_app.model->workflowJSON(); }

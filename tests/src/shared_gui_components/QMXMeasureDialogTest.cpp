@@ -45,7 +45,6 @@ class QMXMeasureDialogTest : public ::testing::Test
 {
  protected:
   void SetUp() override {
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 5);
     ASSERT_TRUE(setUserMeasuresDir(userDir()));
     DialogService::install(&m_dialogs);
     DesktopServices::install(&m_desktop);
@@ -55,7 +54,6 @@ class QMXMeasureDialogTest : public ::testing::Test
     EXPECT_EQ(m_dialogs.pending(), 0);
     DialogService::install(nullptr);
     DesktopServices::install(nullptr);
-    QSettings().remove("measureManager");
     QSettings(QCoreApplication::organizationName(), "QMXMeasure").remove("userMeasuresDir");
   }
 

@@ -49,7 +49,6 @@ class SyncMeasuresDialogTest : public ::testing::Test
  protected:
   void SetUp() override {
     ASSERT_FALSE(getCLIPath().empty());
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 10);
     ASSERT_TRUE(setUserMeasuresDir(m_dir / "My Measures"));
     DialogService::install(&m_dialogs);
     m_app.model = model::Model();
@@ -66,7 +65,6 @@ class SyncMeasuresDialogTest : public ::testing::Test
       LocalQMX::instance().removeMeasure(measure);
     }
     model::removeModelTempDir(m_tempDir);
-    QSettings().remove("measureManager");
     QSettings(QCoreApplication::organizationName(), "QMXMeasure").remove("userMeasuresDir");
   }
 

@@ -6,6 +6,7 @@
 #include "MeasureTabSupport.hpp"
 #include "common/LoopbackHttpServer.hpp"
 #include "common/MeasureServer.hpp"
+#include "common/ScopedVariable.hpp"
 
 #include <shared_gui_components/Buttons.hpp>
 #include <shared_gui_components/MeasureSources.hpp>
@@ -110,7 +111,6 @@ class WorkflowViewsServerTest : public WorkflowViewsTest
  protected:
   void SetUp() override {
     WorkflowViewsTest::SetUp();
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 30);
     ASSERT_TRUE(m_server.started());
     manager().setUrl(m_server.url());
     ASSERT_TRUE(manager().waitForStarted(10000));
@@ -128,9 +128,11 @@ class WorkflowViewsFailingServerTest
  protected:
   void SetUp() override {
     WorkflowViewsTest::SetUp();
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 1);
     manager().setUrl(QUrl(m_server.baseUrl()));
   }
+
+  // The silent server costs the client's whole wait, which follows the measures' time-out.
+  test::ScopedVariable m_shortWait{"VANTORA_MEASURE_ARGUMENTS_TIMEOUT", "0.2"};
 
   static std::map<QByteArray, Reply> listRoutes() {
     const Reply ok{200, "application/json", "{}", false};

@@ -123,4 +123,25 @@ TEST_F(LibraryList, buildLoadsEveryGoodFileAndNamesEachFailedOneAlone) {
   EXPECT_EQ(good, progress.lines[4].front());
 }
 
+// A build that was cancelled stops before it reads another model, however far it got.
+TEST_F(LibraryList, aCancelledBuildReadsNoFurtherModel) {
+  const QString first = writeModel("first.vtm", 3);
+  const QString second = writeModel("second.vtm", 2);
+  const QString third = writeModel("third.vtm", 1);
+  Progress progress;
+  bool canceled = false;
+  const LibraryProgress record = progress.callback();
+  const ComponentLibraryBuild build = buildComponentLibrary(
+    {toPath(first), toPath(second), toPath(third)},
+    [&](unsigned line, const QString& text) {
+      record(line, text);
+      canceled = canceled || (line == 4 && text == second);
+    },
+    [&canceled] { return canceled; });
+
+  EXPECT_EQ(3u, build.library.getObjectsByType(IddObjectType::VT_Space).size());
+  EXPECT_TRUE(build.failed.empty());
+  EXPECT_EQ((QStringList{first, second}), progress.lines[4]);
+}
+
 }  // namespace vantora::test

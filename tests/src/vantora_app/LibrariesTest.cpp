@@ -6,9 +6,16 @@
 #include <vantora_app/ComponentLibrary.hpp>
 #include <vantora_app/LibraryDialog.hpp>
 
+#include <roriruveru/utilities/core/Logger.hpp>
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QThreadPool>
+
+#include <atomic>
+#include <chrono>
+#include <future>
 
 namespace vantora::test {
 
@@ -49,6 +56,92 @@ namespace {
 
   class LibraryDialogTest : public AppFixture
   {
+  };
+
+  // Holds the worker threads until released, so that the jobs started
+  // meanwhile wait in line, in the order they were started.
+  class ThreadPoolHold
+  {
+   public:
+    ThreadPoolHold() : m_maxThreads(QThreadPool::globalInstance()->maxThreadCount()) {
+      QThreadPool::globalInstance()->setMaxThreadCount(1);
+      QThreadPool::globalInstance()->start(
+        [gate = m_gate.get_future().share()] { gate.wait_for(std::chrono::seconds(60)); });
+    }
+    ThreadPoolHold(const ThreadPoolHold&) = delete;
+    ThreadPoolHold& operator=(const ThreadPoolHold&) = delete;
+    // The application's end removes the pool; the next application's is new.
+    ~ThreadPoolHold() {
+      release();
+      if (QThreadPool* pool = QThreadPool::globalInstance()) {
+        pool->setMaxThreadCount(m_maxThreads);
+      }
+    }
+
+    void release() {
+      if (!m_released.exchange(true)) {
+        m_gate.set_value();
+      }
+    }
+
+   private:
+    int m_maxThreads;
+    std::promise<void> m_gate;
+    std::atomic<bool> m_released{false};
+  };
+
+  // A rebuild the user superseded before it could start reading.
+  class SupersededRebuild : public Libraries
+  {
+   protected:
+    void SetUp() override {
+      Libraries::SetUp();
+      m_log.setLogLevel(Error);
+      m_log.setChannelRegex("VantoraApp");
+      // Only now: the start-up jobs need the workers.
+      m_hold = std::make_unique<ThreadPoolHold>();
+    }
+    void TearDown() override {
+      if (m_hold) {
+        m_hold->release();
+      }
+      Libraries::TearDown();
+      m_hold.reset();
+    }
+
+    // The dialog's answer: the list holds `files` and nothing else.
+    void answerLibraryList(const QStringList& files) {
+      dialogs().answerDialog(QString(), [files](QDialog& dialog) {
+        auto* list = dialog.findChild<QListWidget*>();
+        list->clear();
+        list->addItems(files);
+        return int(QDialog::Accepted);
+      });
+    }
+
+    // A rebuild of a good and a broken file, then, while it still waits in
+    // line, one of a library of four spaces.
+    void supersedeAWaitingRebuild() {
+      answerLibraryList({writeModel("first.vtm", 3), writeText("notes.vtm", "just some notes\n")});
+      app().changeDefaultLibraries();
+      m_progress = std::make_unique<QSignalSpy>(&app(), &VantoraApp::updateWaitDialog);
+      answerLibraryList({writeModel("more.vtm", 4)});
+      app().changeDefaultLibraries();
+    }
+
+    // The superseded rebuild read its broken file.
+    bool brokenFileRead() const {
+      for (const auto& message : m_log.logMessages()) {
+        if (message.logMessage().find("Failed to load library") != std::string::npos) {
+          return true;
+        }
+      }
+      return false;
+    }
+
+    std::unique_ptr<ThreadPoolHold> m_hold;
+    StringStreamLogSink m_log;
+    std::unique_ptr<QSignalSpy> m_progress;
   };
 
 }  // namespace
@@ -121,6 +214,36 @@ TEST_F(Libraries, aFileInsideTheResourcesIsStoredRelativeToThem) {
   EXPECT_EQ(m_library, settings.value("path").toString());
   EXPECT_FALSE(settings.value("is_resource").toBool());
   settings.endArray();
+}
+
+TEST_F(SupersededRebuild, isCancelledAndNeitherItsProgressNorItsResultArrive) {
+  const int shownBefore = int(dialogs().shown().size());
+  supersedeAWaitingRebuild();
+
+  m_hold->release();
+  ASSERT_TRUE(waitFor([&] { return spacesInLibrary() == 4u; }));
+  ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(30000));
+  runQueuedCalls();
+
+  EXPECT_FALSE(brokenFileRead());
+  for (const QList<QVariant>& line : *m_progress) {
+    EXPECT_FALSE(line.at(1).toString().contains("first.vtm")) << line.at(1).toString().toStdString();
+    EXPECT_FALSE(line.at(1).toString().contains("notes.vtm")) << line.at(1).toString().toStdString();
+  }
+  EXPECT_TRUE(m_progress->contains(QList<QVariant>{4u, folder() + "/more.vtm"}));
+  // Neither its library nor its failed file.
+  EXPECT_EQ(4u, spacesInLibrary());
+  EXPECT_EQ(shownBefore + 2, int(dialogs().shown().size()));
+}
+
+TEST_F(SupersededRebuild, isCancelledAndWaitedForAtQuit) {
+  supersedeAWaitingRebuild();
+  // The workers go on once the application has let its document go, late in its end.
+  QObject::connect(document().get(), &QObject::destroyed, [this] { m_hold->release(); });
+
+  closeApp();
+
+  EXPECT_FALSE(brokenFileRead());
 }
 
 TEST_F(LibraryDialogTest, addsRemovesAndRestoresEntries) {

@@ -47,8 +47,6 @@ bool TestVTApp::startMeasureServer() {
     if (!m_server->started()) {
       return false;
     }
-    // Asking a freshly started server may take a moment; the requests wait for it.
-    QSettings().setValue("measureManager/requestTimeoutSeconds", 30);
   }
   measureManager().setUrl(m_server->url());
   return measureManager().waitForStarted(20000);
