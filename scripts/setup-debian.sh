@@ -24,6 +24,9 @@ packages=(
   # three.js under node: the 3-D preview's scene is loaded by the real ObjectLoader
   nodejs libjs-three
   xvfb xauth
+  # pictures of the program's own windows on a virtual display: X's client
+  # library, keys and clicks, and a light window manager
+  libxcb1-dev xdotool openbox
   # fonts used by the image generator and the offscreen platform; the dialog font
   fonts-dejavu-core fonts-open-sans
 )

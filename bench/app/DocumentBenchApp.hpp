@@ -9,6 +9,7 @@
 
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
+#include <vantora_lib/WebEngineFlags.hpp>
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -38,12 +39,14 @@ inline DocumentBenchApplication* documentBenchApp() {
   return static_cast<DocumentBenchApplication*>(VTAppBase::instance());
 }
 
-// Offscreen, the web engine without the sandbox a benchmark host may not
-// grant, shared GL contexts (told before the application exists), and every
+// Offscreen, the web engine with the program's flags and without the sandbox
+// a benchmark host may not grant, shared GL contexts (told before the
+// application exists), and every
 // setting and folder under `home`.
 inline void prepareDocumentBench(const QTemporaryDir& home, const QString& programName) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   useApplicationEnvironment();
+  useWebEngineFlags();
   qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());

@@ -8,9 +8,9 @@
 //                       first frame, panel);
 //   BM_WholePreview     the whole path of a new preview: page load,
 //                       translation, hand-over and answer, with each part.
-// The page draws only where WebGL is; run it under a display with software GL
-// for the figure that counts:
-//   QTWEBENGINE_CHROMIUM_FLAGS=--ignore-gpu-blocklist xvfb-run -a bench_geometry_preview
+// The page draws only where WebGL is; run it under a display, whose software
+// GL the program's web-engine flags take, for the figure that counts:
+//   xvfb-run -a bench_geometry_preview
 // Without WebGL the page shows its message instead and the label says so.
 
 #include "BenchmarkMain.hpp"

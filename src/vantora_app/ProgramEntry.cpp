@@ -5,6 +5,7 @@
 #include "VantoraApp.hpp"
 
 #include <vantora_lib/ApplicationResources.hpp>
+#include <vantora_lib/WebEngineFlags.hpp>
 
 #include <model_editor/AccessPolicyStore.hpp>
 #include <model_editor/ApplicationSingleton.hpp>
@@ -34,8 +35,6 @@ namespace {
 
   const char* const kMainChannel = "VantoraApp.main";
   const char* const kFontChannel = "VantoraApp.main.QFont";
-  const char* const kChromiumFlags =
-    "--ignore-gpu-blacklist --blink-settings=forceDarkModeEnabled=false --blink-settings=darkModeEnabled=false";
 
   bool isSetAndNotEmpty(const char* name) {
     const auto value = environmentValue(name);
@@ -188,9 +187,7 @@ ProcessSetup setUpProcess(int argc, char** argv, const ProgramOptions& options) 
     standardOut.setLogLevel(Warn);
   }
 
-  if (!environmentValue("QTWEBENGINE_CHROMIUM_FLAGS")) {
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", kChromiumFlags);
-  }
+  useWebEngineFlags();
 
   // The geometry editor waits for its page's answers inside the event loop. GLib's
   // dispatcher never delivers them there, so each call would wait out its time-out;

@@ -3,6 +3,7 @@
 // Only the last test runs the built program, as a child.
 
 #include "AppFixture.hpp"
+#include "ChildProcesses.hpp"
 
 #include <vantora_app/ProgramEntry.hpp>
 #include <vantora_app/RecoveryCopies.hpp>
@@ -33,26 +34,6 @@ namespace {
 
   using Kind = ScriptedDialogs::Kind;
   using Clock = std::chrono::steady_clock;
-
-  // The processes whose parent is `parent`, from /proc.
-  std::vector<qint64> childProcesses(qint64 parent) {
-    std::vector<qint64> children;
-    for (const QString& entry : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-      bool isPid = false;
-      const qint64 pid = entry.toLongLong(&isPid);
-      QFile stat("/proc/" + entry + "/stat");
-      if (!isPid || !stat.open(QFile::ReadOnly)) {
-        continue;
-      }
-      // "pid (name) state ppid ...": the name may hold blanks, so count from its end.
-      const QByteArray text = stat.readAll();
-      const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-      if (fields.size() > 1 && fields[1].toLongLong() == parent) {
-        children.push_back(pid);
-      }
-    }
-    return children;
-  }
 
   const char* const kVariables[] = {"VANTORA_APPLICATION_DEBUG", "VANTORA_APPLICATION_SLEEP_AT_START",
                                     "VANTORA_APPLICATION_LOGFILE_PATH", "QTWEBENGINE_CHROMIUM_FLAGS",
@@ -202,7 +183,9 @@ TEST_F(ProgramEntry, debugModeMakesTheToolkitAndTheLogTalkative) {
 
 TEST_F(ProgramEntry, setsTheWebEnginesFlagsUnlessTheyAreSetEvenEmpty) {
   setUp();
-  EXPECT_EQ("--ignore-gpu-blacklist --blink-settings=forceDarkModeEnabled=false --blink-settings=darkModeEnabled=false",
+  // The block list goes under today's name too, so that software GL gives WebGL.
+  EXPECT_EQ("--ignore-gpu-blacklist --blink-settings=forceDarkModeEnabled=false --blink-settings=darkModeEnabled=false "
+            "--ignore-gpu-blocklist",
             qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"));
   qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "");
   setUp();

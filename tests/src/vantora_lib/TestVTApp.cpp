@@ -3,6 +3,7 @@
 #include "common/GuiTestMain.hpp"
 
 #include <shared_gui_components/MeasureManager.hpp>
+#include <vantora_lib/WebEngineFlags.hpp>
 
 #include <QSettings>
 
@@ -16,6 +17,9 @@ namespace {
     // A folder that does not exist yet: the application makes it.
     QSettings(QString(), QStringLiteral("QMXMeasure"))
       .setValue(QStringLiteral("userMeasuresDir"), suiteDir().path() + "/My Measures");
+    // Web pages start as the program starts them: under a display with
+    // software GL they draw with WebGL.
+    useWebEngineFlags();
     StringStreamLogSink log;
     log.setLogLevel(Debug);
     auto app = std::make_unique<TestVTApp>(argc, argv);

@@ -9,6 +9,8 @@
 
 #include "sdk/geometry/GeometryFixture.hpp"
 
+#include "common/DistinctColours.hpp"
+
 #include "PackedSceneReader.hpp"
 #include "PreviewHandOver.hpp"
 
@@ -20,6 +22,8 @@
 
 #include <roriruveru/model/ThreeJSForwardTranslator.hpp>
 
+#include <QDir>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -228,6 +232,48 @@ TEST(SceneSchemeHandler, servesAnOfferedSceneOnceAndRefusesEveryOtherRequest) {
   const QString foreign = QStringLiteral("x'); window.injected = 1; ('");
   EXPECT_FALSE(PreviewWebView::readScript(foreign).contains(QStringLiteral("injected")));
   EXPECT_FALSE(PreviewWebView::handOverScript(foreign).contains(QStringLiteral("injected")));
+}
+
+// The preview of a small building on the shipped page: the shaded surfaces
+// drawn, not the message and not a blank canvas. Drawn only where WebGL is,
+// as under a virtual display (see the suite's CMakeLists).
+TEST_F(PreviewWebViewTest, aSmallModelIsDrawnWhereWebGLIs) {
+  const test::SmallBuilding building;
+  PreviewWebView view(false, building.model);
+  view.resize(1000, 700);
+  ASSERT_TRUE(QTest::qWaitFor(
+    [&] { return view.progressBar()->value() == 100 && !view.isWaitingForPage(); }, kWaitMs));
+  QWebEnginePage& page = *view.webView()->page();
+  const bool drawn =
+    evaluate(page, QStringLiteral("document.querySelectorAll('body > canvas').length === 1")).toBool();
+  if (!drawn && !qEnvironmentVariableIsSet("VANTORA_EXPECT_WEBGL")) {
+    GTEST_SKIP() << "no WebGL without a display; the picture is checked under a virtual one";
+  }
+  ASSERT_TRUE(drawn) << evaluate(page, QStringLiteral("document.getElementById('message').textContent"))
+                          .toString()
+                          .toStdString();
+  EXPECT_TRUE(view.progressBar()->styleSheet().isEmpty()) << "the bar turned red";
+
+  // The drawing as the page renders it, read in the same task as the frame
+  // (the view is not shown: offscreen, Qt's software scene graph cannot show a
+  // web view, so the canvas keeps its small default size). A blank canvas has
+  // one colour; shaded surfaces and their edges have dozens.
+  QImage picture;
+  int colours = 0;
+  const bool shown = QTest::qWaitFor(
+    [&] {
+      const QString url =
+        evaluate(page, QStringLiteral("animate(); document.querySelector('body > canvas').toDataURL('image/png')"))
+          .toString();
+      picture = QImage::fromData(QByteArray::fromBase64(url.section(QLatin1Char(','), 1).toLatin1()), "PNG");
+      colours = test::distinctColours(picture);
+      return colours > 16;
+    },
+    kWaitMs);
+  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
+  QDir().mkpath(folder);
+  EXPECT_TRUE(picture.save(folder + "/geometry_preview_small_building.png"));
+  EXPECT_TRUE(shown) << colours << " colours in a picture of " << picture.width() << "x" << picture.height();
 }
 
 TEST_F(PreviewWebViewTest, translatesOnceAndDisablesTheDocumentUntilThePageAnswers) {
