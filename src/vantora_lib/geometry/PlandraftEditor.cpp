@@ -339,6 +339,9 @@ void PlandraftEditor::removePlenumZones(bool& removedAny) {
       continue;
     }
     if (auto zone = space.thermalZone(); zone && zone->spaces().size() == 1) {
+      // The merge would take a pair naming the removed zone for a broken one.
+      const UUID removed = zone->handle();
+      std::erase_if(m_exportModelHandleMapping, [&](const auto& pair) { return pair.second == removed; });
       zone->remove();
       removedAny = true;
     }
