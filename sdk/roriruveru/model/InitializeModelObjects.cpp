@@ -1,6 +1,9 @@
 #include <roriruveru/model/InitializeModelObjects.hpp>
 
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/Building.hpp>
+#include <roriruveru/model/SimulationControl.hpp>
+#include <roriruveru/model/Site.hpp>
 #include <roriruveru/model/Version.hpp>
 
 namespace vantora::model {
@@ -13,6 +16,12 @@ void initializeModelObjects(const Model& model) {
   if (const auto identifier = version.iddObject().getField(1)->defaultValue()) {
     version.setVersionIdentifier(*identifier);
   }
+}
+
+void addNewModelObjects(const Model& model) {
+  model.getUniqueModelObject<Building>();
+  model.getUniqueModelObject<Site>();
+  model.getUniqueModelObject<SimulationControl>();
 }
 
 }  // namespace vantora::model

@@ -12,6 +12,11 @@ class Model;
 // missing. A complete model is left as it is, and nothing fires for it.
 void initializeModelObjects(const Model& model);
 
+// Gives a model made from nothing the one-per-model objects its pages show
+// (its building, site and simulation settings), so that a user who only
+// looks at them changes nothing. Objects already there are kept.
+void addNewModelObjects(const Model& model);
+
 }  // namespace vantora::model
 
 #endif  // RORIRUVERU_MODEL_INITIALIZEMODELOBJECTS_HPP

@@ -105,8 +105,13 @@ namespace {
    private:
     void warn(const std::string& message) { m_warnings.emplace_back(LogLevel::Warn, channel, message); }
 
+    // The type as a modeller reads it ("Space", not "VT:Space") and the name.
     static std::string describe(const WorkspaceObject& object) {
-      return object.iddObject().name() + " '" + object.nameString() + "'";
+      std::string type = object.iddObject().name();
+      if (const auto colon = type.find(':'); colon != std::string::npos) {
+        type.erase(0, colon + 1);
+      }
+      return type + " '" + object.nameString() + "'";
     }
 
     void acceptPairs(const std::map<UUID, UUID>& mapping) {
@@ -114,9 +119,14 @@ namespace {
       for (const auto& [currentHandle, newHandle] : mapping) {
         const auto current = m_current.getObject(currentHandle);
         const auto incoming = m_new.getObject(newHandle);
-        if (!current || !incoming) {
-          warn("The pair " + toString(currentHandle) + " -> " + toString(newHandle)
-               + " names an object that is not in the models; it is ignored");
+        // An editor pairs what it drew new with a handle of its own: that
+        // object is simply added, and a pair naming nothing on either side
+        // carries nothing to merge.
+        if (!current) {
+          continue;
+        }
+        if (!incoming) {
+          warn(describe(*current) + " is paired with an object that is not in the new model; the pair is ignored");
           continue;
         }
         if (current->iddObjectType() != incoming->iddObjectType()) {

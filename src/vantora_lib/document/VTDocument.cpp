@@ -139,6 +139,10 @@ VTDocument::VTDocument(const model::Model& componentLibrary, const path& resourc
     isNewModel = true;
   }
   m_modelTempDir = toQString(tempDir);
+  // Before the model is watched: what every new model holds is no change.
+  if (isNewModel) {
+    model::addNewModelObjects(*model);
+  }
 
   m_liveTabId = 0;
   m_subTabIds.assign(verticalTabCount, 0);
@@ -240,8 +244,8 @@ void VTDocument::setModel(const model::Model& model, bool modified, bool /*saveC
   }
 
   // A model that is let go no longer marks this document modified.
-  m_model.onChange().disconnect<&VTDocument::markAsModified>(this);
-  m_model.onWorkflowChange().disconnect<&VTDocument::markAsModified>(this);
+  m_model.onChange().disconnect<&VTDocument::onModelChanged>(this);
+  m_model.onWorkflowChange().disconnect<&VTDocument::onModelChanged>(this);
   m_model = model;
   // A weather setting changed or lost makes the model modified; the mark is
   // scheduled below with the rest, so that it is not undone there.
@@ -256,8 +260,8 @@ void VTDocument::setModel(const model::Model& model, bool modified, bool /*saveC
   if (application != nullptr) {
     application->relayModelObjectSignals(m_model);
   }
-  m_model.onChange().connect<&VTDocument::markAsModified>(this);
-  m_model.onWorkflowChange().connect<&VTDocument::markAsModified>(this);
+  m_model.onChange().connect<&VTDocument::onModelChanged>(this);
+  m_model.onWorkflowChange().connect<&VTDocument::onModelChanged>(this);
 
   // The column of the previous model goes before the new one is shown.
   m_mainRightColumnController.reset();
@@ -417,6 +421,12 @@ void VTDocument::onVerticalTabSelected(int verticalId) {
     return;
   }
   m_currentTabId = verticalId;
+  beginShowingPage();
+  const auto shown = qScopeGuard([alive = QPointer<VTDocument>(this)] {
+    if (alive) {
+      alive->endShowingPage();
+    }
+  });
   // The My Model page is hidden only while the Measures tab is shown.
   if (verticalId != MEASURES && m_mainRightColumnController && m_mainRightColumnController->isMyModelTabHidden()) {
     m_mainRightColumnController->hideMyModelTab(false);
@@ -591,6 +601,13 @@ void VTDocument::enableTabsAfterRun() {
 
 // ---------------------------------------------------------------- model
 
+void VTDocument::onModelChanged() {
+  const MainTabView* view = m_mainTabController ? m_mainTabController->mainTabView() : nullptr;
+  if (m_pagesBeingShown == 0 && (view == nullptr || !view->isShowingSubTab())) {
+    markAsModified();
+  }
+}
+
 void VTDocument::markAsModified() {
   if (!m_mainWindow->isWindowModified()) {
     m_mainWindow->setWindowModified(true);
@@ -619,6 +636,14 @@ void VTDocument::addStandardMeasures() {
   // so this document may be gone when a call returns.
   const QPointer<VTDocument> alive(this);
   const EnableOnExit enableOnExit(this);
+  // The standard measure comes with every new model: it is saved with the
+  // model's next save, and adding it is no change of the user's.
+  const bool wasModified = modified();
+  const auto keepMark = qScopeGuard([this, alive, wasModified] {
+    if (alive && !wasModified && modified()) {
+      markAsUnmodified();
+    }
+  });
   MeasureManager& measureManager = application->measureManager();
 
   measureManager.saveTempModel(toPath(m_modelTempDir));

@@ -9,6 +9,7 @@
 
 #include <boost/algorithm/string/predicate.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,13 +68,16 @@ namespace {
 
 // A plenum drawn alone in a zone of its own gets no zone: it joins the one
 // its counterpart in the open model uses.
-bool removePlenumZones(const model::Model& exportModel) {
+bool removePlenumZones(const model::Model& exportModel, std::map<UUID, UUID>& mapping) {
   bool removedAny = false;
   for (const model::Space& space : exportModel.objectsOfType<model::Space>()) {
     if (!endsWithPlenum(space.nameString())) {
       continue;
     }
     if (auto zone = space.thermalZone(); zone && zone->spaces().size() == 1) {
+      // The merge would take a pair naming the removed zone for a broken one.
+      const UUID removed = zone->handle();
+      std::erase_if(mapping, [&](const auto& pair) { return pair.second == removed; });
       zone->remove();
       removedAny = true;
     }

@@ -13,8 +13,8 @@
 namespace vantora::floorplanexport {
 
 // Removes the zone of every space whose name ends in "Plenum" and that is
-// alone in it; true when one was removed.
-bool removePlenumZones(const model::Model& exportModel);
+// alone in it, and the pairs that map to it; true when one was removed.
+bool removePlenumZones(const model::Model& exportModel, std::map<UUID, UUID>& mapping);
 
 // Puts each plenum above or below a space of the export model into the zone,
 // mapped into the export model, of the plenum the space has in the open model.

@@ -260,7 +260,7 @@ void PlandraftEditor::translateExport() {
   m_exportModel = *translated;
   m_exportModelHandleMapping = translator.handleMapping();
 
-  if (floorplanexport::removePlenumZones(m_exportModel)) {
+  if (floorplanexport::removePlenumZones(m_exportModel, m_exportModelHandleMapping)) {
     floorplanexport::reattachPlenums(m_model, m_exportModel, m_exportModelHandleMapping);
   }
   floorplanexport::pairUniqueObjects(m_model, m_exportModel, m_exportModelHandleMapping);

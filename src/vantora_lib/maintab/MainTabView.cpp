@@ -4,6 +4,7 @@
 #include <shared_gui_components/VTViewSwitcher.hpp>
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
@@ -159,7 +160,13 @@ void MainTabView::activateSubTab(int index) {
     button->style()->polish(button);
     x += button->width() + kButtonGap;
   }
+  const QPointer<MainTabView> alive(this);
+  const bool wasShowing = m_showingSubTab;
+  m_showingSubTab = true;
   emit tabSelected(m_ids.at(static_cast<std::size_t>(index)));
+  if (alive) {
+    m_showingSubTab = wasShowing;
+  }
 }
 
 void MainTabView::paintEvent(QPaintEvent* /*event*/) {

@@ -187,9 +187,9 @@ void MainMenu::buildHelpMenu() {
 }
 
 void MainMenu::enableRevertToSavedAction(bool enable) {
-  // Revert stays available: without a saved file it offers a new model.
-  static_cast<void>(enable);
+  // Only a saved model with changes has anything to revert to.
   m_revertToSavedAction->setText(tr("&Revert to Saved"));
+  m_revertToSavedAction->setEnabled(enable);
 }
 
 void MainMenu::enableFileImportActions(bool enable) {

@@ -19,6 +19,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -165,12 +166,24 @@ QString MainWindow::lastPath() const {
   return !m_lastPath.isEmpty() && QFileInfo::exists(m_lastPath) ? m_lastPath : QDir::homePath();
 }
 
+QSize MainWindow::firstWindowSize(const QRect& available, const QPoint& position, const QSize& minimum) {
+  constexpr double share = 0.8;
+  const QSize shared(static_cast<int>(available.width() * share), static_cast<int>(available.height() * share));
+  const QSize room(available.right() + 1 - position.x(), available.bottom() + 1 - position.y());
+  return shared.boundedTo(room).expandedTo(minimum);
+}
+
 void MainWindow::readSettings() {
   const QSettings settings = windowSettings();
   const QPoint pos = kPos.read(settings).toPoint();
   const QSize size = kSize.read(settings).toSize();
   m_lastPath = settings.value(kLastPath.name(), QDir::homePath()).toString();
-  resize(size);
+  // With nothing stored, the window opens sized to the screen it is on.
+  if (settings.contains(kSize.name()) || settings.contains(kGeometry.name()) || screen() == nullptr) {
+    resize(size);
+  } else {
+    resize(firstWindowSize(screen()->availableGeometry(), pos, minimumSize()));
+  }
   move(pos);
   // Bytes that are not a saved geometry or state restore nothing.
   if (settings.contains(kGeometry.name())) {

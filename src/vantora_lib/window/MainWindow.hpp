@@ -31,6 +31,11 @@ class MainWindow : public QMainWindow
 
   QSize sizeHint() const override;
 
+  // The size of a first window, placed at `position`, on a screen whose free
+  // area is `available`: a share of that area that stays on it, never below
+  // `minimum`.
+  static QSize firstWindowSize(const QRect& available, const QPoint& position, const QSize& minimum);
+
   void addVerticalTabButton(int id, const QString& toolTip, const QString& selectedImagePath,
                             const QString& unSelectedImagePath, const QString& disabledImagePath);
   // Shows `view` in the tab column and selects the button of `id`.

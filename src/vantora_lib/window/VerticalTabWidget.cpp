@@ -4,8 +4,11 @@
 
 #include <shared_gui_components/VTViewSwitcher.hpp>
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <boost/assert.hpp>
 
@@ -41,16 +44,31 @@ namespace {
 }  // namespace
 
 VerticalTabWidget::VerticalTabWidget(QWidget* parent)
-  : QWidget(parent), m_viewSwitcher(new VTViewSwitcher()), m_tabBar(new QWidget(this)) {
+  : QWidget(parent),
+    m_viewSwitcher(new VTViewSwitcher()),
+    m_tabScroll(new QScrollArea(this)),
+    m_tabBar(new QWidget(this)) {
   auto* layout = new QHBoxLayout();
   layout->setSpacing(0);
   layout->setContentsMargins(5, 0, 0, 0);
   setLayout(layout);
 
   m_tabBar->setContentsMargins(0, 0, 0, 0);
-  m_tabBar->setMinimumWidth(kColumnWidth);
-  m_tabBar->setMaximumWidth(kColumnWidth);
-  layout->addWidget(m_tabBar);
+  m_tabBar->setFixedSize(kColumnWidth, kFirstButtonTop);
+
+  // A window shorter than the column scrolls it, so that every tab stays
+  // reachable; the column widens by the scroll bar only while it shows.
+  m_tabScroll->setObjectName(QStringLiteral("VerticalTabScrollArea"));
+  m_tabScroll->setFrameShape(QFrame::NoFrame);
+  m_tabScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_tabScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  m_tabScroll->setWidgetResizable(false);
+  m_tabScroll->setStyleSheet(QStringLiteral("QScrollArea#VerticalTabScrollArea { background: transparent; }"));
+  m_tabScroll->viewport()->setAutoFillBackground(false);
+  m_tabScroll->setWidget(m_tabBar);
+  m_tabScroll->setFixedWidth(kColumnWidth);
+  m_tabScroll->installEventFilter(this);
+  layout->addWidget(m_tabScroll);
 
   m_viewSwitcher->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(m_viewSwitcher);
@@ -60,6 +78,8 @@ void VerticalTabWidget::addTabButton(int id, const QString& toolTip, const QStri
                                      const QString& unSelectedImagePath, const QString& disabledImagePath) {
   auto* button = new QPushButton(m_tabBar);
   button->setFixedSize(QSize(kColumnWidth, kButtonHeight));
+  m_tabBar->setFixedHeight(m_tabBar->height() + kButtonHeight);
+  fitTabScroll();
   button->setToolTip(toolTip);
   connect(button, &QPushButton::clicked, this, &VerticalTabWidget::select);
   m_tabButtons.push_back(button);
@@ -112,6 +132,7 @@ void VerticalTabWidget::setCurrentIndex(int index) {
       // Reselecting the current button restyles nothing and says nothing.
       if (index != m_currentIndex) {
         m_currentIndex = index;
+        m_tabScroll->ensureWidgetVisible(button, 0, 0);
         setStyleSheetOf(button, selectedStyle(m_selectedPixmaps[i]));
         emit tabSelected(m_ids[i]);
       }
@@ -120,6 +141,19 @@ void VerticalTabWidget::setCurrentIndex(int index) {
                       unselectedStyle(button->isEnabled() ? m_unSelectedPixmaps[i] : m_disabledPixmaps[i]));
     }
   }
+}
+
+bool VerticalTabWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_tabScroll && event->type() == QEvent::Resize) {
+    fitTabScroll();
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void VerticalTabWidget::fitTabScroll() {
+  const bool scrolls = m_tabBar->height() > m_tabScroll->height();
+  const int barWidth = scrolls ? m_tabScroll->verticalScrollBar()->sizeHint().width() : 0;
+  m_tabScroll->setFixedWidth(kColumnWidth + barWidth);
 }
 
 void VerticalTabWidget::select() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QPushButton;
+class QScrollArea;
 
 namespace vantora {
 
@@ -60,11 +61,18 @@ class VerticalTabWidget : public QWidget
   // its selected image.
   void tabSelected(int id);
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private slots:
   void select();
 
  private:
+  // Widens the column by the scroll bar exactly while the buttons overflow it.
+  void fitTabScroll();
+
   VTViewSwitcher* m_viewSwitcher;
+  QScrollArea* m_tabScroll;
   QWidget* m_tabBar;
   std::vector<QPushButton*> m_tabButtons;
   std::vector<int> m_ids;

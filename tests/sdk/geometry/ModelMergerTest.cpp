@@ -102,19 +102,48 @@ TEST(ModelMergerTest, emptyModelChangesNothingAndWarns) {
   EXPECT_TRUE(anyMessageHas(merger.warnings(), "no spaces or surfaces"));
 }
 
-TEST(ModelMergerTest, pairsNamingMissingObjectsAreIgnoredWithAWarning) {
+TEST(ModelMergerTest, onlyAPairWhoseNewObjectIsMissingWarnsAndItNamesTheObject) {
   test::SmallBuilding current;
   const Model incoming = current.model.clone(true);
   auto map = ModelMerger().suggestHandleMapping(current.model, incoming);
+  // A pair whose open side is unknown (an editor's handle for what it drew)
+  // and one that names nothing at all are no fault.
   map[createUUID()] = current.west.handle();
+  map[createUUID()] = createUUID();
   map[current.east.handle()] = createUUID();
   ModelMerger merger;
   merger.mergeModels(current.model, incoming, map);
-  EXPECT_EQ(merger.warnings().size(), 2u);
-  EXPECT_TRUE(anyMessageHas(merger.warnings(), "not in the models"));
+  ASSERT_EQ(merger.warnings().size(), 1u);
+  const std::string warning = merger.warnings().front().logMessage();
+  EXPECT_NE(warning.find("Space 'East Room'"), std::string::npos) << warning;
+  EXPECT_EQ(warning.find("VT:"), std::string::npos) << warning;
+  EXPECT_EQ(warning.find(toString(current.east.handle())), std::string::npos) << warning;
   // The bad pair of the east room leaves it unpaired: it is removed and the
   // incoming one added in its place.
   EXPECT_EQ(current.model.getConcreteModelObjects<Space>().size(), 2u);
   EXPECT_TRUE(current.model.getModelObjectByName<Space>("East Room"));
   EXPECT_EQ(current.model.getConcreteModelObjects<Surface>().size(), 12u);
+}
+
+TEST(ModelMergerTest, newlyDrawnObjectsMergeWithoutAWarning) {
+  test::SmallBuilding current;
+  Model incoming = current.model.clone(true);
+  auto map = ModelMerger().suggestHandleMapping(current.model, incoming);
+  Space drawn(incoming);
+  drawn.setName("Drawn Room");
+  drawn.setBuildingStory(*incoming.getModelObjectByName<BuildingStory>(current.story.nameString()));
+  test::addBox(incoming, drawn, "Drawn", 20, 30, 0, 10, 3);
+  // The editor pairs each drawn object with a handle the open model never had.
+  map[createUUID()] = drawn.handle();
+  for (const auto& surface : drawn.surfaces()) {
+    map[createUUID()] = surface.handle();
+  }
+  ModelMerger merger;
+  merger.mergeModels(current.model, incoming, map);
+  EXPECT_TRUE(merger.warnings().empty()) << merger.warnings().front().logMessage();
+  EXPECT_TRUE(merger.errors().empty());
+  const auto merged = current.model.getModelObjectByName<Space>("Drawn Room");
+  ASSERT_TRUE(merged);
+  EXPECT_EQ(merged->surfaces().size(), 6u);
+  EXPECT_EQ(current.model.getConcreteModelObjects<Space>().size(), 3u);
 }

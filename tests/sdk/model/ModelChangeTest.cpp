@@ -1,8 +1,11 @@
 // The model-wide change notification, which a document's modified mark
 // follows, and the completion of a model's objects once it is installed.
 
+#include <roriruveru/model/Building.hpp>
 #include <roriruveru/model/InitializeModelObjects.hpp>
 #include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/SimulationControl.hpp>
+#include <roriruveru/model/Site.hpp>
 #include <roriruveru/model/Space.hpp>
 #include <roriruveru/model/SpaceType.hpp>
 #include <roriruveru/model/Surface.hpp>
@@ -129,4 +132,16 @@ TEST(InitializeModelObjectsTest, givesAModelBackItsVersionObject) {
   const auto version = model.getOptionalUniqueModelObject<Version>();
   ASSERT_TRUE(version);
   EXPECT_EQ(version->versionIdentifier(), Model().getUniqueModelObject<Version>().versionIdentifier());
+}
+
+TEST(InitializeModelObjectsTest, aNewModelGetsItsBuildingSiteAndSimulationControlOnce) {
+  Model model;
+  Building existing = model.getUniqueModelObject<Building>();
+  existing.setName("Kept");
+  addNewModelObjects(model);
+  addNewModelObjects(model);
+  EXPECT_EQ(model.getConcreteModelObjects<Building>().size(), 1u);
+  EXPECT_EQ(model.getUniqueModelObject<Building>().nameString(), "Kept");
+  EXPECT_EQ(model.getConcreteModelObjects<Site>().size(), 1u);
+  EXPECT_EQ(model.getConcreteModelObjects<SimulationControl>().size(), 1u);
 }

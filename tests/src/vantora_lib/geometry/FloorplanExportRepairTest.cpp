@@ -4,6 +4,8 @@
 
 #include <vantora_lib/geometry/FloorplanExportRepair.hpp>
 
+#include <algorithm>
+
 #include <roriruveru/model/Building.hpp>
 #include <roriruveru/model/Facility.hpp>
 #include <roriruveru/model/Site.hpp>
@@ -78,12 +80,17 @@ TEST(FloorplanExportRepair, plenumZonesGoAndThePlenumsJoinTheZonesOfTheirCounter
     if (c.shareItsZone) {
       namedSpace(exported, "Closet", drawnZone);
     }
-    const std::map<UUID, UUID> mapping = {{office.handle(), exportOffice.handle()},
-                                          {plenumZone.handle(), mappedPlenumZone.handle()}};
+    // The translator may have paired the drawn zone with one of the open model.
+    const UUID drawnZoneHandle = drawnZone.handle();
+    std::map<UUID, UUID> mapping = {{office.handle(), exportOffice.handle()},
+                                    {plenumZone.handle(), mappedPlenumZone.handle()},
+                                    {UUID::createUUID(), drawnZoneHandle}};
 
-    const bool removed = floorplanexport::removePlenumZones(exported);
+    const bool removed = floorplanexport::removePlenumZones(exported, mapping);
     EXPECT_EQ(removed, c.zoneRemoved);
     EXPECT_EQ(drawnZone.handle().isNull(), c.zoneRemoved);
+    EXPECT_EQ(std::ranges::any_of(mapping, [&](const auto& pair) { return pair.second == drawnZoneHandle; }),
+              !c.zoneRemoved);
     if (removed) {
       floorplanexport::reattachPlenums(open, exported, mapping);
     }

@@ -223,11 +223,11 @@ TEST(MainMenuTest, analyticsConsentIsAnnouncedAlsoWhenUnchanged) {
   EXPECT_FALSE(menu->allowAnalytics());
 }
 
-TEST(MainMenuTest, revertStaysAvailableWhateverItIsTold) {
+TEST(MainMenuTest, revertIsAvailableAsItIsTold) {
   const auto menu = makeMenu();
   QAction* revert = action(*menu, {"&File", "&Revert to Saved"});
   menu->enableRevertToSavedAction(false);
-  EXPECT_TRUE(revert->isEnabled());
+  EXPECT_FALSE(revert->isEnabled());
   menu->enableRevertToSavedAction(true);
   EXPECT_TRUE(revert->isEnabled());
   EXPECT_EQ(revert->shortcut(), QKeySequence("Ctrl+R"));

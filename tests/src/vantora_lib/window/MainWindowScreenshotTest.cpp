@@ -12,6 +12,8 @@
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -46,4 +48,27 @@ TEST_F(MainWindowScreenshotTest, rendersTheWindowAndItsTabs) {
   test::runQueuedCalls();
   save(window, "main_window_during_run");
   document->enableTabsAfterRun();
+}
+
+// At the smallest size the window allows, the tab column scrolls, so the
+// last tab (Results Summary) can still be reached and shown.
+TEST_F(MainWindowScreenshotTest, everyTabIsReachableAtTheMinimumSize) {
+  const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "Small.vtm"));
+  MainWindow& window = *document->mainWindow();
+  window.resize(window.minimumSize());
+  test::runQueuedCalls();
+  ASSERT_EQ(window.size(), QSize(900, 658));
+  save(window, "main_window_minimum_size");
+
+  auto* column = window.verticalTabWidget()->findChild<QScrollArea*>();
+  ASSERT_NE(column, nullptr);
+  column->verticalScrollBar()->setValue(column->verticalScrollBar()->maximum());
+  QPushButton* last = window.verticalTabWidget()->findChildren<QPushButton*>().at(RESULTS_SUMMARY);
+  const QRect shown(last->mapTo(&window, QPoint(0, 0)), last->size());
+  EXPECT_TRUE(window.rect().contains(shown));
+  EXPECT_TRUE(column->viewport()->rect().contains(QRect(last->mapTo(column->viewport(), QPoint(0, 0)), last->size())));
+  QTest::mouseClick(last, Qt::LeftButton);
+  test::runQueuedCalls();
+  EXPECT_EQ(document->currentVerticalTabIndex(), RESULTS_SUMMARY);
+  save(window, "main_window_minimum_size_last_tab");
 }

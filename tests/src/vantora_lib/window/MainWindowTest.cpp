@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPointer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QUrl>
@@ -70,6 +71,39 @@ TEST_F(MainWindowTest, startsFromDefaultsWithAnEmptySettingsStore) {
   EXPECT_TRUE(test::menuAction(*window->mainMenu(), {"&Preferences", "&Units", "Metric (&SI)"})->isChecked());
   EXPECT_FALSE(test::menuAction(*window->mainMenu(), {"&Help", "Allow Analytics"})->isChecked());
   EXPECT_EQ(window->sizeHint(), QSize(1024, 700));
+}
+
+TEST(MainWindowFirstSizeTest, takesAShareOfTheScreenThatStaysOnIt) {
+  const QPoint position(200, 200);
+  const QSize minimum(900, 658);
+  const struct
+  {
+    QRect available;
+    QSize expected;
+  } cases[] = {
+    {QRect(0, 0, 1920, 1040), QSize(1536, 832)},
+    {QRect(0, 0, 3840, 2120), QSize(3072, 1696)},
+    {QRect(0, 0, 1366, 728), QSize(1092, 658)},  // the minimum wins over the room left
+    {QRect(0, 0, 1280, 1024), QSize(1024, 819)},
+    {QRect(0, 0, 800, 600), QSize(900, 658)},
+    {QRect(0, 30, 1920, 1050), QSize(1536, 840)},
+  };
+  for (const auto& [available, expected] : cases) {
+    EXPECT_EQ(MainWindow::firstWindowSize(available, position, minimum), expected)
+      << available.width() << "x" << available.height();
+  }
+}
+
+TEST_F(MainWindowTest, aFirstWindowIsSizedToItsScreenAndAStoredSizeWins) {
+  {
+    const auto window = makeWindow();
+    ASSERT_NE(window->screen(), nullptr);
+    EXPECT_EQ(window->size(), MainWindow::firstWindowSize(window->screen()->availableGeometry(), QPoint(200, 200),
+                                                          QSize(900, 658)));
+  }
+  QSettings().setValue("size", QSize(950, 700));
+  const auto window = makeWindow();
+  EXPECT_EQ(window->size(), QSize(950, 700));
 }
 
 TEST_F(MainWindowTest, brokenSettingsFallBackToDefaults) {

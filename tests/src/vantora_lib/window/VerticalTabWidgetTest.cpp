@@ -6,7 +6,10 @@
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
+#include <QCoreApplication>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -126,4 +129,35 @@ TEST(VerticalTabWidgetAloneTest, hasNoViewBeforeTheFirstOne) {
   const VerticalTabWidget column;
   EXPECT_EQ(column.view(), nullptr);
   EXPECT_EQ(assertions.expressions(), std::vector<std::string>{"view"});
+}
+
+// Where the column is shorter than its buttons, it scrolls, widens by its
+// scroll bar, and a selection brings its button into view.
+TEST_F(VerticalTabWidgetTest, aShortColumnScrollsEveryButtonIntoReach) {
+  auto* scroll = m_column.findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  const auto visibleInColumn = [&](int index) {
+    const QRect shown(button(index)->mapTo(scroll->viewport(), QPoint(0, 0)), button(index)->size());
+    return scroll->viewport()->rect().contains(shown);
+  };
+
+  m_column.resize(600, 700);
+  m_column.show();
+  m_column.setCurrentIndex(0);
+  EXPECT_EQ(scroll->width(), 39);
+  EXPECT_TRUE(visibleInColumn(14));
+
+  m_column.resize(600, 500);
+  QCoreApplication::processEvents();
+  EXPECT_GT(scroll->width(), 39);
+  EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0);
+  EXPECT_FALSE(visibleInColumn(14));
+  m_column.setCurrentIndex(14);
+  EXPECT_TRUE(visibleInColumn(14));
+  m_column.setCurrentIndex(0);
+  EXPECT_TRUE(visibleInColumn(0));
+
+  m_column.resize(600, 700);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(scroll->width(), 39);
 }

@@ -1,0 +1,143 @@
+// Browsing a model changes nothing: showing every tab and sub-tab, and
+// opening and cancelling each dialog of the Components & Measures menu, leave
+// the document unmodified, whether the model is new, saved or an old file.
+
+#include "src/vantora_lib/DocumentFixture.hpp"
+#include "src/vantora_lib/Screenshots.hpp"
+#include "src/vantora_lib/window/MenuPath.hpp"
+
+#include "common/LoopbackHttpServer.hpp"
+
+#include <model_editor/Conversions.hpp>
+#include <model_editor/ScriptedDialogs.hpp>
+#include <shared_gui_components/library/BuildingComponentDialog.hpp>
+#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/facility/BuildingView.hpp>
+#include <vantora_lib/maintab/MainTabView.hpp>
+#include <vantora_lib/window/MainMenu.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
+#include <vantora_lib/window/VerticalTabWidget.hpp>
+
+#include <roriruveru/model/Building.hpp>
+#include <roriruveru/model/Model.hpp>
+#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/vtversion/VersionTranslator.hpp>
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace vantora;
+using test::runQueuedCalls;
+using Kind = ScriptedDialogs::Kind;
+
+namespace {
+
+class DocumentBrowsingTest : public test::DocumentFixture
+{
+ protected:
+  void SetUp() override {
+    DocumentFixture::SetUp();
+    m_baseUrl = RemoteQMX::baseUrl();
+  }
+  void TearDown() override {
+    RemoteQMX::setBaseUrl(m_baseUrl);
+    DocumentFixture::TearDown();
+  }
+
+  // A model as it comes back from its file.
+  static model::Model reopened(const model::Model& model, const std::string& fileName) {
+    const path file = toPath(test::suiteDir().path()) / fileName;
+    EXPECT_TRUE(saveVtmFile(model, file));
+    vtversion::VersionTranslator translator;
+    const auto loaded = translator.loadModel(file);
+    EXPECT_TRUE(loaded);
+    return loaded ? *loaded : model::Model();
+  }
+
+  // Every place where merely looking marked the document.
+  std::vector<std::string> browseEverything(VTDocument& document) {
+    std::vector<std::string> marked;
+    const auto check = [&](const std::string& where) {
+      runQueuedCalls();
+      if (document.modified()) {
+        marked.push_back(where);
+        document.markAsUnmodified();
+      }
+    };
+    check("opening");
+    MainWindow& window = *document.mainWindow();
+    for (int id = 0; id < verticalTabCount; ++id) {
+      QTest::mouseClick(window.verticalTabWidget()->findChildren<QPushButton*>().at(id), Qt::LeftButton);
+      const std::string tab = mainTabRow(id)->label;
+      check(tab);
+      MainTabView* view = window.currentTabView();
+      for (int subTab = 0; view != nullptr && view->selectSubTab(subTab); ++subTab) {
+        check(tab + " > sub-tab " + std::to_string(subTab));
+        view = window.currentTabView();
+      }
+    }
+
+    // The Components & Measures menu, each dialog opened and cancelled.
+    LoopbackHttpServer library(LoopbackHttpServer::Reply{});
+    RemoteQMX::setBaseUrl(library.baseUrl().toStdString());
+    dialogs().answerDialog("Apply Measure Now", [](QDialog&) { return QDialog::Rejected; });
+    test::menuAction(*window.mainMenu(), {"&Components && Measures", "&Apply Measure Now"})->trigger();
+    check("Apply Measure Now");
+    using DialogOf = BuildingComponentDialog* (VTDocument::*)() const;
+    const std::vector<std::pair<QString, DialogOf>> libraries = {
+      {"Find &Measures", &VTDocument::onlineMeasuresDialog},
+      {"Find &Components", &VTDocument::onlineComponentsDialog}};
+    for (const auto& [entry, dialogOf] : libraries) {
+      test::menuAction(*window.mainMenu(), {"&Components && Measures", entry})->trigger();
+      runQueuedCalls();
+      if (BuildingComponentDialog* dialog = (document.*dialogOf)()) {
+        dialog->reject();
+      } else {
+        ADD_FAILURE() << entry.toStdString() << " showed no dialog";
+      }
+      check(entry.toStdString());
+    }
+    return marked;
+  }
+
+  std::string m_baseUrl;
+};
+
+}  // namespace
+
+
+
+
+TEST_F(DocumentBrowsingTest, aNewModelIsUnmodifiedAndCannotBeReverted) {
+  const auto document = openDocument();
+  EXPECT_FALSE(document->modified());
+  QAction* revert = test::menuAction(*document->mainWindow()->mainMenu(), {"&File", "&Revert to Saved"});
+  ASSERT_NE(revert, nullptr);
+  EXPECT_FALSE(revert->isEnabled());
+  // It has the model's one building, as it has its site.
+  EXPECT_TRUE(document->model().getOptionalUniqueModelObject<model::Building>());
+}
+
+// The building is one per model: a new model's Facility > Building page shows
+// its form, not an empty page.
+TEST_F(DocumentBrowsingTest, aNewModelsBuildingPageShowsTheBuilding) {
+  const auto document = openDocument();
+  MainWindow& window = *document->mainWindow();
+  window.resize(1100, 760);
+  QTest::mouseClick(window.verticalTabWidget()->findChildren<QPushButton*>().at(FACILITY), Qt::LeftButton);
+  window.currentTabView()->selectSubTab(0);
+  runQueuedCalls();
+  auto* page = window.findChild<BuildingInspectorView*>();
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->isAttached());
+  EXPECT_EQ(page->stackedWidget()->currentIndex(), 1);
+  test::saveScreenshot(window, QStringLiteral("facility_building_new_model"));
+  EXPECT_FALSE(document->modified());
+}
