@@ -84,7 +84,7 @@ TEST(FloorplanExportRepair, plenumZonesGoAndThePlenumsJoinTheZonesOfTheirCounter
     const UUID drawnZoneHandle = drawnZone.handle();
     std::map<UUID, UUID> mapping = {{office.handle(), exportOffice.handle()},
                                     {plenumZone.handle(), mappedPlenumZone.handle()},
-                                    {UUID::createUUID(), drawnZoneHandle}};
+                                    {createUUID(), drawnZoneHandle}};
 
     const bool removed = floorplanexport::removePlenumZones(exported, mapping);
     EXPECT_EQ(removed, c.zoneRemoved);
