@@ -421,10 +421,10 @@ void VTDocument::onVerticalTabSelected(int verticalId) {
     return;
   }
   m_currentTabId = verticalId;
-  beginShowingPage();
+  beginUnmarkedChanges();
   const auto shown = qScopeGuard([alive = QPointer<VTDocument>(this)] {
     if (alive) {
-      alive->endShowingPage();
+      alive->endUnmarkedChanges();
     }
   });
   // The My Model page is hidden only while the Measures tab is shown.
@@ -603,7 +603,7 @@ void VTDocument::enableTabsAfterRun() {
 
 void VTDocument::onModelChanged() {
   const MainTabView* view = m_mainTabController ? m_mainTabController->mainTabView() : nullptr;
-  if (m_pagesBeingShown == 0 && (view == nullptr || !view->isShowingSubTab())) {
+  if (m_unmarkedChangeScopes == 0 && (view == nullptr || !view->isShowingSubTab())) {
     markAsModified();
   }
 }
@@ -637,11 +637,12 @@ void VTDocument::addStandardMeasures() {
   const QPointer<VTDocument> alive(this);
   const EnableOnExit enableOnExit(this);
   // The standard measure comes with every new model: it is saved with the
-  // model's next save, and adding it is no change of the user's.
-  const bool wasModified = modified();
-  const auto keepMark = qScopeGuard([this, alive, wasModified] {
-    if (alive && !wasModified && modified()) {
-      markAsUnmodified();
+  // model's next save, and adding it is no change of the user's. A mark
+  // asked for meanwhile (the event loop runs here) still counts.
+  beginUnmarkedChanges();
+  const auto unmarked = qScopeGuard([alive] {
+    if (alive) {
+      alive->endUnmarkedChanges();
     }
   });
   MeasureManager& measureManager = application->measureManager();

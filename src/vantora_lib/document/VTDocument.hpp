@@ -179,11 +179,11 @@ class VTDocument
   void disableTabsDuringRun();
 
  private:
-  // The model or its workflow changed: marks the document, unless a page
-  // being shown made the change.
+  // The model or its workflow changed: marks the document, unless the change
+  // came from a page being shown or from what every new model gets.
   void onModelChanged();
-  void beginShowingPage() { ++m_pagesBeingShown; }
-  void endShowingPage() { --m_pagesBeingShown; }
+  void beginUnmarkedChanges() { ++m_unmarkedChangeScopes; }
+  void endUnmarkedChanges() { --m_unmarkedChangeScopes; }
   void addVerticalTabButtons();
   void createTab(int verticalId);
   // Calls the right column's slot of tab `verticalId`, then the tab's own hook.
@@ -227,7 +227,7 @@ class VTDocument
   bool m_installingModel = false;
   // Above 0 while a tab or sub-tab page is built: what the page writes then
   // (a settings object it makes with its defaults) is no change of the user's.
-  int m_pagesBeingShown = 0;
+  int m_unmarkedChangeScopes = 0;
   // The tab whose controller createTab is building; its own selection in the
   // column must not rebuild it.
   int m_tabBeingBuilt = -1;

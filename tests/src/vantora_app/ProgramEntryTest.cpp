@@ -249,10 +249,8 @@ TEST_F(ProgramEntry, anEscapedExceptionIsShownAndCloseEndsTheProgramWithZero) {
   EXPECT_EQ("An unhandled exception has occurred.", dialogs().shown().back().text);
   EXPECT_EQ(1, countLogged(Fatal, "Vantora", "An unhandled exception has occurred: the <b>plant</b> broke"));
 
-  // The new model of the first run counts as unsaved: its copy is offered first.
-  dialogs()
-    .clickButton("Recover Unsaved Changes", QMessageBox::Discard)
-    .clickButton("Unknown Exception", QMessageBox::Close);
+  // The first run's new model was untouched: nothing is offered to recover.
+  dialogs().clickButton("Unknown Exception", QMessageBox::Close);
   EXPECT_EQ(0, run(actWhenReady([](VantoraApp&, int) { throw 42; })));
   EXPECT_EQ(1, countLogged(Fatal, "Vantora", "An unknown exception has occurred."));
 }
@@ -375,8 +373,7 @@ TEST_F(ProgramEntry, aDocumentWithoutUnsavedChangesLeavesNoRecoveryCopy) {
 // complaint, the application registers afresh, the debugging port stays.
 TEST_F(ProgramEntry, relaunchInTheSameProcessRunsASecondCleanPass) {
   qputenv("VANTORA_APPLICATION_DEBUG", "1");
-  // The new model counts as unsaved: the second pass offers its copy first.
-  dialogs().clickButton("Unhandled Exception", "Relaunch").clickButton("Recover Unsaved Changes", QMessageBox::Discard);
+  dialogs().clickButton("Unhandled Exception", "Relaunch");
   std::vector<QByteArray> ports;
   std::vector<bool> registered;
   const int result = run(actWhenReady([&](VantoraApp& app, int pass) {

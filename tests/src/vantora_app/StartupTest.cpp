@@ -148,12 +148,12 @@ INSTANTIATE_TEST_SUITE_P(
     CommandLineCase{"noSavePath", {"{good}", "noSavePath"}, nullptr, true, true, false, nullptr},
     CommandLineCase{"wrongSecondArgument", {"{good}", "xyz"}, nullptr, true, false, true,
                     "Incorrect second argument 'xyz'"},
-    // A new model counts as modified once its standard measure is in.
-    CommandLineCase{"threeArguments", {"{good}", "noSavePath", "more"}, nullptr, false, true, false,
+    // A new model is unmodified, its standard measure included.
+    CommandLineCase{"threeArguments", {"{good}", "noSavePath", "more"}, nullptr, false, false, false,
                     "Incorrect number of arguments 3"},
-    CommandLineCase{"missingFile", {"{folder}/missing.vtm"}, "Failed to open file at {file}.", false, true, false,
+    CommandLineCase{"missingFile", {"{folder}/missing.vtm"}, "Failed to open file at {file}.", false, false, false,
                     "Could not open file at {file}"},
-    CommandLineCase{"folder", {"{folder}"}, "Failed to open file at {file}.", false, true, false,
+    CommandLineCase{"folder", {"{folder}"}, "Failed to open file at {file}.", false, false, false,
                     "Could not open file at {file}"}));
 
 // Files the translator refuses: the box gives its reasons, then a new model opens.

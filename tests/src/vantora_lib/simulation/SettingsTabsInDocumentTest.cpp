@@ -29,8 +29,8 @@ class SettingsTabsInDocumentTest : public test::DocumentFixture
 {};
 
 // Objects the settings form adds and duplicate requests a fill removes are
-// changes to the model like any other.
-TEST_F(SettingsTabsInDocumentTest, OpeningATabThatChangesTheModelMarksTheDocumentModified) {
+// made by showing the page, not by the user: the document stays unmodified.
+TEST_F(SettingsTabsInDocumentTest, OpeningATabThatFillsTheModelLeavesTheDocumentUnmodified) {
   struct Case
   {
     const char* name;
@@ -39,8 +39,8 @@ TEST_F(SettingsTabsInDocumentTest, OpeningATabThatChangesTheModelMarksTheDocumen
     bool modified;
   };
   const Case cases[] = {
-    {"settings", SIMULATION_SETTINGS, 0, true},
-    {"variables with a duplicate request", OUTPUT_VARIABLES, 1, true},
+    {"settings", SIMULATION_SETTINGS, 0, false},
+    {"variables with a duplicate request", OUTPUT_VARIABLES, 1, false},
     {"variables without one", OUTPUT_VARIABLES, 0, false},
   };
   int file = 0;
