@@ -130,10 +130,12 @@ TEST_F(EditorAdaptersTest, DISABLED_aNewFloorPlanGetsTheModelAsLibraryAndAddsNoB
   site.setLatitude(40.0);
   site.setLongitude(0.0);
   open(model);
+  const auto buildings = [&] { return model.getObjectsByType(model::Building::iddObjectType()).size(); };
+  const auto before = buildings();
   PlandraftEditor editor(resources() / "floorplan.json", true, model, m_view.get(), nullptr);
   drive(editor);
   ASSERT_TRUE(editorLoaded(editor));
-  EXPECT_FALSE(model.getOptionalUniqueModelObject<model::Building>()) << "looked up, never added";
+  EXPECT_EQ(buildings(), before) << "looked up, never added";
   EXPECT_FALSE(editor.floorplan());
   EXPECT_TRUE(editor.checkUpdateTimer()->isActive());
   EXPECT_EQ(editor.checkUpdateTimer()->interval(), 5000);

@@ -145,8 +145,6 @@ TEST_F(EditorWebViewTest, DISABLED_aNewFloorPlanIsPreviewedWithoutChangeThenMerg
   showPlan(*view);
   saveScreenshot(*view, QStringLiteral("geometry_editor_floorplan"));
 
-  // The reverse translator pairs the plan's library objects, which a new model lacks.
-  dialogs().clickButton(QStringLiteral("Merging Models"), QMessageBox::Ok);
   bool heldDuringPreview = false;
   dialogs().answerDialog(QStringLiteral("Geometry Preview"), [&](QDialog& dialog) {
     heldDuringPreview = !view->previewButton()->isEnabled() && DocumentBusy::depth(m_document.get()) > 0;
@@ -165,7 +163,8 @@ TEST_F(EditorWebViewTest, DISABLED_aNewFloorPlanIsPreviewedWithoutChangeThenMerg
   EXPECT_TRUE(view->previewButton()->isEnabled());
   EXPECT_TRUE(documentEnabled());
 
-  dialogs().clickButton(QStringLiteral("Merging Models"), QMessageBox::Ok);
+  // Newly drawn objects merge without a warning.
+  dialogs().acknowledge(ScriptedDialogs::Kind::Information, QStringLiteral("Merging Models"));
   view->mergeClicked();
   EXPECT_EQ(spaceCount(m_document->model()), 2u);
   EXPECT_FALSE(view->geometryChanged());
@@ -317,10 +316,9 @@ TEST_F(EditorWebViewTest, DISABLED_closingTheDocumentAsksAboutUnmergedChangesBef
   view->newImportClicked();
   ASSERT_TRUE(editorLoaded(*view->baseEditor()));
   showPlan(*view);
-  // The reverse translator pairs the plan's library objects, which a new model lacks.
   dialogs()
     .clickButton(QStringLiteral("Unmerged Changes"), QMessageBox::Yes)
-    .clickButton(QStringLiteral("Merging Models"), QMessageBox::Ok);
+    .acknowledge(ScriptedDialogs::Kind::Information, QStringLiteral("Merging Models"));
   m_document->prepareToClose();
   EXPECT_EQ(dialogs().pending(), 0);
   EXPECT_EQ(spaceCount(m_document->model()), 2u) << "merged while the model can still take it";
