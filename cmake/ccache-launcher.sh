@@ -10,6 +10,11 @@
 source_dir=$1
 ccache=$2
 shift 2
+# A precompiled header names its inputs by absolute path, and one taken from the
+# cache may have been built in another folder that is gone: embed its inputs.
+case " $* " in
+  *" -emit-pch "*) set -- "$@" -Xclang -fmodules-embed-all-files ;;
+esac
 export CCACHE_BASEDIR=$source_dir CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 case $PWD/ in
