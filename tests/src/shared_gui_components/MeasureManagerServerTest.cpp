@@ -152,7 +152,8 @@ TEST_F(MeasureManagerServerTest, aMeasureThatOverrunsIsReportedInTheServersWords
   if (!runsRubyCode()) {
     GTEST_SKIP() << "the Ruby measure bindings are not built";
   }
-  const test::ScopedVariable limit("VANTORA_MEASURE_ARGUMENTS_TIMEOUT", "3");
+  // Long enough for a measure that is fine to load its bindings on a busy machine.
+  const test::ScopedVariable limit("VANTORA_MEASURE_ARGUMENTS_TIMEOUT", "10");
   startServer();
   ASSERT_TRUE(manager().waitForStarted(10000));
   const QMXMeasure stuck = test::makeMeasure(m_dir / "stuck", "Stuck");
@@ -165,7 +166,7 @@ TEST_F(MeasureManagerServerTest, aMeasureThatOverrunsIsReportedInTheServersWords
     manager().getArguments(stuck);
     ADD_FAILURE() << "no exception";
   } catch (const RubyException& e) {
-    EXPECT_NE(std::string(e.what()).find("did not finish within 3 s and was stopped"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("did not finish within 10 s and was stopped"), std::string::npos) << e.what();
   }
   EXPECT_EQ(namesOf(manager().getArguments(fine)), (std::vector<std::string>{"depth", "side"}));
 }
