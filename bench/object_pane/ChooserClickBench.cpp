@@ -10,7 +10,7 @@
 #include <vantora_lib/hvac/SplitterMixerPaneView.hpp>
 #include <vantora_lib/objectpane/ObjectPaneView.hpp>
 
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -7,9 +7,9 @@
 
 #include <vantora_lib/objectpane/ObjectPaneController.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QWidget>
 

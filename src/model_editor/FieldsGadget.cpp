@@ -6,13 +6,13 @@
 #include "IGWidgets.hpp"
 #include "ModelEditorResources.hpp"
 
-#include <roriruveru/model/ParentObject.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
-#include <roriruveru/utilities/units/UnitConversion.hpp>
-#include <roriruveru/utilities/units/UnitFormatting.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/core/units/UnitConversion.hpp>
+#include <roriruveru/core/units/UnitFormatting.hpp>
 
 #include <boost/assert.hpp>
 

@@ -10,8 +10,8 @@
 
 #include <model_editor/AccessPolicyStore.hpp>
 
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <QWidget>
 

@@ -2,10 +2,10 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QCoreApplication>
 #include <QSettings>

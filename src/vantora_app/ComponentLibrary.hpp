@@ -6,8 +6,8 @@
 // entries inside the resources folder are kept relative to it) and the job
 // that reads every file of a list into one model.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <QMetaType>
 #include <QString>

@@ -16,9 +16,9 @@
 
 #include <vantora_lib/document/VTAppBase.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 #include <QElapsedTimer>
 #include <QFuture>

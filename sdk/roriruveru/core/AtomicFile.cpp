@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/core/AtomicFile.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
 
 #include <boost/filesystem/operations.hpp>
 

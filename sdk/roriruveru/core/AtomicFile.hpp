@@ -5,7 +5,7 @@
 // text goes to a new file beside the target, reaches the disk, and only then
 // is renamed over the target, which keeps its permissions.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <fstream>
 #include <functional>

@@ -4,7 +4,7 @@
 // Checksums of file contents: equal bytes give equal texts, and a changed
 // copy all but surely another. Weather files are compared by them.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <string>
 #include <string_view>

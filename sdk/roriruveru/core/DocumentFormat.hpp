@@ -4,7 +4,7 @@
 // The kinds of document that formatted text (unit strings, reports) can be
 // written for.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/core/ExternalPrograms.hpp>
+#include <roriruveru/core/ExternalPrograms.hpp>
 
 #include <cstdlib>
 

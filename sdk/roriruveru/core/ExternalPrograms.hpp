@@ -4,7 +4,7 @@
 // Where the programs a simulation may need are: the variable a user or the
 // application set first, then the program on the search path, else empty.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 namespace vantora {
 

@@ -4,7 +4,7 @@
 // Copying and removing whole folders. Copies never follow links out of the
 // folder being copied, and never copy a folder into itself.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/core/Json.hpp>
+#include <roriruveru/core/Json.hpp>
 
 #include <json/reader.h>
 

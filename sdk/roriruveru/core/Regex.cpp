@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/core/Regex.hpp>
+#include <roriruveru/core/Regex.hpp>
 
 #include <regex>
 #include <stdexcept>

@@ -1,6 +1,6 @@
 #include "DragService.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QDrag>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "VTDropZone.hpp"
 
-#include "StyledBackground.hpp"
-#include "VTItem.hpp"
-#include "VTVectorController.hpp"
+#include "shared_gui_components/widgets/StyledBackground.hpp"
+#include "shared_gui_components/items/VTItem.hpp"
+#include "shared_gui_components/lists/VTVectorController.hpp"
 
 #include <QBoxLayout>
 #include <QDragEnterEvent>

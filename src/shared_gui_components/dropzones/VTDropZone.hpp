@@ -7,10 +7,10 @@
 // as a signal; the zone itself never changes the model. The zone owns its
 // controller. Only drags that propose the copy action are taken.
 
-#include "ItemIdsRebuild.hpp"
-#include "VTItemId.hpp"
+#include "shared_gui_components/items/ItemIdsRebuild.hpp"
+#include "shared_gui_components/items/VTItemId.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QSize>
 #include <QString>

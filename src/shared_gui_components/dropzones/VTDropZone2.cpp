@@ -1,16 +1,16 @@
 #include "VTDropZone2.hpp"
 
-#include "BaseApp.hpp"
-#include "EditorStyle.hpp"
-#include "ItemLookups.hpp"
-#include "ItemResolver.hpp"
-#include "ModelObjectItem.hpp"
-#include "StyledBackground.hpp"
-#include "VTItem.hpp"
+#include "shared_gui_components/BaseApp.hpp"
+#include "shared_gui_components/editors/EditorStyle.hpp"
+#include "shared_gui_components/items/ItemLookups.hpp"
+#include "shared_gui_components/items/ItemResolver.hpp"
+#include "shared_gui_components/items/ModelObjectItem.hpp"
+#include "shared_gui_components/widgets/StyledBackground.hpp"
+#include "shared_gui_components/items/VTItem.hpp"
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ComponentData.hpp>
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

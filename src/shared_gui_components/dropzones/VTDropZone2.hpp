@@ -9,11 +9,11 @@
 // the bound object, the object the field points to and any further objects
 // the binding names. Its "style" property is locked, focused, defaulted.
 
-#include "FieldBinding.hpp"
+#include "shared_gui_components/editors/FieldBinding.hpp"
 
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/model/ParentObject.hpp>
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QPointer>
 #include <QWidget>

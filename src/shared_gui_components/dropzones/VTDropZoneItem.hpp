@@ -5,10 +5,10 @@
 // that reports copy drops of an item id and clicks on itself. Diagram views
 // derive from it and draw their own shapes.
 
-#include "GraphicsItems/ItemClick.hpp"
-#include "VTItemId.hpp"
+#include "shared_gui_components/GraphicsItems/ItemClick.hpp"
+#include "shared_gui_components/items/VTItemId.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QGraphicsObject>
 #include <QString>

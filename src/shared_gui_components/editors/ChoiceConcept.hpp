@@ -8,7 +8,7 @@
 // per cell. Held by shared pointer; the callables are already bound to their
 // object.
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <boost/assert.hpp>
 

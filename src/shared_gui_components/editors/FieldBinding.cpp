@@ -1,7 +1,7 @@
 #include "FieldBinding.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <boost/assert.hpp>
 

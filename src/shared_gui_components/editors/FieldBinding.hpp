@@ -8,9 +8,12 @@
 // the editor's channel instead of crossing the event loop. Each editor owns
 // its bindings by value; their connections end with them.
 
-#include <roriruveru/model/ModelExtensibleGroup.hpp>
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/nano/Observer.hpp>
+// The bound editors take the object notices' argument types in their slots.
+#include "shared_gui_components/items/ModelObjectMetaTypes.hpp"
+
+#include <roriruveru/model/core/ModelExtensibleGroup.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <exception>
 #include <functional>

@@ -1,7 +1,7 @@
 #include "NumberField.hpp"
 
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QLineEdit>
 #include <QRegularExpression>

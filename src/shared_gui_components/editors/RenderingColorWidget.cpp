@@ -2,12 +2,12 @@
 
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/LightingSimulationZone.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/geometry/LightingSimulationZone.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QColor>
 #include <QHBoxLayout>

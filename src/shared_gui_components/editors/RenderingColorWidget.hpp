@@ -10,8 +10,8 @@
 
 #include "FieldBinding.hpp"
 
-#include <roriruveru/model/RenderingColor.hpp>
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QWidget>
 

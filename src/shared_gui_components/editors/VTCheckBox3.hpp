@@ -11,7 +11,7 @@
 
 #include "BoolField.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QCompleter>
 #include <QEvent>

@@ -13,9 +13,9 @@
 #include "ChoiceConcept.hpp"
 #include "FieldBinding.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <QComboBox>
 #include <QList>

@@ -10,7 +10,7 @@
 
 #include "ChoiceConcept.hpp"
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <QSharedPointer>
 #include <QString>

@@ -11,7 +11,7 @@
 
 #include "NumberEditor.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QLineEdit>
 

@@ -9,7 +9,7 @@
 
 #include "NumberEditor.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QLineEdit>
 

@@ -1,10 +1,10 @@
 #include "VTLineEdit2.hpp"
 
 #include "EditorStyle.hpp"
-#include "ItemLookups.hpp"
-#include "ModelObjectItem.hpp"
-#include "ObjectIconTable.hpp"
-#include "VTItem.hpp"
+#include "shared_gui_components/items/ItemLookups.hpp"
+#include "shared_gui_components/items/ModelObjectItem.hpp"
+#include "shared_gui_components/items/ObjectIconTable.hpp"
+#include "shared_gui_components/items/VTItem.hpp"
 
 #include <QFocusEvent>
 #include <QHBoxLayout>

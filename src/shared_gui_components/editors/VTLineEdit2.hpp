@@ -12,7 +12,7 @@
 
 #include "FieldBinding.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QLineEdit>
 #include <QPointer>

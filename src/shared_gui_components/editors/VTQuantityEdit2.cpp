@@ -4,9 +4,9 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/utilities/core/DocumentFormat.hpp>
-#include <roriruveru/utilities/units/UnitConversion.hpp>
-#include <roriruveru/utilities/units/UnitFormatting.hpp>
+#include <roriruveru/core/DocumentFormat.hpp>
+#include <roriruveru/core/units/UnitConversion.hpp>
+#include <roriruveru/core/units/UnitFormatting.hpp>
 
 #include <QDoubleValidator>
 #include <QFocusEvent>

@@ -11,7 +11,7 @@
 
 #include "NumberField.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QLineEdit>
 #include <QWidget>

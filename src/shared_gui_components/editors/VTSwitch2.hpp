@@ -10,7 +10,7 @@
 
 #include "BoolField.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QPushButton>
 

@@ -1,10 +1,10 @@
 #include "GridViewSubTab.hpp"
 
-#include "BaseApp.hpp"
+#include "shared_gui_components/BaseApp.hpp"
 #include "VTGridController.hpp"
 #include "VTGridView.hpp"
-#include "VTItem.hpp"
-#include "VTItemSelectorButtons.hpp"
+#include "shared_gui_components/items/VTItem.hpp"
+#include "shared_gui_components/lists/VTItemSelectorButtons.hpp"
 
 #include <QPalette>
 #include <QScrollArea>

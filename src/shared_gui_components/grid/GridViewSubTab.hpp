@@ -7,9 +7,9 @@
 // sub-tab creates the controller and the view and hands them over with
 // installGridView; both become Qt children of the sub-tab.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <QWidget>
 

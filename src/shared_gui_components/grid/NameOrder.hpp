@@ -6,7 +6,7 @@
 // rebuild keeps one order. Each name is read once rather than at every
 // comparison.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <algorithm>
 #include <string>

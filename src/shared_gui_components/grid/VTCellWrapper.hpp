@@ -7,9 +7,9 @@
 // editors are the cell's Qt children; the column concept is shared with the
 // controller, which keeps it alive.
 
-#include "VTConcepts.hpp"
+#include "shared_gui_components/editors/VTConcepts.hpp"
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <QSharedPointer>
 #include <QWidget>

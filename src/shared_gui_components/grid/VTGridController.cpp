@@ -3,15 +3,15 @@
 #include "HorizontalHeaderWidget.hpp"
 #include "VTCellWrapper.hpp"
 #include "VTGridView.hpp"
-#include "VTCheckBox3.hpp"
-#include "VTItemId.hpp"
+#include "shared_gui_components/editors/VTCheckBox3.hpp"
+#include "shared_gui_components/items/VTItemId.hpp"
 
-#include <roriruveru/model/ParentObject.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ZoneHVACComponent.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <QAbstractButton>
 #include <QLayout>

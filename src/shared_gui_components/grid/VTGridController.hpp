@@ -8,13 +8,13 @@
 // A concrete grid declares its categories, builds its columns with the
 // adders below and reloads its rows from the model; widgets are the view's.
 
-#include "VTConcepts.hpp"
+#include "shared_gui_components/editors/VTConcepts.hpp"
 #include "VTObjectSelector.hpp"
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <QObject>
 #include <QSharedPointer>

@@ -1,13 +1,13 @@
 #include "VTGridView.hpp"
 
 #include "VTCellWrapper.hpp"
-#include "VTCollapsibleView.hpp"
-#include "VTDropZone.hpp"
+#include "shared_gui_components/lists/VTCollapsibleView.hpp"
+#include "shared_gui_components/dropzones/VTDropZone.hpp"
 #include "VTGridController.hpp"
-#include "VTItemId.hpp"
+#include "shared_gui_components/items/VTItemId.hpp"
 #include "VTObjectSelector.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QAbstractScrollArea>
 #include <QApplication>

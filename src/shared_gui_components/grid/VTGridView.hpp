@@ -10,7 +10,7 @@
 // is shown, a few each idle turn, or when the selector needs them. The view
 // owns its controller (a Qt child).
 
-#include "VTVectorController.hpp"
+#include "shared_gui_components/lists/VTVectorController.hpp"
 
 #include <QPointer>
 #include <QWidget>

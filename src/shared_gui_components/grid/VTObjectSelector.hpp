@@ -14,10 +14,10 @@
 // when the row is built, a few per turn while the grid is idle, or all at
 // once when an operation needs every row.
 
-#include "ModelObjectMetaTypes.hpp"
+#include "shared_gui_components/items/ModelObjectMetaTypes.hpp"
 
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <QObject>
 

@@ -1,14 +1,14 @@
 #include "VTWidgetHolder.hpp"
 
-#include "VTCheckBox3.hpp"
-#include "VTComboBox2.hpp"
-#include "VTDoubleEdit2.hpp"
-#include "VTDropZone2.hpp"
-#include "VTIntegerEdit2.hpp"
-#include "VTLineEdit2.hpp"
+#include "shared_gui_components/editors/VTCheckBox3.hpp"
+#include "shared_gui_components/editors/VTComboBox2.hpp"
+#include "shared_gui_components/editors/VTDoubleEdit2.hpp"
+#include "shared_gui_components/dropzones/VTDropZone2.hpp"
+#include "shared_gui_components/editors/VTIntegerEdit2.hpp"
+#include "shared_gui_components/editors/VTLineEdit2.hpp"
 #include "VTObjectSelector.hpp"
-#include "VTQuantityEdit2.hpp"
-#include "VTUnsignedEdit2.hpp"
+#include "shared_gui_components/editors/VTQuantityEdit2.hpp"
+#include "shared_gui_components/editors/VTUnsignedEdit2.hpp"
 
 #include <boost/assert.hpp>
 

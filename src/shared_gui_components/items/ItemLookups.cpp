@@ -1,10 +1,10 @@
 #include "ItemLookups.hpp"
 
-#include "BaseApp.hpp"
+#include "shared_gui_components/BaseApp.hpp"
 #include "ItemResolver.hpp"
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <boost/optional.hpp>
 

@@ -1,13 +1,13 @@
 #include "ModelObjectItem.hpp"
 
-#include "MeasureBadge.hpp"
+#include "shared_gui_components/measures/MeasureBadge.hpp"
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/ComponentData.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <sstream>
 

@@ -9,7 +9,7 @@
 
 #include "VTItem.hpp"
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 namespace vantora {
 

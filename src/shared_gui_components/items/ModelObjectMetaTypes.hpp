@@ -5,8 +5,8 @@
 // types so that receivers may connect queued. Every header that names them
 // in a signal or slot includes this one first.
 
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <QMetaType>
 

@@ -7,7 +7,7 @@
 // pointer it hands out stays valid until the process ends. Types without an
 // image of their own get the "missing_icon" image of the size asked for.
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <QPixmap>
 

@@ -7,7 +7,7 @@
 
 #include "VTItem.hpp"
 
-#include <roriruveru/utilities/qmx/QMXComponent.hpp>
+#include <roriruveru/workflow/qmx/QMXComponent.hpp>
 
 namespace vantora {
 

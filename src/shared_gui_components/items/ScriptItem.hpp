@@ -6,7 +6,7 @@
 
 #include "VTItem.hpp"
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 namespace vantora {
 

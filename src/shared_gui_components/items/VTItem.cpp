@@ -1,9 +1,9 @@
 #include "VTItem.hpp"
 
 #include "ItemLookups.hpp"
-#include "DragService.hpp"
+#include "shared_gui_components/dropzones/DragService.hpp"
 #include "ItemResolver.hpp"
-#include "MeasureBadge.hpp"
+#include "shared_gui_components/measures/MeasureBadge.hpp"
 #include "ModelObjectItem.hpp"
 #include "ObjectIconTable.hpp"
 #include "QMXComponentItem.hpp"
@@ -11,8 +11,8 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QApplication>
 #include <QDrag>

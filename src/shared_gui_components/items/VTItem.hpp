@@ -16,7 +16,7 @@
 #include "VTItemId.hpp"
 #include "VTItemType.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QPixmap>
 #include <QPoint>

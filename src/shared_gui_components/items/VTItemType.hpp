@@ -5,7 +5,7 @@
 // a collapsible list's header, an entry of an item list or of a library list,
 // or an entry shown inside a drop zone (square or rectangular).
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

@@ -1,6 +1,6 @@
 #include "CollapsibleSections.hpp"
 
-#include "StyledBackground.hpp"
+#include "shared_gui_components/widgets/StyledBackground.hpp"
 
 #include <QHBoxLayout>
 #include <QLabel>

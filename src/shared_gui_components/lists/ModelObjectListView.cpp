@@ -1,18 +1,18 @@
 #include "ModelObjectListView.hpp"
 
-#include "ModelObjectItem.hpp"
+#include "shared_gui_components/items/ModelObjectItem.hpp"
 #include "ModelObjectNotifier.hpp"
-#include "QMXComponentItem.hpp"
+#include "shared_gui_components/items/QMXComponentItem.hpp"
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/ZoneHVACComponent.hpp>
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idf/NameOrder.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idf/NameOrder.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QCoreApplication>
 #include <QPointer>

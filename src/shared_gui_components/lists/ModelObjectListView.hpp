@@ -9,13 +9,13 @@
 // application's object notices and reports again once per event-loop turn,
 // however many objects of its type came or went in that turn.
 
-#include "ModelObjectMetaTypes.hpp"
+#include "shared_gui_components/items/ModelObjectMetaTypes.hpp"
 #include "VTItemList.hpp"
 #include "VTVectorController.hpp"
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <memory>
 #include <optional>

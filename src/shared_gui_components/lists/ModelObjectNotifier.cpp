@@ -1,6 +1,6 @@
 #include "ModelObjectNotifier.hpp"
 
-#include "BaseApp.hpp"
+#include "shared_gui_components/BaseApp.hpp"
 
 namespace vantora {
 

@@ -8,9 +8,9 @@
 // queued, so they answer on a later turn of the event loop, after the SDK
 // call that caused the notice has returned.
 
-#include "ModelObjectMetaTypes.hpp"
+#include "shared_gui_components/items/ModelObjectMetaTypes.hpp"
 
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #include "ModelObjectTypeListView.hpp"
 
-#include "ModelObjectItem.hpp"
+#include "shared_gui_components/items/ModelObjectItem.hpp"
 #include "ModelObjectListView.hpp"
 
 #include <boost/assert.hpp>

@@ -8,8 +8,8 @@
 
 #include "VTCollapsibleItemList.hpp"
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <boost/optional/optional_fwd.hpp>
 

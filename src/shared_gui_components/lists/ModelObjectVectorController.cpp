@@ -1,13 +1,13 @@
 #include "ModelObjectVectorController.hpp"
 
 #include "ModelObjectNotifier.hpp"
-#include "VTItemId.hpp"
+#include "shared_gui_components/items/VTItemId.hpp"
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ComponentData.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
 
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <QTimer>
 

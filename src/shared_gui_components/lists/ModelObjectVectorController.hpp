@@ -9,13 +9,13 @@
 // filters by type or object. Without an application notifier the model is
 // not watched, and the controller still reports what it is asked for.
 
-#include "ItemLookups.hpp"
-#include "ModelObjectMetaTypes.hpp"
+#include "shared_gui_components/items/ItemLookups.hpp"
+#include "shared_gui_components/items/ModelObjectMetaTypes.hpp"
 #include "VTVectorController.hpp"
 
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <boost/optional.hpp>
 

@@ -9,7 +9,7 @@
 #include "EntriesColumn.hpp"
 #include "VTItemList.hpp"
 #include "VTItemSelector.hpp"
-#include "VTItemType.hpp"
+#include "shared_gui_components/items/VTItemType.hpp"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "VTCollapsibleView.hpp"
 
-#include "VTViewSwitcher.hpp"
+#include "shared_gui_components/tabs/VTViewSwitcher.hpp"
 
-#include <roriruveru/measure/MeasureEnums.hpp>
+#include <roriruveru/workflow/measure/MeasureEnums.hpp>
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "VTItemList.hpp"
 
 #include "EntriesColumn.hpp"
-#include "StyledBackground.hpp"
-#include "VTItem.hpp"
+#include "shared_gui_components/widgets/StyledBackground.hpp"
+#include "shared_gui_components/items/VTItem.hpp"
 #include "VTVectorController.hpp"
 
 #include <QShowEvent>

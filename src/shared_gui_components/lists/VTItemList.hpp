@@ -18,9 +18,9 @@
 // Asked for its items, a list makes them all.
 
 #include "EntriesColumn.hpp"
-#include "ItemIdsRebuild.hpp"
+#include "shared_gui_components/items/ItemIdsRebuild.hpp"
 #include "VTItemSelector.hpp"
-#include "VTItemType.hpp"
+#include "shared_gui_components/items/VTItemType.hpp"
 
 #include <QPointer>
 

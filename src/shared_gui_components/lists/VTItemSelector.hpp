@@ -6,8 +6,8 @@
 // remove button and an item dropped onto an entry. VTItemList and
 // VTCollapsibleItemList implement it.
 
-#include "VTItem.hpp"
-#include "VTItemId.hpp"
+#include "shared_gui_components/items/VTItem.hpp"
+#include "shared_gui_components/items/VTItemId.hpp"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "VTItemSelectorButtons.hpp"
 
-#include "StyledBackground.hpp"
-#include "VTDropZone.hpp"
+#include "shared_gui_components/widgets/StyledBackground.hpp"
+#include "shared_gui_components/dropzones/VTDropZone.hpp"
 #include "VTVectorController.hpp"
 
 #include <QHBoxLayout>

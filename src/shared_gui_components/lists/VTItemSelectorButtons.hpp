@@ -6,7 +6,7 @@
 // grid or view that uses the panel on its own) decides what each means and
 // which buttons are enabled. The application style sheet draws the buttons.
 
-#include "VTItemId.hpp"
+#include "shared_gui_components/items/VTItemId.hpp"
 
 #include <QWidget>
 

@@ -9,7 +9,7 @@
 // by QSharedPointer; items and controllers know each other only through
 // QPointer, so either may die first.
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QMetaType>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "VTListView.hpp"
 
-#include "StyledBackground.hpp"
+#include "shared_gui_components/widgets/StyledBackground.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QGraphicsObject>
 #include <QScrollArea>

@@ -10,7 +10,7 @@
 
 #include "VTListController.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QObject>
 #include <QSharedPointer>

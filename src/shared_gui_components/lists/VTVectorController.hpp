@@ -7,10 +7,10 @@
 // controller is made without a Qt parent; the view that shows it becomes its
 // parent and so owns it.
 
-#include "VTItem.hpp"
-#include "VTItemId.hpp"
+#include "shared_gui_components/items/VTItem.hpp"
+#include "shared_gui_components/items/VTItemId.hpp"
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QObject>
 

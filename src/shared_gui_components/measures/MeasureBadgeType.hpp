@@ -4,7 +4,7 @@
 // Where a measure or component comes from, as the measure badge shows it:
 // the online library, the user's own measures, or those that ship with us.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

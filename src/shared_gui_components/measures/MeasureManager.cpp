@@ -1,30 +1,30 @@
 #include "MeasureManager.hpp"
 
-#include "BaseApp.hpp"
+#include "shared_gui_components/BaseApp.hpp"
 #include "MeasureSources.hpp"
-#include "measures/MeasureLibraryPanel.hpp"
-#include "measures/MeasureVersionDialog.hpp"
-#include "measures/ProcessEventsProgressBar.hpp"
-#include "measures/QMXMeasureDialog.hpp"
+#include "MeasureLibraryPanel.hpp"
+#include "MeasureVersionDialog.hpp"
+#include "ProcessEventsProgressBar.hpp"
+#include "QMXMeasureDialog.hpp"
 
 #include <model_editor/ApplicationSingleton.hpp>
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/measure/MeasureTimeouts.hpp>
-#include <roriruveru/measure/RubyException.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
-#include <roriruveru/utilities/qmx/QMXSearchResult.hpp>
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/workflow/measure/MeasureTimeouts.hpp>
+#include <roriruveru/workflow/measure/RubyException.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStep.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/qmx/QMXSearchResult.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -9,13 +9,13 @@
 // pumps the event loop until the reply is in, so any slot, and any call of
 // this class, may run meanwhile. Requests go to loopback addresses only and
 // are abandoned only once the server is past the limits it keeps itself
-// (roriruveru/measure/MeasureTimeouts.hpp), so that a measure that overruns
+// (roriruveru/workflow/measure/MeasureTimeouts.hpp), so that a measure that overruns
 // is reported in the server's words and costs no other request anything.
 
-#include <roriruveru/measure/VTArgument.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/measure/VTArgument.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <QMutex>
 #include <QObject>

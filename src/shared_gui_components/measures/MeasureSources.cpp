@@ -2,9 +2,9 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,7 +5,7 @@
 // "userMeasuresDir" of the settings store named by the organisation and
 // "QMXMeasure". GUI thread only.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "ModelObjectPaneView.hpp"
 
-#include "ModelObjectItem.hpp"
+#include "shared_gui_components/items/ModelObjectItem.hpp"
 
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <boost/assert.hpp>
 

@@ -9,8 +9,8 @@
 
 #include "VTObjectPaneView.hpp"
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <boost/optional.hpp>
 

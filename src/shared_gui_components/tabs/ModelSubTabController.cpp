@@ -1,9 +1,9 @@
 #include "ModelSubTabController.hpp"
 
 #include "ModelObjectPaneView.hpp"
-#include "ModelObjectItem.hpp"
-#include "ModelObjectListView.hpp"
-#include "ModelObjectTypeListView.hpp"
+#include "shared_gui_components/items/ModelObjectItem.hpp"
+#include "shared_gui_components/lists/ModelObjectListView.hpp"
+#include "shared_gui_components/lists/ModelObjectTypeListView.hpp"
 
 #include <boost/assert.hpp>
 

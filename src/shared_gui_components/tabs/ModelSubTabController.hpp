@@ -7,13 +7,13 @@
 // with several selected rows, from the inspector. Subclasses carry out the
 // operations. Objects whose handle is null (removed) are skipped.
 
-#include "ItemLookups.hpp"
+#include "shared_gui_components/items/ItemLookups.hpp"
 #include "ModelSubTabView.hpp"
 #include "SubTabController.hpp"
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 namespace vantora {
 

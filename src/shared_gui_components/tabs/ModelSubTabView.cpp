@@ -1,8 +1,8 @@
 #include "ModelSubTabView.hpp"
 
-#include "ItemLookups.hpp"
+#include "shared_gui_components/items/ItemLookups.hpp"
 #include "ModelObjectPaneView.hpp"
-#include "VTItem.hpp"
+#include "shared_gui_components/items/VTItem.hpp"
 
 namespace vantora {
 

@@ -8,7 +8,7 @@
 
 #include "SubTabView.hpp"
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <boost/optional.hpp>
 

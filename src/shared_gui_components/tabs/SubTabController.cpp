@@ -2,10 +2,10 @@
 
 #include "SubTabView.hpp"
 #include "VTObjectPaneView.hpp"
-#include "VTItemSelector.hpp"
-#include "VTItemSelectorButtons.hpp"
+#include "shared_gui_components/lists/VTItemSelector.hpp"
+#include "shared_gui_components/lists/VTItemSelectorButtons.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <exception>
 #include <string>

@@ -6,8 +6,8 @@
 // replace, purge, drop and inspect. An operation that throws is caught at the
 // slot, with its failure logged, so nothing crosses the event loop.
 
-#include "VTItemId.hpp"
-#include "VTQObjectController.hpp"
+#include "shared_gui_components/items/VTItemId.hpp"
+#include "shared_gui_components/VTQObjectController.hpp"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #include "SubTabView.hpp"
 
-#include "StyledBackground.hpp"
+#include "shared_gui_components/widgets/StyledBackground.hpp"
 #include "VTObjectPaneView.hpp"
-#include "VTItemSelector.hpp"
-#include "VTItemSelectorButtons.hpp"
+#include "shared_gui_components/lists/VTItemSelector.hpp"
+#include "shared_gui_components/lists/VTItemSelectorButtons.hpp"
 
 #include <QVBoxLayout>
 

@@ -6,7 +6,7 @@
 // signals of all three under one set of names, for its controller. It takes
 // the selector and the inspector as its children.
 
-#include "VTItemId.hpp"
+#include "shared_gui_components/items/VTItemId.hpp"
 
 #include <QSplitter>
 

@@ -1,6 +1,6 @@
 #include "VTObjectPaneView.hpp"
 
-#include "StyledBackground.hpp"
+#include "shared_gui_components/widgets/StyledBackground.hpp"
 
 #include <QScrollArea>
 #include <QStackedWidget>

@@ -1,6 +1,6 @@
 #include "VTViewSwitcher.hpp"
 
-#include "StyledBackground.hpp"
+#include "shared_gui_components/widgets/StyledBackground.hpp"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "VTDialog.hpp"
 
-#include "SharedGuiComponentsResources.hpp"
+#include "shared_gui_components/SharedGuiComponentsResources.hpp"
 
 #include <QHBoxLayout>
 #include <QLinearGradient>

@@ -8,7 +8,7 @@
 
 #include "PageTableView.hpp"
 
-#include <shared_gui_components/ModelSubTabView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
 
 #include <array>
 

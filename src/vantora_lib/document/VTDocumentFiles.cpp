@@ -12,7 +12,7 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
 
 #include <boost/filesystem/operations.hpp>
 

@@ -2,11 +2,11 @@
 
 #include "DocumentLog.hpp"
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
-#include <roriruveru/utilities/core/Checksum.hpp>
-#include <roriruveru/utilities/filetypes/EpwFile.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
+#include <roriruveru/core/Checksum.hpp>
+#include <roriruveru/workflow/filetypes/EpwFile.hpp>
 
 #include <boost/filesystem.hpp>
 

@@ -6,7 +6,7 @@
 // user's file, comparing them by checksum. Simulations run from the temporary
 // folder, so the object must name the copy there, relative to "resources/".
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 namespace vantora {
 

@@ -5,19 +5,19 @@
 #include <vantora_lib/pages/PageParts.hpp>
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTIntegerEdit2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/editors/VTIntegerEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ComponentData.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultScheduleSet.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/utilities/idd/BuildingField.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/idd/BuildingField.hpp>
 
 #include <boost/assert.hpp>
 #include <boost/current_function.hpp>

@@ -6,10 +6,10 @@
 // space type and default sets in drop zones. A model without a building
 // shows the empty page.
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
-#include <shared_gui_components/ModelObjectVectorController.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
+#include <shared_gui_components/lists/ModelObjectVectorController.hpp>
 
-#include <roriruveru/model/Building.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
 
 #include <array>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "BaseObjectPaneView.hpp"
 
-#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
 #include <QVBoxLayout>
 

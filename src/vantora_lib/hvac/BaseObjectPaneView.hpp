@@ -6,8 +6,8 @@
 // "Remove object" button the right column hides or shows. A view is created
 // without a parent; the inspector that lays it out owns it.
 
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QWidget>
 

@@ -4,12 +4,12 @@
 #include "LoopChooserView.hpp"
 
 #include <model_editor/FieldsGadget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
-#include <roriruveru/model/AirLoopHVACUnitarySystem.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/WaterToAirComponent.hpp>
-#include <roriruveru/model/ZoneHVACUnits.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 
 #include <exception>
 

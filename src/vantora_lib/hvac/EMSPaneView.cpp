@@ -2,9 +2,9 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/EnergyManagementSystem.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/simulation/EnergyManagementSystem.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -7,8 +7,8 @@
 // the matching EMS actuator or sensor, unchecking removes it. The rows do not
 // follow the model: the inspector builds a new page for every selection.
 
-#include <roriruveru/model/EMSActuatorNames.hpp>
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/simulation/EMSActuatorNames.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <QWidget>
 

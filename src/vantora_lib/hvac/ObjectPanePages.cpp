@@ -3,7 +3,7 @@
 #include <vantora_lib/hvac/BaseObjectPaneView.hpp>
 
 #include <model_editor/FieldsGadget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
 namespace vantora {
 

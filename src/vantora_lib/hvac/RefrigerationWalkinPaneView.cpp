@@ -4,7 +4,7 @@
 
 #include <model_editor/FieldsGadget.hpp>
 
-#include <roriruveru/model/RefrigerationCase.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
 
 #include <boost/assert.hpp>
 

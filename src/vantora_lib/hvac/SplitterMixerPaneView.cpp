@@ -5,8 +5,8 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QCheckBox>
 #include <QHBoxLayout>

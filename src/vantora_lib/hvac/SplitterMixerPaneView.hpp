@@ -8,9 +8,9 @@
 
 #include <vantora_lib/hvac/BaseObjectPaneView.hpp>
 
-#include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <boost/optional.hpp>
 

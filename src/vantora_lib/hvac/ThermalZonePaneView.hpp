@@ -8,7 +8,7 @@
 
 #include <vantora_lib/hvac/BaseObjectPaneView.hpp>
 
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <boost/optional.hpp>
 

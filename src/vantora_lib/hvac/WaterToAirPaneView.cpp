@@ -4,12 +4,12 @@
 #include "LoopChooserView.hpp"
 
 #include <model_editor/FieldsGadget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
-#include <roriruveru/model/ControllerWaterCoil.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
-#include <roriruveru/model/WaterHeaterHeatPump.hpp>
-#include <roriruveru/model/WaterToWaterComponent.hpp>
+#include <roriruveru/model/hvac/ControllerWaterCoil.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
+#include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/WaterToWaterComponent.hpp>
 
 #include <QMetaObject>
 

@@ -8,8 +8,8 @@
 
 #include <vantora_lib/hvac/BaseObjectPaneView.hpp>
 
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 
 #include <boost/optional.hpp>
 

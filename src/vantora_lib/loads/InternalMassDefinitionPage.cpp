@@ -3,11 +3,11 @@
 #include "DefinitionBindings.hpp"
 #include <vantora_lib/pages/PageParts.hpp>
 
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QGridLayout>
 #include <QLabel>

@@ -7,12 +7,12 @@
 
 #include "DefinitionReferenceController.hpp"
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 
-#include <roriruveru/model/InternalMassDefinition.hpp>
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
-#include <roriruveru/utilities/idd/VT_InternalMass_Definition_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_WaterUse_Equipment_Definition_FieldEnums.hpp>
+#include <roriruveru/model/loads/InternalMassDefinition.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/model/idd/VT_InternalMass_Definition_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_WaterUse_Equipment_Definition_FieldEnums.hpp>
 
 #include <optional>
 #include <vector>

@@ -3,14 +3,14 @@
 #include "DefinitionBindings.hpp"
 #include <vantora_lib/pages/PageParts.hpp>
 
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <QFrame>
 #include <QGridLayout>

@@ -5,9 +5,9 @@
 // and a growing list of thermal comfort model types, which the definition
 // keeps as extensible groups. Widgets belong to the page through Qt.
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 
-#include <roriruveru/model/PeopleDefinition.hpp>
+#include <roriruveru/model/loads/PeopleDefinition.hpp>
 
 #include <optional>
 #include <vector>

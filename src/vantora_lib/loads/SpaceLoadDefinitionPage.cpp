@@ -2,16 +2,16 @@
 
 #include <vantora_lib/pages/PageParts.hpp>
 
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
-#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
-#include <roriruveru/model/GasEquipmentDefinition.hpp>
-#include <roriruveru/model/LightsDefinition.hpp>
-#include <roriruveru/model/LuminaireDefinition.hpp>
-#include <roriruveru/model/OtherEquipmentDefinition.hpp>
-#include <roriruveru/model/SteamEquipmentDefinition.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/loads/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/GasEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/model/loads/LuminaireDefinition.hpp>
+#include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/SteamEquipmentDefinition.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QGridLayout>
 #include <QLabel>

@@ -6,11 +6,11 @@
 // named classes differ only in their table. The editors belong to the page
 // through Qt; the page holds the attached definition by handle.
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 
 #include "DefinitionBindings.hpp"
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <optional>
 #include <vector>

@@ -2,11 +2,11 @@
 
 #include <model_editor/DesktopServices.hpp>
 
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTIntegerEdit2.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/editors/VTIntegerEdit2.hpp>
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <boost/assert.hpp>
 

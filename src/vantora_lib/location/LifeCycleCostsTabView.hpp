@@ -6,8 +6,8 @@
 // write the parameters themselves; the page only handles the analysis-type
 // and NIST radio groups, which write on the user's clicks alone.
 
-#include <roriruveru/model/LifeCycleCostParameters.hpp>
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/site/LifeCycleCostParameters.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QString>
 #include <QWidget>

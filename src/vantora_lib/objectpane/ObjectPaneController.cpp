@@ -4,13 +4,13 @@
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/PlantEquipment.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/PlantEquipment.hpp>
 
 #include <boost/assert.hpp>
 

@@ -11,22 +11,22 @@
 #include <vantora_lib/hvac/ThermalZonePaneView.hpp>
 #include <vantora_lib/hvac/WaterToAirPaneView.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACUnitarySystem.hpp>
-#include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/ConnectorMixer.hpp>
-#include <roriruveru/model/ConnectorSplitter.hpp>
-#include <roriruveru/model/Fans.hpp>
-#include <roriruveru/model/RefrigerationCase.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/WaterHeaterHeatPump.hpp>
-#include <roriruveru/model/WaterToAirComponent.hpp>
-#include <roriruveru/model/ZoneHVACUnits.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/ConnectorMixer.hpp>
+#include <roriruveru/model/hvac/ConnectorSplitter.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 
 #include <boost/assert.hpp>
 

@@ -5,7 +5,7 @@
 // table whose first matching row chooses the view for an object, and says
 // which of the view's requests InspectorView relays under its own names.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <functional>
 #include <span>

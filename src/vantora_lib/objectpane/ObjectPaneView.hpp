@@ -6,8 +6,8 @@
 // InspectorRows, built anew by every layout, and relays that view's requests
 // under its own names. It owns its current view.
 
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <boost/optional.hpp>
 

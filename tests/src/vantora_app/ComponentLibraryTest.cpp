@@ -4,8 +4,8 @@
 
 #include <vantora_app/ComponentLibrary.hpp>
 
-#include <roriruveru/utilities/core/VersionString.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <gtest/gtest.h>
 

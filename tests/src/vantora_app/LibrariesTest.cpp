@@ -6,7 +6,7 @@
 #include <vantora_app/ComponentLibrary.hpp>
 #include <vantora_app/LibraryDialog.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QListWidget>
 #include <QPushButton>

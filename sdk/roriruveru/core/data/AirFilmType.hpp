@@ -4,7 +4,7 @@
 // The still-air and moving-air films at a surface, whose resistances go into
 // the thermal resistance of a construction.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

@@ -4,7 +4,7 @@
 // Calendar enumerations: weekdays, months and the n-th weekday of a month.
 // Month values start at 1; 13 and 14 are valid values that name no month.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

@@ -3,7 +3,7 @@
 
 // The roles a schedule can fill in a default schedule set.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

@@ -4,7 +4,7 @@
 // How energy end uses are broken down in results: by fuel, by category and
 // by finer kind.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

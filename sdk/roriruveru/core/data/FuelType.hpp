@@ -4,7 +4,7 @@
 // The fuel or commodity a utility bill is for. Numbered apart from
 // EndUseFuel, and its descriptions carry no blanks.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

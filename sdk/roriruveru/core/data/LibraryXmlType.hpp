@@ -3,7 +3,7 @@
 
 // The kinds of XML description a library entry (component or measure) has.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

@@ -3,7 +3,7 @@
 
 // The properties of moist air that psychrometric functions compute.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

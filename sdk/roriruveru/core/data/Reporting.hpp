@@ -4,7 +4,7 @@
 // Simulation and reporting enumerations: reporting frequencies, kinds of
 // simulated period and meter levels.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

@@ -3,7 +3,7 @@
 
 // The building sector a model belongs to.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

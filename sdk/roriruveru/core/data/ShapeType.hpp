@@ -3,7 +3,7 @@
 
 // The shapes an item can be drawn in.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

@@ -4,7 +4,7 @@
 // The systems of units a quantity can be expressed in. `Mixed` is the system
 // of a quantity whose units are not yet known.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

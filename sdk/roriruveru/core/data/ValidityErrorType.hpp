@@ -3,7 +3,7 @@
 
 // The kinds of error a validity check of model data reports.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

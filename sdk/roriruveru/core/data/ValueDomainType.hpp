@@ -4,7 +4,7 @@
 // How data values are described: the kind of a value's domain, the basic
 // type of a value and the scope a piece of data applies to.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

@@ -4,7 +4,7 @@
 // The fields of an EPW weather file: those of one data line, in the order
 // the line holds them, and those of the design conditions header.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

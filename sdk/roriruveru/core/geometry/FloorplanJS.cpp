@@ -1,8 +1,8 @@
-#include <roriruveru/utilities/geometry/FloorplanJS.hpp>
+#include <roriruveru/core/geometry/FloorplanJS.hpp>
 
-#include <roriruveru/utilities/core/Json.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/geometry/Triangulation.hpp>
+#include <roriruveru/core/Json.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/core/geometry/Triangulation.hpp>
 
 #include <json/writer.h>
 

@@ -7,7 +7,7 @@
 // (resources/floorplan/floorplan.schema.json). A plan is a value; edits
 // go through the setters and updateFloorplanJS.
 
-#include <roriruveru/utilities/geometry/ThreeJS.hpp>
+#include <roriruveru/core/geometry/ThreeJS.hpp>
 
 #include <json/value.h>
 

@@ -11,7 +11,7 @@
 // called by the next one; a slot disconnected during an emission is not called
 // again in it. Single-threaded by design.
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <cstdint>
 #include <functional>

@@ -4,8 +4,8 @@
 // A day of the Gregorian calendar. Only days that exist can be made: a
 // rule's start date, a day of the year overview.
 
-#include <roriruveru/utilities/data/Calendar.hpp>
-#include <roriruveru/utilities/time/Time.hpp>
+#include <roriruveru/core/data/Calendar.hpp>
+#include <roriruveru/core/time/Time.hpp>
 
 #include <compare>
 

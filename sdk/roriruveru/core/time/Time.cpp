@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/time/Time.hpp>
+#include <roriruveru/core/time/Time.hpp>
 
 #include <cstdio>
 #include <cstdlib>

@@ -4,7 +4,7 @@
 // A number in a unit, such as a field value shown in IP units. A value type:
 // it keeps its own copy of the unit.
 
-#include <roriruveru/utilities/units/Unit.hpp>
+#include <roriruveru/core/units/Unit.hpp>
 
 #include <optional>
 

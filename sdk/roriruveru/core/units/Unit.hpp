@@ -5,8 +5,8 @@
 // its text and what it measures. Made with createUnit; a default Unit is the
 // empty unit of a plain number.
 
-#include <roriruveru/utilities/data/UnitSystem.hpp>
-#include <roriruveru/utilities/units/UnitConversion.hpp>
+#include <roriruveru/core/data/UnitSystem.hpp>
+#include <roriruveru/core/units/UnitConversion.hpp>
 
 #include <iosfwd>
 #include <optional>

@@ -7,7 +7,7 @@
 // prefix may scale a symbol ("kW") or a parenthesised group ("m(min^2*ton/ft^3)").
 // The empty string is a plain number.
 
-#include <roriruveru/utilities/units/UnitTable.hpp>
+#include <roriruveru/core/units/UnitTable.hpp>
 
 #include <optional>
 #include <string>

@@ -5,7 +5,7 @@
 // braced exponents and subscripts for LaTeX, with <sup> and <sub> elements
 // (and escaped markup characters) for XHTML.
 
-#include <roriruveru/utilities/core/DocumentFormat.hpp>
+#include <roriruveru/core/DocumentFormat.hpp>
 
 #include <string>
 

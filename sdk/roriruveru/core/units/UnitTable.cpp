@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/units/UnitTable.hpp>
+#include <roriruveru/core/units/UnitTable.hpp>
 
 #include <algorithm>
 #include <numbers>

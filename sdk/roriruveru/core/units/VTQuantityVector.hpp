@@ -3,7 +3,7 @@
 
 // A series of numbers in one unit, such as a day profile's values for display.
 
-#include <roriruveru/utilities/units/Quantity.hpp>
+#include <roriruveru/core/units/Quantity.hpp>
 
 #include <vector>
 

@@ -1,22 +1,22 @@
-#include <roriruveru/gbxml/BuildingExchange.hpp>
+#include <roriruveru/exchange/gbxml/BuildingExchange.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/Facility.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/ShadingSurfaceGroup.hpp>
-#include <roriruveru/model/SimpleGlazing.hpp>
-#include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ThreeJSPlacement.hpp>
-#include <roriruveru/utilities/core/AtomicFile.hpp>
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/geometry/Facility.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/constructions/SimpleGlazing.hpp>
+#include <roriruveru/model/site/Site.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/translators/ThreeJSPlacement.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
 
 #include <pugixml.hpp>
 

@@ -7,8 +7,8 @@
 // writes this description; the model side is shared, so both formats treat
 // the model alike. Also the XML reading and writing both formats share.
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <memory>
 #include <optional>

@@ -4,8 +4,8 @@
 // Small XML pieces the gbXML and SDD translators share. Included only by
 // their sources, so the XML library stays behind them.
 
-#include <roriruveru/gbxml/BuildingExchange.hpp>
-#include <roriruveru/utilities/core/ProgressBar.hpp>
+#include <roriruveru/exchange/gbxml/BuildingExchange.hpp>
+#include <roriruveru/core/ProgressBar.hpp>
 
 #include <pugixml.hpp>
 

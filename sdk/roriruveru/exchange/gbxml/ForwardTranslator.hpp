@@ -6,8 +6,8 @@
 // constructions, layers, materials and window types. Anything else in the
 // model gives a warning that names it.
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <vector>
 

@@ -1,11 +1,11 @@
 // Both gbXML translators: the mapping of the exchange description to and
 // from the elements of the public gbXML schema.
 
-#include <roriruveru/gbxml/BuildingExchange.hpp>
-#include <roriruveru/gbxml/ExchangeXml.hpp>
-#include <roriruveru/gbxml/ForwardTranslator.hpp>
-#include <roriruveru/gbxml/ReverseTranslator.hpp>
-#include <roriruveru/utilities/core/ProgressBar.hpp>
+#include <roriruveru/exchange/gbxml/BuildingExchange.hpp>
+#include <roriruveru/exchange/gbxml/ExchangeXml.hpp>
+#include <roriruveru/exchange/gbxml/ForwardTranslator.hpp>
+#include <roriruveru/exchange/gbxml/ReverseTranslator.hpp>
+#include <roriruveru/core/ProgressBar.hpp>
 
 #include <pugixml.hpp>
 

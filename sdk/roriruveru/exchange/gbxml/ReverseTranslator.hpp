@@ -5,9 +5,9 @@
 // warning that names it; a file that is not well-formed XML, or declares
 // entities, gives no model.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <optional>
 #include <vector>

@@ -5,8 +5,8 @@
 // SDK's own XML layout (see sdd/ReverseTranslator.hpp). Anything else in the
 // model gives a warning that names it.
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <vector>
 

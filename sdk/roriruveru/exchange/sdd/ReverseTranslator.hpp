@@ -26,9 +26,9 @@
 //
 // A surface between two spaces sits in the first and names the second.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <optional>
 #include <vector>

@@ -1,10 +1,10 @@
 // Both SDD translators: the exchange description in the layout documented in
 // ReverseTranslator.hpp.
 
-#include <roriruveru/gbxml/BuildingExchange.hpp>
-#include <roriruveru/gbxml/ExchangeXml.hpp>
-#include <roriruveru/sdd/ForwardTranslator.hpp>
-#include <roriruveru/sdd/ReverseTranslator.hpp>
+#include <roriruveru/exchange/gbxml/BuildingExchange.hpp>
+#include <roriruveru/exchange/gbxml/ExchangeXml.hpp>
+#include <roriruveru/exchange/sdd/ForwardTranslator.hpp>
+#include <roriruveru/exchange/sdd/ReverseTranslator.hpp>
 
 #include <cmath>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include <roriruveru/model/AirGap.hpp>
+#include <roriruveru/model/constructions/AirGap.hpp>
 
 namespace vantora::model {
 

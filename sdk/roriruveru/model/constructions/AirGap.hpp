@@ -3,7 +3,7 @@
 
 // An air layer of a known thermal resistance.
 
-#include <roriruveru/model/OpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/OpaqueMaterial.hpp>
 #include <roriruveru/model/generated/AirGapAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/Blind.hpp>
+#include <roriruveru/model/constructions/Blind.hpp>
 
 namespace vantora::model {
 

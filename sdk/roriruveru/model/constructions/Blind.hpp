@@ -3,7 +3,7 @@
 
 // Parallel slats in front of, behind or between the panes of a window.
 
-#include <roriruveru/model/FenestrationMaterial.hpp>
+#include <roriruveru/model/constructions/FenestrationMaterial.hpp>
 #include <roriruveru/model/generated/BlindAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/CFactorUndergroundWallConstruction.hpp>
+#include <roriruveru/model/constructions/CFactorUndergroundWallConstruction.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // A below-grade wall described by its C-factor and height.
 
-#include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
 #include <roriruveru/model/generated/CFactorUndergroundWallConstructionAccessors.hpp>
 
 namespace vantora::model {

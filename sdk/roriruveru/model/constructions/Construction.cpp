@@ -1,4 +1,4 @@
-#include <roriruveru/model/Construction.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
 
 namespace vantora::model {
 

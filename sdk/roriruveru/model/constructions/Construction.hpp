@@ -3,7 +3,7 @@
 
 // A construction of material layers, outside first.
 
-#include <roriruveru/model/LayeredConstruction.hpp>
+#include <roriruveru/model/constructions/LayeredConstruction.hpp>
 #include <roriruveru/model/generated/ConstructionAccessors.hpp>
 
 namespace vantora::model {

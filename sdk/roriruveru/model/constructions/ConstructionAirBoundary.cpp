@@ -1,4 +1,4 @@
-#include <roriruveru/model/ConstructionAirBoundary.hpp>
+#include <roriruveru/model/constructions/ConstructionAirBoundary.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // An open boundary between two spaces that share their air.
 
-#include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
 #include <roriruveru/model/generated/ConstructionAirBoundaryAccessors.hpp>
 
 namespace vantora::model {

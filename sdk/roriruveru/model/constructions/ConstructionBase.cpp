@@ -1,10 +1,10 @@
-#include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
 
-#include <roriruveru/model/FenestrationMaterial.hpp>
-#include <roriruveru/model/LayeredConstruction.hpp>
-#include <roriruveru/model/RenderingColor.hpp>
-#include <roriruveru/model/StandardsInformationConstruction.hpp>
-#include <roriruveru/model/WindowDataFile.hpp>
+#include <roriruveru/model/constructions/FenestrationMaterial.hpp>
+#include <roriruveru/model/constructions/LayeredConstruction.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/model/constructions/StandardsInformationConstruction.hpp>
+#include <roriruveru/model/constructions/WindowDataFile.hpp>
 
 namespace vantora::model {
 

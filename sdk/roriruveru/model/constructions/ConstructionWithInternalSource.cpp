@@ -1,4 +1,4 @@
-#include <roriruveru/model/ConstructionWithInternalSource.hpp>
+#include <roriruveru/model/constructions/ConstructionWithInternalSource.hpp>
 
 namespace vantora::model {
 

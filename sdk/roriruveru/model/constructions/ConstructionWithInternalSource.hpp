@@ -3,7 +3,7 @@
 
 // Material layers with a heat source or sink (a radiant floor) after one of them.
 
-#include <roriruveru/model/LayeredConstruction.hpp>
+#include <roriruveru/model/constructions/LayeredConstruction.hpp>
 #include <roriruveru/model/generated/ConstructionWithInternalSourceAccessors.hpp>
 
 namespace vantora::model {

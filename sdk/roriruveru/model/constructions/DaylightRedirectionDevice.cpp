@@ -1,4 +1,4 @@
-#include <roriruveru/model/DaylightRedirectionDevice.hpp>
+#include <roriruveru/model/constructions/DaylightRedirectionDevice.hpp>
 
 namespace vantora::model {
 

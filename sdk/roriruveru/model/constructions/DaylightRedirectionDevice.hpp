@@ -3,7 +3,7 @@
 
 // A film or louvre that redirects daylight deeper into the room.
 
-#include <roriruveru/model/FenestrationMaterial.hpp>
+#include <roriruveru/model/constructions/FenestrationMaterial.hpp>
 #include <roriruveru/model/generated/DaylightRedirectionDeviceAccessors.hpp>
 
 namespace vantora::model {

@@ -1,14 +1,14 @@
-#include <roriruveru/model/DefaultConstructionSet.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
 
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
-#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/ShadingSurfaceGroup.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/DefaultSubSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 namespace vantora::model {
 

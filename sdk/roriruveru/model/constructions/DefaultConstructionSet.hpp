@@ -5,7 +5,7 @@
 // space: five sub-objects by kind of surface (which sets may share) and five
 // constructions of its own.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/DefaultConstructionSetAccessors.hpp>
 
 namespace vantora::model {

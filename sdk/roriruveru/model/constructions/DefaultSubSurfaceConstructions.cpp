@@ -1,4 +1,4 @@
-#include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/DefaultSubSurfaceConstructions.hpp>
 
 namespace vantora::model {
 

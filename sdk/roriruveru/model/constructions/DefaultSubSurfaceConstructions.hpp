@@ -4,7 +4,7 @@
 // The window, door and skylight constructions that exterior or interior
 // sub-surfaces take from a construction set. Sets may share it.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/DefaultSubSurfaceConstructionsAccessors.hpp>
 
 namespace vantora::model {

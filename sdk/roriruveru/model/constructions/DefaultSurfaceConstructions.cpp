@@ -1,4 +1,4 @@
-#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // The floor, wall and roof constructions that one kind of surface (exterior,
 // interior or ground contact) takes from a construction set. Sets may share it.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/DefaultSurfaceConstructionsAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/FFactorGroundFloorConstruction.hpp>
+#include <roriruveru/model/constructions/FFactorGroundFloorConstruction.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // A slab on grade described by its F-factor, area and exposed perimeter.
 
-#include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
 #include <roriruveru/model/generated/FFactorGroundFloorConstructionAccessors.hpp>
 
 namespace vantora::model {

@@ -3,7 +3,7 @@
 
 // Materials of windows: glazing, gases, shades, blinds and screens.
 
-#include <roriruveru/model/Material.hpp>
+#include <roriruveru/model/constructions/Material.hpp>
 
 namespace vantora::model {
 

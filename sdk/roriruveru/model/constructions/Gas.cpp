@@ -1,4 +1,4 @@
-#include <roriruveru/model/Gas.hpp>
+#include <roriruveru/model/constructions/Gas.hpp>
 
 namespace vantora::model {
 

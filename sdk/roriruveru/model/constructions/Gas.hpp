@@ -3,7 +3,7 @@
 
 // One gas filling the gap between two panes.
 
-#include <roriruveru/model/FenestrationMaterial.hpp>
+#include <roriruveru/model/constructions/FenestrationMaterial.hpp>
 #include <roriruveru/model/generated/GasAccessors.hpp>
 #include <string>
 

@@ -1,4 +1,4 @@
-#include <roriruveru/model/GasMixture.hpp>
+#include <roriruveru/model/constructions/GasMixture.hpp>
 
 namespace vantora::model {
 

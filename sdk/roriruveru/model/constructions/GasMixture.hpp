@@ -3,7 +3,7 @@
 
 // A mixture of up to four gases filling the gap between two panes.
 
-#include <roriruveru/model/FenestrationMaterial.hpp>
+#include <roriruveru/model/constructions/FenestrationMaterial.hpp>
 #include <roriruveru/model/generated/GasMixtureAccessors.hpp>
 #include <string>
 

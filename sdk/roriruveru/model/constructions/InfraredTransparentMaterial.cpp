@@ -1,4 +1,4 @@
-#include <roriruveru/model/InfraredTransparentMaterial.hpp>
+#include <roriruveru/model/constructions/InfraredTransparentMaterial.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // A layer that passes long-wave radiation, as between two zones open to each other.
 
-#include <roriruveru/model/OpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/OpaqueMaterial.hpp>
 #include <roriruveru/model/generated/InfraredTransparentMaterialAccessors.hpp>
 
 namespace vantora::model {

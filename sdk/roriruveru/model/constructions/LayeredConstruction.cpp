@@ -1,6 +1,6 @@
-#include <roriruveru/model/LayeredConstruction.hpp>
+#include <roriruveru/model/constructions/LayeredConstruction.hpp>
 
-#include <roriruveru/model/Material.hpp>
+#include <roriruveru/model/constructions/Material.hpp>
 
 namespace vantora::model {
 

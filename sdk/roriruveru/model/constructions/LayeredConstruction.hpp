@@ -6,7 +6,7 @@
 // layer of the other kind however it is set. Removing a material erases its
 // layers from every construction.
 
-#include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
 
 namespace vantora::model {
 

@@ -1,4 +1,4 @@
-#include <roriruveru/model/MasslessOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/MasslessOpaqueMaterial.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // An opaque layer described by its thermal resistance alone, without mass.
 
-#include <roriruveru/model/OpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/OpaqueMaterial.hpp>
 #include <roriruveru/model/generated/MasslessOpaqueMaterialAccessors.hpp>
 #include <string>
 

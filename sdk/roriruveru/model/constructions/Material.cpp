@@ -1,6 +1,6 @@
-#include <roriruveru/model/Material.hpp>
+#include <roriruveru/model/constructions/Material.hpp>
 
-#include <roriruveru/model/StandardsInformationMaterial.hpp>
+#include <roriruveru/model/constructions/StandardsInformationMaterial.hpp>
 
 namespace vantora::model {
 

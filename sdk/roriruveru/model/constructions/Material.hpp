@@ -4,7 +4,7 @@
 // Material: a layer of a layered construction. Its standards tags are a
 // child object, made on first request, that leaves and is copied with it.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // Materials of opaque constructions: walls, roofs, floors and doors.
 
-#include <roriruveru/model/Material.hpp>
+#include <roriruveru/model/constructions/Material.hpp>
 
 namespace vantora::model {
 

@@ -1,4 +1,4 @@
-#include <roriruveru/model/RefractionExtinctionGlazing.hpp>
+#include <roriruveru/model/constructions/RefractionExtinctionGlazing.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // A pane of glass described by its indices of refraction and extinction coefficients.
 
-#include <roriruveru/model/FenestrationMaterial.hpp>
+#include <roriruveru/model/constructions/FenestrationMaterial.hpp>
 #include <roriruveru/model/generated/RefractionExtinctionGlazingAccessors.hpp>
 
 namespace vantora::model {

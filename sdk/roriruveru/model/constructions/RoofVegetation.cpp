@@ -1,4 +1,4 @@
-#include <roriruveru/model/RoofVegetation.hpp>
+#include <roriruveru/model/constructions/RoofVegetation.hpp>
 
 namespace vantora::model {
 

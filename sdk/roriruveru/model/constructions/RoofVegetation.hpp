@@ -3,7 +3,7 @@
 
 // The plants and soil of a green roof, its outer layer.
 
-#include <roriruveru/model/OpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/OpaqueMaterial.hpp>
 #include <roriruveru/model/generated/RoofVegetationAccessors.hpp>
 #include <string>
 

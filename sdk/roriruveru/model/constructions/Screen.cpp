@@ -1,4 +1,4 @@
-#include <roriruveru/model/Screen.hpp>
+#include <roriruveru/model/constructions/Screen.hpp>
 
 namespace vantora::model {
 

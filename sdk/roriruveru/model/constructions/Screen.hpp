@@ -3,7 +3,7 @@
 
 // An insect or sun screen of woven wire in front of or behind the glass.
 
-#include <roriruveru/model/FenestrationMaterial.hpp>
+#include <roriruveru/model/constructions/FenestrationMaterial.hpp>
 #include <roriruveru/model/generated/ScreenAccessors.hpp>
 
 namespace vantora::model {

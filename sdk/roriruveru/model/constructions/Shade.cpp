@@ -1,4 +1,4 @@
-#include <roriruveru/model/Shade.hpp>
+#include <roriruveru/model/constructions/Shade.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // A shade of uniform diffusing material in front of, behind or between the panes.
 
-#include <roriruveru/model/FenestrationMaterial.hpp>
+#include <roriruveru/model/constructions/FenestrationMaterial.hpp>
 #include <roriruveru/model/generated/ShadeAccessors.hpp>
 
 namespace vantora::model {

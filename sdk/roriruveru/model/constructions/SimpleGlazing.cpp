@@ -1,4 +1,4 @@
-#include <roriruveru/model/SimpleGlazing.hpp>
+#include <roriruveru/model/constructions/SimpleGlazing.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // A whole window described by its U-factor, solar heat gain coefficient and
 // visible transmittance.
 
-#include <roriruveru/model/FenestrationMaterial.hpp>
+#include <roriruveru/model/constructions/FenestrationMaterial.hpp>
 #include <roriruveru/model/generated/SimpleGlazingAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/StandardGlazing.hpp>
+#include <roriruveru/model/constructions/StandardGlazing.hpp>
 
 namespace vantora::model {
 

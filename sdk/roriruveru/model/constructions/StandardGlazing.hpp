@@ -3,7 +3,7 @@
 
 // A pane of glass described by its optical and thermal properties.
 
-#include <roriruveru/model/FenestrationMaterial.hpp>
+#include <roriruveru/model/constructions/FenestrationMaterial.hpp>
 #include <roriruveru/model/generated/StandardGlazingAccessors.hpp>
 #include <string>
 

@@ -1,4 +1,4 @@
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // An opaque layer with thermal mass, described by its thickness, conductivity,
 // density and specific heat.
 
-#include <roriruveru/model/OpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/OpaqueMaterial.hpp>
 #include <roriruveru/model/generated/StandardOpaqueMaterialAccessors.hpp>
 #include <string>
 

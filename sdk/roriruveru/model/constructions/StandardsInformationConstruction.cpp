@@ -1,8 +1,8 @@
-#include <roriruveru/model/StandardsInformationConstruction.hpp>
+#include <roriruveru/model/constructions/StandardsInformationConstruction.hpp>
 
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/StandardsSuggestions.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/StandardsSuggestions.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // is meant for and, for windows, what kind of window it is. The construction
 // is its parent (ConstructionBase::standardsInformation makes it).
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/StandardsInformationConstructionAccessors.hpp>
 
 namespace vantora::model {

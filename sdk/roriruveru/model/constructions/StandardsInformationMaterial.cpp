@@ -1,10 +1,10 @@
-#include <roriruveru/model/StandardsInformationMaterial.hpp>
+#include <roriruveru/model/constructions/StandardsInformationMaterial.hpp>
 
-#include <roriruveru/model/Material.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/StandardsSuggestions.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/constructions/Material.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/StandardsSuggestions.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // identifier and, for a composite (framing with cavity insulation), its
 // framing. The material is its parent (Material::standardsInformation makes it).
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/StandardsInformationMaterialAccessors.hpp>
 
 namespace vantora::model {

@@ -1,6 +1,6 @@
-#include <roriruveru/model/ThermochromicGlazing.hpp>
+#include <roriruveru/model/constructions/ThermochromicGlazing.hpp>
 
-#include <roriruveru/utilities/idf/FieldValue.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
 
 namespace vantora::model {
 

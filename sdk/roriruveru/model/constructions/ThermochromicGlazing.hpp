@@ -4,7 +4,7 @@
 // Panes whose properties change with temperature: one glazing per optical
 // data temperature, in its extensible groups.
 
-#include <roriruveru/model/FenestrationMaterial.hpp>
+#include <roriruveru/model/constructions/FenestrationMaterial.hpp>
 #include <roriruveru/model/generated/ThermochromicGlazingAccessors.hpp>
 
 namespace vantora::model {

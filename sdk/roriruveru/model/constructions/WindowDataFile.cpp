@@ -1,4 +1,4 @@
-#include <roriruveru/model/WindowDataFile.hpp>
+#include <roriruveru/model/constructions/WindowDataFile.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // A window whose layers come from a window data file; always a fenestration.
 
-#include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
 #include <roriruveru/model/generated/WindowDataFileAccessors.hpp>
 
 namespace vantora::model {

@@ -1,6 +1,6 @@
-#include <roriruveru/model/Component.hpp>
+#include <roriruveru/model/core/Component.hpp>
 
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 namespace vantora::model {
 

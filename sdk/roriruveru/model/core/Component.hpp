@@ -6,8 +6,8 @@
 // ModelObject::createComponent or read from a model that holds one
 // component data.
 
-#include <roriruveru/model/ComponentData.hpp>
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 namespace vantora::model {
 

@@ -1,9 +1,9 @@
-#include <roriruveru/model/ComponentData.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/VT_ComponentData_FieldEnums.hpp>
-#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/VT_ComponentData_FieldEnums.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
 
 namespace vantora::model {
 

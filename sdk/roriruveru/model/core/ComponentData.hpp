@@ -4,7 +4,7 @@
 // ComponentData: the record of one inserted component: its identifiers and
 // the objects it brought, the primary object first.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <optional>
 #include <string>

@@ -1,10 +1,10 @@
-#include <roriruveru/model/InitializeModelObjects.hpp>
+#include <roriruveru/model/core/InitializeModelObjects.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/SimulationControl.hpp>
-#include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/Version.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/simulation/SimulationControl.hpp>
+#include <roriruveru/model/site/Site.hpp>
+#include <roriruveru/model/core/Version.hpp>
 
 namespace vantora::model {
 

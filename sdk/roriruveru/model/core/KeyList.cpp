@@ -1,8 +1,8 @@
-#include <roriruveru/model/KeyList.hpp>
+#include <roriruveru/model/core/KeyList.hpp>
 
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
 
 namespace vantora::model::detail {
 

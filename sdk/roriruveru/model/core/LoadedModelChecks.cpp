@@ -1,27 +1,27 @@
-#include <roriruveru/model/LoadedModelChecks.hpp>
+#include <roriruveru/model/core/LoadedModelChecks.hpp>
 
-#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
-#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 
-#include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RefrigerationSystem.hpp>
-#include <roriruveru/model/ModelTypeRegistry.hpp>
-#include <roriruveru/model/PlantComponents.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleRule.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/SizingPlant.hpp>
-#include <roriruveru/model/SizingSystem.hpp>
-#include <roriruveru/model/SizingZone.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ZoneHVACEquipmentList.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
+#include <roriruveru/model/core/ModelTypeRegistry.hpp>
+#include <roriruveru/model/hvac/PlantComponents.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/hvac/SizingPlant.hpp>
+#include <roriruveru/model/hvac/SizingSystem.hpp>
+#include <roriruveru/model/hvac/SizingZone.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <unordered_set>
 

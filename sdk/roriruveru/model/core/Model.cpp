@@ -1,12 +1,12 @@
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
-#include <roriruveru/model/YearDescription.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ComponentData.hpp>
-#include <roriruveru/model/Model_Impl.hpp>
-#include <roriruveru/model/OutputTableSummaryReports.hpp>
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
+#include <roriruveru/model/core/Model_Impl.hpp>
+#include <roriruveru/model/simulation/OutputTableSummaryReports.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 
 namespace vantora::model {
 

@@ -5,10 +5,10 @@
 // address of the shared implementation is the model's identity. A new model
 // holds its version object. Typed queries return typed handles.
 
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/nano/Signal.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/nano/Signal.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
 #include <optional>
 #include <string>

@@ -4,8 +4,8 @@
 // An extensible group of a model object; the same operations as any
 // workspace group, with typed targets.
 
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
 
 namespace vantora::model {
 

@@ -1,12 +1,12 @@
-#include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
 
-#include <roriruveru/utilities/core/AtomicFile.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
 
 #include <boost/filesystem/operations.hpp>
 

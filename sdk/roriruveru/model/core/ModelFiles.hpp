@@ -7,7 +7,7 @@
 // "reports/". Saving writes the model file and replaces the companion folder
 // by a copy of "resources"; opening copies the companion folder back in.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <functional>
 #include <string>

@@ -1,20 +1,20 @@
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Model_Impl.hpp>
-#include <roriruveru/model/EMSActuatorNames.hpp>
-#include <roriruveru/model/EMSActuatorTable.hpp>
-#include <roriruveru/model/OutputVariableTable.hpp>
-#include <roriruveru/model/ParentObject.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/Model_Impl.hpp>
+#include <roriruveru/model/simulation/EMSActuatorNames.hpp>
+#include <roriruveru/model/simulation/EMSActuatorTable.hpp>
+#include <roriruveru/model/simulation/OutputVariableTable.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 
 #include <chrono>
 #include <unordered_set>

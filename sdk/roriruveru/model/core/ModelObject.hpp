@@ -6,8 +6,8 @@
 // and with the resources it uses when cloned into another model), removal
 // with what leaves along, and components.
 
-#include <roriruveru/model/ModelObjectClass.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/core/ModelObjectClass.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <initializer_list>
 #include <optional>

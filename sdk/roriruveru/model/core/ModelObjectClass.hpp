@@ -18,8 +18,8 @@
 // autosize, key lists, typed pointers); include the class's generated header
 // <roriruveru/model/generated/SpaceAccessors.hpp> first. It leaves access public.
 
-#include <roriruveru/model/ModelTypeRegistry.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/core/ModelTypeRegistry.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <memory>
 

@@ -8,7 +8,7 @@
 // a type without a row is a plain model object. Adding a type means adding a
 // row in ModelTypeRegistry.cpp.
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <bitset>
 #include <memory>

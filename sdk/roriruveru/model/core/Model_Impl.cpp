@@ -1,6 +1,6 @@
-#include <roriruveru/model/Model_Impl.hpp>
+#include <roriruveru/model/core/Model_Impl.hpp>
 
-#include <roriruveru/model/ModelTypeRegistry.hpp>
+#include <roriruveru/model/core/ModelTypeRegistry.hpp>
 
 namespace vantora::model::detail {
 

@@ -7,9 +7,9 @@
 // the workspace's added and removed ones.
 // It also holds the model's workflow and relays the workflow's changes.
 
-#include <roriruveru/nano/Signal.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/core/nano/Signal.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 namespace vantora::model::detail {
 

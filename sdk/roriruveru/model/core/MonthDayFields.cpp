@@ -1,6 +1,6 @@
-#include <roriruveru/model/MonthDayFields.hpp>
+#include <roriruveru/model/core/MonthDayFields.hpp>
 
-#include <roriruveru/utilities/time/Date.hpp>
+#include <roriruveru/core/time/Date.hpp>
 
 namespace vantora::model::detail {
 

@@ -5,7 +5,7 @@
 // the month first and then the day, so a new month shortens a day it does
 // not have (31 January to February gives 28 or 29) instead of refusing.
 
-#include <roriruveru/utilities/idf/IdfObject.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
 
 namespace vantora::model::detail {
 

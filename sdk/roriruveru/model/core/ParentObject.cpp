@@ -1,4 +1,4 @@
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 
 namespace vantora::model {
 

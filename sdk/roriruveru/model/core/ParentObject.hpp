@@ -4,7 +4,7 @@
 // ParentObject: a model object that others name as their parent (a space
 // and its surfaces). Its children leave and are copied with it.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 namespace vantora::model {
 

@@ -1,4 +1,4 @@
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 
 namespace vantora::model {
 

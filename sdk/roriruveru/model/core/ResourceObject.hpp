@@ -4,7 +4,7 @@
 // ResourceObject: a model object that others use (schedules, constructions,
 // load definitions, sets). Unused resources are what a purge removes.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 
 namespace vantora::model {
 

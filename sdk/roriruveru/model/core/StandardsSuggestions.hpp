@@ -4,7 +4,7 @@
 // The standards values that a model's objects use, for the suggestion lists
 // of the standards tags. Internal to the model classes.
 
-#include <roriruveru/model/StandardsTable.hpp>
+#include <roriruveru/model/core/StandardsTable.hpp>
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include <roriruveru/model/StandardsTable.hpp>
+#include <roriruveru/model/core/StandardsTable.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <json/json.h>
 

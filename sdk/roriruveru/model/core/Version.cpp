@@ -1,6 +1,6 @@
-#include <roriruveru/model/Version.hpp>
+#include <roriruveru/model/core/Version.hpp>
 
-#include <roriruveru/utilities/idd/VT_Version_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Version_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // The version object every model holds: which SDK version wrote the model.
 // Models make it themselves; get it with getUniqueModelObject<Version>().
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 namespace vantora::model {
 

@@ -1,8 +1,8 @@
-#include <roriruveru/model/Building.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/StandardsSuggestions.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/core/StandardsSuggestions.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // The building: one per model (getUniqueModelObject<Building>()). Holds the
 // defaults its spaces inherit and the standards information.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 #include <roriruveru/model/generated/BuildingAccessors.hpp>
 
 namespace vantora::model {

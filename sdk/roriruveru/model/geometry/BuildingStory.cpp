@@ -1,8 +1,8 @@
-#include <roriruveru/model/BuildingStory.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // A story of the building: its nominal height and the defaults of its spaces.
 // Spaces name their story; the story lists them.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/BuildingStoryAccessors.hpp>
 
 namespace vantora::model {

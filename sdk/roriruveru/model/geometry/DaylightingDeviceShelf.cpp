@@ -1,10 +1,10 @@
-#include <roriruveru/model/DaylightingDeviceShelf.hpp>
+#include <roriruveru/model/geometry/DaylightingDeviceShelf.hpp>
 
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 namespace vantora::model {
 

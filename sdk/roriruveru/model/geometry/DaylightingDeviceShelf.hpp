@@ -5,7 +5,7 @@
 // outside shelf (a shading surface) or both. The window is its parent, so the
 // shelf leaves with it.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/DaylightingDeviceShelfAccessors.hpp>
 
 namespace vantora::model {

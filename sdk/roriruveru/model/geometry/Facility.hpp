@@ -4,7 +4,7 @@
 // The building and its site together, as one whole, the object facility-wide
 // results belong to. One per model: get it with getUniqueModelObject<Facility>().
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 #include <roriruveru/model/generated/FacilityAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // A partition inside a space (furniture, an inner wall) that stores heat but
 // separates no zones. Its group is its parent.
 
-#include <roriruveru/model/PlanarSurface.hpp>
+#include <roriruveru/model/geometry/PlanarSurface.hpp>
 #include <roriruveru/model/generated/InteriorPartitionSurfaceAccessors.hpp>
 
 namespace vantora::model {

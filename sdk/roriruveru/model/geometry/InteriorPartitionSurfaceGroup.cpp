@@ -1,6 +1,6 @@
-#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurfaceGroup.hpp>
 
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
 
 namespace vantora::model {
 

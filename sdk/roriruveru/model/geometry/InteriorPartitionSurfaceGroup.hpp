@@ -4,7 +4,7 @@
 // A group of interior partitions of a space; its surfaces leave with it, and
 // it leaves with its space.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 #include <roriruveru/model/generated/InteriorPartitionSurfaceGroupAccessors.hpp>
 
 #include <vector>

@@ -1,4 +1,4 @@
-#include <roriruveru/model/LightingSimulationZone.hpp>
+#include <roriruveru/model/geometry/LightingSimulationZone.hpp>
 
 namespace vantora::model {
 

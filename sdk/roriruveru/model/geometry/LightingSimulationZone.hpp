@@ -3,7 +3,7 @@
 
 // A group of spaces for daylighting simulation, drawn in its rendering colour.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/LightingSimulationZoneAccessors.hpp>
 
 namespace vantora::model {

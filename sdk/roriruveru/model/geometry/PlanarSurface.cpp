@@ -1,14 +1,14 @@
-#include <roriruveru/model/PlanarSurface.hpp>
+#include <roriruveru/model/geometry/PlanarSurface.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idf/FieldValue.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 // groups of x, y, z, its construction and the geometry derived from them.
 // Coordinates are relative to the space (or group) that holds the surface.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 
 namespace vantora::model {
 

@@ -1,6 +1,6 @@
-#include <roriruveru/model/RenderingColor.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 namespace vantora::model {
 

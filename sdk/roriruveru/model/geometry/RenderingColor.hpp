@@ -4,7 +4,7 @@
 // A display colour that stories, space types, zones and constructions share.
 // A new colour takes the next of a fixed palette, so neighbours differ.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/RenderingColorAccessors.hpp>
 
 namespace vantora::model {

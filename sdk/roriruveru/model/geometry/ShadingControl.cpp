@@ -1,7 +1,7 @@
-#include <roriruveru/model/ShadingControl.hpp>
+#include <roriruveru/model/geometry/ShadingControl.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/SubSurface.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
 
 namespace vantora::model {
 

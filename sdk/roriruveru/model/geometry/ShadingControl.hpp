@@ -4,7 +4,7 @@
 // How and when the shades or blinds of windows are deployed. Sub-surfaces
 // name their control; one control may serve many of them.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/ShadingControlAccessors.hpp>
 
 namespace vantora::model {

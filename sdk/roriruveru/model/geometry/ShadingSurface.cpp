@@ -1,4 +1,4 @@
-#include <roriruveru/model/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // A shading surface (overhang, fin, neighbouring building). Its group is its
 // parent; its construction defaults by the group's shading type.
 
-#include <roriruveru/model/PlanarSurface.hpp>
+#include <roriruveru/model/geometry/PlanarSurface.hpp>
 #include <roriruveru/model/generated/ShadingSurfaceAccessors.hpp>
 
 namespace vantora::model {

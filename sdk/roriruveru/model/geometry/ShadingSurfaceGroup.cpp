@@ -1,9 +1,9 @@
-#include <roriruveru/model/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
 
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/VT_ShadingSurfaceGroup_FieldEnums.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/VT_ShadingSurfaceGroup_FieldEnums.hpp>
 
 namespace vantora::model {
 

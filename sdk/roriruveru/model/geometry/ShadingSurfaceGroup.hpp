@@ -5,7 +5,7 @@
 // surfaces leave with it, and a space's groups leave with the space. Only a
 // group of type "Space" names a space.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 #include <roriruveru/model/generated/ShadingSurfaceGroupAccessors.hpp>
 
 #include <string>

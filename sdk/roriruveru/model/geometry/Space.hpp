@@ -5,7 +5,7 @@
 // thermal zone. Removing it removes its surfaces, their sub-surfaces and its
 // loads. Without a space type of its own it uses the building's ("defaulted").
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 #include <roriruveru/model/generated/SpaceAccessors.hpp>
 
 namespace vantora::model {

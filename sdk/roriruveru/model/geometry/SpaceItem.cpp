@@ -1,6 +1,6 @@
-#include <roriruveru/model/SpaceItem.hpp>
+#include <roriruveru/model/geometry/SpaceItem.hpp>
 
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 namespace vantora::model {
 

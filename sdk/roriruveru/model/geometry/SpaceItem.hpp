@@ -4,7 +4,7 @@
 // SpaceItem: an object that a space holds as its parent, such as a load. It
 // leaves and is copied with its space.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 namespace vantora::model {
 

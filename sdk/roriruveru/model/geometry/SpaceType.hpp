@@ -6,7 +6,7 @@
 // space types that nothing uses. Its loads are its children: they leave with
 // it and are copied with it, into another model with their definitions.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/SpaceTypeAccessors.hpp>
 
 namespace vantora::model {

@@ -1,9 +1,9 @@
-#include <roriruveru/model/SubSurface.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
 
-#include <roriruveru/model/DaylightingDeviceShelf.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/utilities/idd/VT_SubSurface_FieldEnums.hpp>
+#include <roriruveru/model/geometry/DaylightingDeviceShelf.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/idd/VT_SubSurface_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // A window, door or other opening in a surface, its parent. Its outside
 // boundary is its surface's. Its light shelf, if any, leaves with it.
 
-#include <roriruveru/model/PlanarSurface.hpp>
+#include <roriruveru/model/geometry/PlanarSurface.hpp>
 #include <roriruveru/model/generated/SubSurfaceAccessors.hpp>
 
 namespace vantora::model {

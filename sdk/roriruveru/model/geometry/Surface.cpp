@@ -1,10 +1,10 @@
-#include <roriruveru/model/Surface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/VT_Surface_FieldEnums.hpp>
 
 namespace vantora::model {
 

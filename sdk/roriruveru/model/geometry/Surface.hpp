@@ -4,7 +4,7 @@
 // A heat transfer surface of a space (floor, wall or roof). Its space is its
 // parent; its sub-surfaces are its children and leave with it.
 
-#include <roriruveru/model/PlanarSurface.hpp>
+#include <roriruveru/model/geometry/PlanarSurface.hpp>
 #include <roriruveru/model/generated/SurfaceAccessors.hpp>
 
 namespace vantora::model {

@@ -1,21 +1,21 @@
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/SizingZone.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
-#include <roriruveru/model/ZoneControlHumidistat.hpp>
-#include <roriruveru/model/ZoneHVACEquipmentList.hpp>
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_ThermalZone_FieldEnums.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/SizingZone.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/loads/ZoneControlHumidistat.hpp>
+#include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_ThermalZone_FieldEnums.hpp>
 
 #include <algorithm>
 

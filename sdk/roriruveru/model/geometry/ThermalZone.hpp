@@ -4,7 +4,7 @@
 // A thermal zone: air at one temperature, served by one set of HVAC
 // equipment. Spaces name their zone; the zone lists them.
 
-#include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
 #include <roriruveru/model/generated/ThermalZoneAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/WindowPropertyFrameAndDivider.hpp>
+#include <roriruveru/model/geometry/WindowPropertyFrameAndDivider.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // The frame and dividers of the windows that name it; windows may share one.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/WindowPropertyFrameAndDividerAccessors.hpp>
 
 namespace vantora::model {

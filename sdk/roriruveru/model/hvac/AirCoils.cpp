@@ -1,10 +1,10 @@
-#include <roriruveru/model/AirCoils.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
 
-#include <roriruveru/model/Curves.hpp>
-#include <roriruveru/model/PlantCurves.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelTypeRegistry.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/hvac/Curves.hpp>
+#include <roriruveru/model/hvac/PlantCurves.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelTypeRegistry.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <initializer_list>
 

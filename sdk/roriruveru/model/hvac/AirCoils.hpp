@@ -9,9 +9,9 @@
 // speeds or performance sets it runs on, which are its own: cloned and
 // removed with it.
 
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/StraightComponent.hpp>
-#include <roriruveru/model/WaterToAirComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
 #include <roriruveru/model/generated/CoilHeatingElectricAccessors.hpp>
 #include <roriruveru/model/generated/CoilHeatingGasAccessors.hpp>
 #include <roriruveru/model/generated/CoilHeatingGasMultiStageAccessors.hpp>

@@ -1,10 +1,10 @@
-#include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
+#include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
 
-#include <roriruveru/model/Loop.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RefrigerationSystem.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/idd/VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow_FieldEnums.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/idd/VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow_FieldEnums.hpp>
 
 namespace vantora::model {
 

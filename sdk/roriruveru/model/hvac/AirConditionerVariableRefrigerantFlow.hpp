@@ -6,9 +6,9 @@
 // moves it. The outdoor unit owns no terminal: copying or removing it leaves
 // the terminals alone, and a removed unit's terminals stay, detached.
 
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/model/StraightComponent.hpp>
-#include <roriruveru/model/ZoneHVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
 #include <roriruveru/model/generated/AirConditionerVariableRefrigerantFlowAccessors.hpp>
 #include <roriruveru/model/generated/CoilCoolingDXVariableRefrigerantFlowAccessors.hpp>
 #include <roriruveru/model/generated/CoilHeatingDXVariableRefrigerantFlowAccessors.hpp>

@@ -1,4 +1,4 @@
-#include <roriruveru/model/AirEquipment.hpp>
+#include <roriruveru/model/hvac/AirEquipment.hpp>
 
 namespace vantora::model {
 

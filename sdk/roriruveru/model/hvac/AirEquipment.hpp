@@ -4,7 +4,7 @@
 // Air-side equipment that is neither fan nor coil: humidifiers, evaporative
 // coolers and ducts.
 
-#include <roriruveru/model/StraightComponent.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
 #include <roriruveru/model/generated/HumidifierSteamElectricAccessors.hpp>
 #include <roriruveru/model/generated/HumidifierSteamGasAccessors.hpp>
 #include <roriruveru/model/generated/EvaporativeCoolerDirectResearchSpecialAccessors.hpp>

@@ -1,22 +1,22 @@
-#include <roriruveru/model/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 
-#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagerAssignmentList.hpp>
 
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
-#include <roriruveru/model/ConnectorSplitter.hpp>
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/SizingSystem.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/WaterToAirComponent.hpp>
-#include <roriruveru/model/ZoneHVACComponent.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/ConnectorSplitter.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/hvac/SizingSystem.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 // mixer on the demand side. A dual-duct loop splits its supply into two
 // outlets, each feeding its own zone splitter.
 
-#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 
 namespace vantora::model {
 

@@ -1,9 +1,9 @@
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
 
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // mixed air goes on; outdoor air enters through its own path from an
 // outboard node, and relief air leaves through another to an outboard node.
 
-#include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
 
 namespace vantora::model {
 

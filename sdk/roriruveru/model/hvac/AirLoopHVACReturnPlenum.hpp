@@ -3,7 +3,7 @@
 
 // A return plenum on a zone branch: a plenum zone that collects the returns of the zones above it.
 
-#include <roriruveru/model/Mixer.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // A supply plenum on a zone branch: a plenum zone that feeds the branches below it.
 
-#include <roriruveru/model/Splitter.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
 
 namespace vantora::model {
 

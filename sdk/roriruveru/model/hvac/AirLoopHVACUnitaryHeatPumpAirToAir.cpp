@@ -1,9 +1,9 @@
-#include <roriruveru/model/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
 
-#include <roriruveru/model/AirCoils.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/idd/VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_FieldEnums.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/idd/VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -5,8 +5,8 @@
 // cooling coil, a DX heating coil and a supplemental heater, all its own. It
 // reads the thermostat of its controlling zone.
 
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/model/StraightComponent.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
 
 namespace vantora::model {
 

@@ -1,4 +1,4 @@
-#include <roriruveru/model/AirLoopHVACUnitarySystem.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>
 
 namespace vantora::model {
 

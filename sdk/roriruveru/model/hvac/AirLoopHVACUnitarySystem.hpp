@@ -4,8 +4,8 @@
 // The unitary system: a fan and up to three coils in one air-loop component.
 // Every part is optional; the system owns those it has.
 
-#include <roriruveru/model/StraightComponent.hpp>
-#include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/generated/AirLoopHVACUnitarySystemAccessors.hpp>
 
 namespace vantora::model {

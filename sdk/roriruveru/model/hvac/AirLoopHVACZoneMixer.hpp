@@ -3,7 +3,7 @@
 
 // The mixer that closes an air loop's zone branches.
 
-#include <roriruveru/model/Mixer.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
 
 namespace vantora::model {
 

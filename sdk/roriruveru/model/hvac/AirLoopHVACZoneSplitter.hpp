@@ -3,7 +3,7 @@
 
 // The splitter that opens an air loop's zone branches (two on a dual-duct loop).
 
-#include <roriruveru/model/Splitter.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
 
 namespace vantora::model {
 

@@ -1,4 +1,4 @@
-#include <roriruveru/model/AirTerminals.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
 
 namespace vantora::model {
 

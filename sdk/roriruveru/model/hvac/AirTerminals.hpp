@@ -8,9 +8,9 @@
 // PlantLoop::addDemandBranchForComponent. Also the terminals without parts:
 // the inlet-side mixer and the dual-duct terminals.
 
-#include <roriruveru/model/Mixer.hpp>
-#include <roriruveru/model/StraightComponent.hpp>
-#include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/generated/AirTerminalSingleDuctVAVReheatAccessors.hpp>
 #include <roriruveru/model/generated/AirTerminalSingleDuctVAVHeatAndCoolReheatAccessors.hpp>
 #include <roriruveru/model/generated/AirTerminalSingleDuctConstantVolumeReheatAccessors.hpp>

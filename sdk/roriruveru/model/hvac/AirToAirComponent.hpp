@@ -4,7 +4,7 @@
 // A component between two air streams (air-to-air heat exchanger): the primary
 // stream on the supply path, the secondary on the relief path.
 
-#include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
 
 namespace vantora::model {
 

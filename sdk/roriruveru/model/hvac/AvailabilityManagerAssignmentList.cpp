@@ -1,10 +1,10 @@
-#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagerAssignmentList.hpp>
 
-#include <roriruveru/model/Loop.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/VT_AvailabilityManagerAssignmentList_FieldEnums.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/VT_AvailabilityManagerAssignmentList_FieldEnums.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // manager may serve several loops. Each loop owns one assignment list that
 // names its managers in priority order, priority 1 (the highest) first.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/AvailabilityManagerAssignmentListAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/AvailabilityManagers.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagers.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // temperature-triggered, night and hybrid ventilation. Each is a resource that
 // the loops' assignment lists name.
 
-#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagerAssignmentList.hpp>
 #include <roriruveru/model/generated/AvailabilityManagerScheduledAccessors.hpp>
 #include <roriruveru/model/generated/AvailabilityManagerScheduledOnAccessors.hpp>
 #include <roriruveru/model/generated/AvailabilityManagerScheduledOffAccessors.hpp>

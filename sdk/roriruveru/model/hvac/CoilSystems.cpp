@@ -1,4 +1,4 @@
-#include <roriruveru/model/CoilSystems.hpp>
+#include <roriruveru/model/hvac/CoilSystems.hpp>
 
 namespace vantora::model {
 

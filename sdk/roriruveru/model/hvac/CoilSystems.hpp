@@ -4,9 +4,9 @@
 // Heat-exchanger-assisted cooling coil systems, which own their cooling coil
 // and air-to-air heat exchanger, and that heat exchanger on its own.
 
-#include <roriruveru/model/AirToAirComponent.hpp>
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/hvac/AirToAirComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/generated/CoilSystemCoolingWaterHeatExchangerAssistedAccessors.hpp>
 #include <roriruveru/model/generated/CoilSystemCoolingDXHeatExchangerAssistedAccessors.hpp>
 #include <roriruveru/model/generated/HeatExchangerAirToAirSensibleAndLatentAccessors.hpp>

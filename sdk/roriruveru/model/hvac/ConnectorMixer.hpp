@@ -3,7 +3,7 @@
 
 // The mixer of a plant loop side.
 
-#include <roriruveru/model/Mixer.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // The splitter of a plant loop side.
 
-#include <roriruveru/model/Splitter.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
 
 namespace vantora::model {
 

@@ -1,8 +1,8 @@
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/VT_Controller_OutdoorAir_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/VT_Controller_OutdoorAir_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // The controller of an outdoor-air system's dampers, and the mechanical
 // ventilation controller it owns: made with it, cloned and removed with it.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 #include <roriruveru/model/generated/ControllerMechanicalVentilationAccessors.hpp>
 #include <roriruveru/model/generated/ControllerOutdoorAirAccessors.hpp>
 

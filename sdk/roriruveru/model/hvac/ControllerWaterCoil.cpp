@@ -1,8 +1,8 @@
-#include <roriruveru/model/ControllerWaterCoil.hpp>
+#include <roriruveru/model/hvac/ControllerWaterCoil.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/WaterToAirComponent.hpp>
-#include <roriruveru/utilities/idd/VT_Controller_WaterCoil_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
+#include <roriruveru/model/idd/VT_Controller_WaterCoil_FieldEnums.hpp>
 
 namespace vantora::model {
 

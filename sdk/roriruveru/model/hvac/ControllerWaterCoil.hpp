@@ -5,7 +5,7 @@
 // gets one when it joins a plant loop and loses it when it leaves; the
 // controller belongs to the coil.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/ControllerWaterCoilAccessors.hpp>
 
 namespace vantora::model {

@@ -3,7 +3,7 @@
 
 // A performance curve of any form; the typed forms are in Curves.hpp.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 
 namespace vantora::model {
 

@@ -1,8 +1,8 @@
-#include <roriruveru/model/Curves.hpp>
+#include <roriruveru/model/hvac/Curves.hpp>
 
-#include <roriruveru/utilities/idf/FieldValue.hpp>
-#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
-#include <roriruveru/utilities/idd/VT_Table_MultiVariableLookup_FieldEnums.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/idd/VT_Table_MultiVariableLookup_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -7,7 +7,7 @@
 // components of one model share them, a component copied into another model
 // takes copies along.
 
-#include <roriruveru/model/Curve.hpp>
+#include <roriruveru/model/hvac/Curve.hpp>
 #include <roriruveru/model/generated/CurveQuadraticAccessors.hpp>
 #include <roriruveru/model/generated/CurveCubicAccessors.hpp>
 #include <roriruveru/model/generated/CurveBiquadraticAccessors.hpp>

@@ -1,4 +1,4 @@
-#include <roriruveru/model/Fans.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
 
 namespace vantora::model {
 

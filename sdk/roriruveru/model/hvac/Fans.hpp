@@ -5,8 +5,8 @@
 // system-model and component-model fans. A fan sits on an air loop or inside
 // a unit that owns it.
 
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/StraightComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
 #include <roriruveru/model/generated/FanConstantVolumeAccessors.hpp>
 #include <roriruveru/model/generated/FanVariableVolumeAccessors.hpp>
 #include <roriruveru/model/generated/FanOnOffAccessors.hpp>

@@ -1,16 +1,16 @@
-#include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/AirToAirComponent.hpp>
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/SetpointManager.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ZoneHVACComponent.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AirToAirComponent.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <algorithm>
 

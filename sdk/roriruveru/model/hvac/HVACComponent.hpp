@@ -6,7 +6,7 @@
 // another one, a coil inside a unitary system or a fan coil; lists leave
 // those out and show the container instead.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 
 #include <optional>
 

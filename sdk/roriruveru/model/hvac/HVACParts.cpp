@@ -1,16 +1,16 @@
-#include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
 
-#include <roriruveru/model/AirCoils.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelTypeRegistry.hpp>
-#include <roriruveru/model/ZoneHVACComponent.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/IddFieldType.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelTypeRegistry.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/IddFieldType.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <algorithm>
 #include <map>

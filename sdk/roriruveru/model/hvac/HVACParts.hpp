@@ -7,8 +7,8 @@
 // The type registry takes these fields as owned, so a unit's parts are its
 // children: cloned and removed with it, never placed on a node alone.
 
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <memory>
 #include <optional>

@@ -1,15 +1,15 @@
-#include <roriruveru/model/AirCoils.hpp>
-#include <roriruveru/model/HVACTemplates.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
 
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/SetpointManager.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
 
 namespace vantora::model {
 

@@ -7,8 +7,8 @@
 // a service hot water loop. Each returns the loop it made; zones added later
 // with AirLoopHVAC::multiAddBranchForZone get the terminal the system names.
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
 
 namespace vantora::model {
 

@@ -1,8 +1,8 @@
-#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
 
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <algorithm>
 #include <deque>

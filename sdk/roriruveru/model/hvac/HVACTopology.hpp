@@ -9,7 +9,7 @@
 // loop and component classes plan an edit with these functions, check the
 // plan, and only then write the ports.
 
-#include <roriruveru/model/ModelTypeRegistry.hpp>
+#include <roriruveru/model/core/ModelTypeRegistry.hpp>
 
 #include <memory>
 #include <optional>

@@ -1,22 +1,22 @@
-#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 
-#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagerAssignmentList.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Mixer.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/ScheduleTypeRegistry.hpp>
-#include <roriruveru/model/Splitter.hpp>
-#include <roriruveru/model/StraightComponent.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include <algorithm>
 #include <iterator>

@@ -5,7 +5,7 @@
 // inlet node to its outlet node. A loop is not itself a component: nothing is
 // placed on it the way a coil is placed on a node.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 
 namespace vantora::model {
 

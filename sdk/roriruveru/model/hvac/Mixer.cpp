@@ -1,12 +1,12 @@
-#include <roriruveru/model/Mixer.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
 
-#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
-#include <roriruveru/model/ConnectorMixer.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
+#include <roriruveru/model/hvac/ConnectorMixer.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // A component with several inlets and one outlet (zone and connector mixers,
 // return plenums, dual-duct terminals).
 
-#include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
 
 namespace vantora::model {
 

@@ -1,8 +1,8 @@
-#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
 
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/SetpointManager.hpp>
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 namespace vantora::model {
 

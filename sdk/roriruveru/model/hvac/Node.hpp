@@ -3,7 +3,7 @@
 
 // A point between two components of a loop, where set-point managers read and write conditions.
 
-#include <roriruveru/model/StraightComponent.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
 
 namespace vantora::model {
 

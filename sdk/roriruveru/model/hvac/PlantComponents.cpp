@@ -1,11 +1,11 @@
-#include <roriruveru/model/PlantComponents.hpp>
+#include <roriruveru/model/hvac/PlantComponents.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/VT_SolarCollector_FlatPlate_Water_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_SolarCollector_FlatPlate_PhotovoltaicThermal_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_SolarCollector_IntegralCollectorStorage_FieldEnums.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/VT_SolarCollector_FlatPlate_Water_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_SolarCollector_FlatPlate_PhotovoltaicThermal_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_SolarCollector_IntegralCollectorStorage_FieldEnums.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 namespace vantora::model {
 

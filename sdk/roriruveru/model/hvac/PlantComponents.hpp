@@ -7,8 +7,8 @@
 // and the user-defined component. A solar collector owns its performance
 // object: its constructor makes one, a copy brings its own, removal takes it.
 
-#include <roriruveru/model/StraightComponent.hpp>
-#include <roriruveru/model/WaterToWaterComponent.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
+#include <roriruveru/model/hvac/WaterToWaterComponent.hpp>
 #include <roriruveru/model/generated/TemperingValveAccessors.hpp>
 #include <roriruveru/model/generated/LoadProfilePlantAccessors.hpp>
 #include <roriruveru/model/generated/ThermalStorageIceDetailedAccessors.hpp>

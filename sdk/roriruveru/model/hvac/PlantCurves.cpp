@@ -1,4 +1,4 @@
-#include <roriruveru/model/PlantCurves.hpp>
+#include <roriruveru/model/hvac/PlantCurves.hpp>
 
 namespace vantora::model::detail {
 

@@ -6,7 +6,7 @@
 // the engine complete. Each call makes a curve of its own: editing one unit's curve
 // leaves the others as they were.
 
-#include <roriruveru/model/Curves.hpp>
+#include <roriruveru/model/hvac/Curves.hpp>
 
 #include <array>
 #include <string>

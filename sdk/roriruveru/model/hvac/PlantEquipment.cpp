@@ -1,6 +1,6 @@
-#include <roriruveru/model/PlantEquipment.hpp>
+#include <roriruveru/model/hvac/PlantEquipment.hpp>
 
-#include <roriruveru/model/PlantCurves.hpp>
+#include <roriruveru/model/hvac/PlantCurves.hpp>
 
 namespace vantora::model {
 

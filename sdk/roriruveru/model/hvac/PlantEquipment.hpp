@@ -5,8 +5,8 @@
 // and fluid coolers, district supply, pumps, water heaters, fluid heat
 // exchangers, ground heat exchangers, temperature sources and pipes.
 
-#include <roriruveru/model/StraightComponent.hpp>
-#include <roriruveru/model/WaterToWaterComponent.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
+#include <roriruveru/model/hvac/WaterToWaterComponent.hpp>
 #include <roriruveru/model/generated/BoilerHotWaterAccessors.hpp>
 #include <roriruveru/model/generated/BoilerSteamAccessors.hpp>
 #include <roriruveru/model/generated/ChillerElectricEIRAccessors.hpp>

@@ -1,18 +1,18 @@
-#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
 
-#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagerAssignmentList.hpp>
 
-#include <roriruveru/model/ConnectorMixer.hpp>
-#include <roriruveru/model/ConnectorSplitter.hpp>
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/SizingPlant.hpp>
-#include <roriruveru/model/ZoneHVACComponent.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/hvac/ConnectorMixer.hpp>
+#include <roriruveru/model/hvac/ConnectorSplitter.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/hvac/SizingPlant.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 // A plant loop: each side runs from its inlet node through a splitter, its
 // branches and a mixer to its outlet node.
 
-#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 
 namespace vantora::model {
 

@@ -1,15 +1,15 @@
-#include <roriruveru/model/SetpointManager.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
 
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/utilities/idd/VT_SetpointManager_Scheduled_FieldEnums.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/idd/VT_SetpointManager_Scheduled_FieldEnums.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <array>
 #include <unordered_map>

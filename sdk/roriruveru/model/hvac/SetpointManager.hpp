@@ -6,7 +6,7 @@
 // it: placing one on a node attaches it there. A node takes one manager per
 // control variable; the manager belongs to its node and leaves with it.
 
-#include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
 #include <roriruveru/model/generated/SetpointManagerScheduledAccessors.hpp>
 #include <roriruveru/model/generated/SetpointManagerSingleZoneReheatAccessors.hpp>
 #include <roriruveru/model/generated/SetpointManagerFollowOutdoorAirTemperatureAccessors.hpp>

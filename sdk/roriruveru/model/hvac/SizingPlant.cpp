@@ -1,8 +1,8 @@
-#include <roriruveru/model/SizingPlant.hpp>
+#include <roriruveru/model/hvac/SizingPlant.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/utilities/idd/VT_Sizing_Plant_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/idd/VT_Sizing_Plant_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // difference. Every plant loop has exactly one, made with it, copied and
 // removed with it.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/SizingPlantAccessors.hpp>
 
 namespace vantora::model {

@@ -1,8 +1,8 @@
-#include <roriruveru/model/SizingSystem.hpp>
+#include <roriruveru/model/hvac/SizingSystem.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/idd/VT_Sizing_System_FieldEnums.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/idd/VT_Sizing_System_FieldEnums.hpp>
 
 namespace vantora::model {
 

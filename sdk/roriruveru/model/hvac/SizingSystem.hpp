@@ -4,7 +4,7 @@
 // How an air loop's central supply is sized. Every air loop has exactly one,
 // made with it, copied and removed with it.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/SizingSystemAccessors.hpp>
 
 namespace vantora::model {

@@ -1,8 +1,8 @@
-#include <roriruveru/model/SizingZone.hpp>
+#include <roriruveru/model/hvac/SizingZone.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/idd/VT_Sizing_Zone_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/idd/VT_Sizing_Zone_FieldEnums.hpp>
 
 namespace vantora::model {
 

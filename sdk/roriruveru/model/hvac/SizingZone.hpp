@@ -4,7 +4,7 @@
 // How a thermal zone's design air flows are sized. Every zone has exactly
 // one, made with it, copied and removed with it.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/SizingZoneAccessors.hpp>
 
 namespace vantora::model {

@@ -1,13 +1,13 @@
-#include <roriruveru/model/Splitter.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
 
-#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
-#include <roriruveru/model/ConnectorSplitter.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/ConnectorSplitter.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 namespace vantora::model {
 

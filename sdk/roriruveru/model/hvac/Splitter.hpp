@@ -5,7 +5,7 @@
 // supply plenums); its outlets open the branches that a mixer closes again.
 // A splitter without branches names its mixer as its one outlet.
 
-#include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
 
 namespace vantora::model {
 

@@ -1,6 +1,6 @@
-#include <roriruveru/model/StraightComponent.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
 
-#include <roriruveru/model/HVACTopology.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
 
 namespace vantora::model {
 

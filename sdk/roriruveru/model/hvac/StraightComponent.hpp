@@ -5,7 +5,7 @@
 // single loop (nodes, fans, air-side coils, single-duct terminals, pumps,
 // boilers).
 
-#include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
 
 namespace vantora::model {
 

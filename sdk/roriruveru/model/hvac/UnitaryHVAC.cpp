@@ -1,4 +1,4 @@
-#include <roriruveru/model/UnitaryHVAC.hpp>
+#include <roriruveru/model/hvac/UnitaryHVAC.hpp>
 
 namespace vantora::model {
 

@@ -5,8 +5,8 @@
 // unitary system: cooling-only, multi-speed heat pump and changeover-bypass.
 // Each owns its fan and coils; its constructor makes those it always has.
 
-#include <roriruveru/model/StraightComponent.hpp>
-#include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/generated/AirLoopHVACUnitaryCoolOnlyAccessors.hpp>
 #include <roriruveru/model/generated/AirLoopHVACUnitaryHeatPumpAirToAirMultiSpeedAccessors.hpp>
 #include <roriruveru/model/generated/AirLoopHVACUnitaryHeatCoolVAVChangeoverBypassAccessors.hpp>

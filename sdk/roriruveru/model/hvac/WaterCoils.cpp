@@ -1,9 +1,9 @@
-#include <roriruveru/model/WaterCoils.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
 
-#include <roriruveru/model/ControllerWaterCoil.hpp>
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/model/ModelTypeRegistry.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/hvac/ControllerWaterCoil.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/core/ModelTypeRegistry.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // inside a unit, their water side on a plant loop's demand side; while on a
 // plant loop each has its water coil controller.
 
-#include <roriruveru/model/WaterToAirComponent.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
 #include <roriruveru/model/generated/CoilCoolingWaterAccessors.hpp>
 #include <roriruveru/model/generated/CoilHeatingWaterAccessors.hpp>
 

@@ -1,7 +1,7 @@
-#include <roriruveru/model/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
 
-#include <roriruveru/model/AirCoils.hpp>
-#include <roriruveru/model/PlantCurves.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/PlantCurves.hpp>
 
 namespace vantora::model {
 

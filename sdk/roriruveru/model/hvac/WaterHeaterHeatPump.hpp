@@ -5,8 +5,8 @@
 // the water of its tank. It owns all three; the tank's water side joins a
 // plant loop's supply side through PlantLoop::addSupplyBranchForComponent.
 
-#include <roriruveru/model/ZoneHVACComponent.hpp>
-#include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/generated/WaterHeaterHeatPumpAccessors.hpp>
 #include <roriruveru/model/generated/WaterHeaterHeatPumpWrappedCondenserAccessors.hpp>
 

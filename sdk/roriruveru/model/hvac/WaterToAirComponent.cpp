@@ -1,9 +1,9 @@
-#include <roriruveru/model/WaterToAirComponent.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // heat pump coils): its air ports sit on an air loop, its water ports on a
 // plant loop's demand side.
 
-#include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
 
 namespace vantora::model {
 

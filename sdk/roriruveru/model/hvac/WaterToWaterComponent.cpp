@@ -1,7 +1,7 @@
-#include <roriruveru/model/WaterToWaterComponent.hpp>
+#include <roriruveru/model/hvac/WaterToWaterComponent.hpp>
 
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // water heaters): a primary supply-side pair of ports, a secondary
 // demand-side pair and, for a few, a tertiary demand-side pair.
 
-#include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
 
 namespace vantora::model {
 

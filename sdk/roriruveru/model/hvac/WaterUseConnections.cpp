@@ -1,7 +1,7 @@
-#include <roriruveru/model/WaterUseConnections.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
 
-#include <roriruveru/model/WaterUseEquipment.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/loads/WaterUseEquipment.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // plant loop's demand side that serves an ordered list of water use
 // equipment. An equipment object is on one connections object at most.
 
-#include <roriruveru/model/StraightComponent.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
 #include <roriruveru/model/generated/WaterUseConnectionsAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/ZoneCoils.hpp>
+#include <roriruveru/model/hvac/ZoneCoils.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // systems: owned by their terminal or zone unit, their water side joins a
 // plant loop's demand side through PlantLoop::addDemandBranchForComponent.
 
-#include <roriruveru/model/StraightComponent.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
 #include <roriruveru/model/generated/CoilCoolingCooledBeamAccessors.hpp>
 #include <roriruveru/model/generated/CoilCoolingFourPipeBeamAccessors.hpp>
 #include <roriruveru/model/generated/CoilHeatingFourPipeBeamAccessors.hpp>

@@ -1,9 +1,9 @@
-#include <roriruveru/model/ZoneHVACComponent.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ZoneHVACEquipmentList.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // (baseboards, packaged terminal units, unit heaters). It serves the zone
 // whose equipment list names it.
 
-#include <roriruveru/model/HVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
 
 namespace vantora::model {
 

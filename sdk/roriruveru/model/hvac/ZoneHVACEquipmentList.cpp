@@ -1,11 +1,11 @@
-#include <roriruveru/model/ZoneHVACEquipmentList.hpp>
+#include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
 
-#include <roriruveru/model/HVACParts.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/VT_ZoneHVAC_EquipmentList_FieldEnums.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/VT_ZoneHVAC_EquipmentList_FieldEnums.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <algorithm>
 #include <numeric>

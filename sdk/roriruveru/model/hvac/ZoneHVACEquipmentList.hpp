@@ -6,7 +6,7 @@
 // made with the zone and removed with it; the equipment itself stays when it
 // leaves the list.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/ZoneHVACEquipmentListAccessors.hpp>
 
 namespace vantora::model {

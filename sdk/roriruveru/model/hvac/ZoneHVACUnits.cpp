@@ -1,4 +1,4 @@
-#include <roriruveru/model/ZoneHVACUnits.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 
 namespace vantora::model {
 

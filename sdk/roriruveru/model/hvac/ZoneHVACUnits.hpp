@@ -6,8 +6,8 @@
 // pumps, the energy recovery ventilator. A unit owns its fan and coils; its constructor makes those it always
 // has, and a replaced part leaves the model.
 
-#include <roriruveru/model/ZoneHVACComponent.hpp>
-#include <roriruveru/model/HVACParts.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/generated/ZoneHVACBaseboardConvectiveWaterAccessors.hpp>
 #include <roriruveru/model/generated/ZoneHVACBaseboardRadiantConvectiveWaterAccessors.hpp>
 #include <roriruveru/model/generated/ZoneHVACCoolingPanelRadiantConvectiveWaterAccessors.hpp>

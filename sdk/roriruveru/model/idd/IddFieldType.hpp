@@ -4,7 +4,7 @@
 // Small enumerations of the schema: the data type of a field, how strictly a
 // workspace validates, and which dictionary a file or workspace follows.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

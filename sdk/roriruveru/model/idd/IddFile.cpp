@@ -1,8 +1,8 @@
-#include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/IddEmbedded.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddEmbedded.hpp>
 
 #include <cctype>
 

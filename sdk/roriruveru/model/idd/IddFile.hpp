@@ -6,7 +6,7 @@
 // a custom one. IddFileAndFactoryWrapper answers from either, so callers need
 // not care which they hold.
 
-#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <cctype>
 #include <charconv>

@@ -6,10 +6,10 @@
 // that share the read-only definition; the dictionary that made them keeps it
 // alive for as long as any of them exists.
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idd/IddFieldType.hpp>
-#include <roriruveru/utilities/idd/IddParser.hpp>
-#include <roriruveru/utilities/units/Unit.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddFieldType.hpp>
+#include <roriruveru/model/idd/IddParser.hpp>
+#include <roriruveru/core/units/Unit.hpp>
 
 #include <memory>
 #include <optional>

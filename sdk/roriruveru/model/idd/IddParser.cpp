@@ -1,7 +1,7 @@
-#include <roriruveru/utilities/idd/IddParser.hpp>
+#include <roriruveru/model/idd/IddParser.hpp>
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/IddFieldType.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddFieldType.hpp>
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
-#include <roriruveru/utilities/idf/EngineReleases.hpp>
+#include <roriruveru/model/idf/EngineReleases.hpp>
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <exception>
 

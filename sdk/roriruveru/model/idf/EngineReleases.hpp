@@ -5,7 +5,7 @@
 // dictionary holds, so that an input written for an older release is read
 // into our release's fields rather than read one place off.
 
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
-#include <roriruveru/utilities/idf/FieldValue.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <charconv>
 #include <cmath>

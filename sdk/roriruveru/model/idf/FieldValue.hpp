@@ -5,7 +5,7 @@
 // limits, choice keys and the autosize and autocalculate words. Pointer fields
 // are resolved by the store, not here.
 
-#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 
 #include <optional>
 #include <string>

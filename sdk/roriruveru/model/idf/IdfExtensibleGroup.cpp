@@ -1,8 +1,8 @@
-#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
 
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 namespace vantora {
 

@@ -6,7 +6,7 @@
 // within the group. The group does not follow later inserts or erases of
 // groups before it; take a fresh one after changing the object's groups.
 
-#include <roriruveru/utilities/idf/IdfObject.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
 
 namespace vantora {
 

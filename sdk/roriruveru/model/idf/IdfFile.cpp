@@ -1,15 +1,15 @@
-#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/ProgressBar.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idf/EngineReleases.hpp>
-#include <roriruveru/utilities/idf/FieldValue.hpp>
-#include <roriruveru/utilities/idf/VtmFormat.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/ProgressBar.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idf/EngineReleases.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
+#include <roriruveru/model/idf/VtmFormat.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 
 #include <boost/filesystem/fstream.hpp>
 #include <boost/filesystem/operations.hpp>

@@ -5,10 +5,10 @@
 // written as IDF text ("Type, field, field; ! comment"). Pointer fields hold
 // the names of their targets; a Workspace made from the file resolves them.
 
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
-#include <roriruveru/utilities/idd/IddFieldType.hpp>
-#include <roriruveru/utilities/idf/IdfObject.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/model/idd/IddFieldType.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
 
 #include <iosfwd>
 #include <optional>

@@ -1,11 +1,11 @@
-#include <roriruveru/utilities/idf/IdfObject.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
 
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idf/FieldValue.hpp>
-#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <ostream>
 

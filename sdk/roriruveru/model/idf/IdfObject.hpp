@@ -7,10 +7,10 @@
 // Setters validate against the schema; a refused set returns false and
 // changes nothing.
 
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
-#include <roriruveru/utilities/idf/ValidityReport.hpp>
-#include <roriruveru/utilities/units/Quantity.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/ValidityReport.hpp>
+#include <roriruveru/core/units/Quantity.hpp>
 
 #include <iosfwd>
 #include <memory>

@@ -5,7 +5,7 @@
 // WorkspaceObjectNameGreater) with each name read once, rather than twice at
 // every comparison: lists and filters sort thousands of objects.
 
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
 #include <cstddef>

@@ -1,8 +1,8 @@
-#include <roriruveru/utilities/idf/ValidityReport.hpp>
+#include <roriruveru/model/idf/ValidityReport.hpp>
 
-#include <roriruveru/utilities/idf/FieldValue.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <map>
 #include <ostream>

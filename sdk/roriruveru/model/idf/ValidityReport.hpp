@@ -6,9 +6,9 @@
 // (type, limits, keys, pointers); Final also required fields, name clashes,
 // unique objects held twice and required objects missing.
 
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/data/ValidityErrorType.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/core/data/ValidityErrorType.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 
 #include <iosfwd>
 #include <memory>

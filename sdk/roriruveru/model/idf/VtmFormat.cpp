@@ -1,6 +1,6 @@
-#include <roriruveru/utilities/idf/VtmFormat.hpp>
+#include <roriruveru/model/idf/VtmFormat.hpp>
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <boost/filesystem/operations.hpp>
 

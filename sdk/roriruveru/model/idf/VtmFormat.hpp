@@ -6,7 +6,7 @@
 // decide what the records mean); VtmWriter writes records back in a stable
 // layout. Every refusal of the reader names what was wrong and on which line.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <cstddef>
 #include <functional>

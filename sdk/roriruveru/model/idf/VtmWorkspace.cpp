@@ -1,10 +1,10 @@
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
 
-#include <roriruveru/utilities/core/AtomicFile.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
 
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idf/VtmFormat.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/VtmFormat.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
 #include <boost/filesystem/operations.hpp>
 

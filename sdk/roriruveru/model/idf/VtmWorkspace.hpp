@@ -8,7 +8,7 @@
 // lines (which let a reader tell a file that was cut short). Also the atomic
 // file write that every save of a model file goes through.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
-#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 
 #include <algorithm>
 #include <ostream>

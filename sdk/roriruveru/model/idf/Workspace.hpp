@@ -7,9 +7,9 @@
 // write at its StrictnessLevel and keeps names unique within each reference
 // class (unless the level is None).
 
-#include <roriruveru/utilities/idd/IddFieldType.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/idd/IddFieldType.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <iosfwd>
 #include <memory>

@@ -1,8 +1,8 @@
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
 namespace vantora {
 

@@ -5,8 +5,8 @@
 // fields can name other objects of the store (stored by handle) and others can
 // point at it. Removal goes through the store's rules.
 
-#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
-#include <roriruveru/utilities/idf/IdfObject.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
 
 #include <string_view>
 #include <vector>

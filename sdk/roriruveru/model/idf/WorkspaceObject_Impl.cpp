@@ -1,7 +1,7 @@
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
-#include <roriruveru/utilities/idf/FieldValue.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <algorithm>
 #include <cmath>

@@ -7,9 +7,9 @@
 // workspace only keeps a plain back pointer into it while it holds the object.
 // Single-threaded, like the signals.
 
-#include <roriruveru/nano/Signal.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/core/nano/Signal.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 
 #include <cstdint>
 #include <memory>

@@ -1,8 +1,8 @@
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
 #include <cctype>

@@ -7,10 +7,10 @@
 // Subclasses (the model) decide what travels with an object on removal and
 // cloning through the few virtual hooks below.
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/IddFieldType.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddFieldType.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <functional>
 #include <memory>

@@ -1,6 +1,6 @@
-#include <roriruveru/model/ElectricEquipment.hpp>
+#include <roriruveru/model/loads/ElectricEquipment.hpp>
 
-#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/ElectricEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

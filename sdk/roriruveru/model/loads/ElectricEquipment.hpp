@@ -4,7 +4,7 @@
 // Electric equipment of a space or space type.
 // It leaves with its space or space type and with its definition.
 
-#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
 #include <roriruveru/model/generated/ElectricEquipmentAccessors.hpp>
 
 namespace vantora::model {

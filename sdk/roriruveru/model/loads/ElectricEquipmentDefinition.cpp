@@ -1,4 +1,4 @@
-#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/ElectricEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

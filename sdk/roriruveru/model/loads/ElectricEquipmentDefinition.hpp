@@ -4,7 +4,7 @@
 // Electric equipment, given by power, per floor area or per person. Setting one
 // way of giving the level names it and empties the others.
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/generated/ElectricEquipmentDefinitionAccessors.hpp>
 
 namespace vantora::model {

@@ -1,8 +1,8 @@
-#include <roriruveru/model/ExteriorFuelEquipment.hpp>
+#include <roriruveru/model/loads/ExteriorFuelEquipment.hpp>
 
-#include <roriruveru/model/ExteriorFuelEquipmentDefinition.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/loads/ExteriorFuelEquipmentDefinition.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // definition times the multiplier, following its schedule.
 // It leaves with its definition.
 
-#include <roriruveru/model/ExteriorLoadDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorLoadDefinition.hpp>
 #include <roriruveru/model/generated/ExteriorFuelEquipmentAccessors.hpp>
 
 namespace vantora::model {

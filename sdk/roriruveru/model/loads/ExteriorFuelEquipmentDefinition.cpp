@@ -1,4 +1,4 @@
-#include <roriruveru/model/ExteriorFuelEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorFuelEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // The power of equipment outside the building that uses a fuel, which
 // exterior fuel equipment objects use. Removing it removes them.
 
-#include <roriruveru/model/ExteriorLoadDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorLoadDefinition.hpp>
 #include <roriruveru/model/generated/ExteriorFuelEquipmentDefinitionAccessors.hpp>
 
 namespace vantora::model {

@@ -1,8 +1,8 @@
-#include <roriruveru/model/ExteriorLights.hpp>
+#include <roriruveru/model/loads/ExteriorLights.hpp>
 
-#include <roriruveru/model/ExteriorLightsDefinition.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/loads/ExteriorLightsDefinition.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // multiplier, switched by their schedule or by an astronomical clock.
 // It leaves with its definition.
 
-#include <roriruveru/model/ExteriorLoadDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorLoadDefinition.hpp>
 #include <roriruveru/model/generated/ExteriorLightsAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/ExteriorLightsDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorLightsDefinition.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // The power of exterior lights, which exterior lights objects use. Removing it removes them.
 
-#include <roriruveru/model/ExteriorLoadDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorLoadDefinition.hpp>
 #include <roriruveru/model/generated/ExteriorLightsDefinitionAccessors.hpp>
 
 namespace vantora::model {

@@ -1,6 +1,6 @@
-#include <roriruveru/model/ExteriorLoadDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorLoadDefinition.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 namespace vantora::model {
 

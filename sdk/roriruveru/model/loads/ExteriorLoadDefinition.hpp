@@ -5,7 +5,7 @@
 // fuel or water equipment), which its instances use. Removing a definition
 // removes its instances.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include <roriruveru/model/ExteriorWaterEquipment.hpp>
+#include <roriruveru/model/loads/ExteriorWaterEquipment.hpp>
 
-#include <roriruveru/model/ExteriorWaterEquipmentDefinition.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/loads/ExteriorWaterEquipmentDefinition.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // multiplier, following its schedule.
 // It leaves with its definition.
 
-#include <roriruveru/model/ExteriorLoadDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorLoadDefinition.hpp>
 #include <roriruveru/model/generated/ExteriorWaterEquipmentAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/ExteriorWaterEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorWaterEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // The water flow of uses outside the building, which exterior water
 // equipment objects use. Removing it removes them.
 
-#include <roriruveru/model/ExteriorLoadDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorLoadDefinition.hpp>
 #include <roriruveru/model/generated/ExteriorWaterEquipmentDefinitionAccessors.hpp>
 
 namespace vantora::model {

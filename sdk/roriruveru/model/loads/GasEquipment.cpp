@@ -1,6 +1,6 @@
-#include <roriruveru/model/GasEquipment.hpp>
+#include <roriruveru/model/loads/GasEquipment.hpp>
 
-#include <roriruveru/model/GasEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/GasEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

@@ -1,4 +1,4 @@
-#include <roriruveru/model/GasEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/GasEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

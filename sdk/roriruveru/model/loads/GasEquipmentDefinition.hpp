@@ -4,7 +4,7 @@
 // Gas-fired equipment, given by power, per floor area or per person, with its
 // carbon dioxide. Setting one way of giving the level empties the others.
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/generated/GasEquipmentDefinitionAccessors.hpp>
 
 namespace vantora::model {

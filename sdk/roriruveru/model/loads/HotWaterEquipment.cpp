@@ -1,6 +1,6 @@
-#include <roriruveru/model/HotWaterEquipment.hpp>
+#include <roriruveru/model/loads/HotWaterEquipment.hpp>
 
-#include <roriruveru/model/HotWaterEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/HotWaterEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

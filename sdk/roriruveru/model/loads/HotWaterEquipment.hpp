@@ -4,7 +4,7 @@
 // Equipment of a space or space type that uses hot water from the district.
 // It leaves with its space or space type and with its definition.
 
-#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
 #include <roriruveru/model/generated/HotWaterEquipmentAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/HotWaterEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/HotWaterEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

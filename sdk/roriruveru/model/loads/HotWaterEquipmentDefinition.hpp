@@ -4,7 +4,7 @@
 // Equipment using district hot water, given by power, per floor area or per
 // person. Setting one way of giving the level empties the others.
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/generated/HotWaterEquipmentDefinitionAccessors.hpp>
 
 namespace vantora::model {

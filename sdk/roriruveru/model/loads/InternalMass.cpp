@@ -1,6 +1,6 @@
-#include <roriruveru/model/InternalMass.hpp>
+#include <roriruveru/model/loads/InternalMass.hpp>
 
-#include <roriruveru/model/InternalMassDefinition.hpp>
+#include <roriruveru/model/loads/InternalMassDefinition.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // Internal mass in a space or space type, sized by its definition.
 // It leaves with its space or space type and with its definition.
 
-#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
 #include <roriruveru/model/generated/InternalMassAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/InternalMassDefinition.hpp>
+#include <roriruveru/model/loads/InternalMassDefinition.hpp>
 
 namespace vantora::model {
 

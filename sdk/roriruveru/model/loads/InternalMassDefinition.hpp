@@ -4,7 +4,7 @@
 // Internal mass of spaces (furniture, inner walls), given by surface area, per
 // floor area or per person, made of a construction.
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/generated/InternalMassDefinitionAccessors.hpp>
 
 namespace vantora::model {

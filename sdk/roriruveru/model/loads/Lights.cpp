@@ -1,6 +1,6 @@
-#include <roriruveru/model/Lights.hpp>
+#include <roriruveru/model/loads/Lights.hpp>
 
-#include <roriruveru/model/LightsDefinition.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
 
 namespace vantora::model {
 

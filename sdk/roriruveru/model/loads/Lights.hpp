@@ -4,7 +4,7 @@
 // The electric lights of a space or space type, powered by their definition.
 // It leaves with its space or space type and with its definition.
 
-#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
 #include <roriruveru/model/generated/LightsAccessors.hpp>
 
 namespace vantora::model {

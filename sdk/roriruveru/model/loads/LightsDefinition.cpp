@@ -1,4 +1,4 @@
-#include <roriruveru/model/LightsDefinition.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
 
 namespace vantora::model {
 

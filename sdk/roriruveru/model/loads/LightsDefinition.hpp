@@ -4,7 +4,7 @@
 // Electric lighting, given by power, per floor area or per person. Setting one
 // way of giving the level names it and empties the others.
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/generated/LightsDefinitionAccessors.hpp>
 
 namespace vantora::model {

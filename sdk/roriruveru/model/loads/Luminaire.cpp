@@ -1,6 +1,6 @@
-#include <roriruveru/model/Luminaire.hpp>
+#include <roriruveru/model/loads/Luminaire.hpp>
 
-#include <roriruveru/model/LuminaireDefinition.hpp>
+#include <roriruveru/model/loads/LuminaireDefinition.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // Light fixtures of a space or space type, of their definition's power.
 // It leaves with its space or space type and with its definition.
 
-#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
 #include <roriruveru/model/generated/LuminaireAccessors.hpp>
 
 namespace vantora::model {

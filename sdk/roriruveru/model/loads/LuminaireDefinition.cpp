@@ -1,4 +1,4 @@
-#include <roriruveru/model/LuminaireDefinition.hpp>
+#include <roriruveru/model/loads/LuminaireDefinition.hpp>
 
 namespace vantora::model {
 

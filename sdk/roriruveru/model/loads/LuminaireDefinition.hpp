@@ -3,7 +3,7 @@
 
 // A light fixture of a known power, which luminaires of spaces use.
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/generated/LuminaireDefinitionAccessors.hpp>
 
 namespace vantora::model {

@@ -1,6 +1,6 @@
-#include <roriruveru/model/OtherEquipment.hpp>
+#include <roriruveru/model/loads/OtherEquipment.hpp>
 
-#include <roriruveru/model/OtherEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // Equipment of a space or space type whose energy is not metered; it may also take heat away.
 // It leaves with its space or space type and with its definition.
 
-#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
 #include <roriruveru/model/generated/OtherEquipmentAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/OtherEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // Unmetered equipment, given by power, per floor area or per person; a negative
 // level takes heat away. Setting one way of giving the level empties the others.
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/generated/OtherEquipmentDefinitionAccessors.hpp>
 
 namespace vantora::model {

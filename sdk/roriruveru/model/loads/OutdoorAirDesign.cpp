@@ -1,4 +1,4 @@
-#include <roriruveru/model/OutdoorAirDesign.hpp>
+#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 
 namespace vantora::model {
 

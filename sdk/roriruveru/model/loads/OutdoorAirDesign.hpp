@@ -3,7 +3,7 @@
 
 // The outdoor air that a space or the spaces of a space type need.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/DesignSpecificationOutdoorAirAccessors.hpp>
 
 namespace vantora::model {

@@ -1,6 +1,6 @@
-#include <roriruveru/model/People.hpp>
+#include <roriruveru/model/loads/People.hpp>
 
-#include <roriruveru/model/PeopleDefinition.hpp>
+#include <roriruveru/model/loads/PeopleDefinition.hpp>
 
 namespace vantora::model {
 

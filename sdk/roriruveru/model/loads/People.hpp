@@ -4,7 +4,7 @@
 // The occupants of a space or space type, counted by their definition.
 // It leaves with its space or space type and with its definition.
 
-#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
 #include <roriruveru/model/generated/PeopleAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/PeopleDefinition.hpp>
+#include <roriruveru/model/loads/PeopleDefinition.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // as floor area per person (setting one empties the others), their heat and
 // carbon dioxide, and the thermal comfort models reported for them.
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/generated/PeopleDefinitionAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // Outdoor air leaking into a space by a design flow, per area or by air changes.
 // A space or space type holds it. Setting one way of giving the flow empties the others.
 
-#include <roriruveru/model/SpaceLoad.hpp>
+#include <roriruveru/model/loads/SpaceLoad.hpp>
 #include <roriruveru/model/generated/SpaceInfiltrationDesignFlowRateAccessors.hpp>
 
 namespace vantora::model {

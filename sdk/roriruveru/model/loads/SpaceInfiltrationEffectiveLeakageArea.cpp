@@ -1,4 +1,4 @@
-#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationEffectiveLeakageArea.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // Outdoor air leaking into a space through an effective leakage area, driven
 // by stack and wind. A space or space type holds it, as its parent.
 
-#include <roriruveru/model/SpaceLoad.hpp>
+#include <roriruveru/model/loads/SpaceLoad.hpp>
 #include <roriruveru/model/generated/SpaceInfiltrationEffectiveLeakageAreaAccessors.hpp>
 
 namespace vantora::model {

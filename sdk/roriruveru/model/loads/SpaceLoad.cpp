@@ -1,12 +1,12 @@
-#include <roriruveru/model/SpaceLoad.hpp>
+#include <roriruveru/model/loads/SpaceLoad.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/DefaultScheduleSet.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
 
 namespace vantora::model {
 

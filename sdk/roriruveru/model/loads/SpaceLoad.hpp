@@ -5,8 +5,8 @@
 // equipment, internal mass, infiltration). A load of a space type applies to
 // every space of that type.
 
-#include <roriruveru/model/SpaceItem.hpp>
-#include <roriruveru/utilities/data/DefaultScheduleRole.hpp>
+#include <roriruveru/model/geometry/SpaceItem.hpp>
+#include <roriruveru/core/data/DefaultScheduleRole.hpp>
 
 namespace vantora::model {
 

@@ -1,6 +1,6 @@
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 
-#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // how much light), which the load instances of spaces and space types use.
 // Removing a definition removes its instances.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 
 namespace vantora::model {
 

@@ -1,17 +1,17 @@
-#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/VT_ElectricEquipment_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_GasEquipment_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_HotWaterEquipment_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_InternalMass_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Lights_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Luminaire_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_OtherEquipment_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_People_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_SteamEquipment_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/VT_ElectricEquipment_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_GasEquipment_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_HotWaterEquipment_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_InternalMass_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Lights_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Luminaire_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_OtherEquipment_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_People_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_SteamEquipment_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // it a number of times (its multiplier). Each kind also has typed accessors of
 // its own; these work for every kind.
 
-#include <roriruveru/model/SpaceLoad.hpp>
+#include <roriruveru/model/loads/SpaceLoad.hpp>
 
 namespace vantora::model {
 

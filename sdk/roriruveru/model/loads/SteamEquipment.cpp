@@ -1,6 +1,6 @@
-#include <roriruveru/model/SteamEquipment.hpp>
+#include <roriruveru/model/loads/SteamEquipment.hpp>
 
-#include <roriruveru/model/SteamEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/SteamEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

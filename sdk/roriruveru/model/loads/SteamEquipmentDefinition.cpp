@@ -1,4 +1,4 @@
-#include <roriruveru/model/SteamEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/SteamEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

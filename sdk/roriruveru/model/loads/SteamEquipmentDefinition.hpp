@@ -4,7 +4,7 @@
 // Steam-heated equipment, given by power, per floor area or per person.
 // Setting one way of giving the level empties the others.
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/generated/SteamEquipmentDefinitionAccessors.hpp>
 
 namespace vantora::model {

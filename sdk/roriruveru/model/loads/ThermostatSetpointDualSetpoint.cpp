@@ -1,4 +1,4 @@
-#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
 
 namespace vantora::model {
 

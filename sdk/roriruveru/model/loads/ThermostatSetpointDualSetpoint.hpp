@@ -5,7 +5,7 @@
 // zones point at it and may share it. Its setters take temperature schedules
 // of its own model only.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/ThermostatSetpointDualSetpointAccessors.hpp>
 
 namespace vantora::model {

@@ -1,7 +1,7 @@
-#include <roriruveru/model/WaterUseEquipment.hpp>
+#include <roriruveru/model/loads/WaterUseEquipment.hpp>
 
-#include <roriruveru/model/WaterUseConnections.hpp>
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // instance of that definition: it leaves with it, and with its space. The
 // connections object that lists it joins it to a plant loop.
 
-#include <roriruveru/model/SpaceLoadInstance.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
 #include <roriruveru/model/generated/WaterUseEquipmentAccessors.hpp>
 
 namespace vantora::model {

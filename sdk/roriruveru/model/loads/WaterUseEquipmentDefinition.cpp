@@ -1,4 +1,4 @@
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // Hot and cold water drawn by a fixture: its peak flow and target temperature.
 // The water-use loop and its connections serve the equipment that uses it.
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 #include <roriruveru/model/generated/WaterUseEquipmentDefinitionAccessors.hpp>
 
 namespace vantora::model {

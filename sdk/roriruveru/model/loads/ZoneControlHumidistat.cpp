@@ -1,4 +1,4 @@
-#include <roriruveru/model/ZoneControlHumidistat.hpp>
+#include <roriruveru/model/loads/ZoneControlHumidistat.hpp>
 
 namespace vantora::model {
 

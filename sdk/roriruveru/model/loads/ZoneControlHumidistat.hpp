@@ -4,7 +4,7 @@
 // A humidistat with a humidifying and a dehumidifying relative humidity
 // setpoint schedule. A resource: zones point at it and may share it.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/ZoneControlHumidistatAccessors.hpp>
 
 namespace vantora::model {

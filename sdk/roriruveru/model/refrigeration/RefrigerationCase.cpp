@@ -1,14 +1,14 @@
-#include <roriruveru/model/RefrigerationCase.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RefrigerationSystem.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/VT_Refrigeration_Case_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Refrigeration_WalkIn_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Refrigeration_WalkIn_ZoneBoundary_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/VT_Refrigeration_Case_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Refrigeration_WalkIn_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Refrigeration_WalkIn_ZoneBoundary_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -5,7 +5,7 @@
 // one system at most; adding it to another moves it. A walk-in always has a
 // defrost schedule, and touches zones through its zone boundaries.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 #include <roriruveru/model/generated/RefrigerationCaseAccessors.hpp>
 #include <roriruveru/model/generated/RefrigerationWalkInAccessors.hpp>
 #include <roriruveru/model/generated/RefrigerationWalkInZoneBoundaryAccessors.hpp>

@@ -1,10 +1,10 @@
-#include <roriruveru/model/RefrigerationSystem.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RefrigerationCase.hpp>
-#include <roriruveru/utilities/idd/VT_Refrigeration_Compressor_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Refrigeration_Condenser_Cascade_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Refrigeration_System_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
+#include <roriruveru/model/idd/VT_Refrigeration_Compressor_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Refrigeration_Condenser_Cascade_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Refrigeration_System_FieldEnums.hpp>
 
 #include <algorithm>
 #include <unordered_set>

@@ -8,7 +8,7 @@
 // condenser of a secondary system and may be a load of one other system; the
 // loads never form a circle.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 #include <roriruveru/model/generated/RefrigerationCompressorAccessors.hpp>
 #include <roriruveru/model/generated/RefrigerationCondenserAirCooledAccessors.hpp>
 #include <roriruveru/model/generated/RefrigerationCondenserCascadeAccessors.hpp>

@@ -1,7 +1,7 @@
-#include <roriruveru/model/DefaultScheduleSet.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
 
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/utilities/idd/VT_DefaultScheduleSet_FieldEnums.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/idd/VT_DefaultScheduleSet_FieldEnums.hpp>
 
 #include <utility>
 

@@ -4,9 +4,9 @@
 // Default schedules of the loads of a building, story, space type or space:
 // ten roles, each a schedule that a load without its own schedule follows.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/DefaultScheduleSetAccessors.hpp>
-#include <roriruveru/utilities/data/DefaultScheduleRole.hpp>
+#include <roriruveru/core/data/DefaultScheduleRole.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // A schedule that a load or control can name (rulesets, constants, compact,
 // interval and year schedules; not day or week profiles).
 
-#include <roriruveru/model/ScheduleBase.hpp>
+#include <roriruveru/model/schedules/ScheduleBase.hpp>
 
 namespace vantora::model {
 

@@ -1,8 +1,8 @@
-#include <roriruveru/model/ScheduleBase.hpp>
+#include <roriruveru/model/schedules/ScheduleBase.hpp>
 
-#include <roriruveru/model/ModelTypeRegistry.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/ScheduleTypeRegistry.hpp>
+#include <roriruveru/model/core/ModelTypeRegistry.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
 
 namespace vantora::model {
 

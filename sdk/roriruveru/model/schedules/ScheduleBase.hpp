@@ -4,7 +4,7 @@
 // Every schedule and day profile: values over time that loads and controls
 // follow, of the kind their schedule type limits name.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 
 namespace vantora::model {
 

@@ -1,4 +1,4 @@
-#include <roriruveru/model/ScheduleCompact.hpp>
+#include <roriruveru/model/schedules/ScheduleCompact.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // A year written in the compact text form (Through:, For:, Until: lines),
 // one line a field; the generic inspector edits it.
 
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/generated/ScheduleCompactAccessors.hpp>
 
 namespace vantora::model {

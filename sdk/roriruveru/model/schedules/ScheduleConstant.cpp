@@ -1,6 +1,6 @@
-#include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <string>
 

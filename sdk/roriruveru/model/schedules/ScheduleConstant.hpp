@@ -3,7 +3,7 @@
 
 // One value the whole year.
 
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/generated/ScheduleConstantAccessors.hpp>
 
 namespace vantora::model {

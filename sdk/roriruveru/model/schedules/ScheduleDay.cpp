@@ -1,7 +1,7 @@
-#include <roriruveru/model/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Model_Impl.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/Model_Impl.hpp>
 
 #include <algorithm>
 #include <charconv>

@@ -5,9 +5,9 @@
 // and the last is always 24:00, so a day is never empty; a new or cleared day
 // holds 0 all day. Day profiles belong to a ruleset or a rule, or stand free.
 
-#include <roriruveru/model/ScheduleBase.hpp>
+#include <roriruveru/model/schedules/ScheduleBase.hpp>
 #include <roriruveru/model/generated/ScheduleDayAccessors.hpp>
-#include <roriruveru/utilities/time/Time.hpp>
+#include <roriruveru/core/time/Time.hpp>
 
 #include <string>
 #include <utility>

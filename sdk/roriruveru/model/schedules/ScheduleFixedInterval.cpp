@@ -1,4 +1,4 @@
-#include <roriruveru/model/ScheduleFixedInterval.hpp>
+#include <roriruveru/model/schedules/ScheduleFixedInterval.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // Values at a fixed interval (minutes) from a start date on.
 
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/generated/ScheduleFixedIntervalAccessors.hpp>
 
 namespace vantora::model {

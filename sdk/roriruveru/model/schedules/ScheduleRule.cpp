@@ -1,12 +1,12 @@
-#include <roriruveru/model/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Model_Impl.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/Model_Impl.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 // year; a start after the end wraps over the new year). Rules are ordered by
 // priority, 0 the highest. A rule belongs to its ruleset and owns its day.
 
-#include <roriruveru/model/ParentObject.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
 #include <roriruveru/model/generated/ScheduleRuleAccessors.hpp>
-#include <roriruveru/utilities/time/Date.hpp>
+#include <roriruveru/core/time/Date.hpp>
 
 namespace vantora::model {
 

@@ -7,9 +7,9 @@
 // day profiles and rules: clone and remove take them along, and its limits
 // apply to all of them.
 
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/generated/ScheduleRulesetAccessors.hpp>
-#include <roriruveru/utilities/time/Date.hpp>
+#include <roriruveru/core/time/Date.hpp>
 
 #include <vector>
 

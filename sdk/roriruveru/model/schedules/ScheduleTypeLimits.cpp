@@ -1,6 +1,6 @@
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <array>
 

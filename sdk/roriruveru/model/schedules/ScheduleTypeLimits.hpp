@@ -5,9 +5,9 @@
 // optional lower and upper limits in SI units and the numeric type. Schedules
 // name their limits; the schedule type registry finds or makes fitting ones.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/ScheduleTypeLimitsAccessors.hpp>
-#include <roriruveru/utilities/units/Unit.hpp>
+#include <roriruveru/core/units/Unit.hpp>
 
 namespace vantora::model {
 

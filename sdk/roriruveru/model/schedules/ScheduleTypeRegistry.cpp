@@ -1,12 +1,12 @@
-#include <roriruveru/model/ScheduleTypeRegistry.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelTypeRegistry.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/ScheduleTypeTable.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelTypeRegistry.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeTable.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <cctype>
 #include <cmath>

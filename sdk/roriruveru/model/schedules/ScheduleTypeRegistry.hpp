@@ -8,7 +8,7 @@
 // schedule whose limits do not fit, and give a schedule without limits the
 // use's own.
 
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include <roriruveru/model/ScheduleVariableInterval.hpp>
+#include <roriruveru/model/schedules/ScheduleVariableInterval.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // Values each holding until its own month, day, hour and minute.
 
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/generated/ScheduleVariableIntervalAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/ScheduleWeek.hpp>
+#include <roriruveru/model/schedules/ScheduleWeek.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // The day profiles of one week and of its special days, for a year schedule.
 
-#include <roriruveru/model/ResourceObject.hpp>
+#include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/ScheduleWeekAccessors.hpp>
 
 namespace vantora::model {

@@ -1,4 +1,4 @@
-#include <roriruveru/model/ScheduleYear.hpp>
+#include <roriruveru/model/schedules/ScheduleYear.hpp>
 
 namespace vantora::model {
 

@@ -3,7 +3,7 @@
 
 // A year as week schedules, each from its start date until the next one's.
 
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/generated/ScheduleYearAccessors.hpp>
 
 namespace vantora::model {

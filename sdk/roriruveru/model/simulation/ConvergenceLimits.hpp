@@ -4,7 +4,7 @@
 // How many iterations the engine may take to balance HVAC and plant.
 // One per model: get it with getUniqueModelObject<ConvergenceLimits>().
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/ConvergenceLimitsAccessors.hpp>
 
 namespace vantora::model {

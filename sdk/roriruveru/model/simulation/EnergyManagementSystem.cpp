@@ -1,7 +1,7 @@
-#include <roriruveru/model/EnergyManagementSystem.hpp>
+#include <roriruveru/model/simulation/EnergyManagementSystem.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/idd/VT_EnergyManagementSystem_Actuator_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/idd/VT_EnergyManagementSystem_Actuator_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -5,8 +5,8 @@
 // one key, an actuator overrides one control of one object and leaves the
 // model with that object. EMSActuatorNames is one control an object offers.
 
-#include <roriruveru/model/EMSActuatorNames.hpp>
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/simulation/EMSActuatorNames.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/EnergyManagementSystemActuatorAccessors.hpp>
 #include <roriruveru/model/generated/EnergyManagementSystemSensorAccessors.hpp>
 

@@ -4,7 +4,7 @@
 // How heat moves through the surfaces, and the limits of surface
 // temperatures and convection coefficients. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/HeatBalanceAlgorithmAccessors.hpp>
 
 namespace vantora::model {

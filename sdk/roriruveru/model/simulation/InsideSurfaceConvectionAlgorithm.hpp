@@ -3,7 +3,7 @@
 
 // How convection at the inside faces of surfaces is calculated. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/InsideSurfaceConvectionAlgorithmAccessors.hpp>
 
 namespace vantora::model {

@@ -4,7 +4,7 @@
 // How far from its setpoint a zone may be before the time counts as not
 // met. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/OutputControlReportingTolerancesAccessors.hpp>
 
 namespace vantora::model {

@@ -1,6 +1,6 @@
-#include <roriruveru/model/OutputDiagnostics.hpp>
+#include <roriruveru/model/simulation/OutputDiagnostics.hpp>
 
-#include <roriruveru/model/KeyList.hpp>
+#include <roriruveru/model/core/KeyList.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // Extra messages and checks the engine is asked for, as a list of keys, each
 // at most once. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/OutputDiagnosticsAccessors.hpp>
 
 #include <string>

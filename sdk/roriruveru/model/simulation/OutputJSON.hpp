@@ -3,7 +3,7 @@
 
 // Which machine-readable result files the engine writes. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/OutputJSONAccessors.hpp>
 
 namespace vantora::model {

@@ -1,6 +1,6 @@
-#include <roriruveru/model/OutputTableSummaryReports.hpp>
+#include <roriruveru/model/simulation/OutputTableSummaryReports.hpp>
 
-#include <roriruveru/model/KeyList.hpp>
+#include <roriruveru/model/core/KeyList.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // The tables of results the engine writes at the end of a run, as a list of
 // report names, each at most once. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/OutputTableSummaryReportsAccessors.hpp>
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include <roriruveru/model/OutputVariable.hpp>
+#include <roriruveru/model/simulation/OutputVariable.hpp>
 
 namespace vantora::model {
 

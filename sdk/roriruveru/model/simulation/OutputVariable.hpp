@@ -4,7 +4,7 @@
 // A request for one output variable of the engine, for the object its key
 // value names or for all of them ("*"), at a reporting frequency.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/OutputVariableAccessors.hpp>
 
 #include <string>

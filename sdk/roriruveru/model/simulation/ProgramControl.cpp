@@ -1,6 +1,6 @@
-#include <roriruveru/model/ProgramControl.hpp>
+#include <roriruveru/model/simulation/ProgramControl.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 namespace vantora::model {
 

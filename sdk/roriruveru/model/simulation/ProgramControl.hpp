@@ -3,7 +3,7 @@
 
 // How many threads the engine may use. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/ProgramControlAccessors.hpp>
 
 namespace vantora::model {

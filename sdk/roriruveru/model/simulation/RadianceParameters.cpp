@@ -1,6 +1,6 @@
-#include <roriruveru/model/RadianceParameters.hpp>
+#include <roriruveru/model/simulation/RadianceParameters.hpp>
 
-#include <roriruveru/utilities/idd/VT_RadianceParameters_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_RadianceParameters_FieldEnums.hpp>
 
 #include <array>
 #include <cmath>

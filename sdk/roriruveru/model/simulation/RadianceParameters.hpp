@@ -4,7 +4,7 @@
 // Settings of the ray-traced daylight calculation, with two presets: coarse
 // (fast; the schema's defaults) and fine (slow, more accurate). One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/RadianceParametersAccessors.hpp>
 
 namespace vantora::model {

@@ -1,9 +1,9 @@
-#include <roriruveru/model/RunPeriod.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/MonthDayFields.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/utilities/idd/VT_RunPeriod_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/MonthDayFields.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/model/idd/VT_RunPeriod_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -4,7 +4,7 @@
 // The days of the assumed year the simulation runs, and which of the weather
 // file's indicators it uses. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/RunPeriodAccessors.hpp>
 
 namespace vantora::model {

@@ -3,7 +3,7 @@
 
 // How and how often the engine works out shading. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/ShadowCalculationAccessors.hpp>
 
 namespace vantora::model {

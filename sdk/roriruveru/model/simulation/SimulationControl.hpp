@@ -4,7 +4,7 @@
 // Which calculations the engine runs (sizing, sizing periods, weather file
 // run periods), how it converges and how the sun reaches the zones. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/SimulationControlAccessors.hpp>
 
 namespace vantora::model {

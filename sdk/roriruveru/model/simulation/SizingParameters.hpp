@@ -3,7 +3,7 @@
 
 // Factors applied to every calculated heating and cooling size. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/SizingParametersAccessors.hpp>
 
 namespace vantora::model {

@@ -3,7 +3,7 @@
 
 // How many steps the engine takes per hour. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/TimestepAccessors.hpp>
 
 namespace vantora::model {

@@ -4,7 +4,7 @@
 // Which contaminants the zone air balance follows, and their outdoor
 // levels. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/ZoneAirContaminantBalanceAccessors.hpp>
 
 namespace vantora::model {

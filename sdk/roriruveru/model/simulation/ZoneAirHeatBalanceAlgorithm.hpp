@@ -3,7 +3,7 @@
 
 // How the zone air heat balance is solved in time. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/ZoneAirHeatBalanceAlgorithmAccessors.hpp>
 
 namespace vantora::model {

@@ -4,7 +4,7 @@
 // Multipliers of the zone air's capacity to store heat, moisture and
 // contaminants. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/ZoneCapacitanceMultiplierResearchSpecialAccessors.hpp>
 
 namespace vantora::model {

@@ -1,7 +1,7 @@
-#include <roriruveru/model/ClimateZones.hpp>
+#include <roriruveru/model/site/ClimateZones.hpp>
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/VT_ClimateZones_FieldEnums.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/VT_ClimateZones_FieldEnums.hpp>
 
 #include <algorithm>
 #include <array>

@@ -4,8 +4,8 @@
 // The site's climate zones, one entry per institution and document year
 // (ASHRAE 2006 "4A", CEC 1995 "12"). One per model.
 
-#include <roriruveru/model/ModelExtensibleGroup.hpp>
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelExtensibleGroup.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/ClimateZonesAccessors.hpp>
 
 #include <string>

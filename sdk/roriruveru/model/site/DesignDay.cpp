@@ -1,8 +1,8 @@
-#include <roriruveru/model/DesignDay.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/MonthDayFields.hpp>
-#include <roriruveru/utilities/idd/VT_SizingPeriod_DesignDay_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/MonthDayFields.hpp>
+#include <roriruveru/model/idd/VT_SizingPeriod_DesignDay_FieldEnums.hpp>
 
 namespace vantora::model {
 

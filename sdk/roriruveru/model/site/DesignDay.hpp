@@ -4,7 +4,7 @@
 // A day of outdoor conditions that equipment is sized for: date, temperatures,
 // humidity, wind, sky, and the day profiles that shape them.
 
-#include <roriruveru/model/SizingPeriod.hpp>
+#include <roriruveru/model/site/SizingPeriod.hpp>
 #include <roriruveru/model/generated/DesignDayAccessors.hpp>
 
 namespace vantora::model {

@@ -1,6 +1,6 @@
-#include <roriruveru/model/LifeCycleCostParameters.hpp>
+#include <roriruveru/model/site/LifeCycleCostParameters.hpp>
 
-#include <roriruveru/utilities/idd/VT_LifeCycleCost_Parameters_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_LifeCycleCost_Parameters_FieldEnums.hpp>
 
 namespace vantora::model {
 

@@ -6,7 +6,7 @@
 // rates of a region and sector or by one inflation rate per fuel. One per
 // model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/LifeCycleCostParametersAccessors.hpp>
 
 #include <optional>

@@ -1,8 +1,8 @@
-#include <roriruveru/model/RunPeriodControlDaylightSavingTime.hpp>
+#include <roriruveru/model/site/RunPeriodControlDaylightSavingTime.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/utilities/idd/VT_RunPeriodControl_DaylightSavingTime_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/model/idd/VT_RunPeriodControl_DaylightSavingTime_FieldEnums.hpp>
 
 #include <algorithm>
 #include <array>

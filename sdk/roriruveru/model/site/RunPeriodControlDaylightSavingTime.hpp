@@ -4,9 +4,9 @@
 // When the clocks go forward and back: each end a fixed date or the nth
 // weekday of a month, resolved in the model's assumed year. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/RunPeriodControlDaylightSavingTimeAccessors.hpp>
-#include <roriruveru/utilities/time/Date.hpp>
+#include <roriruveru/core/time/Date.hpp>
 
 #include <optional>
 

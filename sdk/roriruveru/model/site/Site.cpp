@@ -1,1 +1,1 @@
-#include <roriruveru/model/Site.hpp>
+#include <roriruveru/model/site/Site.hpp>

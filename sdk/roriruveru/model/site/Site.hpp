@@ -4,7 +4,7 @@
 // Where the building stands: latitude, longitude, elevation and time zone.
 // One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/SiteAccessors.hpp>
 
 namespace vantora::model {

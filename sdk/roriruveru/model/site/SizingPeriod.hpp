@@ -3,7 +3,7 @@
 
 // SizingPeriod: the days equipment is sized for (design days and the like).
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <vector>
 

@@ -1,12 +1,12 @@
-#include <roriruveru/model/UtilityBill.hpp>
+#include <roriruveru/model/site/UtilityBill.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Model_Impl.hpp>
-#include <roriruveru/model/RunPeriod.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/VT_UtilityBill_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/Model_Impl.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/VT_UtilityBill_FieldEnums.hpp>
 
 #include <algorithm>
 #include <climits>

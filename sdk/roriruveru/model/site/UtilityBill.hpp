@@ -5,11 +5,11 @@
 // demand units and its billing periods. A period is a start and a number of
 // days, with the consumption, peak demand and cost of those days.
 
-#include <roriruveru/model/ModelExtensibleGroup.hpp>
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelExtensibleGroup.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/UtilityBillAccessors.hpp>
-#include <roriruveru/utilities/data/FuelType.hpp>
-#include <roriruveru/utilities/time/Date.hpp>
+#include <roriruveru/core/data/FuelType.hpp>
+#include <roriruveru/core/time/Date.hpp>
 
 #include <optional>
 #include <string>

@@ -1,9 +1,9 @@
-#include <roriruveru/model/WeatherFile.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/filetypes/EpwFile.hpp>
-#include <roriruveru/utilities/idd/VT_WeatherFile_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/filetypes/EpwFile.hpp>
+#include <roriruveru/model/idd/VT_WeatherFile_FieldEnums.hpp>
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // The weather file the model is simulated with, and the location and period
 // it gives. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/WeatherFileAccessors.hpp>
 
 #include <boost/filesystem/path.hpp>

@@ -1,8 +1,8 @@
-#include <roriruveru/model/YearDescription.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/time/Date.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/core/time/Date.hpp>
 
 namespace vantora::model {
 

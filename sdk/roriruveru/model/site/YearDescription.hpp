@@ -4,7 +4,7 @@
 // The year the model's dates fall in: a calendar year, or a year chosen by
 // the weekday of 1 January and whether it is a leap year. One per model.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/generated/YearDescriptionAccessors.hpp>
 
 namespace vantora::model {

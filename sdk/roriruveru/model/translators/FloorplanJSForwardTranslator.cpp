@@ -1,13 +1,13 @@
-#include <roriruveru/model/FloorplanJSForwardTranslator.hpp>
+#include <roriruveru/model/translators/FloorplanJSForwardTranslator.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RenderingColor.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/Json.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/Json.hpp>
 
 #include <set>
 

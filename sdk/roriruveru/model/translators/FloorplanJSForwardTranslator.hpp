@@ -6,8 +6,8 @@
 // and which space uses which) are written into the plan. The plan's drawing
 // is left as it is.
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/geometry/FloorplanJS.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/geometry/FloorplanJS.hpp>
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include <roriruveru/model/ModelMerger.hpp>
+#include <roriruveru/model/translators/ModelMerger.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
-#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
 
 #include <algorithm>
 #include <set>

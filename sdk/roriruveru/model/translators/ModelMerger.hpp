@@ -7,8 +7,8 @@
 // sub-surfaces and shading that the map leaves out are removed. Resources the
 // new objects use are matched by name or copied in.
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <map>
 #include <vector>

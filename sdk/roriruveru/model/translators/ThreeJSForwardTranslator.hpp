@@ -5,8 +5,8 @@
 // shading and interior partition surface, in world coordinates, with the
 // materials and user data the preview page colours and filters by.
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/geometry/ThreeJS.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/geometry/ThreeJS.hpp>
 
 #include <functional>
 #include <vector>

@@ -5,8 +5,8 @@
 // building: its origin, turned clockwise by its relative north. The scene and
 // the exchange formats speak in building coordinates.
 
-#include <roriruveru/model/PlanarSurface.hpp>
-#include <roriruveru/utilities/geometry/Triangulation.hpp>
+#include <roriruveru/model/geometry/PlanarSurface.hpp>
+#include <roriruveru/core/geometry/Triangulation.hpp>
 
 #include <vector>
 

@@ -1,20 +1,20 @@
-#include <roriruveru/model/ThreeJSReverseTranslator.hpp>
+#include <roriruveru/model/translators/ThreeJSReverseTranslator.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
-#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RenderingColor.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/ShadingSurfaceGroup.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/geometry/ThreeJS.hpp>
-#include <roriruveru/utilities/geometry/Triangulation.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurfaceGroup.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/geometry/ThreeJS.hpp>
+#include <roriruveru/core/geometry/Triangulation.hpp>
 
 #include <cmath>
 #include <unordered_map>

@@ -6,8 +6,8 @@
 // belongs to. The handles the scene carries are those of the open model;
 // handleMapping pairs them with the new model's objects for the merge.
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <map>
 #include <optional>

@@ -1,11 +1,11 @@
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
-#include <roriruveru/model/LoadedModelChecks.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idf/FieldValue.hpp>
-#include <roriruveru/utilities/idf/VtmFormat.hpp>
-#include <roriruveru/utilities/core/ProgressBar.hpp>
-#include <roriruveru/vtversion/VersionUpdate.hpp>
+#include <roriruveru/model/core/LoadedModelChecks.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
+#include <roriruveru/model/idf/VtmFormat.hpp>
+#include <roriruveru/core/ProgressBar.hpp>
+#include <roriruveru/model/vtversion/VersionUpdate.hpp>
 
 #include <istream>
 #include <unordered_map>

@@ -7,12 +7,12 @@
 // takes them in bulk. errors() and warnings() describe the last load, each
 // message saying what was wrong and on which line.
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
-#include <roriruveru/utilities/idf/VtmFormat.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/model/idf/VtmFormat.hpp>
 
 #include <boost/optional.hpp>
 

@@ -1,6 +1,6 @@
-#include <roriruveru/vtversion/VersionUpdate.hpp>
+#include <roriruveru/model/vtversion/VersionUpdate.hpp>
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <functional>
 

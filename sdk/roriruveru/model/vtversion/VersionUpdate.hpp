@@ -6,8 +6,8 @@
 // records before any object exists, so they may rename types, move fields
 // and rename choice keys freely; the object store checks the result.
 
-#include <roriruveru/utilities/core/VersionString.hpp>
-#include <roriruveru/utilities/idf/VtmFormat.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/model/idf/VtmFormat.hpp>
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
-#include <roriruveru/utilities/filetypes/EpwFile.hpp>
+#include <roriruveru/workflow/filetypes/EpwFile.hpp>
 
-#include <roriruveru/utilities/core/Checksum.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/Checksum.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <boost/filesystem/fstream.hpp>
 

@@ -5,7 +5,7 @@
 // fields per record. Only what the model takes over is kept: the location,
 // the period the data cover and the weekday it starts on.
 
-#include <roriruveru/utilities/time/Date.hpp>
+#include <roriruveru/core/time/Date.hpp>
 
 #include <boost/filesystem/path.hpp>
 

@@ -1,6 +1,6 @@
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
 
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <boost/filesystem.hpp>
 

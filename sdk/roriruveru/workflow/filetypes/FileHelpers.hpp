@@ -5,9 +5,9 @@
 // Files are written with writeFileAtomically and folders copied and removed
 // with the core's folder steps, which the header brings along.
 
-#include <roriruveru/utilities/core/AtomicFile.hpp>
-#include <roriruveru/utilities/core/Folders.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/core/Folders.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <boost/optional.hpp>
 

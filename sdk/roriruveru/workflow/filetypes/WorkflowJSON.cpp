@@ -1,11 +1,11 @@
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
-#include <roriruveru/utilities/core/Json.hpp>
+#include <roriruveru/core/Json.hpp>
 
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStep_Impl.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStep_Impl.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <json/json.h>
 

@@ -8,10 +8,10 @@
 // otherwise. Steps are grouped by measure type: model, EnergyPlus, utility
 // and reporting measures run in that order.
 
-#include <roriruveru/measure/MeasureEnums.hpp>
-#include <roriruveru/nano/Signal.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
+#include <roriruveru/workflow/measure/MeasureEnums.hpp>
+#include <roriruveru/core/nano/Signal.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStep.hpp>
 
 #include <boost/optional.hpp>
 

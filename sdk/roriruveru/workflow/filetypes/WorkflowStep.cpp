@@ -1,7 +1,7 @@
-#include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStep.hpp>
 
-#include <roriruveru/utilities/core/Json.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStep_Impl.hpp>
+#include <roriruveru/core/Json.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStep_Impl.hpp>
 
 #include <limits>
 #include <stdexcept>

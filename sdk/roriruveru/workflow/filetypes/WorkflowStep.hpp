@@ -5,8 +5,8 @@
 // made through any copy is seen by the workflow that holds it. Two handles are
 // equal only when they share the step, never by equal contents.
 
-#include <roriruveru/measure/Variant.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStepResult.hpp>
+#include <roriruveru/workflow/measure/Variant.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStepResult.hpp>
 
 #include <json/value.h>
 

@@ -1,6 +1,6 @@
-#include <roriruveru/utilities/filetypes/WorkflowStepResult.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStepResult.hpp>
 
-#include <roriruveru/utilities/core/Json.hpp>
+#include <roriruveru/core/Json.hpp>
 
 #include <stdexcept>
 

@@ -5,7 +5,7 @@
 // messages and the values a measure registered. A value type; the workflow runner fills it and the workflow
 // file keeps it with the step.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 #include <json/value.h>
 

@@ -4,10 +4,10 @@
 // The shared state behind WorkflowStep handles. Internal to the workflow
 // classes; the workflows that hold a step listen to its change signal.
 
-#include <roriruveru/measure/MeasureEnums.hpp>
-#include <roriruveru/measure/Variant.hpp>
-#include <roriruveru/nano/Signal.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStepResult.hpp>
+#include <roriruveru/workflow/measure/MeasureEnums.hpp>
+#include <roriruveru/workflow/measure/Variant.hpp>
+#include <roriruveru/core/nano/Signal.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStepResult.hpp>
 
 #include <boost/optional.hpp>
 

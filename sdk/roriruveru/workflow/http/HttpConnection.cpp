@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/http/HttpConnection.hpp>
+#include <roriruveru/workflow/http/HttpConnection.hpp>
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/io_context.hpp>

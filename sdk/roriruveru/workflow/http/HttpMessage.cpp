@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/http/HttpMessage.hpp>
+#include <roriruveru/workflow/http/HttpMessage.hpp>
 
 #include <boost/beast/http/parser.hpp>
 #include <boost/beast/http/status.hpp>

@@ -5,7 +5,7 @@
 // arguments. The integer values cross the SDK interface and are stored in
 // measure.xml files, so they never change.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 namespace vantora {
 

@@ -1,4 +1,4 @@
-#include <roriruveru/measure/MeasureTimeouts.hpp>
+#include <roriruveru/workflow/measure/MeasureTimeouts.hpp>
 
 #include <algorithm>
 #include <charconv>

@@ -4,7 +4,7 @@
 // Raised when a measure's own script fails, so that callers can tell a broken
 // measure from a failure of the SDK itself.
 
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include <string>
 

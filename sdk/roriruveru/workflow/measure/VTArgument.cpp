@@ -1,7 +1,7 @@
-#include <roriruveru/measure/VTArgument.hpp>
+#include <roriruveru/workflow/measure/VTArgument.hpp>
 
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <algorithm>
 #include <charconv>

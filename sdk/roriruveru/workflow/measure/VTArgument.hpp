@@ -5,8 +5,8 @@
 // value. A value type: editors work on their own copies and hand them back.
 // Values are checked against the type; a refused value changes nothing.
 
-#include <roriruveru/measure/MeasureEnums.hpp>
-#include <roriruveru/measure/Variant.hpp>
+#include <roriruveru/workflow/measure/MeasureEnums.hpp>
+#include <roriruveru/workflow/measure/Variant.hpp>
 
 #include <optional>
 #include <string>

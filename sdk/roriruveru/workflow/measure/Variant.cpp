@@ -1,6 +1,6 @@
-#include <roriruveru/measure/Variant.hpp>
+#include <roriruveru/workflow/measure/Variant.hpp>
 
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 namespace vantora {
 

@@ -4,7 +4,7 @@
 // One argument value saved in a measure step: a bool, a double, an int or a
 // text. A value type; reading it as another type throws.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 #include <string>
 #include <variant>

@@ -1,6 +1,6 @@
-#include <roriruveru/utilities/qmx/Attribute.hpp>
+#include <roriruveru/workflow/qmx/Attribute.hpp>
 
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include <charconv>
 #include <cmath>

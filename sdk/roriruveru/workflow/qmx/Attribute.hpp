@@ -5,7 +5,7 @@
 // as "Vantora Type" or "Intended Use Case". A value type; reading the value
 // as another type throws.
 
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 #include <json/value.h>
 #include <pugixml.hpp>

@@ -1,9 +1,9 @@
-#include <roriruveru/utilities/qmx/HttpClient.hpp>
+#include <roriruveru/workflow/qmx/HttpClient.hpp>
 
-#include <roriruveru/utilities/core/Regex.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/http/HttpConnection.hpp>
-#include <roriruveru/utilities/http/HttpMessage.hpp>
+#include <roriruveru/core/Regex.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/workflow/http/HttpConnection.hpp>
+#include <roriruveru/workflow/http/HttpMessage.hpp>
 
 #include <boost/asio/ip/address.hpp>
 

@@ -1,8 +1,8 @@
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
 
 #include <boost/filesystem.hpp>
 

@@ -7,9 +7,9 @@
 // adds what is missing and never overwrites what is there. Every call reads
 // the folder afresh; installing and removing may come from any thread.
 
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/qmx/QMXComponent.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/qmx/QMXComponent.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <boost/optional.hpp>
 

@@ -1,7 +1,7 @@
-#include <roriruveru/utilities/qmx/QMXComponent.hpp>
+#include <roriruveru/workflow/qmx/QMXComponent.hpp>
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/qmx/QMXFolderXml.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/workflow/qmx/QMXFolderXml.hpp>
 
 #include <boost/filesystem.hpp>
 

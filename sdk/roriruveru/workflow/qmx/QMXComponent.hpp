@@ -5,10 +5,10 @@
 // such as "Vantora Type", tags, files) and its files, among them the "vtc"
 // file that holds the model objects. A value type holding what was read.
 
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/qmx/Attribute.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/workflow/qmx/Attribute.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <boost/optional.hpp>
 

@@ -1,6 +1,6 @@
-#include <roriruveru/utilities/qmx/QMXFolderXml.hpp>
+#include <roriruveru/workflow/qmx/QMXFolderXml.hpp>
 
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
 
 #include <boost/filesystem.hpp>
 

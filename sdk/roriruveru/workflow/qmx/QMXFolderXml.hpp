@@ -6,9 +6,9 @@
 // two kinds share. Every failure becomes one line naming the file and folder;
 // the first one is kept.
 
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/qmx/Attribute.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/qmx/Attribute.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <boost/optional.hpp>
 #include <pugixml.hpp>

@@ -1,12 +1,12 @@
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
-#include <roriruveru/utilities/core/Checksum.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Regex.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
-#include <roriruveru/utilities/qmx/QMXFolderXml.hpp>
+#include <roriruveru/core/Checksum.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Regex.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/qmx/QMXFolderXml.hpp>
 
 #include <boost/filesystem.hpp>
 

@@ -5,12 +5,12 @@
 // attributes, files) and the files it lists. A value type holding what was
 // read; setters change only this copy until save() writes measure.xml.
 
-#include <roriruveru/measure/MeasureEnums.hpp>
-#include <roriruveru/measure/VTArgument.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
-#include <roriruveru/utilities/qmx/Attribute.hpp>
+#include <roriruveru/workflow/measure/MeasureEnums.hpp>
+#include <roriruveru/workflow/measure/VTArgument.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/workflow/qmx/Attribute.hpp>
 
 #include <pugixml.hpp>
 

@@ -1,8 +1,8 @@
-#include <roriruveru/utilities/qmx/QMXPackage.hpp>
+#include <roriruveru/workflow/qmx/QMXPackage.hpp>
 
-#include <roriruveru/utilities/core/Json.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/Json.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 namespace vantora::detail {
 

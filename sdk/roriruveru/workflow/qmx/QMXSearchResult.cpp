@@ -1,7 +1,7 @@
-#include <roriruveru/utilities/qmx/QMXSearchResult.hpp>
+#include <roriruveru/workflow/qmx/QMXSearchResult.hpp>
 
-#include <roriruveru/utilities/core/Json.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/Json.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 namespace vantora {
 

@@ -5,8 +5,8 @@
 // texts, attributes, files, sources and tags. Value types read from the
 // library's JSON replies.
 
-#include <roriruveru/utilities/core/VersionString.hpp>
-#include <roriruveru/utilities/qmx/Attribute.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/workflow/qmx/Attribute.hpp>
 
 #include <json/value.h>
 

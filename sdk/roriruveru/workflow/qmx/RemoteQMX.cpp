@@ -1,10 +1,10 @@
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
-#include <roriruveru/utilities/core/Json.hpp>
-#include <roriruveru/utilities/qmx/HttpClient.hpp>
-#include <roriruveru/utilities/qmx/QMXPackage.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/Json.hpp>
+#include <roriruveru/workflow/qmx/HttpClient.hpp>
+#include <roriruveru/workflow/qmx/QMXPackage.hpp>
 
 #include <json/json.h>
 

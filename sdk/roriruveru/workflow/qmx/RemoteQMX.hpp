@@ -8,11 +8,11 @@
 // signals are single-threaded: a download's notice fires on the thread that
 // owns the client, when it calls deliverDownloads() or waits for the download.
 
-#include <roriruveru/nano/Signal.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
-#include <roriruveru/utilities/qmx/QMXComponent.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
-#include <roriruveru/utilities/qmx/QMXSearchResult.hpp>
+#include <roriruveru/core/nano/Signal.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/QMXComponent.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/qmx/QMXSearchResult.hpp>
 
 #include <boost/optional.hpp>
 

@@ -18,11 +18,11 @@
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QPushButton>
 #include <QStackedWidget>

@@ -8,7 +8,7 @@
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/HVACLayoutController.hpp>
 #include <vantora_lib/hvac/HVACSystemsController.hpp>
@@ -18,26 +18,26 @@
 #include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/objectpane/ObjectPaneController.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/ComponentData.hpp>
-#include <roriruveru/model/Fans.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/PlantEquipment.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/Splitter.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
-#include <roriruveru/model/WaterToWaterComponent.hpp>
-#include <roriruveru/model/WaterUseConnections.hpp>
-#include <roriruveru/model/WaterUseEquipment.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantEquipment.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
+#include <roriruveru/model/hvac/WaterToWaterComponent.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/model/loads/WaterUseEquipment.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QApplication>
 #include <QDragEnterEvent>

@@ -14,12 +14,12 @@
 #include <vantora_lib/hvac/WaterToAirPaneView.hpp>
 #include <vantora_lib/objectpane/ObjectPaneController.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
 
 #include <QCheckBox>
 #include <QComboBox>

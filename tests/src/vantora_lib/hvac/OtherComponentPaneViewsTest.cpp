@@ -12,17 +12,17 @@
 #include <vantora_lib/hvac/WaterToAirPaneView.hpp>
 
 #include <model_editor/FieldsGadget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
-#include <roriruveru/model/ControllerWaterCoil.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantEquipment.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/RefrigerationCase.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
-#include <roriruveru/model/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/ControllerWaterCoil.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantEquipment.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
+#include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
 
 #include <QCheckBox>
 #include <QLabel>

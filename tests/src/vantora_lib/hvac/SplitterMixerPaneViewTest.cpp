@@ -2,8 +2,8 @@
 
 #include <vantora_lib/hvac/SplitterMixerPaneView.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QCheckBox>
 #include <QLabel>

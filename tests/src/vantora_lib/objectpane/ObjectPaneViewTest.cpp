@@ -7,16 +7,16 @@
 
 #include <model_editor/AccessPolicyStore.hpp>
 #include <model_editor/FieldsGadget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 #include <vantora_lib/hvac/EMSPaneView.hpp>
 #include <vantora_lib/hvac/GenericPaneView.hpp>
 #include <vantora_lib/objectpane/ObjectPaneRows.hpp>
 #include <vantora_lib/objectpane/ObjectPaneView.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Fans.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
 
 #include <QCheckBox>
 #include <QLabel>

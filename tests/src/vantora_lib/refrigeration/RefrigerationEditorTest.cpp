@@ -7,7 +7,7 @@
 #include "../AssertionLog.hpp"
 #include "../Screenshots.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
 #include <vantora_lib/objectpane/ObjectPaneController.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
 
