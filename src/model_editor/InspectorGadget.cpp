@@ -1,4 +1,4 @@
-#include "FieldsGadget.hpp"
+#include "InspectorGadget.hpp"
 
 #include "ComboHighlightBridge.hpp"
 #include "Conversions.hpp"

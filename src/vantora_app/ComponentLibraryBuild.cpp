@@ -1,4 +1,4 @@
-#include "ComponentLibrary.hpp"
+#include "ComponentLibraryBuild.hpp"
 
 #include <model_editor/Conversions.hpp>
 

@@ -11,7 +11,7 @@
 // event loop: notify() keeps the first one and ends the loop, and `main`
 // shows it (takeUnhandledException). GUI thread only, except the two jobs.
 
-#include "ComponentLibrary.hpp"
+#include "ComponentLibraryBuild.hpp"
 #include "NewFromTemplateEnum.hpp"
 
 #include <vantora_lib/document/VTAppBase.hpp>

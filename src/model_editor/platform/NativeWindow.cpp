@@ -1,4 +1,4 @@
-#include "HostWindow.hpp"
+#include "NativeWindow.hpp"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 // Platforms without native host windows: nothing to find or wrap.
 #ifndef _WIN32
 
-#include "HostWindow.hpp"
+#include "NativeWindow.hpp"
 
 namespace vantora::platform {
 

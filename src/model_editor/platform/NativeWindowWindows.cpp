@@ -1,7 +1,7 @@
 // Windows: walks the desktop's top-level windows and wraps the host's.
 #ifdef _WIN32
 
-#include "HostWindow.hpp"
+#include "NativeWindow.hpp"
 
 #include <qwinwidget.h>
 #include <windows.h>

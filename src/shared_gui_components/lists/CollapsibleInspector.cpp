@@ -1,4 +1,4 @@
-#include "CollapsibleSections.hpp"
+#include "CollapsibleInspector.hpp"
 
 #include "shared_gui_components/widgets/StyledBackground.hpp"
 

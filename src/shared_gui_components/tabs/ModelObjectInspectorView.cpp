@@ -1,4 +1,4 @@
-#include "ModelObjectPaneView.hpp"
+#include "ModelObjectInspectorView.hpp"
 
 #include "shared_gui_components/items/ModelObjectItem.hpp"
 

@@ -1,4 +1,4 @@
-#include "VTObjectPaneView.hpp"
+#include "VTInspectorView.hpp"
 
 #include "shared_gui_components/widgets/StyledBackground.hpp"
 

@@ -1,4 +1,4 @@
-#include "PageTableView.hpp"
+#include "PageTableInspectorView.hpp"
 
 #include <QStackedWidget>
 

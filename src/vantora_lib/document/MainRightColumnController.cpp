@@ -5,8 +5,8 @@
 #include "VTAppBase.hpp"
 #include "VTDocument.hpp"
 
-#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/objectpane/BaseInspectorView.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 
 #include <shared_gui_components/BaseApp.hpp>
 #include <shared_gui_components/tabs/HorizontalTabWidget.hpp>

@@ -4,10 +4,10 @@
 #include "MainTabTable.hpp"
 #include "ModelFormatTable.hpp"
 #include "VTAppBase.hpp"
-#include "WeatherFileInTemp.hpp"
+#include "WeatherFileFix.hpp"
 
 #include <vantora_lib/ApplicationResources.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/measures/ApplyMeasureNowDialog.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>

@@ -5,7 +5,7 @@
 
 #include "DocumentLog.hpp"
 #include "ModelFormatTable.hpp"
-#include "WeatherFileInTemp.hpp"
+#include "WeatherFileFix.hpp"
 
 #include <vantora_lib/window/MainWindow.hpp>
 

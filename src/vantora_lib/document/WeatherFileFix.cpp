@@ -1,4 +1,4 @@
-#include "WeatherFileInTemp.hpp"
+#include "WeatherFileFix.hpp"
 
 #include "DocumentLog.hpp"
 

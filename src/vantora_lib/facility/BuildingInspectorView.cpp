@@ -1,4 +1,4 @@
-#include "BuildingView.hpp"
+#include "BuildingInspectorView.hpp"
 
 #include <vantora_lib/constructions/StandardsBoxes.hpp>
 #include <vantora_lib/loads/DefinitionReferenceController.hpp>

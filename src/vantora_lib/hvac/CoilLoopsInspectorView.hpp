@@ -7,7 +7,7 @@
 // in page order and the test a coil must pass to get its page; each unit type
 // has its own thin class over its row. The view's tab widget owns the pages.
 
-#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/BaseInspectorView.hpp>
 
 #include <roriruveru/model/hvac/HVACComponent.hpp>
 #include <roriruveru/model/hvac/Loop.hpp>

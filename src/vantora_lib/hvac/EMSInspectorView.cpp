@@ -1,4 +1,4 @@
-#include "EMSPaneView.hpp"
+#include "EMSInspectorView.hpp"
 
 #include <model_editor/Conversions.hpp>
 

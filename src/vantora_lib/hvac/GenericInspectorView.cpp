@@ -1,9 +1,9 @@
-#include "GenericPaneView.hpp"
+#include "GenericInspectorView.hpp"
 
-#include "EMSPaneView.hpp"
+#include "EMSInspectorView.hpp"
 #include "ObjectPanePages.hpp"
 
-#include <model_editor/FieldsGadget.hpp>
+#include <model_editor/InspectorGadget.hpp>
 
 namespace vantora {
 

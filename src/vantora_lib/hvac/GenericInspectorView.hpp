@@ -5,7 +5,7 @@
 // shown when nothing is inspected: the field editor, then the object's EMS
 // actuators and sensors, each on a page of its own.
 
-#include "BaseObjectPaneView.hpp"
+#include "vantora_lib/objectpane/BaseInspectorView.hpp"
 
 class InspectorGadget;
 

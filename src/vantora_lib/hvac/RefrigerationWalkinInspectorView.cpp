@@ -1,8 +1,8 @@
-#include "RefrigerationWalkinPaneView.hpp"
+#include "RefrigerationWalkinInspectorView.hpp"
 
 #include "ObjectPanePages.hpp"
 
-#include <model_editor/FieldsGadget.hpp>
+#include <model_editor/InspectorGadget.hpp>
 
 #include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
 

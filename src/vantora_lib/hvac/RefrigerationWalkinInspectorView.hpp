@@ -4,7 +4,7 @@
 // The view of a refrigeration walk-in: its fields, and on a second page one
 // field editor per zone boundary of the walk-in. The tab widget owns both.
 
-#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/BaseInspectorView.hpp>
 
 #include <boost/optional.hpp>
 

@@ -1,4 +1,4 @@
-#include "ScheduleRulesetPaneView.hpp"
+#include "ScheduleRulesetInspectorView.hpp"
 
 #include "ObjectPanePages.hpp"
 

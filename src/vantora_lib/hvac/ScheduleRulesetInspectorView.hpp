@@ -4,7 +4,7 @@
 // What the HVAC inspector shows of a schedule ruleset: its name, read only,
 // and a pointer to the Schedules tab, where rulesets are edited.
 
-#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/BaseInspectorView.hpp>
 
 namespace vantora {
 

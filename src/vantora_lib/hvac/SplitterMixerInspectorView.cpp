@@ -1,4 +1,4 @@
-#include "SplitterMixerPaneView.hpp"
+#include "SplitterMixerInspectorView.hpp"
 
 #include "ChooserColumn.hpp"
 #include "ObjectPanePages.hpp"

@@ -6,7 +6,7 @@
 // serves checked. A click only asks for the zone to be added or taken off;
 // the chooser then rebuilds its rows from the model.
 
-#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/BaseInspectorView.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>

@@ -1,6 +1,6 @@
-#include "ThermalZonePaneView.hpp"
+#include "ThermalZoneInspectorView.hpp"
 
-#include "EMSPaneView.hpp"
+#include "EMSInspectorView.hpp"
 #include "ObjectPanePages.hpp"
 #include "SystemItem.hpp"
 
@@ -10,7 +10,7 @@
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
-#include <model_editor/FieldsGadget.hpp>
+#include <model_editor/InspectorGadget.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>

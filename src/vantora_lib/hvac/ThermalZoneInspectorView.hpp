@@ -6,7 +6,7 @@
 // turning a free zone into a new plenum. The view only asks; the inspector
 // controller moves the zone's branch and then has the view refresh.
 
-#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/BaseInspectorView.hpp>
 
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 

@@ -1,9 +1,9 @@
-#include "WaterToAirPaneView.hpp"
+#include "WaterToAirInspectorView.hpp"
 
 #include "ObjectPanePages.hpp"
 #include "LoopChooserView.hpp"
 
-#include <model_editor/FieldsGadget.hpp>
+#include <model_editor/InspectorGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
 #include <roriruveru/model/hvac/ControllerWaterCoil.hpp>

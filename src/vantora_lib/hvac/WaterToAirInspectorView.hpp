@@ -6,7 +6,7 @@
 // a heat-pump water heater, whose tank is what joins the loop. The view's
 // tab widget owns the pages.
 
-#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/BaseInspectorView.hpp>
 
 #include <roriruveru/model/hvac/HVACComponent.hpp>
 #include <roriruveru/model/hvac/Loop.hpp>

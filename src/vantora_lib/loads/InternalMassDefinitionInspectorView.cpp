@@ -1,4 +1,4 @@
-#include "InternalMassDefinitionPage.hpp"
+#include "InternalMassDefinitionInspectorView.hpp"
 
 #include "DefinitionBindings.hpp"
 #include <vantora_lib/pages/PageParts.hpp>

@@ -1,4 +1,4 @@
-#include "PeopleDefinitionPage.hpp"
+#include "PeopleDefinitionInspectorView.hpp"
 
 #include "DefinitionBindings.hpp"
 #include <vantora_lib/pages/PageParts.hpp>

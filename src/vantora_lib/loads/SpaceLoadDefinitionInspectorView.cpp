@@ -1,4 +1,4 @@
-#include "SpaceLoadDefinitionPage.hpp"
+#include "SpaceLoadDefinitionInspectorView.hpp"
 
 #include <vantora_lib/pages/PageParts.hpp>
 

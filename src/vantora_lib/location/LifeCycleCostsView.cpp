@@ -1,4 +1,4 @@
-#include "LifeCycleCostsTabView.hpp"
+#include "LifeCycleCostsView.hpp"
 
 #include <model_editor/DesktopServices.hpp>
 

@@ -3,7 +3,7 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/location/DesignDayGridView.hpp>
-#include <vantora_lib/location/LifeCycleCostsTabView.hpp>
+#include <vantora_lib/location/LifeCycleCostsView.hpp>
 #include <vantora_lib/location/UtilityBillsController.hpp>
 #include <vantora_lib/location/UtilityBillsView.hpp>
 #include <vantora_lib/location/YearSettingsWidget.hpp>

@@ -1,4 +1,4 @@
-#include "BaseObjectPaneView.hpp"
+#include "BaseInspectorView.hpp"
 
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 

@@ -1,4 +1,4 @@
-#include "ObjectPaneController.hpp"
+#include "InspectorController.hpp"
 
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>

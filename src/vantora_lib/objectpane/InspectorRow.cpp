@@ -1,15 +1,15 @@
-#include "ObjectPaneRows.hpp"
+#include "InspectorRow.hpp"
 
-#include "ObjectPaneView.hpp"
+#include "InspectorView.hpp"
 
 #include <model_editor/AccessPolicyStore.hpp>
-#include <vantora_lib/hvac/CoilLoopsPaneView.hpp>
-#include <vantora_lib/hvac/GenericPaneView.hpp>
-#include <vantora_lib/hvac/RefrigerationWalkinPaneView.hpp>
-#include <vantora_lib/hvac/ScheduleRulesetPaneView.hpp>
-#include <vantora_lib/hvac/SplitterMixerPaneView.hpp>
-#include <vantora_lib/hvac/ThermalZonePaneView.hpp>
-#include <vantora_lib/hvac/WaterToAirPaneView.hpp>
+#include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
+#include <vantora_lib/hvac/GenericInspectorView.hpp>
+#include <vantora_lib/hvac/RefrigerationWalkinInspectorView.hpp>
+#include <vantora_lib/hvac/ScheduleRulesetInspectorView.hpp>
+#include <vantora_lib/hvac/SplitterMixerInspectorView.hpp>
+#include <vantora_lib/hvac/ThermalZoneInspectorView.hpp>
+#include <vantora_lib/hvac/WaterToAirInspectorView.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>

@@ -1,8 +1,8 @@
-#include "ObjectPaneView.hpp"
+#include "InspectorView.hpp"
 
-#include "ObjectPaneRows.hpp"
+#include "InspectorRow.hpp"
 
-#include <vantora_lib/hvac/GenericPaneView.hpp>
+#include <vantora_lib/hvac/GenericInspectorView.hpp>
 
 #include <QEnterEvent>
 #include <QPointer>

@@ -2,7 +2,7 @@
 
 #include "AppFixture.hpp"
 
-#include <vantora_app/ComponentLibrary.hpp>
+#include <vantora_app/ComponentLibraryBuild.hpp>
 
 #include <roriruveru/core/VersionString.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>

@@ -3,7 +3,7 @@
 
 #include "AppFixture.hpp"
 
-#include <vantora_app/ComponentLibrary.hpp>
+#include <vantora_app/ComponentLibraryBuild.hpp>
 #include <vantora_app/LibraryDialog.hpp>
 
 #include <roriruveru/core/Logger.hpp>

@@ -1,4 +1,4 @@
-#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
+#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
 
 namespace vantora::model {
 

@@ -12,7 +12,7 @@
 #include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
-#include <vantora_lib/facility/BuildingView.hpp>
+#include <vantora_lib/facility/BuildingInspectorView.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/window/MainMenu.hpp>
 #include <vantora_lib/window/MainWindow.hpp>

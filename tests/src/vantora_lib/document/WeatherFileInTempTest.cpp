@@ -4,7 +4,7 @@
 
 #include "sdk/utilities/filetypes/EpwFixture.hpp"
 
-#include <vantora_lib/document/WeatherFileInTemp.hpp>
+#include <vantora_lib/document/WeatherFileFix.hpp>
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/site/WeatherFile.hpp>

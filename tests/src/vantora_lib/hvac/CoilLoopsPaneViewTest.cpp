@@ -1,9 +1,9 @@
 #include "LoopRequests.hpp"
 
-#include <vantora_lib/hvac/CoilLoopsPaneView.hpp>
+#include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
 #include <vantora_lib/hvac/LoopChooserView.hpp>
 
-#include <model_editor/FieldsGadget.hpp>
+#include <model_editor/InspectorGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
 #include <roriruveru/model/hvac/AirCoils.hpp>

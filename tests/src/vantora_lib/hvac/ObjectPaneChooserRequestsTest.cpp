@@ -6,13 +6,13 @@
 #include "LoopRequests.hpp"
 
 #include <vantora_lib/document/MainRightColumnController.hpp>
-#include <vantora_lib/hvac/CoilLoopsPaneView.hpp>
+#include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
 #include <vantora_lib/hvac/LoopChooserView.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
-#include <vantora_lib/hvac/SplitterMixerPaneView.hpp>
-#include <vantora_lib/hvac/ThermalZonePaneView.hpp>
-#include <vantora_lib/hvac/WaterToAirPaneView.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/hvac/SplitterMixerInspectorView.hpp>
+#include <vantora_lib/hvac/ThermalZoneInspectorView.hpp>
+#include <vantora_lib/hvac/WaterToAirInspectorView.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>

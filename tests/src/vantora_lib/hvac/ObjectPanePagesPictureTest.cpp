@@ -6,9 +6,9 @@
 
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
-#include <vantora_lib/hvac/CoilLoopsPaneView.hpp>
-#include <vantora_lib/hvac/SplitterMixerPaneView.hpp>
-#include <vantora_lib/hvac/ThermalZonePaneView.hpp>
+#include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
+#include <vantora_lib/hvac/SplitterMixerInspectorView.hpp>
+#include <vantora_lib/hvac/ThermalZoneInspectorView.hpp>
 
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 

@@ -7,11 +7,11 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 
 #include <vantora_lib/hvac/LoopChooserView.hpp>
-#include <vantora_lib/hvac/RefrigerationWalkinPaneView.hpp>
-#include <vantora_lib/hvac/ScheduleRulesetPaneView.hpp>
-#include <vantora_lib/hvac/WaterToAirPaneView.hpp>
+#include <vantora_lib/hvac/RefrigerationWalkinInspectorView.hpp>
+#include <vantora_lib/hvac/ScheduleRulesetInspectorView.hpp>
+#include <vantora_lib/hvac/WaterToAirInspectorView.hpp>
 
-#include <model_editor/FieldsGadget.hpp>
+#include <model_editor/InspectorGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
 #include <roriruveru/model/hvac/ControllerWaterCoil.hpp>

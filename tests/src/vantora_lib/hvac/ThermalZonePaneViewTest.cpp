@@ -7,7 +7,7 @@
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/hvac/SystemItem.hpp>
-#include <vantora_lib/hvac/ThermalZonePaneView.hpp>
+#include <vantora_lib/hvac/ThermalZoneInspectorView.hpp>
 
 #include <model_editor/Conversions.hpp>
 

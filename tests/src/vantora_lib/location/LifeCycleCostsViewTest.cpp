@@ -8,7 +8,7 @@
 #include "src/vantora_lib/Screenshots.hpp"
 #include "sdk/model/ModelTestSupport.hpp"
 
-#include <vantora_lib/location/LifeCycleCostsTabView.hpp>
+#include <vantora_lib/location/LifeCycleCostsView.hpp>
 
 #include <model_editor/DesktopServices.hpp>
 

@@ -9,7 +9,7 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 
-#include <vantora_lib/location/LifeCycleCostsTabView.hpp>
+#include <vantora_lib/location/LifeCycleCostsView.hpp>
 #include <vantora_lib/location/LocationTabView.hpp>
 #include <vantora_lib/location/UtilityBillAllFuelTypesListView.hpp>
 #include <vantora_lib/location/UtilityBillFuelTypeItem.hpp>

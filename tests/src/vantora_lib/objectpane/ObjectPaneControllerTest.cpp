@@ -6,12 +6,12 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <model_editor/FieldsGadget.hpp>
+#include <model_editor/InspectorGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
-#include <vantora_lib/hvac/EMSPaneView.hpp>
-#include <vantora_lib/hvac/GenericPaneView.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/hvac/EMSInspectorView.hpp>
+#include <vantora_lib/hvac/GenericInspectorView.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
