@@ -5,8 +5,8 @@
 #include "FuzzScratch.hpp"
 
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
 #include <cstddef>
 #include <cstdint>

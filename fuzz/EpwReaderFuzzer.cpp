@@ -4,9 +4,9 @@
 
 #include "FuzzScratch.hpp"
 
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/filetypes/EpwFile.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/filetypes/EpwFile.hpp>
 
 #include <cmath>
 #include <cstddef>

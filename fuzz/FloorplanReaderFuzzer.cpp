@@ -3,10 +3,10 @@
 // extrudes it and turns it into a model. None of it may throw, and the plan
 // must write as JSON that it reads back.
 
-#include <roriruveru/model/FloorplanJSForwardTranslator.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ThreeJSReverseTranslator.hpp>
-#include <roriruveru/utilities/geometry/FloorplanJS.hpp>
+#include <roriruveru/model/translators/FloorplanJSForwardTranslator.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/translators/ThreeJSReverseTranslator.hpp>
+#include <roriruveru/core/geometry/FloorplanJS.hpp>
 
 #include <cstddef>
 #include <cstdint>

@@ -4,8 +4,8 @@
 
 #include "ExchangeRoundTrip.hpp"
 
-#include <roriruveru/gbxml/ForwardTranslator.hpp>
-#include <roriruveru/gbxml/ReverseTranslator.hpp>
+#include <roriruveru/exchange/gbxml/ForwardTranslator.hpp>
+#include <roriruveru/exchange/gbxml/ReverseTranslator.hpp>
 
 #include <cstddef>
 #include <cstdint>

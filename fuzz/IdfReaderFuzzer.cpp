@@ -3,7 +3,7 @@
 // read back as the same number of objects.
 
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 
 #include <cstddef>
 #include <cstdint>

@@ -10,11 +10,11 @@
 
 #include "MeasureManagerHandlers.hpp"
 
-#include <roriruveru/utilities/core/Json.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/Json.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <cstddef>
 #include <cstdint>

@@ -2,9 +2,9 @@
 // schema checks and the model's bulk load. A model that loads must save to
 // text that loads again into the same objects, comments and all.
 
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <cstddef>
 #include <cstdint>

@@ -2,8 +2,8 @@
 // must never throw or crash, and whatever it accepts must name the item asked
 // for and hold only paths that stay inside the package folder.
 
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/qmx/QMXPackage.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/qmx/QMXPackage.hpp>
 
 #include <cstddef>
 #include <cstdint>

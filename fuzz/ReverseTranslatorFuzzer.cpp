@@ -5,7 +5,7 @@
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 
 #include <algorithm>
 #include <cstddef>

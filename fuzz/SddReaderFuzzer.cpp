@@ -4,8 +4,8 @@
 
 #include "ExchangeRoundTrip.hpp"
 
-#include <roriruveru/sdd/ForwardTranslator.hpp>
-#include <roriruveru/sdd/ReverseTranslator.hpp>
+#include <roriruveru/exchange/sdd/ForwardTranslator.hpp>
+#include <roriruveru/exchange/sdd/ReverseTranslator.hpp>
 
 #include <cstddef>
 #include <cstdint>

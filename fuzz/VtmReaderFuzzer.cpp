@@ -3,7 +3,7 @@
 // with a message; reading in small pieces must agree with reading whole.
 // Saved comments count as content.
 
-#include <roriruveru/utilities/idf/VtmFormat.hpp>
+#include <roriruveru/model/idf/VtmFormat.hpp>
 
 #include <cstddef>
 #include <cstdint>

@@ -16,15 +16,15 @@
 #include "BenchmarkMain.hpp"
 #include "LargeModel.hpp"
 
-#include <shared_gui_components/ProgressBarWithError.hpp>
-#include <shared_gui_components/VTWebEnginePage.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
+#include <shared_gui_components/widgets/VTWebEnginePage.hpp>
 #include "DocumentBenchApp.hpp"
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/geometry/PackedScene.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
 #include <vantora_lib/geometry/SceneSchemeHandler.hpp>
 
-#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/model/translators/ThreeJSForwardTranslator.hpp>
 
 #include <QElapsedTimer>
 #include <QMap>

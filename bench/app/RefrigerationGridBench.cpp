@@ -9,14 +9,14 @@
 
 #include <vantora_lib/refrigeration/RefrigerationGridView.hpp>
 
-#include <shared_gui_components/VTGridController.hpp>
-#include <shared_gui_components/VTGridView.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RefrigerationCase.hpp>
-#include <roriruveru/model/RefrigerationSystem.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QCoreApplication>
 

@@ -10,7 +10,7 @@
 
 #include <vantora_lib/results/ResultsView.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
 
 #include <QApplication>
 #include <QComboBox>

@@ -13,10 +13,10 @@
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/WaitDialog.hpp>
+#include <shared_gui_components/widgets/WaitDialog.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>

@@ -16,7 +16,7 @@
 #include "common/MeasureServer.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
 #include <utilities/ApplicationPaths.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 #include "DocumentBenchApp.hpp"

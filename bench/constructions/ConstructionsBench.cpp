@@ -16,14 +16,14 @@
 #include <vantora_lib/constructions/ConstructionsView.hpp>
 #include <vantora_lib/constructions/DefaultConstructionSetsView.hpp>
 
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
 
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
-#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/constructions/DefaultSubSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 
 #include <QApplication>
 

@@ -14,8 +14,8 @@
 #include <vantora_lib/constructions/MaterialsView.hpp>
 #include <vantora_lib/constructions/StandardsInformationMaterialWidget.hpp>
 
-#include <roriruveru/model/Blind.hpp>
-#include <roriruveru/model/Material.hpp>
+#include <roriruveru/model/constructions/Blind.hpp>
+#include <roriruveru/model/constructions/Material.hpp>
 
 #include <QApplication>
 #include <QComboBox>

@@ -7,12 +7,12 @@
 #include "BenchmarkMain.hpp"
 #include "LargeModel.hpp"
 
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 #include <vantora_lib/ApplicationResources.hpp>
 
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -13,19 +13,19 @@
 #include <vantora_lib/facility/FacilityStoriesGridView.hpp>
 #include <vantora_lib/facility/FacilityTabController.hpp>
 
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/ExteriorFuelEquipment.hpp>
-#include <roriruveru/model/ExteriorFuelEquipmentDefinition.hpp>
-#include <roriruveru/model/ExteriorLights.hpp>
-#include <roriruveru/model/ExteriorLightsDefinition.hpp>
-#include <roriruveru/model/ExteriorWaterEquipment.hpp>
-#include <roriruveru/model/ExteriorWaterEquipmentDefinition.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/ShadingSurfaceGroup.hpp>
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/loads/ExteriorFuelEquipment.hpp>
+#include <roriruveru/model/loads/ExteriorFuelEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorLights.hpp>
+#include <roriruveru/model/loads/ExteriorLightsDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorWaterEquipment.hpp>
+#include <roriruveru/model/loads/ExteriorWaterEquipmentDefinition.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QLineEdit>
 #include <QPushButton>

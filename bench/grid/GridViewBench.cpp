@@ -13,18 +13,18 @@
 #include "BenchmarkMain.hpp"
 #include "LargeModel.hpp"
 
-#include <shared_gui_components/GridViewSubTab.hpp>
-#include <shared_gui_components/VTCellWrapper.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTGridController.hpp>
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTItemId.hpp>
-#include <shared_gui_components/VTWidgetHolder.hpp>
+#include <shared_gui_components/grid/GridViewSubTab.hpp>
+#include <shared_gui_components/grid/VTCellWrapper.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
+#include <shared_gui_components/grid/VTWidgetHolder.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
 
 #include <QApplication>
 #include <QColor>

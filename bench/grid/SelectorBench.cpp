@@ -8,10 +8,10 @@
 #include "BenchmarkMain.hpp"
 #include "LargeModel.hpp"
 
-#include <shared_gui_components/VTObjectSelector.hpp>
+#include <shared_gui_components/grid/VTObjectSelector.hpp>
 
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/Surface.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
 
 #include <QCoreApplication>
 

@@ -8,7 +8,7 @@
 #include "FakeAppBench.hpp"
 #include "LargeAirLoop.hpp"
 
-#include <shared_gui_components/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
 #include <vantora_lib/hvac/HVACSystemKeys.hpp>
 #include <vantora_lib/hvac/HVACSystemsController.hpp>
 #include <vantora_lib/hvac/HVACSystemsView.hpp>

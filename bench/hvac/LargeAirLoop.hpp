@@ -4,12 +4,12 @@
 // The generated model of the HVAC benchmarks: one air loop with 50 supply
 // components and 100 zones, each behind a terminal. Made once per program.
 
-#include <roriruveru/model/AirCoils.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <string>
 

@@ -6,8 +6,8 @@
 
 #include <vantora_lib/hvac/ServiceWaterScenes.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/WaterUseConnections.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
 
 #include <QGraphicsView>
 #include <QPixmap>

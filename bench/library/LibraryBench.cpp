@@ -11,13 +11,13 @@
 #include "common/LoopbackHttpServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/SharedGuiComponentsResources.hpp>
-#include <shared_gui_components/VTListView.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QCoreApplication>
 #include <QSettings>

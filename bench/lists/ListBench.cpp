@@ -10,7 +10,7 @@
 #include "LargeModel.hpp"
 #include "NotifierFeed.hpp"
 
-#include <shared_gui_components/ModelObjectListView.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
 
 #include <QApplication>
 

@@ -11,7 +11,7 @@
 #include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/loads/LoadsView.hpp>
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
 
 #include <QApplication>
 

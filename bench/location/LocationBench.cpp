@@ -16,11 +16,11 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <shared_gui_components/VTGridView.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
 
-#include <roriruveru/model/DesignDay.hpp>
-#include <roriruveru/model/SizingPeriod.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
+#include <roriruveru/model/site/SizingPeriod.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -12,10 +12,10 @@
 #include <vantora_lib/location/UtilityBillsController.hpp>
 #include <vantora_lib/location/UtilityBillsView.hpp>
 
-#include <roriruveru/model/RunPeriod.hpp>
-#include <roriruveru/model/UtilityBill.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
-#include <roriruveru/model/YearDescription.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/site/UtilityBill.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
 
 #include <benchmark/benchmark.h>
 

@@ -14,10 +14,10 @@
 #include "MeasureManagerHandlers.hpp"
 #include "ScriptMeasureRunner.hpp"
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/utilities/core/AtomicFile.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>

@@ -9,14 +9,14 @@
 #include "common/MeasureServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/VTListView.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
 #include <shared_gui_components/measures/WorkflowController.hpp>
 #include <shared_gui_components/measures/WorkflowViews.hpp>
 #include <vantora_lib/measures/ScriptsTabView.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
 #include <QSettings>
 

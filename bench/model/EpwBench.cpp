@@ -1,7 +1,7 @@
 // Choosing a weather file reads and checks the whole file.
 // Target: a full-year file of 8,760 hourly records under 50 ms.
 
-#include <roriruveru/utilities/filetypes/EpwFile.hpp>
+#include <roriruveru/workflow/filetypes/EpwFile.hpp>
 
 #include "EpwFixture.hpp"
 

@@ -3,10 +3,10 @@
 // "Catchall") under 20 us; in a model of 600 air loops, airLoopHVAC() of a
 // component under 5 us, and placing then removing a component under 100 us.
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <benchmark/benchmark.h>
 

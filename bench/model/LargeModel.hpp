@@ -4,7 +4,7 @@
 // Builds big models for the benchmarks straight from the schema, so the
 // generator keeps working as object types gain fields.
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <cstddef>
 

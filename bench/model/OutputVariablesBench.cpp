@@ -7,7 +7,7 @@
 #include "BenchmarkMain.hpp"
 #include "LargeModel.hpp"
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <benchmark/benchmark.h>
 

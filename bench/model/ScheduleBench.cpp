@@ -3,9 +3,9 @@
 // total. Each ruleset has five rules with different weekdays and date ranges
 // (one wrapping over the new year), so every window check does real work.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleRule.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
 
 #include <benchmark/benchmark.h>
 

@@ -3,14 +3,14 @@
 // order, its four setpoint schedules and the 18 values of its sizing object.
 // Target: under 20 ms.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/SizingZone.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
-#include <roriruveru/model/ZoneControlHumidistat.hpp>
-#include <roriruveru/model/ZoneHVACUnits.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/hvac/SizingZone.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/loads/ZoneControlHumidistat.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 
 #include <benchmark/benchmark.h>
 

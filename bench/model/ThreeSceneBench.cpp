@@ -6,7 +6,7 @@
 #include "BenchmarkMain.hpp"
 #include "LargeModel.hpp"
 
-#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/model/translators/ThreeJSForwardTranslator.hpp>
 
 #include <benchmark/benchmark.h>
 

@@ -7,10 +7,10 @@
 #include "FakeAppBench.hpp"
 #include "ObjectPaneBenchModel.hpp"
 
-#include <vantora_lib/hvac/SplitterMixerPaneView.hpp>
-#include <vantora_lib/objectpane/ObjectPaneView.hpp>
+#include <vantora_lib/hvac/SplitterMixerInspectorView.hpp>
+#include <vantora_lib/objectpane/InspectorView.hpp>
 
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 #include "FakeAppBench.hpp"
 #include "ObjectPaneBenchModel.hpp"
 
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 
 #include "LargeModel.hpp"
 
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QCoreApplication>
 #include <QVBoxLayout>

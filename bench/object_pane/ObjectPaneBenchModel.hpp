@@ -5,11 +5,11 @@
 // all on the branches of one air loop, and the right column's inspector in a
 // window of the column's size.
 
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QWidget>
 

@@ -6,7 +6,7 @@
 
 #include "ObjectPaneBenchModel.hpp"
 
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
 
 #include <benchmark/benchmark.h>
 

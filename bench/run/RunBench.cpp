@@ -10,10 +10,10 @@
 #include "WorkflowRunner.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <benchmark/benchmark.h>
 #include <boost/filesystem.hpp>

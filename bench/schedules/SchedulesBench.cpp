@@ -13,10 +13,10 @@
 #include <vantora_lib/schedules/ScheduleRuleView.hpp>
 #include <vantora_lib/schedules/SchedulesView.hpp>
 
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleRule.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/YearDescription.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -11,9 +11,9 @@
 #include <vantora_lib/schedules/ScheduleDialog.hpp>
 #include <vantora_lib/schedules/SchedulesTabController.hpp>
 
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
 
 #include <QElapsedTimer>
 

@@ -9,7 +9,7 @@
 #include <vantora_lib/simulation/SimSettingsView.hpp>
 #include <vantora_lib/simulation/VariablesTabView.hpp>
 
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QApplication>
 

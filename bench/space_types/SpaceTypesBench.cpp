@@ -14,10 +14,10 @@
 #include <vantora_lib/loads/SpaceTypesTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
-#include <shared_gui_components/VTCellWrapper.hpp>
-#include <shared_gui_components/VTGridView.hpp>
+#include <shared_gui_components/grid/VTCellWrapper.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
 
-#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -17,11 +17,11 @@
 #include <vantora_lib/spaces/SpacesSpacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesTabController.hpp>
 
-#include <shared_gui_components/VTGridController.hpp>
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTObjectSelector.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/grid/VTObjectSelector.hpp>
 
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -5,8 +5,8 @@
 // model and input files by path, objects from text, typed objects made from a
 // model alone. Compiled into the script extensions only.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include <optional>
 #include <string>

@@ -12,13 +12,13 @@
 %{
 #include "BindingSupport.hpp"
 
-#include <roriruveru/measure/VTArgument.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idf/IdfObject.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/workflow/measure/VTArgument.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <optional>
 #include <string>

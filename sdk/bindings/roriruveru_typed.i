@@ -7,8 +7,8 @@
 %{
 #include "BindingSupport.hpp"
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <optional>
 #include <string>

@@ -2,8 +2,8 @@
 
 #include "StandardReport.hpp"
 
-#include <roriruveru/measure/Variant.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/measure/Variant.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <boost/algorithm/string/case_conv.hpp>
 

@@ -4,13 +4,13 @@
 // Measures the runner carries itself, found by the uid in their measure.xml,
 // and the seam through which every other measure's script would run.
 
-#include <roriruveru/measure/MeasureEnums.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStepResult.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/measure/MeasureEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStep.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStepResult.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <functional>
 #include <map>

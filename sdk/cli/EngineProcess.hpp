@@ -7,7 +7,7 @@
 // runner ends). The child leads a process group of its own, so that a time-out
 // ends whatever it started too.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <chrono>
 #include <functional>

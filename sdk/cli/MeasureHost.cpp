@@ -2,9 +2,9 @@
 
 #include "EngineProcess.hpp"
 
-#include <roriruveru/measure/MeasureTimeouts.hpp>
-#include <roriruveru/utilities/core/Json.hpp>
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/measure/MeasureTimeouts.hpp>
+#include <roriruveru/core/Json.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
 
 #include <json/json.h>
 

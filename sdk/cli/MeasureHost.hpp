@@ -6,8 +6,8 @@
 // answer file out. A child that raises, crashes, hangs or answers nonsense
 // ends as a failure with its reason; it never takes the caller down.
 
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include "EngineProcess.hpp"
 #include "PreloadedHost.hpp"
@@ -42,7 +42,7 @@ struct MeasureHostSettings
 
   // The bindings of this build and the interpreters they were built for
   // (else those on PATH), with the time-outs of the environment
-  // (roriruveru/measure/MeasureTimeouts.hpp).
+  // (roriruveru/workflow/measure/MeasureTimeouts.hpp).
   static MeasureHostSettings standard();
   // The bindings folder of the program in `programDir`, laid out as
   // installed (<prefix>/bin and <prefix>/lib/measure_bindings); empty when

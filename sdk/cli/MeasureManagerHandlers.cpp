@@ -1,10 +1,10 @@
 #include "MeasureManagerHandlers.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
-#include <roriruveru/utilities/core/AtomicFile.hpp>
-#include <roriruveru/utilities/core/Checksum.hpp>
-#include <roriruveru/utilities/core/Json.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/core/Checksum.hpp>
+#include <roriruveru/core/Json.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <json/json.h>
 

@@ -12,9 +12,9 @@
 #include "BuiltInMeasures.hpp"
 #include "MeasureHost.hpp"
 
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <json/value.h>
 

@@ -1,6 +1,6 @@
 #include "PreloadedHost.hpp"
 
-#include <roriruveru/measure/MeasureTimeouts.hpp>
+#include <roriruveru/workflow/measure/MeasureTimeouts.hpp>
 
 #include <algorithm>
 #include <cerrno>

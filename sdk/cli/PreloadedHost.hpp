@@ -10,7 +10,7 @@
 
 #include "EngineProcess.hpp"
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <chrono>
 #include <mutex>

@@ -5,7 +5,7 @@
 // before a run, so a failed run never leaves them looking current, and an
 // advisory lock on the workflow file keeps a second runner out.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <string>
 

@@ -6,7 +6,7 @@
 // bracketed level number is what the Run tab colours by; a line without it
 // would be taken for progress.
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <iosfwd>
 #include <string>

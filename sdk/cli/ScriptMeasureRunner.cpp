@@ -1,10 +1,10 @@
 #include "ScriptMeasureRunner.hpp"
 
-#include <roriruveru/measure/Variant.hpp>
-#include <roriruveru/utilities/core/AtomicFile.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/workflow/measure/Variant.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <json/json.h>
 

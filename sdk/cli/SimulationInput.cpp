@@ -1,8 +1,8 @@
 #include "SimulationInput.hpp"
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <fstream>
 #include <utility>

@@ -3,7 +3,7 @@
 
 // What the runner adds to the engine's input and reads from its error file.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <string>
 #include <vector>

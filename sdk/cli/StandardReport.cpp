@@ -1,7 +1,7 @@
 #include "StandardReport.hpp"
 
-#include <roriruveru/utilities/core/AtomicFile.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <sqlite3.h>
 

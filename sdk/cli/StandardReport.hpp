@@ -5,7 +5,7 @@
 // well-formed XHTML page titled standardReportsTitle, with the sections the
 // reporting measure's arguments choose.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <string>
 

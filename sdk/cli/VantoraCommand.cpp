@@ -4,7 +4,7 @@
 #include "MeasureManagerServer.hpp"
 #include "WorkflowRunner.hpp"
 
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <charconv>
 #include <iostream>

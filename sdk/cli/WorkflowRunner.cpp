@@ -9,12 +9,12 @@
 #include "StandardReport.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
-#include <roriruveru/utilities/core/AtomicFile.hpp>
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <boost/filesystem/operations.hpp>
 

@@ -9,7 +9,7 @@
 
 #include "BuiltInMeasures.hpp"
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <iosfwd>
 #include <optional>

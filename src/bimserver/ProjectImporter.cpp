@@ -5,7 +5,7 @@
 
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QCloseEvent>
 #include <QCoreApplication>

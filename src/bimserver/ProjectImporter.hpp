@@ -12,7 +12,7 @@
 // application's, ends the import with no model. The server's address, port
 // and user name are kept in the settings; the password in the PasswordStore.
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <boost/optional.hpp>
 

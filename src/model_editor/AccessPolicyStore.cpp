@@ -3,8 +3,8 @@
 #include "Conversions.hpp"
 #include "ModelEditorResources.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <boost/assert.hpp>
 

@@ -6,8 +6,8 @@
 // access-policy XML at start-up and emptied when the event loop ends; it owns
 // its policies. GUI thread only: nothing here is guarded.
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 
 #include <QByteArray>
 #include <QString>

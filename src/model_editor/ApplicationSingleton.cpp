@@ -1,7 +1,7 @@
 #include "ApplicationSingleton.hpp"
 
 #include "Conversions.hpp"
-#include "platform/HostWindow.hpp"
+#include "model_editor/platform/NativeWindow.hpp"
 
 #include <utilities/ApplicationPaths.hpp>
 

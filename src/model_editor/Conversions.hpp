@@ -5,8 +5,8 @@
 // SDK text is always UTF-8; paths go to text in generic form (forward
 // slashes). Each function keeps no state and never fails on its own.
 
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "Conversions.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QDesktopServices>
 #include <QGuiApplication>

@@ -6,9 +6,9 @@
 
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/Json.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/core/Json.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 #include <QSettings>
 #include <QUrl>

@@ -7,7 +7,7 @@
 #include <QComboBox>
 #include <QWidget>
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 // A choice box the mouse wheel never changes: the wheel scrolls the inspector.
 class IGComboBox : public QComboBox

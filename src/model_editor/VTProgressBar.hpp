@@ -5,7 +5,7 @@
 // bar. It owns the QProgressBar (a window of its own without a parent); when a
 // parent widget deletes the bar first, the calls answer as an empty bar.
 
-#include <roriruveru/utilities/core/ProgressBar.hpp>
+#include <roriruveru/core/ProgressBar.hpp>
 
 #include <QPointer>
 

@@ -9,7 +9,7 @@
 // application finds it through BaseApp::instance(); holders keep a BaseApp*
 // that they do not own.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <QObject>
 #include <QSharedPointer>

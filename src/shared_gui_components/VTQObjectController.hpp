@@ -5,7 +5,7 @@
 // and helpers it adopts and deletes those still alive when it goes. Its
 // observer base ends its model signal connections at the same time.
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QObject>
 

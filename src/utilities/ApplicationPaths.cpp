@@ -2,7 +2,7 @@
 
 #include "platform/ModuleFile.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <boost/filesystem/operations.hpp>
 

@@ -7,7 +7,7 @@
 // normalized. Log lines go to the channels "VantoraApplicationPathHelpers"
 // and "ApplicationPathHelpers".
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <model_editor/DialogService.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -5,7 +5,7 @@
 // chosen with "Change". The caller runs it and takes kurvixPath(); nothing
 // is stored here.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <QDialog>
 

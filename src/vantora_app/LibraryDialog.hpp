@@ -4,7 +4,7 @@
 // "Change Default Libraries": the ordered list of component library files,
 // with Add, Remove and Restore Defaults. The caller runs it and takes paths().
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <QDialog>
 

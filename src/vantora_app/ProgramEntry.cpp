@@ -13,7 +13,7 @@
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QAbstractButton>
 #include <QFontDatabase>

@@ -2,9 +2,9 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QDir>
 #include <QFile>

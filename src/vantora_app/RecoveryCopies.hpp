@@ -7,7 +7,7 @@
 // its companion folder, and a small record of the user's file it came from.
 // The user's own file is never written here. GUI thread.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <QDateTime>
 #include <QString>

@@ -7,7 +7,7 @@
 
 #include "NewFromTemplateEnum.hpp"
 
-#include <shared_gui_components/HeaderDrag.hpp>
+#include <shared_gui_components/widgets/HeaderDrag.hpp>
 
 #include <QAbstractListModel>
 #include <QWidget>

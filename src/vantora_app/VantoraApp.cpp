@@ -15,12 +15,12 @@
 #include <model_editor/AccessPolicyStore.hpp>
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/WaitDialog.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/widgets/WaitDialog.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QFile>
 #include <QFileOpenEvent>

@@ -11,14 +11,14 @@
 // event loop: notify() keeps the first one and ends the loop, and `main`
 // shows it (takeUnhandledException). GUI thread only, except the two jobs.
 
-#include "ComponentLibrary.hpp"
+#include "ComponentLibraryBuild.hpp"
 #include "NewFromTemplateEnum.hpp"
 
 #include <vantora_lib/document/VTAppBase.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 #include <QElapsedTimer>
 #include <QFuture>

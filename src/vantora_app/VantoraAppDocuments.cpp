@@ -12,13 +12,13 @@
 #include <model_editor/ApplicationSingleton.hpp>
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
-#include <shared_gui_components/WaitDialog.hpp>
+#include <shared_gui_components/widgets/WaitDialog.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QFileInfo>
 #include <QPushButton>

@@ -11,10 +11,10 @@
 #include <model_editor/DialogService.hpp>
 #include <model_editor/GithubReleases.hpp>
 #include <model_editor/SettingEntry.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 #include <QPixmap>
 #include <QSettings>

@@ -13,7 +13,7 @@
 #include <model_editor/DialogService.hpp>
 
 #include <roriruveru/energyplus/EnergyPlusVersion.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QTimer>
 

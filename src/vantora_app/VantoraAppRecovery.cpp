@@ -9,10 +9,10 @@
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
-#include <shared_gui_components/WaitDialog.hpp>
+#include <shared_gui_components/widgets/WaitDialog.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QDir>
 #include <QLocale>

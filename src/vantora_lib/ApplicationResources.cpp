@@ -3,7 +3,7 @@
 #include <model_editor/ModelEditorResources.hpp>
 #include <shared_gui_components/SharedGuiComponentsResources.hpp>
 
-#include <shared_gui_components/EditorStyle.hpp>
+#include <shared_gui_components/editors/EditorStyle.hpp>
 
 #include <QtCore/QFile>
 #include <QtCore/QResource>

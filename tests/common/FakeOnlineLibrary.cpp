@@ -1,6 +1,6 @@
 #include "FakeOnlineLibrary.hpp"
 
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
 
 #include <boost/filesystem.hpp>
 

@@ -9,7 +9,7 @@
 
 #include "sdk/workflow/LoopbackHttpServer.hpp"
 
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <json/json.h>
 

@@ -4,7 +4,7 @@
 // The content of the two default library files: office space types with what
 // they use, and the schedules HVAC systems use.
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 namespace vantora::librarygen {
 

@@ -2,7 +2,7 @@
 
 #include "DefaultLibraries.hpp"
 
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
 
 #include <iostream>
 #include <string>

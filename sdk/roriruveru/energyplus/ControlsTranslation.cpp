@@ -7,21 +7,21 @@
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
-#include <roriruveru/model/EnergyManagementSystem.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/SetpointManager.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/simulation/EnergyManagementSystem.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 
 #include <algorithm>
 

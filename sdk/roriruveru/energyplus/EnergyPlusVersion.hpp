@@ -3,7 +3,7 @@
 
 // The engine release our EnergyPlus dictionary and translators follow.
 
-#include <roriruveru/utilities/idf/EngineReleases.hpp>
+#include <roriruveru/model/idf/EngineReleases.hpp>
 
 namespace vantora::energyplus {
 

@@ -1,8 +1,8 @@
 #include <roriruveru/energyplus/FieldCopy.hpp>
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <map>
 #include <tuple>

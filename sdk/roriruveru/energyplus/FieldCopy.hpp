@@ -2,8 +2,8 @@
 #define RORIRUVERU_ENERGYPLUS_FIELDCOPY_HPP
 
 #include <roriruveru/energyplus/TranslationTable.hpp>
-#include <roriruveru/utilities/core/ProgressBar.hpp>
-#include <roriruveru/utilities/idf/IdfObject.hpp>
+#include <roriruveru/core/ProgressBar.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
 
 #include <functional>
 #include <optional>

@@ -5,8 +5,8 @@
 // Objects with no engine counterpart that the engine never needs are left out
 // silently; any other object left out gives a warning that names it.
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
 #include <vector>
 

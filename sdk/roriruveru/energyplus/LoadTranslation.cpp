@@ -6,19 +6,19 @@
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceLoad.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/data/DefaultScheduleRole.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
-#include <roriruveru/utilities/idd/IddParser.hpp>
-#include <roriruveru/utilities/idf/FieldValue.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/loads/SpaceLoad.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/core/data/DefaultScheduleRole.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idd/IddParser.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
 

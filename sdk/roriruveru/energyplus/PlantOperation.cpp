@@ -1,6 +1,6 @@
 #include <roriruveru/energyplus/PlantOperation.hpp>
 
-#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
 
 #include <unordered_map>
 #include <utility>

@@ -7,7 +7,7 @@
 // plant type is one column of a table; the lists follow the supply side in
 // flow order.
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <optional>
 #include <vector>

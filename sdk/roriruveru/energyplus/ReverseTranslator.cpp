@@ -4,8 +4,8 @@
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 
 #include <exception>
 

@@ -4,11 +4,11 @@
 // Reads an engine input into a new model. It never writes into an existing
 // model, so a failed import leaves the open one untouched.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/idf/IdfObject.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
 #include <optional>
 #include <vector>

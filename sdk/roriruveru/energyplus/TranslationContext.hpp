@@ -5,14 +5,14 @@
 // the names on the other side and the messages. One context per translation.
 
 #include <roriruveru/energyplus/TranslationTable.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlanarSurface.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idf/IdfObject.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/PlanarSurface.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
 #include <map>
 #include <set>

@@ -6,7 +6,7 @@
 // translators copy field by field name in both directions. A type that needs
 // more than copying adds its own function in the row. New types add rows.
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <string>
 #include <utility>

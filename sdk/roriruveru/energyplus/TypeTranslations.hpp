@@ -5,7 +5,7 @@
 // name. Each takes its context, the object and its row.
 
 #include <roriruveru/energyplus/TranslationTable.hpp>
-#include <roriruveru/utilities/idf/IdfObject.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
 
 #include <optional>
 

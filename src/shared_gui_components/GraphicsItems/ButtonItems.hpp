@@ -6,7 +6,7 @@
 // hovered), and the remove and zoom buttons of the HVAC, refrigeration and
 // VRF diagrams. A click is a press and a release inside the button.
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QGraphicsObject>
 #include <QPixmap>

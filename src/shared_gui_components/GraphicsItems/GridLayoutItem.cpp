@@ -1,7 +1,7 @@
 #include "GridLayoutItem.hpp"
 
-#include "../VTListController.hpp"
-#include "../VTListView.hpp"
+#include "shared_gui_components/lists/VTListController.hpp"
+#include "shared_gui_components/lists/VTListView.hpp"
 
 #include <QGraphicsScene>
 

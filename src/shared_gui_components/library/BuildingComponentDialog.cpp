@@ -4,9 +4,9 @@
 #include "Component.hpp"
 #include "TIDItemModel.hpp"
 
-#include "../BusyWidget.hpp"
+#include "shared_gui_components/widgets/BusyWidget.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QDomDocument>
 #include <QFile>

@@ -7,14 +7,14 @@
 #include "ComponentList.hpp"
 
 #include "../BaseApp.hpp"
-#include "../MeasureManager.hpp"
-#include "../ProgressBarWithError.hpp"
+#include "shared_gui_components/measures/MeasureManager.hpp"
+#include "shared_gui_components/widgets/ProgressBarWithError.hpp"
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -5,9 +5,9 @@
 // one page at a time, shows the results as cards, and downloads the checked
 // ones into the local library, one after the other, from a 500 ms pump.
 
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/qmx/QMXComponent.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/workflow/qmx/QMXComponent.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <QElapsedTimer>
 #include <QString>

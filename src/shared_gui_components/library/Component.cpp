@@ -2,8 +2,8 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/utilities/core/VersionString.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QCheckBox>
 #include <QHBoxLayout>

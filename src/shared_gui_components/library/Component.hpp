@@ -6,9 +6,9 @@
 // a message line and a check box telling whether the item is here already,
 // can be updated, or cannot be taken. The complete form is a details page.
 
-#include <roriruveru/utilities/qmx/Attribute.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
-#include <roriruveru/utilities/qmx/QMXSearchResult.hpp>
+#include <roriruveru/workflow/qmx/Attribute.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/qmx/QMXSearchResult.hpp>
 
 #include <QAbstractButton>
 #include <QString>

@@ -4,12 +4,12 @@
 #include "MeasureDragData.hpp"
 
 #include <shared_gui_components/BaseApp.hpp>
-#include <shared_gui_components/DragService.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/dropzones/DragService.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 #include <QDomDocument>
 #include <QDomElement>

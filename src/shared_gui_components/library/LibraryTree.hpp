@@ -10,10 +10,10 @@
 #include "LibrarySource.hpp"
 #include "VTDragPixmapData.hpp"
 
-#include <shared_gui_components/VTListController.hpp>
+#include <shared_gui_components/lists/VTListController.hpp>
 
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <QHash>
 #include <QSharedPointer>

@@ -3,15 +3,15 @@
 #include "LocalLibraryView.hpp"
 
 #include <shared_gui_components/BaseApp.hpp>
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QApplication>
 #include <QDir>

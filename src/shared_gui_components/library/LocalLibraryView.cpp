@@ -3,8 +3,8 @@
 #include "LibraryTree.hpp"
 
 #include <shared_gui_components/BaseApp.hpp>
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -8,9 +8,9 @@
 
 #include "VTDragPixmapData.hpp"
 
-#include <shared_gui_components/MeasureBadge.hpp>
-#include <shared_gui_components/VTCollapsibleView.hpp>
-#include <shared_gui_components/VTListView.hpp>
+#include <shared_gui_components/measures/MeasureBadge.hpp>
+#include <shared_gui_components/lists/VTCollapsibleView.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
 
 #include <QPixmap>
 #include <QWidget>

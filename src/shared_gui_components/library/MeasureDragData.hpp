@@ -7,8 +7,8 @@
 
 #include "LibrarySource.hpp"
 
-#include <roriruveru/measure/MeasureEnums.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/workflow/measure/MeasureEnums.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <QByteArray>
 #include <QObject>

@@ -3,8 +3,8 @@
 #include "Component.hpp"
 #include "SyncMeasuresDialogCentralWidget.hpp"
 
-#include "../MeasureManager.hpp"
-#include "../ProgressBarWithError.hpp"
+#include "shared_gui_components/measures/MeasureManager.hpp"
+#include "shared_gui_components/widgets/ProgressBarWithError.hpp"
 
 #include <QHBoxLayout>
 #include <QPushButton>

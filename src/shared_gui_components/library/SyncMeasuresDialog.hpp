@@ -4,8 +4,8 @@
 // Lists the user's and the library's measures whose copy in the project is
 // another version, and puts the checked ones into the project.
 
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <QDialog>
 

@@ -6,10 +6,10 @@
 #include "Component.hpp"
 #include "ComponentList.hpp"
 
-#include "../MeasureManager.hpp"
-#include "../ProgressBarWithError.hpp"
+#include "shared_gui_components/measures/MeasureManager.hpp"
+#include "shared_gui_components/widgets/ProgressBarWithError.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QHBoxLayout>
 #include <QPushButton>

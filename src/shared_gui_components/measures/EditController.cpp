@@ -5,9 +5,9 @@
 #include "InputViews.hpp"
 #include "WorkflowController.hpp"
 
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QLabel>
 #include <QLineEdit>

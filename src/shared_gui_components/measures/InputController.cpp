@@ -4,7 +4,7 @@
 #include "InputViews.hpp"
 #include "WorkflowController.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QIcon>
 #include <QLabel>

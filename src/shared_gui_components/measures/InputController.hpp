@@ -6,7 +6,7 @@
 // copy of the argument, which always holds the last value the argument took.
 // The EditController owns it; it owns its view.
 
-#include <roriruveru/measure/VTArgument.hpp>
+#include <roriruveru/workflow/measure/VTArgument.hpp>
 
 #include <QEnableSharedFromThis>
 #include <QObject>

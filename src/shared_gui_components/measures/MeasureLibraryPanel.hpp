@@ -4,7 +4,7 @@
 // What the measure manager needs of the library panel that shows its lists:
 // which measure is selected there, and a rebuild after the lists changed.
 
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <boost/optional.hpp>
 

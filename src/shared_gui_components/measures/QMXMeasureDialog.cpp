@@ -1,11 +1,11 @@
 #include "QMXMeasureDialog.hpp"
 
-#include "../MeasureSources.hpp"
+#include "MeasureSources.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QComboBox>
 #include <QHBoxLayout>

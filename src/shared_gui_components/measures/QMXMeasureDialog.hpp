@@ -4,9 +4,9 @@
 // The form in which the user describes a new measure, or a copy of one,
 // before it is written into the user measures folder.
 
-#include "../VTDialog.hpp"
+#include "shared_gui_components/widgets/VTDialog.hpp"
 
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <boost/optional.hpp>
 

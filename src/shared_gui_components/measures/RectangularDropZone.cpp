@@ -1,6 +1,6 @@
 #include "RectangularDropZone.hpp"
 
-#include <shared_gui_components/StyledBackground.hpp>
+#include <shared_gui_components/widgets/StyledBackground.hpp>
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -4,7 +4,7 @@
 // A dialog that shows a long read-only text, plain or rich, with only an OK
 // button. Apply Measure Now shows a run's advanced output in one.
 
-#include <shared_gui_components/VTDialog.hpp>
+#include <shared_gui_components/widgets/VTDialog.hpp>
 
 class QTextEdit;
 

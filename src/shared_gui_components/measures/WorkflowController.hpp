@@ -8,11 +8,11 @@
 // controller owns its sections, each section its step controller; a step
 // item is made afresh for every row asked for and owned by whoever holds it.
 
-#include <shared_gui_components/VTListController.hpp>
+#include <shared_gui_components/lists/VTListController.hpp>
 
-#include <roriruveru/measure/MeasureEnums.hpp>
-#include <roriruveru/measure/VTArgument.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
+#include <roriruveru/workflow/measure/MeasureEnums.hpp>
+#include <roriruveru/workflow/measure/VTArgument.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStep.hpp>
 
 #include <QSharedPointer>
 #include <QString>

@@ -3,13 +3,13 @@
 #include "RectangularDropZone.hpp"
 #include "WorkflowController.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/StyledBackground.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/widgets/StyledBackground.hpp>
 #include <shared_gui_components/library/MeasureDragData.hpp>
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,8 +6,8 @@
 // workflow data: they show what their items report and pass every action
 // to them. Every widget is owned by its Qt parent.
 
-#include <shared_gui_components/VTCollapsibleView.hpp>
-#include <shared_gui_components/VTListView.hpp>
+#include <shared_gui_components/lists/VTCollapsibleView.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
 
 #include <QAbstractButton>
 #include <QWidget>

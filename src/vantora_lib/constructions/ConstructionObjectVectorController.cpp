@@ -3,12 +3,12 @@
 #include <vantora_lib/loads/DefinitionReferenceController.hpp>
 
 #include <model_editor/DialogService.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ComponentData.hpp>
-#include <roriruveru/model/LayeredConstruction.hpp>
-#include <roriruveru/model/Material.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
+#include <roriruveru/model/constructions/LayeredConstruction.hpp>
+#include <roriruveru/model/constructions/Material.hpp>
 
 #include <boost/assert.hpp>
 

@@ -9,9 +9,9 @@
 // copied into the model. Any number of changes within one turn of the event
 // loop give one report.
 
-#include <shared_gui_components/ModelObjectVectorController.hpp>
+#include <shared_gui_components/lists/ModelObjectVectorController.hpp>
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <QPointer>
 #include <QWidget>

@@ -6,18 +6,18 @@
 #include <vantora_lib/loads/DefinitionBindings.hpp>
 #include <vantora_lib/pages/PageParts.hpp>
 
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTIntegerEdit2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/editors/VTIntegerEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
-#include <roriruveru/model/CFactorUndergroundWallConstruction.hpp>
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/ConstructionAirBoundary.hpp>
-#include <roriruveru/model/ConstructionWithInternalSource.hpp>
-#include <roriruveru/model/FFactorGroundFloorConstruction.hpp>
-#include <roriruveru/model/WindowDataFile.hpp>
+#include <roriruveru/model/constructions/CFactorUndergroundWallConstruction.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/constructions/ConstructionAirBoundary.hpp>
+#include <roriruveru/model/constructions/ConstructionWithInternalSource.hpp>
+#include <roriruveru/model/constructions/FFactorGroundFloorConstruction.hpp>
+#include <roriruveru/model/constructions/WindowDataFile.hpp>
 
 #include <QGridLayout>
 #include <QLabel>

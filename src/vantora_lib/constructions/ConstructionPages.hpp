@@ -7,11 +7,11 @@
 // selected construction and releases them when it goes; the six named
 // classes give their table. Widgets belong to the page through Qt.
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
+#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
 
 #include "RemovalWatch.hpp"
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <optional>
 #include <vector>

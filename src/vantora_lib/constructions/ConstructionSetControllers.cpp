@@ -3,15 +3,15 @@
 #include <vantora_lib/loads/DefinitionReferenceController.hpp>
 
 #include <model_editor/DialogService.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
-#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
-#include <roriruveru/utilities/idd/VT_DefaultConstructionSet_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_DefaultSubSurfaceConstructions_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_DefaultSurfaceConstructions_FieldEnums.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/constructions/DefaultSubSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/idd/VT_DefaultConstructionSet_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_DefaultSubSurfaceConstructions_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_DefaultSurfaceConstructions_FieldEnums.hpp>
 
 #include <QWidget>
 

@@ -8,9 +8,9 @@
 // re-reports when that one field changes. The sixteen named classes only
 // choose their row.
 
-#include <shared_gui_components/ModelObjectVectorController.hpp>
+#include <shared_gui_components/lists/ModelObjectVectorController.hpp>
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <functional>
 #include <optional>

@@ -4,16 +4,16 @@
 #include "DefaultConstructionSetsView.hpp"
 #include "MaterialsView.hpp"
 
-#include <shared_gui_components/SubTabView.hpp>
+#include <shared_gui_components/tabs/SubTabView.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
-#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
-#include <roriruveru/model/Material.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/constructions/DefaultSubSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/Material.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <boost/assert.hpp>
 

@@ -9,9 +9,9 @@
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
-#include <shared_gui_components/ModelSubTabController.hpp>
+#include <shared_gui_components/tabs/ModelSubTabController.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <memory>
 

@@ -2,15 +2,15 @@
 
 #include "ConstructionPages.hpp"
 
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/VTItemType.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/items/VTItemType.hpp>
 
-#include <roriruveru/model/CFactorUndergroundWallConstruction.hpp>
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/ConstructionAirBoundary.hpp>
-#include <roriruveru/model/ConstructionWithInternalSource.hpp>
-#include <roriruveru/model/FFactorGroundFloorConstruction.hpp>
-#include <roriruveru/model/WindowDataFile.hpp>
+#include <roriruveru/model/constructions/CFactorUndergroundWallConstruction.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/constructions/ConstructionAirBoundary.hpp>
+#include <roriruveru/model/constructions/ConstructionWithInternalSource.hpp>
+#include <roriruveru/model/constructions/FFactorGroundFloorConstruction.hpp>
+#include <roriruveru/model/constructions/WindowDataFile.hpp>
 
 #include <string>
 #include <utility>

@@ -6,9 +6,9 @@
 // selected construction's kind on the right. One table of the six kinds
 // drives the sections, the pages and the creation of new constructions.
 
-#include "PageTableView.hpp"
+#include "PageTableInspectorView.hpp"
 
-#include <shared_gui_components/ModelSubTabView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
 
 #include <array>
 

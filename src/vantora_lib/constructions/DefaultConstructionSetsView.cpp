@@ -5,12 +5,12 @@
 
 #include <vantora_lib/pages/PageParts.hpp>
 
-#include <shared_gui_components/ModelObjectListView.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
 
-#include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
-#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/DefaultSubSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
 
 #include <boost/assert.hpp>
 

@@ -8,10 +8,10 @@
 
 #include "RemovalWatch.hpp"
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
-#include <shared_gui_components/ModelSubTabView.hpp>
+#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
 
-#include <roriruveru/model/DefaultConstructionSet.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
 
 #include <optional>
 #include <vector>

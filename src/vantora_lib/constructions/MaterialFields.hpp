@@ -8,7 +8,7 @@
 // from member functions given at compile time. A row without a getter is
 // built but never bound.
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <optional>
 #include <string>

@@ -10,9 +10,9 @@
 
 #include "MaterialFields.hpp"
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
+#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <optional>
 #include <vector>

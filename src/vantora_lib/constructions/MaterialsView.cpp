@@ -2,24 +2,24 @@
 
 #include "MaterialPages.hpp"
 
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/VTItemType.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/items/VTItemType.hpp>
 
-#include <roriruveru/model/AirGap.hpp>
-#include <roriruveru/model/Blind.hpp>
-#include <roriruveru/model/DaylightRedirectionDevice.hpp>
-#include <roriruveru/model/Gas.hpp>
-#include <roriruveru/model/GasMixture.hpp>
-#include <roriruveru/model/InfraredTransparentMaterial.hpp>
-#include <roriruveru/model/MasslessOpaqueMaterial.hpp>
-#include <roriruveru/model/RefractionExtinctionGlazing.hpp>
-#include <roriruveru/model/RoofVegetation.hpp>
-#include <roriruveru/model/Screen.hpp>
-#include <roriruveru/model/Shade.hpp>
-#include <roriruveru/model/SimpleGlazing.hpp>
-#include <roriruveru/model/StandardGlazing.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
-#include <roriruveru/model/ThermochromicGlazing.hpp>
+#include <roriruveru/model/constructions/AirGap.hpp>
+#include <roriruveru/model/constructions/Blind.hpp>
+#include <roriruveru/model/constructions/DaylightRedirectionDevice.hpp>
+#include <roriruveru/model/constructions/Gas.hpp>
+#include <roriruveru/model/constructions/GasMixture.hpp>
+#include <roriruveru/model/constructions/InfraredTransparentMaterial.hpp>
+#include <roriruveru/model/constructions/MasslessOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/RefractionExtinctionGlazing.hpp>
+#include <roriruveru/model/constructions/RoofVegetation.hpp>
+#include <roriruveru/model/constructions/Screen.hpp>
+#include <roriruveru/model/constructions/Shade.hpp>
+#include <roriruveru/model/constructions/SimpleGlazing.hpp>
+#include <roriruveru/model/constructions/StandardGlazing.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/ThermochromicGlazing.hpp>
 
 #include <string>
 #include <utility>

@@ -6,9 +6,9 @@
 // on the right. One table of the fifteen kinds drives the sections, the pages
 // and the creation of new materials.
 
-#include "PageTableView.hpp"
+#include "PageTableInspectorView.hpp"
 
-#include <shared_gui_components/ModelSubTabView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
 
 #include <array>
 

@@ -2,11 +2,11 @@
 
 #include "MaterialPages.hpp"
 
-#include <roriruveru/model/AirGap.hpp>
-#include <roriruveru/model/InfraredTransparentMaterial.hpp>
-#include <roriruveru/model/MasslessOpaqueMaterial.hpp>
-#include <roriruveru/model/RoofVegetation.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/AirGap.hpp>
+#include <roriruveru/model/constructions/InfraredTransparentMaterial.hpp>
+#include <roriruveru/model/constructions/MasslessOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/RoofVegetation.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 
 namespace vantora {
 

@@ -1,6 +1,6 @@
 #include "RemovalWatch.hpp"
 
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <QObject>
 #include <QPointer>

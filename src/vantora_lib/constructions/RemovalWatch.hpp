@@ -5,8 +5,8 @@
 // of the event loop: the page blanks itself once the SDK call that removed
 // the object is over, never in the middle of it.
 
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/nano/Signal.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/nano/Signal.hpp>
 
 #include <functional>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "StandardsBoxes.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
 
-#include <roriruveru/model/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
 
 #include <boost/assert.hpp>
 

@@ -8,7 +8,7 @@
 // block places its labels and editors into the page's grid, which owns them;
 // the widget itself is a hidden child of the page. Lists refill at once.
 
-#include <roriruveru/model/StandardsInformationConstruction.hpp>
+#include <roriruveru/model/constructions/StandardsInformationConstruction.hpp>
 
 #include <QWidget>
 

@@ -4,7 +4,7 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/Material.hpp>
+#include <roriruveru/model/constructions/Material.hpp>
 #include <boost/assert.hpp>
 
 #include <QComboBox>

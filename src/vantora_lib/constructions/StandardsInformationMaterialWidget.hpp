@@ -8,7 +8,7 @@
 // widget itself is a hidden child of the page. Lists are refilled on a later
 // turn of the event loop, once for any number of requests.
 
-#include <roriruveru/model/StandardsInformationMaterial.hpp>
+#include <roriruveru/model/constructions/StandardsInformationMaterial.hpp>
 
 #include <QWidget>
 

@@ -2,16 +2,16 @@
 
 #include "MaterialPages.hpp"
 
-#include <roriruveru/model/Blind.hpp>
-#include <roriruveru/model/DaylightRedirectionDevice.hpp>
-#include <roriruveru/model/Gas.hpp>
-#include <roriruveru/model/GasMixture.hpp>
-#include <roriruveru/model/RefractionExtinctionGlazing.hpp>
-#include <roriruveru/model/Screen.hpp>
-#include <roriruveru/model/Shade.hpp>
-#include <roriruveru/model/SimpleGlazing.hpp>
-#include <roriruveru/model/StandardGlazing.hpp>
-#include <roriruveru/model/ThermochromicGlazing.hpp>
+#include <roriruveru/model/constructions/Blind.hpp>
+#include <roriruveru/model/constructions/DaylightRedirectionDevice.hpp>
+#include <roriruveru/model/constructions/Gas.hpp>
+#include <roriruveru/model/constructions/GasMixture.hpp>
+#include <roriruveru/model/constructions/RefractionExtinctionGlazing.hpp>
+#include <roriruveru/model/constructions/Screen.hpp>
+#include <roriruveru/model/constructions/Shade.hpp>
+#include <roriruveru/model/constructions/SimpleGlazing.hpp>
+#include <roriruveru/model/constructions/StandardGlazing.hpp>
+#include <roriruveru/model/constructions/ThermochromicGlazing.hpp>
 
 namespace vantora {
 

@@ -4,8 +4,8 @@
 // The Debug lines of the document's file work, on the document's channel,
 // with paths written as the SDK writes them into a stream.
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <sstream>
 #include <string>

@@ -5,21 +5,21 @@
 #include "VTAppBase.hpp"
 #include "VTDocument.hpp"
 
-#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/objectpane/BaseInspectorView.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 
 #include <shared_gui_components/BaseApp.hpp>
-#include <shared_gui_components/HorizontalTabWidget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>
 #include <shared_gui_components/measures/EditController.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/VTItem.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QStackedWidget>
 

@@ -13,10 +13,10 @@
 
 #include <shared_gui_components/VTQObjectController.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <boost/optional.hpp>
 

@@ -6,7 +6,7 @@
 // builds the tab, and the factory of the tab's controller. A tab whose
 // controller does not exist yet shows a placeholder page that says so.
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QString>
 

@@ -6,15 +6,15 @@
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/gbxml/ForwardTranslator.hpp>
-#include <roriruveru/gbxml/ReverseTranslator.hpp>
-#include <roriruveru/sdd/ForwardTranslator.hpp>
-#include <roriruveru/sdd/ReverseTranslator.hpp>
-#include <roriruveru/utilities/core/AtomicFile.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/utilities/idf/ValidityReport.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/exchange/gbxml/ForwardTranslator.hpp>
+#include <roriruveru/exchange/gbxml/ReverseTranslator.hpp>
+#include <roriruveru/exchange/sdd/ForwardTranslator.hpp>
+#include <roriruveru/exchange/sdd/ReverseTranslator.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/ValidityReport.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
 #include <QCoreApplication>
 

@@ -6,9 +6,9 @@
 // translator is wired in; the commands check the table first, and an empty
 // entry tells the user that the format is not available yet.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 #include <boost/optional.hpp>
 

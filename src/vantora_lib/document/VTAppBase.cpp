@@ -9,16 +9,16 @@
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
-#include <shared_gui_components/ModelObjectNotifier.hpp>
-#include <shared_gui_components/WaitDialog.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
+#include <shared_gui_components/lists/ModelObjectNotifier.hpp>
+#include <shared_gui_components/widgets/WaitDialog.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QDir>
 #include <QTimer>

@@ -9,13 +9,13 @@
 // supplies the current document. GUI thread only.
 
 #include <shared_gui_components/BaseApp.hpp>
-#include <shared_gui_components/ModelObjectMetaTypes.hpp>
+#include <shared_gui_components/items/ModelObjectMetaTypes.hpp>
 
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <QApplication>
 #include <QMetaType>

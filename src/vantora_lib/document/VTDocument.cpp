@@ -4,10 +4,10 @@
 #include "MainTabTable.hpp"
 #include "ModelFormatTable.hpp"
 #include "VTAppBase.hpp"
-#include "WeatherFileInTemp.hpp"
+#include "WeatherFileFix.hpp"
 
 #include <vantora_lib/ApplicationResources.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/measures/ApplyMeasureNowDialog.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
@@ -17,24 +17,24 @@
 #include <model_editor/ApplicationSingleton.hpp>
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
-#include <shared_gui_components/HorizontalTabWidget.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTItemId.hpp>
-#include <shared_gui_components/WaitDialog.hpp>
+#include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
+#include <shared_gui_components/widgets/WaitDialog.hpp>
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/InitializeModelObjects.hpp>
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/InitializeModelObjects.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStep.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,12 +8,12 @@
 // tab remembers the sub-tab it showed last. It also answers what list items
 // and dropped items stand for.
 
-#include <shared_gui_components/ItemResolver.hpp>
+#include <shared_gui_components/items/ItemResolver.hpp>
 #include <shared_gui_components/VTQObjectController.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <boost/optional.hpp>
 

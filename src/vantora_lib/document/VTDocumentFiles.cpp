@@ -5,14 +5,14 @@
 
 #include "DocumentLog.hpp"
 #include "ModelFormatTable.hpp"
-#include "WeatherFileInTemp.hpp"
+#include "WeatherFileFix.hpp"
 
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
 
 #include <boost/filesystem/operations.hpp>
 

@@ -1,16 +1,16 @@
 #include "FacilityExteriorEquipmentGridView.hpp"
 
-#include <shared_gui_components/NameOrder.hpp>
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/grid/NameOrder.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/ExteriorFuelEquipment.hpp>
-#include <roriruveru/model/ExteriorFuelEquipmentDefinition.hpp>
-#include <roriruveru/model/ExteriorLights.hpp>
-#include <roriruveru/model/ExteriorLightsDefinition.hpp>
-#include <roriruveru/model/ExteriorWaterEquipment.hpp>
-#include <roriruveru/model/ExteriorWaterEquipmentDefinition.hpp>
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/loads/ExteriorFuelEquipment.hpp>
+#include <roriruveru/model/loads/ExteriorFuelEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorLights.hpp>
+#include <roriruveru/model/loads/ExteriorLightsDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorWaterEquipment.hpp>
+#include <roriruveru/model/loads/ExteriorWaterEquipmentDefinition.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 
 #include <QColor>
 #include <QCoreApplication>

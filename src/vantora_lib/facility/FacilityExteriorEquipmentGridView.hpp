@@ -6,12 +6,12 @@
 // kind at a time, chosen by the category buttons. The sub-tab owns the grid
 // view, which owns the controller.
 
-#include <shared_gui_components/GridViewSubTab.hpp>
-#include <shared_gui_components/VTGridController.hpp>
+#include <shared_gui_components/grid/GridViewSubTab.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <vector>
 

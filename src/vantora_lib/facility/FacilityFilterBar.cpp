@@ -1,8 +1,8 @@
 #include "FacilityFilterBar.hpp"
 
-#include <shared_gui_components/VTGridView.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
 
-#include <roriruveru/utilities/units/UnitConversion.hpp>
+#include <roriruveru/core/units/UnitConversion.hpp>
 
 #include <QComboBox>
 #include <QGridLayout>

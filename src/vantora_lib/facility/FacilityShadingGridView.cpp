@@ -1,14 +1,14 @@
 #include "FacilityShadingGridView.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/NameOrder.hpp>
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/grid/NameOrder.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
 
 #include <QComboBox>
 #include <QGridLayout>

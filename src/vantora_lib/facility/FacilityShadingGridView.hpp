@@ -8,10 +8,10 @@
 
 #include "FacilityFilterBar.hpp"
 
-#include <shared_gui_components/GridViewSubTab.hpp>
-#include <shared_gui_components/VTGridController.hpp>
+#include <shared_gui_components/grid/GridViewSubTab.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
 
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <set>
 

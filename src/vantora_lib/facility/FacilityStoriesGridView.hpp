@@ -7,8 +7,8 @@
 
 #include "FacilityFilterBar.hpp"
 
-#include <shared_gui_components/GridViewSubTab.hpp>
-#include <shared_gui_components/VTGridController.hpp>
+#include <shared_gui_components/grid/GridViewSubTab.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
 
 class QLineEdit;
 

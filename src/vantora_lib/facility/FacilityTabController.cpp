@@ -1,13 +1,13 @@
 #include "FacilityTabController.hpp"
 
-#include "BuildingView.hpp"
+#include "BuildingInspectorView.hpp"
 #include "FacilityExteriorEquipmentGridView.hpp"
 #include "FacilityShadingGridView.hpp"
 #include "FacilityStoriesGridView.hpp"
 
 #include <vantora_lib/maintab/SubTabPages.hpp>
 
-#include <shared_gui_components/VTItem.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
 
 #include <boost/assert.hpp>
 

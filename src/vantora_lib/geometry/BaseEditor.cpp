@@ -5,7 +5,7 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
-#include <roriruveru/model/ModelMerger.hpp>
+#include <roriruveru/model/translators/ModelMerger.hpp>
 
 #include <boost/assert.hpp>
 #include <boost/current_function.hpp>

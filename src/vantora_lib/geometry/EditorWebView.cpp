@@ -10,16 +10,16 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
 #include <model_editor/SettingEntry.hpp>
-#include <shared_gui_components/ProgressBarWithError.hpp>
-#include <shared_gui_components/VTWebEnginePage.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
+#include <shared_gui_components/widgets/VTWebEnginePage.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <roriruveru/model/ModelMerger.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/Surface.hpp>
+#include <roriruveru/model/translators/ModelMerger.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
 
 #include <boost/assert.hpp>
 #include <boost/current_function.hpp>

@@ -9,8 +9,8 @@
 
 #include "BaseEditor.hpp"
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <QPointer>
 #include <QString>

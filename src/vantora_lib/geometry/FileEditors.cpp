@@ -6,10 +6,10 @@
 #include <model_editor/Conversions.hpp>
 
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/gbxml/ReverseTranslator.hpp>
-#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
-#include <roriruveru/utilities/core/ExternalPrograms.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/exchange/gbxml/ReverseTranslator.hpp>
+#include <roriruveru/model/translators/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/core/ExternalPrograms.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/filesystem/operations.hpp>

@@ -5,8 +5,8 @@
 // open model: plenums drawn in zones of their own go back to the zones their
 // counterparts use, and the unique objects pair with the open model's.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <map>
 

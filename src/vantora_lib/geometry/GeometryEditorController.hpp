@@ -7,7 +7,7 @@
 
 #include <shared_gui_components/VTQObjectController.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QPointer>
 #include <QWidget>

@@ -3,7 +3,7 @@
 #include "GeometryEditorController.hpp"
 #include "GeometryPreviewController.hpp"
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <boost/assert.hpp>
 

@@ -1,6 +1,6 @@
 #include "PackedScene.hpp"
 
-#include <roriruveru/utilities/geometry/ThreeJS.hpp>
+#include <roriruveru/core/geometry/ThreeJS.hpp>
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -6,13 +6,13 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/FloorplanJSForwardTranslator.hpp>
-#include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/ThreeJSReverseTranslator.hpp>
-#include <roriruveru/utilities/core/Checksum.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/translators/FloorplanJSForwardTranslator.hpp>
+#include <roriruveru/model/site/Site.hpp>
+#include <roriruveru/model/translators/ThreeJSReverseTranslator.hpp>
+#include <roriruveru/core/Checksum.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
 #include <boost/assert.hpp>
 #include <boost/current_function.hpp>

@@ -9,8 +9,8 @@
 
 #include "BaseEditor.hpp"
 
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/utilities/geometry/FloorplanJS.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/core/geometry/FloorplanJS.hpp>
 
 #include <optional>
 #include <string>

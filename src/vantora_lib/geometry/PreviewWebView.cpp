@@ -4,13 +4,13 @@
 #include "PackedScene.hpp"
 #include "SceneSchemeHandler.hpp"
 
-#include <shared_gui_components/ProgressBarWithError.hpp>
-#include <shared_gui_components/VTWebEnginePage.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
+#include <shared_gui_components/widgets/VTWebEnginePage.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
-#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/translators/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <boost/assert.hpp>
 #include <boost/current_function.hpp>

@@ -8,7 +8,7 @@
 // disabled until the page answers. It draws whatever model it is given, not
 // only the document's.
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QByteArray>
 #include <QPointer>

@@ -8,7 +8,7 @@
 
 #include "ModelObjectGraphicsItem.hpp"
 
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <QColor>
 

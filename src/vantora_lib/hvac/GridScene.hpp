@@ -5,10 +5,10 @@
 // diagram items connect their signals to these, so what a modeller does to
 // an item reaches whoever listens to the scene.
 
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QGraphicsScene>
 

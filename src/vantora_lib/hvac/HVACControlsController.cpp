@@ -7,20 +7,20 @@
 #include "NoControlsView.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 
 #include <roriruveru/energyplus/PlantOperation.hpp>
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/SetpointManager.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <boost/assert.hpp>
 

@@ -10,11 +10,11 @@
 // nothing to the model. It reaches the tab only through the tab's own
 // accessors, through a guarded pointer.
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QObject>
 #include <QPointer>

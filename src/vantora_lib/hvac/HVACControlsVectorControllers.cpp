@@ -4,10 +4,10 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
-#include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
 
-#include <roriruveru/model/AvailabilityManagerAssignmentList.hpp>
-#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 
 #include <boost/assert.hpp>
 

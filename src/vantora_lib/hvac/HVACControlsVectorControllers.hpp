@@ -9,11 +9,11 @@
 
 #include <vantora_lib/loads/DefinitionReferenceController.hpp>
 
-#include <shared_gui_components/ModelObjectVectorController.hpp>
+#include <shared_gui_components/lists/ModelObjectVectorController.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/SetpointManager.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
 
 
 #include <optional>

@@ -2,9 +2,9 @@
 
 #include <vantora_lib/pages/PageParts.hpp>
 
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 
 #include <QBoxLayout>
 #include <QFrame>

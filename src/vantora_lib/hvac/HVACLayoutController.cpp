@@ -12,19 +12,19 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ComponentData.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/Splitter.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/WaterToAirComponent.hpp>
-#include <roriruveru/model/WaterToWaterComponent.hpp>
-#include <roriruveru/model/WaterUseConnections.hpp>
-#include <roriruveru/model/WaterUseEquipment.hpp>
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
+#include <roriruveru/model/hvac/WaterToWaterComponent.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/model/loads/WaterUseEquipment.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QLabel>
 #include <QPushButton>

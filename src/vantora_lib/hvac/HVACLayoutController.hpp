@@ -10,13 +10,13 @@
 
 #include "GridScene.hpp"
 
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/Loop.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/WaterUseConnections.hpp>
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QObject>
 #include <QPointer>

@@ -5,7 +5,7 @@
 // controller), the widget the tab shows, and how the unit choice reaches it.
 // The refrigeration and VRF pages are made here, one function each.
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QObject>
 #include <QPointer>

@@ -11,21 +11,21 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/HorizontalTabWidget.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/HVACTemplates.hpp>
-#include <roriruveru/model/Model_Impl.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/WaterUseConnections.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
+#include <roriruveru/model/core/Model_Impl.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <QGraphicsScene>
 #include <QIcon>

@@ -12,12 +12,12 @@
 #include "HVACSystemPages.hpp"
 #include "LoopLibraryDialog.hpp"
 
-#include <roriruveru/model/Loop.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QObject>
 #include <QPointer>

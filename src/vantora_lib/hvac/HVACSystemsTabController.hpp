@@ -6,7 +6,7 @@
 
 #include <vantora_lib/maintab/MainTabController.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <memory>
 

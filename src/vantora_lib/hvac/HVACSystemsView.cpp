@@ -1,8 +1,8 @@
 #include "HVACSystemsView.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

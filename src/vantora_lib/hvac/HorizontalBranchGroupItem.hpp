@@ -13,8 +13,8 @@
 
 #include "ModelObjectGraphicsItem.hpp"
 
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/Splitter.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
 
 #include <QString>
 

@@ -4,8 +4,8 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
 
 #include <QCheckBox>
 #include <QHBoxLayout>

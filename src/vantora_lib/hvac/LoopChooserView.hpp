@@ -7,8 +7,8 @@
 // the model, and the chooser then rebuilds its rows from the model. The
 // rows belong to the chooser's column.
 
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 
 #include <boost/optional.hpp>
 

@@ -5,7 +5,7 @@
 // and what hangs on the missing node cannot be reached; the pages say so in
 // place of what they cannot show.
 
-#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 
 #include <QString>
 

@@ -9,10 +9,10 @@
 
 #include "GridScene.hpp"
 
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/Loop.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <memory>
 #include <vector>

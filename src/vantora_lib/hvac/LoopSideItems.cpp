@@ -3,12 +3,12 @@
 #include "HorizontalBranchGroupItem.hpp"
 #include "LoopItemKinds.hpp"
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
-#include <roriruveru/model/Loop.hpp>
-#include <roriruveru/model/Mixer.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/Splitter.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
 
 #include <boost/assert.hpp>
 

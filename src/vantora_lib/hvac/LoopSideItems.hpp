@@ -11,7 +11,7 @@
 
 #include "ModelObjectGraphicsItem.hpp"
 
-#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
 
 #include <vector>
 

@@ -2,8 +2,8 @@
 
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
 
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QGraphicsSceneHoverEvent>

@@ -11,7 +11,7 @@
 
 #include "GridScene.hpp"
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <QGraphicsObject>
 #include <QPointer>

@@ -2,8 +2,8 @@
 
 #include "ModelObjectGraphicsItem.hpp"
 
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/SetpointManager.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
 
 #include <QGraphicsScene>
 #include <QGraphicsView>

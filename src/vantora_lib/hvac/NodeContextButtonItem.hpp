@@ -6,7 +6,7 @@
 
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <memory>
 

@@ -2,10 +2,10 @@
 
 #include "LoopItemKinds.hpp"
 
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/AirToAirComponent.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AirToAirComponent.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <algorithm>
 

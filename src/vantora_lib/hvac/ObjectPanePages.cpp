@@ -1,9 +1,9 @@
 #include "ObjectPanePages.hpp"
 
-#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/BaseInspectorView.hpp>
 
-#include <model_editor/FieldsGadget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <model_editor/InspectorGadget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
 namespace vantora {
 

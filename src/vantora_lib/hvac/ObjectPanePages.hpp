@@ -5,7 +5,7 @@
 // pages wired to their view, the tab image pairs, and adding a page to a
 // view's tab widget (which then owns the page).
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 class InspectorGadget;
 class QWidget;

@@ -4,7 +4,7 @@
 
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
 
-#include <roriruveru/model/WaterUseEquipment.hpp>
+#include <roriruveru/model/loads/WaterUseEquipment.hpp>
 
 #include <QPainter>
 

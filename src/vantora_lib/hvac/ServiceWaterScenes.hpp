@@ -8,10 +8,10 @@
 
 #include "GridScene.hpp"
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/WaterUseConnections.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "SetpointIcons.hpp"
 
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/SetpointManager.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
 
 #include <vector>
 

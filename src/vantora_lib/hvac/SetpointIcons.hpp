@@ -6,7 +6,7 @@
 // rows, all others among the humidity rows; a type without a row in its
 // group shows no mark.
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <QString>
 

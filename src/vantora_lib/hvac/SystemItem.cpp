@@ -9,11 +9,11 @@
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/schedules/SchedulePalette.hpp>
 
-#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/RenderingColor.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <algorithm>
 

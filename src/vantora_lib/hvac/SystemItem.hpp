@@ -10,8 +10,8 @@
 #include "ComponentItemFactory.hpp"
 #include "ModelObjectGraphicsItem.hpp"
 
-#include <roriruveru/model/Loop.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <QColor>
 #include <QPointer>

@@ -6,9 +6,9 @@
 // field. Each binding works on its own copy of the definition's handle; the
 // name and the other parts every page shares are in PageParts.hpp.
 
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <functional>
 #include <optional>

@@ -6,12 +6,12 @@
 // sets it from a drop, resets it from the item's remove control and follows
 // changes of that one field. The named classes derive from it with their row.
 
-#include <shared_gui_components/ModelObjectVectorController.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/lists/ModelObjectVectorController.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Schedule.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 
 #include <type_traits>
 #include <unordered_set>

@@ -1,20 +1,20 @@
 #include "LoadColumns.hpp"
 
-#include <roriruveru/model/ElectricEquipment.hpp>
-#include <roriruveru/model/GasEquipment.hpp>
-#include <roriruveru/model/HotWaterEquipment.hpp>
-#include <roriruveru/model/InternalMass.hpp>
-#include <roriruveru/model/Lights.hpp>
-#include <roriruveru/model/Luminaire.hpp>
-#include <roriruveru/model/OtherEquipment.hpp>
-#include <roriruveru/model/People.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
-#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
-#include <roriruveru/model/SpaceLoadInstance.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/SteamEquipment.hpp>
+#include <roriruveru/model/loads/ElectricEquipment.hpp>
+#include <roriruveru/model/loads/GasEquipment.hpp>
+#include <roriruveru/model/loads/HotWaterEquipment.hpp>
+#include <roriruveru/model/loads/InternalMass.hpp>
+#include <roriruveru/model/loads/Lights.hpp>
+#include <roriruveru/model/loads/Luminaire.hpp>
+#include <roriruveru/model/loads/OtherEquipment.hpp>
+#include <roriruveru/model/loads/People.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationEffectiveLeakageArea.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/loads/SteamEquipment.hpp>
 
 namespace vantora {
 

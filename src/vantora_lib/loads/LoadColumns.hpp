@@ -9,7 +9,7 @@
 
 #include "LoadKinds.hpp"
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <boost/assert.hpp>
 

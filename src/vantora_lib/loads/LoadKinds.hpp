@@ -7,8 +7,8 @@
 // of people, and a new load made from a dropped definition. An operation a
 // kind does not have is a null function.
 
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <array>
 #include <optional>

@@ -4,9 +4,9 @@
 
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
-#include <roriruveru/model/SpaceLoadInstance.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QMessageBox>
 

@@ -5,7 +5,7 @@
 // definition, after asking) and purges load definitions, and takes
 // definitions dropped from the component library. Owns its LoadsView.
 
-#include <shared_gui_components/ModelSubTabController.hpp>
+#include <shared_gui_components/tabs/ModelSubTabController.hpp>
 
 namespace vantora {
 

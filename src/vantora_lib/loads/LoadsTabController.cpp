@@ -2,7 +2,7 @@
 
 #include "LoadsController.hpp"
 
-#include <shared_gui_components/SubTabView.hpp>
+#include <shared_gui_components/tabs/SubTabView.hpp>
 
 namespace vantora {
 

@@ -1,18 +1,18 @@
 #include "LoadsView.hpp"
 
-#include "InternalMassDefinitionPage.hpp"
-#include "PeopleDefinitionPage.hpp"
-#include "SpaceLoadDefinitionPage.hpp"
+#include "InternalMassDefinitionInspectorView.hpp"
+#include "PeopleDefinitionInspectorView.hpp"
+#include "SpaceLoadDefinitionInspectorView.hpp"
 
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/VTItemType.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/items/VTItemType.hpp>
 
-#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
-#include <roriruveru/model/GasEquipmentDefinition.hpp>
-#include <roriruveru/model/LightsDefinition.hpp>
-#include <roriruveru/model/LuminaireDefinition.hpp>
-#include <roriruveru/model/OtherEquipmentDefinition.hpp>
-#include <roriruveru/model/SteamEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/GasEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/model/loads/LuminaireDefinition.hpp>
+#include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/SteamEquipmentDefinition.hpp>
 
 #include <QStackedWidget>
 

@@ -5,10 +5,10 @@
 // sections on the left, the page of the selected definition on the right.
 // One table of the nine kinds drives the sections, Add and the page shown.
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
-#include <shared_gui_components/ModelSubTabView.hpp>
+#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <array>
 

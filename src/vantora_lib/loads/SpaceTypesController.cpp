@@ -2,36 +2,36 @@
 
 #include "SpaceTypesGridView.hpp"
 
-#include <shared_gui_components/ModelObjectListView.hpp>
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ElectricEquipment.hpp>
-#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
-#include <roriruveru/model/GasEquipment.hpp>
-#include <roriruveru/model/GasEquipmentDefinition.hpp>
-#include <roriruveru/model/HotWaterEquipment.hpp>
-#include <roriruveru/model/HotWaterEquipmentDefinition.hpp>
-#include <roriruveru/model/InternalMass.hpp>
-#include <roriruveru/model/InternalMassDefinition.hpp>
-#include <roriruveru/model/Lights.hpp>
-#include <roriruveru/model/LightsDefinition.hpp>
-#include <roriruveru/model/Luminaire.hpp>
-#include <roriruveru/model/LuminaireDefinition.hpp>
-#include <roriruveru/model/OtherEquipment.hpp>
-#include <roriruveru/model/OtherEquipmentDefinition.hpp>
-#include <roriruveru/model/ParentObject.hpp>
-#include <roriruveru/model/People.hpp>
-#include <roriruveru/model/PeopleDefinition.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/SteamEquipment.hpp>
-#include <roriruveru/model/SteamEquipmentDefinition.hpp>
-#include <roriruveru/model/WaterUseEquipment.hpp>
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/loads/ElectricEquipment.hpp>
+#include <roriruveru/model/loads/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/GasEquipment.hpp>
+#include <roriruveru/model/loads/GasEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/HotWaterEquipment.hpp>
+#include <roriruveru/model/loads/HotWaterEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/InternalMass.hpp>
+#include <roriruveru/model/loads/InternalMassDefinition.hpp>
+#include <roriruveru/model/loads/Lights.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/model/loads/Luminaire.hpp>
+#include <roriruveru/model/loads/LuminaireDefinition.hpp>
+#include <roriruveru/model/loads/OtherEquipment.hpp>
+#include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
+#include <roriruveru/model/loads/People.hpp>
+#include <roriruveru/model/loads/PeopleDefinition.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/loads/SteamEquipment.hpp>
+#include <roriruveru/model/loads/SteamEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/WaterUseEquipment.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QStackedWidget>
 

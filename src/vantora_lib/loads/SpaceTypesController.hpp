@@ -6,9 +6,9 @@
 // it. The controller owns its SpaceTypesView; the view owns the inspector,
 // which owns the grid.
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
-#include <shared_gui_components/ModelSubTabController.hpp>
-#include <shared_gui_components/ModelSubTabView.hpp>
+#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabController.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
 
 namespace vantora {
 

@@ -6,10 +6,10 @@
 // load sub-rows of the other kinds. The page owns the grid view, which owns
 // the controller.
 
-#include <shared_gui_components/VTGridController.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <QWidget>
 

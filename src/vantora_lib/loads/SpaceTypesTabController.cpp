@@ -2,7 +2,7 @@
 
 #include "SpaceTypesController.hpp"
 
-#include <shared_gui_components/VTItem.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
 
 #include <boost/assert.hpp>
 

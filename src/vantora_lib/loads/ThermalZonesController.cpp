@@ -2,14 +2,14 @@
 
 #include "ThermalZonesGridView.hpp"
 
-#include <shared_gui_components/ItemResolver.hpp>
-#include <shared_gui_components/ModelObjectListView.hpp>
+#include <shared_gui_components/items/ItemResolver.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
 
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
-#include <roriruveru/model/ZoneControlHumidistat.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/loads/ZoneControlHumidistat.hpp>
 
 #include <QStackedWidget>
 

@@ -6,15 +6,15 @@
 // zone), its page and the one-page inspector that holds the zones grid. The
 // controller owns the page, the page its inspector, the inspector the grid.
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
-#include <shared_gui_components/ModelSubTabController.hpp>
-#include <shared_gui_components/ModelSubTabView.hpp>
-#include <shared_gui_components/VTItem.hpp>
+#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabController.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
 
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ZoneHVACComponent.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <optional>
 #include <set>

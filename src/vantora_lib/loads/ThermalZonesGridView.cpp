@@ -1,19 +1,19 @@
 #include "ThermalZonesGridView.hpp"
 
-#include <shared_gui_components/ItemLookups.hpp>
-#include <shared_gui_components/NameOrder.hpp>
-#include <shared_gui_components/VTGridView.hpp>
+#include <shared_gui_components/items/ItemLookups.hpp>
+#include <shared_gui_components/grid/NameOrder.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/RenderingColor.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/SizingZone.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
-#include <roriruveru/model/ZoneControlHumidistat.hpp>
-#include <roriruveru/model/ZoneHVACComponent.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/hvac/SizingZone.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/loads/ZoneControlHumidistat.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <QColor>
 #include <QVBoxLayout>

@@ -6,7 +6,7 @@
 // the sizing values of each zone's sizing object. The page owns the grid
 // view, which owns the controller.
 
-#include <shared_gui_components/VTGridController.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
 
 #include <QWidget>
 

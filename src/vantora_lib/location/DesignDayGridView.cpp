@@ -2,14 +2,14 @@
 
 #include <model_editor/DialogService.hpp>
 
-#include <shared_gui_components/ItemLookups.hpp>
-#include <shared_gui_components/NameOrder.hpp>
-#include <shared_gui_components/VTCheckBox3.hpp>
-#include <shared_gui_components/VTGridView.hpp>
+#include <shared_gui_components/items/ItemLookups.hpp>
+#include <shared_gui_components/grid/NameOrder.hpp>
+#include <shared_gui_components/editors/VTCheckBox3.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
 
-#include <roriruveru/model/DesignDay.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/SizingPeriod.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/site/SizingPeriod.hpp>
 
 #include <QColor>
 #include <QMessageBox>

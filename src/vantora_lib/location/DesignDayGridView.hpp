@@ -6,7 +6,7 @@
 // solar) and "Custom". The Site page wires its add, copy, remove and purge
 // buttons to the view's slots.
 
-#include <shared_gui_components/VTGridController.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
 
 #include <QWidget>
 

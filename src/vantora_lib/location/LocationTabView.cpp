@@ -3,7 +3,7 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/location/DesignDayGridView.hpp>
-#include <vantora_lib/location/LifeCycleCostsTabView.hpp>
+#include <vantora_lib/location/LifeCycleCostsView.hpp>
 #include <vantora_lib/location/UtilityBillsController.hpp>
 #include <vantora_lib/location/UtilityBillsView.hpp>
 #include <vantora_lib/location/YearSettingsWidget.hpp>
@@ -12,23 +12,23 @@
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/ClimateZones.hpp>
-#include <roriruveru/model/DesignDay.hpp>
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/model/RunPeriod.hpp>
-#include <roriruveru/model/RunPeriodControlDaylightSavingTime.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/SizingPeriod.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
+#include <roriruveru/model/site/ClimateZones.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/site/RunPeriodControlDaylightSavingTime.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/site/SizingPeriod.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/filetypes/EpwFile.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/filetypes/EpwFile.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
 #include <boost/assert.hpp>
 #include <boost/filesystem.hpp>

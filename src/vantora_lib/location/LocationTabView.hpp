@@ -8,9 +8,9 @@
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/YearDescription.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/site/Site.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
 
 #include <QPointer>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "UtilityBillFuelTypeItem.hpp"
 
-#include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
 
 #include <boost/assert.hpp>
 

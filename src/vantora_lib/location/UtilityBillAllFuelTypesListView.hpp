@@ -5,10 +5,10 @@
 // fuel a bill may be for, in the order given, each listing that fuel's bills.
 // It tells the page which fuel is current and which bill is selected.
 
-#include <shared_gui_components/VTCollapsibleItemList.hpp>
+#include <shared_gui_components/lists/VTCollapsibleItemList.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/data/FuelType.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/data/FuelType.hpp>
 
 #include <boost/optional.hpp>
 

@@ -2,11 +2,11 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/ModelObjectNotifier.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/lists/ModelObjectNotifier.hpp>
 
-#include <roriruveru/model/UtilityBill.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/site/UtilityBill.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <boost/assert.hpp>
 

@@ -5,15 +5,15 @@
 // item list and the controller that lists the model's bills of that fuel by
 // name and follows bills coming and going. The list owns its controller.
 
-#include <shared_gui_components/ModelObjectMetaTypes.hpp>
-#include <shared_gui_components/VTCollapsibleItemList.hpp>
-#include <shared_gui_components/VTItemList.hpp>
-#include <shared_gui_components/VTVectorController.hpp>
+#include <shared_gui_components/items/ModelObjectMetaTypes.hpp>
+#include <shared_gui_components/lists/VTCollapsibleItemList.hpp>
+#include <shared_gui_components/lists/VTItemList.hpp>
+#include <shared_gui_components/lists/VTVectorController.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/data/FuelType.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/core/data/FuelType.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <QSet>
 #include <QString>

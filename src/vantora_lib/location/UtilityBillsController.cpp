@@ -3,9 +3,9 @@
 #include "UtilityBillAllFuelTypesListView.hpp"
 #include "UtilityBillsView.hpp"
 
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/UtilityBill.hpp>
+#include <roriruveru/model/site/UtilityBill.hpp>
 
 #include <boost/assert.hpp>
 

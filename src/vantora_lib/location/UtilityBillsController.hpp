@@ -6,9 +6,9 @@
 // section's fuel and Remove removes the selected bill; copy, purge and
 // library drops take no part.
 
-#include <shared_gui_components/ModelSubTabController.hpp>
+#include <shared_gui_components/tabs/ModelSubTabController.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 namespace vantora {
 

@@ -2,19 +2,19 @@
 
 #include "UtilityBillAllFuelTypesListView.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTIntegerEdit2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTUnsignedEdit2.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/editors/VTIntegerEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTUnsignedEdit2.hpp>
 
-#include <roriruveru/model/RunPeriod.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <boost/assert.hpp>
 

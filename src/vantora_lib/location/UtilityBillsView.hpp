@@ -6,13 +6,13 @@
 // row per billing period. The bill format only chooses which date columns
 // the rows show; it is never stored.
 
-#include <shared_gui_components/ModelSubTabView.hpp>
-#include <shared_gui_components/ModelObjectPaneView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
+#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/UtilityBill.hpp>
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/data/FuelType.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/site/UtilityBill.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/core/data/FuelType.hpp>
 
 #include <QMetaType>
 #include <QString>

@@ -2,15 +2,15 @@
 
 #include <vantora_lib/document/VTAppBase.hpp>
 
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
 
-#include <roriruveru/model/RunPeriodControlDaylightSavingTime.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/data/Calendar.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
-#include <roriruveru/utilities/time/Date.hpp>
+#include <roriruveru/model/site/RunPeriodControlDaylightSavingTime.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/core/data/Calendar.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
+#include <roriruveru/core/time/Date.hpp>
 
 #include <QButtonGroup>
 #include <QDateEdit>

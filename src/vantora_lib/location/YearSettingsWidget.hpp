@@ -5,12 +5,12 @@
 // daylight-saving rules. It reads the model and never writes it; every user
 // action leaves as a signal that the Site page turns into the SDK call.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/data/Calendar.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/core/data/Calendar.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <QDate>
 #include <QString>

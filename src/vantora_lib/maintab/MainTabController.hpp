@@ -7,7 +7,7 @@
 
 #include <shared_gui_components/VTQObjectController.hpp>
 
-#include <roriruveru/model/ModelObject.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
 
 #include <boost/optional.hpp>
 

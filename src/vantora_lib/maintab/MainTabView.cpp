@@ -1,7 +1,7 @@
 #include "MainTabView.hpp"
 
-#include <shared_gui_components/StyledBackground.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/StyledBackground.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 
 #include <QLabel>
 #include <QPointer>

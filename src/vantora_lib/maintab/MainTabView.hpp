@@ -6,7 +6,7 @@
 // grey panel that shows one content view at a time. The views it shows are
 // owned by the tab's controller; the view owns its title, buttons and panel.
 
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QPointer>
 #include <QWidget>

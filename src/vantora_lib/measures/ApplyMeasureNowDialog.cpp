@@ -6,10 +6,10 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
-#include <shared_gui_components/BusyWidget.hpp>
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/BusyWidget.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 #include <shared_gui_components/library/LibraryTree.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>
@@ -22,8 +22,8 @@
 
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/Folders.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Folders.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <boost/assert.hpp>
 #include <boost/filesystem/operations.hpp>

@@ -9,12 +9,12 @@
 // a temporary one naming the chosen measure. The dialog owns its library
 // controller, its argument editor and the running tool.
 
-#include <shared_gui_components/VTDialog.hpp>
+#include <shared_gui_components/widgets/VTDialog.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <boost/optional.hpp>
 

@@ -6,7 +6,7 @@
 // message counters, above the measure's conditions and messages. The item
 // view owns its header and content.
 
-#include <shared_gui_components/VTCollapsibleView.hpp>
+#include <shared_gui_components/lists/VTCollapsibleView.hpp>
 
 #include <boost/optional.hpp>
 

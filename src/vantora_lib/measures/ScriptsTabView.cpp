@@ -1,10 +1,10 @@
 #include "ScriptsTabView.hpp"
 
 #include <shared_gui_components/BaseApp.hpp>
-#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/DisabledDocument.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/VTListView.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
 #include <shared_gui_components/library/SyncMeasuresDialog.hpp>
 #include <shared_gui_components/measures/EditController.hpp>
 #include <shared_gui_components/measures/WorkflowController.hpp>
@@ -12,8 +12,8 @@
 
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
 #include <QHBoxLayout>
 #include <QScopeGuard>

@@ -5,10 +5,10 @@
 // field heading, the name editor's binding and the rule for an object of
 // another class. Each binding works on its own copy of the object's handle.
 
-#include <shared_gui_components/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
 
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QLabel>
 #include <QString>

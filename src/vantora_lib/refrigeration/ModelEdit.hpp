@@ -5,9 +5,9 @@
 // document, preconditions that are reported and then leave the slot, and an
 // edit that takes out again what it made when the SDK throws.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <boost/optional.hpp>
 

@@ -8,16 +8,16 @@
 #include "RefrigerationSystemView.hpp"
 #include "RefrigerationView.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/GraphicsItems/GridLayoutItem.hpp>
-#include <shared_gui_components/ObjectIconTable.hpp>
+#include <shared_gui_components/items/ObjectIconTable.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RefrigerationCase.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
 
 #include <QGraphicsScene>
 #include <QGraphicsView>

@@ -7,10 +7,10 @@
 // rebuilds the diagram from the model once per turn of the event loop. It
 // keeps nothing of a system's structure: the model is the only state.
 
-#include <shared_gui_components/ModelObjectMetaTypes.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/ModelObjectMetaTypes.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
-#include <roriruveru/model/RefrigerationSystem.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
 
 #include <QObject>
 #include <QPointer>

@@ -7,7 +7,7 @@
 // differ only in size, frame and text, which one table holds; each keeps the
 // drop and click handling of VTDropZoneItem.
 
-#include <shared_gui_components/VTDropZoneItem.hpp>
+#include <shared_gui_components/dropzones/VTDropZoneItem.hpp>
 
 #include <QColor>
 #include <QSizeF>

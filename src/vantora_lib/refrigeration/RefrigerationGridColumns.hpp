@@ -7,17 +7,17 @@
 // column binds and its units (model, SI, IP) or its choices. The categories
 // and the columns both come from the table.
 
-#include <shared_gui_components/ItemLookups.hpp>
-#include <shared_gui_components/NameOrder.hpp>
-#include <shared_gui_components/VTGridController.hpp>
+#include <shared_gui_components/items/ItemLookups.hpp>
+#include <shared_gui_components/grid/NameOrder.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/model/RefrigerationSystem.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ScheduleTypeRegistry.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <boost/optional.hpp>
 

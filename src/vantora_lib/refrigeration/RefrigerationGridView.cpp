@@ -3,9 +3,9 @@
 #include "RefrigerationCaseGridController.hpp"
 #include "RefrigerationWalkInGridController.hpp"
 
-#include <shared_gui_components/VTGridView.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
 
-#include <roriruveru/model/RefrigerationCase.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
 
 #include <QPalette>
 #include <QScrollArea>

@@ -5,7 +5,7 @@
 // grid above the walk-in grid in one scroll area, and the units toggle
 // relayed to both.
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QObject>
 #include <QPointer>

@@ -10,8 +10,8 @@
 
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
 #include <shared_gui_components/GraphicsItems/ItemClick.hpp>
-#include <shared_gui_components/ModelObjectMetaTypes.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/ModelObjectMetaTypes.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
 #include <QGraphicsObject>
 #include <QPixmap>

@@ -11,7 +11,7 @@
 #include "RefrigerationDropZoneViews.hpp"
 
 #include <shared_gui_components/GraphicsItems/ItemClick.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
 #include <QPixmap>
 

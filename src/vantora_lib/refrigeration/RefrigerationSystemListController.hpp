@@ -7,12 +7,12 @@
 // asks the model at every question; it only remembers systems that joined
 // the model and wait for their row.
 
-#include <shared_gui_components/ModelObjectMetaTypes.hpp>
-#include <shared_gui_components/VTListController.hpp>
-#include <shared_gui_components/VTListView.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/ModelObjectMetaTypes.hpp>
+#include <shared_gui_components/lists/VTListController.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
-#include <roriruveru/model/RefrigerationSystem.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
 
 #include <QPointer>
 

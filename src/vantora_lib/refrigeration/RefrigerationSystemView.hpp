@@ -8,7 +8,7 @@
 // fills the children and calls adjustLayout when done.
 
 #include <shared_gui_components/GraphicsItems/ItemClick.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
 #include <QGraphicsObject>
 #include <QLine>

@@ -1,6 +1,6 @@
 #include "RefrigerationView.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
 
 #include <QBoxLayout>
 #include <QCoreApplication>

@@ -7,7 +7,7 @@
 
 #include "RefrigerationGridColumns.hpp"
 
-#include <roriruveru/model/RefrigerationCase.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
 
 namespace vantora {
 

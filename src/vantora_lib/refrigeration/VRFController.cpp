@@ -6,17 +6,17 @@
 #include "VRFSystemView.hpp"
 
 #include <model_editor/DialogService.hpp>
-#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
 #include <shared_gui_components/GraphicsItems/GridLayoutItem.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QGraphicsScene>
 #include <QGraphicsView>

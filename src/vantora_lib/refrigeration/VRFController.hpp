@@ -6,10 +6,10 @@
 // clicks on the diagram become SDK calls; the diagram is rebuilt from the
 // model once per turn of the event loop.
 
-#include <shared_gui_components/ModelObjectMetaTypes.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/ModelObjectMetaTypes.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
-#include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
+#include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
 
 #include <QObject>
 #include <QPointer>

@@ -5,12 +5,12 @@
 // system of the model by name. The slots that add or remove a system report
 // its row themselves; the model is not watched.
 
-#include <shared_gui_components/ModelObjectMetaTypes.hpp>
-#include <shared_gui_components/VTItemId.hpp>
-#include <shared_gui_components/VTListController.hpp>
-#include <shared_gui_components/VTListView.hpp>
+#include <shared_gui_components/items/ModelObjectMetaTypes.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
+#include <shared_gui_components/lists/VTListController.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
 
-#include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
+#include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
 
 #include <QPointer>
 

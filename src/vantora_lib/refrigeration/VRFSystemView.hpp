@@ -7,8 +7,8 @@
 // report; the controller fills them and turns their signals into edits.
 
 #include <shared_gui_components/GraphicsItems/ItemClick.hpp>
-#include <shared_gui_components/VTDropZoneItem.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/dropzones/VTDropZoneItem.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
 #include <QGraphicsObject>
 #include <QLineF>

@@ -5,7 +5,7 @@
 // begins with a number ("2-x", "10-y") first, by that number, then the rest
 // in path order. The last of a sorted list is the newest result.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 namespace vantora {
 

@@ -6,8 +6,8 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 namespace vantora {
 

@@ -8,7 +8,7 @@
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 namespace vantora {
 

@@ -5,12 +5,12 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/DialogService.hpp>
-#include <shared_gui_components/ProgressBarWithError.hpp>
-#include <shared_gui_components/VTWebEnginePage.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
+#include <shared_gui_components/widgets/VTWebEnginePage.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <boost/filesystem/directory.hpp>
 #include <boost/filesystem/operations.hpp>

@@ -6,8 +6,8 @@
 // button that hands the run's SQL output to the external results viewer
 // (Kurvix). It never opens the SQL files itself; it only finds them.
 
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <QWebEnginePage>
 #include <QWidget>

@@ -7,8 +7,8 @@
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Path.hpp>
 
 namespace vantora {
 

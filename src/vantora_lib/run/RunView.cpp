@@ -4,7 +4,7 @@
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <shared_gui_components/ProgressBarWithError.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
@@ -12,9 +12,9 @@
 
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/utilities/core/ExternalPrograms.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/core/ExternalPrograms.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <boost/assert.hpp>
 #include <boost/filesystem/operations.hpp>

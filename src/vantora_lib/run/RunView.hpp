@@ -12,7 +12,7 @@
 
 #include "RunOutputLines.hpp"
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <QProcess>
 #include <QWidget>

@@ -2,10 +2,10 @@
 
 #include "DayScheduleScene.hpp"
 
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/units/Quantity.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/units/Quantity.hpp>
 
 #include <boost/assert.hpp>
 

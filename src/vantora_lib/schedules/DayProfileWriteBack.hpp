@@ -4,7 +4,7 @@
 // Writes a day profile drawn in the day editor back into its day: the
 // drawn segments' ends and levels in, the day's times and SI values out.
 
-#include <roriruveru/utilities/units/Unit.hpp>
+#include <roriruveru/core/units/Unit.hpp>
 
 #include <optional>
 #include <vector>

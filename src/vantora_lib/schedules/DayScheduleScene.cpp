@@ -4,9 +4,9 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
-#include <roriruveru/utilities/units/Quantity.hpp>
-#include <roriruveru/utilities/units/VTQuantityVector.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/core/units/Quantity.hpp>
+#include <roriruveru/core/units/VTQuantityVector.hpp>
 
 #include <boost/assert.hpp>
 

@@ -9,9 +9,9 @@
 // the items. ScheduleLimitsView holds the view limits and the type limits in
 // display units. The scene owns its items and is a child of its day view.
 
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QGraphicsItem>
 #include <QGraphicsScene>

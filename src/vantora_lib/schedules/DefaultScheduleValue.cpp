@@ -1,9 +1,9 @@
 #include "DefaultScheduleValue.hpp"
 
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/units/Quantity.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/core/units/Quantity.hpp>
 
 #include <array>
 #include <string_view>

@@ -3,9 +3,9 @@
 #include "DayScheduleScene.hpp"
 #include "SchedulesView.hpp"
 
-#include <shared_gui_components/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
 
-#include <roriruveru/utilities/time/Time.hpp>
+#include <roriruveru/core/time/Time.hpp>
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

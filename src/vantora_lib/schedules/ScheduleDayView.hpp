@@ -9,8 +9,8 @@
 // the schedules view's dayScheduleSceneChanged; the tab controller writes
 // the model. Every widget here is a Qt child of the day view.
 
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/utilities/units/Unit.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/core/units/Unit.hpp>
 
 #include <QGraphicsView>
 #include <QPointF>

@@ -6,10 +6,10 @@
 // units shown, and on Apply adds a ruleset of that kind holding its default
 // level all day. The tab controller makes it once and shows it again.
 
-#include <shared_gui_components/VTDialog.hpp>
+#include <shared_gui_components/widgets/VTDialog.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
 
 #include <optional>
 

@@ -8,12 +8,12 @@
 // every other wish up through the schedules view's signals. Each page is a
 // child of the schedules view and lives while it is shown.
 
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleRule.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <QWidget>
 

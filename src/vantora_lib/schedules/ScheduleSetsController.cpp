@@ -2,8 +2,8 @@
 
 #include "ScheduleSetsView.hpp"
 
-#include <roriruveru/model/DefaultScheduleSet.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 namespace vantora {
 

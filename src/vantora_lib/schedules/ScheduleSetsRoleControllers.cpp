@@ -2,10 +2,10 @@
 
 #include <vantora_lib/loads/DefinitionReferenceController.hpp>
 
-#include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
 
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/utilities/idd/VT_DefaultScheduleSet_FieldEnums.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/idd/VT_DefaultScheduleSet_FieldEnums.hpp>
 
 #include <cstdlib>
 

@@ -7,9 +7,9 @@
 // remove button and re-reports when that one field changes. The ten named
 // classes only choose their row.
 
-#include <shared_gui_components/ModelObjectVectorController.hpp>
+#include <shared_gui_components/lists/ModelObjectVectorController.hpp>
 
-#include <roriruveru/model/DefaultScheduleSet.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
 
 #include <array>
 #include <optional>

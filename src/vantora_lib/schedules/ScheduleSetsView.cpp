@@ -5,9 +5,9 @@
 #include <vantora_lib/constructions/StandardsBoxes.hpp>
 #include <vantora_lib/pages/PageParts.hpp>
 
-#include <shared_gui_components/ModelObjectListView.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
 
 #include <boost/assert.hpp>
 

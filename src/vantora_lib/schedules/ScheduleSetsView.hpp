@@ -6,10 +6,10 @@
 
 #include <vantora_lib/constructions/RemovalWatch.hpp>
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
-#include <shared_gui_components/ModelSubTabView.hpp>
+#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
 
-#include <roriruveru/model/DefaultScheduleSet.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
 
 #include <optional>
 #include <vector>

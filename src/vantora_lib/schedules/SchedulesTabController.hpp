@@ -9,8 +9,8 @@
 
 #include <vantora_lib/maintab/MainTabController.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <QPointer>
 

@@ -1,6 +1,6 @@
 #include "SchedulesTabView.hpp"
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 namespace vantora {
 

@@ -6,10 +6,10 @@
 #include "../document/VTAppBase.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <QFrame>
 #include <QHBoxLayout>

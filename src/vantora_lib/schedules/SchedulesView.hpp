@@ -8,15 +8,15 @@
 // controller. It follows added and removed rulesets and rules by itself.
 // Entries, rows and pages are Qt children of the view.
 
-#include <shared_gui_components/ModelObjectMetaTypes.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/ModelObjectMetaTypes.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelObject.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleRule.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <boost/optional.hpp>
 

@@ -4,12 +4,12 @@
 
 #include "../document/VTAppBase.hpp"
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleRule.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/utilities/data/Calendar.hpp>
-#include <roriruveru/utilities/time/Date.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/core/data/Calendar.hpp>
+#include <roriruveru/core/time/Date.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <QFrame>
 #include <QGridLayout>

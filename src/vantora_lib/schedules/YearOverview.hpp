@@ -7,10 +7,10 @@
 // them once per burst of rule or year changes; the calendars read them when
 // they paint. Month views and calendars are its Qt children.
 
-#include <shared_gui_components/ModelObjectMetaTypes.hpp>
+#include <shared_gui_components/items/ModelObjectMetaTypes.hpp>
 
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QCalendarWidget>
 #include <QWidget>

@@ -1,30 +1,30 @@
 #include "SimSettingsView.hpp"
 
-#include <shared_gui_components/CollapsibleSections.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTIntegerEdit2.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
+#include <shared_gui_components/lists/CollapsibleInspector.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTIntegerEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
 
-#include <roriruveru/model/ConvergenceLimits.hpp>
-#include <roriruveru/model/HeatBalanceAlgorithm.hpp>
-#include <roriruveru/model/InsideSurfaceConvectionAlgorithm.hpp>
-#include <roriruveru/model/OutputControlReportingTolerances.hpp>
-#include <roriruveru/model/OutputJSON.hpp>
-#include <roriruveru/model/OutsideSurfaceConvectionAlgorithm.hpp>
-#include <roriruveru/model/ProgramControl.hpp>
-#include <roriruveru/model/RadianceParameters.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/ScheduleTypeRegistry.hpp>
-#include <roriruveru/model/SizingParameters.hpp>
-#include <roriruveru/model/Timestep.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/model/ZoneAirContaminantBalance.hpp>
-#include <roriruveru/model/ZoneAirHeatBalanceAlgorithm.hpp>
-#include <roriruveru/model/ZoneCapacitanceMultiplier.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/simulation/ConvergenceLimits.hpp>
+#include <roriruveru/model/simulation/HeatBalanceAlgorithm.hpp>
+#include <roriruveru/model/simulation/InsideSurfaceConvectionAlgorithm.hpp>
+#include <roriruveru/model/simulation/OutputControlReportingTolerances.hpp>
+#include <roriruveru/model/simulation/OutputJSON.hpp>
+#include <roriruveru/model/simulation/OutsideSurfaceConvectionAlgorithm.hpp>
+#include <roriruveru/model/simulation/ProgramControl.hpp>
+#include <roriruveru/model/simulation/RadianceParameters.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
+#include <roriruveru/model/simulation/SizingParameters.hpp>
+#include <roriruveru/model/simulation/Timestep.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/model/simulation/ZoneAirContaminantBalance.hpp>
+#include <roriruveru/model/simulation/ZoneAirHeatBalanceAlgorithm.hpp>
+#include <roriruveru/model/simulation/ZoneCapacitanceMultiplierResearchSpecial.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <boost/assert.hpp>
 

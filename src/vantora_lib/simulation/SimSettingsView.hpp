@@ -8,13 +8,13 @@
 // sections are described as tables in the source and bound by one routine
 // per editor kind. Owners hold it through Qt.
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/OutputDiagnostics.hpp>
-#include <roriruveru/model/OutputTableSummaryReports.hpp>
-#include <roriruveru/model/RunPeriod.hpp>
-#include <roriruveru/model/ShadowCalculation.hpp>
-#include <roriruveru/model/SimulationControl.hpp>
-#include <roriruveru/nano/Observer.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/simulation/OutputDiagnostics.hpp>
+#include <roriruveru/model/simulation/OutputTableSummaryReports.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/simulation/ShadowCalculation.hpp>
+#include <roriruveru/model/simulation/SimulationControl.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
 
 #include <QWidget>
 

@@ -10,11 +10,11 @@
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/OutputVariable.hpp>
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/simulation/OutputVariable.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #include "SpacesGridController.hpp"
 
-#include <shared_gui_components/NameOrder.hpp>
+#include <shared_gui_components/grid/NameOrder.hpp>
 
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QColor>
 

@@ -6,7 +6,7 @@
 // selection column, and a label the grid has no column for is reported and
 // dropped from the field list, so that header i stays over column i.
 
-#include <shared_gui_components/VTGridController.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
 
 namespace vantora {
 

@@ -1,11 +1,11 @@
 #include "SpacesInteriorPartitionsGridView.hpp"
 
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
-#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <algorithm>
 

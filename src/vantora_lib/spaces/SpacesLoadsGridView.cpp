@@ -3,16 +3,16 @@
 #include <vantora_lib/loads/LoadColumns.hpp>
 #include <vantora_lib/loads/LoadKinds.hpp>
 
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/InternalMass.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceLoad.hpp>
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
-#include <roriruveru/model/SpaceLoadInstance.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/loads/InternalMass.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/loads/SpaceLoad.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <boost/assert.hpp>
 

@@ -1,12 +1,12 @@
 #include "SpacesShadingGridView.hpp"
 
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/ShadingSurfaceGroup.hpp>
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 namespace vantora {
 

@@ -2,17 +2,17 @@
 
 #include <vantora_lib/loads/InfiltrationDrop.hpp>
 
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultScheduleSet.hpp>
-#include <roriruveru/model/OutdoorAirDesign.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
-#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
+#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationEffectiveLeakageArea.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <boost/assert.hpp>
 

@@ -1,17 +1,17 @@
 #include "SpacesSubsurfacesGridView.hpp"
 
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/DaylightingDeviceShelf.hpp>
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ShadingControl.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/WindowPropertyFrameAndDivider.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/geometry/DaylightingDeviceShelf.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/geometry/ShadingControl.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/WindowPropertyFrameAndDivider.hpp>
 
 #include <array>
 

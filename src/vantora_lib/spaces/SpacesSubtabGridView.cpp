@@ -3,19 +3,19 @@
 #include <vantora_lib/loads/LoadKinds.hpp>
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/VTGridController.hpp>
-#include <shared_gui_components/VTGridView.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
-#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idf/NameOrder.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idf/NameOrder.hpp>
 
 #include <QComboBox>
 #include <QGridLayout>

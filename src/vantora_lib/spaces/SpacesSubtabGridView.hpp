@@ -5,9 +5,9 @@
 // under a bar of filters that the derived view picks. Each filter keeps the
 // handles of the objects it hides; the grid shows what no filter hides.
 
-#include <shared_gui_components/GridViewSubTab.hpp>
+#include <shared_gui_components/grid/GridViewSubTab.hpp>
 
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <set>
 #include <vector>

@@ -1,10 +1,10 @@
 #include "SpacesSurfacesGridView.hpp"
 
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/Surface.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
 
 namespace vantora {
 

@@ -9,7 +9,7 @@
 
 #include <vantora_lib/maintab/SubTabPages.hpp>
 
-#include <shared_gui_components/VTItem.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
 
 #include <boost/assert.hpp>
 

@@ -9,8 +9,8 @@
 #include <model_editor/DialogService.hpp>
 #include <model_editor/SettingEntry.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <QCloseEvent>
 #include <QCoreApplication>

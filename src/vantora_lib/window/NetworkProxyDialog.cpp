@@ -3,8 +3,8 @@
 #include <model_editor/ApplicationSingleton.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
 #include <QComboBox>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 #include "CliTestSupport.hpp"
 
-#include <roriruveru/utilities/http/HttpConnection.hpp>
-#include <roriruveru/utilities/http/HttpMessage.hpp>
+#include <roriruveru/workflow/http/HttpConnection.hpp>
+#include <roriruveru/workflow/http/HttpMessage.hpp>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>

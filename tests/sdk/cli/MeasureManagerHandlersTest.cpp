@@ -2,7 +2,7 @@
 
 #include "MeasureManagerHandlers.hpp"
 
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <gtest/gtest.h>
 

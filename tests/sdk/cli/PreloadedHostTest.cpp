@@ -8,11 +8,11 @@
 #include "MeasureManagerHandlers.hpp"
 #include "ScriptHostTestSupport.hpp"
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <boost/filesystem.hpp>
 

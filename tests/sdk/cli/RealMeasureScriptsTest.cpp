@@ -8,12 +8,12 @@
 #include "ScriptMeasureRunner.hpp"
 #include "WorkflowRunner.hpp"
 
-#include <roriruveru/model/LightsDefinition.hpp>
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <boost/filesystem.hpp>
 

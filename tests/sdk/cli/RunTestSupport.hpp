@@ -7,7 +7,7 @@
 #include "common/ScopedVariable.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
 #include <atomic>
 #include <optional>

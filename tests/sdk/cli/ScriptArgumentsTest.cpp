@@ -7,10 +7,10 @@
 #include "MeasureManagerServer.hpp"
 #include "ScriptHostTestSupport.hpp"
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <boost/filesystem.hpp>
 

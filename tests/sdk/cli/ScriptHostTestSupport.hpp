@@ -9,7 +9,7 @@
 #include "MeasureHost.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <roriruveru/measure/MeasureEnums.hpp>
+#include <roriruveru/workflow/measure/MeasureEnums.hpp>
 
 #include <json/value.h>
 

@@ -9,10 +9,10 @@
 #include "ScriptMeasureRunner.hpp"
 #include "WorkflowRunner.hpp"
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <boost/filesystem.hpp>
 

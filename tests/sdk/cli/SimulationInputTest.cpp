@@ -3,9 +3,9 @@
 #include "SimulationInput.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <gtest/gtest.h>
 

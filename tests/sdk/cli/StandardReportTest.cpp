@@ -3,8 +3,8 @@
 #include "StandardReport.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <boost/filesystem.hpp>
 #include <pugixml.hpp>

@@ -3,7 +3,7 @@
 #include "RunTestSupport.hpp"
 #include "VantoraProcess.hpp"
 
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "sdk/data/EnumTableCheck.hpp"
 
-#include <roriruveru/utilities/data/Calendar.hpp>
-#include <roriruveru/utilities/data/EndUse.hpp>
-#include <roriruveru/utilities/data/FuelType.hpp>
-#include <roriruveru/utilities/data/PsychrometricQuantity.hpp>
-#include <roriruveru/utilities/data/Reporting.hpp>
-#include <roriruveru/utilities/data/SectorType.hpp>
+#include <roriruveru/core/data/Calendar.hpp>
+#include <roriruveru/core/data/EndUse.hpp>
+#include <roriruveru/core/data/FuelType.hpp>
+#include <roriruveru/core/data/PsychrometricQuantity.hpp>
+#include <roriruveru/core/data/Reporting.hpp>
+#include <roriruveru/core/data/SectorType.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "sdk/data/EnumTableCheck.hpp"
 
-#include <roriruveru/utilities/data/AirFilmType.hpp>
-#include <roriruveru/utilities/data/LibraryXmlType.hpp>
-#include <roriruveru/utilities/data/ShapeType.hpp>
-#include <roriruveru/utilities/data/UnitSystem.hpp>
-#include <roriruveru/utilities/data/ValidityErrorType.hpp>
-#include <roriruveru/utilities/data/ValueDomainType.hpp>
+#include <roriruveru/core/data/AirFilmType.hpp>
+#include <roriruveru/core/data/LibraryXmlType.hpp>
+#include <roriruveru/core/data/ShapeType.hpp>
+#include <roriruveru/core/data/UnitSystem.hpp>
+#include <roriruveru/core/data/ValidityErrorType.hpp>
+#include <roriruveru/core/data/ValueDomainType.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "sdk/data/EnumTableCheck.hpp"
 
-#include <roriruveru/utilities/data/DefaultScheduleRole.hpp>
+#include <roriruveru/core/data/DefaultScheduleRole.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "sdk/data/EnumTableCheck.hpp"
 
-#include <roriruveru/utilities/core/Regex.hpp>
-#include <roriruveru/utilities/data/WeatherFields.hpp>
+#include <roriruveru/core/Regex.hpp>
+#include <roriruveru/core/data/WeatherFields.hpp>
 
 #include <gtest/gtest.h>
 

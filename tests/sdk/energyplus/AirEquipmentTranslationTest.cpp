@@ -7,20 +7,20 @@
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/model/AirCoils.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
-#include <roriruveru/model/AirLoopHVACUnitarySystem.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/CoilSystems.hpp>
-#include <roriruveru/model/Fans.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/ParentObject.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/UnitaryHVAC.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/CoilSystems.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/UnitaryHVAC.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <gtest/gtest.h>
 

@@ -9,26 +9,26 @@
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/ConstructionWithInternalSource.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ParentObject.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
-#include <roriruveru/model/ZoneCoils.hpp>
-#include <roriruveru/model/ZoneHVACUnits.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/constructions/ConstructionWithInternalSource.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
+#include <roriruveru/model/hvac/ZoneCoils.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "common/DamagedLoops.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <gtest/gtest.h>
 

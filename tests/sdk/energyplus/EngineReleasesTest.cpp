@@ -6,26 +6,26 @@
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/model/HeatBalanceAlgorithm.hpp>
-#include <roriruveru/model/InsideSurfaceConvectionAlgorithm.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/OtherEquipment.hpp>
-#include <roriruveru/model/OtherEquipmentDefinition.hpp>
-#include <roriruveru/model/OutsideSurfaceConvectionAlgorithm.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/BuildingSurface_Detailed_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/Exterior_FuelEquipment_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idd/InternalMass_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/OtherEquipment_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/Space_FieldEnums.hpp>
-#include <roriruveru/utilities/idf/EngineReleases.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/model/simulation/HeatBalanceAlgorithm.hpp>
+#include <roriruveru/model/simulation/InsideSurfaceConvectionAlgorithm.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/loads/OtherEquipment.hpp>
+#include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
+#include <roriruveru/model/simulation/OutsideSurfaceConvectionAlgorithm.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/BuildingSurface_Detailed_FieldEnums.hpp>
+#include <roriruveru/model/idd/Exterior_FuelEquipment_FieldEnums.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/InternalMass_FieldEnums.hpp>
+#include <roriruveru/model/idd/OtherEquipment_FieldEnums.hpp>
+#include <roriruveru/model/idd/Space_FieldEnums.hpp>
+#include <roriruveru/model/idf/EngineReleases.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
 #include <gtest/gtest.h>
 

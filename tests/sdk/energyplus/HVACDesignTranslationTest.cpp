@@ -5,19 +5,19 @@
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/SizingPlant.hpp>
-#include <roriruveru/model/SizingSystem.hpp>
-#include <roriruveru/model/SizingZone.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
-#include <roriruveru/model/ZoneControlHumidistat.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/hvac/SizingPlant.hpp>
+#include <roriruveru/model/hvac/SizingSystem.hpp>
+#include <roriruveru/model/hvac/SizingZone.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/loads/ZoneControlHumidistat.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 
 #include <gtest/gtest.h>
 

@@ -3,12 +3,12 @@
 // day, and days with the same profile share one period.
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleFixedInterval.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/ScheduleVariableInterval.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idf/ValidityReport.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleFixedInterval.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/schedules/ScheduleVariableInterval.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idf/ValidityReport.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #ifndef TESTS_SDK_ENERGYPLUS_LOGTEXT_HPP
 #define TESTS_SDK_ENERGYPLUS_LOGTEXT_HPP
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <string>
 #include <vector>

@@ -1,8 +1,8 @@
 #include <roriruveru/energyplus/PlantOperation.hpp>
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
 
 #include <gtest/gtest.h>
 

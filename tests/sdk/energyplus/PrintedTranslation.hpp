@@ -2,8 +2,8 @@
 #define TESTS_SDK_ENERGYPLUS_PRINTEDTRANSLATION_HPP
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 
 #include <optional>
 #include <sstream>

@@ -9,13 +9,13 @@
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RefrigerationCase.hpp>
-#include <roriruveru/model/RefrigerationSystem.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <gtest/gtest.h>
 

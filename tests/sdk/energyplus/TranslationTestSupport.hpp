@@ -4,11 +4,11 @@
 // Small helpers the translator tests share: naming what a test builds, and
 // reading what the translators wrote.
 
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
 #include <sstream>

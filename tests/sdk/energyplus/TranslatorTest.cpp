@@ -3,20 +3,20 @@
 #include <roriruveru/energyplus/EnergyPlusVersion.hpp>
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/model/DesignDay.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RenderingColor.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/MasslessOpaqueMaterial.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/Timestep.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idd/Schedule_Constant_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/Version_FieldEnums.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/constructions/MasslessOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/simulation/Timestep.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/Schedule_Constant_FieldEnums.hpp>
+#include <roriruveru/model/idd/Version_FieldEnums.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 
 #include <gtest/gtest.h>
 

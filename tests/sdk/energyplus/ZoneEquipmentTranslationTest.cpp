@@ -9,23 +9,23 @@
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/ParentObject.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
-#include <roriruveru/model/WaterHeaterHeatPump.hpp>
-#include <roriruveru/model/WaterUseConnections.hpp>
-#include <roriruveru/model/WaterUseEquipment.hpp>
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
-#include <roriruveru/model/ZoneHVACEquipmentList.hpp>
-#include <roriruveru/model/ZoneHVACUnits.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
+#include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/model/loads/WaterUseEquipment.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include <roriruveru/gbxml/ForwardTranslator.hpp>
-#include <roriruveru/gbxml/ReverseTranslator.hpp>
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/People.hpp>
-#include <roriruveru/model/PeopleDefinition.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/ShadingSurfaceGroup.hpp>
-#include <roriruveru/model/SimpleGlazing.hpp>
-#include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
-#include <roriruveru/sdd/ForwardTranslator.hpp>
-#include <roriruveru/sdd/ReverseTranslator.hpp>
+#include <roriruveru/exchange/gbxml/ForwardTranslator.hpp>
+#include <roriruveru/exchange/gbxml/ReverseTranslator.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/loads/People.hpp>
+#include <roriruveru/model/loads/PeopleDefinition.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/constructions/SimpleGlazing.hpp>
+#include <roriruveru/model/site/Site.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
+#include <roriruveru/exchange/sdd/ForwardTranslator.hpp>
+#include <roriruveru/exchange/sdd/ReverseTranslator.hpp>
 
 #include "GeometryFixture.hpp"
 

@@ -1,7 +1,7 @@
-#include <roriruveru/model/FloorplanJSForwardTranslator.hpp>
-#include <roriruveru/model/ThreeJSReverseTranslator.hpp>
-#include <roriruveru/utilities/core/Json.hpp>
-#include <roriruveru/utilities/geometry/FloorplanJS.hpp>
+#include <roriruveru/model/translators/FloorplanJSForwardTranslator.hpp>
+#include <roriruveru/model/translators/ThreeJSReverseTranslator.hpp>
+#include <roriruveru/core/Json.hpp>
+#include <roriruveru/core/geometry/FloorplanJS.hpp>
 
 #include "GeometryFixture.hpp"
 

@@ -1,8 +1,8 @@
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/ModelMerger.hpp>
-#include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/translators/ModelMerger.hpp>
+#include <roriruveru/model/site/Site.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 
 #include "GeometryFixture.hpp"
 

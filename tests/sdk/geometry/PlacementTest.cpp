@@ -1,8 +1,8 @@
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/ShadingSurfaceGroup.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThreeJSPlacement.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/translators/ThreeJSPlacement.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
-#include <roriruveru/utilities/core/Json.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/translators/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/core/Json.hpp>
 
 #include "GeometryFixture.hpp"
 

@@ -1,7 +1,7 @@
 // The scene as three.js itself reads it: Debian's node and three.js load the
 // translator's text with ObjectLoader. Skipped where either is missing.
 
-#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/model/translators/ThreeJSForwardTranslator.hpp>
 
 #include "GeometryFixture.hpp"
 

@@ -1,6 +1,6 @@
-#include <roriruveru/model/ModelMerger.hpp>
-#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
-#include <roriruveru/model/ThreeJSReverseTranslator.hpp>
+#include <roriruveru/model/translators/ModelMerger.hpp>
+#include <roriruveru/model/translators/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/model/translators/ThreeJSReverseTranslator.hpp>
 
 #include "GeometryFixture.hpp"
 

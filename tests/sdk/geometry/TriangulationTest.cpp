@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/geometry/Triangulation.hpp>
+#include <roriruveru/core/geometry/Triangulation.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include <roriruveru/idd/generator/AccessorGenerator.hpp>
-#include <roriruveru/utilities/idd/BuildingField.hpp>
-#include <roriruveru/utilities/idd/DefaultScheduleSetField.hpp>
-#include <roriruveru/utilities/idd/IddParser.hpp>
-#include <roriruveru/utilities/idd/ShadingSurfaceVertexField.hpp>
-#include <roriruveru/utilities/idd/WindowMaterialBlindField.hpp>
+#include <roriruveru/model/idd/BuildingField.hpp>
+#include <roriruveru/model/idd/DefaultScheduleSetField.hpp>
+#include <roriruveru/model/idd/IddParser.hpp>
+#include <roriruveru/model/idd/ShadingSurfaceVertexField.hpp>
+#include <roriruveru/model/idd/WindowMaterialBlindField.hpp>
 
 #include <gtest/gtest.h>
 
@@ -274,9 +274,9 @@ VT:Wall,
                                             "test.idd");
   const auto files = generator::enumAliasFiles(objects);
   ASSERT_EQ(files.size(), 2u);
-  EXPECT_EQ(files[0].relativePath, "roriruveru/utilities/idd/WallField.hpp");
+  EXPECT_EQ(files[0].relativePath, "roriruveru/model/idd/WallField.hpp");
   EXPECT_NE(files[0].content.find("using WallField = VT_WallFields;"), std::string::npos);
-  EXPECT_NE(files[0].content.find("#include <roriruveru/utilities/idd/VT_Wall_FieldEnums.hpp>"), std::string::npos);
+  EXPECT_NE(files[0].content.find("#include <roriruveru/model/idd/VT_Wall_FieldEnums.hpp>"), std::string::npos);
   EXPECT_NE(files[1].content.find("using WallVertexField = VT_WallExtensibleFields;"), std::string::npos);
 }
 
@@ -314,7 +314,7 @@ TEST(AccessorGenerator, aScheduleFieldsSetterAsksTheRegistryAndItsGetterMayInher
                       "inheritedSchedule(DefaultScheduleRole::LightingSchedule);"),
             std::string::npos)
     << text;
-  EXPECT_NE(text.find("#include <roriruveru/utilities/data/DefaultScheduleRole.hpp>"), std::string::npos);
+  EXPECT_NE(text.find("#include <roriruveru/core/data/DefaultScheduleRole.hpp>"), std::string::npos);
   // Without a role the getter answers the field alone.
   const std::string plain =
     source(std::string(scheduleField) + "       \\schedule-type Lighting: Dimensionless 0 1 Continuous\n");

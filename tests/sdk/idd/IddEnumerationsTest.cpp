@@ -3,7 +3,7 @@
 
 #include "sdk/data/EnumTableCheck.hpp"
 
-#include <roriruveru/utilities/idd/IddFieldType.hpp>
+#include <roriruveru/model/idd/IddFieldType.hpp>
 
 #include <gtest/gtest.h>
 

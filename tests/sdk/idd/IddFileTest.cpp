@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 
 #include <gtest/gtest.h>
 

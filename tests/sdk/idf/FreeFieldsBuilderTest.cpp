@@ -2,13 +2,13 @@
 // free object's fields in one go; they must store exactly what setString,
 // called field by field, would store, and refuse the same values.
 
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_ThermalZone_FieldEnums.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/utilities/idf/IdfObject.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_ThermalZone_FieldEnums.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Reading input files that may be damaged, and writing a store back as one.
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/ProgressBar.hpp>
-#include <roriruveru/utilities/idd/IddEnums.hpp>
-#include <roriruveru/utilities/idd/SizingPeriod_DesignDay_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/ProgressBar.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/SizingPeriod_DesignDay_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Reading only the version of a model file or an EnergyPlus input file.
 
-#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 
 #include <boost/filesystem.hpp>
 

@@ -4,8 +4,8 @@
 // Shared helpers of the object-store tests: a workspace at Draft and a
 // recorder that counts every signal of one object.
 
-#include <roriruveru/utilities/idf/Workspace.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "StoreFixture.hpp"
 
-#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Surface_FieldEnums.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 
 #include <sstream>
 

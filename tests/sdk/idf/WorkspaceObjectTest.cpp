@@ -1,11 +1,11 @@
 #include "StoreFixture.hpp"
 
-#include <roriruveru/utilities/idd/VT_BuildingStory_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Surface_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_ThermalZone_FieldEnums.hpp>
-#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
-#include <roriruveru/utilities/idf/NameOrder.hpp>
+#include <roriruveru/model/idd/VT_BuildingStory_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Surface_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_ThermalZone_FieldEnums.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/idf/NameOrder.hpp>
 
 #include <cmath>
 #include <limits>

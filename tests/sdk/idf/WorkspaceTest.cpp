@@ -1,9 +1,9 @@
 #include "StoreFixture.hpp"
 
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_ThermalZone_FieldEnums.hpp>
-#include <roriruveru/utilities/idf/IdfFile.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_ThermalZone_FieldEnums.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 
 #include <functional>
 #include <memory>

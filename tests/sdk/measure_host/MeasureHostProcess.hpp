@@ -5,7 +5,7 @@
 // request, the bindings folder on its load path, its output in files of the
 // working folder. Test-only.
 
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <optional>
 #include <string>

@@ -1,12 +1,12 @@
 // New direct-expansion coils come with the curves the engine needs (shared
 // resources) and with their stages, speeds and performance sets (their own).
 
-#include <roriruveru/model/AirCoils.hpp>
-#include <roriruveru/model/Curves.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ParentObject.hpp>
-#include <roriruveru/model/UnitaryHVAC.hpp>
-#include <roriruveru/model/ZoneHVACUnits.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/Curves.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ParentObject.hpp>
+#include <roriruveru/model/hvac/UnitaryHVAC.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include <roriruveru/model/ClimateZones.hpp>
-#include <roriruveru/model/LifeCycleCostParameters.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Model_Impl.hpp>
-#include <roriruveru/model/RunPeriod.hpp>
-#include <roriruveru/model/UtilityBill.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/model/site/ClimateZones.hpp>
+#include <roriruveru/model/site/LifeCycleCostParameters.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/Model_Impl.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/site/UtilityBill.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include "../utilities/filetypes/EpwFixture.hpp"
 #include "ModelTestSupport.hpp"

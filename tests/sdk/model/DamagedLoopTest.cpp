@@ -4,11 +4,11 @@
 
 #include "common/DamagedLoops.hpp"
 
-#include <roriruveru/model/Mixer.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <gtest/gtest.h>
 

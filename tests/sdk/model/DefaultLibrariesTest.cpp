@@ -2,20 +2,20 @@
 // (written by tools/librarygen): each loads with newer versions refused, and
 // holds what the Library lists offer.
 
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultScheduleSet.hpp>
-#include <roriruveru/model/OutdoorAirDesign.hpp>
-#include <roriruveru/model/Lights.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/People.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleRule.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
-#include <roriruveru/vtversion/VersionUpdate.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
+#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/loads/Lights.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/loads/People.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/vtversion/VersionUpdate.hpp>
 
 #include <gtest/gtest.h>
 

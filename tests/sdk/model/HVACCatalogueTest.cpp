@@ -2,31 +2,31 @@
 // schema gives them, the generated accessors of each family, curves as shared
 // resources, and copies that connect nothing.
 
-#include <roriruveru/model/AirCoils.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/AvailabilityManagers.hpp>
-#include <roriruveru/model/CoilSystems.hpp>
-#include <roriruveru/model/Curves.hpp>
-#include <roriruveru/model/Fans.hpp>
-#include <roriruveru/model/Loop.hpp>
-#include <roriruveru/model/Mixer.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantComponents.hpp>
-#include <roriruveru/model/PlantEquipment.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/ScheduleTypeRegistry.hpp>
-#include <roriruveru/model/SetpointManager.hpp>
-#include <roriruveru/model/SizingSystem.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
-#include <roriruveru/model/ZoneCoils.hpp>
-#include <roriruveru/model/ZoneHVACUnits.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idd/IddObject.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagers.hpp>
+#include <roriruveru/model/hvac/CoilSystems.hpp>
+#include <roriruveru/model/hvac/Curves.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantComponents.hpp>
+#include <roriruveru/model/hvac/PlantEquipment.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/hvac/SizingSystem.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
+#include <roriruveru/model/hvac/ZoneCoils.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 
 #include "LoopTestSupport.hpp"
 #include "ModelTestSupport.hpp"

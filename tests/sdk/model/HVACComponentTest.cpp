@@ -1,15 +1,15 @@
-#include <roriruveru/model/AirToAirComponent.hpp>
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/Loop.hpp>
-#include <roriruveru/model/Mixer.hpp>
-#include <roriruveru/model/Splitter.hpp>
-#include <roriruveru/model/StraightComponent.hpp>
-#include <roriruveru/model/WaterToAirComponent.hpp>
-#include <roriruveru/model/WaterToWaterComponent.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ZoneHVACComponent.hpp>
+#include <roriruveru/model/hvac/AirToAirComponent.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
+#include <roriruveru/model/hvac/WaterToWaterComponent.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
-#include <roriruveru/model/AirLoopHVACUnitarySystem.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/CoilSystems.hpp>
-#include <roriruveru/model/ControllerWaterCoil.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/UnitaryHVAC.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
-#include <roriruveru/model/WaterHeaterHeatPump.hpp>
-#include <roriruveru/model/ZoneHVACUnits.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/CoilSystems.hpp>
+#include <roriruveru/model/hvac/ControllerWaterCoil.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/UnitaryHVAC.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
+#include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 
 #include "ModelTestSupport.hpp"
 

@@ -1,16 +1,16 @@
 #include "LoopTestSupport.hpp"
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/HVACTemplates.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/SetpointManager.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/WaterToAirComponent.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,12 @@
 // Helpers of the loop tests: a model's loops as chains of labels, and what
 // breaks the topology's rules.
 
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Loop.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <gtest/gtest.h>
 

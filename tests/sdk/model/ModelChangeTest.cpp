@@ -1,16 +1,16 @@
 // The model-wide change notification, which a document's modified mark
 // follows, and the completion of a model's objects once it is installed.
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/InitializeModelObjects.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/SimulationControl.hpp>
-#include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/Version.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/core/InitializeModelObjects.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/simulation/SimulationControl.hpp>
+#include <roriruveru/model/site/Site.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/core/Version.hpp>
 
 #include <gtest/gtest.h>
 

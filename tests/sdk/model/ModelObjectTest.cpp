@@ -1,16 +1,16 @@
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/OutdoorAirDesign.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/idd/VT_DefaultConstructionSet_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/idd/VT_DefaultConstructionSet_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,19 @@
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/ConstructionBase.hpp>
-#include <roriruveru/model/ElectricEquipment.hpp>
-#include <roriruveru/model/Lights.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/People.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/Version.hpp>
-#include <roriruveru/model/Model_Impl.hpp>
-#include <roriruveru/model/ModelTypeRegistry.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/loads/ElectricEquipment.hpp>
+#include <roriruveru/model/loads/Lights.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/loads/People.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/core/Version.hpp>
+#include <roriruveru/model/core/Model_Impl.hpp>
+#include <roriruveru/model/core/ModelTypeRegistry.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // Small helpers of the model tests: counting what an edit announces, and
 // readable names for tables of cases.
 
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <cctype>
 #include <functional>

@@ -1,5 +1,5 @@
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
 #include <gtest/gtest.h>
 

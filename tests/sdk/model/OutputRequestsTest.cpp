@@ -1,14 +1,14 @@
-#include <roriruveru/model/Lights.hpp>
-#include <roriruveru/model/LightsDefinition.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/OutputControlReportingTolerances.hpp>
-#include <roriruveru/model/OutputDiagnostics.hpp>
-#include <roriruveru/model/OutputJSON.hpp>
-#include <roriruveru/model/OutputTableSummaryReports.hpp>
-#include <roriruveru/model/OutputVariable.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/model/loads/Lights.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/simulation/OutputControlReportingTolerances.hpp>
+#include <roriruveru/model/simulation/OutputDiagnostics.hpp>
+#include <roriruveru/model/simulation/OutputJSON.hpp>
+#include <roriruveru/model/simulation/OutputTableSummaryReports.hpp>
+#include <roriruveru/model/simulation/OutputVariable.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include "ModelTestSupport.hpp"
 

@@ -1,10 +1,10 @@
 // New plant equipment starts with the performance curves the engine needs.
 
-#include <roriruveru/model/AirCoils.hpp>
-#include <roriruveru/model/Curves.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantEquipment.hpp>
-#include <roriruveru/model/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/Curves.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantEquipment.hpp>
+#include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include <roriruveru/model/LoadedModelChecks.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RefrigerationCase.hpp>
-#include <roriruveru/model/RefrigerationSystem.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleTypeRegistry.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/idd/VT_Refrigeration_Condenser_Cascade_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Refrigeration_System_FieldEnums.hpp>
+#include <roriruveru/model/core/LoadedModelChecks.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/idd/VT_Refrigeration_Condenser_Cascade_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Refrigeration_System_FieldEnums.hpp>
 
 #include "ModelTestSupport.hpp"
 

@@ -1,11 +1,11 @@
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleRule.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
-#include <roriruveru/vtversion/VersionUpdate.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/vtversion/VersionUpdate.hpp>
 
 #include <gtest/gtest.h>
 

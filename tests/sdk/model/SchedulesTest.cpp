@@ -1,18 +1,18 @@
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleCompact.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleFixedInterval.hpp>
-#include <roriruveru/model/ScheduleRule.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/ScheduleVariableInterval.hpp>
-#include <roriruveru/model/ScheduleWeek.hpp>
-#include <roriruveru/model/ScheduleYear.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleCompact.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleFixedInterval.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/schedules/ScheduleVariableInterval.hpp>
+#include <roriruveru/model/schedules/ScheduleWeek.hpp>
+#include <roriruveru/model/schedules/ScheduleYear.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include "ModelTestSupport.hpp"
 

@@ -1,19 +1,19 @@
-#include <roriruveru/model/ConvergenceLimits.hpp>
-#include <roriruveru/model/HeatBalanceAlgorithm.hpp>
-#include <roriruveru/model/InsideSurfaceConvectionAlgorithm.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/OutsideSurfaceConvectionAlgorithm.hpp>
-#include <roriruveru/model/ProgramControl.hpp>
-#include <roriruveru/model/RadianceParameters.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleTypeRegistry.hpp>
-#include <roriruveru/model/ShadowCalculation.hpp>
-#include <roriruveru/model/SimulationControl.hpp>
-#include <roriruveru/model/SizingParameters.hpp>
-#include <roriruveru/model/Timestep.hpp>
-#include <roriruveru/model/ZoneAirContaminantBalance.hpp>
-#include <roriruveru/model/ZoneAirHeatBalanceAlgorithm.hpp>
-#include <roriruveru/model/ZoneCapacitanceMultiplier.hpp>
+#include <roriruveru/model/simulation/ConvergenceLimits.hpp>
+#include <roriruveru/model/simulation/HeatBalanceAlgorithm.hpp>
+#include <roriruveru/model/simulation/InsideSurfaceConvectionAlgorithm.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/simulation/OutsideSurfaceConvectionAlgorithm.hpp>
+#include <roriruveru/model/simulation/ProgramControl.hpp>
+#include <roriruveru/model/simulation/RadianceParameters.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
+#include <roriruveru/model/simulation/ShadowCalculation.hpp>
+#include <roriruveru/model/simulation/SimulationControl.hpp>
+#include <roriruveru/model/simulation/SizingParameters.hpp>
+#include <roriruveru/model/simulation/Timestep.hpp>
+#include <roriruveru/model/simulation/ZoneAirContaminantBalance.hpp>
+#include <roriruveru/model/simulation/ZoneAirHeatBalanceAlgorithm.hpp>
+#include <roriruveru/model/simulation/ZoneCapacitanceMultiplierResearchSpecial.hpp>
 
 #include "ModelTestSupport.hpp"
 

@@ -1,15 +1,15 @@
-#include <roriruveru/model/DesignDay.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RunPeriod.hpp>
-#include <roriruveru/model/RunPeriodControlDaylightSavingTime.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/Version.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/filetypes/EpwFile.hpp>
-#include <roriruveru/utilities/idd/DesignDayField.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/site/RunPeriodControlDaylightSavingTime.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/site/Site.hpp>
+#include <roriruveru/model/core/Version.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/workflow/filetypes/EpwFile.hpp>
+#include <roriruveru/model/idd/DesignDayField.hpp>
 
 #include "../utilities/filetypes/EpwFixture.hpp"
 

@@ -1,11 +1,11 @@
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
-#include <roriruveru/model/StandardsInformationConstruction.hpp>
-#include <roriruveru/model/StandardsInformationMaterial.hpp>
-#include <roriruveru/model/StandardsTable.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/StandardsInformationConstruction.hpp>
+#include <roriruveru/model/constructions/StandardsInformationMaterial.hpp>
+#include <roriruveru/model/core/StandardsTable.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include <roriruveru/model/DaylightingDeviceShelf.hpp>
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ShadingControl.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/WindowPropertyFrameAndDivider.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/model/geometry/DaylightingDeviceShelf.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/geometry/ShadingControl.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/WindowPropertyFrameAndDivider.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include <gtest/gtest.h>
 

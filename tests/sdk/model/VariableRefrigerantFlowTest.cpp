@@ -1,10 +1,10 @@
-#include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/LoadedModelChecks.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ZoneHVACEquipmentList.hpp>
+#include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/LoadedModelChecks.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
 
 #include "ModelTestSupport.hpp"
 

@@ -1,12 +1,12 @@
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/WaterUseConnections.hpp>
-#include <roriruveru/model/WaterUseEquipment.hpp>
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/model/loads/WaterUseEquipment.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
 
 #include "ModelTestSupport.hpp"
 

@@ -1,8 +1,8 @@
-#include <roriruveru/utilities/core/AtomicFile.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/idf/VtmFormat.hpp>
+#include <roriruveru/model/idf/VtmFormat.hpp>
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>

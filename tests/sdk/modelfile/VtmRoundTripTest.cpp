@@ -1,8 +1,8 @@
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/idf/VtmFormat.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/idf/VtmFormat.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>

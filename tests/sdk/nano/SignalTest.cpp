@@ -1,5 +1,5 @@
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/nano/Signal.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/core/nano/Signal.hpp>
 
 #include <gtest/gtest.h>
 

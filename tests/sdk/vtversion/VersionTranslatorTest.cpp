@@ -1,10 +1,10 @@
-#include <roriruveru/utilities/core/ProgressBar.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
-#include <roriruveru/vtversion/VersionUpdate.hpp>
+#include <roriruveru/core/ProgressBar.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/vtversion/VersionUpdate.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>

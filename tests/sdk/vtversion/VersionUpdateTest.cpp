@@ -1,5 +1,5 @@
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/vtversion/VersionUpdate.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/vtversion/VersionUpdate.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "WorkflowTestSupport.hpp"
 
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "LoopbackHttpServer.hpp"
 
-#include <roriruveru/utilities/http/HttpMessage.hpp>
+#include <roriruveru/workflow/http/HttpMessage.hpp>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>

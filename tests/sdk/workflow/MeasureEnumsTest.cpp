@@ -1,7 +1,7 @@
-#include <roriruveru/measure/MeasureEnums.hpp>
-#include <roriruveru/measure/Variant.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStepResult.hpp>
-#include <roriruveru/utilities/qmx/Attribute.hpp>
+#include <roriruveru/workflow/measure/MeasureEnums.hpp>
+#include <roriruveru/workflow/measure/Variant.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStepResult.hpp>
+#include <roriruveru/workflow/qmx/Attribute.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "WorkflowTestSupport.hpp"
 
-#include <roriruveru/utilities/qmx/QMXComponent.hpp>
+#include <roriruveru/workflow/qmx/QMXComponent.hpp>
 
 #include <gtest/gtest.h>
 

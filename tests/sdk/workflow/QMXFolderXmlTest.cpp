@@ -1,7 +1,7 @@
 #include "WorkflowTestSupport.hpp"
 
-#include <roriruveru/utilities/qmx/QMXComponent.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/qmx/QMXComponent.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "WorkflowTestSupport.hpp"
 
-#include <roriruveru/utilities/core/Checksum.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/Checksum.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <gtest/gtest.h>
 

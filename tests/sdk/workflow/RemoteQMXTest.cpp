@@ -2,8 +2,8 @@
 #include "WorkflowTestSupport.hpp"
 #include "common/FakeOnlineLibrary.hpp"
 
-#include <roriruveru/utilities/qmx/HttpClient.hpp>
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/workflow/qmx/HttpClient.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
 #include <gtest/gtest.h>
 

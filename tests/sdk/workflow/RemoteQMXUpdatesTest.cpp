@@ -4,8 +4,8 @@
 #include "WorkflowTestSupport.hpp"
 #include "common/FakeOnlineLibrary.hpp"
 
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
 #include <gtest/gtest.h>
 

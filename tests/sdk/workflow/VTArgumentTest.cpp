@@ -1,5 +1,5 @@
-#include <roriruveru/measure/VTArgument.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/workflow/measure/VTArgument.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "WorkflowTestSupport.hpp"
 
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <gtest/gtest.h>
 

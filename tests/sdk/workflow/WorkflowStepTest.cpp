@@ -1,6 +1,6 @@
 #include "WorkflowTestSupport.hpp"
 
-#include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStep.hpp>
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 
 // Scratch folders and measure folders for the workflow and library tests.
 
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <json/json.h>
 

@@ -7,8 +7,8 @@
 
 #include <model_editor/ScriptedDialogs.hpp>
 
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
 
 #include <QFile>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 #include <model_editor/DialogService.hpp>
 #include <model_editor/ScriptedDialogs.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QDialog>
 #include <QPushButton>

@@ -2,13 +2,13 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/IGLineEdit.hpp>
 #include <model_editor/IGWidgets.hpp>
-#include <model_editor/FieldsGadget.hpp>
+#include <model_editor/InspectorGadget.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/idf/IdfExtensibleGroup.hpp>
-#include <roriruveru/utilities/idd/IddFile.hpp>
-#include <roriruveru/utilities/idf/Workspace.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 
 #include <QApplication>
 #include <QPointer>

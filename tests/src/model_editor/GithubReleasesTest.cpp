@@ -2,8 +2,8 @@
 
 #include <model_editor/GithubReleases.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 #include <QSettings>
 

@@ -1,4 +1,4 @@
-#include <model_editor/platform/HostWindow.hpp>
+#include <model_editor/platform/NativeWindow.hpp>
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include <model_editor/IGLineEdit.hpp>
 #include <model_editor/IGWidgets.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QApplication>
 #include <QIntValidator>

@@ -5,7 +5,7 @@
 // finish with Enter, move the focus with the mouse, and read the "style"
 // property and the log.
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QApplication>
 #include <QFocusEvent>

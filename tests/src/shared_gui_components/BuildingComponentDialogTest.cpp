@@ -6,7 +6,7 @@
 #include "common/FakeOnlineLibrary.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <shared_gui_components/ProgressBarWithError.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
 #include <shared_gui_components/library/BuildingComponentDialogCentralWidget.hpp>
 #include <shared_gui_components/library/CollapsibleComponent.hpp>
@@ -15,8 +15,8 @@
 #include <shared_gui_components/library/Component.hpp>
 #include <shared_gui_components/library/PageNavigator.hpp>
 
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
 #include <QAbstractButton>
 #include <QButtonGroup>

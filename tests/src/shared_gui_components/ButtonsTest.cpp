@@ -1,6 +1,6 @@
 // The push-button family: each class's object name, flatness, size and text.
 
-#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
 
 #include <gtest/gtest.h>
 

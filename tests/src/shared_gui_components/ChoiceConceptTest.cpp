@@ -3,7 +3,7 @@
 
 #include "BoundEditorSupport.hpp"
 
-#include <shared_gui_components/ChoiceConcept.hpp>
+#include <shared_gui_components/editors/ChoiceConcept.hpp>
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // component.xml with a uid, a version id and a name, and, when given, the
 // object type it holds under the "Vantora Type" attribute.
 
-#include <roriruveru/utilities/core/Path.hpp>
-#include <roriruveru/utilities/qmx/QMXComponent.hpp>
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/workflow/qmx/QMXComponent.hpp>
 
 #include <boost/filesystem/fstream.hpp>
 #include <boost/filesystem/operations.hpp>

@@ -9,7 +9,7 @@
 // required) and more (Separator). It has no script, so the measure-manager
 // server reads the arguments from measure.xml.
 
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <boost/filesystem.hpp>
 

@@ -2,12 +2,12 @@
 
 #include "BoundEditorSupport.hpp"
 
-#include <shared_gui_components/EditorStyle.hpp>
-#include <shared_gui_components/VTCheckBox3.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTDropZone2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/EditorStyle.hpp>
+#include <shared_gui_components/editors/VTCheckBox3.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/dropzones/VTDropZone2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
 
 #include <QLabel>
 #include <QLineEdit>

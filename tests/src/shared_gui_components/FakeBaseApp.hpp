@@ -6,11 +6,11 @@
 // measure manager over itself, and counts the measure actions.
 
 #include <shared_gui_components/BaseApp.hpp>
-#include <shared_gui_components/ItemResolver.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/ModelObjectNotifier.hpp>
+#include <shared_gui_components/items/ItemResolver.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/lists/ModelObjectNotifier.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <boost/optional.hpp>
 

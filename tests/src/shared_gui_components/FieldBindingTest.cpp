@@ -4,11 +4,11 @@
 
 #include "BoundEditorSupport.hpp"
 
-#include <shared_gui_components/FieldBinding.hpp>
+#include <shared_gui_components/editors/FieldBinding.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <gtest/gtest.h>
 

@@ -4,13 +4,13 @@
 // Small grids over real spaces and space types, with one column of each
 // kind, as the concrete grids build theirs.
 
-#include <shared_gui_components/VTGridController.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
 
 #include <QColor>
 #include <QCoreApplication>

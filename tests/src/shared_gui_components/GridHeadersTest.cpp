@@ -6,7 +6,7 @@
 #include "GridControllerSupport.hpp"
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/HorizontalHeaderWidget.hpp>
+#include <shared_gui_components/grid/HorizontalHeaderWidget.hpp>
 
 #include <QAbstractButton>
 #include <QDir>

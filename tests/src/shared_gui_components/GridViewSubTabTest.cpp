@@ -7,11 +7,11 @@
 #include "GridViewSupport.hpp"
 #include "TestApplication.hpp"
 
-#include <shared_gui_components/GridViewSubTab.hpp>
-#include <shared_gui_components/VTCellWrapper.hpp>
-#include <shared_gui_components/VTItem.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
-#include <shared_gui_components/VTObjectSelector.hpp>
+#include <shared_gui_components/grid/GridViewSubTab.hpp>
+#include <shared_gui_components/grid/VTCellWrapper.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/grid/VTObjectSelector.hpp>
 
 #include <QDir>
 #include <QLineEdit>

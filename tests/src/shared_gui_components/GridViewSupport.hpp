@@ -9,11 +9,11 @@
 #include "GridControllerSupport.hpp"
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/VTCellWrapper.hpp>
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTWidgetHolder.hpp>
+#include <shared_gui_components/grid/VTCellWrapper.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/grid/VTWidgetHolder.hpp>
 
-#include <roriruveru/model/Surface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
 
 #include <QCoreApplication>
 #include <QLayoutItem>

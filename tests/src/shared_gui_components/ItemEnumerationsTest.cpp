@@ -1,7 +1,7 @@
 #include "sdk/data/EnumTableCheck.hpp"
 
-#include <shared_gui_components/MeasureBadgeType.hpp>
-#include <shared_gui_components/VTItemType.hpp>
+#include <shared_gui_components/measures/MeasureBadgeType.hpp>
+#include <shared_gui_components/items/VTItemType.hpp>
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 
 #include <shared_gui_components/library/Component.hpp>
 
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,16 +2,16 @@
 #include "FakeItemResolver.hpp"
 #include "TestApplication.hpp"
 
-#include <shared_gui_components/MeasureBadge.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/QMXComponentItem.hpp>
-#include <shared_gui_components/ScriptItem.hpp>
+#include <shared_gui_components/measures/MeasureBadge.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/items/QMXComponentItem.hpp>
+#include <shared_gui_components/items/ScriptItem.hpp>
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QFile>
 #include <QImage>

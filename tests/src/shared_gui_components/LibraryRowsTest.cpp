@@ -6,10 +6,10 @@
 
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/ScriptedDialogs.hpp>
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/MeasureBadge.hpp>
-#include <shared_gui_components/VTCollapsibleView.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/measures/MeasureBadge.hpp>
+#include <shared_gui_components/lists/VTCollapsibleView.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 #include <shared_gui_components/library/MeasureDragData.hpp>
 
 #include <QApplication>

@@ -11,13 +11,13 @@
 #include "NotifierFeed.hpp"
 #include "TestApplication.hpp"
 
-#include <shared_gui_components/VTItem.hpp>
-#include <shared_gui_components/VTItemList.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
+#include <shared_gui_components/lists/VTItemList.hpp>
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -13,17 +13,17 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/DragService.hpp>
-#include <shared_gui_components/MeasureBadge.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/dropzones/DragService.hpp>
+#include <shared_gui_components/measures/MeasureBadge.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/SharedGuiComponentsResources.hpp>
 #include <shared_gui_components/library/LibraryTree.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QCoreApplication>
 #include <QDrag>

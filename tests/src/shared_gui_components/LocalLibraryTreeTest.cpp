@@ -7,7 +7,7 @@
 
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 #include <QDomDocument>
 #include <QRegularExpression>

@@ -8,13 +8,13 @@
 #include "common/MeasureServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/measures/ProcessEventsProgressBar.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -6,14 +6,14 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/measure/RubyException.hpp>
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/workflow/measure/RubyException.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QSettings>
 

@@ -5,12 +5,12 @@
 #include "common/ScopedVariable.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
 
-#include <roriruveru/measure/RubyException.hpp>
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/workflow/measure/RubyException.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QThreadPool>
 #include <QTimer>

@@ -7,15 +7,15 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/ScriptedDialogs.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/measures/MeasureVersionDialog.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStep.hpp>
 
 #include <QCoreApplication>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
 
 #include <QCoreApplication>
 #include <QDir>

@@ -16,9 +16,9 @@
 #include <shared_gui_components/measures/EditController.hpp>
 #include <shared_gui_components/measures/WorkflowController.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
 #include <QSettings>
 

@@ -1,16 +1,16 @@
 #include "ComponentFolder.hpp"
 
-#include <shared_gui_components/MeasureBadge.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/QMXComponentItem.hpp>
-#include <shared_gui_components/ScriptItem.hpp>
+#include <shared_gui_components/measures/MeasureBadge.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/items/QMXComponentItem.hpp>
+#include <shared_gui_components/items/ScriptItem.hpp>
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ComponentData.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QLabel>
 #include <QMimeData>

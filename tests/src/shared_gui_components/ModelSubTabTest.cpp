@@ -3,16 +3,16 @@
 #include "ListTestSupport.hpp"
 #include "SubTabTestSupport.hpp"
 
-#include <shared_gui_components/ModelObjectListView.hpp>
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/ModelSubTabView.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
-#include <shared_gui_components/VTItemType.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/items/VTItemType.hpp>
 
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,11 +1,11 @@
 // Grids list their rows in the SDK's name order: names ignoring the case of
 // ASCII letters, then as written, then equal names by handle.
 
-#include <shared_gui_components/NameOrder.hpp>
+#include <shared_gui_components/grid/NameOrder.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <gtest/gtest.h>
 

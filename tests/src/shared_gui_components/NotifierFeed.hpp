@@ -7,11 +7,11 @@
 
 #include "FakeBaseApp.hpp"
 
-#include <shared_gui_components/ModelObjectNotifier.hpp>
+#include <shared_gui_components/lists/ModelObjectNotifier.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/nano/Observer.hpp>
-#include <roriruveru/utilities/idf/Workspace_Impl.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <memory>
 

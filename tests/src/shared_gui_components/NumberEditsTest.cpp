@@ -6,15 +6,15 @@
 
 #include "BoundEditorSupport.hpp"
 
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTIntegerEdit2.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
-#include <shared_gui_components/VTUnsignedEdit2.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/editors/VTIntegerEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTUnsignedEdit2.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include <QDoubleValidator>
 #include <QIntValidator>

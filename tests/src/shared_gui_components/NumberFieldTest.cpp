@@ -2,7 +2,7 @@
 // which are the keyword auto, how a typed number is parsed, and how a value
 // is shown in the notation last typed.
 
-#include <shared_gui_components/NumberField.hpp>
+#include <shared_gui_components/editors/NumberField.hpp>
 
 #include <QDoubleValidator>
 #include <QIntValidator>

@@ -1,4 +1,4 @@
-#include <shared_gui_components/ObjectIconTable.hpp>
+#include <shared_gui_components/items/ObjectIconTable.hpp>
 
 #include <QCryptographicHash>
 #include <QImage>

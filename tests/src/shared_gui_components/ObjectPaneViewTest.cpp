@@ -1,12 +1,12 @@
 #include "BoundEditorSupport.hpp"
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTItemType.hpp>
+#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/items/VTItemType.hpp>
 
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <QLabel>
 #include <QScrollArea>

@@ -1,7 +1,7 @@
 // The progress bar whose chunk turns red: no text, and the error look leaves
 // range and value alone.
 
-#include <shared_gui_components/ProgressBarWithError.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/Conversions.hpp>
 #include <model_editor/ScriptedDialogs.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/measures/QMXMeasureDialog.hpp>
 
 #include <QComboBox>

@@ -4,16 +4,16 @@
 #include "BoundEditorSupport.hpp"
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/FieldBinding.hpp>
-#include <shared_gui_components/RenderingColorWidget.hpp>
+#include <shared_gui_components/editors/FieldBinding.hpp>
+#include <shared_gui_components/editors/RenderingColorWidget.hpp>
 
 #include <model_editor/ScriptedDialogs.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RenderingColor.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QPushButton>
 #include <QTest>

@@ -2,12 +2,12 @@
 #include "ListTestSupport.hpp"
 #include "SubTabTestSupport.hpp"
 
-#include <shared_gui_components/ModelObjectListView.hpp>
-#include <shared_gui_components/SubTabView.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
+#include <shared_gui_components/tabs/SubTabView.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
 
 #include <QPointer>
 #include <QPushButton>

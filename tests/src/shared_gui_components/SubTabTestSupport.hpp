@@ -4,15 +4,15 @@
 // Sub-tab pages over a real model: an inspector and controllers that record
 // what the page asks of them, in order, as short texts.
 
-#include <shared_gui_components/ModelObjectPaneView.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/ModelSubTabController.hpp>
-#include <shared_gui_components/SubTabController.hpp>
-#include <shared_gui_components/VTObjectPaneView.hpp>
+#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/tabs/ModelSubTabController.hpp>
+#include <shared_gui_components/tabs/SubTabController.hpp>
+#include <shared_gui_components/tabs/VTInspectorView.hpp>
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include <set>
 #include <string>

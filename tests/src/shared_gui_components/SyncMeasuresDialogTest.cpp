@@ -7,9 +7,9 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/ScriptedDialogs.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
-#include <shared_gui_components/ProgressBarWithError.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
 #include <shared_gui_components/library/CollapsibleComponent.hpp>
 #include <shared_gui_components/library/CollapsibleComponentHeader.hpp>
 #include <shared_gui_components/library/CollapsibleComponentList.hpp>
@@ -19,9 +19,9 @@
 #include <shared_gui_components/library/SyncMeasuresDialogCentralWidget.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QCheckBox>
 #include <QCoreApplication>

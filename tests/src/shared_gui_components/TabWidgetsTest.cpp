@@ -1,7 +1,7 @@
 #include "BoundEditorSupport.hpp"
 
-#include <shared_gui_components/HorizontalTabWidget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
 #include <QLabel>
 #include <QPushButton>

@@ -6,13 +6,13 @@
 #include "BoundEditorSupport.hpp"
 #include "GridViewSupport.hpp"
 
-#include <shared_gui_components/HorizontalHeaderWidget.hpp>
-#include <shared_gui_components/VTCheckBox3.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTDropZone2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTObjectSelector.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/grid/HorizontalHeaderWidget.hpp>
+#include <shared_gui_components/editors/VTCheckBox3.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/dropzones/VTDropZone2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/grid/VTObjectSelector.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
 #include <QImage>
 #include <QLineEdit>

@@ -1,14 +1,14 @@
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/ModelObjectListView.hpp>
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/VTCollapsibleItemList.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/lists/VTCollapsibleItemList.hpp>
 
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QDir>
 #include <QImage>

@@ -2,11 +2,11 @@
 // each other without feedback loops, an always-expanded view never hides its
 // content, and the headers paint their bars.
 
-#include <shared_gui_components/VTCollapsibleView.hpp>
+#include <shared_gui_components/lists/VTCollapsibleView.hpp>
 
 #include "ListTestSupport.hpp"
 
-#include <roriruveru/measure/MeasureEnums.hpp>
+#include <roriruveru/workflow/measure/MeasureEnums.hpp>
 
 #include <QDir>
 #include <QLabel>

@@ -4,12 +4,12 @@
 
 #include "BoundEditorSupport.hpp"
 
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTConcepts.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTConcepts.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -4,14 +4,14 @@
 
 #include "BoundEditorSupport.hpp"
 
-#include <shared_gui_components/VTConcepts.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTConcepts.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RenderingColor.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include <shared_gui_components/BusyWidget.hpp>
-#include <shared_gui_components/VTDialog.hpp>
-#include <shared_gui_components/WaitDialog.hpp>
+#include <shared_gui_components/widgets/BusyWidget.hpp>
+#include <shared_gui_components/widgets/VTDialog.hpp>
+#include <shared_gui_components/widgets/WaitDialog.hpp>
 
 #include <QApplication>
 #include <QImage>

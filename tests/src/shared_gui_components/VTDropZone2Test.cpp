@@ -6,15 +6,15 @@
 #include "DropEvents.hpp"
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTDropZone2.hpp>
-#include <shared_gui_components/VTItem.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/dropzones/VTDropZone2.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/ComponentData.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/ComponentData.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QLabel>
 #include <QMouseEvent>

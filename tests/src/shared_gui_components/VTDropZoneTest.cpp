@@ -5,13 +5,13 @@
 #include "DropEvents.hpp"
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTDropZoneItem.hpp>
-#include <shared_gui_components/VTItem.hpp>
-#include <shared_gui_components/VTVectorController.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/dropzones/VTDropZoneItem.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
+#include <shared_gui_components/lists/VTVectorController.hpp>
 
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneDragDropEvent>

@@ -7,7 +7,7 @@
 #include "GridControllerSupport.hpp"
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/VTCheckBox3.hpp>
+#include <shared_gui_components/editors/VTCheckBox3.hpp>
 
 #include <QSignalSpy>
 

@@ -8,9 +8,9 @@
 #include "BoundEditorSupport.hpp"
 #include "GridViewSupport.hpp"
 
-#include <shared_gui_components/VTCheckBox3.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTObjectSelector.hpp>
+#include <shared_gui_components/editors/VTCheckBox3.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/grid/VTObjectSelector.hpp>
 
 #include <QCheckBox>
 #include <QDir>

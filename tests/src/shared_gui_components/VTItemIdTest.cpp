@@ -1,4 +1,4 @@
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
 #include <QMimeData>
 

@@ -1,12 +1,12 @@
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTItem.hpp>
-#include <shared_gui_components/VTItemList.hpp>
-#include <shared_gui_components/VTVectorController.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
+#include <shared_gui_components/lists/VTItemList.hpp>
+#include <shared_gui_components/lists/VTVectorController.hpp>
 
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QDrag>
 #include <QDragEnterEvent>

@@ -2,13 +2,13 @@
 #include "RecordingDrags.hpp"
 #include "TestApplication.hpp"
 
-#include <shared_gui_components/MeasureBadge.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/ObjectIconTable.hpp>
-#include <shared_gui_components/VTItem.hpp>
+#include <shared_gui_components/measures/MeasureBadge.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/items/ObjectIconTable.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
 
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QApplication>
 #include <QDrag>

@@ -5,13 +5,13 @@
 #include "FakeItemResolver.hpp"
 #include "TestApplication.hpp"
 
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/ObjectIconTable.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/items/ObjectIconTable.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
 
-#include <roriruveru/model/RenderingColor.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "BoundEditorSupport.hpp"
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/VTListController.hpp>
-#include <shared_gui_components/VTListView.hpp>
+#include <shared_gui_components/lists/VTListController.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
 
 #include <QLabel>
 #include <QPointer>

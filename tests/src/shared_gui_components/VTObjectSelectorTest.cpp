@@ -5,14 +5,14 @@
 
 #include "BoundEditorSupport.hpp"
 
-#include <shared_gui_components/VTCheckBox3.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTObjectSelector.hpp>
-#include <shared_gui_components/VTWidgetHolder.hpp>
+#include <shared_gui_components/editors/VTCheckBox3.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/grid/VTObjectSelector.hpp>
+#include <shared_gui_components/grid/VTWidgetHolder.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/Surface.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
 
 #include <QSignalSpy>
 #include <QWidget>

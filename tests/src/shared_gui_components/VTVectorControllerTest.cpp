@@ -1,15 +1,15 @@
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/ModelObjectVectorController.hpp>
-#include <shared_gui_components/VTVectorController.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/lists/ModelObjectVectorController.hpp>
+#include <shared_gui_components/lists/VTVectorController.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultScheduleSet.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/utilities/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
 
 #include <QSignalSpy>
 

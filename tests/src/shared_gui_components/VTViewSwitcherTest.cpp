@@ -3,7 +3,7 @@
 
 #include "common/StyleChangeCounter.hpp"
 
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 
 #include <QApplication>
 #include <QLabel>

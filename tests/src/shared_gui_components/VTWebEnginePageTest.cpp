@@ -1,8 +1,8 @@
 #include "common/LoopbackHttpServer.hpp"
 
 #include <model_editor/DesktopServices.hpp>
-#include <shared_gui_components/VTUrlRequestInterceptor.hpp>
-#include <shared_gui_components/VTWebEnginePage.hpp>
+#include <shared_gui_components/widgets/VTUrlRequestInterceptor.hpp>
+#include <shared_gui_components/widgets/VTWebEnginePage.hpp>
 
 #include <QFile>
 #include <QSignalSpy>

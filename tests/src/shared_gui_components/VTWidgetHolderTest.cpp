@@ -2,16 +2,16 @@
 // the select box it ticks, and the background it paints for selection and
 // the row's parity.
 
-#include <shared_gui_components/VTCheckBox3.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTDropZone2.hpp>
-#include <shared_gui_components/VTIntegerEdit2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTObjectSelector.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
-#include <shared_gui_components/VTUnsignedEdit2.hpp>
-#include <shared_gui_components/VTWidgetHolder.hpp>
+#include <shared_gui_components/editors/VTCheckBox3.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/dropzones/VTDropZone2.hpp>
+#include <shared_gui_components/editors/VTIntegerEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/grid/VTObjectSelector.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTUnsignedEdit2.hpp>
+#include <shared_gui_components/grid/VTWidgetHolder.hpp>
 
 #include <QCheckBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "MeasureTabSupport.hpp"
 #include "common/LoopbackHttpServer.hpp"
 
-#include <shared_gui_components/VTListController.hpp>
+#include <shared_gui_components/lists/VTListController.hpp>
 
 #include <QSignalSpy>
 

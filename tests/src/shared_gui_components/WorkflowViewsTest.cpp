@@ -8,8 +8,8 @@
 #include "common/MeasureServer.hpp"
 #include "common/ScopedVariable.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/library/MeasureDragData.hpp>
 #include <shared_gui_components/measures/RectangularDropZone.hpp>
 #include <shared_gui_components/measures/WorkflowViews.hpp>

@@ -2,9 +2,9 @@
 
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 #include <gtest/gtest.h>
 

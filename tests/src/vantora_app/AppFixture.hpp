@@ -19,8 +19,8 @@
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/ScriptedDialogs.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QCoreApplication>
 #include <QDir>

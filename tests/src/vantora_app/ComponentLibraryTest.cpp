@@ -2,10 +2,10 @@
 
 #include "AppFixture.hpp"
 
-#include <vantora_app/ComponentLibrary.hpp>
+#include <vantora_app/ComponentLibraryBuild.hpp>
 
-#include <roriruveru/utilities/core/VersionString.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <gtest/gtest.h>
 

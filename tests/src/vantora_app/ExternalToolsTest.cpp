@@ -5,7 +5,7 @@
 
 #include <vantora_app/ExternalToolsDialog.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -7,10 +7,10 @@
 
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 namespace vantora::test {
 

@@ -11,17 +11,17 @@
 #include <bimserver/MemoryPasswordStore.hpp>
 #include <bimserver/ProjectImporter.hpp>
 
-#include <roriruveru/model/OtherEquipment.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/loads/OtherEquipment.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 namespace vantora::test {
 

@@ -3,10 +3,10 @@
 
 #include "AppFixture.hpp"
 
-#include <vantora_app/ComponentLibrary.hpp>
+#include <vantora_app/ComponentLibraryBuild.hpp>
 #include <vantora_app/LibraryDialog.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QListWidget>
 #include <QPushButton>

@@ -4,10 +4,10 @@
 
 #include "AppFixture.hpp"
 
-#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QProcess>
 #include <QTcpSocket>

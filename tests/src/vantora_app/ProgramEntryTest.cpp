@@ -12,8 +12,8 @@
 #include <model_editor/ApplicationSingleton.hpp>
 #include <model_editor/DesktopServices.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QElapsedTimer>
 #include <QProcess>

@@ -5,9 +5,9 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QDir>
 #include <QFile>

@@ -7,12 +7,12 @@
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <model_editor/AccessPolicyStore.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/WaitDialog.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/widgets/WaitDialog.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <unistd.h>
 

@@ -3,7 +3,7 @@
 
 // Collects the failed assertions reported while it lives.
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 // Looks into the bound editors of the inspector pages, as a modeller reads
 // them: the text shown, the units label beside it and the defaulted style.
 
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
 #include <QLabel>
 #include <QLineEdit>

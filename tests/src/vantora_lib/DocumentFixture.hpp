@@ -11,13 +11,13 @@
 #include "WindowFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTItem.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <memory>
 #include <string>

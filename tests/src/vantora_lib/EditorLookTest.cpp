@@ -5,18 +5,18 @@
 
 #include "src/vantora_lib/ApplicationLook.hpp"
 
-#include <shared_gui_components/VTCheckBox3.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTIntegerEdit2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
-#include <shared_gui_components/VTUnsignedEdit2.hpp>
+#include <shared_gui_components/editors/VTCheckBox3.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/editors/VTIntegerEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
+#include <shared_gui_components/editors/VTUnsignedEdit2.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QApplication>
 #include <QDir>

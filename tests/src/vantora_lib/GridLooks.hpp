@@ -4,8 +4,8 @@
 // Looks at a grid's columns as its header shows them: their labels, where a
 // label stands, each column's own concept and its header flags.
 
-#include <shared_gui_components/VTConcepts.hpp>
-#include <shared_gui_components/VTGridController.hpp>
+#include <shared_gui_components/editors/VTConcepts.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
 
 #include <algorithm>
 #include <string>

@@ -7,16 +7,16 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/HorizontalTabWidget.hpp>
-#include <shared_gui_components/ModelObjectListView.hpp>
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/VTCollapsibleItemList.hpp>
-#include <shared_gui_components/VTItem.hpp>
+#include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/lists/VTCollapsibleItemList.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>

@@ -5,7 +5,7 @@
 
 #include <vantora_lib/ApplicationResources.hpp>
 
-#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
 
 #include <QApplication>
 #include <QCheckBox>

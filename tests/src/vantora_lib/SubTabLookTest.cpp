@@ -5,15 +5,15 @@
 #include "src/vantora_lib/ApplicationLook.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 
-#include <shared_gui_components/HorizontalTabWidget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
-#include <shared_gui_components/ModelObjectPaneView.hpp>
-#include <shared_gui_components/ModelObjectListView.hpp>
-#include <shared_gui_components/ModelSubTabView.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
+#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
 
 #include <QApplication>
 #include <QDir>

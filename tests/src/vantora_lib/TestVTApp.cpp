@@ -2,7 +2,7 @@
 
 #include "common/GuiTestMain.hpp"
 
-#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
 #include <vantora_lib/WebEngineFlags.hpp>
 
 #include <QSettings>

@@ -10,7 +10,7 @@
 
 #include <vantora_lib/document/VTAppBase.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QTemporaryDir>
 

@@ -1,8 +1,8 @@
 #include "AccessorGenerator.hpp"
 #include "GeneratedText.hpp"
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/IddFieldType.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddFieldType.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -13,6 +13,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace vantora::generator {
 
@@ -22,20 +23,34 @@ namespace {
   using vantora::detail::IddObjectData;
 
   // The header that declares a model class. Headers are named after their
-  // class, except where a shorter file name reads better.
+  // class, except that the classes of one family share the family's header.
   // The schema's \cpp-header lines, read anew by each accessorFiles call.
   std::map<std::string, std::string>& familyHeaders() {
     static std::map<std::string, std::string> headers;
     return headers;
   }
 
+  std::map<std::string, std::string>& modelHeaderPaths() {
+    static std::map<std::string, std::string> paths;
+    return paths;
+  }
+
+  std::string modelHeaderInclude(const std::string& header) {
+    if (modelHeaderPaths().empty()) {
+      return "<roriruveru/model/" + header + ".hpp>";
+    }
+    const auto path = modelHeaderPaths().find(header);
+    if (path == modelHeaderPaths().end()) {
+      throw std::runtime_error("no model header " + header + ".hpp");
+    }
+    return "<roriruveru/model/" + path->second + ">";
+  }
+
   std::string modelHeader(const std::string& cppClass) {
     if (const auto family = familyHeaders().find(cppClass); family != familyHeaders().end()) {
-      return "<roriruveru/model/" + family->second + ".hpp>";
+      return modelHeaderInclude(family->second);
     }
     static const std::map<std::string, std::string> shorterNames = {
-      {"DesignSpecificationOutdoorAir", "OutdoorAirDesign"},
-      {"ZoneCapacitanceMultiplierResearchSpecial", "ZoneCapacitanceMultiplier"},
       // The terminals and the zone units with parts are one family each.
       {"AirTerminalSingleDuctVAVHeatAndCoolReheat", "AirTerminals"},
       {"AirTerminalSingleDuctConstantVolumeReheat", "AirTerminals"},
@@ -75,7 +90,7 @@ namespace {
       {"ZoneHVACTerminalUnitVariableRefrigerantFlow", "AirConditionerVariableRefrigerantFlow"},
     };
     const auto found = shorterNames.find(cppClass);
-    return "<roriruveru/model/" + (found == shorterNames.end() ? cppClass : found->second) + ".hpp>";
+    return modelHeaderInclude(found == shorterNames.end() ? cppClass : found->second);
   }
 
   enum class Kind
@@ -260,7 +275,7 @@ namespace {
         }
       }
       if (m_usesScheduleRoles) {
-        out << "#include <roriruveru/utilities/data/DefaultScheduleRole.hpp>\n";
+        out << "#include <roriruveru/core/data/DefaultScheduleRole.hpp>\n";
       }
       out << "\nnamespace vantora::model {\n\n";
       for (const auto& accessor : m_accessors) {
@@ -536,13 +551,17 @@ namespace {
     const std::string guard = "RORIRUVERU_UTILITIES_IDD_" + asciiUpper(alias) + "_HPP";
     std::ostringstream out;
     out << "#ifndef " << guard << "\n#define " << guard << "\n\n"
-        << generatedNote << "\n#include <roriruveru/utilities/idd/" << enumerator << "_FieldEnums.hpp>\n\n"
+        << generatedNote << "\n#include <roriruveru/model/idd/" << enumerator << "_FieldEnums.hpp>\n\n"
         << "namespace vantora {\n\nusing " << alias << " = " << enumClass << ";\n\n}  // namespace vantora\n\n"
         << "#endif  // " << guard << "\n";
     return out.str();
   }
 
 }  // namespace
+
+void setModelHeaderPaths(std::map<std::string, std::string> paths) {
+  modelHeaderPaths() = std::move(paths);
+}
 
 std::vector<GeneratedFile> accessorFiles(const std::vector<IddObjectData>& objects) {
   const ReferenceClasses references = referenceClasses(objects);
@@ -856,7 +875,7 @@ GeneratedFile scheduleTypeFile(const std::vector<IddObjectData>& objects) {
 
   std::ostringstream out;
   out << generatedNote << "// Every schedule use of the schema, in schema order.\n\n"
-      << "#include <roriruveru/model/ScheduleTypeTable.hpp>\n\n"
+      << "#include " << modelHeaderInclude("ScheduleTypeTable") << "\n\n"
       << "namespace vantora::model::detail {\n\nstd::span<const ScheduleTypeRow> scheduleTypeRows() {\n";
   if (uses.empty()) {
     out << "  return {};\n";
@@ -890,7 +909,7 @@ GeneratedFile outputVariableFile(const std::vector<IddObjectData>& objects) {
   }
   std::ostringstream out;
   out << generatedNote << "// The output variables each type offers, in schema order.\n\n"
-      << "#include <roriruveru/model/OutputVariableTable.hpp>\n\n#include <iterator>\n\n"
+      << "#include " << modelHeaderInclude("OutputVariableTable") << "\n\n#include <iterator>\n\n"
       << "namespace vantora::model::detail {\n\nstd::span<const OutputVariableRow> outputVariableRows() {\n";
   if (rows.str().empty()) {
     out << "  return {};\n";
@@ -919,7 +938,7 @@ GeneratedFile emsActuatorFile(const std::vector<IddObjectData>& objects) {
   }
   std::ostringstream out;
   out << generatedNote << "// The energy management actuators each type offers, in schema order.\n\n"
-      << "#include <roriruveru/model/EMSActuatorTable.hpp>\n\n#include <iterator>\n\n"
+      << "#include " << modelHeaderInclude("EMSActuatorTable") << "\n\n#include <iterator>\n\n"
       << "namespace vantora::model::detail {\n\nstd::span<const EMSActuatorRow> emsActuatorRows() {\n";
   if (rows.str().empty()) {
     out << "  return {};\n";
@@ -935,14 +954,14 @@ std::vector<GeneratedFile> enumAliasFiles(const std::vector<IddObjectData>& obje
   for (const auto& object : objects) {
     const std::string enumerator = vantora::detail::typeEnumeratorName(object.name);
     if (!object.fieldEnumAlias.empty()) {
-      files.push_back({"roriruveru/utilities/idd/" + object.fieldEnumAlias + ".hpp",
+      files.push_back({"roriruveru/model/idd/" + object.fieldEnumAlias + ".hpp",
                        aliasHeader(object.fieldEnumAlias, enumerator, enumerator + "Fields")});
     }
     if (!object.extensibleEnumAlias.empty()) {
       if (object.extensibleGroupSize == 0) {
         throw std::runtime_error(object.name + " has an extensible enumeration alias but no extensible group");
       }
-      files.push_back({"roriruveru/utilities/idd/" + object.extensibleEnumAlias + ".hpp",
+      files.push_back({"roriruveru/model/idd/" + object.extensibleEnumAlias + ".hpp",
                        aliasHeader(object.extensibleEnumAlias, enumerator, enumerator + "ExtensibleFields")});
     }
   }

@@ -6,8 +6,9 @@
 // from the schema, and the other names of field enumerations. Build-time
 // code of the schema generator only.
 
-#include <roriruveru/utilities/idd/IddParser.hpp>
+#include <roriruveru/model/idd/IddParser.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ struct GeneratedFile
 // body, and a source that defines them. Throws std::runtime_error for an
 // annotation the schema cannot honour (a pointer whose class is unclear, two
 // accessors with one name, a name that is no identifier).
+// Where each model header lives under roriruveru/model, by header name
+// ("Space" -> "geometry/Space.hpp"). Without it, headers are taken to sit in
+// roriruveru/model itself; with it, a header it does not list is an error.
+void setModelHeaderPaths(std::map<std::string, std::string> paths);
+
 std::vector<GeneratedFile> accessorFiles(const std::vector<vantora::detail::IddObjectData>& objects);
 
 // The SWIG declarations of the typed classes that measure scripts reach:
@@ -55,7 +61,7 @@ GeneratedFile outputVariableFile(const std::vector<vantora::detail::IddObjectDat
 GeneratedFile emsActuatorFile(const std::vector<vantora::detail::IddObjectData>& objects);
 
 // One header per \field-enum-alias and \extensible-enum-alias, under
-// roriruveru/utilities/idd/<Alias>.hpp.
+// roriruveru/model/idd/<Alias>.hpp.
 std::vector<GeneratedFile> enumAliasFiles(const std::vector<vantora::detail::IddObjectData>& objects);
 
 }  // namespace vantora::generator

@@ -11,8 +11,8 @@
 #include "AccessorGenerator.hpp"
 #include "GeneratedText.hpp"
 
-#include <roriruveru/utilities/core/StringHelpers.hpp>
-#include <roriruveru/utilities/idd/IddParser.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddParser.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -20,7 +20,9 @@
 #include <iostream>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -146,7 +148,7 @@ std::string objectTypeHeader(const std::vector<IddObjectData>& objects) {
       << "// IddObjectType: every object type of the schema, valued by its fixed integer.\n"
          "// valueName() is the enumerator (\"VT_Space\"), valueDescription() the schema\n"
          "// name (\"VT:Space\"). Catchall (0) is the default and stands for \"any type\".\n\n"
-         "#include <roriruveru/utilities/core/Enum.hpp>\n#include <roriruveru/utilities/idd/IddFieldType.hpp>\n\n"
+         "#include <roriruveru/core/Enum.hpp>\n#include <roriruveru/model/idd/IddFieldType.hpp>\n\n"
          "#include <cstddef>\n#include <functional>\n\nnamespace vantora {\n\n";
   // The default constructor is for queued signals and containers.
   appendEnumClass(out, objectTypeRows(objects), "  IddObjectType() : ::vantora::EnumBase<IddObjectType>(0) {}\n");
@@ -163,7 +165,7 @@ std::string fieldEnumHeader(const IddObjectData& object, const std::string& enum
   std::ostringstream out;
   out << "#ifndef " << guard << "\n#define " << guard << "\n\n"
       << generatedNote << "// Field indices of " << object.name << ".\n\n"
-      << "#include <roriruveru/utilities/core/Enum.hpp>\n\nnamespace vantora {\n\n";
+      << "#include <roriruveru/core/Enum.hpp>\n\nnamespace vantora {\n\n";
   for (const auto& rows : fieldEnums(object)) {
     appendEnumClass(out, rows, "");
     out << "\n";
@@ -191,9 +193,9 @@ void appendEnumTables(std::ostringstream& out, const EnumRows& rows) {
 // Every generated enumeration's rows, as constant arrays in one source file.
 std::string enumTablesSource(const std::vector<IddObjectData>& objects) {
   std::ostringstream out;
-  out << generatedNote << "#include <roriruveru/utilities/idd/IddEnums.hpp>\n";
+  out << generatedNote << "#include <roriruveru/model/idd/IddEnums.hpp>\n";
   for (const auto& object : objects) {
-    out << "#include <roriruveru/utilities/idd/" << vantora::detail::typeEnumeratorName(object.name)
+    out << "#include <roriruveru/model/idd/" << vantora::detail::typeEnumeratorName(object.name)
         << "_FieldEnums.hpp>\n";
   }
   out << "\n#include <iterator>\n\nnamespace vantora {\n\n";
@@ -228,7 +230,7 @@ std::vector<std::string> chunksOf(const std::string& text) {
 
 std::string embeddedSource(const std::vector<SourceFile>& sources) {
   std::ostringstream out;
-  out << generatedNote << "#include <roriruveru/utilities/idd/IddEmbedded.hpp>\n\n#include <iterator>\n#include <string_view>\n\n"
+  out << generatedNote << "#include <roriruveru/model/idd/IddEmbedded.hpp>\n\n#include <iterator>\n#include <string_view>\n\n"
       << "namespace vantora::detail {\n\nnamespace {\n\n";
   for (std::size_t i = 0; i < sources.size(); ++i) {
     const auto& source = sources[i];
@@ -258,16 +260,43 @@ std::string embeddedSource(const std::vector<SourceFile>& sources) {
   return out.str();
 }
 
+// The model headers' paths under roriruveru/model, one a line, as the build
+// lists them; the header name (without folder and suffix) finds its path.
+std::map<std::string, std::string> readModelHeaderList(const std::string& path) {
+  std::map<std::string, std::string> paths;
+  std::istringstream lines(readFile(path));
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty()) {
+      continue;
+    }
+    const auto name = fs::path(line).stem().string();
+    if (const auto [it, added] = paths.emplace(name, line); !added) {
+      throw std::runtime_error("two model headers named " + name + ": " + it->second + " and " + line);
+    }
+  }
+  return paths;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   if (argc < 3) {
-    std::cerr << "usage: vantora_idd_generator <output root> <file.idd>...\n";
+    std::cerr << "usage: vantora_idd_generator <output root> [--model-headers <list>] <file.idd>...\n";
     return 2;
   }
   try {
-    const fs::path root = fs::path(argv[1]) / "roriruveru" / "utilities" / "idd";
-    std::vector<std::string> inputs(argv + 2, argv + argc);
+    const fs::path root = fs::path(argv[1]) / "roriruveru" / "model" / "idd";
+    int firstInput = 2;
+    if (std::string_view(argv[2]) == "--model-headers") {
+      if (argc < 5) {
+        std::cerr << "usage: vantora_idd_generator <output root> [--model-headers <list>] <file.idd>...\n";
+        return 2;
+      }
+      vantora::generator::setModelHeaderPaths(readModelHeaderList(argv[3]));
+      firstInput = 4;
+    }
+    std::vector<std::string> inputs(argv + firstInput, argv + argc);
     std::sort(inputs.begin(), inputs.end());
 
     std::vector<SourceFile> sources;

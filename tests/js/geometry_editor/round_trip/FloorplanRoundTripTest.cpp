@@ -1,15 +1,15 @@
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/FloorplanJSForwardTranslator.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ModelMerger.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/ThreeJSReverseTranslator.hpp>
-#include <roriruveru/utilities/core/UUID.hpp>
-#include <roriruveru/utilities/geometry/FloorplanJS.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/translators/FloorplanJSForwardTranslator.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/translators/ModelMerger.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/translators/ThreeJSReverseTranslator.hpp>
+#include <roriruveru/core/UUID.hpp>
+#include <roriruveru/core/geometry/FloorplanJS.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <boost/assert.hpp>
 #include <boost/current_function.hpp>

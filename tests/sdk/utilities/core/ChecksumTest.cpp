@@ -1,6 +1,6 @@
-#include <roriruveru/utilities/core/Checksum.hpp>
+#include <roriruveru/core/Checksum.hpp>
 
-#include <roriruveru/utilities/core/Exception.hpp>
+#include <roriruveru/core/Exception.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/core/DocumentFormat.hpp>
+#include <roriruveru/core/DocumentFormat.hpp>
 
 #include <gtest/gtest.h>
 

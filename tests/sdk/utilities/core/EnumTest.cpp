@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/core/Enum.hpp>
+#include <roriruveru/core/Enum.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "common/ScopedVariable.hpp"
 
-#include <roriruveru/utilities/core/ExternalPrograms.hpp>
+#include <roriruveru/core/ExternalPrograms.hpp>
 
 #include <boost/filesystem.hpp>
 

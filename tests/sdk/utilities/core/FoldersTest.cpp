@@ -4,7 +4,7 @@
 
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <roriruveru/utilities/core/Folders.hpp>
+#include <roriruveru/core/Folders.hpp>
 
 #include <boost/filesystem.hpp>
 

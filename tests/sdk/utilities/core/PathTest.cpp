@@ -1,5 +1,5 @@
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Path.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Path.hpp>
 
 #include <boost/filesystem.hpp>
 

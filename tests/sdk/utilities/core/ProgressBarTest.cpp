@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/core/ProgressBar.hpp>
+#include <roriruveru/core/ProgressBar.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/core/Regex.hpp>
+#include <roriruveru/core/Regex.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/core/StringHelpers.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <gtest/gtest.h>
 

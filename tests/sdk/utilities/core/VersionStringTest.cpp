@@ -1,5 +1,5 @@
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/VersionString.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/VersionString.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include <roriruveru/utilities/core/Checksum.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
-#include <roriruveru/utilities/filetypes/EpwFile.hpp>
+#include <roriruveru/core/Checksum.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/filetypes/EpwFile.hpp>
 
 #include "EpwFixture.hpp"
 

@@ -4,7 +4,7 @@
 // Small weather files written by the tests themselves: a header and hourly
 // records for a span of days, which a test then spoils in one place.
 
-#include <roriruveru/utilities/time/Date.hpp>
+#include <roriruveru/core/time/Date.hpp>
 
 #include <boost/filesystem.hpp>
 #include <boost/filesystem/fstream.hpp>

@@ -1,6 +1,6 @@
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/time/Date.hpp>
-#include <roriruveru/utilities/time/Time.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/time/Date.hpp>
+#include <roriruveru/core/time/Time.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/units/Quantity.hpp>
+#include <roriruveru/core/units/Quantity.hpp>
 
 #include <gtest/gtest.h>
 

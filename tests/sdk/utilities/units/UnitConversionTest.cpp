@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/units/UnitConversion.hpp>
+#include <roriruveru/core/units/UnitConversion.hpp>
 
 #include <gtest/gtest.h>
 

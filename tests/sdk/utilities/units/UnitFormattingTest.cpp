@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/units/UnitFormatting.hpp>
+#include <roriruveru/core/units/UnitFormatting.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/units/Unit.hpp>
+#include <roriruveru/core/units/Unit.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include <roriruveru/utilities/units/VTQuantityVector.hpp>
+#include <roriruveru/core/units/VTQuantityVector.hpp>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include <shared_gui_components/GraphicsItems/GridLayoutItem.hpp>
-#include <shared_gui_components/VTListController.hpp>
-#include <shared_gui_components/VTListView.hpp>
+#include <shared_gui_components/lists/VTListController.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QCoreApplication>
 #include <QGraphicsScene>

@@ -7,14 +7,14 @@
 #include <vantora_lib/constructions/ConstructionObjectVectorController.hpp>
 #include <vantora_lib/constructions/ConstructionPages.hpp>
 
-#include <shared_gui_components/VTItemType.hpp>
+#include <shared_gui_components/items/VTItemType.hpp>
 
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/Gas.hpp>
-#include <roriruveru/model/MasslessOpaqueMaterial.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/StandardGlazing.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/constructions/Gas.hpp>
+#include <roriruveru/model/constructions/MasslessOpaqueMaterial.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/constructions/StandardGlazing.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 
 #include <QCoreApplication>
 #include <QSignalSpy>

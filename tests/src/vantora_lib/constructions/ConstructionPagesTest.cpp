@@ -14,23 +14,23 @@
 #include <vantora_lib/constructions/ConstructionsView.hpp>
 #include <vantora_lib/constructions/StandardsInformationConstructionWidget.hpp>
 
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/VTCollapsibleItemList.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/lists/VTCollapsibleItemList.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
 
-#include <roriruveru/model/CFactorUndergroundWallConstruction.hpp>
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/ConstructionAirBoundary.hpp>
-#include <roriruveru/model/ConstructionWithInternalSource.hpp>
-#include <roriruveru/model/FFactorGroundFloorConstruction.hpp>
-#include <roriruveru/model/Gas.hpp>
-#include <roriruveru/model/StandardGlazing.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
-#include <roriruveru/model/StandardsInformationConstruction.hpp>
-#include <roriruveru/model/WindowDataFile.hpp>
+#include <roriruveru/model/constructions/CFactorUndergroundWallConstruction.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/constructions/ConstructionAirBoundary.hpp>
+#include <roriruveru/model/constructions/ConstructionWithInternalSource.hpp>
+#include <roriruveru/model/constructions/FFactorGroundFloorConstruction.hpp>
+#include <roriruveru/model/constructions/Gas.hpp>
+#include <roriruveru/model/constructions/StandardGlazing.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/StandardsInformationConstruction.hpp>
+#include <roriruveru/model/constructions/WindowDataFile.hpp>
 
 #include <QComboBox>
 #include <QGridLayout>

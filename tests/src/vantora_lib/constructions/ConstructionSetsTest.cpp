@@ -10,15 +10,15 @@
 #include <vantora_lib/constructions/ConstructionSetControllers.hpp>
 #include <vantora_lib/constructions/DefaultConstructionSetsView.hpp>
 
-#include <shared_gui_components/VTItemType.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
+#include <shared_gui_components/items/VTItemType.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
 
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
-#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/constructions/DefaultSubSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 
 #include <QSignalSpy>
 #include <QStackedWidget>

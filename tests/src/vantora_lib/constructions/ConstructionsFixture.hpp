@@ -8,13 +8,13 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTItem.hpp>
-#include <shared_gui_components/VTItemId.hpp>
-#include <shared_gui_components/VTItemType.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
+#include <shared_gui_components/items/VTItemType.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QCoreApplication>
 

@@ -9,18 +9,18 @@
 #include <vantora_lib/constructions/MaterialsView.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 
-#include <shared_gui_components/SubTabView.hpp>
+#include <shared_gui_components/tabs/SubTabView.hpp>
 
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
-#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
-#include <roriruveru/model/GasMixture.hpp>
-#include <roriruveru/model/Material.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
-#include <roriruveru/utilities/core/Exception.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/constructions/DefaultSubSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/GasMixture.hpp>
+#include <roriruveru/model/constructions/Material.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QPointer>
 #include <QSignalSpy>

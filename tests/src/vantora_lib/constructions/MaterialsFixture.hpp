@@ -7,7 +7,7 @@
 #include "src/vantora_lib/BoundEditorLooks.hpp"
 #include "src/vantora_lib/WindowFixture.hpp"
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QLineEdit>
 #include <QTest>

@@ -10,18 +10,18 @@
 #include <vantora_lib/constructions/MaterialPages.hpp>
 #include <vantora_lib/constructions/MaterialsView.hpp>
 
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/VTCollapsibleItemList.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/lists/VTCollapsibleItemList.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
-#include <roriruveru/model/Blind.hpp>
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/Gas.hpp>
-#include <roriruveru/model/StandardGlazing.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
-#include <roriruveru/model/StandardsInformationMaterial.hpp>
-#include <roriruveru/model/ThermochromicGlazing.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/constructions/Blind.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/constructions/Gas.hpp>
+#include <roriruveru/model/constructions/StandardGlazing.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/StandardsInformationMaterial.hpp>
+#include <roriruveru/model/constructions/ThermochromicGlazing.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QLabel>
 #include <QPointer>

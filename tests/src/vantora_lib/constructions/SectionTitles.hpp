@@ -3,9 +3,9 @@
 
 // The section titles a sub-tab's type list shows, top to bottom.
 
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/ModelSubTabView.hpp>
-#include <shared_gui_components/VTCollapsibleItemList.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/tabs/ModelSubTabView.hpp>
+#include <shared_gui_components/lists/VTCollapsibleItemList.hpp>
 
 #include <QLabel>
 

@@ -6,9 +6,9 @@
 
 #include <vantora_lib/constructions/StandardsInformationMaterialWidget.hpp>
 
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
-#include <roriruveru/model/StandardsInformationMaterial.hpp>
-#include <roriruveru/model/StandardsTable.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/constructions/StandardsInformationMaterial.hpp>
+#include <roriruveru/model/core/StandardsTable.hpp>
 
 #include <QComboBox>
 #include <QGridLayout>

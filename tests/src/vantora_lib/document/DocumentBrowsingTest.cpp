@@ -12,17 +12,17 @@
 #include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
-#include <vantora_lib/facility/BuildingView.hpp>
+#include <vantora_lib/facility/BuildingInspectorView.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/window/MainMenu.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/utilities/idf/VtmWorkspace.hpp>
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QPushButton>
 #include <QStackedWidget>

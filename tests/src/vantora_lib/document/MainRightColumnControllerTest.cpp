@@ -10,30 +10,30 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <model_editor/FieldsGadget.hpp>
-#include <shared_gui_components/HorizontalTabWidget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/ModelObjectListView.hpp>
-#include <shared_gui_components/VTItemList.hpp>
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
+#include <model_editor/InspectorGadget.hpp>
+#include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
+#include <shared_gui_components/lists/VTItemList.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>
 #include <shared_gui_components/measures/EditController.hpp>
 #include <shared_gui_components/measures/EditViews.hpp>
 #include <shared_gui_components/measures/WorkflowController.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
-#include <vantora_lib/hvac/BaseObjectPaneView.hpp>
-#include <vantora_lib/hvac/GenericPaneView.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/objectpane/BaseInspectorView.hpp>
+#include <vantora_lib/hvac/GenericInspectorView.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QLabel>
 #include <QPushButton>

@@ -7,13 +7,13 @@
 #include "src/vantora_lib/Screenshots.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/HorizontalTabWidget.hpp>
+#include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
 #include <shared_gui_components/measures/EditController.hpp>
 #include <shared_gui_components/measures/WorkflowController.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // type list from the top down, the open state of the column, and the call of
 // a tab's configure slot by the tab's id.
 
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>

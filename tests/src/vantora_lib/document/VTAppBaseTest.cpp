@@ -5,14 +5,14 @@
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/BaseApp.hpp>
-#include <shared_gui_components/ItemResolver.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/ModelObjectNotifier.hpp>
-#include <shared_gui_components/WaitDialog.hpp>
+#include <shared_gui_components/items/ItemResolver.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/lists/ModelObjectNotifier.hpp>
+#include <shared_gui_components/widgets/WaitDialog.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <QSignalSpy>
 

@@ -9,16 +9,16 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
-#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
 #include <QPointer>
 #include <QSettings>

@@ -9,12 +9,12 @@
 #include <vantora_lib/document/ModelFormatTable.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
-#include <roriruveru/utilities/filetypes/EpwFile.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
+#include <roriruveru/workflow/filetypes/EpwFile.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QFile>
 #include <QSignalSpy>

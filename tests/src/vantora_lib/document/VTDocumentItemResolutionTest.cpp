@@ -4,15 +4,15 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTItem.hpp>
-#include <shared_gui_components/VTItemType.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
+#include <shared_gui_components/items/VTItemType.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
-#include <roriruveru/model/Component.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <boost/filesystem.hpp>
 #include <boost/filesystem/fstream.hpp>

@@ -10,7 +10,7 @@
 #include "common/StyleChangeCounter.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
@@ -20,11 +20,11 @@
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/Version.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowStep.hpp>
-#include <roriruveru/utilities/qmx/LocalQMX.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/core/Version.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowStep.hpp>
+#include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <QLabel>
 #include <QPushButton>

@@ -4,13 +4,13 @@
 
 #include "sdk/utilities/filetypes/EpwFixture.hpp"
 
-#include <vantora_lib/document/WeatherFileInTemp.hpp>
+#include <vantora_lib/document/WeatherFileFix.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
-#include <roriruveru/utilities/core/Checksum.hpp>
-#include <roriruveru/utilities/filetypes/EpwFile.hpp>
-#include <roriruveru/utilities/idd/VT_WeatherFile_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
+#include <roriruveru/core/Checksum.hpp>
+#include <roriruveru/workflow/filetypes/EpwFile.hpp>
+#include <roriruveru/model/idd/VT_WeatherFile_FieldEnums.hpp>
 
 #include <boost/filesystem.hpp>
 #include <boost/filesystem/fstream.hpp>

@@ -8,16 +8,16 @@
 #include "src/vantora_lib/constructions/ConstructionsFixture.hpp"
 #include "src/shared_gui_components/DropEvents.hpp"
 
-#include <vantora_lib/facility/BuildingView.hpp>
+#include <vantora_lib/facility/BuildingInspectorView.hpp>
 
-#include <shared_gui_components/VTIntegerEdit2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTIntegerEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultScheduleSet.hpp>
-#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
 
 #include <QComboBox>
 #include <QLabel>

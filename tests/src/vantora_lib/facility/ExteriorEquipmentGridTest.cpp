@@ -13,22 +13,22 @@
 #include <vantora_lib/facility/FacilityExteriorEquipmentGridView.hpp>
 #include <vantora_lib/facility/FacilityTabController.hpp>
 
-#include <shared_gui_components/ChoiceConcept.hpp>
-#include <shared_gui_components/VTCellWrapper.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTDropZone2.hpp>
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTItem.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/editors/ChoiceConcept.hpp>
+#include <shared_gui_components/grid/VTCellWrapper.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/dropzones/VTDropZone2.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/ExteriorFuelEquipment.hpp>
-#include <roriruveru/model/ExteriorFuelEquipmentDefinition.hpp>
-#include <roriruveru/model/ExteriorLights.hpp>
-#include <roriruveru/model/ExteriorLightsDefinition.hpp>
-#include <roriruveru/model/ExteriorWaterEquipment.hpp>
-#include <roriruveru/model/ExteriorWaterEquipmentDefinition.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/loads/ExteriorFuelEquipment.hpp>
+#include <roriruveru/model/loads/ExteriorFuelEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorLights.hpp>
+#include <roriruveru/model/loads/ExteriorLightsDefinition.hpp>
+#include <roriruveru/model/loads/ExteriorWaterEquipment.hpp>
+#include <roriruveru/model/loads/ExteriorWaterEquipmentDefinition.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -9,10 +9,10 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/GridLooks.hpp"
 
-#include <shared_gui_components/GridViewSubTab.hpp>
-#include <shared_gui_components/VTCellWrapper.hpp>
-#include <shared_gui_components/VTGridController.hpp>
-#include <shared_gui_components/VTGridView.hpp>
+#include <shared_gui_components/grid/GridViewSubTab.hpp>
+#include <shared_gui_components/grid/VTCellWrapper.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
 
 #include <QCoreApplication>
 #include <QGridLayout>

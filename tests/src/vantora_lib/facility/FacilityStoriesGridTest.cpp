@@ -10,14 +10,14 @@
 
 #include <vantora_lib/facility/FacilityStoriesGridView.hpp>
 
-#include <shared_gui_components/VTDropZone2.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/dropzones/VTDropZone2.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/DefaultConstructionSet.hpp>
-#include <roriruveru/model/DefaultScheduleSet.hpp>
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QColor>
 #include <QPushButton>

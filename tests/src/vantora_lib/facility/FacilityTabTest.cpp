@@ -9,17 +9,17 @@
 #include "src/vantora_lib/WindowFixture.hpp"
 
 #include <vantora_lib/document/MainTabTable.hpp>
-#include <vantora_lib/facility/BuildingView.hpp>
+#include <vantora_lib/facility/BuildingInspectorView.hpp>
 #include <vantora_lib/facility/FacilityTabController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <shared_gui_components/GridViewSubTab.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTGridController.hpp>
-#include <shared_gui_components/VTItem.hpp>
+#include <shared_gui_components/grid/GridViewSubTab.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
 
 #include <QPointer>
 #include <QPushButton>

@@ -18,9 +18,9 @@
 #include <vantora_lib/geometry/JavaScriptText.hpp>
 #include <vantora_lib/geometry/PlandraftEditor.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/site/Site.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QElapsedTimer>
 #include <QJsonArray>

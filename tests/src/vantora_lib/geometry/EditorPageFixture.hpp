@@ -13,8 +13,8 @@
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
-#include <roriruveru/gbxml/ForwardTranslator.hpp>
-#include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/exchange/gbxml/ForwardTranslator.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
 
 #include <boost/filesystem/operations.hpp>
 

@@ -14,16 +14,16 @@
 #include "common/ScopedVariable.hpp"
 #include "sdk/geometry/GeometryFixture.hpp"
 
-#include <shared_gui_components/ProgressBarWithError.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
 #include <vantora_lib/geometry/DebugWebView.hpp>
 #include <vantora_lib/geometry/DocumentBusy.hpp>
 #include <vantora_lib/geometry/EditorWebView.hpp>
 #include <vantora_lib/geometry/GeometryEditorController.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
 
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/ShadingSurfaceGroup.hpp>
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QComboBox>
 #include <QDialog>

@@ -6,12 +6,12 @@
 
 #include <algorithm>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/Facility.hpp>
-#include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/geometry/Facility.hpp>
+#include <roriruveru/model/site/Site.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <gtest/gtest.h>
 

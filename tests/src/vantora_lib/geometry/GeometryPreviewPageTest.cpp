@@ -8,14 +8,14 @@
 
 #include "PreviewHandOver.hpp"
 
-#include <shared_gui_components/VTWebEnginePage.hpp>
+#include <shared_gui_components/widgets/VTWebEnginePage.hpp>
 #include <vantora_lib/geometry/JavaScriptText.hpp>
 #include <vantora_lib/geometry/PackedScene.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
 #include <vantora_lib/geometry/SceneSchemeHandler.hpp>
 
-#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
-#include <roriruveru/utilities/geometry/ThreeJS.hpp>
+#include <roriruveru/model/translators/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/core/geometry/ThreeJS.hpp>
 
 #include <QDir>
 #include <QFile>

@@ -8,7 +8,7 @@
 
 #include "sdk/geometry/GeometryFixture.hpp"
 
-#include <shared_gui_components/ProgressBarWithError.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/geometry/EditorWebView.hpp>

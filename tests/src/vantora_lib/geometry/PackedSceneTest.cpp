@@ -9,8 +9,8 @@
 
 #include <vantora_lib/geometry/PackedScene.hpp>
 
-#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
-#include <roriruveru/utilities/geometry/ThreeJS.hpp>
+#include <roriruveru/model/translators/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/core/geometry/ThreeJS.hpp>
 
 #include <gtest/gtest.h>
 

@@ -14,13 +14,13 @@
 #include "PackedSceneReader.hpp"
 #include "PreviewHandOver.hpp"
 
-#include <shared_gui_components/ProgressBarWithError.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
 #include <vantora_lib/geometry/SceneSchemeHandler.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <roriruveru/model/ThreeJSForwardTranslator.hpp>
+#include <roriruveru/model/translators/ThreeJSForwardTranslator.hpp>
 
 #include <QDir>
 #include <QImage>

@@ -1,19 +1,19 @@
 #include "LoopRequests.hpp"
 
-#include <vantora_lib/hvac/CoilLoopsPaneView.hpp>
+#include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
 #include <vantora_lib/hvac/LoopChooserView.hpp>
 
-#include <model_editor/FieldsGadget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <model_editor/InspectorGadget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
-#include <roriruveru/model/AirCoils.hpp>
-#include <roriruveru/model/AirLoopHVACUnitarySystem.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
-#include <roriruveru/model/ZoneCoils.hpp>
-#include <roriruveru/model/ZoneHVACUnits.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
+#include <roriruveru/model/hvac/ZoneCoils.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 
 #include <QCheckBox>
 #include <QLabel>

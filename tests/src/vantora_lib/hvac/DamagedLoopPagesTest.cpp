@@ -8,14 +8,14 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
 #include <vantora_lib/hvac/HVACControlsViews.hpp>
 #include <vantora_lib/hvac/HVACSystemsController.hpp>
 #include <vantora_lib/hvac/HVACSystemsView.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
 
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QGraphicsTextItem>
 #include <QLabel>

@@ -2,16 +2,16 @@
 // direct child, rows checked as the model is, and check boxes that make and
 // remove the actuators and sensors of their own object only.
 
-#include <vantora_lib/hvac/EMSPaneView.hpp>
+#include <vantora_lib/hvac/EMSInspectorView.hpp>
 
-#include <roriruveru/model/EnergyManagementSystem.hpp>
-#include <roriruveru/model/Fans.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/utilities/idf/IdfObject.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/Surface.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/simulation/EnergyManagementSystem.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QCheckBox>
 #include <QLabel>

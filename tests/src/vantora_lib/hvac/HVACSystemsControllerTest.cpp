@@ -5,10 +5,10 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/HorizontalTabWidget.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/hvac/HVACSystemKeys.hpp>
@@ -23,10 +23,10 @@
 #include <vantora_lib/refrigeration/RefrigerationView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -38,7 +38,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <gtest/gtest.h>
 

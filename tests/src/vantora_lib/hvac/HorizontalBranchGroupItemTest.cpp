@@ -8,15 +8,15 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/AirLoopHVACZoneMixer.hpp>
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
-#include <roriruveru/model/Fans.hpp>
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Mixer.hpp>
-#include <roriruveru/model/Splitter.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
 
 #include <QDir>
 #include <QGraphicsSceneDragDropEvent>

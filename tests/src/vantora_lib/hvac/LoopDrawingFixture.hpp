@@ -9,19 +9,19 @@
 #include <vantora_lib/hvac/LoopItemKinds.hpp>
 #include <vantora_lib/hvac/OASystemItem.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/AirCoils.hpp>
-#include <roriruveru/model/CoilSystems.hpp>
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
-#include <roriruveru/model/Fans.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/PlantEquipment.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/CoilSystems.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantEquipment.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
 
 #include <QGraphicsItem>
 #include <QPoint>

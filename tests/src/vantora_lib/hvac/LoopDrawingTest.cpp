@@ -13,10 +13,10 @@
 #include <vantora_lib/hvac/SystemItem.hpp>
 #include <vantora_lib/schedules/SchedulePalette.hpp>
 
-#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
-#include <roriruveru/model/HVACTemplates.hpp>
-#include <roriruveru/model/RenderingColor.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
 
 #include <functional>
 #include <string>

@@ -5,8 +5,8 @@
 // (loop, component) handle pairs; a request without a component records a
 // null component handle. Also clicks a chooser's row as the modeller does.
 
-#include <roriruveru/model/HVACComponent.hpp>
-#include <roriruveru/model/Loop.hpp>
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 
 #include <boost/optional.hpp>
 

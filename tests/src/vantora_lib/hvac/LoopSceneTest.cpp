@@ -13,10 +13,10 @@
 #include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/hvac/SystemItem.hpp>
 
-#include <roriruveru/model/HVACTopology.hpp>
-#include <roriruveru/model/Mixer.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/Splitter.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/hvac/Mixer.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/hvac/Splitter.hpp>
 
 #include <QPointer>
 #include <QSignalSpy>

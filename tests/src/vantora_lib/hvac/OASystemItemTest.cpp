@@ -4,11 +4,11 @@
 #include <vantora_lib/hvac/LoopItemKinds.hpp>
 #include <vantora_lib/hvac/OASystemItem.hpp>
 
-#include <roriruveru/model/AirLoopHVACOutdoorAirSystem.hpp>
-#include <roriruveru/model/CoilSystems.hpp>
-#include <roriruveru/model/ControllerOutdoorAir.hpp>
-#include <roriruveru/model/Fans.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/CoilSystems.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QDir>
 

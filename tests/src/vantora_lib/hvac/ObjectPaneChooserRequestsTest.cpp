@@ -6,20 +6,20 @@
 #include "LoopRequests.hpp"
 
 #include <vantora_lib/document/MainRightColumnController.hpp>
-#include <vantora_lib/hvac/CoilLoopsPaneView.hpp>
+#include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
 #include <vantora_lib/hvac/LoopChooserView.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
-#include <vantora_lib/hvac/SplitterMixerPaneView.hpp>
-#include <vantora_lib/hvac/ThermalZonePaneView.hpp>
-#include <vantora_lib/hvac/WaterToAirPaneView.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/hvac/SplitterMixerInspectorView.hpp>
+#include <vantora_lib/hvac/ThermalZoneInspectorView.hpp>
+#include <vantora_lib/hvac/WaterToAirInspectorView.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
-#include <roriruveru/model/AirTerminals.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
 
 #include <QCheckBox>
 #include <QComboBox>

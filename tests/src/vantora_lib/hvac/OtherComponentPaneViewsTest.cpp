@@ -7,22 +7,22 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 
 #include <vantora_lib/hvac/LoopChooserView.hpp>
-#include <vantora_lib/hvac/RefrigerationWalkinPaneView.hpp>
-#include <vantora_lib/hvac/ScheduleRulesetPaneView.hpp>
-#include <vantora_lib/hvac/WaterToAirPaneView.hpp>
+#include <vantora_lib/hvac/RefrigerationWalkinInspectorView.hpp>
+#include <vantora_lib/hvac/ScheduleRulesetInspectorView.hpp>
+#include <vantora_lib/hvac/WaterToAirInspectorView.hpp>
 
-#include <model_editor/FieldsGadget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <model_editor/InspectorGadget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
-#include <roriruveru/model/ControllerWaterCoil.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantEquipment.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/RefrigerationCase.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
-#include <roriruveru/model/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/ControllerWaterCoil.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantEquipment.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
+#include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
 
 #include <QCheckBox>
 #include <QLabel>

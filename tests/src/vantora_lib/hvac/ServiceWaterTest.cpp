@@ -6,7 +6,7 @@
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/HVACLayoutController.hpp>
 #include <vantora_lib/hvac/HVACSystemsController.hpp>
@@ -14,17 +14,17 @@
 #include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/hvac/ServiceWaterItems.hpp>
 #include <vantora_lib/hvac/ServiceWaterScenes.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 
-#include <roriruveru/model/HVACTemplates.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/Schedule.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/WaterUseConnections.hpp>
-#include <roriruveru/model/WaterUseEquipment.hpp>
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/model/loads/WaterUseEquipment.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "LoopRequests.hpp"
 
-#include <vantora_lib/hvac/SplitterMixerPaneView.hpp>
+#include <vantora_lib/hvac/SplitterMixerInspectorView.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QCheckBox>
 #include <QLabel>

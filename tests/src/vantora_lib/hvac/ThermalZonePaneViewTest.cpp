@@ -7,14 +7,14 @@
 #include <vantora_lib/document/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/hvac/SystemItem.hpp>
-#include <vantora_lib/hvac/ThermalZonePaneView.hpp>
+#include <vantora_lib/hvac/ThermalZoneInspectorView.hpp>
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
-#include <roriruveru/model/ZoneHVACUnits.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 
 #include <QComboBox>
 #include <QImage>

@@ -6,29 +6,29 @@
 
 #include "src/vantora_lib/Screenshots.hpp"
 
-#include <vantora_lib/loads/InternalMassDefinitionPage.hpp>
+#include <vantora_lib/loads/InternalMassDefinitionInspectorView.hpp>
 #include <vantora_lib/loads/LoadsController.hpp>
 #include <vantora_lib/loads/LoadsView.hpp>
-#include <vantora_lib/loads/PeopleDefinitionPage.hpp>
-#include <vantora_lib/loads/SpaceLoadDefinitionPage.hpp>
+#include <vantora_lib/loads/PeopleDefinitionInspectorView.hpp>
+#include <vantora_lib/loads/SpaceLoadDefinitionInspectorView.hpp>
 
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
 
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
-#include <roriruveru/model/GasEquipmentDefinition.hpp>
-#include <roriruveru/model/LightsDefinition.hpp>
-#include <roriruveru/model/LuminaireDefinition.hpp>
-#include <roriruveru/model/OtherEquipmentDefinition.hpp>
-#include <roriruveru/model/People.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/StandardOpaqueMaterial.hpp>
-#include <roriruveru/model/SteamEquipmentDefinition.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/loads/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/GasEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/model/loads/LuminaireDefinition.hpp>
+#include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/People.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
+#include <roriruveru/model/loads/SteamEquipmentDefinition.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QGridLayout>
 #include <QPushButton>

@@ -2,24 +2,24 @@
 
 #include <vantora_lib/loads/LoadKinds.hpp>
 
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
-#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
-#include <roriruveru/model/GasEquipmentDefinition.hpp>
-#include <roriruveru/model/HotWaterEquipmentDefinition.hpp>
-#include <roriruveru/model/InternalMassDefinition.hpp>
-#include <roriruveru/model/LightsDefinition.hpp>
-#include <roriruveru/model/LuminaireDefinition.hpp>
-#include <roriruveru/model/OtherEquipmentDefinition.hpp>
-#include <roriruveru/model/PeopleDefinition.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
-#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
-#include <roriruveru/model/SpaceLoadInstance.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/SteamEquipmentDefinition.hpp>
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/GasEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/HotWaterEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/InternalMassDefinition.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/model/loads/LuminaireDefinition.hpp>
+#include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/PeopleDefinition.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationEffectiveLeakageArea.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/loads/SteamEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
 
 #include <QFile>
 

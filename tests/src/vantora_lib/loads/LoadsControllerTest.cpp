@@ -6,23 +6,23 @@
 #include <vantora_lib/loads/LoadsController.hpp>
 #include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/loads/LoadsView.hpp>
-#include <vantora_lib/loads/PeopleDefinitionPage.hpp>
-#include <vantora_lib/loads/SpaceLoadDefinitionPage.hpp>
+#include <vantora_lib/loads/PeopleDefinitionInspectorView.hpp>
+#include <vantora_lib/loads/SpaceLoadDefinitionInspectorView.hpp>
 
-#include <shared_gui_components/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
 #include <model_editor/DialogService.hpp>
 
-#include <roriruveru/model/LightsDefinition.hpp>
-#include <roriruveru/model/Lights.hpp>
-#include <roriruveru/model/People.hpp>
-#include <roriruveru/model/PeopleDefinition.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceLoadDefinition.hpp>
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/model/loads/Lights.hpp>
+#include <roriruveru/model/loads/People.hpp>
+#include <roriruveru/model/loads/PeopleDefinition.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/loads/SpaceLoadDefinition.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QPointer>
 #include <QPushButton>

@@ -8,11 +8,11 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTDropZone.hpp>
-#include <shared_gui_components/VTItem.hpp>
-#include <shared_gui_components/VTItemId.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/dropzones/VTDropZone.hpp>
+#include <shared_gui_components/items/VTItem.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
 #include <QLabel>
 #include <QLineEdit>

@@ -12,20 +12,20 @@
 #include <vantora_lib/loads/SpaceTypesTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
-#include <shared_gui_components/ModelObjectListView.hpp>
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/HotWaterEquipment.hpp>
-#include <roriruveru/model/HotWaterEquipmentDefinition.hpp>
-#include <roriruveru/model/Lights.hpp>
-#include <roriruveru/model/LightsDefinition.hpp>
-#include <roriruveru/model/People.hpp>
-#include <roriruveru/model/PeopleDefinition.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/loads/HotWaterEquipment.hpp>
+#include <roriruveru/model/loads/HotWaterEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/Lights.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/model/loads/People.hpp>
+#include <roriruveru/model/loads/PeopleDefinition.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QLabel>
 #include <QPushButton>

@@ -11,10 +11,10 @@
 
 #include <vantora_lib/loads/SpaceTypesGridView.hpp>
 
-#include <shared_gui_components/VTConcepts.hpp>
-#include <shared_gui_components/VTGridController.hpp>
+#include <shared_gui_components/editors/VTConcepts.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
 
-#include <roriruveru/model/SpaceType.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -11,19 +11,19 @@
 #include <vantora_lib/loads/ThermalZonesGridView.hpp>
 #include <vantora_lib/loads/ThermalZonesTabController.hpp>
 
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTItemSelector.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
-#include <shared_gui_components/VTObjectSelector.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/lists/VTItemSelector.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/grid/VTObjectSelector.hpp>
 
 #include <model_editor/ScriptedDialogs.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
-#include <roriruveru/model/ZoneControlHumidistat.hpp>
-#include <roriruveru/model/ZoneHVACUnits.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/loads/ZoneControlHumidistat.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 
 #include <QPushButton>
 #include <QStackedWidget>

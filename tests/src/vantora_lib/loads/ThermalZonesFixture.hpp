@@ -7,10 +7,10 @@
 
 #include "LoadsFixture.hpp"
 
-#include <shared_gui_components/VTConcepts.hpp>
-#include <shared_gui_components/VTGridController.hpp>
+#include <shared_gui_components/editors/VTConcepts.hpp>
+#include <shared_gui_components/grid/VTGridController.hpp>
 
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QCoreApplication>
 #include <QSettings>

@@ -14,17 +14,17 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/ScriptedDialogs.hpp>
 
-#include <shared_gui_components/HorizontalHeaderWidget.hpp>
-#include <shared_gui_components/VTCellWrapper.hpp>
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/grid/HorizontalHeaderWidget.hpp>
+#include <shared_gui_components/grid/VTCellWrapper.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
-#include <roriruveru/model/DesignDay.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/SizingPeriod.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/site/SizingPeriod.hpp>
 
 #include <QCheckBox>
 #include <QCoreApplication>

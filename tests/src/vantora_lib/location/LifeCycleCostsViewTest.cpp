@@ -8,16 +8,16 @@
 #include "src/vantora_lib/Screenshots.hpp"
 #include "sdk/model/ModelTestSupport.hpp"
 
-#include <vantora_lib/location/LifeCycleCostsTabView.hpp>
+#include <vantora_lib/location/LifeCycleCostsView.hpp>
 
 #include <model_editor/DesktopServices.hpp>
 
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTIntegerEdit2.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/editors/VTIntegerEdit2.hpp>
 
-#include <roriruveru/model/LifeCycleCostParameters.hpp>
-#include <roriruveru/model/Model.hpp>
+#include <roriruveru/model/site/LifeCycleCostParameters.hpp>
+#include <roriruveru/model/core/Model.hpp>
 
 #include <QAbstractButton>
 #include <QButtonGroup>

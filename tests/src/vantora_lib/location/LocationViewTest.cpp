@@ -15,16 +15,16 @@
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/ScriptedDialogs.hpp>
 
-#include <roriruveru/model/ClimateZones.hpp>
-#include <roriruveru/model/DesignDay.hpp>
-#include <roriruveru/model/SizingPeriod.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RunPeriod.hpp>
-#include <roriruveru/model/Site.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
-#include <roriruveru/model/YearDescription.hpp>
-#include <roriruveru/utilities/filetypes/EpwFile.hpp>
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/site/ClimateZones.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
+#include <roriruveru/model/site/SizingPeriod.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/site/Site.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/workflow/filetypes/EpwFile.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -9,26 +9,26 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 
-#include <vantora_lib/location/LifeCycleCostsTabView.hpp>
+#include <vantora_lib/location/LifeCycleCostsView.hpp>
 #include <vantora_lib/location/LocationTabView.hpp>
 #include <vantora_lib/location/UtilityBillAllFuelTypesListView.hpp>
 #include <vantora_lib/location/UtilityBillFuelTypeItem.hpp>
 #include <vantora_lib/location/UtilityBillsController.hpp>
 #include <vantora_lib/location/UtilityBillsView.hpp>
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTDoubleEdit2.hpp>
-#include <shared_gui_components/VTIntegerEdit2.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
-#include <shared_gui_components/VTUnsignedEdit2.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTDoubleEdit2.hpp>
+#include <shared_gui_components/editors/VTIntegerEdit2.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/editors/VTUnsignedEdit2.hpp>
 
-#include <roriruveru/model/RunPeriod.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/UtilityBill.hpp>
-#include <roriruveru/model/WeatherFile.hpp>
-#include <roriruveru/model/YearDescription.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/site/UtilityBill.hpp>
+#include <roriruveru/model/site/WeatherFile.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
 
 #include <QButtonGroup>
 #include <QDateEdit>

@@ -8,12 +8,12 @@
 #include <vantora_lib/location/LocationTabView.hpp>
 #include <vantora_lib/location/YearSettingsWidget.hpp>
 
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RunPeriodControlDaylightSavingTime.hpp>
-#include <roriruveru/model/YearDescription.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/site/RunPeriodControlDaylightSavingTime.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
 
 #include <QCoreApplication>
 #include <QDateEdit>

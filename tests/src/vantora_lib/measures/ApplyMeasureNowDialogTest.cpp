@@ -17,8 +17,8 @@
 #include <shared_gui_components/measures/TextEditDialog.hpp>
 #include <shared_gui_components/measures/WorkflowController.hpp>
 
-#include <roriruveru/utilities/filetypes/FileHelpers.hpp>
-#include <roriruveru/vtversion/VersionTranslator.hpp>
+#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QDir>
 #include <QLabel>

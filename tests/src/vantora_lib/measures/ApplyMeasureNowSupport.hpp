@@ -11,12 +11,12 @@
 
 #include <vantora_lib/measures/ApplyMeasureNowDialog.hpp>
 
-#include <roriruveru/model/Building.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/MeasureSources.hpp>
-#include <shared_gui_components/VTListView.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/measures/MeasureSources.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
 #include <shared_gui_components/library/LibraryTree.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>

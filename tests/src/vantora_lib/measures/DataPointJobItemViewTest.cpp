@@ -6,8 +6,8 @@
 
 #include <vantora_lib/measures/DataPointJobItemView.hpp>
 
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
-#include <roriruveru/utilities/qmx/QMXMeasure.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <QLabel>
 

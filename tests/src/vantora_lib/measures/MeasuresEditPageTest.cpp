@@ -8,10 +8,10 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 #include "src/shared_gui_components/EditorMeasure.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/HorizontalTabWidget.hpp>
-#include <shared_gui_components/VTListView.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 #include <shared_gui_components/measures/EditController.hpp>
 #include <shared_gui_components/measures/EditViews.hpp>
 #include <shared_gui_components/measures/InputController.hpp>
@@ -23,7 +23,7 @@
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,16 +5,16 @@
 #include "../Screenshots.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/MeasureManager.hpp>
-#include <shared_gui_components/VTListView.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
+#include <shared_gui_components/lists/VTListView.hpp>
 #include <shared_gui_components/measures/WorkflowViews.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/measures/ScriptsTabView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
-#include <roriruveru/utilities/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
 #include <QDialog>
 #include <QEvent>

@@ -6,26 +6,26 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <model_editor/FieldsGadget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
+#include <model_editor/InspectorGadget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
-#include <vantora_lib/hvac/EMSPaneView.hpp>
-#include <vantora_lib/hvac/GenericPaneView.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/hvac/EMSInspectorView.hpp>
+#include <vantora_lib/hvac/GenericInspectorView.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/AirLoopHVACReturnPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACSupplyPlenum.hpp>
-#include <roriruveru/model/AirLoopHVACZoneSplitter.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/EnergyManagementSystem.hpp>
-#include <roriruveru/model/Fans.hpp>
-#include <roriruveru/model/PlantEquipment.hpp>
-#include <roriruveru/model/PlantLoop.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/model/WaterCoils.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACSupplyPlenum.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/simulation/EnergyManagementSystem.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/model/hvac/PlantEquipment.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
 
 #include <QCheckBox>
 #include <QEnterEvent>

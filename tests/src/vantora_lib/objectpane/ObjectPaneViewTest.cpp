@@ -6,17 +6,17 @@
 #include "src/vantora_lib/Screenshots.hpp"
 
 #include <model_editor/AccessPolicyStore.hpp>
-#include <model_editor/FieldsGadget.hpp>
-#include <shared_gui_components/LibraryTabWidget.hpp>
-#include <vantora_lib/hvac/EMSPaneView.hpp>
-#include <vantora_lib/hvac/GenericPaneView.hpp>
-#include <vantora_lib/objectpane/ObjectPaneRows.hpp>
-#include <vantora_lib/objectpane/ObjectPaneView.hpp>
+#include <model_editor/InspectorGadget.hpp>
+#include <shared_gui_components/tabs/LibraryTabWidget.hpp>
+#include <vantora_lib/hvac/EMSInspectorView.hpp>
+#include <vantora_lib/hvac/GenericInspectorView.hpp>
+#include <vantora_lib/objectpane/InspectorRow.hpp>
+#include <vantora_lib/objectpane/InspectorView.hpp>
 
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Fans.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
 
 #include <QCheckBox>
 #include <QLabel>

@@ -4,7 +4,7 @@
 // A scene shown in a QGraphicsView, and the mouse and drag input a modeller
 // gives it, delivered to the view's viewport as the toolkit does.
 
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
 #include <QApplication>
 #include <QDragEnterEvent>

@@ -5,7 +5,7 @@
 
 #include "RefrigerationEditorFixture.hpp"
 
-#include <shared_gui_components/VTItemId.hpp>
+#include <shared_gui_components/items/VTItemId.hpp>
 
 #include <gtest/gtest.h>
 

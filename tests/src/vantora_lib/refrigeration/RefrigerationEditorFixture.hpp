@@ -18,9 +18,9 @@
 #include <vantora_lib/refrigeration/RefrigerationSystemView.hpp>
 #include <vantora_lib/refrigeration/RefrigerationView.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RefrigerationCase.hpp>
-#include <roriruveru/model/RefrigerationSystem.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
 
 #include <QGraphicsView>
 #include <QTest>

@@ -7,8 +7,8 @@
 #include "../AssertionLog.hpp"
 #include "../Screenshots.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
 
 #include <QGraphicsScene>

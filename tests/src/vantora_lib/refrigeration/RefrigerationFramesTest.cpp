@@ -4,7 +4,7 @@
 
 #include "../ApplicationLook.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
 #include <vantora_lib/refrigeration/RefrigerationView.hpp>
 
 #include <QGraphicsView>

@@ -14,19 +14,19 @@
 #include <vantora_lib/refrigeration/RefrigerationGridView.hpp>
 #include <vantora_lib/refrigeration/RefrigerationWalkInGridController.hpp>
 
-#include <shared_gui_components/HorizontalHeaderWidget.hpp>
-#include <shared_gui_components/VTCellWrapper.hpp>
-#include <shared_gui_components/VTGridView.hpp>
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/grid/HorizontalHeaderWidget.hpp>
+#include <shared_gui_components/grid/VTCellWrapper.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/RefrigerationCase.hpp>
-#include <roriruveru/model/RefrigerationSystem.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/idd/VT_Refrigeration_Case_FieldEnums.hpp>
-#include <roriruveru/utilities/idd/VT_Refrigeration_WalkIn_FieldEnums.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/idd/VT_Refrigeration_Case_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Refrigeration_WalkIn_FieldEnums.hpp>
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -12,7 +12,7 @@
 #include <vantora_lib/refrigeration/RefrigerationSlotViews.hpp>
 #include <vantora_lib/refrigeration/RefrigerationSystemView.hpp>
 
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <QSignalSpy>
 #include <QTimer>

@@ -4,8 +4,8 @@
 
 #include "RefrigerationEditorFixture.hpp"
 
-#include <shared_gui_components/Buttons.hpp>
-#include <shared_gui_components/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
+#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 #include <vantora_lib/hvac/HVACSystemKeys.hpp>
 #include <vantora_lib/hvac/HVACSystemsController.hpp>
 #include <vantora_lib/hvac/HVACSystemsView.hpp>

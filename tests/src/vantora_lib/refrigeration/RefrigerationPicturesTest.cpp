@@ -13,7 +13,7 @@
 #include <vantora_lib/refrigeration/RefrigerationSlotViews.hpp>
 #include <vantora_lib/refrigeration/RefrigerationSystemView.hpp>
 
-#include <roriruveru/utilities/core/UUID.hpp>
+#include <roriruveru/core/UUID.hpp>
 
 #include <QImage>
 #include <QPainter>

@@ -8,12 +8,12 @@
 #include "DiagramViewFixture.hpp"
 
 #include <model_editor/DialogService.hpp>
-#include <shared_gui_components/Buttons.hpp>
+#include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
 #include <shared_gui_components/GraphicsItems/GridLayoutItem.hpp>
-#include <shared_gui_components/ModelObjectItem.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
 #include <vantora_lib/document/MainRightColumnController.hpp>
-#include <vantora_lib/objectpane/ObjectPaneController.hpp>
+#include <vantora_lib/objectpane/InspectorController.hpp>
 #include <vantora_lib/refrigeration/RefrigerationView.hpp>
 #include <vantora_lib/refrigeration/VRFController.hpp>
 #include <vantora_lib/refrigeration/VRFSystemListController.hpp>
@@ -21,11 +21,11 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/AirConditionerVariableRefrigerantFlow.hpp>
-#include <roriruveru/model/AirLoopHVAC.hpp>
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/Node.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QAbstractButton>
 #include <QGraphicsView>

@@ -12,11 +12,11 @@
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
-#include <shared_gui_components/ProgressBarWithError.hpp>
+#include <shared_gui_components/widgets/ProgressBarWithError.hpp>
 
 #include <model_editor/DesktopServices.hpp>
 
-#include <roriruveru/model/ModelFiles.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
 
 #include <boost/filesystem/operations.hpp>
 

@@ -1,8 +1,8 @@
 #include <vantora_lib/schedules/DefaultScheduleValue.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
 
 #include <gtest/gtest.h>
 

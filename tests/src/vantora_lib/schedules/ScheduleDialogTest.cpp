@@ -6,7 +6,7 @@
 #include <vantora_lib/schedules/DefaultScheduleValue.hpp>
 #include <vantora_lib/schedules/ScheduleDialog.hpp>
 
-#include <roriruveru/model/ScheduleTypeRegistry.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
 
 #include <QComboBox>
 #include <QLabel>

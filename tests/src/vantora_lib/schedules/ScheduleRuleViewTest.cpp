@@ -7,8 +7,8 @@
 #include <vantora_lib/schedules/SchedulesView.hpp>
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
 
 #include <QComboBox>
 #include <QDateTimeEdit>

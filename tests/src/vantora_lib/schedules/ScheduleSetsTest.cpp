@@ -11,18 +11,18 @@
 #include <vantora_lib/schedules/ScheduleSetsRoleControllers.hpp>
 #include <vantora_lib/schedules/ScheduleSetsView.hpp>
 
-#include <shared_gui_components/ModelObjectListView.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
-#include <shared_gui_components/VTLineEdit2.hpp>
+#include <shared_gui_components/lists/ModelObjectListView.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/editors/VTLineEdit2.hpp>
 
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/DefaultScheduleSet.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/utilities/core/Logger.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/core/Logger.hpp>
 
 #include <QGridLayout>
 #include <QLabel>

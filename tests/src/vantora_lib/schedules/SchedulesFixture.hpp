@@ -7,12 +7,12 @@
 #include "src/vantora_lib/TestVTApp.hpp"
 #include "src/vantora_lib/WindowFixture.hpp"
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/ScheduleDay.hpp>
-#include <roriruveru/model/ScheduleRule.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ScheduleTypeLimits.hpp>
-#include <roriruveru/model/YearDescription.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
 
 #include <QColor>
 #include <QImage>

@@ -3,7 +3,7 @@
 #include <vantora_lib/schedules/SchedulePalette.hpp>
 #include <vantora_lib/schedules/YearOverview.hpp>
 
-#include <roriruveru/utilities/time/Date.hpp>
+#include <roriruveru/core/time/Date.hpp>
 
 #include <QLabel>
 #include <QPainter>

@@ -9,11 +9,11 @@
 #include <vantora_lib/simulation/SimSettingsView.hpp>
 #include <vantora_lib/simulation/VariablesTabView.hpp>
 
-#include <shared_gui_components/VTQuantityEdit2.hpp>
+#include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/OutputVariable.hpp>
-#include <roriruveru/model/Space.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/simulation/OutputVariable.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 
 #include <QLabel>
 #include <QScrollArea>

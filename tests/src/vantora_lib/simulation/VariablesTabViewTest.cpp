@@ -7,13 +7,13 @@
 
 #include <vantora_lib/simulation/VariablesTabView.hpp>
 
-#include <shared_gui_components/VTComboBox2.hpp>
-#include <shared_gui_components/VTSwitch2.hpp>
+#include <shared_gui_components/editors/VTComboBox2.hpp>
+#include <shared_gui_components/editors/VTSwitch2.hpp>
 
-#include <roriruveru/model/Model.hpp>
-#include <roriruveru/model/OutputVariable.hpp>
-#include <roriruveru/model/Space.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/simulation/OutputVariable.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QCoreApplication>
 #include <QLabel>

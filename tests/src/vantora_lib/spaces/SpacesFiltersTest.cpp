@@ -12,11 +12,11 @@
 
 #include <model_editor/Conversions.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
-#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QComboBox>
 #include <QGridLayout>

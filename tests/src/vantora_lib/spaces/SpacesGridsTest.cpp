@@ -10,18 +10,18 @@
 #include <vantora_lib/spaces/SpacesSpacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesSurfacesGridView.hpp>
 
-#include <shared_gui_components/ChoiceConcept.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/editors/ChoiceConcept.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/People.hpp>
-#include <roriruveru/model/PeopleDefinition.hpp>
-#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
-#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
-#include <roriruveru/utilities/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/loads/People.hpp>
+#include <roriruveru/model/loads/PeopleDefinition.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationEffectiveLeakageArea.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <QPushButton>
 

@@ -11,14 +11,14 @@
 
 #include <vantora_lib/spaces/SpacesInteriorPartitionsGridView.hpp>
 
-#include <shared_gui_components/VTCellWrapper.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
-#include <shared_gui_components/VTWidgetHolder.hpp>
+#include <shared_gui_components/grid/VTCellWrapper.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/grid/VTWidgetHolder.hpp>
 
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
-#include <roriruveru/model/InteriorPartitionSurfaceGroup.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurfaceGroup.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
 
 #include <QPushButton>
 

@@ -13,22 +13,22 @@
 #include <vantora_lib/loads/LoadKinds.hpp>
 #include <vantora_lib/spaces/SpacesLoadsGridView.hpp>
 
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/Building.hpp>
-#include <roriruveru/model/ElectricEquipment.hpp>
-#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
-#include <roriruveru/model/InternalMass.hpp>
-#include <roriruveru/model/InternalMassDefinition.hpp>
-#include <roriruveru/model/Lights.hpp>
-#include <roriruveru/model/LightsDefinition.hpp>
-#include <roriruveru/model/People.hpp>
-#include <roriruveru/model/PeopleDefinition.hpp>
-#include <roriruveru/model/ScheduleConstant.hpp>
-#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
-#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/loads/ElectricEquipment.hpp>
+#include <roriruveru/model/loads/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/InternalMass.hpp>
+#include <roriruveru/model/loads/InternalMassDefinition.hpp>
+#include <roriruveru/model/loads/Lights.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/model/loads/People.hpp>
+#include <roriruveru/model/loads/PeopleDefinition.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationEffectiveLeakageArea.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
 
 #include <QComboBox>
 #include <QPushButton>

@@ -11,16 +11,16 @@
 #include <vantora_lib/spaces/SpacesShadingGridView.hpp>
 #include <vantora_lib/spaces/SpacesTabController.hpp>
 
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/DaylightingDeviceShelf.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ShadingControl.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/ShadingSurfaceGroup.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/WindowPropertyFrameAndDivider.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/geometry/DaylightingDeviceShelf.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/geometry/ShadingControl.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/WindowPropertyFrameAndDivider.hpp>
 
 #include <QPushButton>
 

@@ -10,18 +10,18 @@
 
 #include <vantora_lib/spaces/SpacesSubsurfacesGridView.hpp>
 
-#include <shared_gui_components/ChoiceConcept.hpp>
-#include <shared_gui_components/HorizontalHeaderWidget.hpp>
-#include <shared_gui_components/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/editors/ChoiceConcept.hpp>
+#include <shared_gui_components/grid/HorizontalHeaderWidget.hpp>
+#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/DaylightingDeviceShelf.hpp>
-#include <roriruveru/model/InteriorPartitionSurface.hpp>
-#include <roriruveru/model/ScheduleRuleset.hpp>
-#include <roriruveru/model/ShadingControl.hpp>
-#include <roriruveru/model/ShadingSurface.hpp>
-#include <roriruveru/model/SubSurface.hpp>
-#include <roriruveru/model/WindowPropertyFrameAndDivider.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/geometry/DaylightingDeviceShelf.hpp>
+#include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/geometry/ShadingControl.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/WindowPropertyFrameAndDivider.hpp>
 
 #include <QComboBox>
 #include <QPushButton>

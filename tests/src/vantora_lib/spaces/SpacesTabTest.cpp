@@ -15,11 +15,11 @@
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
-#include <roriruveru/model/BuildingStory.hpp>
-#include <roriruveru/model/Construction.hpp>
-#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
-#include <roriruveru/model/SpaceType.hpp>
-#include <roriruveru/model/ThermalZone.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <QLabel>
 #include <QPointer>

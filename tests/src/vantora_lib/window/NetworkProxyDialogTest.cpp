@@ -10,7 +10,7 @@
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/NetworkProxyDialog.hpp>
 
-#include <roriruveru/utilities/qmx/RemoteQMX.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
 #include <QComboBox>
 #include <QDir>

@@ -1,7 +1,0 @@
-#include <roriruveru/model/Construction.hpp>
-
-namespace vantora::model {
-
-Construction::Construction(const Model& model) : LayeredConstruction(iddObjectType(), model) {}
-
-}  // namespace vantora::model

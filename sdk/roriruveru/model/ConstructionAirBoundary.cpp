@@ -1,7 +1,0 @@
-#include <roriruveru/model/ConstructionAirBoundary.hpp>
-
-namespace vantora::model {
-
-ConstructionAirBoundary::ConstructionAirBoundary(const Model& model) : ConstructionBase(iddObjectType(), model) {}
-
-}  // namespace vantora::model

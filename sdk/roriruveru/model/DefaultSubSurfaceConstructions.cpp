@@ -1,8 +1,0 @@
-#include <roriruveru/model/DefaultSubSurfaceConstructions.hpp>
-
-namespace vantora::model {
-
-DefaultSubSurfaceConstructions::DefaultSubSurfaceConstructions(const Model& model)
-  : ResourceObject(iddObjectType(), model) {}
-
-}  // namespace vantora::model

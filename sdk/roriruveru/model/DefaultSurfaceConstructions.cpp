@@ -1,7 +1,0 @@
-#include <roriruveru/model/DefaultSurfaceConstructions.hpp>
-
-namespace vantora::model {
-
-DefaultSurfaceConstructions::DefaultSurfaceConstructions(const Model& model) : ResourceObject(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,8 +1,0 @@
-#include <roriruveru/model/ElectricEquipmentDefinition.hpp>
-
-namespace vantora::model {
-
-ElectricEquipmentDefinition::ElectricEquipmentDefinition(const Model& model)
-  : SpaceLoadDefinition(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,7 +1,0 @@
-#include <roriruveru/model/ExteriorFuelEquipmentDefinition.hpp>
-
-namespace vantora::model {
-
-ExteriorFuelEquipmentDefinition::ExteriorFuelEquipmentDefinition(const Model& model) : ExteriorLoadDefinition(iddObjectType(), model) {}
-
-}  // namespace vantora::model

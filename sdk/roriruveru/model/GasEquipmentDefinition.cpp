@@ -1,7 +1,0 @@
-#include <roriruveru/model/GasEquipmentDefinition.hpp>
-
-namespace vantora::model {
-
-GasEquipmentDefinition::GasEquipmentDefinition(const Model& model) : SpaceLoadDefinition(iddObjectType(), model) {}
-
-}  // namespace vantora::model

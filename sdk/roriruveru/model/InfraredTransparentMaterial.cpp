@@ -1,7 +1,0 @@
-#include <roriruveru/model/InfraredTransparentMaterial.hpp>
-
-namespace vantora::model {
-
-InfraredTransparentMaterial::InfraredTransparentMaterial(const Model& model) : OpaqueMaterial(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,7 +1,0 @@
-#include <roriruveru/model/InternalMassDefinition.hpp>
-
-namespace vantora::model {
-
-InternalMassDefinition::InternalMassDefinition(const Model& model) : SpaceLoadDefinition(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,7 +1,0 @@
-#include <roriruveru/model/LightingSimulationZone.hpp>
-
-namespace vantora::model {
-
-LightingSimulationZone::LightingSimulationZone(const Model& model) : ModelObject(iddObjectType(), model) {}
-
-}  // namespace vantora::model

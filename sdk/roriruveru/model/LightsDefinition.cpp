@@ -1,7 +1,0 @@
-#include <roriruveru/model/LightsDefinition.hpp>
-
-namespace vantora::model {
-
-LightsDefinition::LightsDefinition(const Model& model) : SpaceLoadDefinition(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,7 +1,0 @@
-#include <roriruveru/model/LuminaireDefinition.hpp>
-
-namespace vantora::model {
-
-LuminaireDefinition::LuminaireDefinition(const Model& model) : SpaceLoadDefinition(iddObjectType(), model) {}
-
-}  // namespace vantora::model

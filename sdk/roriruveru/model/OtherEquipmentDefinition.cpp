@@ -1,7 +1,0 @@
-#include <roriruveru/model/OtherEquipmentDefinition.hpp>
-
-namespace vantora::model {
-
-OtherEquipmentDefinition::OtherEquipmentDefinition(const Model& model) : SpaceLoadDefinition(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,7 +1,0 @@
-#include <roriruveru/model/OutdoorAirDesign.hpp>
-
-namespace vantora::model {
-
-DesignSpecificationOutdoorAir::DesignSpecificationOutdoorAir(const Model& model) : ResourceObject(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,7 +1,0 @@
-#include <roriruveru/model/ScheduleCompact.hpp>
-
-namespace vantora::model {
-
-ScheduleCompact::ScheduleCompact(const Model& model) : Schedule(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,7 +1,0 @@
-#include <roriruveru/model/ScheduleFixedInterval.hpp>
-
-namespace vantora::model {
-
-ScheduleFixedInterval::ScheduleFixedInterval(const Model& model) : Schedule(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,7 +1,0 @@
-#include <roriruveru/model/ScheduleWeek.hpp>
-
-namespace vantora::model {
-
-ScheduleWeek::ScheduleWeek(const Model& model) : ResourceObject(iddObjectType(), model) {}
-
-}  // namespace vantora::model

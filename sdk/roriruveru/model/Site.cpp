@@ -1,1 +1,0 @@
-#include <roriruveru/model/Site.hpp>

@@ -1,8 +1,0 @@
-#include <roriruveru/model/SpaceInfiltrationDesignFlowRate.hpp>
-
-namespace vantora::model {
-
-SpaceInfiltrationDesignFlowRate::SpaceInfiltrationDesignFlowRate(const Model& model)
-  : SpaceLoad(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,8 +1,0 @@
-#include <roriruveru/model/SpaceInfiltrationEffectiveLeakageArea.hpp>
-
-namespace vantora::model {
-
-SpaceInfiltrationEffectiveLeakageArea::SpaceInfiltrationEffectiveLeakageArea(const Model& model)
-  : SpaceLoad(iddObjectType(), model) {}
-
-}  // namespace vantora::model

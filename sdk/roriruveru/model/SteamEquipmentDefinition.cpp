@@ -1,7 +1,0 @@
-#include <roriruveru/model/SteamEquipmentDefinition.hpp>
-
-namespace vantora::model {
-
-SteamEquipmentDefinition::SteamEquipmentDefinition(const Model& model) : SpaceLoadDefinition(iddObjectType(), model) {}
-
-}  // namespace vantora::model

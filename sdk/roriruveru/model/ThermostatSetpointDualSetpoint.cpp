@@ -1,8 +1,0 @@
-#include <roriruveru/model/ThermostatSetpointDualSetpoint.hpp>
-
-namespace vantora::model {
-
-ThermostatSetpointDualSetpoint::ThermostatSetpointDualSetpoint(const Model& model)
-  : ResourceObject(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,8 +1,0 @@
-#include <roriruveru/model/WaterUseEquipmentDefinition.hpp>
-
-namespace vantora::model {
-
-WaterUseEquipmentDefinition::WaterUseEquipmentDefinition(const Model& model)
-  : SpaceLoadDefinition(iddObjectType(), model) {}
-
-}  // namespace vantora::model

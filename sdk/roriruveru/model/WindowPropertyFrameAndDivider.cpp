@@ -1,7 +1,0 @@
-#include <roriruveru/model/WindowPropertyFrameAndDivider.hpp>
-
-namespace vantora::model {
-
-WindowPropertyFrameAndDivider::WindowPropertyFrameAndDivider(const Model& model) : ResourceObject(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,7 +1,0 @@
-#include <roriruveru/model/ZoneControlHumidistat.hpp>
-
-namespace vantora::model {
-
-ZoneControlHumidistat::ZoneControlHumidistat(const Model& model) : ResourceObject(iddObjectType(), model) {}
-
-}  // namespace vantora::model

@@ -1,0 +1,163 @@
+#include <roriruveru/model/core/LoadedModelChecks.hpp>
+
+#include <roriruveru/model/hvac/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
+
+#include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
+#include <roriruveru/model/core/ModelTypeRegistry.hpp>
+#include <roriruveru/model/hvac/PlantComponents.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/hvac/SizingPlant.hpp>
+#include <roriruveru/model/hvac/SizingSystem.hpp>
+#include <roriruveru/model/hvac/SizingZone.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
+
+#include <unordered_set>
+
+namespace vantora::model::detail {
+
+std::vector<std::string> mendLoadedModel(const Model& model) {
+  std::vector<std::string> warnings;
+  for (auto& rule : model.getConcreteModelObjects<ScheduleRule>()) {
+    if (!rule.getTarget(ScheduleRule::rulesetIndex)) {
+      warnings.push_back("Schedule rule '" + rule.nameString() + "' belongs to no ruleset and is left out");
+      rule.remove();
+    } else if (!rule.getTarget(ScheduleRule::dayScheduleIndex)) {
+      warnings.push_back("Schedule rule '" + rule.nameString() + "' has no day profile; it gets one holding 0");
+      rule.setPointer(ScheduleRule::dayScheduleIndex, ScheduleDay(model).handle());
+    }
+  }
+  for (auto& ruleset : model.getConcreteModelObjects<ScheduleRuleset>()) {
+    if (!ruleset.getTarget(ScheduleRuleset::defaultDayIndex)) {
+      warnings.push_back("Schedule ruleset '" + ruleset.nameString() + "' has no default day; it gets one holding 0");
+      ruleset.setPointer(ScheduleRuleset::defaultDayIndex, ScheduleDay(model).handle());
+    }
+  }
+  for (auto& day : model.getConcreteModelObjects<ScheduleDay>()) {
+    if (day.mendStoredProfile()) {
+      warnings.push_back("Day profile '" + day.nameString()
+                         + "' had times out of order, repeated or not ending at 24:00; they are put right");
+    }
+  }
+  // Loops: links that break the topology are cut, each named.
+  for (auto& warning : cutBrokenLinks(model.getImpl<vantora::detail::Workspace_Impl>()->objects())) {
+    warnings.push_back(std::move(warning));
+  }
+  // A loop whose file named no end node, or lost one to a cut, is kept as it
+  // is: which node should end it is a guess, but the modeller must know.
+  for (const auto& loop : model.getModelObjects<Loop>()) {
+    const auto missing = loop.missingEndNodes();
+    if (missing.empty()) {
+      continue;
+    }
+    std::string ends;
+    for (const auto& end : missing) {
+      ends += (ends.empty() ? "" : ", ") + end;
+    }
+    warnings.push_back(loop.iddObjectType().valueDescription() + " '" + loop.nameString() + "' is left without its "
+                       + ends + "; its diagram cannot be drawn until the loop is replaced");
+  }
+  mendHVACCompanions(model, warnings);
+  mendLoadedRefrigeration(model, warnings);
+  mendLoadedVariableRefrigerantFlow(model, warnings);
+  return warnings;
+}
+
+void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) {
+  auto lacks = [](const ModelObject& owner, IddObjectType type) { return childrenOf(*owner.getImpl(), type).empty(); };
+  std::unordered_set<std::string> listed;
+  for (auto& zone : model.getConcreteModelObjects<ThermalZone>()) {
+    if (lacks(zone, ZoneHVACEquipmentList::iddObjectType())) {
+      ZoneHVACEquipmentList list(zone);
+    }
+    if (lacks(zone, SizingZone::iddObjectType())) {
+      SizingZone sizing(zone);
+    }
+    // Equipment that is gone, or that an earlier zone lists, leaves this list.
+    auto list = *zone.zoneHVACEquipmentList();
+    for (unsigned group = 0; group < list.numExtensibleGroups();) {
+      const auto target = list.getExtensibleGroup(group).getTarget(0);
+      if (target && listed.insert(toString(target->handle())).second) {
+        ++group;
+        continue;
+      }
+      warnings.push_back("Thermal zone '" + zone.nameString() + "' lists equipment that "
+                         + (target ? "'" + target->nameString() + "' serves another zone" : std::string("is gone"))
+                         + "; the entry is left out");
+      list.eraseExtensibleGroup(group);
+    }
+  }
+  for (auto& loop : model.getConcreteModelObjects<AirLoopHVAC>()) {
+    if (lacks(loop, SizingSystem::iddObjectType())) {
+      SizingSystem sizing(loop);
+    }
+  }
+  for (auto& loop : model.getConcreteModelObjects<PlantLoop>()) {
+    if (lacks(loop, SizingPlant::iddObjectType())) {
+      SizingPlant sizing(loop);
+    }
+  }
+  // Loops have their availability manager list, outdoor-air controllers their ventilation controller.
+  for (auto& loop : model.getModelObjects<Loop>()) {
+    if (lacks(loop, AvailabilityManagerAssignmentList::iddObjectType())) {
+      AvailabilityManagerAssignmentList list(loop);
+    }
+  }
+  for (auto& controller : model.getConcreteModelObjects<ControllerOutdoorAir>()) {
+    const auto field = *controller.iddObject().getFieldIndex("Controller Mechanical Ventilation Name");
+    if (!controller.getTarget(field)) {
+      ControllerMechanicalVentilation ventilation(model);
+      controller.setPointer(field, ventilation.handle());
+    }
+  }
+  // Solar collectors have their performance object.
+  const auto performanceMade = [&](const ModelObject& collector) {
+    warnings.push_back(collector.iddObjectType().valueDescription() + " '" + collector.nameString()
+                       + "' had no performance object; one with default values is made");
+  };
+  for (auto& collector : model.getConcreteModelObjects<SolarCollectorFlatPlateWater>()) {
+    if (!collector.getTarget(*collector.iddObject().getFieldIndex("SolarCollectorPerformance Name"))) {
+      collector.resetSolarCollectorPerformance();
+      performanceMade(collector);
+    }
+  }
+  for (auto& collector : model.getConcreteModelObjects<SolarCollectorIntegralCollectorStorage>()) {
+    if (!collector.getTarget(*collector.iddObject().getFieldIndex("IntegralCollectorStorageParameters Name"))) {
+      collector.resetSolarCollectorPerformance();
+      performanceMade(collector);
+    }
+  }
+  for (auto& collector : model.getConcreteModelObjects<SolarCollectorFlatPlatePhotovoltaicThermal>()) {
+    if (!collector.getTarget(*collector.iddObject().getFieldIndex("SolarCollectorPerformance Name"))) {
+      collector.resetSolarCollectorPerformance();
+      performanceMade(collector);
+    }
+  }
+  // Units get the parts they always have; water coils on a plant loop their controller.
+  std::unordered_set<int> owners;
+  for (const auto& slot : partSlots()) {
+    if (slot.made) {
+      owners.insert(static_cast<int>(slot.owner));
+    }
+  }
+  for (auto& object : model.getModelObjects<ModelObject>()) {
+    if (owners.count(object.iddObjectType().value()) != 0 && makeMissingParts(object) > 0) {
+      warnings.push_back(object.iddObjectType().valueDescription() + " '" + object.nameString()
+                         + "' lacked parts it needs; new ones are made");
+    }
+    settleWaterCoilController(object.getImpl());
+  }
+}
+
+}  // namespace vantora::model::detail

@@ -1,0 +1,27 @@
+#ifndef RORIRUVERU_MODEL_WATERTOAIRCOMPONENT_HPP
+#define RORIRUVERU_MODEL_WATERTOAIRCOMPONENT_HPP
+
+// A component between an air stream and a water loop (water coils, water-to-air
+// heat pump coils): its air ports sit on an air loop, its water ports on a
+// plant loop's demand side.
+
+#include <roriruveru/model/hvac/HVACComponent.hpp>
+
+namespace vantora::model {
+
+class WaterToAirComponent : public HVACComponent
+{
+  VANTORA_MODEL_ABSTRACT_CLASS(WaterToAirComponent, HVACComponent,
+                               WaterToAirComponent)
+
+ public:
+  std::optional<AirLoopHVAC> airLoopHVAC() const;
+  std::optional<PlantLoop> plantLoop() const;
+  // Off the air loop or the plant loop only; the other link stays.
+  bool removeFromAirLoopHVAC();
+  bool removeFromPlantLoop();
+};
+
+}  // namespace vantora::model
+
+#endif  // RORIRUVERU_MODEL_WATERTOAIRCOMPONENT_HPP

@@ -1,0 +1,38 @@
+#ifndef RORIRUVERU_UTILITIES_IDF_FIELDVALUE_HPP
+#define RORIRUVERU_UTILITIES_IDF_FIELDVALUE_HPP
+
+// Checks and normalises one field value against its schema field: numbers,
+// limits, choice keys and the autosize and autocalculate words. Pointer fields
+// are resolved by the store, not here.
+
+#include <roriruveru/model/idd/IddObject.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace vantora::detail {
+
+inline constexpr std::string_view autosizeWord = "autosize";
+inline constexpr std::string_view autocalculateWord = "autocalculate";
+
+// A whole-text decimal number; a leading "+" is allowed, blanks are not.
+std::optional<double> parseDouble(std::string_view text);
+std::optional<int> parseInt(std::string_view text);
+
+// The shortest text that reads back as exactly `value`.
+std::string formatDouble(double value);
+
+// The text to store for `text` in `field`, or empty when the field refuses
+// it. Choice keys come back in the schema's spelling, the automatic words in
+// lower case. The empty text always passes here; whether a field may be
+// empty is the store's decision.
+std::optional<std::string> normalizedFieldValue(const IddField& field, std::string_view text);
+std::optional<std::string> normalizedFieldValue(const IddFieldData& field, std::string_view text);
+
+bool isAutosizeText(std::string_view text);
+bool isAutocalculateText(std::string_view text);
+
+}  // namespace vantora::detail
+
+#endif  // RORIRUVERU_UTILITIES_IDF_FIELDVALUE_HPP

@@ -1,0 +1,95 @@
+#ifndef RORIRUVERU_UTILITIES_IDF_IDFFILE_HPP
+#define RORIRUVERU_UTILITIES_IDF_IDFFILE_HPP
+
+// An input file as a list of free objects of one dictionary, read from and
+// written as IDF text ("Type, field, field; ! comment"). Pointer fields hold
+// the names of their targets; a Workspace made from the file resolves them.
+
+#include <roriruveru/core/Path.hpp>
+#include <roriruveru/core/VersionString.hpp>
+#include <roriruveru/model/idd/IddFieldType.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantora {
+
+class ProgressBar;
+class IddFileAndFactoryWrapper;
+
+class IdfFile
+{
+ public:
+  explicit IdfFile(IddFileType fileType = IddFileType::Vantora);
+
+  IddFileType iddFileType() const { return m_fileType; }
+  const std::vector<IdfObject>& objects() const { return m_objects; }
+  std::vector<IdfObject> getObjectsByType(IddObjectType type) const;
+  // Refuses an object whose type the file's dictionary does not hold.
+  bool addObject(const IdfObject& object);
+
+  // Empty when the file cannot be read or is no text. Objects of unknown
+  // types, with too many fields, with a value their field refuses (the
+  // message names the field and what it takes) or with bytes that are not
+  // UTF-8 are skipped; every problem is logged as an error naming its line.
+  // Never throws. The bar, when given, counts read objects.
+  static std::optional<IdfFile> load(const path& filePath, IddFileType fileType, ProgressBar* progress = nullptr);
+  static std::optional<IdfFile> load(std::istream& input, IddFileType fileType, ProgressBar* progress = nullptr);
+
+  // What load() logged for each object it skipped because the dictionary does
+  // not hold its type, in file order. Callers tell a file written for a fuller
+  // dictionary from a broken one by these, without parsing log text.
+  const std::vector<std::string>& unknownTypeMessages() const { return m_unknownTypeMessages; }
+
+  // The engine release an engine input's Version object names (major.minor);
+  // empty without one. Objects written for an older release are read into
+  // our release's fields where the difference is known.
+  const std::optional<VersionString>& release() const { return m_release; }
+  // The objects load() left out because their release's fields differ from
+  // ours in a way it does not know, each naming the release; in file order.
+  const std::vector<std::string>& releaseRefusals() const { return m_releaseRefusals; }
+  // What load() tells of the file's release: no Version object, or a release
+  // outside those whose differences it knows.
+  const std::vector<std::string>& releaseWarnings() const { return m_releaseWarnings; }
+
+  // An object that load() left out of a file it still read: its type and why.
+  struct LeftOutObject
+  {
+    std::string type;
+    std::string message;
+  };
+  // Those of unknown types and those refused for their release, in file order.
+  const std::vector<LeftOutObject>& leftOutObjects() const { return m_leftOut; }
+
+  // The version a file was written for, read without taking in the rest: the
+  // first object of a model file (VT:Version), else the Version object of an
+  // EnergyPlus input file, wherever it stands. Empty when the path is no
+  // readable regular file, or names no version or one that is not a version.
+  static std::optional<VersionString> loadVersionOnly(const path& filePath);
+
+  void print(std::ostream& output) const;
+
+  bool isValid(StrictnessLevel level) const;
+  ValidityReport validityReport(StrictnessLevel level) const;
+
+ private:
+  void noteRelease(const std::optional<std::string>& versionText, std::size_t line);
+  void readObject(const IddFileAndFactoryWrapper& dictionary, const std::vector<std::string>& tokens,
+                  std::size_t line, bool clean, ProgressBar* progress);
+
+  IddFileType m_fileType;
+  std::vector<IdfObject> m_objects;
+  std::vector<std::string> m_unknownTypeMessages;
+  std::optional<VersionString> m_release;
+  bool m_olderRelease = false;
+  std::vector<std::string> m_releaseRefusals;
+  std::vector<std::string> m_releaseWarnings;
+  std::vector<LeftOutObject> m_leftOut;
+};
+
+}  // namespace vantora
+
+#endif  // RORIRUVERU_UTILITIES_IDF_IDFFILE_HPP

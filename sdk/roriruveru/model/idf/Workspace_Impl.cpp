@@ -1,0 +1,857 @@
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
+
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <unordered_set>
+
+namespace vantora::detail {
+
+namespace {
+
+  bool isNumberedName(std::string_view candidate, std::string_view base) {
+    if (candidate.size() < base.size() + 2 || candidate[base.size()] != ' ') {
+      return false;
+    }
+    for (std::size_t i = base.size() + 1; i < candidate.size(); ++i) {
+      if (!std::isdigit(static_cast<unsigned char>(candidate[i]))) {
+        return false;
+      }
+    }
+    return istringEqual(candidate.substr(0, base.size()), base);
+  }
+
+  std::vector<unsigned> pointerFieldIndices(const WorkspaceObject_Impl& object) {
+    std::vector<unsigned> result;
+    const auto& definition = object.iddObject().impl();
+    const auto& fields = object.storedFields();
+    for (unsigned i = 0; i < fields.size(); ++i) {
+      if (!fields[i].empty() && definition.isPointerField(i)) {
+        result.push_back(i);
+      }
+    }
+    return result;
+  }
+
+  constexpr const char* channel = "vantora.Workspace";
+
+  // Calls `use` with the object's name unless it has none or an empty one;
+  // a name held as text is not copied first.
+  template <typename Use>
+  void forStoredName(const WorkspaceObject_Impl& object, Use use) {
+    const auto nameIndex = object.iddObject().nameFieldIndex();
+    if (!nameIndex) {
+      return;
+    }
+    const auto& fields = object.storedFields();
+    if (*nameIndex < fields.size() && !object.iddObject().impl().isPointerField(*nameIndex)) {
+      if (!fields[*nameIndex].empty()) {
+        use(fields[*nameIndex]);
+      }
+    } else if (const auto name = object.name(); name && !name->empty()) {
+      use(*name);
+    }
+  }
+
+  // Room for `more` elements without giving up the geometric growth: many
+  // small additions in a row must not reallocate each time.
+  template <typename Vector>
+  void reserveMore(Vector& vector, std::size_t more) {
+    if (vector.size() + more > vector.capacity()) {
+      vector.reserve(std::max(vector.size() + more, 2 * vector.capacity()));
+    }
+  }
+
+  template <typename Table>
+    requires requires(Table& table) { table.max_load_factor(); }
+  void reserveMore(Table& table, std::size_t more) {
+    if (static_cast<double>(table.size() + more) > static_cast<double>(table.bucket_count()) * table.max_load_factor()) {
+      table.reserve(std::max(table.size() + more, 2 * table.size()));
+    }
+  }
+
+}  // namespace
+
+Workspace_Impl::Workspace_Impl(StrictnessLevel level, IddFileType fileType)
+  : m_strictness(level), m_fileType(fileType), m_dictionary(fileType) {}
+
+Workspace_Impl::~Workspace_Impl() {
+  // Handles may outlive the store; they then stand for nothing. An object
+  // that only the store holds goes with it, so nobody can see it reset.
+  for (auto& [handle, object] : m_byHandle) {
+    if (object.use_count() > 1) {
+      object->m_workspace = nullptr;
+      object->m_handle = Handle();
+      object->m_sources.clear();
+    }
+  }
+}
+
+ImplPtr Workspace_Impl::getObject(const Handle& handle) const {
+  auto it = m_byHandle.find(handle);
+  return it == m_byHandle.end() ? nullptr : it->second;
+}
+
+std::vector<ImplPtr> Workspace_Impl::objects() const {
+  std::vector<ImplPtr> result;
+  result.reserve(m_byHandle.size());
+  for (auto* object : m_ordered.items) {
+    if (object) {
+      result.push_back(object->shared_from_this());
+    }
+  }
+  return result;
+}
+
+std::vector<ImplPtr> Workspace_Impl::getObjectsByType(IddObjectType type) const {
+  std::vector<ImplPtr> result;
+  auto it = m_byType.find(type.value());
+  if (it == m_byType.end()) {
+    return result;
+  }
+  result.reserve(it->second.items.size() - it->second.holes);
+  for (auto* object : it->second.items) {
+    if (object) {
+      result.push_back(object->shared_from_this());
+    }
+  }
+  return result;
+}
+
+std::size_t Workspace_Impl::numObjectsOfType(IddObjectType type) const {
+  auto it = m_byType.find(type.value());
+  return it == m_byType.end() ? 0 : it->second.items.size() - it->second.holes;
+}
+
+std::vector<ImplPtr> Workspace_Impl::getObjectsByName(std::string_view name, bool exactMatch) const {
+  std::vector<WorkspaceObject_Impl*> found;
+  const auto [first, last] = m_byName.equal_range(name);
+  for (auto it = first; it != last; ++it) {
+    found.push_back(it->second);
+  }
+  if (!exactMatch) {
+    // Numbered names are not indexed by their base, so this one look-up scans.
+    for (const auto& [key, object] : m_byName) {
+      if (isNumberedName(key, name)) {
+        found.push_back(object);
+      }
+    }
+  }
+  std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->order() < b->order(); });
+  std::vector<ImplPtr> result;
+  for (auto* object : found) {
+    result.push_back(object->shared_from_this());
+  }
+  return result;
+}
+
+std::vector<ImplPtr> Workspace_Impl::getObjectsByReference(const std::string& referenceName) const {
+  auto it = m_typesByReference.find(referenceName);
+  if (it == m_typesByReference.end()) {
+    std::vector<IddObjectType> types;
+    for (const auto& iddObject : m_dictionary.objects()) {
+      const auto& references = iddObject.references();
+      if (std::find(references.begin(), references.end(), referenceName) != references.end()) {
+        types.push_back(iddObject.type());
+      }
+    }
+    it = m_typesByReference.emplace(referenceName, std::move(types)).first;
+  }
+  std::vector<ImplPtr> result;
+  for (const auto& type : it->second) {
+    auto objects = getObjectsByType(type);
+    result.insert(result.end(), objects.begin(), objects.end());
+  }
+  std::sort(result.begin(), result.end(), [](const auto& a, const auto& b) { return a->order() < b->order(); });
+  return result;
+}
+
+// ---------------------------------------------------------------- indices
+
+void Workspace_Impl::insert(const ImplPtr& object) {
+  ++m_linkGeneration;
+  object->m_workspace = this;
+  object->m_lastWorkspace = weak_from_this();
+  object->m_order = m_nextOrder++;
+  object->m_orderSlot = m_ordered.items.size();
+  m_ordered.items.push_back(object.get());
+  Slots& typeSlots = m_byType[object->iddObjectType().value()];
+  object->m_typeSlot = typeSlots.items.size();
+  typeSlots.items.push_back(object.get());
+  m_byHandle.emplace(object->handle(), object);
+  forStoredName(*object, [&](const std::string& name) { indexName(object.get(), std::string(), name); });
+}
+
+void Workspace_Impl::indexName(WorkspaceObject_Impl* object, const std::string& oldName, const std::string& newName) {
+  if (!oldName.empty()) {
+    const auto [first, last] = m_byName.equal_range(oldName);
+    for (auto it = first; it != last; ++it) {
+      if (it->second == object) {
+        m_byName.erase(it);
+        break;
+      }
+    }
+  }
+  if (!newName.empty()) {
+    m_byName.emplace(newName, object);
+  }
+}
+
+void Workspace_Impl::addSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
+  ++m_linkGeneration;
+  auto& sources = target->m_sources;
+  auto it = std::find_if(sources.begin(), sources.end(), [source](const auto& entry) { return entry.object == source; });
+  if (it == sources.end()) {
+    sources.push_back({source, 1u, source->iddObjectType().value()});
+  } else {
+    ++it->count;
+  }
+}
+
+void Workspace_Impl::addNewSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
+  auto& sources = target->m_sources;
+  if (!sources.empty() && sources.back().object == source) {
+    ++sources.back().count;
+  } else {
+    sources.push_back({source, 1u, source->iddObjectType().value()});
+  }
+}
+
+void Workspace_Impl::dropSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
+  ++m_linkGeneration;
+  auto& sources = target->m_sources;
+  auto it = std::find_if(sources.begin(), sources.end(), [source](const auto& entry) { return entry.object == source; });
+  if (it != sources.end() && --it->count == 0) {
+    *it = sources.back();
+    sources.pop_back();
+  }
+}
+
+void Workspace_Impl::compact(Slots& slots, bool typeSlots) {
+  std::erase(slots.items, nullptr);
+  slots.holes = 0;
+  for (std::size_t i = 0; i < slots.items.size(); ++i) {
+    (typeSlots ? slots.items[i]->m_typeSlot : slots.items[i]->m_orderSlot) = i;
+  }
+}
+
+Workspace_Impl::AdditionBatch::AdditionBatch(Workspace_Impl& workspace) : m_workspace(workspace.shared_from_this()) {
+  ++m_workspace->m_additionDepth;
+}
+
+Workspace_Impl::AdditionBatch::~AdditionBatch() {
+  if (--m_workspace->m_additionDepth == 0) {
+    const auto held = std::move(m_workspace->m_heldAdditions);
+    m_workspace->m_heldAdditions.clear();
+    m_workspace->fireAdded(held);
+  }
+}
+
+void Workspace_Impl::fireAdded(const std::vector<ImplPtr>& objects) {
+  if (m_additionDepth > 0) {
+    m_heldAdditions.insert(m_heldAdditions.end(), objects.begin(), objects.end());
+    return;
+  }
+  for (const auto& object : objects) {
+    if (!object->initialized() || object->m_workspace != this) {
+      continue;  // a slot removed it again
+    }
+    const IddObjectType type = object->iddObjectType();
+    const Handle handle = object->handle();
+    if (!addWorkspaceObjectPtr.isEmpty()) {
+      addWorkspaceObjectPtr.fire(object, type, handle);
+    }
+    if (!addWorkspaceObject.isEmpty()) {
+      addWorkspaceObject.fire(WorkspaceObject(object), type, handle);
+    }
+  }
+  if (!objects.empty() && !onChange.isEmpty()) {
+    onChange.fire();
+  }
+}
+
+// ---------------------------------------------------------------- names
+
+bool Workspace_Impl::referencesShared(const IddObject& a, const IddObject& b) const {
+  const auto& ra = a.references();
+  if (ra.empty()) {
+    return false;
+  }
+  if (a == b) {
+    return true;
+  }
+  for (const auto& reference : b.references()) {
+    if (std::find(ra.begin(), ra.end(), reference) != ra.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Workspace_Impl::defaultBaseName(const IddObject& iddObject) {
+  std::string_view text = iddObject.name();
+  if (text.rfind("VT:", 0) == 0) {
+    text.remove_prefix(3);
+  }
+  std::string result;
+  auto isUpper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
+  auto isLower = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ':' || c == '_') {
+      result.push_back(' ');
+      continue;
+    }
+    // Words start at "aB" and at the last capital of "ABc" ("HVACLoop" -> "HVAC Loop").
+    const bool wordStart = i > 0 && isUpper(c)
+                           && (isLower(text[i - 1]) || (isUpper(text[i - 1]) && i + 1 < text.size() && isLower(text[i + 1])));
+    if (wordStart && !result.empty() && result.back() != ' ') {
+      result.push_back(' ');
+    }
+    result.push_back(c);
+  }
+  return result;
+}
+
+bool Workspace_Impl::isNameTaken(std::string_view name, const WorkspaceObject_Impl& object) const {
+  const auto [first, last] = m_byName.equal_range(name);
+  for (auto it = first; it != last; ++it) {
+    if (it->second != &object && referencesShared(object.iddObject(), it->second->iddObject())) {
+      return true;
+    }
+  }
+  return false;
+}
+
+std::string Workspace_Impl::uniqueName(const std::string& base, const WorkspaceObject_Impl& object, bool alwaysNumber) {
+  if (!alwaysNumber && !isNameTaken(base, object)) {
+    return base;
+  }
+  // The counter is only a hint where to start; it keeps making many names
+  // with one base linear instead of quadratic.
+  unsigned& next = m_nameCounters.try_emplace(base, 0u).first->second;
+  unsigned number = std::max(next, 1u);
+  std::string candidate = base + " " + std::to_string(number);
+  while (isNameTaken(candidate, object)) {
+    candidate = base + " " + std::to_string(++number);
+  }
+  next = number + 1;
+  return candidate;
+}
+
+// ---------------------------------------------------------------- pointers
+
+bool Workspace_Impl::acceptsEdit(const WorkspaceObject_Impl& /*object*/, unsigned /*first*/, unsigned /*erased*/,
+                                 const std::vector<std::string>& /*inserted*/) const {
+  return true;
+}
+
+void Workspace_Impl::prepareRemoval(const std::vector<ImplPtr>& /*removed*/) {}
+
+bool Workspace_Impl::fieldTakesType(const IddField& field, const IddObject& targetType) {
+  const auto& references = targetType.references();
+  for (const auto& list : field.objectLists()) {
+    if (list == "AllObjects" || std::find(references.begin(), references.end(), list) != references.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Workspace_Impl::acceptsTarget(const IddField& field, const WorkspaceObject_Impl& target) const {
+  return target.initialized() && target.m_workspace == this && fieldTakesType(field, target.iddObject());
+}
+
+std::optional<Handle> Workspace_Impl::resolvePointer(const IddField& field, std::string_view text) const {
+  if (text.empty()) {
+    return Handle();
+  }
+  const Handle handle = toUUID(std::string(text));
+  if (!handle.isNull()) {
+    const auto target = getObject(handle);
+    if (target && acceptsTarget(field, *target)) {
+      return handle;
+    }
+    return std::nullopt;
+  }
+  const WorkspaceObject_Impl* best = nullptr;
+  const auto [first, last] = m_byName.equal_range(text);
+  for (auto it = first; it != last; ++it) {
+    const auto* candidate = it->second;
+    if (acceptsTarget(field, *candidate) && (!best || candidate->order() < best->order())) {
+      best = candidate;
+    }
+  }
+  return best ? std::optional<Handle>(best->handle()) : std::nullopt;
+}
+
+// ---------------------------------------------------------------- adding
+
+bool Workspace_Impl::addsSecondUnique(const std::vector<ImplPtr>& objects) const {
+  if (m_strictness == StrictnessLevel(StrictnessLevel::None)) {
+    return false;
+  }
+  std::unordered_map<int, std::size_t> added;
+  for (const auto& object : objects) {
+    if (object->iddObject().isUnique()
+        && numObjectsOfType(object->iddObjectType()) + ++added[object->iddObjectType().value()] > 1) {
+      return true;
+    }
+  }
+  return false;
+}
+
+ImplPtr Workspace_Impl::createObject(IddObjectType type, const std::string& baseName) {
+  const auto iddObject = m_dictionary.getObject(type);
+  if (!iddObject) {
+    return nullptr;
+  }
+  auto object = std::make_shared<WorkspaceObject_Impl>(*iddObject);
+  if (addsSecondUnique({object})) {
+    return nullptr;
+  }
+  if (const auto nameIndex = iddObject->nameFieldIndex()) {
+    object->m_fields[*nameIndex] = uniqueName(baseName, *object, true);
+  }
+  insert(object);
+  fireAdded({object});
+  return object;
+}
+
+bool Workspace_Impl::canTakeOver(const ImplPtr& object) const {
+  // Anyone who could tell a copy from the object itself rules it out: another
+  // holder, a listener, an open edit, or a store it was in before.
+  const WorkspaceObject_Impl& o = *object;
+  return object.use_count() == 1 && o.m_order == 0 && o.m_workspace == nullptr && !o.m_handle.isNull()
+         && o.m_batchDepth == 0 && o.m_portWriteDepth == 0 && o.onChange.isEmpty() && o.onDataChange.isEmpty()
+         && o.onNameChange.isEmpty() && o.onRelationshipChange.isEmpty() && o.onRemoveFromWorkspace.isEmpty()
+         && m_byHandle.count(o.m_handle) == 0;
+}
+
+std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& freeObjects) {
+  // The caller still holds every object, so each joins as a copy.
+  return addObjects(std::vector<ImplPtr>(freeObjects));
+}
+
+std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjects) {
+  for (const auto& original : freeObjects) {
+    if (!original || !m_dictionary.isInFile(original->iddObjectType())) {
+      return {};
+    }
+  }
+  if (addsSecondUnique(freeObjects)) {
+    return {};
+  }
+  std::vector<ImplPtr> added;
+  // The handle each object came with and its place in the set, sorted by
+  // handle once all are known: a pointer text holding one of them follows the
+  // first object that came with it.
+  std::vector<std::pair<Handle, std::size_t>> given;
+  added.reserve(freeObjects.size());
+  given.reserve(freeObjects.size());
+  reserveMore(m_byHandle, freeObjects.size());
+  reserveMore(m_byName, freeObjects.size());
+  reserveMore(m_ordered.items, freeObjects.size());
+  for (auto& original : freeObjects) {
+    given.emplace_back(original->handle(), added.size());
+    if (canTakeOver(original)) {
+      added.push_back(std::move(original));
+      continue;
+    }
+    auto copy = std::make_shared<WorkspaceObject_Impl>(original->iddObject(), original->storedFields(), createUUID());
+    copy->m_comment = original->m_comment;
+    copy->m_fieldComments = original->m_fieldComments;
+    added.push_back(std::move(copy));
+  }
+  std::sort(given.begin(), given.end());
+  // Objects that came with a handle another one came with first take a new one.
+  for (std::size_t i = 1; i < given.size(); ++i) {
+    WorkspaceObject_Impl& object = *added[given[i].second];
+    if (given[i].first == given[i - 1].first && object.m_handle == given[i].first) {
+      object.m_handle = createUUID();
+      if (object.iddObject().hasHandleField()) {
+        object.m_fields[0] = toString(object.m_handle);
+      }
+    }
+  }
+  const auto memberWithHandle = [&](const Handle& handle) -> WorkspaceObject_Impl* {
+    const auto it = std::lower_bound(given.begin(), given.end(), std::make_pair(handle, std::size_t{0}));
+    return it != given.end() && it->first == handle ? added[it->second].get() : nullptr;
+  };
+
+  // Names of the set, ignoring case, with each one's place in the set: the
+  // first object that a field takes wins. The views point into the objects
+  // that join, whose names stay put until every pointer is resolved.
+  std::unordered_multimap<std::string_view, std::size_t, CaseBlindHash, CaseBlindEqual> setByName;
+  setByName.reserve(added.size());
+  for (std::size_t place = 0; place < added.size(); ++place) {
+    const auto& fields = added[place]->m_fields;
+    if (const auto nameIndex = added[place]->iddObject().nameFieldIndex();
+        nameIndex && *nameIndex < fields.size() && !fields[*nameIndex].empty()) {
+      setByName.emplace(fields[*nameIndex], place);
+    }
+  }
+
+  // Pointers resolve against the set first, by the names the file gave.
+  auto setMember = [&](const IddField& field, const std::string& text) -> WorkspaceObject_Impl* {
+    WorkspaceObject_Impl* best = nullptr;
+    std::size_t bestPlace = added.size();
+    const auto [first, last] = setByName.equal_range(std::string_view(text));
+    for (auto it = first; it != last; ++it) {
+      if (it->second < bestPlace && fieldTakesType(field, added[it->second]->iddObject())) {
+        best = added[it->second].get();
+        bestPlace = it->second;
+      }
+    }
+    return best;
+  };
+  for (const auto& object : added) {
+    for (const unsigned index : pointerFieldIndices(*object)) {
+      std::string& text = object->m_fields[index];
+      const IddField field = *object->iddObject().getField(index);
+      const Handle asHandle = toUUID(text);
+      if (auto* member = asHandle.isNull() ? nullptr : memberWithHandle(asHandle)) {
+        text = toString(member->handle());
+        continue;
+      }
+      if (auto* member = asHandle.isNull() ? setMember(field, text) : nullptr) {
+        text = toString(member->handle());
+        continue;
+      }
+      const auto target = resolvePointer(field, text);
+      if (!target || target->isNull()) {
+        logFree(LogLevel::Warn, channel,
+                "Field " + std::to_string(index) + " of " + object->iddObject().name() + " '"
+                  + object->name().value_or("") + "' names no object it may point to: '" + text + "'");
+        text.clear();
+        continue;
+      }
+      text = toString(*target);
+    }
+  }
+
+  for (const auto& object : added) {
+    if (const auto nameIndex = object->iddObject().nameFieldIndex();
+        nameIndex && m_strictness != StrictnessLevel(StrictnessLevel::None)) {
+      std::string& name = object->m_fields[*nameIndex];
+      if (name.empty() && object->iddObject().getField(*nameIndex)->isRequired()) {
+        name = uniqueName(defaultBaseName(object->iddObject()), *object, true);
+      } else if (!name.empty() && isNameTaken(name, *object)) {
+        name = uniqueName(name, *object, false);
+      }
+    }
+    insert(object);
+  }
+  for (const auto& object : added) {
+    for (const unsigned index : pointerFieldIndices(*object)) {
+      if (auto target = getObject(toUUID(object->m_fields[index]))) {
+        addNewSource(target.get(), object.get());
+      }
+    }
+  }
+  fireAdded(added);
+  return added;
+}
+
+std::vector<ImplPtr> Workspace_Impl::insertCopies(const std::vector<ImplPtr>& originals) {
+  std::vector<ImplPtr> copies;
+  for (const auto& original : originals) {
+    if (!original || !m_dictionary.isInFile(original->iddObjectType())) {
+      return {};
+    }
+  }
+  if (addsSecondUnique(originals)) {
+    return {};
+  }
+  std::unordered_map<Handle, Handle> newHandles;
+  for (const auto& original : originals) {
+    auto copy = std::make_shared<WorkspaceObject_Impl>(original->iddObject(), original->storedFields(), createUUID());
+    copy->m_comment = original->m_comment;
+    copy->m_fieldComments = original->m_fieldComments;
+    newHandles.emplace(original->handle(), copy->handle());
+    copies.push_back(copy);
+  }
+  for (const auto& copy : copies) {
+    // Copies take their names before they join, so that they never clash.
+    if (const auto nameIndex = copy->iddObject().nameFieldIndex()) {
+      std::string& name = copy->m_fields[*nameIndex];
+      if (!name.empty() && m_strictness != StrictnessLevel(StrictnessLevel::None) && isNameTaken(name, *copy)) {
+        name = uniqueName(name, *copy, false);
+      }
+    }
+    insert(copy);
+  }
+  for (const auto& copy : copies) {
+    for (const unsigned index : pointerFieldIndices(*copy)) {
+      std::string& text = copy->m_fields[index];
+      const Handle old = toUUID(text);
+      Handle target;
+      if (auto it = newHandles.find(old); it != newHandles.end()) {
+        target = it->second;
+      } else if (getObject(old)) {
+        target = old;
+      }
+      auto object = target.isNull() ? nullptr : getObject(target);
+      if (!object || !acceptsTarget(*copy->iddObject().getField(index), *object)) {
+        text.clear();
+        continue;
+      }
+      text = toString(target);
+      addNewSource(object.get(), copy.get());
+    }
+  }
+  fireAdded(copies);
+  return copies;
+}
+
+std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecord>&& records, std::string* error,
+                                                std::vector<std::string>* warnings) {
+  auto fail = [&](std::size_t i, const std::string& message) {
+    if (error) {
+      *error = "object " + std::to_string(i + 1) + ": " + message;
+    }
+    return std::vector<ImplPtr>();
+  };
+  std::vector<IddObject> types;
+  std::vector<Handle> handles;
+  types.reserve(records.size());
+  handles.reserve(records.size());
+  std::unordered_set<Handle> seen;
+  seen.reserve(records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const auto& record = records[i];
+    auto iddObject = m_dictionary.getObject(record.type);
+    if (!iddObject) {
+      return fail(i, "the type " + record.type.valueDescription() + " is not in the dictionary");
+    }
+    if (const auto maximum = iddObject->maxFields(); maximum && record.fields.size() > *maximum) {
+      return fail(i, iddObject->name() + " has at most " + std::to_string(*maximum) + " fields");
+    }
+    Handle handle;
+    if (iddObject->hasHandleField()) {
+      handle = record.fields.empty() ? Handle() : toUUID(record.fields[0]);
+      if (handle.isNull()) {
+        return fail(i, "no valid handle");
+      }
+      if (m_byHandle.count(handle) != 0 || !seen.insert(handle).second) {
+        return fail(i, "the handle " + record.fields[0] + " is used twice");
+      }
+    } else {
+      handle = createUUID();
+    }
+    types.push_back(std::move(*iddObject));
+    handles.push_back(handle);
+  }
+
+  std::vector<ImplPtr> added;
+  added.reserve(records.size());
+  reserveMore(m_byHandle, records.size());
+  reserveMore(m_byName, records.size());
+  reserveMore(m_ordered.items, records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    auto object = std::make_shared<WorkspaceObject_Impl>(types[i], std::move(records[i].fields), handles[i]);
+    object->m_comment = std::move(records[i].comment);
+    for (auto& [index, text] : records[i].fieldComments) {
+      if (index < object->m_fields.size()) {
+        object->m_fieldComments[static_cast<unsigned>(index)] = std::move(text);
+      }
+    }
+    insert(object);
+    added.push_back(std::move(object));
+  }
+  for (const auto& object : added) {
+    for (const unsigned index : pointerFieldIndices(*object)) {
+      std::string& text = object->m_fields[index];
+      auto target = getObject(toUUID(text));
+      // A file may point a field at an object of a kind it does not take; that
+      // link is as broken as a missing one.
+      const char* fault = !target ? " points to a missing object "
+                          : !acceptsTarget(*object->iddObject().getField(index), *target)
+                            ? " points to an object it does not take, "
+                            : nullptr;
+      if (fault) {
+        if (warnings) {
+          // Told by names, to the caller, who passes it on: the modeller
+          // knows the objects, not their handles.
+          warnings->push_back(object->iddObject().name() + " '" + object->name().value_or("") + "' field '"
+                              + object->iddObject().getField(index)->name() + "' named "
+                              + (target ? "the " + target->iddObject().name() + " '" + target->name().value_or("")
+                                            + "', which it does not take"
+                                        : "a missing object")
+                              + "; the field is emptied");
+        } else {
+          logFree(LogLevel::Warn, channel,
+                  "Field " + std::to_string(index) + " of " + object->iddObject().name() + " "
+                    + toString(object->handle()) + fault + text + "; the field is emptied");
+        }
+        text.clear();
+        continue;
+      }
+      addSource(target.get(), object.get());
+    }
+  }
+  fireAdded(added);
+  return added;
+}
+
+std::shared_ptr<Workspace_Impl> Workspace_Impl::newEmptyStore() const {
+  return std::make_shared<Workspace_Impl>(m_strictness, m_fileType);
+}
+
+std::shared_ptr<Workspace_Impl> Workspace_Impl::clone(bool keepHandles) const {
+  auto copy = newEmptyStore();
+  const auto originals = objects();
+  std::unordered_map<std::string, std::string> newHandles;
+  if (!keepHandles) {
+    newHandles.reserve(originals.size());
+    for (const auto& object : originals) {
+      newHandles.emplace(toString(object->handle()), toString(createUUID()));
+    }
+  }
+  std::vector<WorkspaceObjectRecord> records;
+  records.reserve(originals.size());
+  for (const auto& object : originals) {
+    WorkspaceObjectRecord record{object->iddObjectType(), object->storedFields(), object->comment()};
+    for (const auto& [index, text] : object->storedFieldComments()) {
+      record.fieldComments.emplace_back(index, text);
+    }
+    const bool hasHandle = object->iddObject().hasHandleField();
+    if (hasHandle && !record.fields.empty()) {
+      record.fields[0] = toString(object->handle());
+    }
+    if (!keepHandles) {
+      std::vector<unsigned> rewritten = pointerFieldIndices(*object);
+      if (hasHandle && !record.fields.empty()) {
+        rewritten.push_back(0);
+      }
+      for (const unsigned index : rewritten) {
+        if (auto found = newHandles.find(record.fields[index]); found != newHandles.end()) {
+          record.fields[index] = found->second;
+        }
+      }
+    }
+    records.push_back(std::move(record));
+  }
+  std::string error;
+  if (copy->addRecords(std::move(records), &error).size() != originals.size()) {
+    logFree(LogLevel::Error, channel, "The copy of the store refused its objects: " + error);
+  }
+  return copy;
+}
+
+// ---------------------------------------------------------------- removal
+
+std::vector<ImplPtr> Workspace_Impl::removalSet(const ImplPtr& object) const {
+  return {object};
+}
+
+std::vector<ImplPtr> Workspace_Impl::removeObject(const ImplPtr& object) {
+  return removeObjects({object});
+}
+
+std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& objects) {
+  std::vector<ImplPtr> removed;
+  std::unordered_set<WorkspaceObject_Impl*> inSet;
+  for (const auto& object : objects) {
+    if (!object || object->m_workspace != this || inSet.count(object.get()) != 0) {
+      continue;
+    }
+    for (auto& member : removalSet(object)) {
+      if (member && member->m_workspace == this && inSet.insert(member.get()).second) {
+        removed.push_back(std::move(member));
+      }
+    }
+  }
+
+  prepareRemoval(removed);
+  ++m_linkGeneration;
+
+  // Everyone hears of the removal while the objects still read their fields.
+  // A slot may remove some of them itself; those are announced once, by
+  // whichever removal reaches them first.
+  for (const auto& object : removed) {
+    if (object->m_workspace != this || object->m_removalAnnounced) {
+      continue;
+    }
+    object->m_removalAnnounced = true;
+    const Handle handle = object->handle();
+    const IddObjectType type = object->iddObjectType();
+    object->onRemoveFromWorkspace.fire(handle);
+    if (!removeWorkspaceObjectPtr.isEmpty()) {
+      removeWorkspaceObjectPtr.fire(object, type, handle);
+    }
+    if (!removeWorkspaceObject.isEmpty()) {
+      removeWorkspaceObject.fire(WorkspaceObject(object), type, handle);
+    }
+  }
+
+  std::vector<std::pair<WorkspaceObject_Impl*, std::vector<unsigned>>> survivorsToClear;
+  for (const auto& object : removed) {
+    if (object->m_workspace != this) {
+      continue;  // a slot removed it already
+    }
+    for (const unsigned index : pointerFieldIndices(*object)) {
+      if (auto target = getObject(toUUID(object->m_fields[index]))) {
+        dropSource(target.get(), object.get());
+      }
+    }
+    for (const auto& source : object->m_sources) {
+      if (inSet.count(source.object) == 0) {
+        survivorsToClear.emplace_back(source.object, std::vector<unsigned>());
+      }
+    }
+    object->m_sources.clear();
+
+    m_ordered.items[object->m_orderSlot] = nullptr;
+    ++m_ordered.holes;
+    Slots& typeSlots = m_byType[object->iddObjectType().value()];
+    typeSlots.items[object->m_typeSlot] = nullptr;
+    ++typeSlots.holes;
+    if (typeSlots.holes * 2 > typeSlots.items.size()) {
+      compact(typeSlots, true);
+    }
+    forStoredName(*object, [&](const std::string& name) { indexName(object.get(), name, std::string()); });
+  }
+  if (m_ordered.holes * 2 > m_ordered.items.size()) {
+    compact(m_ordered, false);
+  }
+
+  // Survivors forget the removed objects; each hears one relationship change
+  // per emptied field.
+  std::unordered_set<WorkspaceObject_Impl*> cleared;
+  for (auto& [source, unused] : survivorsToClear) {
+    if (!cleared.insert(source).second || source->m_workspace != this) {
+      continue;
+    }
+    WorkspaceObject_Impl::Edit edit;
+    for (const unsigned index : pointerFieldIndices(*source)) {
+      const Handle target = toUUID(source->m_fields[index]);
+      auto it = m_byHandle.find(target);
+      if (it != m_byHandle.end() && inSet.count(it->second.get()) != 0) {
+        ++m_linkGeneration;
+        source->m_fields[index].clear();
+        edit.relations.emplace_back(static_cast<int>(index), Handle(), target);
+      }
+    }
+    source->notifyEdit(edit);
+  }
+
+  for (const auto& object : removed) {
+    if (object->m_workspace != this) {
+      continue;
+    }
+    m_byHandle.erase(object->handle());
+    object->m_workspace = nullptr;
+    object->m_handle = Handle();
+  }
+  ++m_linkGeneration;
+  if (!removed.empty() && !onChange.isEmpty()) {
+    onChange.fire();
+  }
+  return removed;
+}
+
+}  // namespace vantora::detail

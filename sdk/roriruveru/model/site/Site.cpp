@@ -1,0 +1,1 @@
+#include <roriruveru/model/site/Site.hpp>

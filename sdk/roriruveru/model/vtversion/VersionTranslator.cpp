@@ -1,0 +1,402 @@
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
+
+#include <roriruveru/model/core/LoadedModelChecks.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
+#include <roriruveru/model/idf/VtmFormat.hpp>
+#include <roriruveru/core/ProgressBar.hpp>
+#include <roriruveru/model/vtversion/VersionUpdate.hpp>
+
+#include <istream>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace vantora::vtversion {
+
+namespace {
+
+  constexpr const char* logChannel = "vantora.vtversion.VersionTranslator";
+
+  void advance(ProgressBar* progressBar, int percent) {
+    if (progressBar) {
+      progressBar->setValue(percent);
+    }
+  }
+
+  std::string linePrefix(const VtmObject& object) {
+    return "line " + std::to_string(object.line) + ": ";
+  }
+
+  std::string fieldLabel(const IddObject& iddObject, unsigned index) {
+    if (auto field = iddObject.getField(index)) {
+      return "'" + field->name() + "' (field " + std::to_string(index + 1) + ")";
+    }
+    return "field " + std::to_string(index + 1);
+  }
+
+  std::string shown(const std::string& value) {
+    constexpr std::size_t limit = 60;
+    return "'" + (value.size() > limit ? value.substr(0, limit) + "..." : value) + "'";
+  }
+
+  // A type and its fields, looked up once per load rather than per field.
+  struct TypeInfo
+  {
+    explicit TypeInfo(IddObject object)
+      : iddObject(std::move(object)), fields(iddObject.nonextensibleFields()), group(iddObject.extensibleGroup()) {}
+
+    const IddField* field(std::size_t index) const {
+      if (index < fields.size()) {
+        return &fields[index];
+      }
+      if (group.empty()) {
+        return nullptr;
+      }
+      return &group[(index - fields.size()) % group.size()];
+    }
+
+    IddObject iddObject;
+    std::vector<IddField> fields;
+    std::vector<IddField> group;
+  };
+
+  // Checks the records of a current-version file against the schema and turns
+  // them into store records. Lenient (a newer file) drops what it does not
+  // know with a warning; otherwise anything unknown or invalid is an error.
+  class RecordChecker
+  {
+   public:
+    RecordChecker(bool lenient, std::vector<std::string>& errors, std::vector<std::string>& warnings)
+      : m_lenient(lenient), m_errors(errors), m_warnings(warnings), m_dictionary(IddFileType::Vantora) {}
+
+    bool check(std::vector<VtmObject>& objects, std::vector<WorkspaceObjectRecord>& records) {
+      std::vector<const TypeInfo*> types(objects.size(), nullptr);
+      if (!collectTypesAndHandles(objects, types)) {
+        return false;
+      }
+      records.reserve(objects.size());
+      for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (!types[i]) {
+          continue;
+        }
+        if (!checkFields(objects[i], *types[i])) {
+          return false;
+        }
+        records.push_back({types[i]->iddObject.type(), std::move(objects[i].fields),
+                           std::move(objects[i].comments.object), std::move(objects[i].comments.fields)});
+      }
+      return true;
+    }
+
+   private:
+    bool problem(const std::string& message) {
+      (m_lenient ? m_warnings : m_errors).push_back(message);
+      return m_lenient;
+    }
+
+    // First pass: types, unique types and handles, so that pointer fields can
+    // be checked against every object of the file.
+    bool collectTypesAndHandles(const std::vector<VtmObject>& objects, std::vector<const TypeInfo*>& types) {
+      std::unordered_map<std::string, const TypeInfo*> byName;
+      std::unordered_map<int, std::size_t> uniqueSeenOn;
+      m_handles.reserve(objects.size());
+      for (std::size_t i = 0; i < objects.size(); ++i) {
+        const VtmObject& object = objects[i];
+        auto known = byName.find(object.type);
+        if (known == byName.end()) {
+          auto iddObject = m_dictionary.getObject(object.type);
+          const TypeInfo* stored = nullptr;
+          if (iddObject) {
+            m_types.push_back(std::make_unique<TypeInfo>(*iddObject));
+            stored = m_types.back().get();
+          }
+          known = byName.emplace(object.type, stored).first;
+        }
+        if (!known->second) {
+          if (!problem(linePrefix(object) + "unknown object type " + shown(object.type)
+                       + (m_lenient ? "; the object is dropped" : ""))) {
+            return false;
+          }
+          continue;
+        }
+        const IddObject& iddObject = known->second->iddObject;
+        if (iddObject.isUnique()) {
+          auto [seen, first] = uniqueSeenOn.emplace(iddObject.type().value(), object.line);
+          if (!first) {
+            m_errors.push_back(linePrefix(object) + "a second " + iddObject.name() + " (the first is on line "
+                               + std::to_string(seen->second) + "); a model holds only one");
+            return false;
+          }
+        }
+        if (iddObject.hasHandleField()) {
+          const Handle handle = object.fields.empty() ? Handle() : toUUID(object.fields.front());
+          if (handle.isNull()) {
+            m_errors.push_back(linePrefix(object) + iddObject.name() + " has no valid handle"
+                               + (object.fields.empty() ? std::string() : " (" + shown(object.fields.front()) + ")"));
+            return false;
+          }
+          auto [seen, first] = m_handles.emplace(handle, object.line);
+          if (!first) {
+            m_errors.push_back(linePrefix(object) + "the handle " + object.fields.front()
+                               + " is used again (first on line " + std::to_string(seen->second) + ")");
+            return false;
+          }
+        }
+        types[i] = known->second;
+      }
+      return true;
+    }
+
+    bool checkFields(VtmObject& object, const TypeInfo& type) {
+      const IddObject& iddObject = type.iddObject;
+      auto& fields = object.fields;
+      if (const auto maximum = iddObject.maxFields(); maximum && fields.size() > *maximum) {
+        if (!problem(linePrefix(object) + iddObject.name() + " has " + std::to_string(fields.size())
+                     + " fields, more than its " + std::to_string(*maximum)
+                     + (m_lenient ? "; the others are dropped" : ""))) {
+          return false;
+        }
+        fields.resize(*maximum);
+      }
+      if (iddObject.isExtensible() && fields.size() > iddObject.numFields()) {
+        const std::size_t groupSize = type.group.size();
+        const std::size_t partial = (fields.size() - iddObject.numFields()) % groupSize;
+        if (partial != 0) {
+          m_warnings.push_back(linePrefix(object) + iddObject.name() + " ends with " + std::to_string(partial)
+                               + " of the " + std::to_string(groupSize)
+                               + " values of an extensible group; the rest are left empty");
+          fields.resize(fields.size() + groupSize - partial);
+        }
+      }
+      const unsigned first = iddObject.hasHandleField() ? 1 : 0;
+      for (unsigned index = first; index < fields.size(); ++index) {
+        std::string& value = fields[index];
+        if (value.empty()) {
+          continue;
+        }
+        const IddField* field = type.field(index);
+        if (!field) {
+          continue;
+        }
+        if (field->type().value() == IddFieldType::ObjectListType) {
+          if (!checkPointer(object, iddObject, index, value)) {
+            return false;
+          }
+          continue;
+        }
+        auto normalized = vantora::detail::normalizedFieldValue(*field, value);
+        if (!normalized) {
+          if (!problem(linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index) + " cannot hold "
+                       + shown(value) + (m_lenient ? "; the field is emptied" : ""))) {
+            return false;
+          }
+          value.clear();
+        } else if (*normalized != value) {
+          value = std::move(*normalized);
+        }
+      }
+      return true;
+    }
+
+    bool checkPointer(const VtmObject& object, const IddObject& iddObject, unsigned index, std::string& value) {
+      const Handle target = toUUID(value);
+      if (target.isNull()) {
+        if (!problem(linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index)
+                     + " must hold the handle of an object, not " + shown(value)
+                     + (m_lenient ? "; the field is emptied" : ""))) {
+          return false;
+        }
+        value.clear();
+        return true;
+      }
+      if (m_handles.count(target) == 0) {
+        // A dangling pointer loses nothing that could be used; keep loading.
+        m_warnings.push_back(linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index)
+                             + " points to " + value + ", which is not in the file; the field is emptied");
+        value.clear();
+      }
+      return true;
+    }
+
+    bool m_lenient;
+    std::vector<std::string>& m_errors;
+    std::vector<std::string>& m_warnings;
+    IddFileAndFactoryWrapper m_dictionary;
+    std::vector<std::unique_ptr<TypeInfo>> m_types;
+    std::unordered_map<Handle, std::size_t> m_handles;
+  };
+
+}  // namespace
+
+VersionTranslator::VersionTranslator() = default;
+
+void VersionTranslator::setAllowNewerVersions(bool allowNewerVersions) {
+  m_allowNewerVersions = allowNewerVersions;
+}
+
+void VersionTranslator::reset() {
+  m_messages.clear();
+  m_originalVersion.reset();
+}
+
+void VersionTranslator::error(const std::string& message) {
+  m_messages.emplace_back(Error, logChannel, message);
+  logFree(Error, logChannel, message);
+}
+
+void VersionTranslator::warning(const std::string& message) {
+  m_messages.emplace_back(Warn, logChannel, message);
+  logFree(Warn, logChannel, message);
+}
+
+std::vector<LogMessage> VersionTranslator::errors() const {
+  std::vector<LogMessage> result;
+  for (const auto& message : m_messages) {
+    if (message.logLevel() >= Error) {
+      result.push_back(message);
+    }
+  }
+  return result;
+}
+
+std::vector<LogMessage> VersionTranslator::warnings() const {
+  std::vector<LogMessage> result;
+  for (const auto& message : m_messages) {
+    if (message.logLevel() == Warn) {
+      result.push_back(message);
+    }
+  }
+  return result;
+}
+
+VersionString VersionTranslator::originalVersion() const {
+  return m_originalVersion ? *m_originalVersion : VersionString("0.0.0");
+}
+
+boost::optional<model::Model> VersionTranslator::loadModel(const path& modelPath, ProgressBar* progressBar) {
+  reset();
+  advance(progressBar, 0);
+  VtmReader reader;
+  auto objects = reader.readFile(modelPath);
+  if (!objects) {
+    error(reader.error());
+    return boost::none;
+  }
+  return loadObjects(std::move(*objects), progressBar);
+}
+
+boost::optional<model::Model> VersionTranslator::loadModel(std::istream& stream, ProgressBar* progressBar) {
+  reset();
+  advance(progressBar, 0);
+  VtmReader reader;
+  auto objects = reader.readStream(stream);
+  if (!objects) {
+    error(reader.error());
+    return boost::none;
+  }
+  return loadObjects(std::move(*objects), progressBar);
+}
+
+boost::optional<model::Model> VersionTranslator::loadObjects(std::vector<VtmObject> objects, ProgressBar* progressBar) {
+  advance(progressBar, 30);
+  if (objects.empty()) {
+    error("The text holds no objects; a model file starts with " + std::string(VtmReader::versionObjectType) + ".");
+    return boost::none;
+  }
+  const VtmObject& first = objects.front();
+  if (first.type != VtmReader::versionObjectType) {
+    error(linePrefix(first) + "the first object is " + first.type + "; a model file starts with "
+          + std::string(VtmReader::versionObjectType) + ".");
+    return boost::none;
+  }
+  const std::string versionText =
+    first.fields.size() > VtmReader::versionFieldIndex ? first.fields[VtmReader::versionFieldIndex] : std::string();
+  try {
+    m_originalVersion.emplace(versionText);
+  } catch (const std::exception&) {
+    error(linePrefix(first) + shown(versionText) + " is not a version.");
+    return boost::none;
+  }
+
+  const VersionString& current = currentVersion();
+  bool lenient = false;
+  if (*m_originalVersion > current) {
+    if (!m_allowNewerVersions) {
+      error("The file was written by version " + m_originalVersion->str() + ", newer than this version ("
+            + current.str() + ").");
+      return boost::none;
+    }
+    warning("The file was written by version " + m_originalVersion->str() + ", newer than this version ("
+            + current.str() + "); what this version does not know is dropped.");
+    lenient = true;
+  }
+  UpdateReport report;
+  if (!lenient && !updateToCurrentVersion(objects, *m_originalVersion, report)) {
+    for (const auto& message : report.warnings) {
+      warning(message);
+    }
+    for (const auto& message : report.errors) {
+      error(message);
+    }
+    return boost::none;
+  }
+  if (lenient) {
+    stampCurrentVersion(objects);
+  }
+  advance(progressBar, 50);
+
+  std::vector<WorkspaceObjectRecord> records;
+  RecordChecker checker(lenient, report.errors, report.warnings);
+  const bool checked = checker.check(objects, records);
+  for (const auto& message : report.warnings) {
+    warning(message);
+  }
+  for (const auto& message : report.errors) {
+    error(message);
+  }
+  if (!checked) {
+    return boost::none;
+  }
+  objects.clear();
+  objects.shrink_to_fit();
+  advance(progressBar, 70);
+
+  model::Model model;
+  // The file brings its own version object, handle and all.
+  std::vector<Handle> builtIn;
+  for (const auto& object : model.getObjectsByType(IddObjectType::VT_Version)) {
+    builtIn.push_back(object.handle());
+  }
+  model.removeObjects(builtIn);
+  std::string storeError;
+  std::vector<std::string> emptied;
+  const std::size_t count = records.size();
+  if (model.addObjectsFromRecords(std::move(records), &storeError, &emptied).size() != count) {
+    error("The model refused the objects: " + storeError);
+    return boost::none;
+  }
+  for (const auto& message : emptied) {
+    warning(message);
+  }
+  for (const auto& message : model::detail::mendLoadedModel(model)) {
+    warning(message);
+  }
+  advance(progressBar, 100);
+  return model;
+}
+
+boost::optional<model::Component> VersionTranslator::loadComponent(const path& componentPath,
+                                                                   ProgressBar* progressBar) {
+  auto model = loadModel(componentPath, progressBar);
+  if (!model) {
+    return boost::none;
+  }
+  auto component = model::Component::fromModel(*model);
+  if (!component) {
+    error("The file holds no component: a component file holds one VT:ComponentData naming its objects.");
+    return boost::none;
+  }
+  return *component;
+}
+
+}  // namespace vantora::vtversion

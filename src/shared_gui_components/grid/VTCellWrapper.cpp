@@ -1,0 +1,569 @@
+#include "VTCellWrapper.hpp"
+
+#include "HorizontalHeaderWidget.hpp"
+#include "shared_gui_components/editors/RenderingColorWidget.hpp"
+#include "shared_gui_components/editors/VTCheckBox3.hpp"
+#include "shared_gui_components/editors/VTComboBox2.hpp"
+#include "shared_gui_components/editors/VTDoubleEdit2.hpp"
+#include "shared_gui_components/dropzones/VTDropZone2.hpp"
+#include "VTGridController.hpp"
+#include "VTGridView.hpp"
+#include "shared_gui_components/editors/VTIntegerEdit2.hpp"
+#include "shared_gui_components/editors/VTLineEdit2.hpp"
+#include "VTObjectSelector.hpp"
+#include "shared_gui_components/editors/VTQuantityEdit2.hpp"
+#include "shared_gui_components/editors/VTUnsignedEdit2.hpp"
+#include "VTWidgetHolder.hpp"
+
+#include <roriruveru/core/Logger.hpp>
+
+#include <QGridLayout>
+#include <QPainter>
+#include <QTimer>
+
+#include <boost/assert.hpp>
+
+#include <exception>
+#include <memory>
+#include <string>
+
+namespace vantora {
+
+namespace {
+
+  const std::string logChannel = "vantora.VTCellWrapper";
+
+  using OptionalAction = std::optional<std::function<void()>>;
+  using OptionalQuery = std::optional<std::function<bool()>>;
+
+  // The concept's operations bound to one row object, in the shapes the
+  // editors' bind overloads take. The concept outlives the cell: the
+  // controller and the cell share it.
+  template <typename Kind>
+  struct Bound
+  {
+    Kind* columnConcept;
+    model::ModelObject row;
+
+    auto get() const {
+      return [c = columnConcept, row = row] { return c->get(ConceptProxy(row)); };
+    }
+    template <typename V>
+    auto set() const {
+      return [c = columnConcept, row = row](V value) { return c->set(ConceptProxy(row), value); };
+    }
+    OptionalAction reset() const {
+      return std::function<void()>([c = columnConcept, row = row] { c->reset(ConceptProxy(row)); });
+    }
+    OptionalQuery isDefaulted() const {
+      return std::function<bool()>([c = columnConcept, row = row] { return c->isDefaulted(ConceptProxy(row)); });
+    }
+  };
+
+  template <typename Kind>
+  Bound<Kind> bound(Kind* columnConcept, const model::ModelObject& row) {
+    return Bound<Kind>{columnConcept, row};
+  }
+
+  template <typename Editor>
+  void clickFocus(Editor* editor, const BaseConcept& columnConcept) {
+    if (columnConcept.hasClickFocus()) {
+      editor->enableClickFocus();
+    }
+  }
+
+  void setToolTip(QWidget* editor, const ToolTipped& columnConcept) {
+    if (!columnConcept.tooltip().empty()) {
+      editor->setToolTip(QString::fromStdString(columnConcept.tooltip()));
+    }
+  }
+
+  // One editor per concept kind; each answers null for a concept of
+  // another kind. An editor whose binding throws is freed.
+  // The editor is made with its final parent, so that it is styled once.
+  using EditorMaker = QWidget* (*)(BaseConcept*, const model::ModelObject&, VTGridController*, VTGridView*, QWidget*);
+
+  // A check box reports success or not through its setter; only the kind
+  // whose setter reports it takes click focus.
+  template <typename Kind, typename SetReturn, bool takesClickFocus>
+  QWidget* checkBox(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*, QWidget* parent) {
+    auto* columnConcept = dynamic_cast<Kind*>(base);
+    if (!columnConcept) {
+      return nullptr;
+    }
+    auto editor = std::make_unique<VTCheckBox3>(parent);
+    setToolTip(editor.get(), *columnConcept);
+    if constexpr (takesClickFocus) {
+      clickFocus(editor.get(), *columnConcept);
+    }
+    const auto b = bound(columnConcept, obj);
+    editor->bind(obj, std::function<bool()>(b.get()),
+                 std::optional<std::function<SetReturn(bool)>>(b.template set<bool>()), std::nullopt, std::nullopt);
+    return editor.release();
+  }
+
+  QWidget* comboBox(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*, QWidget* parent) {
+    auto* columnConcept = dynamic_cast<ComboBoxConcept*>(base);
+    if (!columnConcept) {
+      return nullptr;
+    }
+    const std::shared_ptr<ChoiceConcept> choices = columnConcept->choiceConcept(ConceptProxy(obj));
+    auto editor = std::make_unique<VTComboBox2>(parent, choices->editable());
+    clickFocus(editor.get(), *columnConcept);
+    editor->bind(obj, choices);
+    return editor.release();
+  }
+
+  // The numeric edits of one value type: required or optional getter, bool
+  // or void setter; only the required kinds bind reset and isDefaulted.
+  template <typename Kind, typename Editor, typename V, bool optionalValue, bool voidSetter>
+  QWidget* numberEdit(BaseConcept* base, const model::ModelObject& obj,
+                      VTGridController*, VTGridView*, QWidget* parent) {
+    auto* columnConcept = dynamic_cast<Kind*>(base);
+    if (!columnConcept) {
+      return nullptr;
+    }
+    auto editor = std::make_unique<Editor>(parent);
+    clickFocus(editor.get(), *columnConcept);
+    const auto b = bound(columnConcept, obj);
+    using Get = std::conditional_t<optionalValue, std::function<std::optional<V>()>, std::function<V()>>;
+    using Set = std::conditional_t<voidSetter, std::function<void(V)>, std::optional<std::function<bool(V)>>>;
+    if constexpr (optionalValue) {
+      editor->bind(obj, Get(b.get()), Set(b.template set<V>()), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                   std::nullopt, std::nullopt);
+    } else {
+      editor->bind(obj, Get(b.get()), Set(b.template set<V>()), b.reset(), std::nullopt, std::nullopt,
+                   b.isDefaulted(), std::nullopt, std::nullopt);
+    }
+    return editor.release();
+  }
+
+  template <typename Kind, bool optionalValue, bool voidSetter>
+  QWidget* quantityEdit(BaseConcept* base, const model::ModelObject& obj, VTGridController* controller,
+                        VTGridView*, QWidget* parent) {
+    auto* columnConcept = dynamic_cast<Kind*>(base);
+    if (!columnConcept) {
+      return nullptr;
+    }
+    auto editor = std::make_unique<VTQuantityEdit2>(columnConcept->modelUnits().toStdString(),
+                                                    columnConcept->siUnits().toStdString(),
+                                                    columnConcept->ipUnits().toStdString(), columnConcept->isIP(), parent);
+    clickFocus(editor.get(), *columnConcept);
+    const auto b = bound(columnConcept, obj);
+    using Get = std::conditional_t<optionalValue, std::function<std::optional<double>()>, std::function<double()>>;
+    using Set =
+      std::conditional_t<voidSetter, std::function<void(double)>, std::optional<std::function<bool(double)>>>;
+    const bool isIP = controller ? controller->isIP() : columnConcept->isIP();
+    if constexpr (optionalValue) {
+      editor->bind(isIP, obj, Get(b.get()), Set(b.template set<double>()), std::nullopt, std::nullopt, std::nullopt,
+                   std::nullopt, std::nullopt, std::nullopt);
+    } else {
+      editor->bind(isIP, obj, Get(b.get()), Set(b.template set<double>()), b.reset(), std::nullopt, std::nullopt,
+                   b.isDefaulted(), std::nullopt, std::nullopt);
+    }
+    if (controller) {
+      QObject::connect(controller, &VTGridController::toggleUnitsClicked, editor.get(),
+                       &VTQuantityEdit2::onUnitSystemChange);
+    }
+    return editor.release();
+  }
+
+  template <typename Kind, bool voidSetter>
+  QWidget* textEdit(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*, QWidget* parent) {
+    auto* columnConcept = dynamic_cast<Kind*>(base);
+    if (!columnConcept) {
+      return nullptr;
+    }
+    auto editor = std::make_unique<VTLineEdit2>(parent);
+    clickFocus(editor.get(), *columnConcept);
+    const auto b = bound(columnConcept, obj);
+    using Set = std::conditional_t<voidSetter, std::optional<std::function<void(std::string)>>,
+                                   std::optional<std::function<bool(std::string)>>>;
+    editor->bind(obj, std::function<std::string()>(b.get()), Set(b.template set<std::string>()), b.reset(),
+                 b.isDefaulted());
+    return editor.release();
+  }
+
+  template <typename Editor>
+  bool relayItemClicks(QWidget* widget, VTGridView* view) {
+    auto* editor = qobject_cast<Editor*>(widget);
+    if (!editor || !view) {
+      return false;
+    }
+    QObject::connect(editor, &Editor::itemClicked, view, &VTGridView::dropZoneItemClicked);
+    return true;
+  }
+
+  QWidget* nameEdit(BaseConcept* base, const model::ModelObject& obj,
+                    VTGridController*, VTGridView* view, QWidget* parent) {
+    auto* columnConcept = dynamic_cast<NameLineEditConcept*>(base);
+    if (!columnConcept) {
+      return nullptr;
+    }
+    VTLineEdit2Interface* editor = columnConcept->createLineEdit(parent);
+    std::unique_ptr<QWidget> owner(editor->widget());
+    if (columnConcept->hasClickFocus()) {
+      editor->enableClickFocus();
+    }
+    editor->bind(
+      obj, std::function<std::optional<std::string>()>([columnConcept, obj] { return columnConcept->get(ConceptProxy(obj), true); }),
+      std::optional<std::function<bool(std::string)>>(
+        [columnConcept, obj](const std::string& name) { return columnConcept->set(ConceptProxy(obj), name); }),
+      std::function<void()>([columnConcept, obj] { columnConcept->reset(ConceptProxy(obj)); }),
+      std::function<bool()>([columnConcept, obj] { return columnConcept->isDefaulted(ConceptProxy(obj)); }));
+    if (columnConcept->isInspectable()) {
+      relayItemClicks<VTLineEdit2>(owner.get(), view) || relayItemClicks<VTLoadNamePixmapLineEdit>(owner.get(), view);
+    }
+    if (columnConcept->isLocked()) {
+      editor->setLocked(true);
+    }
+    return owner.release();
+  }
+
+  QWidget* dropZone(BaseConcept* base, const model::ModelObject& obj,
+                    VTGridController*, VTGridView* view, QWidget* parent) {
+    auto* columnConcept = dynamic_cast<DropZoneConcept*>(base);
+    if (!columnConcept) {
+      return nullptr;
+    }
+    auto editor = std::make_unique<VTDropZone2>(parent);
+    clickFocus(editor.get(), *columnConcept);
+    editor->bind(
+      obj, [columnConcept, obj] { return columnConcept->get(ConceptProxy(obj)); },
+      [columnConcept, obj](const model::ModelObject& value) { return columnConcept->set(ConceptProxy(obj), value); },
+      VTDropZone2::Reset([columnConcept, obj] { columnConcept->reset(ConceptProxy(obj)); }),
+      VTDropZone2::IsDefaulted(
+        [columnConcept, obj](const model::ModelObject& /*ignored*/) { return columnConcept->isDefaulted(ConceptProxy(obj)); }),
+      VTDropZone2::OtherObjects(
+        [columnConcept, obj](const model::ModelObject& /*ignored*/) { return columnConcept->otherObjects(ConceptProxy(obj)); }));
+    relayItemClicks<VTDropZone2>(editor.get(), view);
+    return editor.release();
+  }
+
+  QWidget* renderingColor(BaseConcept* base, const model::ModelObject& obj,
+                          VTGridController*, VTGridView*, QWidget* parent) {
+    auto* columnConcept = dynamic_cast<RenderingColorConcept*>(base);
+    if (!columnConcept) {
+      return nullptr;
+    }
+    auto editor = std::make_unique<RenderingColorWidget2>(parent);
+    editor->bind(
+      obj, [columnConcept, obj] { return columnConcept->get(ConceptProxy(obj)); },
+      [columnConcept, obj](const model::ModelObject& value) { return columnConcept->set(ConceptProxy(obj), value); });
+    return editor.release();
+  }
+
+  // Tried in this order; each concept is of exactly one kind.
+  const EditorMaker editorMakers[] = {
+    &checkBox<CheckBoxConcept, void, false>,
+    &checkBox<CheckBoxConceptBoolReturn, bool, true>,
+    &comboBox,
+    &numberEdit<ValueEditConcept<double>, VTDoubleEdit2, double, false, false>,
+    &numberEdit<OptionalValueEditConcept<double>, VTDoubleEdit2, double, true, false>,
+    &numberEdit<ValueEditVoidReturnConcept<double>, VTDoubleEdit2, double, false, true>,
+    &numberEdit<OptionalValueEditVoidReturnConcept<double>, VTDoubleEdit2, double, true, true>,
+    &numberEdit<ValueEditConcept<int>, VTIntegerEdit2, int, false, false>,
+    &textEdit<ValueEditConcept<std::string>, false>,
+    &textEdit<ValueEditVoidReturnConcept<std::string>, true>,
+    &nameEdit,
+    &quantityEdit<QuantityEditConcept<double>, false, false>,
+    &quantityEdit<OptionalQuantityEditConcept<double>, true, false>,
+    &quantityEdit<QuantityEditVoidReturnConcept<double>, false, true>,
+    &quantityEdit<OptionalQuantityEditVoidReturnConcept<double>, true, true>,
+    &numberEdit<ValueEditConcept<unsigned>, VTUnsignedEdit2, unsigned, false, false>,
+    &dropZone,
+    &renderingColor,
+  };
+
+  // Connects the editor's focus to its holder; whether the editor is locked.
+  template <typename Editor>
+  std::optional<bool> focusAndLock(QWidget* widget, VTWidgetHolder* holder) {
+    auto* editor = qobject_cast<Editor*>(widget);
+    if (!editor) {
+      return std::nullopt;
+    }
+    QObject::connect(editor, &Editor::inFocus, holder, &VTWidgetHolder::inFocus);
+    return editor->locked();
+  }
+
+  std::optional<bool> (*const focusConnectors[])(QWidget*, VTWidgetHolder*) = {
+    &focusAndLock<VTComboBox2>,     &focusAndLock<VTDoubleEdit2>, &focusAndLock<VTIntegerEdit2>,
+    &focusAndLock<VTQuantityEdit2>, &focusAndLock<VTLineEdit2>,   &focusAndLock<VTUnsignedEdit2>,
+    &focusAndLock<VTLoadNamePixmapLineEdit>, &focusAndLock<VTDropZone2>, &focusAndLock<VTCheckBox3>,
+  };
+
+  // Only the text editors can hold typing that is not yet written.
+  template <typename Editor>
+  bool commit(QWidget* widget) {
+    auto* editor = qobject_cast<Editor*>(widget);
+    if (!editor) {
+      return false;
+    }
+    editor->unbind();
+    return true;
+  }
+
+  bool (*const committers[])(QWidget*) = {
+    &commit<VTLineEdit2>,     &commit<VTLoadNamePixmapLineEdit>, &commit<VTDoubleEdit2>,
+    &commit<VTIntegerEdit2>, &commit<VTUnsignedEdit2>,          &commit<VTQuantityEdit2>,
+  };
+
+  bool locksEditor(const QSharedPointer<BaseConcept>& columnConcept) {
+    auto* name = dynamic_cast<NameLineEditConcept*>(columnConcept.data());
+    return name && name->isLocked();
+  }
+
+  VTCellWrapper::Entry entryOf(const QSharedPointer<BaseConcept>& columnConcept, const model::ModelObject& object,
+                               bool isSelector, bool isParent, bool isLocked) {
+    VTCellWrapper::Entry entry;
+    entry.columnConcept = columnConcept;
+    entry.editorObject = object;
+    entry.recordObject = object;
+    entry.isSelector = isSelector;
+    entry.isParent = isParent;
+    entry.isLocked = isLocked;
+    return entry;
+  }
+
+}  // namespace
+
+VTCellWrapper::VTCellWrapper(VTGridView* gridView, QSharedPointer<BaseConcept> baseConcept,
+                             VTObjectSelector* objectSelector, int modelRow, int gridRow, int column)
+  : QWidget(gridView ? gridView->rowParent(gridRow) : nullptr),
+    m_gridView(gridView),
+    m_layout(new QGridLayout(this)),
+    m_baseConcept(std::move(baseConcept)),
+    m_objectSelector(objectSelector),
+    m_modelRow(modelRow),
+    m_gridRow(gridRow),
+    m_column(column) {
+  setObjectName("VTCellWrapper");
+  m_layout->setSpacing(0);
+  m_layout->setContentsMargins(0, 0, 1, 1);
+  if (m_objectSelector) {
+    connect(this, &VTCellWrapper::rowNeedsStyle, m_objectSelector, &VTObjectSelector::onRowNeedsStyle);
+  }
+}
+
+VTCellWrapper::~VTCellWrapper() = default;
+
+std::vector<VTCellWrapper::Entry> VTCellWrapper::entries(const QSharedPointer<BaseConcept>& baseConcept,
+                                                         const model::ModelObject& rowObject, bool& hasSubRows,
+                                                         const SourceItems* items) {
+  std::vector<Entry> result;
+  const auto adapter = baseConcept.dynamicCast<DataSourceAdapter>();
+  hasSubRows = static_cast<bool>(adapter);
+  if (!adapter) {
+    result.push_back(entryOf(baseConcept, rowObject, baseConcept->isSelector(), baseConcept->isParent(),
+                             locksEditor(baseConcept)));
+    return result;
+  }
+
+  const DataSource& source = adapter->source();
+  const QSharedPointer<BaseConcept> inner = adapter->innerConcept();
+  // The same for every sub-row of the cell.
+  const bool isSelector = adapter->isSelector() || inner->isSelector();
+  const bool isParent = adapter->isParent() || inner->isParent();
+  const bool isLocked = locksEditor(inner);
+  try {
+    const SourceItems read = items ? SourceItems() : source.sourceFunction()(ConceptProxy(rowObject));
+    result.reserve((items ? *items : read).size() + 2);
+    for (const std::optional<ConceptProxy>& item : items ? *items : read) {
+      if (item) {
+        result.push_back(entryOf(inner, item->cast<model::ModelObject>(), isSelector, isParent, isLocked));
+      } else {
+        result.emplace_back();
+      }
+    }
+  } catch (const std::exception& error) {
+    // A source that cannot read this row leaves the cell blank; the grid builds.
+    logFree(Error, logChannel,
+            "Column \"" + baseConcept->heading().label().toStdString() + "\" lists nothing for a row: " + error.what());
+    result.assign(1, Entry{});
+    return result;
+  }
+  if (source.appendBlankRow()) {
+    result.emplace_back();
+  }
+  if (const QSharedPointer<BaseConcept> trailing = source.trailingConcept()) {
+    Entry entry;
+    entry.columnConcept = trailing;
+    entry.editorObject = rowObject;
+    result.push_back(entry);
+  }
+  return result;
+}
+
+void VTCellWrapper::registerRecords(VTObjectSelector* objectSelector, const QSharedPointer<BaseConcept>& baseConcept,
+                                    const model::ModelObject& rowObject, int modelRow, int gridRow, int column,
+                                    const SourceItems* items) {
+  BOOST_ASSERT(objectSelector && baseConcept);
+  if (!objectSelector || !baseConcept) {
+    return;
+  }
+  bool hasSubRows = false;
+  const std::vector<Entry> list = entries(baseConcept, rowObject, hasSubRows, items);
+  objectSelector->removeObject(modelRow, gridRow, column);
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Entry& entry = list[i];
+    objectSelector->addObject(entry.recordObject, nullptr, modelRow, gridRow, column,
+                              hasSubRows ? std::optional<int>(static_cast<int>(i)) : std::nullopt, entry.isSelector,
+                              entry.isParent, entry.isLocked, false);
+  }
+}
+
+void VTCellWrapper::refresh() {
+  BOOST_ASSERT(m_baseConcept);
+  BOOST_ASSERT(m_modelObject);
+  BOOST_ASSERT(m_objectSelector);
+  BOOST_ASSERT(m_gridController);
+  if (!m_baseConcept || !m_modelObject || !m_objectSelector) {
+    return;
+  }
+  m_holders.clear();
+  const std::vector<Entry> list = entries(m_baseConcept, *m_modelObject, m_hasSubRows);
+  for (const Entry& entry : list) {
+    auto* holder = new VTWidgetHolder(this, m_gridRow % 2 == 0);
+    QWidget* widget = nullptr;
+    if (entry.columnConcept && entry.editorObject) {
+      try {
+        widget = createVTWidget(*entry.editorObject, entry.columnConcept, holder);
+      } catch (const std::exception& error) {
+        // The cell shows an empty placeholder instead; the rest of the grid builds.
+        logFree(Error, logChannel,
+                "Column \"" + m_baseConcept->heading().label().toStdString() + "\" cannot show row "
+                  + std::to_string(m_modelRow) + ": " + error.what());
+      }
+    }
+    holder->setWidget(widget);
+    addHolder(holder, entry.recordObject, entry.isSelector, entry.isParent);
+  }
+  if (m_hasSubRows && m_holders.empty()) {
+    BOOST_ASSERT(!m_holders.empty());
+  }
+  if (m_refreshCount > 0) {
+    emit rowNeedsStyle(m_modelRow, m_gridRow);
+  }
+  ++m_refreshCount;
+}
+
+void VTCellWrapper::addVTWidget(QWidget* widget, const std::optional<model::ModelObject>& obj, bool isSelector,
+                                bool isParent) {
+  addHolder(new VTWidgetHolder(this, widget, m_gridRow % 2 == 0), obj, isSelector, isParent);
+}
+
+void VTCellWrapper::addHolder(VTWidgetHolder* holder, const std::optional<model::ModelObject>& obj, bool isSelector,
+                              bool isParent) {
+  BOOST_ASSERT(m_objectSelector);
+  QWidget* widget = holder->widget();
+  const int index = static_cast<int>(m_holders.size());
+  m_holders.push_back(holder);
+  m_layout->addWidget(holder, index, 0);
+
+  bool locked = false;
+  if (auto* header = qobject_cast<HorizontalHeaderWidget*>(widget)) {
+    connect(header, &HorizontalHeaderWidget::inFocus, holder, &VTWidgetHolder::inFocus);
+    m_layout->setContentsMargins(0, 1, 1, 1);
+    setProperty("header", true);
+    update();
+  } else if (auto* color = qobject_cast<RenderingColorWidget2*>(widget)) {
+    locked = color->locked();
+  } else {
+    for (const auto connector : focusConnectors) {
+      if (const std::optional<bool> editorLocked = connector(widget, holder)) {
+        locked = *editorLocked;
+        break;
+      }
+    }
+  }
+
+  if (!m_objectSelector) {
+    return;
+  }
+  const std::optional<int> subrow = m_hasSubRows ? std::optional<int>(index) : std::nullopt;
+  // A row built after the first fill finds its records waiting, with the
+  // selection, filter and locks they took meanwhile.
+  if (!m_objectSelector->attachHolder(holder, m_modelRow, m_gridRow, m_column, subrow)) {
+    m_objectSelector->addObject(obj, holder, m_modelRow, m_gridRow, m_column, subrow, isSelector, isParent, locked);
+  }
+}
+
+QWidget* VTCellWrapper::createVTWidget(const model::ModelObject& obj, const QSharedPointer<BaseConcept>& columnConcept,
+                                       QWidget* parent) {
+  BOOST_ASSERT(m_gridController);
+  for (const EditorMaker make : editorMakers) {
+    if (QWidget* editor = make(columnConcept.data(), obj, m_gridController, m_gridView, parent)) {
+      return editor;
+    }
+  }
+  BOOST_ASSERT(false);
+  return nullptr;
+}
+
+// The grid lines are painted here rather than through a style sheet of each
+// cell's own: every sheet is parsed per cell and restyles all its editors.
+void VTCellWrapper::paintEvent(QPaintEvent* /*event*/) {
+  static const QColor lineColor(0x80, 0x80, 0x80);
+  const QRect area = rect();
+  if (area.isEmpty()) {
+    return;
+  }
+  QPainter painter(this);
+  painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), lineColor);
+  const bool header = property("header").toBool();
+  painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), header ? Qt::black : lineColor);
+  if (header) {
+    painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), Qt::black);
+  }
+}
+
+void VTCellWrapper::setCellProperties(const GridCellLocation& location, const GridCellInfo& info) {
+  if (const std::optional<int> subrow = location.subrow()) {
+    const bool inRange = *subrow >= 0 && static_cast<std::size_t>(*subrow) < m_holders.size();
+    BOOST_ASSERT(inRange);
+    if (inRange) {
+      m_holders[static_cast<std::size_t>(*subrow)]->setCellProperties(location, info);
+    }
+    return;
+  }
+  for (VTWidgetHolder* holder : m_holders) {
+    holder->setCellProperties(location, info);
+  }
+}
+
+void VTCellWrapper::requestRebuild() {
+  if (m_rebuildPending) {
+    return;
+  }
+  m_rebuildPending = true;
+  QTimer::singleShot(0, this, &VTCellWrapper::rebuild);
+}
+
+void VTCellWrapper::rebuild() {
+  m_rebuildPending = false;
+  commitEdits();
+  clearHolders();
+  if (m_objectSelector) {
+    m_objectSelector->removeObject(m_modelRow, m_gridRow, m_column);
+  }
+  refresh();
+}
+
+void VTCellWrapper::clearHolders() {
+  for (VTWidgetHolder* holder : m_holders) {
+    delete holder;
+  }
+  m_holders.clear();
+}
+
+void VTCellWrapper::commitEdits() {
+  for (VTWidgetHolder* holder : m_holders) {
+    for (const auto committer : committers) {
+      if (committer(holder->widget())) {
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace vantora

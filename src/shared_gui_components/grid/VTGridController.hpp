@@ -1,0 +1,433 @@
+#ifndef SHARED_GUI_COMPONENTS_VTGRIDCONTROLLER_HPP
+#define SHARED_GUI_COMPONENTS_VTGRIDCONTROLLER_HPP
+
+// The controller behind a spreadsheet-like grid: its row objects, its
+// categories of columns (the last, "Custom", holds what the user ticked and
+// lives in the settings store), the column concepts of the chosen category
+// and the object selector that keeps selection, filter and locks per cell.
+// A concrete grid declares its categories, builds its columns with the
+// adders below and reloads its rows from the model; widgets are the view's.
+
+#include "shared_gui_components/editors/VTConcepts.hpp"
+#include "VTObjectSelector.hpp"
+
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/model/idd/IddEnums.hpp>
+
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QButtonGroup;
+class QWidget;
+
+namespace vantora {
+
+class HorizontalHeaderWidget;
+class VTCellWrapper;
+class VTGridView;
+class VTItemId;
+class WorkspaceObject;
+
+class VTGridController
+  : public QObject
+  , public Nano::Observer
+{
+  Q_OBJECT
+
+ public:
+  using Category = std::pair<QString, std::vector<QString>>;
+  using ObjectTest = VTObjectSelector::ObjectTest;
+
+  VTGridController(bool isIP, const QString& settingsKey, IddObjectType iddObjectType, model::Model model,
+                   std::vector<model::ModelObject> modelObjects);
+  ~VTGridController() override;
+
+  // The header row counts as a row.
+  virtual int rowCount() const;
+  virtual int columnCount() const;
+  // Reloads the row objects from the model through setModelObjects.
+  virtual void refreshModelObjects() = 0;
+  // After resetBaseConcepts, appends one column per field it knows, and
+  // erases from `fields` every label it made no column for: afterwards
+  // fields[i] is the label of column i.
+  virtual void addColumns(const QString& category, std::vector<QString>& fields) = 0;
+  // Every grid's rows share one colour unless a grid says otherwise.
+  virtual QString rowColorName() const;
+  // Makes one header widget per column, children of the view.
+  virtual void setHorizontalHeader(QWidget* view);
+  // Ticks the header check boxes of the custom fields.
+  virtual void checkSelectedFields();
+  std::vector<QWidget*> horizontalHeaders() const { return m_horizontalHeaders; }
+  // The header of a column; null outside the columns.
+  HorizontalHeaderWidget* horizontalHeader(int column) const;
+
+  // Copies the getter object's value to the setter object through the
+  // concept, kind by kind; false when nothing was copied.
+  bool setConceptValue(const model::ModelObject& setterObject, const model::ModelObject& getterObject,
+                       const QSharedPointer<BaseConcept>& columnConcept);
+  // Drops the getter's item onto the setter's trailing drop zone.
+  bool setConceptValue(const model::ModelObject& setterObject, const model::ModelObject& getterObject,
+                       const QSharedPointer<BaseConcept>& setterConcept,
+                       const QSharedPointer<BaseConcept>& getterConcept);
+
+  void addCategoryAndFields(const Category& categoryAndFields);
+  // Appends "Custom" with the custom fields; it stays the last category.
+  void addCustomCategory();
+  void updateCustomCategory();
+  std::vector<QString> categories() const;
+  std::vector<Category> categoriesAndFields() const { return m_categoriesAndFields; }
+  QString currentCategory() const { return m_currentCategory; }
+  int currentCategoryIndex() const { return m_currentCategoryIndex; }
+  // The labels of the columns, in column order.
+  std::vector<QString> currentFields() const { return m_currentFields; }
+  std::vector<QString> customFields() const { return m_customFields; }
+  // Ticks or unticks a field in "Custom" and stores the list at once, so a
+  // grid opened meanwhile with the same settings key sees it.
+  void setFieldCustom(const QString& field, bool isCustom);
+
+  void resetBaseConcepts();
+  // The concept of a column; null outside the columns.
+  QSharedPointer<BaseConcept> baseConcept(int column) const;
+
+  void setModelObjects(const std::vector<model::ModelObject>& modelObjects);
+  std::vector<model::ModelObject> modelObjects() const { return m_modelObjects; }
+  // Throws std::out_of_range outside the rows.
+  model::ModelObject modelObjectFromGridRow(int gridRow) const;
+  bool hasHorizontalHeader() const { return m_hasHorizontalHeader; }
+
+  model::Model model() const { return m_model; }
+  bool isIP() const { return m_isIP; }
+  IddObjectType iddObjectType() const { return m_iddObjectType; }
+  void setIddObjectType(IddObjectType iddObjectType) { m_iddObjectType = iddObjectType; }
+  QString settingsKey() const { return m_settingsKey; }
+
+  VTObjectSelector* objectSelector() const { return m_objectSelector; }
+  std::set<model::ModelObject> selectableObjects() const;
+  std::set<model::ModelObject> selectedObjects() const;
+  std::set<model::ModelObject> selectorObjects() const;
+  // The filter and lock test survive category changes and rebuilds.
+  void setObjectFilter(const ObjectTest& filter);
+  void setObjectIsLocked(const ObjectTest& isLocked);
+  ObjectTest getObjectFilter() const;
+  ObjectTest getObjectIsLocked() const;
+  // Unregisters every cell and restores the default filter and lock test.
+  void clearObjectSelector();
+
+  void setConstructionColumn(int column) { m_constructionColumn = column; }
+
+  // The cell at (grid row, column), built and bound; the header row's cells
+  // carry the column headers. Null outside the rows and columns.
+  VTCellWrapper* createCellWrapper(int gridRow, int column, VTGridView* view);
+  // Registers every cell of a data row with the object selector, without
+  // widgets: selection, filter and locks then reach rows not yet built.
+  // Only the data-source columns, when their sub-objects changed: the other
+  // cells keep their records and selection. A deferred row is registered
+  // whole, or, for its data-source columns, left to read them when it comes.
+  void registerRowRecords(int gridRow, bool dataSourceColumnsOnly = false);
+  // Defers the records of every data row to when the selector first needs
+  // them, so that a grid opens without reading rows it does not show.
+  void deferRowRecords();
+  // Whether an object added to the model is listed by the row object's
+  // cells, so that their sub-rows are made again: by default its parent is
+  // the row object. Grids of deeper sub-objects override it.
+  virtual bool belongsToRow(const model::ModelObject& object, const model::ModelObject& rowObject) const;
+  // Some column lists sub-objects of its rows.
+  bool hasDataSourceColumn() const;
+  // A change that adds nothing but alters what the row's cells list (an
+  // attachment dropped or reset): the data-source cells of every row that
+  // `object` belongs to are made again on the next turn.
+  void rebuildRowsOf(const model::ModelObject& object);
+
+  // Follows the model's additions and removals; the view's visibility
+  // switches it. One subscription serves the rows and every cell.
+  void connectModelSignals();
+  void disconnectModelSignals();
+  bool isFollowingModel() const { return m_followsModel; }
+
+ signals:
+  void addRow(int row);
+  void recreateAll();
+  void gridCellChanged(const GridCellLocation& location, const GridCellInfo& info);
+  void toggleUnitsClicked(bool displayIP);
+  void gridRowSelectionChanged(int numSelected, int numSelectable);
+  // Objects were added that the row's data-source cells list; fires one
+  // turn after the additions, once per row.
+  void rowSubObjectsAdded(int gridRow);
+
+ public slots:
+  virtual void onCategorySelected(int index);
+  virtual void onItemDropped(const VTItemId& itemId) = 0;
+  virtual void onComboBoxIndexChanged(int index);
+  void onToggleUnits(bool displayIP);
+  void onSelectionCleared();
+  // A data cell's focus arms its column's "Apply to Selected"; the mouse
+  // focus of that button (grid row 0) applies the focused cell's value.
+  void onInFocus(bool inFocus, bool hasData, int modelRow, int gridRow, int column, std::optional<int> subrow);
+
+ protected slots:
+  void onSelectAllStateChanged(int newState);
+
+ protected:
+  // ---- Column adders: one column each, appended in call order ----------------
+
+  using Source = std::optional<DataSource>;
+
+  template <typename T>
+  void addCheckBoxColumn(const Heading& heading, const std::string& tooltip, std::function<bool(T*)> getter,
+                         std::function<void(T*, bool)> setter, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(
+             new CheckBoxConceptImpl<T>(heading, tooltip, std::move(getter), std::move(setter))),
+           source);
+  }
+
+  template <typename T>
+  void addCheckBoxColumnBoolReturn(const Heading& heading, const std::string& tooltip, std::function<bool(T*)> getter,
+                                   std::function<bool(T*, bool)> setter, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(
+             new CheckBoxConceptBoolReturnImpl<T>(heading, tooltip, std::move(getter), std::move(setter))),
+           source);
+  }
+
+  template <typename V, typename T>
+  void addValueEditColumn(const Heading& heading, std::function<V(T*)> getter, std::function<bool(T*, V)> setter,
+                          OptionalFunction<void(T*)> reset = std::nullopt,
+                          OptionalFunction<bool(T*)> isDefaulted = std::nullopt, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new ValueEditConceptImpl<V, T>(heading, std::move(getter), std::move(setter),
+                                                                        std::move(reset), std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename V, typename T>
+  void addValueEditVoidReturnColumn(const Heading& heading, std::function<V(T*)> getter,
+                                    std::function<void(T*, V)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
+                                    OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                                    const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new ValueEditVoidReturnConceptImpl<V, T>(
+             heading, std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename T>
+  void addOptionalValueEditColumn(const Heading& heading, std::function<std::optional<double>(T*)> getter,
+                                  std::function<bool(T*, double)> setter, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(
+             new OptionalValueEditConceptImpl<double, T>(heading, std::move(getter), std::move(setter))),
+           source);
+  }
+
+  template <typename T>
+  void addQuantityEditColumn(const Heading& heading, const QString& modelUnits, const QString& siUnits,
+                             const QString& ipUnits, bool isIP, std::function<double(T*)> getter,
+                             std::function<bool(T*, double)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
+                             OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                             const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new QuantityEditConceptImpl<double, T>(heading, modelUnits, siUnits, ipUnits,
+                                                                                isIP, std::move(getter),
+                                                                                std::move(setter), std::move(reset),
+                                                                                std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename T>
+  void addOptionalQuantityEditColumn(const Heading& heading, const QString& modelUnits, const QString& siUnits,
+                                     const QString& ipUnits, bool isIP,
+                                     std::function<std::optional<double>(T*)> getter,
+                                     std::function<bool(T*, double)> setter, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new OptionalQuantityEditConceptImpl<double, T>(
+             heading, modelUnits, siUnits, ipUnits, isIP, std::move(getter), std::move(setter))),
+           source);
+  }
+
+  // The name of the row object itself: its cells are the row's parent cells.
+  template <typename T>
+  void addParentNameLineEditColumn(const Heading& heading, bool isInspectable,
+                                   typename NameLineEditConceptImpl<T>::Getter getter,
+                                   typename NameLineEditConceptImpl<T>::Setter setter,
+                                   OptionalFunction<void(T*)> reset = std::nullopt,
+                                   OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                                   const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new NameLineEditConceptImpl<T>(heading, 0, isInspectable, false, false,
+                                                                        std::move(getter), std::move(setter),
+                                                                        std::move(reset), std::move(isDefaulted))),
+           source);
+    m_baseConcepts.back()->setIsParent(true);
+  }
+
+  template <typename T>
+  void addNameLineEditColumn(const Heading& heading, bool isInspectable, bool isLocked,
+                             typename NameLineEditConceptImpl<T>::Getter getter,
+                             typename NameLineEditConceptImpl<T>::Setter setter,
+                             OptionalFunction<void(T*)> reset = std::nullopt,
+                             OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                             const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new NameLineEditConceptImpl<T>(heading, 0, isInspectable, true, isLocked,
+                                                                        std::move(getter), std::move(setter),
+                                                                        std::move(reset), std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename T>
+  void addLoadNameColumn(const Heading& heading, typename NameLineEditConceptImpl<T>::Getter getter,
+                         typename NameLineEditConceptImpl<T>::Setter setter,
+                         OptionalFunction<void(T*)> reset = std::nullopt,
+                         OptionalFunction<bool(T*)> isDefaulted = std::nullopt, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new NameLineEditConceptImpl<T>(heading, 1, true, true, false,
+                                                                        std::move(getter), std::move(setter),
+                                                                        std::move(reset), std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename V, typename T>
+  void addDropZoneColumn(const Heading& heading, std::function<std::optional<V>(T*)> getter,
+                         std::function<bool(T*, const V&)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
+                         OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                         OptionalFunction<std::vector<model::ModelObject>(T*)> otherObjects = std::nullopt,
+                         const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new DropZoneConceptImpl<V, T>(heading, std::move(getter), std::move(setter),
+                                                                       std::move(reset), std::move(isDefaulted),
+                                                                       std::move(otherObjects))),
+           source);
+  }
+
+  template <typename V, typename T>
+  void addComboBoxColumnPerObject(const Heading& heading, std::function<std::string(const V&)> toText,
+                                  std::function<std::vector<V>(T*)> choices, std::function<V(T*)> getter,
+                                  std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
+                                  OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                                  const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new ComboBoxRequiredChoiceImpl<V, T>(
+             heading, byValue(std::move(toText)), std::move(choices), std::move(getter), std::move(setter),
+             std::move(reset), std::move(isDefaulted))),
+           source);
+  }
+
+  template <typename V, typename T>
+  void addOptionalComboBoxColumnPerObject(const Heading& heading, std::function<std::string(const V&)> toText,
+                                          std::function<std::vector<V>(T*)> choices,
+                                          std::function<std::optional<V>(T*)> getter,
+                                          std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset,
+                                          const Source& source, bool editable) {
+    append(QSharedPointer<BaseConcept>(new ComboBoxOptionalChoiceImpl<V, T>(heading, byValue(std::move(toText)),
+                                                                              std::move(choices), std::move(getter),
+                                                                              std::move(setter), std::move(reset),
+                                                                              editable)),
+           source);
+  }
+
+  // The same choices in every row.
+  template <typename V, typename T>
+  void addComboBoxColumn(const Heading& heading, std::function<std::string(const V&)> toText,
+                         std::function<std::vector<V>()> choices, std::function<V(T*)> getter,
+                         std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
+                         OptionalFunction<bool(T*)> isDefaulted = std::nullopt, const Source& source = std::nullopt) {
+    addComboBoxColumnPerObject<V, T>(heading, std::move(toText), perObject<V, T>(std::move(choices)),
+                                     std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted),
+                                     source);
+  }
+
+  template <typename V, typename T>
+  void addOptionalComboBoxColumn(const Heading& heading, std::function<std::string(const V&)> toText,
+                                 std::function<std::vector<V>()> choices, std::function<std::optional<V>(T*)> getter,
+                                 std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset,
+                                 const Source& source, bool editable) {
+    addOptionalComboBoxColumnPerObject<V, T>(heading, std::move(toText), perObject<V, T>(std::move(choices)),
+                                             std::move(getter), std::move(setter), std::move(reset), source,
+                                             editable);
+  }
+
+  // Always bound to the row object itself.
+  template <typename V, typename T>
+  void addRenderingColorColumn(const Heading& heading, std::function<std::optional<V>(T*)> getter,
+                               std::function<bool(T*, const V&)> setter) {
+    m_baseConcepts.push_back(
+      QSharedPointer<BaseConcept>(new RenderingColorConceptImpl<V, T>(heading, std::move(getter), std::move(setter))));
+  }
+
+  // The row-selection column, bound to the object selector.
+  void addSelectColumn(const Heading& heading, const std::string& tooltip, const Source& source = std::nullopt);
+  // The "All" column every grid starts with: a select-all box in its
+  // header, no "Custom" box and no "Apply to Selected".
+  void addAllColumn(const Source& source = std::nullopt);
+  // Empties the columns, then appends one per field with `addColumn`; a
+  // label it makes no column for is reported and erased from `fields`, so
+  // that fields[i] stays the label of column i.
+  void addColumnsFor(std::vector<QString>& fields, const std::function<bool(const QString&)>& addColumn);
+
+  // The object that "Apply to Selected" writes for a selected one, given the
+  // focused cell's object; none skips it. By default the selected object
+  // itself; a grid whose columns edit objects the selected ones refer to
+  // maps them.
+  virtual std::optional<model::ModelObject> applyTarget(const model::ModelObject& selected,
+                                                        const model::ModelObject& focused) const;
+
+  std::vector<model::ModelObject> m_modelObjects;
+  std::vector<QSharedPointer<BaseConcept>> m_baseConcepts;
+
+ private:
+  void append(const QSharedPointer<BaseConcept>& columnConcept, const Source& source);
+
+  template <typename V>
+  static std::function<std::string(V)> byValue(std::function<std::string(const V&)> toText) {
+    return [toText = std::move(toText)](V value) { return toText(value); };
+  }
+
+  template <typename V, typename T>
+  static std::function<std::vector<V>(T*)> perObject(std::function<std::vector<V>()> choices) {
+    return [choices = std::move(choices)](T* /*row*/) { return choices(); };
+  }
+
+  // Makes the fields name the columns that addColumns made.
+  void enforceColumnLabels();
+  void loadCustomFields();
+  void saveCustomFields() const;
+
+  void onAddWorkspaceObject(const WorkspaceObject& object, const IddObjectType& iddObjectType, const UUID& handle);
+  void onRemoveWorkspaceObject(const WorkspaceObject& object, const IddObjectType& iddObjectType, const UUID& handle);
+  void processNewModelObjects();
+  void onHorizontalHeaderChecked(int index);
+  void onSetApplyButtonState();
+  void applyToSelected(int column);
+
+  IddObjectType m_iddObjectType;
+  int m_constructionColumn = -1;
+  std::vector<Category> m_categoriesAndFields;
+  bool m_hasHorizontalHeader = true;
+  QString m_currentCategory;
+  int m_currentCategoryIndex = 0;
+  std::vector<QString> m_currentFields;
+  std::vector<QString> m_customFields;
+  std::vector<QWidget*> m_horizontalHeaders;
+  QButtonGroup* m_horizontalHeaderBtnGrp = nullptr;
+  // The last focused data cell; grid row -1 for none.
+  std::optional<int> m_focusedSubrow;
+  int m_focusedColumn = -1;
+  int m_focusedGridRow = -1;
+  std::vector<std::pair<int, bool>> m_applyButtonStates;
+  bool m_applyButtonStatesPending = false;
+  model::Model m_model;
+  bool m_isIP;
+  QString m_settingsKey;
+  VTObjectSelector* m_objectSelector;
+  // Added objects not yet rows, keyed by the handle they had when added:
+  // a removed object's own handle no longer orders it.
+  std::map<UUID, model::ModelObject> m_newModelObjects;
+  // Added objects of other types that data-source cells may list.
+  std::map<UUID, model::ModelObject> m_newSubObjects;
+  bool m_newModelObjectsPending = false;
+  bool m_followsModel = false;
+};
+
+}  // namespace vantora
+
+#endif  // SHARED_GUI_COMPONENTS_VTGRIDCONTROLLER_HPP
