@@ -8,7 +8,7 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/LibraryTabWidget.hpp>
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/EMSPaneView.hpp>
 #include <vantora_lib/hvac/GenericPaneView.hpp>
 #include <vantora_lib/objectpane/ObjectPaneController.hpp>
