@@ -39,13 +39,17 @@ FOLDER_UNITS = {
 }
 
 # Folder includes a cycle may take anyway, as "library: from -> to". Each entry
-# is a debt: remove it once the include is gone.
+# is a debt: remove it once the include is gone (the check fails on an entry
+# that matches no include). CHECK_LAYERS_ALLOWANCES=none checks without them.
 ALLOWED_FOLDER_INCLUDES = {
     # The workflow files in utilities/ (filetypes/, qmx/) take the measure
     # arguments and enums, while measure/ builds on utilities/core/. Goes
     # once the workflow code has a folder of its own above core/.
     "sdk: utilities -> measure",
 }
+
+if os.environ.get("CHECK_LAYERS_ALLOWANCES") == "none":
+    ALLOWED_FOLDER_INCLUDES = set()
 
 SOURCE_SUFFIXES = (".hpp", ".cpp", ".h", ".hxx", ".cxx", ".cc", ".ipp", ".tpp", ".inl")
 
@@ -91,7 +95,6 @@ def resolve(including_file, bracket, target):
 
 violations = []
 edges = {}  # library -> {(from unit, to unit): [include lines]}
-units = set()  # "library: unit" of every file scanned
 
 for folder, library, level in lib_dirs:
     if not os.path.isdir(folder):
@@ -104,7 +107,6 @@ for folder, library, level in lib_dirs:
             path = os.path.join(directory, file_name)
             shown = os.path.relpath(path, root)
             from_unit = unit_of(library, os.path.relpath(path, folder).replace(os.sep, "/"))
-            units.add(f"{library}: {from_unit}")
             with open(path, encoding="utf-8", errors="replace") as source:
                 for number, line in enumerate(source, 1):
                     if "include" not in line:
@@ -196,11 +198,6 @@ for library, library_edges in sorted(edges.items()):
                 violations.extend("    " + line for line in lines)
 
 for key in sorted(unused_allowances):
-    library, _, pair = key.partition(": ")
-    from_unit, _, to_unit = pair.partition(" -> ")
-    # An allowance for folders this tree lacks says nothing about it.
-    if f"{library}: {from_unit}" not in units or f"{library}: {to_unit}" not in units:
-        continue
     violations.append(f"{key}: allowed in ALLOWED_FOLDER_INCLUDES but no longer included; remove the entry")
 
 if violations:

@@ -4,6 +4,8 @@
 set -uo pipefail
 
 CHECK="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/scripts/check-layers.sh"
+# The trees here hold none of the checkout's folders that the script excuses.
+export CHECK_LAYERS_ALLOWANCES=none
 WORK="$(mktemp -d)"
 trap 'rm -rf "$WORK"' EXIT
 failures=0
