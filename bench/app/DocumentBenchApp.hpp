@@ -10,6 +10,7 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/WebEngineFlags.hpp>
+#include <vantora_lib/shell/MainShell.hpp>
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -23,7 +24,7 @@ class DocumentBenchApplication : public VTAppBase
   Q_OBJECT
 
  public:
-  DocumentBenchApplication(int& argc, char** argv) : VTAppBase(argc, argv, nullptr) {}
+  DocumentBenchApplication(int& argc, char** argv) : VTAppBase(argc, argv, nullptr) { MainShell::install(); }
   ~DocumentBenchApplication() override { document.reset(); }
 
   std::shared_ptr<VTDocument> currentDocument() const override { return document; }

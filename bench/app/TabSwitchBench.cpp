@@ -18,7 +18,7 @@
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <utilities/ApplicationPaths.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include "DocumentBenchApp.hpp"
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/window/MainWindow.hpp>

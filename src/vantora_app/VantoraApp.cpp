@@ -11,6 +11,7 @@
 
 #include <vantora_lib/ApplicationResources.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
+#include <vantora_lib/shell/MainShell.hpp>
 
 #include <model_editor/AccessPolicyStore.hpp>
 #include <model_editor/Conversions.hpp>
@@ -72,6 +73,8 @@ VantoraApp::VantoraApp(int& argc, char** argv) : VTAppBase(argc, argv, nullptr) 
   qRegisterMetaType<std::vector<std::string>>("std::vector<std::string>");
   qRegisterMetaType<std::vector<vantora::path>>("std::vector<vantora::path>");
   qRegisterMetaType<vantora::ComponentLibraryBuild>("vantora::ComponentLibraryBuild");
+  // Documents compose their tabs through the shell.
+  MainShell::install();
   // Whatever the sequence throws reaches the user as an escaped exception does.
   try {
     startUp();

@@ -1,21 +1,17 @@
 #include "VTAppBase.hpp"
 
-#include "MainRightColumnController.hpp"
+#include "DocumentShell.hpp"
+#include "RightColumn.hpp"
 #include "VTDocument.hpp"
-
-#include <vantora_lib/measures/ApplyMeasureNowDialog.hpp>
 
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
-#include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/lists/ModelObjectNotifier.hpp>
 #include <shared_gui_components/widgets/WaitDialog.hpp>
-#include <shared_gui_components/library/LocalLibraryController.hpp>
-#include <shared_gui_components/library/LocalLibraryView.hpp>
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/core/Logger.hpp>
@@ -116,27 +112,12 @@ MeasureManager& VTAppBase::measureManager() {
 }
 
 // The duplicate button follows the selection of the library the measure
-// manager reads: Apply Measure Now's while it shows, else the right column's.
+// manager reads; which one that is, the shell knows.
 void VTAppBase::refreshSelectedMeasureState() {
   const auto document = currentDocument();
-  const auto column = document ? document->mainRightColumnController() : nullptr;
-  if (!column) {
-    return;
-  }
-  const bool selected = m_measureManager->isMeasureSelected();
-  std::shared_ptr<LocalLibraryController> library = column->measuresLibraryController();
-  ApplyMeasureNowDialog* dialog = document->applyMeasureNowDialog();
-  if (dialog != nullptr && dialog->isVisible()) {
-    library = dialog->libraryController();
-    // A cleared selection leaves the dialog on the measure it shows.
-    if (selected) {
-      dialog->displayMeasure();
-    }
-  }
-  if (library) {
-    if (const QPointer<LocalLibraryView> view = library->localLibraryView()) {
-      view->duplicateMeasureButton->setEnabled(selected);
-    }
+  DocumentShell* shell = DocumentShell::instance();
+  if (document && shell != nullptr) {
+    shell->refreshSelectedMeasureState(*document, m_measureManager->isMeasureSelected());
   }
 }
 

@@ -1,15 +1,14 @@
 #include "VTDocument.hpp"
 
-#include "MainRightColumnController.hpp"
-#include "MainTabTable.hpp"
+#include "DocumentShell.hpp"
 #include "ModelFormatTable.hpp"
+#include "RightColumn.hpp"
 #include "VTAppBase.hpp"
+#include "VerticalTabID.hpp"
 #include "WeatherFileFix.hpp"
 
 #include <vantora_lib/ApplicationResources.hpp>
-#include <vantora_lib/objectpane/InspectorController.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
-#include <vantora_lib/measures/ApplyMeasureNowDialog.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
@@ -38,6 +37,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QKeySequence>
 #include <QMessageBox>
 #include <QFileInfo>
@@ -50,6 +50,7 @@
 
 #include <exception>
 #include <optional>
+#include <stdexcept>
 
 namespace vantora {
 
@@ -77,11 +78,13 @@ namespace {
     styledApplication = application;
   }
 
-  // The right column's configure slot of the tab; invalid when the column has none.
-  QMetaMethod rightColumnSlot(const MainTabRow& row) {
-    const QMetaObject& meta = MainRightColumnController::staticMetaObject;
-    const int index = meta.indexOfSlot((QByteArray(row.rightColumnSlot) + "(int)").constData());
-    return index >= 0 ? meta.method(index) : QMetaMethod();
+  // What composes the tabs; the application installs it before any document.
+  DocumentShell& shell() {
+    DocumentShell* installed = DocumentShell::instance();
+    if (installed == nullptr) {
+      throw std::logic_error("No document shell is installed");
+    }
+    return *installed;
   }
 
   // Whatever path re-enables the document, it is re-enabled.
@@ -120,7 +123,7 @@ VTDocument::VTDocument(const model::Model& componentLibrary, const path& resourc
     m_isPlugin(isPlugin) {
   applyApplicationStyleSheet();
 
-  m_mainWindow = new MainWindow(m_isPlugin);
+  m_mainWindow = shell().makeMainWindow(m_isPlugin);
   adoptQObject(m_mainWindow);
 
   bool isNewModel = false;
@@ -265,9 +268,7 @@ void VTDocument::setModel(const model::Model& model, bool modified, bool /*saveC
 
   // The column of the previous model goes before the new one is shown.
   m_mainRightColumnController.reset();
-  m_mainRightColumnController = std::make_shared<MainRightColumnController>(m_model, m_resourcesPath);
-  connect(this, &VTDocument::toggleUnitsClicked, m_mainRightColumnController.get(),
-          &MainRightColumnController::toggleUnitsClicked);
+  m_mainRightColumnController = shell().makeRightColumn(*this, m_model, m_resourcesPath);
   m_mainWindow->setMainRightColumnView(m_mainRightColumnController->mainRightColumnView());
 
   if (modified) {
@@ -278,7 +279,7 @@ void VTDocument::setModel(const model::Model& model, bool modified, bool /*saveC
 
   if (!m_tabButtonsBuilt) {
     m_tabButtonsBuilt = true;
-    addVerticalTabButtons();
+    shell().addVerticalTabButtons(*m_mainWindow);
   }
   onVerticalTabSelected(m_liveTabId);
 
@@ -393,22 +394,10 @@ model::Model VTDocument::componentLibrary() const {
 }
 
 bool VTDocument::isMouseOverInspectorView() const {
-  if (!m_mainRightColumnController) {
-    return false;
-  }
-  const InspectorController* inspector = m_mainRightColumnController->inspectorController();
-  const InspectorView* view = inspector != nullptr ? inspector->inspectorView() : nullptr;
-  return view != nullptr && view->mouseOverInspectorView();
+  return m_mainRightColumnController && m_mainRightColumnController->isMouseOverInspectorView();
 }
 
 // ---------------------------------------------------------------- tabs
-
-void VTDocument::addVerticalTabButtons() {
-  for (const MainTabRow& row : mainTabRows()) {
-    m_mainWindow->addVerticalTabButton(row.id, QString::fromLatin1(row.label), tabImagePath(row, TabImage::Selected),
-                                       tabImagePath(row, TabImage::Unselected), tabImagePath(row, TabImage::Disabled));
-  }
-}
 
 void VTDocument::onVerticalTabSelected(int verticalId) {
   if (!isVerticalTabId(verticalId)) {
@@ -442,7 +431,7 @@ void VTDocument::onVerticalTabSelected(int verticalId) {
   // ignores it, and the column is configured here.
   MainTabView* view = m_mainWindow->currentTabView();
   if (view == nullptr || !view->selectSubTab(subTabId)) {
-    configureRightColumn(verticalId, subTabId);
+    shell().configureRightColumn(*this, verticalId, subTabId);
   }
 
   const bool enabled = verticalId != GEOMETRY;
@@ -451,40 +440,17 @@ void VTDocument::onVerticalTabSelected(int verticalId) {
   emit m_mainWindow->enableComponentsMeasures(enabled);
 }
 
-void VTDocument::configureRightColumn(int verticalId, int subTabId) {
-  const MainTabRow* row = mainTabRow(verticalId);
-  // Held, so that the column lives to the end of its slot whatever the slot does.
-  const std::shared_ptr<MainRightColumnController> column = m_mainRightColumnController;
-  if (row == nullptr || !column) {
-    return;
-  }
-  if (verticalId == MEASURES) {
-    column->hideMyModelTab(true);
-  }
-  const QMetaMethod slot = rightColumnSlot(*row);
-  if (!slot.isValid() || !slot.invoke(column.get(), Qt::DirectConnection, Q_ARG(int, subTabId))) {
-    logFree(Error, kChannel, std::string("The right column has no slot ") + row->rightColumnSlot);
-    return;
-  }
-  if (row->rightColumnConfigured != nullptr && m_mainTabController) {
-    row->rightColumnConfigured(*m_mainTabController);
-  }
-}
-
 void VTDocument::createTab(int verticalId) {
-  const MainTabRow* row = mainTabRow(verticalId);
-  if (row == nullptr) {
+  if (!isVerticalTabId(verticalId)) {
     BOOST_ASSERT(false);
     return;
   }
   m_mainTabController.reset();
   m_liveTabId = verticalId;
-  const MainTabContext context{m_mainWindow->displayIP(), m_model, m_modelTempDir,
-                               m_mainWindow->verticalTabWidget()->viewParent()};
 
   // Held here too, so that nothing reached from setMainTabView can destroy
   // it while it is wired.
-  const std::shared_ptr<MainTabController> controller = createMainTab(*row, context);
+  const std::shared_ptr<MainTabController> controller = shell().makeTab(*this, verticalId);
   if (!controller || controller->mainTabView() == nullptr) {
     m_mainTabController.reset();
     return;
@@ -495,61 +461,7 @@ void VTDocument::createTab(int verticalId) {
   m_mainWindow->setMainTabView(controller->mainTabView(), verticalId);
   m_tabBeingBuilt = -1;
 
-  connectTab(*row, *controller);
-}
-
-void VTDocument::connectTab(const MainTabRow& row, MainTabController& controller) {
-  MainTabView* view = controller.mainTabView();
-  MainRightColumnController* column = m_mainRightColumnController.get();
-  for (const TabConnection kind : row.connections) {
-    switch (kind) {
-      case TabConnection::SubTabMemory:
-        connect(view, &MainTabView::tabSelected, this, &VTDocument::updateSubTabSelected);
-        break;
-      case TabConnection::OnlineLibrary:
-        connect(&controller, &MainTabController::downloadComponentsClicked, this,
-                &VTDocument::downloadComponentsClicked);
-        break;
-      case TabConnection::LibraryDialog:
-        connect(&controller, &MainTabController::openLibDlgClicked, this, &VTDocument::openLibDlgClicked);
-        break;
-      case TabConnection::ToolsModified:
-        // The document's own connection; one is enough however often the tab is built.
-        connect(this, &VTDocument::toolsUpdated, this, &VTDocument::markAsModified, Qt::UniqueConnection);
-        break;
-      case TabConnection::Units:
-      case TabConnection::RunTools:
-      case TabConnection::ResultsTree:
-        row.wire(kind, controller, *this);
-        break;
-      case TabConnection::RightColumn:
-        if (column) {
-          // Through the document, so a sub-tab click also runs the tab's
-          // after-configure hook.
-          connect(view, &MainTabView::tabSelected, this,
-                  [this, verticalId = row.id](int subTabId) { configureRightColumn(verticalId, subTabId); });
-        }
-        break;
-      case TabConnection::Inspect:
-        if (column) {
-          connect(&controller, &MainTabController::modelObjectSelected, column,
-                  &MainRightColumnController::inspectModelObject);
-        }
-        break;
-      case TabConnection::InspectItem:
-        if (column) {
-          connect(&controller, &MainTabController::dropZoneItemSelected, column,
-                  &MainRightColumnController::inspectModelObjectByItem);
-        }
-        break;
-      case TabConnection::Remove:
-        if (column) {
-          connect(column, &MainRightColumnController::itemRemoveClicked, &controller,
-                  &MainTabController::itemRemoveClicked);
-        }
-        break;
-    }
-  }
+  shell().connectTab(*this, verticalId, *controller);
 }
 
 void VTDocument::updateSubTabSelected(int id) {
@@ -856,14 +768,14 @@ void VTDocument::openMeasuresDlg() {
   }
   // Held only while it runs; the application's selection refresh finds it here.
   const QPointer<VTDocument> alive(this);
-  ApplyMeasureNowDialog dialog;
-  m_applyMeasureNowDialog = &dialog;
+  const std::unique_ptr<QDialog> dialog = shell().makeApplyMeasureNowDialog();
+  m_applyMeasureNowDialog = dialog.get();
   const auto forget = qScopeGuard([this, alive] {
     if (alive) {
       m_applyMeasureNowDialog = nullptr;
     }
   });
-  DialogService::instance().exec(dialog);
+  DialogService::instance().exec(*dialog);
 }
 
 void VTDocument::changeQmxLogin() {

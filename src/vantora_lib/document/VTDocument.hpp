@@ -23,14 +23,14 @@
 #include <memory>
 #include <vector>
 
+class QDialog;
+
 namespace vantora {
 
-class ApplyMeasureNowDialog;
 class BuildingComponentDialog;
-class MainRightColumnController;
 class MainTabController;
 class MainWindow;
-struct MainTabRow;
+class RightColumn;
 
 class VTDocument
   : public VTQObjectController
@@ -61,8 +61,8 @@ class VTDocument
   BuildingComponentDialog* onlineMeasuresDialog() const { return m_onlineMeasuresDialog; }
   BuildingComponentDialog* localLibraryDialog() const { return m_localLibraryDialog; }
   // Apply Measure Now while it runs; null otherwise.
-  ApplyMeasureNowDialog* applyMeasureNowDialog() const { return m_applyMeasureNowDialog; }
-  std::shared_ptr<MainRightColumnController> mainRightColumnController() const { return m_mainRightColumnController; }
+  QDialog* applyMeasureNowDialog() const { return m_applyMeasureNowDialog; }
+  std::shared_ptr<RightColumn> mainRightColumnController() const { return m_mainRightColumnController; }
   model::Model model() const { return m_model; }
   QString modelTempDir() const { return m_modelTempDir; }
   // The model file; empty for a model never saved.
@@ -184,11 +184,7 @@ class VTDocument
   void onModelChanged();
   void beginUnmarkedChanges() { ++m_unmarkedChangeScopes; }
   void endUnmarkedChanges() { --m_unmarkedChangeScopes; }
-  void addVerticalTabButtons();
   void createTab(int verticalId);
-  // Calls the right column's slot of tab `verticalId`, then the tab's own hook.
-  void configureRightColumn(int verticalId, int subTabId);
-  void connectTab(const MainTabRow& row, MainTabController& controller);
   void enableTabButtons(int except, bool enable);
   // True when the online library answers; otherwise tells the user "Offline".
   bool checkOnline();
@@ -213,9 +209,9 @@ class VTDocument
   BuildingComponentDialog* m_onlineComponentsDialog = nullptr;
   BuildingComponentDialog* m_onlineMeasuresDialog = nullptr;
   BuildingComponentDialog* m_localLibraryDialog = nullptr;
-  ApplyMeasureNowDialog* m_applyMeasureNowDialog = nullptr;
+  QDialog* m_applyMeasureNowDialog = nullptr;
   std::shared_ptr<MainTabController> m_mainTabController;
-  std::shared_ptr<MainRightColumnController> m_mainRightColumnController;
+  std::shared_ptr<RightColumn> m_mainRightColumnController;
   QString m_savePath;
   QString m_modelTempDir;
   bool m_isPlugin;

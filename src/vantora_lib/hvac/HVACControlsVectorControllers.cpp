@@ -1,6 +1,6 @@
 #include "HVACControlsVectorControllers.hpp"
 
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/document/RightColumn.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 

@@ -5,7 +5,7 @@
 #include "LoopScene.hpp"
 #include "ServiceWaterScenes.hpp"
 
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/document/RightColumn.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 

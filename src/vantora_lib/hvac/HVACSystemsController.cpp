@@ -7,7 +7,7 @@
 #include "HVACSystemsView.hpp"
 #include "NoControlsView.hpp"
 
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/document/RightColumn.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
@@ -52,13 +52,13 @@ namespace {
   }
 
   // The right column of the open document, when there is one.
-  std::shared_ptr<MainRightColumnController> rightColumn() {
+  std::shared_ptr<RightColumn> rightColumn() {
     auto* application = VTAppBase::instance();
     const auto document = application != nullptr ? application->currentDocument() : nullptr;
     return document ? document->mainRightColumnController() : nullptr;
   }
 
-  void showRightColumnPage(MainRightColumnController::PageId page) {
+  void showRightColumnPage(RightColumn::PageId page) {
     if (const auto column = rightColumn()) {
       column->mainRightColumnView()->setCurrentId(page);
     }
@@ -214,7 +214,7 @@ HVACSystemPage HVACSystemsController::buildPage(const QString& handle) {
 
   if (layout) {
     enableZoom(true);
-    showRightColumnPage(MainRightColumnController::LIBRARY);
+    showRightColumnPage(RightColumn::LIBRARY);
     return layoutPage();
   }
   if (grid) {
@@ -222,7 +222,7 @@ HVACSystemPage HVACSystemsController::buildPage(const QString& handle) {
   }
   if (currentLoop()) {
     enableZoom(false);
-    showRightColumnPage(MainRightColumnController::MY_MODEL);
+    showRightColumnPage(RightColumn::MY_MODEL);
   }
   return controlsPage();
 }

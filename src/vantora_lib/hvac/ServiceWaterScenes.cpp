@@ -2,7 +2,7 @@
 
 #include "ServiceWaterItems.hpp"
 
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/document/RightColumn.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 

@@ -22,7 +22,7 @@ namespace vantora {
 
 class DemandSideItem;
 class LoopScene;
-class MainRightColumnController;
+class RightColumn;
 class SupplySideItem;
 class SystemCenterItem;
 
@@ -58,7 +58,7 @@ class SystemItem
   // Kept apart: a removed loop's handle reads as null.
   UUID m_loopHandle;
   LoopScene* m_loopScene;
-  QPointer<MainRightColumnController> m_registry;
+  QPointer<RightColumn> m_registry;
   std::map<UUID, int> m_plenumIndexMap;
   std::map<UUID, QColor> m_plenumColorMap;
   SupplySideItem* m_supplySideItem = nullptr;

@@ -11,7 +11,7 @@
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/GraphicsItems/GridLayoutItem.hpp>
 #include <shared_gui_components/items/ObjectIconTable.hpp>
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/document/RightColumn.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
 #include <model_editor/Conversions.hpp>

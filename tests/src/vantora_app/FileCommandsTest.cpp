@@ -4,7 +4,7 @@
 
 #include "AppFixture.hpp"
 
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 

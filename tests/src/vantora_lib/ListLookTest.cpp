@@ -17,8 +17,8 @@
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
-#include <vantora_lib/document/MainRightColumnController.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
 #include <QApplication>

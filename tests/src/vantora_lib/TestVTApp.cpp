@@ -4,6 +4,7 @@
 
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <vantora_lib/WebEngineFlags.hpp>
+#include <vantora_lib/shell/MainShell.hpp>
 
 #include <QSettings>
 
@@ -34,7 +35,10 @@ const QTemporaryDir& suiteDir() {
   return dir;
 }
 
-TestVTApp::TestVTApp(int& argc, char** argv) : VTAppBase(argc, argv, nullptr) {}
+TestVTApp::TestVTApp(int& argc, char** argv) : VTAppBase(argc, argv, nullptr) {
+  // The suite's documents compose their tabs as the application's do.
+  MainShell::install();
+}
 
 TestVTApp::~TestVTApp() {
   // Its window and tabs go while the application still runs.

@@ -7,7 +7,7 @@
 #include <vantora_lib/constructions/ConstructionsView.hpp>
 #include <vantora_lib/constructions/DefaultConstructionSetsView.hpp>
 #include <vantora_lib/constructions/MaterialsView.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 
 #include <shared_gui_components/tabs/SubTabView.hpp>
 

@@ -11,7 +11,7 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/facility/BuildingInspectorView.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/window/MainMenu.hpp>

@@ -4,7 +4,7 @@
 // A tab with three sub-tabs, built in place of a placeholder, that counts how
 // often it was built and remembers the pages it was asked for.
 
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 

@@ -2,7 +2,7 @@
 // save-first question of Apply Measure Now, the My Measures folder, and the
 // library dialogs the document keeps and what their closing refreshes.
 
-#include "RightColumnSupport.hpp"
+#include "src/vantora_lib/shell/RightColumnSupport.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include "common/LoopbackHttpServer.hpp"
@@ -15,7 +15,7 @@
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/workflow/qmx/RemoteQMX.hpp>
@@ -150,7 +150,7 @@ TEST_F(VTDocumentDialogsTest, theMeasureLibrarysFindButtonOpensTheOnlineMeasureL
   const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "find.vtm"));
   LoopbackHttpServer library(LoopbackHttpServer::Reply{});
   RemoteQMX::setBaseUrl(library.baseUrl().toStdString());
-  test::configureFor(*document->mainRightColumnController(), MEASURES, 0);
+  test::configureFor(test::mainRightColumn(*document), MEASURES, 0);
   const auto panel = document->mainRightColumnController()->measuresLibraryController()->localLibraryView();
   ASSERT_TRUE(panel);
   QTest::mouseClick(panel->qmxDownloadButton, Qt::LeftButton);

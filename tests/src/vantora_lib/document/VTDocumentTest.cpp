@@ -11,7 +11,7 @@
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/maintab/MainTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/results/ResultsTabView.hpp>

@@ -8,7 +8,7 @@
 #include "src/vantora_lib/SubTabButtons.hpp"
 #include "src/vantora_lib/WindowFixture.hpp"
 
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/facility/BuildingInspectorView.hpp>
 #include <vantora_lib/facility/FacilityTabController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>

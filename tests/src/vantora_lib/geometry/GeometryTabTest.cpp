@@ -9,7 +9,7 @@
 #include "sdk/geometry/GeometryFixture.hpp"
 
 #include <shared_gui_components/widgets/ProgressBarWithError.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/geometry/EditorWebView.hpp>
 #include <vantora_lib/geometry/GeometryEditorController.hpp>

@@ -9,8 +9,8 @@
 #include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
 #include <shared_gui_components/editors/VTComboBox2.hpp>
 #include <shared_gui_components/tabs/VTViewSwitcher.hpp>
-#include <vantora_lib/document/MainRightColumnController.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/hvac/HVACSystemKeys.hpp>
 #include <vantora_lib/hvac/HVACSystemsController.hpp>
 #include <vantora_lib/hvac/HVACSystemsTabController.hpp>

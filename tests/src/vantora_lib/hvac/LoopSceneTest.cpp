@@ -8,7 +8,7 @@
 #include "../DocumentFixture.hpp"
 #include "../WindowFixture.hpp"
 
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/hvac/SystemItem.hpp>

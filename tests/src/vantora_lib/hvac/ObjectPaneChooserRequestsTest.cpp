@@ -5,7 +5,7 @@
 
 #include "LoopRequests.hpp"
 
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
 #include <vantora_lib/hvac/LoopChooserView.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>

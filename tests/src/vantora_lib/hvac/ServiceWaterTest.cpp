@@ -7,7 +7,7 @@
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
 #include <shared_gui_components/items/VTItemId.hpp>
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/HVACLayoutController.hpp>
 #include <vantora_lib/hvac/HVACSystemsController.hpp>
 #include <vantora_lib/hvac/HVACSystemsView.hpp>

@@ -4,7 +4,7 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/hvac/SystemItem.hpp>
 #include <vantora_lib/hvac/ThermalZoneInspectorView.hpp>

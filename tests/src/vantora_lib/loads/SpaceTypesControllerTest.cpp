@@ -7,7 +7,7 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/loads/SpaceTypesController.hpp>
 #include <vantora_lib/loads/SpaceTypesTabController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>

@@ -5,6 +5,7 @@
 
 #include "../DocumentFixture.hpp"
 #include "../Screenshots.hpp"
+#include "src/vantora_lib/shell/RightColumnSupport.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 #include "src/shared_gui_components/EditorMeasure.hpp"
 
@@ -17,8 +18,8 @@
 #include <shared_gui_components/measures/InputController.hpp>
 #include <shared_gui_components/measures/InputViews.hpp>
 #include <shared_gui_components/measures/WorkflowViews.hpp>
-#include <vantora_lib/document/MainRightColumnController.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/measures/ScriptsTabView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
@@ -70,7 +71,7 @@ class MeasuresEditPageTest : public test::DocumentFixture
     return rows.empty() ? nullptr : qobject_cast<WorkflowStepView*>(rows.front());
   }
 
-  MainRightColumnController& column() const { return *m_document->mainRightColumnController(); }
+  MainRightColumnController& column() const { return test::mainRightColumn(*m_document); }
   EditController& editor() const { return *column().measuresEditController(); }
 
   InputController& input(const std::string& name) const {

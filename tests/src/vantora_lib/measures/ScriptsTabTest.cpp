@@ -9,7 +9,7 @@
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <shared_gui_components/lists/VTListView.hpp>
 #include <shared_gui_components/measures/WorkflowViews.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/measures/ScriptsTabView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>

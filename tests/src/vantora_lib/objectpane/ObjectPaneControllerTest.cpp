@@ -8,7 +8,7 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/InspectorGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/EMSInspectorView.hpp>
 #include <vantora_lib/hvac/GenericInspectorView.hpp>
 #include <vantora_lib/objectpane/InspectorController.hpp>

@@ -9,7 +9,7 @@
 
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <vantora_lib/objectpane/InspectorController.hpp>
-#include <vantora_lib/document/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
 
 #include <QGraphicsScene>
 #include <QMetaObject>

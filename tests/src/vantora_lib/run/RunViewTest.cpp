@@ -6,7 +6,7 @@
 #include "../Screenshots.hpp"
 #include "common/ScopedVariable.hpp"
 
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/run/RunTabView.hpp>
 #include <vantora_lib/run/RunView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>

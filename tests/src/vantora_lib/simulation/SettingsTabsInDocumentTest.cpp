@@ -3,7 +3,7 @@
 
 #include "src/vantora_lib/DocumentFixture.hpp"
 
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/simulation/SimSettingsTabController.hpp>
 #include <vantora_lib/simulation/SimSettingsView.hpp>

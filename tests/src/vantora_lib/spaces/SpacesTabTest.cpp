@@ -12,7 +12,7 @@
 #include <vantora_lib/spaces/SpacesSpacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesSurfacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesTabController.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/model/geometry/BuildingStory.hpp>

@@ -6,7 +6,7 @@
 #include "src/vantora_lib/Screenshots.hpp"
 #include "src/vantora_lib/document/SubTabController.hpp"
 
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>

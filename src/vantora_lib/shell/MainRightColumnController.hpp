@@ -1,17 +1,17 @@
-#ifndef VANTORA_LIB_DOCUMENT_MAINRIGHTCOLUMNCONTROLLER_HPP
-#define VANTORA_LIB_DOCUMENT_MAINRIGHTCOLUMNCONTROLLER_HPP
+#ifndef VANTORA_LIB_SHELL_MAINRIGHTCOLUMNCONTROLLER_HPP
+#define VANTORA_LIB_SHELL_MAINRIGHTCOLUMNCONTROLLER_HPP
 
 // The right-hand column of the main window: "My Model" lists the open
 // model's objects that the current tab can take, "Library" the same kinds
 // from the component library, and "Edit" inspects the selected object. The
-// document makes one per installed model and calls the configure slot of
+// shell makes one per installed model and calls the configure slot of
 // each tab it shows; those slots fill the pages and open or close the
 // column, and never change which page is current. The controller owns the
 // column's widget and whatever its pages show, except the views of the
 // inspector, the measure library and the measure editor, which belong to
 // their controllers.
 
-#include <shared_gui_components/VTQObjectController.hpp>
+#include <vantora_lib/document/RightColumn.hpp>
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>
@@ -30,10 +30,6 @@ class QStackedWidget;
 
 namespace vantora {
 
-namespace model {
-  using OptionalModelObject = boost::optional<ModelObject>;
-}
-
 class EditController;
 class HorizontalTabWidget;
 class InspectorController;
@@ -41,34 +37,26 @@ class LocalLibraryController;
 class SystemItem;
 class VTItem;
 
-class MainRightColumnController : public VTQObjectController
+class MainRightColumnController : public RightColumn
 {
   Q_OBJECT
 
  public:
-  // The ids of the column's pages.
-  enum PageId
-  {
-    MY_MODEL = 0,
-    LIBRARY = 1,
-    EDIT = 2
-  };
-
   MainRightColumnController(const model::Model& model, const path& resourcesPath);
   ~MainRightColumnController() override;
 
   // The widget the main window shows as its right column.
-  HorizontalTabWidget* mainRightColumnView() const { return m_horizontalTabWidget; }
+  HorizontalTabWidget* mainRightColumnView() const override { return m_horizontalTabWidget; }
 
   // Hides or shows the "My Model" tab button; a hidden current page passes to "Library".
-  void hideMyModelTab(bool hide);
-  bool isMyModelTabHidden() const { return m_myModelTabIsHidden; }
+  void hideMyModelTab(bool hide) override;
+  bool isMyModelTabHidden() const override { return m_myModelTabIsHidden; }
 
   // The drawing of each air or plant loop, by the loop's handle; not owned.
   // Adding replaces an entry already there; removing a missing one does nothing.
-  void addSystemItem(const UUID& loopHandle, SystemItem* item);
-  SystemItem* findSystemItem(const UUID& loopHandle) const;
-  void removeSystemItem(const UUID& loopHandle);
+  void addSystemItem(const UUID& loopHandle, SystemItem* item) override;
+  SystemItem* findSystemItem(const UUID& loopHandle) const override;
+  void removeSystemItem(const UUID& loopHandle) override;
 
   // Each replaces the page's widget, deleting the old one unless it belongs
   // to the inspector controller; null leaves the page empty. Take ownership.
@@ -79,12 +67,15 @@ class MainRightColumnController : public VTQObjectController
   QStackedWidget* myModelView() const { return m_myModelView; }
   QStackedWidget* libraryView() const { return m_libraryView; }
   QStackedWidget* editView() const { return m_editView; }
-  InspectorController* inspectorController() const { return m_inspectorController.get(); }
+  InspectorController* inspectorController() const override { return m_inspectorController.get(); }
+  bool isMouseOverInspectorView() const override;
   // The measure library of the Measures tab's Library page, built when that
   // tab first shows it (null until then); the measure manager holds it too.
-  std::shared_ptr<LocalLibraryController> measuresLibraryController() const { return m_measureLibraryController; }
+  std::shared_ptr<LocalLibraryController> measuresLibraryController() const override {
+    return m_measureLibraryController;
+  }
   // The measure-step editor of the Measures tab's Edit page.
-  QSharedPointer<EditController> measuresEditController() const { return m_measureEditController; }
+  QSharedPointer<EditController> measuresEditController() const override { return m_measureEditController; }
   // The item last given to inspectModelObjectByItem; null once it is gone.
   VTItem* currentItem() const;
 
@@ -112,12 +103,12 @@ class MainRightColumnController : public VTQObjectController
   void configureForResultsSummarySubTab(int subTabID);
 
   // With an object, shows "Edit" and inspects it; with none, empties the inspector.
-  void inspectModelObject(vantora::model::OptionalModelObject& modelObject, bool readOnly);
+  void inspectModelObject(vantora::model::OptionalModelObject& modelObject, bool readOnly) override;
   // Inspects what the item stands for; the remove button follows whether
   // the item may be removed.
-  void inspectModelObjectByItem(vantora::VTItem* item, bool readOnly);
+  void inspectModelObjectByItem(vantora::VTItem* item, bool readOnly) override;
   void toggleUnits(bool displayIP);
-  void chooseEditTab();
+  void chooseEditTab() override;
   void onItemRemoveClicked(vantora::VTItem* item);
   void emitItemRemoveClicked(vantora::VTItem* item);
   void onRemoveButtonClicked(bool checked);
@@ -156,4 +147,4 @@ class MainRightColumnController : public VTQObjectController
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_DOCUMENT_MAINRIGHTCOLUMNCONTROLLER_HPP
+#endif  // VANTORA_LIB_SHELL_MAINRIGHTCOLUMNCONTROLLER_HPP

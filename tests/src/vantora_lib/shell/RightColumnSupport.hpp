@@ -1,13 +1,13 @@
-#ifndef TESTS_SRC_VANTORA_LIB_DOCUMENT_RIGHTCOLUMNSUPPORT_HPP
-#define TESTS_SRC_VANTORA_LIB_DOCUMENT_RIGHTCOLUMNSUPPORT_HPP
+#ifndef TESTS_SRC_VANTORA_LIB_SHELL_RIGHTCOLUMNSUPPORT_HPP
+#define TESTS_SRC_VANTORA_LIB_SHELL_RIGHTCOLUMNSUPPORT_HPP
 
 // Reading the right column as the modeller sees it: the sections of a page's
 // type list from the top down, the open state of the column, and the call of
 // a tab's configure slot by the tab's id.
 
 #include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
-#include <vantora_lib/document/MainRightColumnController.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainRightColumnController.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
@@ -40,6 +40,11 @@ inline Sections sectionsOf(const QWidget* page) {
   return sections;
 }
 
+// The document's right column as the shell built it.
+inline MainRightColumnController& mainRightColumn(const VTDocument& document) {
+  return dynamic_cast<MainRightColumnController&>(*document.mainRightColumnController());
+}
+
 inline void configureFor(MainRightColumnController& column, int verticalTabId, int subTabId) {
   QMetaObject::invokeMethod(&column, mainTabRow(verticalTabId)->rightColumnSlot, Qt::DirectConnection,
                             Q_ARG(int, subTabId));
@@ -52,4 +57,4 @@ inline bool columnIsOpen(const VTDocument& document) {
 
 }  // namespace vantora::test
 
-#endif  // TESTS_SRC_VANTORA_LIB_DOCUMENT_RIGHTCOLUMNSUPPORT_HPP
+#endif  // TESTS_SRC_VANTORA_LIB_SHELL_RIGHTCOLUMNSUPPORT_HPP

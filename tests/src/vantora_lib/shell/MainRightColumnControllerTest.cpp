@@ -3,7 +3,7 @@
 // remove button, the loop-item registry, and how the document drives it.
 
 #include "RightColumnSupport.hpp"
-#include "SubTabController.hpp"
+#include "src/vantora_lib/document/SubTabController.hpp"
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/shared_gui_components/ComponentFolder.hpp"
@@ -55,7 +55,7 @@ class MainRightColumnTest : public test::DocumentFixture
   void SetUp() override {
     DocumentFixture::SetUp();
     document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "column.vtm"));
-    column = document->mainRightColumnController().get();
+    column = &test::mainRightColumn(*document);
   }
 
   void TearDown() override {
@@ -579,7 +579,7 @@ TEST_F(MainRightColumnTest, aNewModelGetsANewColumn) {
   document->setModel(model::Model(), false, false);
   runQueuedCalls();
   EXPECT_FALSE(old);
-  column = document->mainRightColumnController().get();
+  column = &test::mainRightColumn(*document);
   EXPECT_TRUE(document->mainWindow()->isAncestorOf(column->mainRightColumnView()));
 }
 

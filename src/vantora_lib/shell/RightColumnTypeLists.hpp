@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_DOCUMENT_RIGHTCOLUMNTYPELISTS_HPP
-#define VANTORA_LIB_DOCUMENT_RIGHTCOLUMNTYPELISTS_HPP
+#ifndef VANTORA_LIB_SHELL_RIGHTCOLUMNTYPELISTS_HPP
+#define VANTORA_LIB_SHELL_RIGHTCOLUMNTYPELISTS_HPP
 
 // Which object types the right column's "My Model" and "Library" lists show
 // for each tab and sub-tab, as data: rows of (type value, section title) in
@@ -35,4 +35,4 @@ std::optional<RightColumnLists> rightColumnLists(int verticalTabId, int subTabId
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_DOCUMENT_RIGHTCOLUMNTYPELISTS_HPP
+#endif  // VANTORA_LIB_SHELL_RIGHTCOLUMNTYPELISTS_HPP

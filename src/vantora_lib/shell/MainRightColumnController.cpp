@@ -2,8 +2,8 @@
 
 #include "MainTabTable.hpp"
 #include "RightColumnTypeLists.hpp"
-#include "VTAppBase.hpp"
-#include "VTDocument.hpp"
+#include <vantora_lib/document/VTAppBase.hpp>
+#include <vantora_lib/document/VTDocument.hpp>
 
 #include <vantora_lib/objectpane/BaseInspectorView.hpp>
 #include <vantora_lib/objectpane/InspectorController.hpp>
@@ -167,6 +167,11 @@ void MainRightColumnController::hideMyModelTab(bool hide) {
 
 void MainRightColumnController::addSystemItem(const UUID& loopHandle, SystemItem* item) {
   m_systemItemMap[loopHandle] = item;
+}
+
+bool MainRightColumnController::isMouseOverInspectorView() const {
+  const InspectorView* view = m_inspectorController ? m_inspectorController->inspectorView() : nullptr;
+  return view != nullptr && view->mouseOverInspectorView();
 }
 
 SystemItem* MainRightColumnController::findSystemItem(const UUID& loopHandle) const {

@@ -39,7 +39,7 @@ TEST_F(RightColumnScreenshotTest, rendersEachPage) {
   model::Space space(model);
   space.setName("Open Office");
   const auto document = openDocument(model, toQString(toPath(test::suiteDir().path()) / "Shots.vtm"));
-  MainRightColumnController& column = *document->mainRightColumnController();
+  MainRightColumnController& column = test::mainRightColumn(*document);
   HorizontalTabWidget& view = *column.mainRightColumnView();
   document->mainWindow()->resize(1280, 760);
 

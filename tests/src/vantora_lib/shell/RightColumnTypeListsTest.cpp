@@ -6,7 +6,7 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <vantora_lib/document/RightColumnTypeLists.hpp>
+#include <vantora_lib/shell/RightColumnTypeLists.hpp>
 
 #include <gtest/gtest.h>
 
@@ -242,7 +242,7 @@ class RightColumnTypeListTest
 TEST_P(RightColumnTypeListTest, showsTheSectionsOfItsTabNewestOnTop) {
   const ListCase& listCase = GetParam();
   const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "lists.vtm"));
-  MainRightColumnController& column = *document->mainRightColumnController();
+  MainRightColumnController& column = test::mainRightColumn(*document);
   test::configureFor(column, listCase.tab, listCase.subTab);
 
   QWidget* page = (listCase.library ? column.libraryView() : column.myModelView())->currentWidget();

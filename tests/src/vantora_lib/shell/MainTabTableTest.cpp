@@ -3,7 +3,7 @@
 #include "src/vantora_lib/WindowFixture.hpp"
 
 #include <vantora_lib/ApplicationResources.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/document/ModelFormatTable.hpp>
 
 #include <QFile>

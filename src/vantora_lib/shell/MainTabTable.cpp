@@ -1,6 +1,6 @@
 #include "MainTabTable.hpp"
 
-#include "VTDocument.hpp"
+#include <vantora_lib/document/VTDocument.hpp>
 
 #include <vantora_lib/constructions/ConstructionsTabController.hpp>
 #include <vantora_lib/facility/FacilityTabController.hpp>

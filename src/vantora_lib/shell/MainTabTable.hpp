@@ -1,10 +1,12 @@
-#ifndef VANTORA_LIB_DOCUMENT_MAINTABTABLE_HPP
-#define VANTORA_LIB_DOCUMENT_MAINTABTABLE_HPP
+#ifndef VANTORA_LIB_SHELL_MAINTABTABLE_HPP
+#define VANTORA_LIB_SHELL_MAINTABTABLE_HPP
 
 // The 15 vertical tabs of the main window, one row each: label, images, the
-// right column's slot for the tab, the connections the document makes when it
-// builds the tab, and the factory of the tab's controller. A tab whose
+// right column's slot for the tab, the connections the shell makes when the
+// document builds the tab, and the factory of the tab's controller. A tab whose
 // controller does not exist yet shows a placeholder page that says so.
+
+#include <vantora_lib/document/VerticalTabID.hpp>
 
 #include <roriruveru/model/core/Model.hpp>
 
@@ -20,32 +22,6 @@ namespace vantora {
 
 class MainTabController;
 class VTDocument;
-
-// Tab ids; the buttons stand in this order, so ids are column positions too.
-enum VerticalTabID
-{
-  SITE = 0,
-  SCHEDULES = 1,
-  CONSTRUCTIONS = 2,
-  LOADS = 3,
-  SPACE_TYPES = 4,
-  GEOMETRY = 5,
-  FACILITY = 6,
-  SPACES = 7,
-  THERMAL_ZONES = 8,
-  HVAC_SYSTEMS = 9,
-  OUTPUT_VARIABLES = 10,
-  SIMULATION_SETTINGS = 11,
-  MEASURES = 12,
-  RUN_SIMULATION = 13,
-  RESULTS_SUMMARY = 14
-};
-
-constexpr int verticalTabCount = RESULTS_SUMMARY + 1;
-
-constexpr bool isVerticalTabId(int id) {
-  return id >= 0 && id < verticalTabCount;
-}
 
 // What the document connects when it builds a tab, in the row's order.
 enum class TabConnection
@@ -117,4 +93,4 @@ void replaceMainTabFactory(int id, MainTabFactory factory);
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_DOCUMENT_MAINTABTABLE_HPP
+#endif  // VANTORA_LIB_SHELL_MAINTABTABLE_HPP
