@@ -7,7 +7,7 @@
 #include "FakeAppBench.hpp"
 #include "ObjectPaneBenchModel.hpp"
 
-#include <vantora_lib/hvac/SplitterMixerInspectorView.hpp>
+#include <vantora_lib/objectpane/SplitterMixerInspectorView.hpp>
 #include <vantora_lib/objectpane/InspectorView.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>

@@ -1,7 +1,7 @@
 #include "CoilLoopsInspectorView.hpp"
 
 #include "ObjectPanePages.hpp"
-#include "LoopChooserView.hpp"
+#include "vantora_lib/hvac/LoopChooserView.hpp"
 
 #include <model_editor/InspectorGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>

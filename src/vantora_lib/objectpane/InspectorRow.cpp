@@ -3,13 +3,13 @@
 #include "InspectorView.hpp"
 
 #include <model_editor/AccessPolicyStore.hpp>
-#include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
-#include <vantora_lib/hvac/GenericInspectorView.hpp>
-#include <vantora_lib/hvac/RefrigerationWalkinInspectorView.hpp>
-#include <vantora_lib/hvac/ScheduleRulesetInspectorView.hpp>
-#include <vantora_lib/hvac/SplitterMixerInspectorView.hpp>
-#include <vantora_lib/hvac/ThermalZoneInspectorView.hpp>
-#include <vantora_lib/hvac/WaterToAirInspectorView.hpp>
+#include <vantora_lib/objectpane/CoilLoopsInspectorView.hpp>
+#include <vantora_lib/objectpane/GenericInspectorView.hpp>
+#include <vantora_lib/objectpane/RefrigerationWalkinInspectorView.hpp>
+#include <vantora_lib/objectpane/ScheduleRulesetInspectorView.hpp>
+#include <vantora_lib/objectpane/SplitterMixerInspectorView.hpp>
+#include <vantora_lib/objectpane/ThermalZoneInspectorView.hpp>
+#include <vantora_lib/objectpane/WaterToAirInspectorView.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>

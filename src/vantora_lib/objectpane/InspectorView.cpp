@@ -2,7 +2,7 @@
 
 #include "InspectorRow.hpp"
 
-#include <vantora_lib/hvac/GenericInspectorView.hpp>
+#include <vantora_lib/objectpane/GenericInspectorView.hpp>
 
 #include <QEnterEvent>
 #include <QPointer>

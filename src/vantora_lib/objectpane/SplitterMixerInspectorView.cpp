@@ -1,6 +1,6 @@
 #include "SplitterMixerInspectorView.hpp"
 
-#include "ChooserColumn.hpp"
+#include "vantora_lib/hvac/ChooserColumn.hpp"
 #include "ObjectPanePages.hpp"
 
 #include <model_editor/Conversions.hpp>

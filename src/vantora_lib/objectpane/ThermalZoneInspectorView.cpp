@@ -2,7 +2,7 @@
 
 #include "EMSInspectorView.hpp"
 #include "ObjectPanePages.hpp"
-#include "SystemItem.hpp"
+#include "vantora_lib/hvac/SystemItem.hpp"
 
 #include <vantora_lib/document/RightColumn.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>

@@ -1,6 +1,6 @@
 #include "LoopRequests.hpp"
 
-#include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
+#include <vantora_lib/objectpane/CoilLoopsInspectorView.hpp>
 #include <vantora_lib/hvac/LoopChooserView.hpp>
 
 #include <model_editor/InspectorGadget.hpp>

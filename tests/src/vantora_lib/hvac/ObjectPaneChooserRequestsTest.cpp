@@ -6,12 +6,12 @@
 #include "LoopRequests.hpp"
 
 #include <vantora_lib/shell/MainRightColumnController.hpp>
-#include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
+#include <vantora_lib/objectpane/CoilLoopsInspectorView.hpp>
 #include <vantora_lib/hvac/LoopChooserView.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
-#include <vantora_lib/hvac/SplitterMixerInspectorView.hpp>
-#include <vantora_lib/hvac/ThermalZoneInspectorView.hpp>
-#include <vantora_lib/hvac/WaterToAirInspectorView.hpp>
+#include <vantora_lib/objectpane/SplitterMixerInspectorView.hpp>
+#include <vantora_lib/objectpane/ThermalZoneInspectorView.hpp>
+#include <vantora_lib/objectpane/WaterToAirInspectorView.hpp>
 #include <vantora_lib/objectpane/InspectorController.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>

@@ -6,9 +6,9 @@
 
 #include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
-#include <vantora_lib/hvac/CoilLoopsInspectorView.hpp>
-#include <vantora_lib/hvac/SplitterMixerInspectorView.hpp>
-#include <vantora_lib/hvac/ThermalZoneInspectorView.hpp>
+#include <vantora_lib/objectpane/CoilLoopsInspectorView.hpp>
+#include <vantora_lib/objectpane/SplitterMixerInspectorView.hpp>
+#include <vantora_lib/objectpane/ThermalZoneInspectorView.hpp>
 
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 

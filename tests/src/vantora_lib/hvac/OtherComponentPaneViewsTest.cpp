@@ -7,9 +7,9 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 
 #include <vantora_lib/hvac/LoopChooserView.hpp>
-#include <vantora_lib/hvac/RefrigerationWalkinInspectorView.hpp>
-#include <vantora_lib/hvac/ScheduleRulesetInspectorView.hpp>
-#include <vantora_lib/hvac/WaterToAirInspectorView.hpp>
+#include <vantora_lib/objectpane/RefrigerationWalkinInspectorView.hpp>
+#include <vantora_lib/objectpane/ScheduleRulesetInspectorView.hpp>
+#include <vantora_lib/objectpane/WaterToAirInspectorView.hpp>
 
 #include <model_editor/InspectorGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>

@@ -9,8 +9,8 @@
 #include <model_editor/InspectorGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 #include <vantora_lib/shell/MainRightColumnController.hpp>
-#include <vantora_lib/hvac/EMSInspectorView.hpp>
-#include <vantora_lib/hvac/GenericInspectorView.hpp>
+#include <vantora_lib/objectpane/EMSInspectorView.hpp>
+#include <vantora_lib/objectpane/GenericInspectorView.hpp>
 #include <vantora_lib/objectpane/InspectorController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 

@@ -8,8 +8,8 @@
 #include <model_editor/AccessPolicyStore.hpp>
 #include <model_editor/InspectorGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
-#include <vantora_lib/hvac/EMSInspectorView.hpp>
-#include <vantora_lib/hvac/GenericInspectorView.hpp>
+#include <vantora_lib/objectpane/EMSInspectorView.hpp>
+#include <vantora_lib/objectpane/GenericInspectorView.hpp>
 #include <vantora_lib/objectpane/InspectorRow.hpp>
 #include <vantora_lib/objectpane/InspectorView.hpp>
 

@@ -27,7 +27,7 @@
 #include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/objectpane/BaseInspectorView.hpp>
-#include <vantora_lib/hvac/GenericInspectorView.hpp>
+#include <vantora_lib/objectpane/GenericInspectorView.hpp>
 #include <vantora_lib/objectpane/InspectorController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
