@@ -64,9 +64,9 @@ EXCEPTIONS = {
     'sdk/roriruveru/model/simulation/EMSActuatorTable.hpp': 'the generated actuator table; EMSActuatorRow is its row',
     'sdk/roriruveru/model/simulation/OutputVariableTable.hpp': 'the generated output variable table; OutputVariableRow is its row',
     'sdk/roriruveru/core/units/UnitTable.hpp': 'the unit table; UnitSymbol is its row',
-    'src/vantora_lib/document/MainTabTable.hpp': 'the main tab table; MainTabRow is its row',
+    'src/vantora_lib/shell/MainTabTable.hpp': 'the main tab table; MainTabRow is its row',
     'src/vantora_lib/document/ModelFormatTable.hpp': 'the model format table, its rows and reports',
-    'src/vantora_lib/document/RightColumnTypeLists.hpp': "the right column's type lists; TypeListRow is its row",
+    'src/vantora_lib/shell/RightColumnTypeLists.hpp': "the right column's type lists; TypeListRow is its row",
     'src/vantora_lib/loads/LoadKinds.hpp': 'the table of load kinds; LoadKind is its row',
     'src/vantora_lib/constructions/MaterialFields.hpp': "the materials' field table; MaterialField is its row",
     # Functions: the header is a set of functions; the classes are their arguments or results.
@@ -98,7 +98,7 @@ EXCEPTIONS = {
     'src/vantora_app/ProgramEntry.hpp': "the program's start functions, options and process set-up",
     'src/vantora_lib/hvac/ComponentItemFactory.hpp': 'the factory of loop scene items; PlenumColorSource feeds it',
     'src/vantora_lib/hvac/HVACSystemPages.hpp': 'making the HVAC Systems pages; HVACSystemPage is what they make',
-    'src/vantora_lib/hvac/ObjectPanePages.hpp': 'adding pages to component views; TabImages is their image pair',
+    'src/vantora_lib/objectpane/ObjectPanePages.hpp': 'adding pages to component views; TabImages is their image pair',
     'src/vantora_lib/refrigeration/ModelEdit.hpp': 'the refrigeration model edits; MadeObjects is their result',
     'src/vantora_lib/schedules/DayProfileWriteBack.hpp': 'writing drawn day profiles back; DrawnSegment is their input',
 }
