@@ -1,6 +1,6 @@
 #include "LoopbackHttpServer.hpp"
 #include "WorkflowTestSupport.hpp"
-#include "common/FakeOnlineLibrary.hpp"
+#include "support/FakeOnlineLibrary.hpp"
 
 #include <roriruveru/utilities/qmx/HttpClient.hpp>
 #include <roriruveru/utilities/qmx/RemoteQMX.hpp>

@@ -3,8 +3,8 @@
 // downloads that fail without losing the old version.
 
 #include "FakeBaseApp.hpp"
-#include "common/FakeOnlineLibrary.hpp"
-#include "common/LoopbackHttpServer.hpp"
+#include "support/FakeOnlineLibrary.hpp"
+#include "support/LoopbackHttpServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/ScriptedDialogs.hpp>

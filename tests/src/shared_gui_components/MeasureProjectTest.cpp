@@ -2,8 +2,8 @@
 // version question, the batch refresh with its summary, and step names.
 
 #include "FakeBaseApp.hpp"
-#include "common/LoopbackHttpServer.hpp"
-#include "common/MeasureServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/MeasureServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/ScriptedDialogs.hpp>

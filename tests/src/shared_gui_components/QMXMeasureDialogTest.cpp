@@ -3,7 +3,7 @@
 
 #include "FakeBaseApp.hpp"
 #include "FakeMeasurePanel.hpp"
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/DesktopServices.hpp>

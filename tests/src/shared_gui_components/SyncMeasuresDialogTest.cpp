@@ -3,7 +3,7 @@
 // the project.
 
 #include "FakeBaseApp.hpp"
-#include "common/MeasureServer.hpp"
+#include "support/MeasureServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/ScriptedDialogs.hpp>

@@ -8,7 +8,7 @@
 // what it is asked to open; and the application object built from a command
 // line, with ways to wait for it without fixed sleeps.
 
-#include "common/QueuedCalls.hpp"
+#include "support/QueuedCalls.hpp"
 
 #include <vantora_app/VantoraApp.hpp>
 

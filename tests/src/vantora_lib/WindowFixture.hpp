@@ -5,7 +5,7 @@
 // each test, scripted answers for every dialog, and a way to let the event
 // loop run what it has queued.
 
-#include "common/QueuedCalls.hpp"
+#include "support/QueuedCalls.hpp"
 
 #include <model_editor/ScriptedDialogs.hpp>
 

@@ -6,7 +6,7 @@
 #include "src/vantora_lib/Screenshots.hpp"
 #include "src/vantora_lib/window/MenuPath.hpp"
 
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/ScriptedDialogs.hpp>

@@ -3,7 +3,7 @@
 // weather-data link. Built directly, with scripted dialogs and weather files
 // the tests write themselves.
 
-#include "common/StyleChangeCounter.hpp"
+#include "support/StyleChangeCounter.hpp"
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 #include "sdk/utilities/filetypes/EpwFixture.hpp"

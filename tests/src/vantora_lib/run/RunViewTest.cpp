@@ -4,7 +4,7 @@
 
 #include "../DocumentFixture.hpp"
 #include "../Screenshots.hpp"
-#include "common/ScopedVariable.hpp"
+#include "support/ScopedVariable.hpp"
 
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/run/RunTabView.hpp>
