@@ -6,8 +6,8 @@
 #include "support/FakeOnlineLibrary.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
+#include "support/ScriptedDialogs.hpp"
 
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
 #include <shared_gui_components/MeasureSources.hpp>
 

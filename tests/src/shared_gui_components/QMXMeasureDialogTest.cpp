@@ -5,10 +5,11 @@
 #include "FakeMeasurePanel.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
+#include "support/RecordingDesktopServices.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/Conversions.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
 #include <shared_gui_components/MeasureSources.hpp>
 #include <shared_gui_components/measures/QMXMeasureDialog.hpp>

@@ -3,11 +3,10 @@
 
 #include "BoundEditorSupport.hpp"
 #include "ListTestSupport.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <shared_gui_components/FieldBinding.hpp>
 #include <shared_gui_components/RenderingColorWidget.hpp>
-
-#include <model_editor/ScriptedDialogs.hpp>
 
 #include <roriruveru/model/Model.hpp>
 #include <roriruveru/model/RenderingColor.hpp>

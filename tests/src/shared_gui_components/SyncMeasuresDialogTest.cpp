@@ -5,8 +5,8 @@
 #include "FakeBaseApp.hpp"
 #include "support/MeasureServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
+#include "support/ScriptedDialogs.hpp"
 
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/MeasureManager.hpp>
 #include <shared_gui_components/MeasureSources.hpp>
 #include <shared_gui_components/ProgressBarWithError.hpp>

@@ -6,8 +6,7 @@
 // loop run what it has queued.
 
 #include "support/QueuedCalls.hpp"
-
-#include <model_editor/ScriptedDialogs.hpp>
+#include "support/ScriptedDialogs.hpp"
 
 #include <QCoreApplication>
 #include <QSettings>

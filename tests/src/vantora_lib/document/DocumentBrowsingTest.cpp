@@ -5,11 +5,11 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 #include "src/vantora_lib/window/MenuPath.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include "support/LoopbackHttpServer.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/facility/BuildingView.hpp>

@@ -7,13 +7,14 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 #include "sdk/utilities/filetypes/EpwFixture.hpp"
+#include "support/RecordingDesktopServices.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <vantora_lib/location/DesignDayGridView.hpp>
 #include <vantora_lib/location/LocationTabView.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 
 #include <roriruveru/model/ClimateZones.hpp>
 #include <roriruveru/model/DesignDay.hpp>

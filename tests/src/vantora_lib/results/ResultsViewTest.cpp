@@ -5,10 +5,11 @@
 #include "src/vantora_lib/Screenshots.hpp"
 #include "src/vantora_lib/TestVTApp.hpp"
 #include "src/vantora_lib/WindowFixture.hpp"
+#include "support/RecordingDesktopServices.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/ProgressBarWithError.hpp>
 #include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>

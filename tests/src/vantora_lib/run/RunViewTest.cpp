@@ -4,6 +4,7 @@
 
 #include "../DocumentFixture.hpp"
 #include "../Screenshots.hpp"
+#include "support/RecordingDesktopServices.hpp"
 #include "support/ScopedVariable.hpp"
 
 #include <vantora_lib/document/MainTabTable.hpp>
