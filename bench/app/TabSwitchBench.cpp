@@ -13,7 +13,7 @@
 
 #include <LargeModel.hpp>
 
-#include "common/MeasureServer.hpp"
+#include "support/MeasureServer.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>

@@ -8,7 +8,7 @@
 
 #include "BenchmarkMain.hpp"
 #include "FakeAppBench.hpp"
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <shared_gui_components/measures/MeasureManager.hpp>

@@ -6,7 +6,7 @@
 // measure. Runs on Qt's offscreen platform.
 
 #include "FakeAppBench.hpp"
-#include "common/MeasureServer.hpp"
+#include "support/MeasureServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <shared_gui_components/measures/MeasureManager.hpp>

@@ -1,11 +1,12 @@
 #include "BIMserverConnection.hpp"
 
+#include <model_editor/HttpClient.hpp>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
@@ -18,9 +19,6 @@ namespace {
     static ConnectionLimits current;
     return current;
   }
-
-  // Set on a reply aborted for its size, so that its end reads as that.
-  const char* const kOversize = "vantora.oversize";
 
   QString mebibytes(qint64 bytes) {
     return QString::number(static_cast<double>(bytes) / (1024.0 * 1024.0), 'g', 4);
@@ -92,7 +90,7 @@ QUrl bimserverUrl(const QString& address, const QString& port) {
 }
 
 BIMserverConnection::BIMserverConnection(QObject* parent, QString bimserverAddr, QString bimserverPort)
-  : QObject(parent), m_networkManager(new QNetworkAccessManager()), m_url(bimserverUrl(bimserverAddr, bimserverPort)) {}
+  : QObject(parent), m_networkManager(new HttpClient()), m_url(bimserverUrl(bimserverAddr, bimserverPort)) {}
 
 BIMserverConnection::~BIMserverConnection() {
   // Replies still under way end without reaching a half-destroyed connection.
@@ -191,17 +189,10 @@ QNetworkReply* BIMserverConnection::post(const QString& interfaceName, const QSt
   }
   QNetworkRequest request(m_url);
   request.setRawHeader("Content-Type", "application/json");
-  request.setTransferTimeout(static_cast<int>(connectionLimits().transferTimeout.count()));
-  QNetworkReply* reply =
-    m_networkManager->post(request, QJsonDocument(envelope).toJson(QJsonDocument::Indented));
-  connect(reply, &QNetworkReply::downloadProgress, this, [reply](qint64 received, qint64 total) {
-    const qint64 limit = connectionLimits().maxBytes;
-    if ((received > limit || total > limit) && !reply->property(kOversize).toBool()) {
-      reply->setProperty(kOversize, true);
-      reply->abort();
-    }
-  });
-  return reply;
+  // Tests change the limits between requests of one connection.
+  m_networkManager->setTransferTimeout(connectionLimits().transferTimeout);
+  m_networkManager->setMaxReplyBytes(connectionLimits().maxBytes);
+  return m_networkManager->post(request, QJsonDocument(envelope).toJson(QJsonDocument::Indented));
 }
 
 void BIMserverConnection::send(const QString& interfaceName, const QString& method, const QJsonObject& parameters,
@@ -288,7 +279,7 @@ void BIMserverConnection::sendGetDownloadDataRequest() {
 // --------------------------------------------------------------------- replies
 
 QString BIMserverConnection::transferFailure(QNetworkReply* rep) {
-  if (rep->property(kOversize).toBool()) {
+  if (HttpClient::isTooLarge(rep)) {
     return oversizeMessage();
   }
   switch (rep->error()) {
@@ -316,7 +307,7 @@ bool BIMserverConnection::readResponse(QNetworkReply* rep, Chain chain, QJsonObj
     disconnected(chain, QStringLiteral("No Response from BIMserver"));
     return false;
   }
-  if (rep->property(kOversize).toBool()) {
+  if (HttpClient::isTooLarge(rep)) {
     fail(chain, oversizeMessage());
     return false;
   }
@@ -475,7 +466,7 @@ void BIMserverConnection::processGetProgressRequest(QNetworkReply* rep) {
     fail(Chain::Busy, QStringLiteral("No Response from BIMserver"));
     return;
   }
-  if (rep->property(kOversize).toBool()) {
+  if (HttpClient::isTooLarge(rep)) {
     fail(Chain::Busy, oversizeMessage());
     return;
   }

@@ -16,8 +16,11 @@
 #include <chrono>
 
 class QJsonObject;
-class QNetworkAccessManager;
 class QNetworkReply;
+
+namespace vantora {
+class HttpClient;
+}  // namespace vantora
 
 namespace vantora::bimserver {
 
@@ -113,7 +116,7 @@ class BIMserverConnection : public QObject
   void disconnected(Chain chain, const QString& reason);
   void succeed();
 
-  QNetworkAccessManager* m_networkManager;
+  HttpClient* m_networkManager;
   QUrl m_url;
   QString m_username;
   QString m_password;

@@ -58,23 +58,4 @@ bool DesktopServices::startDetached(const QString& program, const QStringList& a
   return QProcess::startDetached(program, arguments, workingDirectory);
 }
 
-RecordingDesktopServices::RecordingDesktopServices() {
-  DesktopServices::install(this);
-}
-
-RecordingDesktopServices::~RecordingDesktopServices() {
-  DesktopServices::install(nullptr);
-}
-
-bool RecordingDesktopServices::openUrl(const QUrl& url) {
-  m_openedUrls.push_back(url);
-  return true;
-}
-
-bool RecordingDesktopServices::startDetached(const QString& program, const QStringList& arguments,
-                                             const QString& workingDirectory) {
-  m_started.push_back({program, arguments, workingDirectory});
-  return true;
-}
-
 }  // namespace vantora

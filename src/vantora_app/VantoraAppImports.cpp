@@ -76,9 +76,6 @@ void VantoraApp::import(fileType type) {
     return;
   }
   const ModelFormat format = type == SDD ? ModelFormat::SDD : ModelFormat::gbXML;
-  if (!checkImportAvailable(format, mainWidget())) {
-    return;
-  }
   const QString word = formatName(format);
   const QString fileName = chooseImportFile(tr("Import ") + word, tr("(*.xml)"));
   if (fileName.isEmpty()) {
@@ -172,9 +169,6 @@ QString VantoraApp::idfVersionAdvice(const std::optional<VersionString>& fileVer
 }
 
 void VantoraApp::importIdf() {
-  if (!checkImportAvailable(ModelFormat::IDF, mainWidget())) {
-    return;
-  }
   QWidget* parent = mainWidget();
   const QString fileName = chooseImportFile(tr("Import Idf"), tr("(*.idf)"));
   if (fileName.isEmpty()) {
@@ -226,9 +220,6 @@ void VantoraApp::importIdf() {
 
 void VantoraApp::importIFC() {
   QWidget* parent = mainWidget();
-  if (!checkImportAvailable(ModelFormat::IFC, parent)) {
-    return;
-  }
   // The importer asks its server and shows its own errors.
   const ImportResult result = modelFormatRow(ModelFormat::IFC).importModel(path(), parent);
   if (result.model) {

@@ -11,11 +11,13 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/DialogService.hpp>
+#include <model_editor/HttpClient.hpp>
 
 #include <roriruveru/workflow/measure/MeasureTimeouts.hpp>
 #include <roriruveru/workflow/measure/RubyException.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/core/nano/Observer.hpp>
+#include <roriruveru/core/Json.hpp>
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowStep.hpp>
@@ -29,10 +31,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGridLayout>
-#include <QHostAddress>
 #include <QMessageBox>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSpacerItem>
@@ -49,7 +48,6 @@
 #include <memory>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
 namespace vantora {
@@ -89,11 +87,6 @@ namespace {
     QString error;
   };
 
-  bool isLoopback(const QUrl& url) {
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
-  }
-
   // One request to `endpoint` of the server at `base`: GET without a body,
   // POST with one. Pumps the calling thread's events until the reply is in or
   // `timeoutMsec` has passed.
@@ -101,32 +94,28 @@ namespace {
     ServerReply result;
     QUrl url(base);
     url.setPath(endpoint, QUrl::DecodedMode);
-    if (!url.isValid() || !isLoopback(url)) {
+    // The server is local: no proxy, and no redirect to anywhere else. A
+    // client of its own for each request, as requests come from worker threads too.
+    HttpClient client;
+    client.setLoopbackOnly(true);
+    client.setTimeout(std::chrono::milliseconds(std::max<qint64>(timeoutMsec, 1)));
+    QNetworkRequest request(url);
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("json"));
+    const std::unique_ptr<QNetworkReply> reply(body ? client.post(request, *body) : client.get(request));
+    if (!reply) {
       result.error =
         QStringLiteral("the measure manager's address '%1' is not on the loopback interface").arg(url.toString());
       logFree(Error, kChannel, toString(result.error));
       return result;
     }
 
-    QNetworkRequest request(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("json"));
-    // The server is local: no proxy, and no redirect to anywhere else.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-
-    QNetworkAccessManager manager;
-    manager.setProxy(QNetworkProxy::NoProxy);
-    const std::unique_ptr<QNetworkReply> reply(body ? manager.post(request, *body) : manager.get(request));
-
-    QElapsedTimer clock;
-    clock.start();
     while (!reply->isFinished()) {
-      if (clock.elapsed() >= timeoutMsec) {
-        reply->abort();
-        result.error = QStringLiteral("no answer from %1 within %2 ms").arg(url.toString()).arg(timeoutMsec);
-        logFree(Error, kChannel, toString(result.error));
-        return result;
-      }
       ApplicationSingleton::instance().processEvents();
+    }
+    if (HttpClient::isTimedOut(reply.get())) {
+      result.error = QStringLiteral("no answer from %1 within %2 ms").arg(url.toString()).arg(timeoutMsec);
+      logFree(Error, kChannel, toString(result.error));
+      return result;
     }
 
     result.body = reply->readAll();
@@ -297,23 +286,15 @@ std::vector<measure::VTArgument> MeasureManager::getArguments(const QMXMeasure& 
     fail("Error computing arguments: " + (text.empty() ? toString(reply.error) : text));
   }
 
-  Json::Value root;
-  bool parsed = false;
-  try {
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::istringstream stream(text);
-    parsed = Json::parseFromStream(builder, stream, &root, &errors);
-  } catch (const Json::Exception&) {
-    // Too deep a nesting throws instead of failing.
-  }
-  if (!parsed || !root.isObject() || !(root["arguments"].isNull() || root["arguments"].isArray())) {
+  const std::optional<Json::Value> root = parseJson(text);
+  const Json::Value& list = root ? jsonMember(*root, "arguments") : Json::Value::nullSingleton();
+  if (!root || !root->isObject() || !(list.isNull() || list.isArray())) {
     fail("Error computing arguments: " + text);
   }
 
   std::vector<measure::VTArgument> arguments;
   std::string errors;
-  for (const Json::Value& element : root["arguments"]) {
+  for (const Json::Value& element : list) {
     try {
       const measure::VTArgumentType type(element.get("type", "").asString());
       if (auto argument = getArgument(type, element)) {

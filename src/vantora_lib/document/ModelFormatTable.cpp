@@ -2,8 +2,6 @@
 
 #include <bimserver/ProjectImporter.hpp>
 
-#include <model_editor/DialogService.hpp>
-
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/exchange/gbxml/ForwardTranslator.hpp>
@@ -15,8 +13,6 @@
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/ValidityReport.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
-
-#include <QCoreApplication>
 
 #include <algorithm>
 #include <array>
@@ -196,7 +192,6 @@ namespace {
     return result;
   }
 
-  // Each translator fills its row when it is wired in.
   const std::array<ModelFormatRow, 4>& rows() {
     static const std::array<ModelFormatRow, 4> table = {{
       {ModelFormat::IDF, "IDF", importIdf, exportIdf},
@@ -205,17 +200,6 @@ namespace {
       {ModelFormat::IFC, "IFC", importIfc, {}},
     }};
     return table;
-  }
-
-  // True when `wired`; otherwise tells the user that the format's command is still to come.
-  bool tellUnlessWired(bool wired, const ModelFormatRow& row, const char* title, const char* text, QWidget* parent) {
-    if (wired) {
-      return true;
-    }
-    DialogService::instance().information(
-      parent, QCoreApplication::translate("vantora::VTDocument", title),
-      QCoreApplication::translate("vantora::VTDocument", text).arg(QString::fromLatin1(row.name)), QMessageBox::Ok);
-    return false;
   }
 
 }  // namespace
@@ -232,20 +216,6 @@ QString translationReportText(const TranslationReport& report) {
 
 const ModelFormatRow& modelFormatRow(ModelFormat format) {
   return rows().at(static_cast<std::size_t>(format));
-}
-
-bool checkImportAvailable(ModelFormat format, QWidget* parent) {
-  const ModelFormatRow& row = modelFormatRow(format);
-  return tellUnlessWired(static_cast<bool>(row.importModel), row,
-                         QT_TRANSLATE_NOOP("vantora::VTDocument", "Import Not Available"),
-                         QT_TRANSLATE_NOOP("vantora::VTDocument", "%1 import is not available yet."), parent);
-}
-
-bool checkExportAvailable(ModelFormat format, QWidget* parent) {
-  const ModelFormatRow& row = modelFormatRow(format);
-  return tellUnlessWired(static_cast<bool>(row.exportModel), row,
-                         QT_TRANSLATE_NOOP("vantora::VTDocument", "Export Not Available"),
-                         QT_TRANSLATE_NOOP("vantora::VTDocument", "%1 export is not available yet."), parent);
 }
 
 }  // namespace vantora

@@ -2,9 +2,7 @@
 #define VANTORA_LIB_DOCUMENT_MODELFORMATTABLE_HPP
 
 // The one place where the File menu's import and export commands find the
-// translator of each foreign format. A row's function stays empty until its
-// translator is wired in; the commands check the table first, and an empty
-// entry tells the user that the format is not available yet.
+// translator of each foreign format. Every format imports; IFC has no export.
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/core/Path.hpp>
@@ -91,12 +89,6 @@ const ModelFormatRow& modelFormatRow(ModelFormat format);
 
 // The report's errors, then its warnings, each followed by a blank line.
 QString translationReportText(const TranslationReport& report);
-
-// True when the format's import is wired; otherwise tells the user
-// "<format> import is not available yet." and answers false.
-bool checkImportAvailable(ModelFormat format, QWidget* parent);
-// The same for exports.
-bool checkExportAvailable(ModelFormat format, QWidget* parent);
 
 }  // namespace vantora
 

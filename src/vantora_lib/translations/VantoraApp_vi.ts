@@ -1197,30 +1197,6 @@ in Preferences</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import Not Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 import is not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export Not Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 export is not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not Available</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is not available yet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Vantora Results Measure Not Found</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,12 +1,11 @@
 #include "AnalyticsHelper.hpp"
 
+#include <model_editor/HttpClient.hpp>
 #include <model_editor/SettingEntry.hpp>
 #include <utilities/ApplicationPaths.hpp>
 
 #include <QDateTime>
 #include <QHostAddress>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QSettings>
 
@@ -26,7 +25,8 @@ namespace {
 }  // namespace
 
 AnalyticsHelper::AnalyticsHelper(QObject* parent)
-  : QObject(parent), m_networkAccessManager(new QNetworkAccessManager(this)) {
+  : QObject(parent), m_networkAccessManager(new HttpClient(this)) {
+  // Hits go through the application's proxy, with no time-out: nobody waits for them.
   m_networkAccessManager->setAutoDeleteReplies(true);
 }
 

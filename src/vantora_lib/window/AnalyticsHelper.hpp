@@ -10,9 +10,9 @@
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-
 namespace vantora {
+
+class HttpClient;
 
 class AnalyticsHelper : public QObject
 {
@@ -35,7 +35,7 @@ class AnalyticsHelper : public QObject
   void sendAnalytics(const QString& analyticsId, int verticalTabIndex);
 
  private:
-  QNetworkAccessManager* m_networkAccessManager;
+  HttpClient* m_networkAccessManager;
 };
 
 }  // namespace vantora

@@ -2,6 +2,7 @@
 
 #include <model_editor/ApplicationSingleton.hpp>
 #include <model_editor/DialogService.hpp>
+#include <model_editor/HttpClient.hpp>
 
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/workflow/qmx/RemoteQMX.hpp>
@@ -14,7 +15,6 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
-#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace vantora {
@@ -189,10 +191,11 @@ std::pair<QNetworkReply::NetworkError, QString> NetworkProxyDialog::testProxyCon
   progress.setValue(0);
   progress.setMinimumDuration(1000);
 
-  QNetworkAccessManager manager;
-  manager.setProxy(proxy);
+  HttpClient client;
+  client.setProxy(proxy);
+  client.setTimeout(std::chrono::milliseconds(std::max(s_timeLimit, 1)));
   const QUrl site = librarySite();
-  std::unique_ptr<QNetworkReply> reply(site.isValid() ? manager.head(QNetworkRequest(site)) : nullptr);
+  std::unique_ptr<QNetworkReply> reply(site.isValid() ? client.head(QNetworkRequest(site)) : nullptr);
   if (!reply) {
     return {QNetworkReply::UnknownNetworkError, QStringLiteral("Unknown error creating connection to proxy.")};
   }
@@ -200,10 +203,10 @@ std::pair<QNetworkReply::NetworkError, QString> NetworkProxyDialog::testProxyCon
   QElapsedTimer elapsed;
   elapsed.start();
   while (!reply->isFinished()) {
-    const qint64 ms = elapsed.elapsed();
-    if (ms >= s_timeLimit || progress.wasCanceled()) {
+    if (progress.wasCanceled()) {
       break;
     }
+    const qint64 ms = elapsed.elapsed();
     // A modal progress dialog lets the event loop turn while its value changes.
     progress.setValue(static_cast<int>(ms));
     if (ms >= 950 && progress.maximum() < 10000) {
@@ -218,7 +221,7 @@ std::pair<QNetworkReply::NetworkError, QString> NetworkProxyDialog::testProxyCon
   progress.reset();
   ApplicationSingleton::instance().processEvents();
 
-  if (reply->isFinished()) {
+  if (reply->isFinished() && !HttpClient::isTimedOut(reply.get())) {
     logFree(Debug, "vantora.NetworkProxyDialog",
             " errorString from proxy test " + reply->errorString().toStdString() + " "
               + std::to_string(static_cast<int>(reply->error())));

@@ -4,7 +4,7 @@
 // A workflow folder for runner tests: a saved seed model, measure folders
 // copied from tests/data, and the stand-in engine named by ENERGYPLUS_EXE_PATH.
 
-#include "common/ScopedVariable.hpp"
+#include "support/ScopedVariable.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>

@@ -4,7 +4,7 @@
 
 #include "LogText.hpp"
 
-#include "common/DamagedLoops.hpp"
+#include "support/DamagedLoops.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>

@@ -2,7 +2,7 @@
 // nothing: the load says what it changed, and the loop's calls answer or
 // throw vantora::Exception instead of reading past an empty list.
 
-#include "common/DamagedLoops.hpp"
+#include "support/DamagedLoops.hpp"
 
 #include <roriruveru/model/hvac/Mixer.hpp>
 #include <roriruveru/model/hvac/Node.hpp>

@@ -1,6 +1,6 @@
 #include "LoopbackHttpServer.hpp"
 #include "WorkflowTestSupport.hpp"
-#include "common/FakeOnlineLibrary.hpp"
+#include "support/FakeOnlineLibrary.hpp"
 
 #include <roriruveru/workflow/qmx/HttpClient.hpp>
 #include <roriruveru/workflow/qmx/RemoteQMX.hpp>

@@ -2,7 +2,7 @@
 // only measures that arrived whole are stored, and a bad package stores nothing.
 
 #include "WorkflowTestSupport.hpp"
-#include "common/FakeOnlineLibrary.hpp"
+#include "support/FakeOnlineLibrary.hpp"
 
 #include <roriruveru/workflow/qmx/LocalQMX.hpp>
 #include <roriruveru/workflow/qmx/RemoteQMX.hpp>

@@ -7,7 +7,7 @@
 // gave. On demand a method answers otherwise (an HTTP error, a hang, no JSON,
 // an "exception"), and progress reports errors.
 
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 
 #include <QByteArray>
 #include <QJsonArray>

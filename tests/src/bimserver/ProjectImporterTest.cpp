@@ -1,11 +1,10 @@
 #include "ConnectionFixture.hpp"
 #include "FakeBimServer.hpp"
+#include "support/MemoryPasswordStore.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <bimserver/BIMserverConnection.hpp>
-#include <bimserver/MemoryPasswordStore.hpp>
 #include <bimserver/ProjectImporter.hpp>
-
-#include <model_editor/ScriptedDialogs.hpp>
 
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>

@@ -1,6 +1,8 @@
+#include "support/RecordingDesktopServices.hpp"
+#include "support/ScriptedDialogs.hpp"
+
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/DialogService.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 
 #include <roriruveru/core/Logger.hpp>
 

@@ -1,4 +1,4 @@
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 
 #include <model_editor/GithubReleases.hpp>
 

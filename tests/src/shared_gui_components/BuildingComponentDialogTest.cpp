@@ -3,7 +3,7 @@
 // answer, and downloads that succeed, fail, or time out.
 
 #include "ComponentFolder.hpp"
-#include "common/FakeOnlineLibrary.hpp"
+#include "support/FakeOnlineLibrary.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <shared_gui_components/widgets/ProgressBarWithError.hpp>

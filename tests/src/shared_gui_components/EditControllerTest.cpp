@@ -7,9 +7,9 @@
 
 #include "EditorMeasure.hpp"
 #include "FakeBaseApp.hpp"
-#include "common/LoopbackHttpServer.hpp"
-#include "common/MeasureServer.hpp"
-#include "common/ScopedVariable.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/MeasureServer.hpp"
+#include "support/ScopedVariable.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <shared_gui_components/measures/MeasureManager.hpp>

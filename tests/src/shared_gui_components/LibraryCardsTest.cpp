@@ -2,7 +2,7 @@
 // local library and the SDK's version, the details page, and the copy.
 
 #include "ComponentFolder.hpp"
-#include "common/FakeOnlineLibrary.hpp"
+#include "support/FakeOnlineLibrary.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <shared_gui_components/library/Component.hpp>

@@ -3,9 +3,10 @@
 // the footer buttons, and a picture of the library for a look.
 
 #include "LocalLibrarySupport.hpp"
+#include "support/RecordingDesktopServices.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <model_editor/DesktopServices.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/measures/MeasureBadge.hpp>
 #include <shared_gui_components/lists/VTCollapsibleView.hpp>

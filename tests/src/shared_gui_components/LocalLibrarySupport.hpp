@@ -8,8 +8,8 @@
 
 #include "RecordingDrags.hpp"
 #include "TestApplication.hpp"
-#include "common/LoopbackHttpServer.hpp"
-#include "common/QueuedCalls.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/QueuedCalls.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>

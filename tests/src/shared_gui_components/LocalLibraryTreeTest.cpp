@@ -3,7 +3,7 @@
 // from, the counts, and the selection the measure manager reads.
 
 #include "LocalLibrarySupport.hpp"
-#include "common/MeasureServer.hpp"
+#include "support/MeasureServer.hpp"
 
 #include <utilities/ApplicationPaths.hpp>
 

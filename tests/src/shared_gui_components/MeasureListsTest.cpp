@@ -4,8 +4,8 @@
 
 #include "FakeBaseApp.hpp"
 #include "FakeMeasurePanel.hpp"
-#include "common/LoopbackHttpServer.hpp"
-#include "common/MeasureServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/MeasureServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <shared_gui_components/measures/MeasureManager.hpp>

@@ -1,8 +1,8 @@
 // The measure manager against the real measure-manager server of this build.
 
 #include "FakeBaseApp.hpp"
-#include "common/MeasureServer.hpp"
-#include "common/ScopedVariable.hpp"
+#include "support/MeasureServer.hpp"
+#include "support/ScopedVariable.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>

@@ -1,8 +1,8 @@
 // The measure manager against loopback servers that answer as the test says.
 
 #include "FakeBaseApp.hpp"
-#include "common/LoopbackHttpServer.hpp"
-#include "common/ScopedVariable.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/ScopedVariable.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <shared_gui_components/measures/MeasureManager.hpp>

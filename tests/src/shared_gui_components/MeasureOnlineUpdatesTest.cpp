@@ -3,11 +3,11 @@
 // downloads that fail without losing the old version.
 
 #include "FakeBaseApp.hpp"
-#include "common/FakeOnlineLibrary.hpp"
-#include "common/LoopbackHttpServer.hpp"
+#include "support/FakeOnlineLibrary.hpp"
+#include "support/LoopbackHttpServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
+#include "support/ScriptedDialogs.hpp"
 
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <shared_gui_components/measures/MeasureSources.hpp>
 

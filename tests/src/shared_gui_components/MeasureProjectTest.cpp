@@ -2,11 +2,11 @@
 // version question, the batch refresh with its summary, and step names.
 
 #include "FakeBaseApp.hpp"
-#include "common/LoopbackHttpServer.hpp"
-#include "common/MeasureServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/MeasureServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
+#include "support/ScriptedDialogs.hpp"
 
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/measures/MeasureVersionDialog.hpp>

@@ -9,10 +9,10 @@
 #include "FakeBaseApp.hpp"
 #include "FakeItemResolver.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/measures/EditController.hpp>
 #include <shared_gui_components/measures/WorkflowController.hpp>
 

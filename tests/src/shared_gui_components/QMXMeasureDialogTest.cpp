@@ -3,12 +3,13 @@
 
 #include "FakeBaseApp.hpp"
 #include "FakeMeasurePanel.hpp"
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
+#include "support/RecordingDesktopServices.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/Conversions.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/measures/QMXMeasureDialog.hpp>

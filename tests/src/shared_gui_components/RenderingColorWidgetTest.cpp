@@ -3,11 +3,10 @@
 
 #include "BoundEditorSupport.hpp"
 #include "ListTestSupport.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <shared_gui_components/editors/FieldBinding.hpp>
 #include <shared_gui_components/editors/RenderingColorWidget.hpp>
-
-#include <model_editor/ScriptedDialogs.hpp>
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/RenderingColor.hpp>

@@ -3,10 +3,10 @@
 // the project.
 
 #include "FakeBaseApp.hpp"
-#include "common/MeasureServer.hpp"
+#include "support/MeasureServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
+#include "support/ScriptedDialogs.hpp"
 
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/widgets/ProgressBarWithError.hpp>

@@ -1,6 +1,6 @@
 #include "TestApplication.hpp"
 
-#include "common/GuiTestMain.hpp"
+#include "support/GuiTestMain.hpp"
 
 namespace vantora::test {
 

@@ -1,7 +1,7 @@
 // The one-view frame: it shows the view it is given and keeps the ones it
 // stops showing for their owners.
 
-#include "common/StyleChangeCounter.hpp"
+#include "support/StyleChangeCounter.hpp"
 
 #include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 

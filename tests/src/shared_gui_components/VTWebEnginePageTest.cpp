@@ -1,4 +1,5 @@
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/RecordingDesktopServices.hpp"
 
 #include <model_editor/DesktopServices.hpp>
 #include <shared_gui_components/widgets/VTUrlRequestInterceptor.hpp>

@@ -2,7 +2,7 @@
 // step items that read and write the workflow's own steps, moves and removes.
 
 #include "MeasureTabSupport.hpp"
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 
 #include <shared_gui_components/lists/VTListController.hpp>
 

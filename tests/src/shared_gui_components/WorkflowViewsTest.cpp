@@ -4,9 +4,9 @@
 // manager's server fails.
 
 #include "MeasureTabSupport.hpp"
-#include "common/LoopbackHttpServer.hpp"
-#include "common/MeasureServer.hpp"
-#include "common/ScopedVariable.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/MeasureServer.hpp"
+#include "support/ScopedVariable.hpp"
 
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/measures/MeasureSources.hpp>

@@ -8,7 +8,9 @@
 // what it is asked to open; and the application object built from a command
 // line, with ways to wait for it without fixed sleeps.
 
-#include "common/QueuedCalls.hpp"
+#include "support/QueuedCalls.hpp"
+#include "support/RecordingDesktopServices.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <vantora_app/VantoraApp.hpp>
 
@@ -17,7 +19,6 @@
 #include <model_editor/AccessPolicyStore.hpp>
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 
 #include <roriruveru/model/core/ModelFiles.hpp>
 #include <roriruveru/model/geometry/Space.hpp>

@@ -3,7 +3,7 @@
 
 #include "AppFixture.hpp"
 
-#include "common/DamagedLoops.hpp"
+#include "support/DamagedLoops.hpp"
 
 #include <vantora_lib/window/MainWindow.hpp>
 

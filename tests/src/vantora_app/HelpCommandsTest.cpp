@@ -3,7 +3,7 @@
 
 #include "AppFixture.hpp"
 
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 
 #include <vantora_lib/window/MainWindow.hpp>
 

@@ -3,12 +3,12 @@
 // open document.
 
 #include "AppFixture.hpp"
+#include "support/MemoryPasswordStore.hpp"
 
 #include "src/bimserver/FakeBimServer.hpp"
 
 #include <vantora_lib/document/ModelFormatTable.hpp>
 
-#include <bimserver/MemoryPasswordStore.hpp>
 #include <bimserver/ProjectImporter.hpp>
 
 #include <roriruveru/model/loads/OtherEquipment.hpp>

@@ -5,7 +5,7 @@
 
 #include "AppFixture.hpp"
 #include "ChildProcesses.hpp"
-#include "common/DistinctColours.hpp"
+#include "support/DistinctColours.hpp"
 
 #include <QElapsedTimer>
 #include <QImage>

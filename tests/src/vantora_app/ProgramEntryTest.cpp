@@ -4,6 +4,7 @@
 
 #include "AppFixture.hpp"
 #include "ChildProcesses.hpp"
+#include "support/RecordingDesktopServices.hpp"
 
 #include <vantora_app/ProgramEntry.hpp>
 #include <vantora_app/RecoveryCopies.hpp>

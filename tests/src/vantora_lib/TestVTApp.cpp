@@ -1,6 +1,6 @@
 #include "TestVTApp.hpp"
 
-#include "common/GuiTestMain.hpp"
+#include "support/GuiTestMain.hpp"
 
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <vantora_lib/WebEngineFlags.hpp>

@@ -6,7 +6,7 @@
 // temporary folders, and its measure manager talks to the measure-manager
 // server of this build, started on a free loopback port on first demand.
 
-#include "common/MeasureServer.hpp"
+#include "support/MeasureServer.hpp"
 
 #include <vantora_lib/document/VTAppBase.hpp>
 

@@ -5,9 +5,8 @@
 // each test, scripted answers for every dialog, and a way to let the event
 // loop run what it has queued.
 
-#include "common/QueuedCalls.hpp"
-
-#include <model_editor/ScriptedDialogs.hpp>
+#include "support/QueuedCalls.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <QCoreApplication>
 #include <QSettings>

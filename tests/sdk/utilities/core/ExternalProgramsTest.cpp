@@ -1,4 +1,4 @@
-#include "common/ScopedVariable.hpp"
+#include "support/ScopedVariable.hpp"
 
 #include <roriruveru/core/ExternalPrograms.hpp>
 

@@ -5,11 +5,11 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 #include "src/vantora_lib/window/MenuPath.hpp"
+#include "support/ScriptedDialogs.hpp"
 
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
 #include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/facility/BuildingInspectorView.hpp>

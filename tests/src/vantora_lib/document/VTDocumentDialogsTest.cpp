@@ -5,7 +5,7 @@
 #include "src/vantora_lib/shell/RightColumnSupport.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>

@@ -6,8 +6,8 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/window/MenuPath.hpp"
 
-#include "common/LoopbackHttpServer.hpp"
-#include "common/StyleChangeCounter.hpp"
+#include "support/LoopbackHttpServer.hpp"
+#include "support/StyleChangeCounter.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>

@@ -10,7 +10,7 @@
 
 #include "src/vantora_lib/AssertionLog.hpp"
 
-#include "common/ScopedVariable.hpp"
+#include "support/ScopedVariable.hpp"
 #include "sdk/geometry/GeometryFixture.hpp"
 
 #include <vantora_lib/geometry/DocumentBusy.hpp>

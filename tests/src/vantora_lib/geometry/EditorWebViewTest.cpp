@@ -11,7 +11,7 @@
 
 #include "src/vantora_lib/Screenshots.hpp"
 
-#include "common/ScopedVariable.hpp"
+#include "support/ScopedVariable.hpp"
 #include "sdk/geometry/GeometryFixture.hpp"
 
 #include <shared_gui_components/widgets/ProgressBarWithError.hpp>

@@ -9,7 +9,7 @@
 
 #include "sdk/geometry/GeometryFixture.hpp"
 
-#include "common/DistinctColours.hpp"
+#include "support/DistinctColours.hpp"
 
 #include "PackedSceneReader.hpp"
 #include "PreviewHandOver.hpp"

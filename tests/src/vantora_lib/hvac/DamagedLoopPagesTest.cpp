@@ -3,7 +3,7 @@
 // lacks instead of throwing out of the drawing or reading past an empty
 // list, and Delete takes the loop away.
 
-#include "common/DamagedLoops.hpp"
+#include "support/DamagedLoops.hpp"
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"

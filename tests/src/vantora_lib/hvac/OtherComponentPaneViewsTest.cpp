@@ -3,7 +3,7 @@
 
 #include "LoopRequests.hpp"
 
-#include "common/QueuedCalls.hpp"
+#include "support/QueuedCalls.hpp"
 #include "src/vantora_lib/AssertionLog.hpp"
 
 #include <vantora_lib/hvac/LoopChooserView.hpp>

@@ -3,6 +3,7 @@
 // for zone equipment from the component library and zone control schedules.
 
 #include "ThermalZonesFixture.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
@@ -15,8 +16,6 @@
 #include <shared_gui_components/lists/VTItemSelector.hpp>
 #include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 #include <shared_gui_components/grid/VTObjectSelector.hpp>
-
-#include <model_editor/ScriptedDialogs.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>

@@ -7,12 +7,12 @@
 #include "src/vantora_lib/GridLooks.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 #include "sdk/utilities/filetypes/EpwFixture.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <vantora_lib/location/DesignDayGridView.hpp>
 #include <vantora_lib/location/LocationTabView.hpp>
 
 #include <model_editor/Conversions.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 
 #include <shared_gui_components/grid/HorizontalHeaderWidget.hpp>
 #include <shared_gui_components/grid/VTCellWrapper.hpp>
@@ -36,7 +36,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/QueuedCalls.hpp"
+#include "support/QueuedCalls.hpp"
 
 #include <algorithm>
 #include <memory>

@@ -7,6 +7,7 @@
 #include "src/vantora_lib/BoundEditorLooks.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 #include "sdk/model/ModelTestSupport.hpp"
+#include "support/RecordingDesktopServices.hpp"
 
 #include <vantora_lib/location/LifeCycleCostsView.hpp>
 

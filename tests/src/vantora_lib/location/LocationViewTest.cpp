@@ -3,17 +3,18 @@
 // weather-data link. Built directly, with scripted dialogs and weather files
 // the tests write themselves.
 
-#include "common/StyleChangeCounter.hpp"
+#include "support/StyleChangeCounter.hpp"
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 #include "sdk/utilities/filetypes/EpwFixture.hpp"
+#include "support/RecordingDesktopServices.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <vantora_lib/location/DesignDayGridView.hpp>
 #include <vantora_lib/location/LocationTabView.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 
 #include <roriruveru/model/site/ClimateZones.hpp>
 #include <roriruveru/model/site/DesignDay.hpp>

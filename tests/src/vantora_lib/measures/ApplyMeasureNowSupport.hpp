@@ -7,7 +7,7 @@
 // the test build of the tool, or a stand-in script, through the program-path seam.
 
 #include "../DocumentFixture.hpp"
-#include "common/QueuedCalls.hpp"
+#include "support/QueuedCalls.hpp"
 
 #include <vantora_lib/measures/ApplyMeasureNowDialog.hpp>
 

@@ -36,7 +36,7 @@
 
 #include <gtest/gtest.h>
 
-#include "common/QueuedCalls.hpp"
+#include "support/QueuedCalls.hpp"
 
 #include <memory>
 #include <string>

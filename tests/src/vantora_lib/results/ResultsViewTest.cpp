@@ -5,12 +5,13 @@
 #include "src/vantora_lib/Screenshots.hpp"
 #include "src/vantora_lib/TestVTApp.hpp"
 #include "src/vantora_lib/WindowFixture.hpp"
+#include "support/RecordingDesktopServices.hpp"
+#include "support/ScriptedDialogs.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
-#include <model_editor/ScriptedDialogs.hpp>
 #include <shared_gui_components/widgets/ProgressBarWithError.hpp>
-#include <vantora_lib/shell/MainTabTable.hpp>
+#include <vantora_lib/document/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/results/ResultsTabView.hpp>
 #include <vantora_lib/results/ResultsView.hpp>

@@ -4,7 +4,8 @@
 
 #include "../DocumentFixture.hpp"
 #include "../Screenshots.hpp"
-#include "common/ScopedVariable.hpp"
+#include "support/RecordingDesktopServices.hpp"
+#include "support/ScopedVariable.hpp"
 
 #include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/run/RunTabView.hpp>

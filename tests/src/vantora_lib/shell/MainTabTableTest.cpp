@@ -71,26 +71,18 @@ TEST(MainTabTableTest, fifteenTabsInIdOrderWithTheirImagesAndConnections) {
   EXPECT_EQ(mainTabRow(verticalTabCount), nullptr);
 }
 
-TEST_F(ModelFormatTableTest, aFormatNotWiredYetSaysSoAndRefuses) {
-  const std::vector<std::pair<ModelFormat, QString>> formats = {
+// The File menu calls a row's functions without asking first: every format
+// imports, and each format the menu exports has its writer.
+TEST_F(ModelFormatTableTest, everyFormatImportsAndEachExportedFormatWrites) {
+  const std::vector<std::pair<ModelFormat, const char*>> formats = {
     {ModelFormat::IDF, "IDF"}, {ModelFormat::gbXML, "gbXML"}, {ModelFormat::SDD, "SDD"}, {ModelFormat::IFC, "IFC"}};
   for (const auto& [format, name] : formats) {
-    if (modelFormatRow(format).importModel) {
-      continue;  // wired in since
-    }
-    dialogs().acknowledge(ScriptedDialogs::Kind::Information, "Import Not Available");
-    EXPECT_FALSE(checkImportAvailable(format, nullptr));
-    EXPECT_EQ(dialogs().shown().back().text, name + " import is not available yet.");
+    const ModelFormatRow& row = modelFormatRow(format);
+    EXPECT_EQ(row.format, format);
+    EXPECT_STREQ(row.name, name);
+    EXPECT_TRUE(row.importModel) << name;
+    EXPECT_EQ(static_cast<bool>(row.exportModel), format != ModelFormat::IFC) << name;
   }
-  for (const auto& [format, name] : formats) {
-    if (modelFormatRow(format).exportModel) {
-      continue;
-    }
-    dialogs().acknowledge(ScriptedDialogs::Kind::Information, "Export Not Available");
-    EXPECT_FALSE(checkExportAvailable(format, nullptr));
-    EXPECT_EQ(dialogs().shown().back().text, name + " export is not available yet.");
-  }
-  EXPECT_EQ(dialogs().pending(), 0);
 }
 
 TEST_F(ModelFormatTableTest, aReportListsErrorsThenWarningsEachFollowedByABlankLine) {

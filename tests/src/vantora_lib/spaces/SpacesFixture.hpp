@@ -23,7 +23,7 @@
 #include <QSettings>
 #include <QWidget>
 
-#include "common/QueuedCalls.hpp"
+#include "support/QueuedCalls.hpp"
 
 #include <algorithm>
 #include <memory>

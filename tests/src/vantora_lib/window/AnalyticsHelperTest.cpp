@@ -1,7 +1,7 @@
 // The usage hit: what it carries, where it goes, and that it goes nowhere
 // without a configured address.
 
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 #include "src/vantora_lib/WindowFixture.hpp"
 
 #include <utilities/ApplicationPaths.hpp>

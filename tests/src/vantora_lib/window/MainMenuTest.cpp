@@ -3,8 +3,8 @@
 
 #include "MenuPath.hpp"
 #include "src/vantora_lib/WindowFixture.hpp"
+#include "support/ScriptedDialogs.hpp"
 
-#include <model_editor/ScriptedDialogs.hpp>
 #include <vantora_lib/window/MainMenu.hpp>
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "src/vantora_lib/WindowFixture.hpp"
 #include "src/vantora_lib/window/MenuPath.hpp"
 
-#include "common/LoopbackHttpServer.hpp"
+#include "support/LoopbackHttpServer.hpp"
 
 #include <vantora_lib/window/MainMenu.hpp>
 #include <vantora_lib/window/MainWindow.hpp>

@@ -1,5 +1,5 @@
-#ifndef MODEL_EDITOR_SCRIPTEDDIALOGS_HPP
-#define MODEL_EDITOR_SCRIPTEDDIALOGS_HPP
+#ifndef TESTS_SUPPORT_SCRIPTEDDIALOGS_HPP
+#define TESTS_SUPPORT_SCRIPTEDDIALOGS_HPP
 
 // Test stand-in for DialogService: answers dialogs from a queue the test
 // fills, in order, and installs itself for its lifetime. A dialog that is not
@@ -7,7 +7,7 @@
 // passes one that calls ADD_FAILURE) and is answered as if cancelled; expected
 // dialogs that never came are reported when the script is destroyed.
 
-#include "DialogService.hpp"
+#include <model_editor/DialogService.hpp>
 
 #include <deque>
 #include <functional>
@@ -122,4 +122,4 @@ class ScriptedDialogs : public DialogService
 
 }  // namespace vantora
 
-#endif  // MODEL_EDITOR_SCRIPTEDDIALOGS_HPP
+#endif  // TESTS_SUPPORT_SCRIPTEDDIALOGS_HPP

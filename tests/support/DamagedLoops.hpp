@@ -1,5 +1,5 @@
-#ifndef TESTS_COMMON_DAMAGEDLOOPS_HPP
-#define TESTS_COMMON_DAMAGEDLOOPS_HPP
+#ifndef TESTS_SUPPORT_DAMAGEDLOOPS_HPP
+#define TESTS_SUPPORT_DAMAGEDLOOPS_HPP
 
 // Model files whose one air or plant loop has a damaged end port: left
 // empty, naming a connection object that is no node, naming an object of a
@@ -113,4 +113,4 @@ inline std::string damagedLoopFile(const DamagedLoopCase& c) {
 
 }  // namespace vantora::test
 
-#endif  // TESTS_COMMON_DAMAGEDLOOPS_HPP
+#endif  // TESTS_SUPPORT_DAMAGEDLOOPS_HPP

@@ -1,5 +1,5 @@
-#ifndef TESTS_COMMON_STYLECHANGECOUNTER_HPP
-#define TESTS_COMMON_STYLECHANGECOUNTER_HPP
+#ifndef TESTS_SUPPORT_STYLECHANGECOUNTER_HPP
+#define TESTS_SUPPORT_STYLECHANGECOUNTER_HPP
 
 // Counts, for its lifetime, the style changes each object hears. A widget
 // built under its final parent hears one, as it is built; one moved into
@@ -36,4 +36,4 @@ class StyleChangeCounter : public QObject
 
 }  // namespace vantora::test
 
-#endif  // TESTS_COMMON_STYLECHANGECOUNTER_HPP
+#endif  // TESTS_SUPPORT_STYLECHANGECOUNTER_HPP

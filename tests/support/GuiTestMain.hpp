@@ -1,5 +1,5 @@
-#ifndef TESTS_COMMON_GUITESTMAIN_HPP
-#define TESTS_COMMON_GUITESTMAIN_HPP
+#ifndef TESTS_SUPPORT_GUITESTMAIN_HPP
+#define TESTS_SUPPORT_GUITESTMAIN_HPP
 
 // The shared main of the GUI test programs builds a plain QApplication. A
 // suite whose code needs an application of its own kind (one that implements
@@ -18,4 +18,4 @@ bool setApplicationMaker(ApplicationMaker maker);
 
 }  // namespace vantora::test
 
-#endif  // TESTS_COMMON_GUITESTMAIN_HPP
+#endif  // TESTS_SUPPORT_GUITESTMAIN_HPP

@@ -1,5 +1,5 @@
-#ifndef TESTS_COMMON_QUEUEDCALLS_HPP
-#define TESTS_COMMON_QUEUEDCALLS_HPP
+#ifndef TESTS_SUPPORT_QUEUEDCALLS_HPP
+#define TESTS_SUPPORT_QUEUEDCALLS_HPP
 
 #include <QCoreApplication>
 
@@ -17,4 +17,4 @@ inline void runQueuedCalls(int rounds = 5) {
 
 }  // namespace vantora::test
 
-#endif  // TESTS_COMMON_QUEUEDCALLS_HPP
+#endif  // TESTS_SUPPORT_QUEUEDCALLS_HPP

@@ -1,5 +1,5 @@
-#ifndef TESTS_COMMON_DISTINCTCOLOURS_HPP
-#define TESTS_COMMON_DISTINCTCOLOURS_HPP
+#ifndef TESTS_SUPPORT_DISTINCTCOLOURS_HPP
+#define TESTS_SUPPORT_DISTINCTCOLOURS_HPP
 
 // How many colours a picture holds: one for a blank or black rectangle, many
 // for anything drawn with text, shading or edges.
@@ -23,4 +23,4 @@ inline int distinctColours(const QImage& picture) {
 
 }  // namespace vantora::test
 
-#endif  // TESTS_COMMON_DISTINCTCOLOURS_HPP
+#endif  // TESTS_SUPPORT_DISTINCTCOLOURS_HPP

@@ -1,5 +1,5 @@
-#ifndef TESTS_COMMON_SCOPEDVARIABLE_HPP
-#define TESTS_COMMON_SCOPEDVARIABLE_HPP
+#ifndef TESTS_SUPPORT_SCOPEDVARIABLE_HPP
+#define TESTS_SUPPORT_SCOPEDVARIABLE_HPP
 
 // Sets (or, for an empty optional, unsets) an environment variable for the
 // life of the object, and puts the old value back afterwards.
@@ -38,4 +38,4 @@ class ScopedVariable
 
 }  // namespace vantora::test
 
-#endif  // TESTS_COMMON_SCOPEDVARIABLE_HPP
+#endif  // TESTS_SUPPORT_SCOPEDVARIABLE_HPP

@@ -1,12 +1,12 @@
-#ifndef BIMSERVER_MEMORYPASSWORDSTORE_HPP
-#define BIMSERVER_MEMORYPASSWORDSTORE_HPP
+#ifndef TESTS_SUPPORT_MEMORYPASSWORDSTORE_HPP
+#define TESTS_SUPPORT_MEMORYPASSWORDSTORE_HPP
 
 // A password store in memory, for tests: installs itself for its lifetime and
 // answers on the next turn of the event loop, as a keychain would. Without a
 // service (setAvailable(false)) every call fails as a machine without a
 // keychain does.
 
-#include "PasswordStore.hpp"
+#include <bimserver/PasswordStore.hpp>
 
 #include <map>
 
@@ -36,4 +36,4 @@ class MemoryPasswordStore : public PasswordStore
 
 }  // namespace vantora::bimserver
 
-#endif  // BIMSERVER_MEMORYPASSWORDSTORE_HPP
+#endif  // TESTS_SUPPORT_MEMORYPASSWORDSTORE_HPP

@@ -1,5 +1,5 @@
-#ifndef TESTS_COMMON_LOOPBACKHTTPSERVER_HPP
-#define TESTS_COMMON_LOOPBACKHTTPSERVER_HPP
+#ifndef TESTS_SUPPORT_LOOPBACKHTTPSERVER_HPP
+#define TESTS_SUPPORT_LOOPBACKHTTPSERVER_HPP
 
 // A one-reply HTTP server on 127.0.0.1 for client tests. It runs on its own
 // thread, so a client that blocks the GUI thread while it waits still gets
@@ -70,4 +70,4 @@ class LoopbackHttpServer
   std::unique_ptr<Impl> m_impl;
 };
 
-#endif  // TESTS_COMMON_LOOPBACKHTTPSERVER_HPP
+#endif  // TESTS_SUPPORT_LOOPBACKHTTPSERVER_HPP

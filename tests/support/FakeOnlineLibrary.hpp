@@ -1,5 +1,5 @@
-#ifndef TESTS_COMMON_FAKEONLINELIBRARY_HPP
-#define TESTS_COMMON_FAKEONLINELIBRARY_HPP
+#ifndef TESTS_SUPPORT_FAKEONLINELIBRARY_HPP
+#define TESTS_SUPPORT_FAKEONLINELIBRARY_HPP
 
 // An online measure and component library on a loopback port, speaking the
 // library protocol: status, paged searches, item packages and the update
@@ -87,4 +87,4 @@ class FakeOnlineLibrary
 
 }  // namespace vantora::test
 
-#endif  // TESTS_COMMON_FAKEONLINELIBRARY_HPP
+#endif  // TESTS_SUPPORT_FAKEONLINELIBRARY_HPP

@@ -1,5 +1,5 @@
-#ifndef TESTS_COMMON_MEASURESERVER_HPP
-#define TESTS_COMMON_MEASURESERVER_HPP
+#ifndef TESTS_SUPPORT_MEASURESERVER_HPP
+#define TESTS_SUPPORT_MEASURESERVER_HPP
 
 // `vantora measure -s PORT`, the measure-manager server this build makes, on
 // a loopback port that was free a moment ago, with its local library in
@@ -52,4 +52,4 @@ class MeasureServer
 
 }  // namespace vantora::test
 
-#endif  // TESTS_COMMON_MEASURESERVER_HPP
+#endif  // TESTS_SUPPORT_MEASURESERVER_HPP
