@@ -70,6 +70,8 @@ EXCEPTIONS = {
     'src/vantora_lib/loads/LoadKinds.hpp': 'the table of load kinds; LoadKind is its row',
     'src/vantora_lib/constructions/MaterialFields.hpp': "the materials' field table; MaterialField is its row",
     # Functions: the header is a set of functions; the classes are their arguments or results.
+    'sdk/roriruveru/energyplus/HVACTranslationShared.hpp': 'what the loop and zone equipment translators share; WaterSide is a row of its table',
+    'sdk/roriruveru/model/hvac/HVACTopologyInternal.hpp': 'the internals the topology sources share: port tables and the walk cache',
     'sdk/cli/EngineProcess.hpp': 'running the engine; the outcome and child process types it uses',
     'sdk/cli/RunFolder.hpp': "preparing the run folder; WorkflowLock guards it",
     'sdk/cli/StandardReport.hpp': 'writing the standard report; ReportSections selects its parts',

@@ -1,12 +1,13 @@
 // Air and plant loops. The model keeps a loop as one chain of ports; the
 // engine wants it spelled out: branches of components with their inlet and
-// outlet nodes, branch and connector lists, supply and return paths, and the
-// zone equipment that ties each zone to its terminal and units. Loops write
-// the first, zones their equipment; components write only their own object. Reading back, the
+// outlet nodes, branch and connector lists, supply and return paths. Loops
+// write these (zones write their equipment, in ZoneEquipmentTranslation.cpp);
+// components write only their own object. Reading back, the
 // structure objects are collected and the loops are rebuilt through the
 // model's own placing calls, so an imported loop keeps the same rules.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/HVACTranslationShared.hpp>
 #include <roriruveru/energyplus/PlantOperation.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
@@ -46,33 +47,6 @@ using T = IddObjectType;
 
 namespace {
 
-  using Groups = std::vector<std::vector<std::string>>;
-
-  // Values the engine requires where the model has none to give.
-  struct RequiredValue
-  {
-    T::domain type;
-    const char* field;
-    const char* value;
-  };
-  const RequiredValue requiredValues[] = {
-    {T::Fan_ConstantVolume, "Pressure Rise", "500"},
-    {T::Fan_VariableVolume, "Pressure Rise", "500"},
-    {T::Fan_OnOff, "Pressure Rise", "500"},
-    {T::Coil_Heating_Fuel, "Fuel Type", "NaturalGas"},
-    {T::Boiler_HotWater, "Fuel Type", "NaturalGas"},
-    {T::Boiler_HotWater, "Nominal Thermal Efficiency", "0.8"},
-    {T::Coil_Cooling_WaterToAirHeatPump_EquationFit, "Gross Rated Cooling COP", "3.5"},
-    {T::Coil_Heating_WaterToAirHeatPump_EquationFit, "Gross Rated Heating COP", "3.5"},
-    {T::Coil_WaterHeating_AirToWaterHeatPump_Pumped, "Rated Heating Capacity", "4000"},
-    {T::ZoneHVAC_FourPipeFanCoil, "Capacity Control Method", "ConstantFanVariableFlow"},
-    {T::ZoneHVAC_UnitVentilator, "Outdoor Air Control Type", "VariablePercent"},
-    {T::WaterHeater_Mixed, "Heater Fuel Type", "Electricity"},
-    {T::WaterHeater_Mixed, "Heater Thermal Efficiency", "1.0"},
-    // The model places the collector on plant loops only.
-    {T::SolarCollector_FlatPlate_PhotovoltaicThermal, "Thermal Working Fluid Type", "Water"},
-  };
-
   // Loop temperature limits of the engine's plant loop, wide enough for hot
   // and chilled water alike.
   constexpr const char* plantLoopMaximumTemperature = "100";
@@ -83,67 +57,12 @@ namespace {
     return object.iddObjectType() == T::VT_Node;
   }
 
-  // The engine type a model component is written as; empty when it is not written.
-  std::optional<IddObjectType> engineTypeOf(const ModelObject& component) {
-    const ModelObject object = branchStandIn(component).value_or(component);
-    const TranslationRow* row = rowForModelType(object.iddObjectType());
-    const bool ownObject = row != nullptr
-                           && (row->forward == forwardHVACComponent || row->forward == forwardReheatTerminal
-                               || row->forward == forwardWaterHeater || row->forward == forwardBeamTerminal
-                               || row->forward == forwardInductionTerminal || row->forward == forwardPlantEquipment
-                               || row->forward == forwardInletSideMixer
-                               || row->forward == forwardUnitarySystem || row->forward == forwardGroundHeatExchanger);
-    // A beam without water is left out: its zone gets air straight from the loop.
-    if (row != nullptr && row->forward == forwardBeamTerminal && whyNoWater(object)) {
-      return std::nullopt;
-    }
-    if (row == nullptr || (!ownObject && !branchStandIn(component)) || whyLeftOffItsBranch(object)) {
-      if (object.iddObjectType() == T::VT_AirLoopHVAC_OutdoorAirSystem) {
-        return IddObjectType(T::AirLoopHVAC_OutdoorAirSystem);
-      }
-      return std::nullopt;
-    }
-    return row->forward == forwardUnitarySystem ? unitaryEngineType(object) : row->engineType;
-  }
-
-  std::string typeName(IddObjectType type) {
-    return type.valueDescription();
-  }
-
   std::optional<IddObjectType> typeNamed(const std::string& text) {
     try {
       return IddObjectType(text);
     } catch (const std::exception&) {
       return std::nullopt;
     }
-  }
-
-  bool isTerminal(const ModelObject& object) {
-    const auto type = object.iddObjectType();
-    return model::detail::placementOf(type, "main") == static_cast<unsigned>(model::detail::Placement::AirDemandBranch)
-           || (object.optionalCast<model::Mixer>() && type != T::VT_AirLoopHVAC_ZoneMixer
-               && type != T::VT_AirLoopHVAC_ReturnPlenum);
-  }
-
-  std::string zoneAirNode(ForwardContext& context, const model::ThermalZone& zone) {
-    return context.engineName(zone) + " Air Node";
-  }
-
-  // A node name for one or more nodes: the node itself, or a node list.
-  std::string nodeOrList(ForwardContext& context, const std::vector<std::string>& nodes, const std::string& listName) {
-    if (nodes.size() == 1) {
-      return nodes.front();
-    }
-    IdfObject list(T::NodeList);
-    const std::string name = context.uniqueName(T::NodeList, listName);
-    list.setName(name);
-    Groups groups;
-    for (const auto& node : nodes) {
-      groups.push_back({node});
-    }
-    list.setExtensibleGroups(groups);
-    context.add(list);
-    return name;
   }
 
   // A branch from a chain of nodes and components (nodes alternate with
@@ -191,15 +110,6 @@ namespace {
     branch.setName(name);
     branch.setExtensibleGroups(groups);
     context.add(branch);
-    return name;
-  }
-
-  std::string writeList(ForwardContext& context, IddObjectType type, const std::string& baseName, const Groups& groups) {
-    IdfObject list(type);
-    const std::string name = context.uniqueName(type, baseName);
-    list.setName(name);
-    list.setExtensibleGroups(groups);
-    context.add(list);
     return name;
   }
 
@@ -304,134 +214,6 @@ namespace {
   }
 
 }  // namespace
-
-// A zone's equipment connections and its equipment list: an air distribution
-// unit around the terminal of each of its air loops, and its zone units, in
-// the zone's cooling and heating order.
-void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone) {
-  const std::string zoneName = context.engineName(zone);
-  std::vector<std::string> inlets;
-  std::vector<std::string> returns;
-  std::vector<std::string> exhausts;
-  // (the equipment it stands for, when it has one; the list group without its sequences)
-  std::vector<std::pair<std::optional<ModelObject>, std::vector<std::string>>> entries;
-  const auto loops = zone.airLoopHVACs();
-  const auto zoneEquipment = zone.equipment();
-  if (loops.empty() && zoneEquipment.empty()) {
-    return;
-  }
-  for (const auto& loop : loops) {
-    const auto toZone = loop.demandComponents(loop.zoneSplitters().front(), zone);
-    const auto fromZone = loop.demandComponents(zone, loop.zoneMixer());
-    if (toZone.size() < 3 || fromZone.size() < 2) {
-      continue;
-    }
-    std::string inlet = context.engineName(toZone[toZone.size() - 2]);
-    returns.push_back(context.engineName(fromZone[1]));
-    std::string terminalType;
-    std::string terminalName;
-    std::optional<ModelObject> terminal;
-    std::string straightFrom = inlet;
-    for (std::size_t i = 0; i < toZone.size(); ++i) {
-      if (!isTerminal(toZone[i])) {
-        continue;
-      }
-      if (engineTypeOf(toZone[i])) {
-        terminalType = typeName(*engineTypeOf(toZone[i]));
-        terminalName = context.engineName(toZone[i]);
-        terminal = toZone[i];
-      } else if (i > 0) {
-        // A terminal left out: the air reaches the zone from the node ahead of it.
-        straightFrom = context.engineName(toZone[i - 1]);
-      }
-    }
-    if (terminalName.empty()) {
-      // A branch without a terminal feeds the zone straight: the engine needs a terminal there.
-      IdfObject direct(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
-      terminalName = context.uniqueName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat, zoneName + " Direct Air");
-      terminalType = typeName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
-      direct.setName(terminalName);
-      setField(direct, "Availability Schedule Name", context.engineName(loop.availabilitySchedule()));
-      setField(direct, "Air Inlet Node Name", straightFrom);
-      inlet = terminalName + " Outlet Node";
-      setField(direct, "Air Outlet Node Name", inlet);
-      setField(direct, "Maximum Air Flow Rate", "autosize");
-      context.add(direct);
-    } else if (const auto secondary = inducedAirNode(context, *terminal)) {
-      exhausts.push_back(*secondary);
-    }
-    // A terminal feeding a zone unit reaches the zone through the unit.
-    if (!terminal || !feedsZoneUnit(*terminal)) {
-      inlets.push_back(inlet);
-    }
-    IdfObject unit(T::ZoneHVAC_AirDistributionUnit);
-    const std::string unitName =
-      context.uniqueName(T::ZoneHVAC_AirDistributionUnit, terminalName + " Air Distribution Unit");
-    unit.setName(unitName);
-    setField(unit, "Air Distribution Unit Outlet Node Name", inlet);
-    setField(unit, "Air Terminal Object Type", terminalType);
-    setField(unit, "Air Terminal Name", terminalName);
-    context.add(unit);
-    entries.emplace_back(terminal, std::vector<std::string>{"ZoneHVAC:AirDistributionUnit", unitName});
-  }
-  for (const auto& equipment : zoneEquipment) {
-    if (std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == equipment; })) {
-      continue;
-    }
-    if (auto group = zoneEquipmentEntry(context, equipment, inlets, exhausts)) {
-      entries.emplace_back(equipment, std::move(*group));
-    }
-  }
-  if (entries.empty()) {
-    return;
-  }
-  // Each order numbers what it lists; what it does not list follows.
-  std::vector<std::vector<std::string>> sequences(entries.size(), std::vector<std::string>(2));
-  for (const std::size_t column : {std::size_t(0), std::size_t(1)}) {
-    int next = 0;
-    for (const auto& equipment : column == 0 ? zone.equipmentInCoolingOrder() : zone.equipmentInHeatingOrder()) {
-      for (std::size_t e = 0; e < entries.size(); ++e) {
-        if (entries[e].first == equipment && sequences[e][column].empty()) {
-          sequences[e][column] = std::to_string(++next);
-        }
-      }
-    }
-    for (auto& sequence : sequences) {
-      if (sequence[column].empty()) {
-        sequence[column] = std::to_string(++next);
-      }
-    }
-  }
-  Groups equipment;
-  for (std::size_t e = 0; e < entries.size(); ++e) {
-    equipment.push_back({entries[e].second.at(0), entries[e].second.at(1), sequences[e][0], sequences[e][1], "", ""});
-  }
-  const std::string listName = writeList(context, T::ZoneHVAC_EquipmentList, zoneName + " Equipment", equipment);
-  IdfObject connections(T::ZoneHVAC_EquipmentConnections);
-  setField(connections, "Zone Name", zoneName);
-  setField(connections, "Zone Conditioning Equipment List Name", listName);
-  if (!inlets.empty()) {
-    setField(connections, "Zone Air Inlet Node or NodeList Name", nodeOrList(context, inlets, zoneName + " Inlet Nodes"));
-  }
-  if (!exhausts.empty()) {
-    setField(connections, "Zone Air Exhaust Node or NodeList Name",
-             nodeOrList(context, exhausts, zoneName + " Exhaust Nodes"));
-  }
-  setField(connections, "Zone Air Node Name", zoneAirNode(context, zone));
-  if (!returns.empty()) {
-    setField(connections, "Zone Return Air Node or NodeList Name",
-             nodeOrList(context, returns, zoneName + " Return Nodes"));
-  }
-  context.add(connections);
-}
-
-void forwardZone(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
-  context.add(context.copied(object, row, row.engineType));
-  const auto zone = object.cast<model::ThermalZone>();
-  if (!zone.isPlenum()) {
-    writeZoneEquipment(context, zone);
-  }
-}
 
 namespace {
 
@@ -1046,26 +828,6 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
   completeAirEquipment(context, object, engine, row);
   completeForEngine(engine);
   context.add(engine);
-}
-
-void completeForEngine(IdfObject& engine) {
-  const IddObject idd = engine.iddObject();
-  for (unsigned i = 0; i < idd.numFields(); ++i) {
-    const auto field = idd.getField(i);
-    if (!field || !engine.isEmpty(i)) {
-      continue;
-    }
-    if (field->isAutosizable() && (field->isRequired() || !field->defaultValue())) {
-      engine.setString(i, "autosize");
-    } else if (field->isAutocalculatable() && field->isRequired()) {
-      engine.setString(i, "autocalculate");
-    }
-  }
-  for (const auto& required : requiredValues) {
-    if (engine.iddObjectType() == IddObjectType(required.type) && getField(engine, required.field).value_or("").empty()) {
-      setField(engine, required.field, required.value);
-    }
-  }
 }
 
 namespace {

@@ -138,9 +138,6 @@ void forwardRoomUnit(ForwardContext& context, const model::ModelObject& object, 
 // zone air through its coils into a mixer with the primary air.
 void forwardBeamTerminal(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardInductionTerminal(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
-// Why a unit that holds its coils' water sides has none to write (no coil, or
-// none on a plant loop), or empty; a side off every loop is written without water.
-std::optional<std::string> whyNoWater(const model::ModelObject& unit);
 // A radiant unit, with the kind of surface it heats from the surfaces it names.
 void reverseRoomUnit(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 // A unit with its water sides in its own object, and the coils it holds.
@@ -173,10 +170,6 @@ std::optional<IdfObject> unitPart(ForwardContext& context, const model::ModelObj
                                   const std::string& outlet);
 // Empty autosizable fields autosized, and the values the engine requires where the model has none.
 void completeForEngine(IdfObject& engine);
-// The terminal, zone unit or other unit that holds the part.
-std::optional<model::HVACComponent> unitHolding(const model::HVACComponent& part);
-// Whether a unit writes the object itself (its fan, coils, tank).
-bool isWrittenWithItsUnit(const model::ModelObject& object);
 // Why the engine refuses the unit for its fan, or empty: zone units, fan-powered
 // terminals and heat-pump water heaters take no component-model fan, and a
 // unitary system cannot name a fan that is itself left out.
@@ -191,13 +184,6 @@ void addOutdoorAirNode(ForwardContext& context, const std::string& node);
 // exchanger's exhaust side and the exhaust fan outdoors.
 void forwardEnergyRecoveryVentilator(ForwardContext& context, const model::ModelObject& object,
                                      const TranslationRow& row);
-// The unit a loop's branch names in the object's place.
-std::optional<model::ModelObject> branchStandIn(const model::ModelObject& object);
-// Reading back: the part of a unit a branch names that goes on the loop in its
-// place; the unit's input object and the branch's inlet node tell its sides apart.
-std::optional<model::HVACComponent> branchMemberOf(const model::HVACComponent& component,
-                                                   const std::optional<WorkspaceObject>& input,
-                                                   const std::string& inletNode);
 // An inlet-side mixer mixes its primary air with zone air ahead of a unit of
 // its zone (fan coil, packaged terminal unit, water-to-air heat pump), which
 // takes the mixer's outlet instead of an outdoor-air mixer of its own.
@@ -209,8 +195,6 @@ bool feedsZoneUnit(const model::ModelObject& terminal);
 // Zone equipment with its own zone air nodes: the ideal loads system, the DX
 // dehumidifier (with stand-in curves where it names none) and the zone exhaust fan.
 void forwardZoneAirUnit(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
-// The outdoor-air requirement a terminal names: its zone's, else one at the engine's default rate.
-std::string outdoorAirRequirementFor(ForwardContext& context, const model::ModelObject& terminal);
 // A zone's equipment connections and list: its air loops' terminals and its zone units.
 void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone);
 // The equipment list group (type, name) of a zone unit, with the nodes it

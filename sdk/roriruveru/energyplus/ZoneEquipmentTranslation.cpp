@@ -9,13 +9,17 @@
 // radiant unit names the zone's surfaces its heat reaches. Reading back, the
 // parts come in by their own objects and the units name them, or the unit's
 // object gives back the coils it holds; the zones' equipment lists put the
-// units in their zones.
+// units in their zones. A zone writes its equipment connections and list:
+// an air distribution unit around each loop's terminal, and its units.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/HVACTranslationShared.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
 #include <roriruveru/model/constructions/ConstructionWithInternalSource.hpp>
 #include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
@@ -89,50 +93,6 @@ namespace {
     {T::VT_ZoneHVAC_UnitHeater, {R::Fan, R::HeatingCoil}, {}, "", false},
     {T::VT_ZoneHVAC_UnitVentilator, {R::Fan, R::CoolingCoil, R::HeatingCoil}, {}, "", false},
   };
-
-  // The water sides a unit's own engine object holds: the unit stands for the
-  // part on its plant loop's branch, between these two nodes of its own, and
-  // carries the part's values.
-  struct WaterSide
-  {
-    T::domain unitType;
-    R role;
-    T::domain partType;  // what reading back makes of the side
-    const char* inletField;
-    const char* outletField;
-  };
-  const WaterSide waterSides[] = {
-    {T::VT_ZoneHVAC_Baseboard_Convective_Water, R::HeatingCoil, T::VT_Coil_Heating_Water_Baseboard, "Inlet Node Name",
-     "Outlet Node Name"},
-    {T::VT_ZoneHVAC_Baseboard_RadiantConvective_Water, R::HeatingCoil, T::VT_Coil_Heating_Water_Baseboard_Radiant,
-     "Inlet Node Name", "Outlet Node Name"},
-    {T::VT_ZoneHVAC_CoolingPanel_RadiantConvective_Water, R::CoolingCoil, T::VT_Coil_Cooling_Water_Panel_Radiant,
-     "Water Inlet Node Name", "Water Outlet Node Name"},
-    {T::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow, R::HeatingCoil, T::VT_Coil_Heating_LowTemperatureRadiant_VariableFlow,
-     "Heating Water Inlet Node Name", "Heating Water Outlet Node Name"},
-    {T::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow, R::CoolingCoil, T::VT_Coil_Cooling_LowTemperatureRadiant_VariableFlow,
-     "Cooling Water Inlet Node Name", "Cooling Water Outlet Node Name"},
-    {T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow, R::HeatingCoil, T::VT_Coil_Heating_LowTemperatureRadiant_ConstantFlow,
-     "Heating Water Inlet Node Name", "Heating Water Outlet Node Name"},
-    {T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow, R::CoolingCoil, T::VT_Coil_Cooling_LowTemperatureRadiant_ConstantFlow,
-     "Cooling Water Inlet Node Name", "Cooling Water Outlet Node Name"},
-    {T::VT_AirTerminal_SingleDuct_ConstantVolume_CooledBeam, R::CoolingCoil, T::VT_Coil_Cooling_CooledBeam,
-     "Chilled Water Inlet Node Name", "Chilled Water Outlet Node Name"},
-    {T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeBeam, R::CoolingCoil, T::VT_Coil_Cooling_FourPipeBeam,
-     "Chilled Water Inlet Node Name", "Chilled Water Outlet Node Name"},
-    {T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeBeam, R::HeatingCoil, T::VT_Coil_Heating_FourPipeBeam,
-     "Hot Water Inlet Node Name", "Hot Water Outlet Node Name"},
-  };
-
-  std::vector<const WaterSide*> waterSidesOf(IddObjectType type) {
-    std::vector<const WaterSide*> sides;
-    for (const auto& side : waterSides) {
-      if (type == IddObjectType(side.unitType)) {
-        sides.push_back(&side);
-      }
-    }
-    return sides;
-  }
 
   // Units that heat or cool the room they stand in, with no air passing
   // through them; a radiant one gives each of the zone's surfaces its share,
@@ -344,23 +304,6 @@ namespace {
 
 }  // namespace
 
-std::optional<std::string> whyNoWater(const ModelObject& unit) {
-  const auto sides = waterSidesOf(unit.iddObjectType());
-  if (sides.empty()) {
-    return std::nullopt;
-  }
-  bool anyPart = false;
-  for (const auto* side : sides) {
-    if (const auto part = model::detail::partOf(unit, side->role)) {
-      anyPart = true;
-      if (part->plantLoop()) {
-        return std::nullopt;
-      }
-    }
-  }
-  return std::string(anyPart ? "its coil is on no plant loop" : "it has no coil");
-}
-
 namespace {
 
   // Whether the object has the field and leaves it empty.
@@ -415,17 +358,6 @@ namespace {
     for (const auto& list :
          equipment.getModelObjectSources<model::ZoneHVACEquipmentList>(model::ZoneHVACEquipmentList::iddObjectType())) {
       return list.thermalZone();
-    }
-    return std::nullopt;
-  }
-
-  // The zone a terminal feeds, as its zone's equipment.
-  std::optional<model::ThermalZone> zoneFedBy(const ModelObject& terminal) {
-    for (const auto& zone : terminal.model().getConcreteModelObjects<model::ThermalZone>()) {
-      const auto equipment = zone.equipment();
-      if (std::find(equipment.begin(), equipment.end(), terminal) != equipment.end()) {
-        return zone;
-      }
     }
     return std::nullopt;
   }
@@ -619,11 +551,6 @@ namespace {
     return groups;
   }
 
-  // A heat-pump water heater: its condenser pumps tank water, or wraps the tank.
-  bool isHeatPumpWaterHeater(IddObjectType type) {
-    return type == T::VT_WaterHeater_HeatPump || type == T::VT_WaterHeater_HeatPump_WrappedCondenser;
-  }
-
   // The tank of a water heater with its use side on the plant loop and the
   // room it loses heat to: the unit's zone, else the outdoors.
   IdfObject tankObject(ForwardContext& context, const HVACComponent& tank, const std::optional<model::ThermalZone>& zone) {
@@ -655,16 +582,6 @@ namespace {
 }  // namespace
 
 // ---------------------------------------------------------------- forward
-
-std::optional<HVACComponent> unitHolding(const HVACComponent& part) {
-  if (auto unit = part.containingHVACComponent()) {
-    return unit;
-  }
-  if (auto unit = part.containingZoneHVACComponent()) {
-    return unit->cast<HVACComponent>();
-  }
-  return std::nullopt;
-}
 
 void addOutdoorAirNode(ForwardContext& context, const std::string& node) {
   IdfObject nodes(T::OutdoorAir_NodeList);
@@ -1146,33 +1063,6 @@ std::optional<std::vector<std::string>> zoneEquipmentEntry(ForwardContext& conte
   return std::vector<std::string>{row->engineType.valueDescription(), context.engineName(equipment)};
 }
 
-std::optional<ModelObject> branchStandIn(const ModelObject& object) {
-  const auto component = object.optionalCast<HVACComponent>();
-  const auto unit = component ? unitHolding(*component) : std::nullopt;
-  if (!unit) {
-    return std::nullopt;
-  }
-  if (isHeatPumpWaterHeater(unit->iddObjectType()) && model::detail::partOf(*unit, R::Tank) == *component) {
-    return *unit;
-  }
-  for (const auto* side : waterSidesOf(unit->iddObjectType())) {
-    if (model::detail::partOf(*unit, side->role) == *component) {
-      return *unit;
-    }
-  }
-  return std::nullopt;
-}
-
-bool isWrittenWithItsUnit(const ModelObject& object) {
-  const auto component = object.optionalCast<HVACComponent>();
-  const auto unit = component ? unitHolding(*component) : std::nullopt;
-  if (!unit) {
-    return false;
-  }
-  const TranslationRow* row = rowForModelType(unit->iddObjectType());
-  return row != nullptr && row->forward != forwardHVACComponent;
-}
-
 void writePartsInRow(ForwardContext& context, const ModelObject& unit, const std::vector<HVACComponent>& parts,
                      const std::string& inlet, const std::string& outlet) {
   writeRow(context, unit, parts, inlet, outlet);
@@ -1243,48 +1133,135 @@ void forwardZoneAirUnit(ForwardContext& context, const ModelObject& object, cons
   context.add(engine);
 }
 
-std::string outdoorAirRequirementFor(ForwardContext& context, const ModelObject& terminal) {
-  if (const auto zone = zoneFedBy(terminal)) {
-    for (const auto& space : zone->spaces()) {
-      if (const auto requirement = space.designSpecificationOutdoorAir()) {
-        return context.engineName(*requirement);
+// A zone's equipment connections and its equipment list: an air distribution
+// unit around the terminal of each of its air loops, and its zone units, in
+// the zone's cooling and heating order.
+void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone) {
+  const std::string zoneName = context.engineName(zone);
+  std::vector<std::string> inlets;
+  std::vector<std::string> returns;
+  std::vector<std::string> exhausts;
+  // (the equipment it stands for, when it has one; the list group without its sequences)
+  std::vector<std::pair<std::optional<ModelObject>, std::vector<std::string>>> entries;
+  const auto loops = zone.airLoopHVACs();
+  const auto zoneEquipment = zone.equipment();
+  if (loops.empty() && zoneEquipment.empty()) {
+    return;
+  }
+  for (const auto& loop : loops) {
+    const auto toZone = loop.demandComponents(loop.zoneSplitters().front(), zone);
+    const auto fromZone = loop.demandComponents(zone, loop.zoneMixer());
+    if (toZone.size() < 3 || fromZone.size() < 2) {
+      continue;
+    }
+    std::string inlet = context.engineName(toZone[toZone.size() - 2]);
+    returns.push_back(context.engineName(fromZone[1]));
+    std::string terminalType;
+    std::string terminalName;
+    std::optional<ModelObject> terminal;
+    std::string straightFrom = inlet;
+    for (std::size_t i = 0; i < toZone.size(); ++i) {
+      if (!isTerminal(toZone[i])) {
+        continue;
+      }
+      if (engineTypeOf(toZone[i])) {
+        terminalType = typeName(*engineTypeOf(toZone[i]));
+        terminalName = context.engineName(toZone[i]);
+        terminal = toZone[i];
+      } else if (i > 0) {
+        // A terminal left out: the air reaches the zone from the node ahead of it.
+        straightFrom = context.engineName(toZone[i - 1]);
+      }
+    }
+    if (terminalName.empty()) {
+      // A branch without a terminal feeds the zone straight: the engine needs a terminal there.
+      IdfObject direct(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
+      terminalName = context.uniqueName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat, zoneName + " Direct Air");
+      terminalType = typeName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
+      direct.setName(terminalName);
+      setField(direct, "Availability Schedule Name", context.engineName(loop.availabilitySchedule()));
+      setField(direct, "Air Inlet Node Name", straightFrom);
+      inlet = terminalName + " Outlet Node";
+      setField(direct, "Air Outlet Node Name", inlet);
+      setField(direct, "Maximum Air Flow Rate", "autosize");
+      context.add(direct);
+    } else if (const auto secondary = inducedAirNode(context, *terminal)) {
+      exhausts.push_back(*secondary);
+    }
+    // A terminal feeding a zone unit reaches the zone through the unit.
+    if (!terminal || !feedsZoneUnit(*terminal)) {
+      inlets.push_back(inlet);
+    }
+    IdfObject unit(T::ZoneHVAC_AirDistributionUnit);
+    const std::string unitName =
+      context.uniqueName(T::ZoneHVAC_AirDistributionUnit, terminalName + " Air Distribution Unit");
+    unit.setName(unitName);
+    setField(unit, "Air Distribution Unit Outlet Node Name", inlet);
+    setField(unit, "Air Terminal Object Type", terminalType);
+    setField(unit, "Air Terminal Name", terminalName);
+    context.add(unit);
+    entries.emplace_back(terminal, std::vector<std::string>{"ZoneHVAC:AirDistributionUnit", unitName});
+  }
+  for (const auto& equipment : zoneEquipment) {
+    if (std::any_of(entries.begin(), entries.end(), [&](const auto& entry) { return entry.first == equipment; })) {
+      continue;
+    }
+    if (auto group = zoneEquipmentEntry(context, equipment, inlets, exhausts)) {
+      entries.emplace_back(equipment, std::move(*group));
+    }
+  }
+  if (entries.empty()) {
+    return;
+  }
+  // Each order numbers what it lists; what it does not list follows.
+  std::vector<std::vector<std::string>> sequences(entries.size(), std::vector<std::string>(2));
+  for (const std::size_t column : {std::size_t(0), std::size_t(1)}) {
+    int next = 0;
+    for (const auto& equipment : column == 0 ? zone.equipmentInCoolingOrder() : zone.equipmentInHeatingOrder()) {
+      for (std::size_t e = 0; e < entries.size(); ++e) {
+        if (entries[e].first == equipment && sequences[e][column].empty()) {
+          sequences[e][column] = std::to_string(++next);
+        }
+      }
+    }
+    for (auto& sequence : sequences) {
+      if (sequence[column].empty()) {
+        sequence[column] = std::to_string(++next);
       }
     }
   }
-  // None in the zone: the engine's own default rate per person.
-  IdfObject requirement(T::DesignSpecification_OutdoorAir);
-  const std::string name =
-    context.uniqueName(T::DesignSpecification_OutdoorAir, context.engineName(terminal) + " Outdoor Air");
-  requirement.setName(name);
-  setField(requirement, "Outdoor Air Method", "Flow/Person");
-  setField(requirement, "Outdoor Air Flow per Person", "0.00944");
-  context.add(requirement);
-  return name;
+  Groups equipment;
+  for (std::size_t e = 0; e < entries.size(); ++e) {
+    equipment.push_back({entries[e].second.at(0), entries[e].second.at(1), sequences[e][0], sequences[e][1], "", ""});
+  }
+  const std::string listName = writeList(context, T::ZoneHVAC_EquipmentList, zoneName + " Equipment", equipment);
+  IdfObject connections(T::ZoneHVAC_EquipmentConnections);
+  setField(connections, "Zone Name", zoneName);
+  setField(connections, "Zone Conditioning Equipment List Name", listName);
+  if (!inlets.empty()) {
+    setField(connections, "Zone Air Inlet Node or NodeList Name", nodeOrList(context, inlets, zoneName + " Inlet Nodes"));
+  }
+  if (!exhausts.empty()) {
+    setField(connections, "Zone Air Exhaust Node or NodeList Name",
+             nodeOrList(context, exhausts, zoneName + " Exhaust Nodes"));
+  }
+  setField(connections, "Zone Air Node Name", zoneAirNode(context, zone));
+  if (!returns.empty()) {
+    setField(connections, "Zone Return Air Node or NodeList Name",
+             nodeOrList(context, returns, zoneName + " Return Nodes"));
+  }
+  context.add(connections);
+}
+
+void forwardZone(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  context.add(context.copied(object, row, row.engineType));
+  const auto zone = object.cast<model::ThermalZone>();
+  if (!zone.isPlenum()) {
+    writeZoneEquipment(context, zone);
+  }
 }
 
 // ---------------------------------------------------------------- reverse
-
-std::optional<HVACComponent> branchMemberOf(const HVACComponent& component, const std::optional<WorkspaceObject>& input,
-                                            const std::string& inletNode) {
-  if (isHeatPumpWaterHeater(component.iddObjectType())) {
-    return model::detail::partOf(component, R::Tank);
-  }
-  const auto sides = waterSidesOf(component.iddObjectType());
-  if (sides.empty()) {
-    return std::nullopt;
-  }
-  // The engine holds no coil object for such a unit: the unit's object gave
-  // it back, or the model makes it. The branch's inlet node tells the sides apart.
-  auto unit = component.cast<ModelObject>();
-  model::detail::makeMissingParts(unit);
-  const WaterSide* side = sides.front();
-  for (const auto* candidate : sides) {
-    if (input && istringEqual(getField(*input, candidate->inletField).value_or(""), inletNode)) {
-      side = candidate;
-    }
-  }
-  return model::detail::partOf(unit, side->role);
-}
 
 void reverseRoomUnit(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   IdfObject unit = context.copied(object, row, row.modelType);

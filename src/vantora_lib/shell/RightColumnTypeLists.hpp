@@ -2,9 +2,11 @@
 #define VANTORA_LIB_SHELL_RIGHTCOLUMNTYPELISTS_HPP
 
 // Which object types the right column's "My Model" and "Library" lists show
-// for each tab and sub-tab, as data: rows of (type value, section title) in
+// for each tab and sub-tab, as data: rows of (object type, section title) in
 // the order the sections are added. Each section added goes on top, so the
 // last row is the top section.
+
+#include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <optional>
 #include <vector>
@@ -13,8 +15,9 @@ namespace vantora {
 
 struct TypeListRow
 {
-  // The value of the object type (IddObjectType).
-  int type;
+  // An enumerator rather than a number, so that a type the schema drops no
+  // longer compiles here.
+  IddObjectType::domain type;
   const char* displayName;
 };
 

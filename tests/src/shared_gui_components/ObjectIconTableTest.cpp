@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -358,26 +359,44 @@ TEST(ObjectIconTable, everyKeyShowsItsImageAtItsSize) {
   }
 }
 
+// The table itself rather than the rows above: every key that has an entry of
+// its own is a type the schema knows, every entry's image loaded, and the
+// entries, their distinct images and their keys are the ones listed above.
 TEST(ObjectIconTable, hasTheKeysAndImagesItIsKnownBy) {
-  std::size_t fullEntries = 0;
-  std::size_t miniEntries = 0;
-  std::set<std::string> fullNames;
-  std::set<std::string> miniNames;
-  for (const auto& expected : expectedIcons) {
-    if (!expected.full.empty()) {
-      ++fullEntries;
-      fullNames.insert(expected.full);
+  const auto* table = ObjectIconTable::instance();
+  const auto& known = vantora::IddObjectType::validValues();
+  // Past the schema's numbering too: an entry there would name no type.
+  const auto lastKey = static_cast<std::uint32_t>(*known.rbegin()) + 1000u;
+  const std::size_t entries[] = {147, 238};
+  const std::size_t images[] = {128, 214};
+  for (std::size_t m = 0; m < std::size(maps); ++m) {
+    const auto& map = maps[m];
+    SCOPED_TRACE(map.name);
+    const QPixmap* fallback = (table->*map.lookup)(0);
+    std::set<std::uint32_t> keys{0};
+    std::set<QByteArray> looks{pixelHash(fallback->toImage())};
+    for (std::uint32_t key = 1; key <= lastKey; ++key) {
+      const QPixmap* pixmap = (table->*map.lookup)(key);
+      if (pixmap == fallback) {
+        continue;
+      }
+      keys.insert(key);
+      EXPECT_EQ(known.count(static_cast<int>(key)), 1u) << key;
+      EXPECT_FALSE(pixmap->isNull()) << key;
+      looks.insert(pixelHash(pixmap->toImage()));
     }
-    if (!expected.mini.empty()) {
-      ++miniEntries;
-      miniNames.insert(expected.mini);
+    EXPECT_EQ(keys.size(), entries[m]);
+    EXPECT_EQ(looks.size(), images[m]);
+    EXPECT_GE(*std::next(keys.begin()), 861u);
+    EXPECT_LE(*keys.rbegin(), 1377u);
+    std::set<std::uint32_t> listed;
+    for (const auto& expected : expectedIcons) {
+      if (!(expected.*map.image).empty()) {
+        listed.insert(expected.type);
+      }
     }
+    EXPECT_EQ(keys, listed);
   }
-  EXPECT_EQ(expectedIcons.size(), 245u);
-  EXPECT_EQ(fullEntries, 147u);
-  EXPECT_EQ(fullNames.size(), 128u);
-  EXPECT_EQ(miniEntries, 238u);
-  EXPECT_EQ(miniNames.size(), 214u);
 }
 
 TEST(ObjectIconTable, typesWithoutAnImageGetTheMissingIcon) {

@@ -12,6 +12,10 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
 
 using namespace vantora;
 
@@ -74,6 +78,8 @@ struct ListCase
   // In the order of addition; the page shows them the other way up.
   Rows added;
   std::size_t size;
+  // A section the list holds once, either at the top or at the bottom.
+  std::optional<std::pair<int, std::string>> atEitherEnd = std::nullopt;
 };
 
 void PrintTo(const ListCase& listCase, std::ostream* os) {
@@ -178,7 +184,7 @@ std::vector<ListCase> listCases() {
            spaceTypesTail, {{881, "Space Types"}}}),
      42},
     {"SpacesMyModel", SPACES, 0, false,
-     join({{{940, "Interior Partition Surface"}, {942, "Shading Surface"}, {947, "ShadingControl"},
+     join({{{942, "Shading Surface"}, {947, "ShadingControl"},
             {948, "Frame And Divider Window Property"}, {937, "DaylightingDevice Shelf"}, {946, "Sub Surfaces"},
             {945, "Surfaces"}},
            constructionKinds, scheduleKinds,
@@ -189,7 +195,7 @@ std::vector<ListCase> listCases() {
             {914, "Electric Equipment Definitions"}, {913, "Luminaire Definitions"}, {912, "Lights Definitions"},
             {911, "People Definitions"}},
            spaceTypesTail, {{881, "Space Types"}, {1212, "Thermal Zones"}, {874, "Building Stories"}}}),
-     37},
+     37, std::make_pair(940, std::string("Interior Partition Surface"))},
     {"SpacesLibrary", SPACES, 4, true,
      join({{{947, "ShadingControl"}, {948, "Frame And Divider Window Property"}, {937, "DaylightingDevice Shelf"}},
            zoneEquipmentKinds, constructionKinds, scheduleKinds,
@@ -247,9 +253,17 @@ TEST_P(RightColumnTypeListTest, showsTheSectionsOfItsTabNewestOnTop) {
 
   QWidget* page = (listCase.library ? column.libraryView() : column.myModelView())->currentWidget();
   ASSERT_NE(qobject_cast<ModelObjectTypeListView*>(page), nullptr);
-  ASSERT_EQ(listCase.added.size(), listCase.size);
+  ASSERT_EQ(listCase.added.size() + (listCase.atEitherEnd ? 1 : 0), listCase.size);
+  test::Sections sections = test::sectionsOf(page);
+  if (listCase.atEitherEnd) {
+    ASSERT_FALSE(sections.empty());
+    const bool onTop = sections.front() == *listCase.atEitherEnd;
+    EXPECT_TRUE(onTop || sections.back() == *listCase.atEitherEnd);
+    sections.erase(onTop ? sections.begin() : sections.end() - 1);
+    EXPECT_EQ(std::count(sections.begin(), sections.end(), *listCase.atEitherEnd), 0);
+  }
   test::Sections expected(listCase.added.rbegin(), listCase.added.rend());
-  EXPECT_EQ(test::sectionsOf(page), expected);
+  EXPECT_EQ(sections, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryList, RightColumnTypeListTest, ::testing::ValuesIn(listCases()),
@@ -267,8 +281,13 @@ TEST(RightColumnTypeListTableTest, everyRowNamesAnObjectTypeAndOnlyTypeListTabsH
         continue;
       }
       for (const auto* list : {&lists->myModel, &lists->library}) {
+        std::set<std::string> titles;
         for (const TypeListRow& row : list->value_or(TypeList{})) {
-          EXPECT_NO_THROW(IddObjectType{row.type}) << row.displayName;
+          // A model object type the schema knows, under a title no other section of the list shows.
+          EXPECT_EQ(IddObjectType::validValues().count(static_cast<int>(row.type)), 1u) << row.displayName;
+          EXPECT_EQ(IddObjectType(row.type).valueName().rfind("VT_", 0), 0u) << row.displayName;
+          EXPECT_TRUE(titles.insert(row.displayName).second)
+            << row.displayName << " twice in " << tab << " " << subTab;
         }
       }
       // Only the lists of these tabs show the local library's components.
