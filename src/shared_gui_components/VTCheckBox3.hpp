@@ -33,6 +33,7 @@ class VTCheckBox3
 
   // Ends a previous binding first. The style follows once the event loop
   // has turned. Reset is kept, not used.
+  void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
   void bind(const model::ModelObject& modelObject, std::function<bool()> get,
             std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
             std::optional<std::function<bool()>> isDefaulted);
@@ -83,6 +84,7 @@ class VTCheckBox2
   explicit VTCheckBox2(QWidget* parent = nullptr);
 
   // Ends a previous binding first. Reset is kept, not used.
+  void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
   void bind(const model::ModelObject& modelObject, std::function<bool()> get,
             std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
             std::optional<std::function<bool()>> isDefaulted);

@@ -25,49 +25,57 @@ VTDoubleEdit2::VTDoubleEdit2(QWidget* parent)
 
 VTDoubleEdit2::~VTDoubleEdit2() = default;
 
+void VTDoubleEdit2::bind(const model::ModelExtensibleGroup& modelExtensibleGroup, FieldAccess<double> access) {
+  m_editor.bind(modelExtensibleGroup, std::move(access));
+}
+
+void VTDoubleEdit2::bind(const model::ModelObject& modelObject, FieldAccess<double> access) {
+  m_editor.bind(modelObject, std::move(access));
+}
+
 void VTDoubleEdit2::bind(const model::ModelExtensibleGroup& modelExtensibleGroup,
                          std::function<std::optional<double>()> get, std::optional<std::function<bool(double)>> set,
                          OptionalAction reset, OptionalAction autosize, OptionalAction autocalculate,
                          OptionalQuery isDefaulted, OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  m_editor.bind(modelExtensibleGroup, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
+  bind(modelExtensibleGroup, FieldAccess<double>(std::move(get), std::move(set),
+                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
+                 std::move(isAutosized), std::move(isAutocalculated)}));
 }
 
 void VTDoubleEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
                          std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
                          OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
                          OptionalQuery isAutocalculated) {
-  m_editor.bind(modelObject, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
+  bind(modelObject, FieldAccess<double>(std::move(get), std::move(set),
+                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
+                 std::move(isAutosized), std::move(isAutocalculated)}));
 }
 
 void VTDoubleEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
                          std::optional<std::function<bool(double)>> set, OptionalAction reset, OptionalAction autosize,
                          OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
                          OptionalQuery isAutocalculated) {
-  m_editor.bind(modelObject, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
+  bind(modelObject, FieldAccess<double>(std::move(get), std::move(set),
+                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
+                 std::move(isAutosized), std::move(isAutocalculated)}));
 }
 
 void VTDoubleEdit2::bind(const model::ModelObject& modelObject, std::function<double()> get,
                          std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
                          OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
                          OptionalQuery isAutocalculated) {
-  m_editor.bind(modelObject, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
+  bind(modelObject, FieldAccess<double>(std::move(get), std::move(set),
+                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
+                 std::move(isAutosized), std::move(isAutocalculated)}));
 }
 
 void VTDoubleEdit2::bind(const model::ModelObject& modelObject, std::function<double()> get,
                          std::optional<std::function<bool(double)>> set, OptionalAction reset, OptionalAction autosize,
                          OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
                          OptionalQuery isAutocalculated) {
-  m_editor.bind(modelObject, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
+  bind(modelObject, FieldAccess<double>(std::move(get), std::move(set),
+                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
+                 std::move(isAutosized), std::move(isAutocalculated)}));
 }
 
 void VTDoubleEdit2::focusInEvent(QFocusEvent* event) {

@@ -40,6 +40,8 @@ class VTDoubleEdit2
   // ends it. A binding whose isAutosized and isAutocalculated both answer true
   // logs, leaves the edit unbound and throws vantora::Exception. An empty
   // optional setter binds a field that takes typing but writes nothing.
+  void bind(const model::ModelExtensibleGroup& modelExtensibleGroup, FieldAccess<double> access);
+  void bind(const model::ModelObject& modelObject, FieldAccess<double> access);
   void bind(const model::ModelExtensibleGroup& modelExtensibleGroup, std::function<std::optional<double>()> get,
             std::optional<std::function<bool(double)>> set, OptionalAction reset, OptionalAction autosize,
             OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,

@@ -24,31 +24,39 @@ VTIntegerEdit2::VTIntegerEdit2(QWidget* parent)
 
 VTIntegerEdit2::~VTIntegerEdit2() = default;
 
+void VTIntegerEdit2::bind(const model::ModelExtensibleGroup& modelExtensibleGroup, FieldAccess<int> access) {
+  m_editor.bind(modelExtensibleGroup, std::move(access));
+}
+
+void VTIntegerEdit2::bind(const model::ModelObject& modelObject, FieldAccess<int> access) {
+  m_editor.bind(modelObject, std::move(access));
+}
+
 void VTIntegerEdit2::bind(const model::ModelExtensibleGroup& modelExtensibleGroup,
                           std::function<std::optional<int>()> get, std::optional<std::function<bool(int)>> set,
                           OptionalAction reset, OptionalAction autosize, OptionalAction autocalculate,
                           OptionalQuery isDefaulted, OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  m_editor.bind(modelExtensibleGroup, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
+  bind(modelExtensibleGroup, FieldAccess<int>(std::move(get), std::move(set),
+                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
+                 std::move(isAutosized), std::move(isAutocalculated)}));
 }
 
 void VTIntegerEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<int>()> get,
                           std::optional<std::function<bool(int)>> set, OptionalAction reset, OptionalAction autosize,
                           OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
                           OptionalQuery isAutocalculated) {
-  m_editor.bind(modelObject, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
+  bind(modelObject, FieldAccess<int>(std::move(get), std::move(set),
+                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
+                 std::move(isAutosized), std::move(isAutocalculated)}));
 }
 
 void VTIntegerEdit2::bind(const model::ModelObject& modelObject, std::function<int()> get,
                           std::optional<std::function<bool(int)>> set, OptionalAction reset, OptionalAction autosize,
                           OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
                           OptionalQuery isAutocalculated) {
-  m_editor.bind(modelObject, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
+  bind(modelObject, FieldAccess<int>(std::move(get), std::move(set),
+                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
+                 std::move(isAutosized), std::move(isAutocalculated)}));
 }
 
 void VTIntegerEdit2::focusInEvent(QFocusEvent* event) {

@@ -37,6 +37,8 @@ class VTIntegerEdit2
   // Each bind first writes what the user typed for the previous binding and
   // ends it. A binding whose isAutosized and isAutocalculated both answer true
   // logs, leaves the edit unbound and throws vantora::Exception.
+  void bind(const model::ModelExtensibleGroup& modelExtensibleGroup, FieldAccess<int> access);
+  void bind(const model::ModelObject& modelObject, FieldAccess<int> access);
   void bind(const model::ModelExtensibleGroup& modelExtensibleGroup, std::function<std::optional<int>()> get,
             std::optional<std::function<bool(int)>> set, OptionalAction reset, OptionalAction autosize,
             OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,

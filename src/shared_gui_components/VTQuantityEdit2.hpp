@@ -80,6 +80,7 @@ class VTQuantityEdit2
   // unbound and throws vantora::Exception; nothing is called. The six
   // optionals after the setter are reset, autosize, autocalculate,
   // isDefaulted, isAutosized, isAutocalculated.
+  void bind(bool isIP, const model::ModelObject& modelObject, FieldAccess<double> access);
   void bind(bool isIP, const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
             std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
             OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
@@ -124,9 +125,6 @@ class VTQuantityEdit2
   void onModelObjectRemove(const Handle& handle);
 
  private:
-  template <typename Getter, typename Setter>
-  void bindField(bool isIP, const model::ModelObject& modelObject, Getter get, Setter set,
-                 NumberField<double>::Extras extras);
   void commitEdit();
   void endBinding();
   void refreshTextAndLabel();

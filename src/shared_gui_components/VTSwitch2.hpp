@@ -33,6 +33,7 @@ class VTSwitch2
   void makeTrueFalse();
 
   // Ends a previous binding first. Reset and isDefaulted are kept, not used.
+  void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
   void bind(const model::ModelObject& modelObject, std::function<bool()> get,
             std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
             std::optional<std::function<bool()>> isDefaulted);
@@ -59,6 +60,7 @@ class VTGreyCheckBox2
   explicit VTGreyCheckBox2(QWidget* parent = nullptr);
 
   // Ends a previous binding first.
+  void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
   void bind(const model::ModelObject& modelObject, std::function<bool()> get,
             std::optional<std::function<void(bool)>> set);
   // Disables the button; nothing while unbound.

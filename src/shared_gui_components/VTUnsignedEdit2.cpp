@@ -25,22 +25,26 @@ VTUnsignedEdit2::VTUnsignedEdit2(QWidget* parent)
 
 VTUnsignedEdit2::~VTUnsignedEdit2() = default;
 
+void VTUnsignedEdit2::bind(const model::ModelObject& modelObject, FieldAccess<unsigned> access) {
+  m_editor.bind(modelObject, std::move(access));
+}
+
 void VTUnsignedEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<unsigned>()> get,
                            std::optional<std::function<bool(unsigned)>> set, OptionalAction reset,
                            OptionalAction autosize, OptionalAction autocalculate, OptionalQuery isDefaulted,
                            OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  m_editor.bind(modelObject, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
+  bind(modelObject, FieldAccess<unsigned>(std::move(get), std::move(set),
+                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
+                 std::move(isAutosized), std::move(isAutocalculated)}));
 }
 
 void VTUnsignedEdit2::bind(const model::ModelObject& modelObject, std::function<unsigned()> get,
                            std::optional<std::function<bool(unsigned)>> set, OptionalAction reset,
                            OptionalAction autosize, OptionalAction autocalculate, OptionalQuery isDefaulted,
                            OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  m_editor.bind(modelObject, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
+  bind(modelObject, FieldAccess<unsigned>(std::move(get), std::move(set),
+                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
+                 std::move(isAutosized), std::move(isAutocalculated)}));
 }
 
 void VTUnsignedEdit2::focusInEvent(QFocusEvent* event) {

@@ -35,6 +35,7 @@ class VTUnsignedEdit2 : public QLineEdit
   // ends it. A binding given isAutosized with isAutocalculated or with
   // autocalculate, or isAutocalculated with autosize, logs, leaves the edit
   // unbound and throws vantora::Exception; nothing is called.
+  void bind(const model::ModelObject& modelObject, FieldAccess<unsigned> access);
   void bind(const model::ModelObject& modelObject, std::function<std::optional<unsigned>()> get,
             std::optional<std::function<bool(unsigned)>> set, OptionalAction reset, OptionalAction autosize,
             OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
