@@ -97,8 +97,7 @@ namespace {
       clickFocus(editor.get(), *columnConcept);
     }
     const auto b = bound(columnConcept, obj);
-    editor->bind(obj, std::function<bool()>(b.get()),
-                 std::optional<std::function<SetReturn(bool)>>(b.template set<bool>()), std::nullopt, std::nullopt);
+    editor->bind(obj, {b.get(), b.template set<bool>()});
     return editor.release();
   }
 
@@ -126,14 +125,10 @@ namespace {
     auto editor = std::make_unique<Editor>(parent);
     clickFocus(editor.get(), *columnConcept);
     const auto b = bound(columnConcept, obj);
-    using Get = std::conditional_t<optionalValue, std::function<std::optional<V>()>, std::function<V()>>;
-    using Set = std::conditional_t<voidSetter, std::function<void(V)>, std::optional<std::function<bool(V)>>>;
     if constexpr (optionalValue) {
-      editor->bind(obj, Get(b.get()), Set(b.template set<V>()), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                   std::nullopt, std::nullopt);
+      editor->bind(obj, {b.get(), b.template set<V>()});
     } else {
-      editor->bind(obj, Get(b.get()), Set(b.template set<V>()), b.reset(), std::nullopt, std::nullopt,
-                   b.isDefaulted(), std::nullopt, std::nullopt);
+      editor->bind(obj, {b.get(), b.template set<V>(), {.reset = b.reset(), .isDefaulted = b.isDefaulted()}});
     }
     return editor.release();
   }
@@ -150,16 +145,12 @@ namespace {
                                                     columnConcept->ipUnits().toStdString(), columnConcept->isIP(), parent);
     clickFocus(editor.get(), *columnConcept);
     const auto b = bound(columnConcept, obj);
-    using Get = std::conditional_t<optionalValue, std::function<std::optional<double>()>, std::function<double()>>;
-    using Set =
-      std::conditional_t<voidSetter, std::function<void(double)>, std::optional<std::function<bool(double)>>>;
     const bool isIP = controller ? controller->isIP() : columnConcept->isIP();
     if constexpr (optionalValue) {
-      editor->bind(isIP, obj, Get(b.get()), Set(b.template set<double>()), std::nullopt, std::nullopt, std::nullopt,
-                   std::nullopt, std::nullopt, std::nullopt);
+      editor->bind(isIP, obj, {b.get(), b.template set<double>()});
     } else {
-      editor->bind(isIP, obj, Get(b.get()), Set(b.template set<double>()), b.reset(), std::nullopt, std::nullopt,
-                   b.isDefaulted(), std::nullopt, std::nullopt);
+      editor->bind(isIP, obj,
+                   {b.get(), b.template set<double>(), {.reset = b.reset(), .isDefaulted = b.isDefaulted()}});
     }
     if (controller) {
       QObject::connect(controller, &VTGridController::toggleUnitsClicked, editor.get(),
@@ -177,10 +168,7 @@ namespace {
     auto editor = std::make_unique<VTLineEdit2>(parent);
     clickFocus(editor.get(), *columnConcept);
     const auto b = bound(columnConcept, obj);
-    using Set = std::conditional_t<voidSetter, std::optional<std::function<void(std::string)>>,
-                                   std::optional<std::function<bool(std::string)>>>;
-    editor->bind(obj, std::function<std::string()>(b.get()), Set(b.template set<std::string>()), b.reset(),
-                 b.isDefaulted());
+    editor->bind(obj, {b.get(), b.template set<std::string>(), {.reset = b.reset(), .isDefaulted = b.isDefaulted()}});
     return editor.release();
   }
 
@@ -205,12 +193,11 @@ namespace {
     if (columnConcept->hasClickFocus()) {
       editor->enableClickFocus();
     }
-    editor->bind(
-      obj, std::function<std::optional<std::string>()>([columnConcept, obj] { return columnConcept->get(ConceptProxy(obj), true); }),
-      std::optional<std::function<bool(std::string)>>(
-        [columnConcept, obj](const std::string& name) { return columnConcept->set(ConceptProxy(obj), name); }),
-      std::function<void()>([columnConcept, obj] { columnConcept->reset(ConceptProxy(obj)); }),
-      std::function<bool()>([columnConcept, obj] { return columnConcept->isDefaulted(ConceptProxy(obj)); }));
+    const ConceptProxy row(obj);
+    editor->bind(obj, {[columnConcept, row] { return columnConcept->get(row, true); },
+                       [columnConcept, row](const std::string& name) { return columnConcept->set(row, name); },
+                       {.reset = [columnConcept, row] { columnConcept->reset(row); },
+                        .isDefaulted = [columnConcept, row] { return columnConcept->isDefaulted(row); }}});
     if (columnConcept->isInspectable()) {
       relayItemClicks<VTLineEdit2>(owner.get(), view) || relayItemClicks<VTLoadNamePixmapLineEdit>(owner.get(), view);
     }

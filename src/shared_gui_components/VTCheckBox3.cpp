@@ -23,20 +23,6 @@ void VTCheckBox3::bind(const model::ModelObject& modelObject, FieldAccess<bool> 
   completeBind();
 }
 
-void VTCheckBox3::bind(const model::ModelObject& modelObject, std::function<bool()> get,
-                       std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-                       std::optional<std::function<bool()>> isDefaulted) {
-  bind(modelObject, FieldAccess<bool>(std::move(get), std::move(set),
-                                       {.reset = std::move(reset), .isDefaulted = std::move(isDefaulted)}));
-}
-
-void VTCheckBox3::bind(const model::ModelObject& modelObject, std::function<bool()> get,
-                       std::optional<std::function<bool(bool)>> set, std::optional<std::function<void()>> reset,
-                       std::optional<std::function<bool()>> isDefaulted) {
-  bind(modelObject, FieldAccess<bool>(std::move(get), std::move(set),
-                                       {.reset = std::move(reset), .isDefaulted = std::move(isDefaulted)}));
-}
-
 void VTCheckBox3::completeBind() {
   setEnabled(true);
   connect(this, &QCheckBox::toggled, this, &VTCheckBox3::onToggled, Qt::UniqueConnection);
@@ -128,13 +114,6 @@ void VTCheckBox2::bind(const model::ModelObject& modelObject, FieldAccess<bool> 
   connect(this, &QPushButton::toggled, this, &VTCheckBox2::onToggled, Qt::UniqueConnection);
   onModelObjectChange();
   updateStyle();
-}
-
-void VTCheckBox2::bind(const model::ModelObject& modelObject, std::function<bool()> get,
-                       std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-                       std::optional<std::function<bool()>> isDefaulted) {
-  bind(modelObject, FieldAccess<bool>(std::move(get), std::move(set),
-                                       {.reset = std::move(reset), .isDefaulted = std::move(isDefaulted)}));
 }
 
 void VTCheckBox2::unbind() {

@@ -32,15 +32,8 @@ class VTCheckBox3
   explicit VTCheckBox3(QWidget* parent = nullptr);
 
   // Ends a previous binding first. The style follows once the event loop
-  // has turned. Reset is kept, not used.
+  // has turned. Reset is kept, not used; so is the setter's verdict.
   void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
-  void bind(const model::ModelObject& modelObject, std::function<bool()> get,
-            std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-            std::optional<std::function<bool()>> isDefaulted);
-  // The same with a setter that reports success, which is not used.
-  void bind(const model::ModelObject& modelObject, std::function<bool()> get,
-            std::optional<std::function<bool(bool)>> set, std::optional<std::function<void()>> reset,
-            std::optional<std::function<bool()>> isDefaulted);
   // Disables the box; nothing while unbound.
   void unbind();
 
@@ -85,9 +78,6 @@ class VTCheckBox2
 
   // Ends a previous binding first. Reset is kept, not used.
   void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
-  void bind(const model::ModelObject& modelObject, std::function<bool()> get,
-            std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-            std::optional<std::function<bool()>> isDefaulted);
   // Disables the button; nothing while unbound.
   void unbind();
 

@@ -33,51 +33,6 @@ void VTDoubleEdit2::bind(const model::ModelObject& modelObject, FieldAccess<doub
   m_editor.bind(modelObject, std::move(access));
 }
 
-void VTDoubleEdit2::bind(const model::ModelExtensibleGroup& modelExtensibleGroup,
-                         std::function<std::optional<double>()> get, std::optional<std::function<bool(double)>> set,
-                         OptionalAction reset, OptionalAction autosize, OptionalAction autocalculate,
-                         OptionalQuery isDefaulted, OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  bind(modelExtensibleGroup, FieldAccess<double>(std::move(get), std::move(set),
-                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
-void VTDoubleEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
-                         std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
-                         OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-                         OptionalQuery isAutocalculated) {
-  bind(modelObject, FieldAccess<double>(std::move(get), std::move(set),
-                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
-void VTDoubleEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
-                         std::optional<std::function<bool(double)>> set, OptionalAction reset, OptionalAction autosize,
-                         OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-                         OptionalQuery isAutocalculated) {
-  bind(modelObject, FieldAccess<double>(std::move(get), std::move(set),
-                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
-void VTDoubleEdit2::bind(const model::ModelObject& modelObject, std::function<double()> get,
-                         std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
-                         OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-                         OptionalQuery isAutocalculated) {
-  bind(modelObject, FieldAccess<double>(std::move(get), std::move(set),
-                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
-void VTDoubleEdit2::bind(const model::ModelObject& modelObject, std::function<double()> get,
-                         std::optional<std::function<bool(double)>> set, OptionalAction reset, OptionalAction autosize,
-                         OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-                         OptionalQuery isAutocalculated) {
-  bind(modelObject, FieldAccess<double>(std::move(get), std::move(set),
-                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
 void VTDoubleEdit2::focusInEvent(QFocusEvent* event) {
   m_editor.focusIn(event);
   QLineEdit::focusInEvent(event);

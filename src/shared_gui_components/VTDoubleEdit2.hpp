@@ -30,9 +30,6 @@ class VTDoubleEdit2
   Q_OBJECT
 
  public:
-  using OptionalAction = std::optional<std::function<void()>>;
-  using OptionalQuery = std::optional<std::function<bool()>>;
-
   explicit VTDoubleEdit2(QWidget* parent = nullptr);
   ~VTDoubleEdit2() override;
 
@@ -42,25 +39,6 @@ class VTDoubleEdit2
   // optional setter binds a field that takes typing but writes nothing.
   void bind(const model::ModelExtensibleGroup& modelExtensibleGroup, FieldAccess<double> access);
   void bind(const model::ModelObject& modelObject, FieldAccess<double> access);
-  void bind(const model::ModelExtensibleGroup& modelExtensibleGroup, std::function<std::optional<double>()> get,
-            std::optional<std::function<bool(double)>> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
-            std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
-            std::optional<std::function<bool(double)>> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
-  void bind(const model::ModelObject& modelObject, std::function<double()> get, std::function<void(double)> set,
-            OptionalAction reset, OptionalAction autosize, OptionalAction autocalculate, OptionalQuery isDefaulted,
-            OptionalQuery isAutosized, OptionalQuery isAutocalculated);
-  void bind(const model::ModelObject& modelObject, std::function<double()> get,
-            std::optional<std::function<bool(double)>> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
 
   // Writes what the user typed and has not finished, then disconnects, drops
   // the functions and locks the edit; the text stays. Nothing while unbound.

@@ -32,33 +32,6 @@ void VTIntegerEdit2::bind(const model::ModelObject& modelObject, FieldAccess<int
   m_editor.bind(modelObject, std::move(access));
 }
 
-void VTIntegerEdit2::bind(const model::ModelExtensibleGroup& modelExtensibleGroup,
-                          std::function<std::optional<int>()> get, std::optional<std::function<bool(int)>> set,
-                          OptionalAction reset, OptionalAction autosize, OptionalAction autocalculate,
-                          OptionalQuery isDefaulted, OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  bind(modelExtensibleGroup, FieldAccess<int>(std::move(get), std::move(set),
-                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
-void VTIntegerEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<int>()> get,
-                          std::optional<std::function<bool(int)>> set, OptionalAction reset, OptionalAction autosize,
-                          OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-                          OptionalQuery isAutocalculated) {
-  bind(modelObject, FieldAccess<int>(std::move(get), std::move(set),
-                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
-void VTIntegerEdit2::bind(const model::ModelObject& modelObject, std::function<int()> get,
-                          std::optional<std::function<bool(int)>> set, OptionalAction reset, OptionalAction autosize,
-                          OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-                          OptionalQuery isAutocalculated) {
-  bind(modelObject, FieldAccess<int>(std::move(get), std::move(set),
-                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
 void VTIntegerEdit2::focusInEvent(QFocusEvent* event) {
   m_editor.focusIn(event);
   QLineEdit::focusInEvent(event);

@@ -28,9 +28,6 @@ class VTIntegerEdit2
   Q_OBJECT
 
  public:
-  using OptionalAction = std::optional<std::function<void()>>;
-  using OptionalQuery = std::optional<std::function<bool()>>;
-
   explicit VTIntegerEdit2(QWidget* parent = nullptr);
   ~VTIntegerEdit2() override;
 
@@ -39,18 +36,6 @@ class VTIntegerEdit2
   // logs, leaves the edit unbound and throws vantora::Exception.
   void bind(const model::ModelExtensibleGroup& modelExtensibleGroup, FieldAccess<int> access);
   void bind(const model::ModelObject& modelObject, FieldAccess<int> access);
-  void bind(const model::ModelExtensibleGroup& modelExtensibleGroup, std::function<std::optional<int>()> get,
-            std::optional<std::function<bool(int)>> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<int>()> get,
-            std::optional<std::function<bool(int)>> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
-  void bind(const model::ModelObject& modelObject, std::function<int()> get,
-            std::optional<std::function<bool(int)>> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
 
   // Writes what the user typed and has not finished, then disconnects, drops
   // the functions and locks the edit; the text stays. Nothing while unbound.

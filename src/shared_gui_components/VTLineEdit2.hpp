@@ -33,9 +33,6 @@ class VTItem;
 class VTLineEdit2Interface
 {
  public:
-  using OptionalReset = std::optional<std::function<void()>>;
-  using OptionalIsDefaulted = std::optional<std::function<bool()>>;
-
   virtual ~VTLineEdit2Interface() = default;
 
   // From now on, focus changes made with the mouse restyle the editor and
@@ -54,45 +51,12 @@ class VTLineEdit2Interface
   // remove button) and isDefaulted (the style) are used.
   virtual void bind(const model::ModelObject& modelObject, FieldAccess<std::string> access) = 0;
 
-  void bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-            std::optional<std::function<void(std::string)>> set, OptionalReset reset, OptionalIsDefaulted isDefaulted) {
-    bindText(modelObject, std::move(get), std::move(set), std::move(reset), std::move(isDefaulted));
-  }
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>(bool)> get,
-            std::optional<std::function<std::optional<std::string>(const std::string&)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) {
-    bindText(modelObject, std::move(get), std::move(set), std::move(reset), std::move(isDefaulted));
-  }
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
-            std::optional<std::function<std::optional<std::string>(const std::string&)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) {
-    bindText(modelObject, std::move(get), std::move(set), std::move(reset), std::move(isDefaulted));
-  }
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
-            std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) {
-    bindText(modelObject, std::move(get), std::move(set), std::move(reset), std::move(isDefaulted));
-  }
-  void bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-            std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) {
-    bindText(modelObject, std::move(get), std::move(set), std::move(reset), std::move(isDefaulted));
-  }
-
   // Writes what the user typed and has not finished, then ends the binding:
   // empty text, locked, no click focus. Nothing while unbound.
   virtual void unbind() = 0;
 
   // The editor itself as a widget.
   virtual QWidget* widget() = 0;
-
- private:
-  template <typename G, typename S>
-  void bindText(const model::ModelObject& modelObject, G get, S set, OptionalReset reset,
-                OptionalIsDefaulted isDefaulted) {
-    bind(modelObject, FieldAccess<std::string>(std::move(get), std::move(set),
-                                               {.reset = std::move(reset), .isDefaulted = std::move(isDefaulted)}));
-  }
 };
 
 class VTLineEdit2
@@ -120,7 +84,6 @@ class VTLineEdit2
   void setLocked(bool locked) override;
   std::optional<model::ModelObject> modelObject() const override { return m_binding.modelObject(); }
 
-  using VTLineEdit2Interface::bind;
   void bind(const model::ModelObject& modelObject, FieldAccess<std::string> access) override;
 
   void unbind() override;
@@ -193,7 +156,6 @@ class VTLoadNamePixmapLineEdit
   std::optional<model::ModelObject> modelObject() const override;
 
   // Each also shows the mini icon of the bound object's type; unbind keeps it.
-  using VTLineEdit2Interface::bind;
   void bind(const model::ModelObject& modelObject, FieldAccess<std::string> access) override;
 
   void unbind() override;

@@ -98,46 +98,6 @@ VTQuantityEdit2::VTQuantityEdit2(const std::string& modelUnits, const std::strin
 
 VTQuantityEdit2::~VTQuantityEdit2() = default;
 
-void VTQuantityEdit2::bind(bool isIP, const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
-                           std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
-                           OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-                           OptionalQuery isAutocalculated) {
-  bind(isIP, modelObject,
-       FieldAccess<double>(std::move(get), std::move(set),
-                           {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                            std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
-void VTQuantityEdit2::bind(bool isIP, const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
-                           std::optional<std::function<bool(double)>> set, OptionalAction reset,
-                           OptionalAction autosize, OptionalAction autocalculate, OptionalQuery isDefaulted,
-                           OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  bind(isIP, modelObject,
-       FieldAccess<double>(std::move(get), std::move(set),
-                           {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                            std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
-void VTQuantityEdit2::bind(bool isIP, const model::ModelObject& modelObject, std::function<double()> get,
-                           std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
-                           OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-                           OptionalQuery isAutocalculated) {
-  bind(isIP, modelObject,
-       FieldAccess<double>(std::move(get), std::move(set),
-                           {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                            std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
-void VTQuantityEdit2::bind(bool isIP, const model::ModelObject& modelObject, std::function<double()> get,
-                           std::optional<std::function<bool(double)>> set, OptionalAction reset,
-                           OptionalAction autosize, OptionalAction autocalculate, OptionalQuery isDefaulted,
-                           OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  bind(isIP, modelObject,
-       FieldAccess<double>(std::move(get), std::move(set),
-                           {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                            std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
 void VTQuantityEdit2::bind(bool isIP, const model::ModelObject& modelObject, FieldAccess<double> access) {
   if (NumberField<double>::conflictsByPresence(access)) {
     unbind();

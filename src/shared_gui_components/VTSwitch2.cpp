@@ -30,13 +30,6 @@ void VTSwitch2::bind(const model::ModelObject& modelObject, FieldAccess<bool> ac
   onModelObjectChange();
 }
 
-void VTSwitch2::bind(const model::ModelObject& modelObject, std::function<bool()> get,
-                     std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-                     std::optional<std::function<bool()>> isDefaulted) {
-  bind(modelObject, FieldAccess<bool>(std::move(get), std::move(set),
-                                       {.reset = std::move(reset), .isDefaulted = std::move(isDefaulted)}));
-}
-
 void VTSwitch2::unbind() {
   m_field.release();
 }
@@ -73,11 +66,6 @@ void VTGreyCheckBox2::bind(const model::ModelObject& modelObject, FieldAccess<bo
   setEnabled(true);
   connect(this, &QPushButton::toggled, this, &VTGreyCheckBox2::onToggled, Qt::UniqueConnection);
   onModelObjectChange();
-}
-
-void VTGreyCheckBox2::bind(const model::ModelObject& modelObject, std::function<bool()> get,
-                           std::optional<std::function<void(bool)>> set) {
-  bind(modelObject, FieldAccess<bool>(std::move(get), std::move(set)));
 }
 
 void VTGreyCheckBox2::unbind() {

@@ -34,9 +34,6 @@ class VTSwitch2
 
   // Ends a previous binding first. Reset and isDefaulted are kept, not used.
   void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
-  void bind(const model::ModelObject& modelObject, std::function<bool()> get,
-            std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-            std::optional<std::function<bool()>> isDefaulted);
   // Nothing while unbound; the button keeps its state.
   void unbind();
 
@@ -61,8 +58,6 @@ class VTGreyCheckBox2
 
   // Ends a previous binding first.
   void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
-  void bind(const model::ModelObject& modelObject, std::function<bool()> get,
-            std::optional<std::function<void(bool)>> set);
   // Disables the button; nothing while unbound.
   void unbind();
 

@@ -29,24 +29,6 @@ void VTUnsignedEdit2::bind(const model::ModelObject& modelObject, FieldAccess<un
   m_editor.bind(modelObject, std::move(access));
 }
 
-void VTUnsignedEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<unsigned>()> get,
-                           std::optional<std::function<bool(unsigned)>> set, OptionalAction reset,
-                           OptionalAction autosize, OptionalAction autocalculate, OptionalQuery isDefaulted,
-                           OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  bind(modelObject, FieldAccess<unsigned>(std::move(get), std::move(set),
-                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
-void VTUnsignedEdit2::bind(const model::ModelObject& modelObject, std::function<unsigned()> get,
-                           std::optional<std::function<bool(unsigned)>> set, OptionalAction reset,
-                           OptionalAction autosize, OptionalAction autocalculate, OptionalQuery isDefaulted,
-                           OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  bind(modelObject, FieldAccess<unsigned>(std::move(get), std::move(set),
-                                    {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)}));
-}
-
 void VTUnsignedEdit2::focusInEvent(QFocusEvent* event) {
   m_editor.focusIn(event);
   QLineEdit::focusInEvent(event);

@@ -25,9 +25,6 @@ class VTUnsignedEdit2 : public QLineEdit
   Q_OBJECT
 
  public:
-  using OptionalAction = std::optional<std::function<void()>>;
-  using OptionalQuery = std::optional<std::function<bool()>>;
-
   explicit VTUnsignedEdit2(QWidget* parent = nullptr);
   ~VTUnsignedEdit2() override;
 
@@ -36,14 +33,6 @@ class VTUnsignedEdit2 : public QLineEdit
   // autocalculate, or isAutocalculated with autosize, logs, leaves the edit
   // unbound and throws vantora::Exception; nothing is called.
   void bind(const model::ModelObject& modelObject, FieldAccess<unsigned> access);
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<unsigned>()> get,
-            std::optional<std::function<bool(unsigned)>> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
-  void bind(const model::ModelObject& modelObject, std::function<unsigned()> get,
-            std::optional<std::function<bool(unsigned)>> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
 
   // Writes what the user typed and has not finished, then disconnects, drops
   // the functions and locks the edit; the text stays. Nothing while unbound.
