@@ -150,7 +150,8 @@ class FieldShape : public FieldConcept<V>
   virtual bool isDefaulted(const ConceptProxy& proxy) = 0;
 
   FieldAccess<V> access(const ConceptProxy& row) override {
-    FieldAccess<V> result([this, row] { return get(row); }, [this, row](V value) { return set(row, std::move(value)); });
+    FieldAccess<V> result([this, row] { return get(row); },
+                          [this, row](V value) { return set(row, std::move(value)); });
     if constexpr (bindsReset) {
       result.reset = [this, row] { reset(row); };
       result.isDefaulted = [this, row] { return isDefaulted(row); };
