@@ -37,28 +37,23 @@ const std::vector<model::Space>& benchSpaces() {
   return spaces;
 }
 
-using OptionalAction = std::optional<std::function<void()>>;
-using OptionalQuery = std::optional<std::function<bool()>>;
-
 void bindName(VTLineEdit2& edit, const model::Space& space) {
-  edit.bind(space, std::function<std::string()>([space] { return space.nameString(); }),
-            std::optional<std::function<bool(std::string)>>(
-              [target = space](std::string name) mutable { return target.setName(name).has_value(); }),
-            std::nullopt, std::nullopt);
+  edit.bind(space, {[space] { return space.nameString(); },
+                    [target = space](std::string name) mutable { return target.setName(name).has_value(); }});
 }
 
 void bindOrigin(VTDoubleEdit2& edit, const model::Space& space) {
-  edit.bind(space, std::function<double()>([space] { return space.xOrigin(); }),
-            std::optional<std::function<bool(double)>>([target = space](double x) mutable { return target.setXOrigin(x); }),
-            OptionalAction([target = space]() mutable { target.resetXOrigin(); }), std::nullopt, std::nullopt,
-            OptionalQuery([space] { return space.isXOriginDefaulted(); }), std::nullopt, std::nullopt);
+  edit.bind(space, {[space] { return space.xOrigin(); },
+                    [target = space](double x) mutable { return target.setXOrigin(x); },
+                    {.reset = [target = space]() mutable { target.resetXOrigin(); },
+                     .isDefaulted = [space] { return space.isXOriginDefaulted(); }}});
 }
 
 void bindOrigin(VTQuantityEdit2& edit, const model::Space& space) {
-  edit.bind(true, space, std::function<double()>([space] { return space.xOrigin(); }),
-            std::optional<std::function<bool(double)>>([target = space](double x) mutable { return target.setXOrigin(x); }),
-            OptionalAction([target = space]() mutable { target.resetXOrigin(); }), std::nullopt, std::nullopt,
-            OptionalQuery([space] { return space.isXOriginDefaulted(); }), std::nullopt, std::nullopt);
+  edit.bind(true, space, {[space] { return space.xOrigin(); },
+                          [target = space](double x) mutable { return target.setXOrigin(x); },
+                          {.reset = [target = space]() mutable { target.resetXOrigin(); },
+                           .isDefaulted = [space] { return space.isXOriginDefaulted(); }}});
 }
 
 // The headline: 3,000 editors made and bound, as a grid of spaces would.

@@ -6,30 +6,20 @@ BoolField::BoolField(std::string channel, std::function<void()> onChange, std::f
                      std::function<void()> showModelValue)
   : m_binding(std::move(channel), std::move(onChange), std::move(onRemove), std::move(showModelValue)) {}
 
-void BoolField::bind(const model::ModelObject& modelObject, Getter get, std::optional<Setter> set,
-                     std::optional<BoolSetter> setBoolReturn, std::optional<Action> reset,
-                     std::optional<Getter> isDefaulted) {
+void BoolField::bind(const model::ModelObject& modelObject, Access access) {
   release();
-  m_get = std::move(get);
-  m_set = std::move(set);
-  m_setBoolReturn = std::move(setBoolReturn);
-  m_reset = std::move(reset);
-  m_isDefaulted = std::move(isDefaulted);
+  m_access = std::move(access);
   m_binding.bind(modelObject);
 }
 
 void BoolField::release() {
   m_binding.unbind();
-  m_get.reset();
-  m_set.reset();
-  m_setBoolReturn.reset();
-  m_reset.reset();
-  m_isDefaulted.reset();
+  m_access.reset();
 }
 
 std::optional<bool> BoolField::value() const {
-  bool result = false;
-  if (isBound() && m_get && m_binding.read([&] { result = (*m_get)(); })) {
+  std::optional<bool> result;
+  if (isBound() && m_access && m_binding.read([&] { result = m_access->get(); })) {
     return result;
   }
   return std::nullopt;
@@ -37,25 +27,21 @@ std::optional<bool> BoolField::value() const {
 
 bool BoolField::isDefaulted() const {
   bool result = false;
-  return isBound() && m_isDefaulted && m_binding.read([&] { result = (*m_isDefaulted)(); }) && result;
+  return isBound() && m_access && m_access->isDefaulted
+         && m_binding.read([&] { result = (*m_access->isDefaulted)(); }) && result;
 }
 
 void BoolField::write(bool checked) {
-  if (!isBound() || (!m_set && !m_setBoolReturn)) {
+  if (!isBound() || !m_access || !m_access->set) {
     return;
   }
   const std::optional<bool> current = value();
   if (current && *current == checked) {
     return;
   }
-  // Copies: a setter may end the binding that holds it.
-  if (m_set) {
-    const Setter set = *m_set;
-    m_binding.write([&] { set(checked); });
-  } else {
-    const BoolSetter set = *m_setBoolReturn;
-    m_binding.write([&] { set(checked); });
-  }
+  // A copy: a setter may end the binding that holds it.
+  const Access::Setter set = *m_access->set;
+  m_binding.write([&] { set(checked); });
 }
 
 }  // namespace vantora

@@ -5,6 +5,7 @@
 // is bound with and the one rule by which a toggled state is written. Each
 // of those buttons owns one; the field owns the button's FieldBinding.
 
+#include "FieldAccess.hpp"
 #include "FieldBinding.hpp"
 
 #include <functional>
@@ -16,10 +17,7 @@ namespace vantora {
 class BoolField
 {
  public:
-  using Getter = std::function<bool()>;
-  using Setter = std::function<void(bool)>;
-  using BoolSetter = std::function<bool(bool)>;
-  using Action = std::function<void()>;
+  using Access = FieldAccess<bool>;
 
   // `showModelValue` follows a setter that throws.
   BoolField(std::string channel, std::function<void()> onChange, std::function<void(const Handle&)> onRemove,
@@ -28,9 +26,9 @@ class BoolField
   FieldBinding& binding() { return m_binding; }
   bool isBound() const { return m_binding.isBound(); }
 
-  // Ends a previous binding, stores the functions and connects.
-  void bind(const model::ModelObject& modelObject, Getter get, std::optional<Setter> set,
-            std::optional<BoolSetter> setBoolReturn, std::optional<Action> reset, std::optional<Getter> isDefaulted);
+  // Ends a previous binding, stores the functions and connects. Reset is
+  // kept as the binding gave it; no button resets through it.
+  void bind(const model::ModelObject& modelObject, Access access);
   // Ends the binding and drops the functions.
   void release();
 
@@ -39,17 +37,12 @@ class BoolField
   bool isDefaulted() const;
 
   // Writes a toggled state: nothing while unbound or without a setter, and
-  // nothing when the model already holds it. The plain setter goes first.
+  // nothing when the model already holds it.
   void write(bool checked);
 
  private:
   FieldBinding m_binding;
-  std::optional<Getter> m_get;
-  std::optional<Setter> m_set;
-  std::optional<BoolSetter> m_setBoolReturn;
-  // Kept as the binding gave it; no button resets through it.
-  std::optional<Action> m_reset;
-  std::optional<Getter> m_isDefaulted;
+  std::optional<Access> m_access;
 };
 
 }  // namespace vantora

@@ -47,14 +47,13 @@ class NumberEditor
   NumberEditor(QLineEdit* edit, const QValidator* validator, Kind kind, std::function<void(bool, bool)> inFocus,
                std::function<void()> onChange, std::function<void(const Handle&)> onRemove);
 
-  // Binds an object or an extensible group with a getter and a setter of
-  // the field's kinds. Writes what the user typed for the previous binding,
-  // ends it, checks the conflict (then unbinds and throws vantora::Exception)
-  // and binds.
-  template <typename Target, typename Getter, typename Setter>
-  void bind(const Target& target, Getter get, Setter set, Extras extras) {
-    const bool conflict = m_kind.conflictByPresence ? Field::conflictsByPresence(extras)
-                                                    : Field::conflictsByResults(extras, m_field.binding());
+  // Binds an object or an extensible group. Writes what the user typed for
+  // the previous binding, ends it, checks the conflict (then unbinds and
+  // throws vantora::Exception) and binds.
+  template <typename Target>
+  void bind(const Target& target, FieldAccess<T> access) {
+    const bool conflict = m_kind.conflictByPresence ? Field::conflictsByPresence(access)
+                                                    : Field::conflictsByResults(access, m_field.binding());
     if (conflict) {
       unbind();
       m_field.refuseConflict(__FILE__, __LINE__);
@@ -63,7 +62,7 @@ class NumberEditor
     if (m_field.isBound() && hasPendingEdit(m_edit, m_text)) {
       commitEdit();
     }
-    m_field.setFunctions(std::move(get), std::move(set), std::move(extras));
+    m_field.setFunctions(std::move(access));
     m_field.binding().bind(target);
     if (m_field.isBound()) {  // not for an empty group
       completeBind();

@@ -172,13 +172,15 @@ void NumberField<T>::refuseConflict(const char* file, int line) const {
 }
 
 template <typename T>
+const FieldExtras& NumberField<T>::extras() const {
+  static const FieldExtras none;
+  return m_access ? *m_access : none;
+}
+
+template <typename T>
 void NumberField<T>::release() {
   m_binding.unbind();
-  m_get.reset();
-  m_getOptional.reset();
-  m_set.reset();
-  m_setVoidReturn.reset();
-  m_extras = Extras();
+  m_access.reset();
 }
 
 template <typename T>
@@ -198,12 +200,10 @@ template <typename T>
 QString NumberField<T>::valueText(bool namesAutomaticState, const ToModel* toDisplay) {
   std::optional<T> value;
   bool readable = false;
-  if (m_get) {
-    readable = m_binding.read([&] { value = (*m_get)(); });
-  } else if (m_getOptional) {
-    readable = m_binding.read([&] { value = (*m_getOptional)(); });
+  if (m_access) {
+    readable = m_binding.read([&] { value = m_access->get(); });
   } else {
-    BOOST_ASSERT(m_getOptional);
+    BOOST_ASSERT(m_access);
   }
   if (!readable) {
     return QString();
@@ -244,17 +244,17 @@ void NumberField<T>::finishEdit(const QString& text, const QValidator& validator
   }
   switch (entry) {
     case TypedEntry::Empty:
-      m_extras.reset ? runAction(m_extras.reset) : m_refresh();
+      extras().reset ? runAction(extras().reset) : m_refresh();
       return;
     case TypedEntry::Auto: {
       // Which query is bound decides, not what it answers.
-      const std::optional<Action>& automatic = m_extras.isAutosized        ? m_extras.autosize
-                                               : m_extras.isAutocalculated ? m_extras.autocalculate
+      const std::optional<Action>& automatic = extras().isAutosized        ? extras().autosize
+                                               : extras().isAutocalculated ? extras().autocalculate
                                                                            : std::optional<Action>();
       if (automatic) {
         runAction(automatic);
-      } else if ((m_extras.isAutosized || m_extras.isAutocalculated) && m_extras.reset) {
-        runAction(m_extras.reset);
+      } else if ((extras().isAutosized || extras().isAutocalculated) && extras().reset) {
+        runAction(extras().reset);
       } else {
         m_refresh();
       }
@@ -283,16 +283,13 @@ void NumberField<T>::finishEdit(const QString& text, const QValidator& validator
   // notation typed; a refused value shows the stored one as it was shown.
   const NumberNotation shownNotation = m_notation;
   m_notation.takeFrom(typed, std::is_floating_point_v<T>);
-  if (m_set) {
-    const Setter set = *m_set;
+  if (m_access && m_access->set) {
+    const typename Access::Setter set = *m_access->set;
     bool accepted = false;
     if (!m_binding.write([&] { accepted = set(*value); }) || !accepted) {
       m_notation = shownNotation;
       m_refresh();
     }
-  } else if (m_setVoidReturn) {
-    const VoidSetter set = *m_setVoidReturn;
-    m_binding.write([&] { set(*value); });
   } else {
     // Bound without a setter: nothing is written, so the model's value returns.
     m_refresh();

@@ -7,6 +7,7 @@
 // written) and the notation and digits in which the field's value shows. Each
 // edit owns one NumberField; the field owns the edit's FieldBinding.
 
+#include "FieldAccess.hpp"
 #include "FieldBinding.hpp"
 
 #include <QString>
@@ -77,25 +78,13 @@ template <typename T>
 class NumberField
 {
  public:
-  using Getter = std::function<T()>;
-  using OptionalGetter = std::function<std::optional<T>()>;
-  using Setter = std::function<bool(T)>;
-  using VoidSetter = std::function<void(T)>;
+  using Access = FieldAccess<T>;
   using Action = std::function<void()>;
   using Query = std::function<bool()>;
   // Turns a typed number into the value to write; none writes nothing.
   using ToModel = std::function<std::optional<T>(T)>;
-
-  // The six optional functions every numeric binding takes after its setter.
-  struct Extras
-  {
-    std::optional<Action> reset;
-    std::optional<Action> autosize;
-    std::optional<Action> autocalculate;
-    std::optional<Query> isDefaulted;
-    std::optional<Query> isAutosized;
-    std::optional<Query> isAutocalculated;
-  };
+  // The six optional functions every numeric binding takes besides get and set.
+  using Extras = FieldExtras;
 
   // `refresh` shows the model's value; it also follows every edit that
   // writes nothing and every bound function that throws.
@@ -115,26 +104,23 @@ class NumberField
   // whose text names the file and line.
   [[noreturn]] void refuseConflict(const char* file, int line) const;
 
-  // Replaces every function; the other getter and setter kinds are emptied.
-  template <typename G, typename S>
-  void setFunctions(G get, S set, Extras extras) {
+  // Replaces every function.
+  void setFunctions(Access access) {
     release();
-    store(std::move(get));
-    store(std::move(set));
-    m_extras = std::move(extras);
+    m_access = std::move(access);
   }
 
   // Ends the binding and drops every function; notation and digits stay.
   void release();
 
-  bool hasSetter() const { return m_set || m_setVoidReturn; }
-  const std::optional<Action>& resetFunction() const { return m_extras.reset; }
+  bool hasSetter() const { return m_access && m_access->set; }
+  const std::optional<Action>& resetFunction() const { return extras().reset; }
 
   // The states the style shows; false when unbound, not bound or throwing.
-  bool isAutosized() const { return ask(m_extras.isAutosized); }
-  bool isAutocalculated() const { return ask(m_extras.isAutocalculated); }
+  bool isAutosized() const { return ask(extras().isAutosized); }
+  bool isAutocalculated() const { return ask(extras().isAutocalculated); }
   bool isAuto() const { return isAutosized() || isAutocalculated(); }
-  bool isDefaulted() const { return ask(m_extras.isDefaulted); }
+  bool isDefaulted() const { return ask(extras().isDefaulted); }
 
   // The model's value as text: empty when the optional getter gives none
   // (with `namesAutomaticState`, "autosize" or "autocalculate" when the
@@ -148,20 +134,13 @@ class NumberField
   void finishEdit(const QString& text, const QValidator& validator, const ToModel* toModel = nullptr);
 
  private:
-  void store(Getter get) { m_get = std::move(get); }
-  void store(OptionalGetter get) { m_getOptional = std::move(get); }
-  void store(std::optional<Setter> set) { m_set = std::move(set); }
-  void store(VoidSetter set) { m_setVoidReturn = std::move(set); }
+  const Extras& extras() const;
   bool ask(const std::optional<Query>& query) const;
   void runAction(const std::optional<Action>& action);
 
   FieldBinding m_binding;
   std::function<void()> m_refresh;
-  std::optional<Getter> m_get;
-  std::optional<OptionalGetter> m_getOptional;
-  std::optional<Setter> m_set;
-  std::optional<VoidSetter> m_setVoidReturn;
-  Extras m_extras;
+  std::optional<Access> m_access;
   NumberNotation m_notation;
 };
 

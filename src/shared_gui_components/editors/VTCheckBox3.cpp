@@ -18,17 +18,8 @@ VTCheckBox3::VTCheckBox3(QWidget* parent)
   setEditorStyleSheet(this, checkBoxStyleSheet());
 }
 
-void VTCheckBox3::bind(const model::ModelObject& modelObject, std::function<bool()> get,
-                       std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-                       std::optional<std::function<bool()>> isDefaulted) {
-  m_field.bind(modelObject, std::move(get), std::move(set), std::nullopt, std::move(reset), std::move(isDefaulted));
-  completeBind();
-}
-
-void VTCheckBox3::bind(const model::ModelObject& modelObject, std::function<bool()> get,
-                       std::optional<std::function<bool(bool)>> set, std::optional<std::function<void()>> reset,
-                       std::optional<std::function<bool()>> isDefaulted) {
-  m_field.bind(modelObject, std::move(get), std::nullopt, std::move(set), std::move(reset), std::move(isDefaulted));
+void VTCheckBox3::bind(const model::ModelObject& modelObject, FieldAccess<bool> access) {
+  m_field.bind(modelObject, std::move(access));
   completeBind();
 }
 
@@ -117,10 +108,8 @@ VTCheckBox2::VTCheckBox2(QWidget* parent)
   setEditorStyleSheet(this, pushCheckBoxStyleSheet());
 }
 
-void VTCheckBox2::bind(const model::ModelObject& modelObject, std::function<bool()> get,
-                       std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-                       std::optional<std::function<bool()>> isDefaulted) {
-  m_field.bind(modelObject, std::move(get), std::move(set), std::nullopt, std::move(reset), std::move(isDefaulted));
+void VTCheckBox2::bind(const model::ModelObject& modelObject, FieldAccess<bool> access) {
+  m_field.bind(modelObject, std::move(access));
   setEnabled(true);
   connect(this, &QPushButton::toggled, this, &VTCheckBox2::onToggled, Qt::UniqueConnection);
   onModelObjectChange();

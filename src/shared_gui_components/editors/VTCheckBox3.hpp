@@ -32,14 +32,8 @@ class VTCheckBox3
   explicit VTCheckBox3(QWidget* parent = nullptr);
 
   // Ends a previous binding first. The style follows once the event loop
-  // has turned. Reset is kept, not used.
-  void bind(const model::ModelObject& modelObject, std::function<bool()> get,
-            std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-            std::optional<std::function<bool()>> isDefaulted);
-  // The same with a setter that reports success, which is not used.
-  void bind(const model::ModelObject& modelObject, std::function<bool()> get,
-            std::optional<std::function<bool(bool)>> set, std::optional<std::function<void()>> reset,
-            std::optional<std::function<bool()>> isDefaulted);
+  // has turned. Reset is kept, not used; so is the setter's verdict.
+  void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
   // Disables the box; nothing while unbound.
   void unbind();
 
@@ -83,9 +77,7 @@ class VTCheckBox2
   explicit VTCheckBox2(QWidget* parent = nullptr);
 
   // Ends a previous binding first. Reset is kept, not used.
-  void bind(const model::ModelObject& modelObject, std::function<bool()> get,
-            std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-            std::optional<std::function<bool()>> isDefaulted);
+  void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
   // Disables the button; nothing while unbound.
   void unbind();
 

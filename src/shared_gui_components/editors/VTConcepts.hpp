@@ -4,11 +4,14 @@
 // Column concepts: how one grid column reads and writes one field of a row
 // object. The cells, the controller and "Apply to Selected" see only the
 // abstract kinds and a ConceptProxy holding the row; the implementation
-// templates alone know the row's and the value's model classes. The kinds
-// stay distinct types because the cells dispatch on them; their
-// implementations come from a few templates by operation shape.
+// templates alone know the row's and the value's model classes. There is one
+// concept template per editor kind; the shapes of a column's getter and
+// setter make the kinds the grids name (ValueEditConcept,
+// OptionalValueEditConcept, ...), and every field kind hands its cells a
+// FieldAccess, the one shape the editors bind.
 
 #include "ChoiceConcept.hpp"
+#include "FieldAccess.hpp"
 
 #include <roriruveru/model/core/ModelObject.hpp>
 
@@ -102,29 +105,59 @@ class ConceptProxy
 template <typename F>
 using OptionalFunction = std::optional<std::function<F>>;
 
-// ---- Abstract kinds, by operation shape -------------------------------------
+// ---- Field kinds ------------------------------------------------------------
 
-template <typename GetResult, typename SetResult, typename SetArgument>
-class GetSetConcept : public BaseConcept
+// What every field column offers its cells: the field of one row as the
+// editors bind it. The column (and so the access) outlives the cell.
+template <typename V>
+class FieldConcept : public BaseConcept
 {
  public:
-  using Get = GetResult;
-  using SetReturn = SetResult;
-  using SetArg = SetArgument;
+  using Value = V;
   using BaseConcept::BaseConcept;
 
-  virtual GetResult get(const ConceptProxy& proxy) = 0;
-  virtual SetResult set(const ConceptProxy& proxy, SetArgument value) = 0;
+  virtual FieldAccess<V> access(const ConceptProxy& row) = 0;
 };
 
-template <typename GetResult, typename SetResult, typename SetArgument>
-class ResettableConcept : public GetSetConcept<GetResult, SetResult, SetArgument>
+// The shapes of a column's getter and setter. Columns of different shapes
+// are kinds of their own: a copy skips an optional value that is not there,
+// and only value getters bind reset and is-defaulted to their cells.
+enum class GetterShape
+{
+  Value,
+  Optional
+};
+
+enum class SetterShape
+{
+  Verdict,
+  Void
+};
+
+// The operations of one shape on a row. Reset does nothing and is-defaulted
+// answers false where the column has none.
+template <typename V, GetterShape G, SetterShape S, bool bindsReset = G == GetterShape::Value>
+class FieldShape : public FieldConcept<V>
 {
  public:
-  using GetSetConcept<GetResult, SetResult, SetArgument>::GetSetConcept;
+  using Get = std::conditional_t<G == GetterShape::Value, V, std::optional<V>>;
+  using SetReturn = std::conditional_t<S == SetterShape::Verdict, bool, void>;
+  using FieldConcept<V>::FieldConcept;
 
+  virtual Get get(const ConceptProxy& proxy) = 0;
+  virtual SetReturn set(const ConceptProxy& proxy, V value) = 0;
   virtual void reset(const ConceptProxy& proxy) = 0;
   virtual bool isDefaulted(const ConceptProxy& proxy) = 0;
+
+  FieldAccess<V> access(const ConceptProxy& row) override {
+    FieldAccess<V> result([this, row] { return get(row); },
+                          [this, row](V value) { return set(row, std::move(value)); });
+    if constexpr (bindsReset) {
+      result.reset = [this, row] { reset(row); };
+      result.isDefaulted = [this, row] { return isDefaulted(row); };
+    }
+    return result;
+  }
 };
 
 // The text the cells show as their check box's tool tip, when not empty.
@@ -138,61 +171,39 @@ class ToolTipped
   std::string m_tooltip;
 };
 
-class CheckBoxConcept
-  : public GetSetConcept<bool, void, bool>
+// The check box columns. Focus follows the heading's button when the setter
+// gives a verdict (a column without "Apply to Selected" has nothing to apply
+// from a focused cell); a setter without one takes no focus.
+template <SetterShape S>
+class CheckBoxKind
+  : public FieldShape<bool, GetterShape::Value, S, false>
   , public ToolTipped
 {
  public:
-  CheckBoxConcept(const Heading& heading, std::string tooltip)
-    : GetSetConcept(heading, false), ToolTipped(std::move(tooltip)) {}
+  CheckBoxKind(const Heading& heading, std::string tooltip)
+    : FieldShape<bool, GetterShape::Value, S, false>(heading, S == SetterShape::Verdict && heading.showButton()),
+      ToolTipped(std::move(tooltip)) {}
 };
 
-// Focus follows the heading's button: a column without "Apply to Selected"
-// has nothing to apply from a focused cell.
-class CheckBoxConceptBoolReturn
-  : public GetSetConcept<bool, bool, bool>
-  , public ToolTipped
-{
- public:
-  CheckBoxConceptBoolReturn(const Heading& heading, std::string tooltip)
-    : GetSetConcept(heading, heading.showButton()), ToolTipped(std::move(tooltip)) {}
-};
+using CheckBoxConcept = CheckBoxKind<SetterShape::Void>;
+using CheckBoxConceptBoolReturn = CheckBoxKind<SetterShape::Verdict>;
 
-// The value and quantity kinds' cells take focus.
-template <typename Shape>
-class FocusedKind : public Shape
+// The value columns; their cells take focus.
+template <typename V, GetterShape G, SetterShape S>
+class ValueEditKind : public FieldShape<V, G, S>
 {
  public:
-  explicit FocusedKind(const Heading& heading) : Shape(heading, true) {}
+  explicit ValueEditKind(const Heading& heading) : FieldShape<V, G, S>(heading, true) {}
 };
 
 template <typename V>
-class ValueEditConcept : public FocusedKind<ResettableConcept<V, bool, V>>
-{
- public:
-  using FocusedKind<ResettableConcept<V, bool, V>>::FocusedKind;
-};
-
+using ValueEditConcept = ValueEditKind<V, GetterShape::Value, SetterShape::Verdict>;
 template <typename V>
-class ValueEditVoidReturnConcept : public FocusedKind<ResettableConcept<V, void, V>>
-{
- public:
-  using FocusedKind<ResettableConcept<V, void, V>>::FocusedKind;
-};
-
+using ValueEditVoidReturnConcept = ValueEditKind<V, GetterShape::Value, SetterShape::Void>;
 template <typename V>
-class OptionalValueEditConcept : public FocusedKind<GetSetConcept<std::optional<V>, bool, V>>
-{
- public:
-  using FocusedKind<GetSetConcept<std::optional<V>, bool, V>>::FocusedKind;
-};
-
+using OptionalValueEditConcept = ValueEditKind<V, GetterShape::Optional, SetterShape::Verdict>;
 template <typename V>
-class OptionalValueEditVoidReturnConcept : public FocusedKind<GetSetConcept<std::optional<V>, void, V>>
-{
- public:
-  using FocusedKind<GetSetConcept<std::optional<V>, void, V>>::FocusedKind;
-};
+using OptionalValueEditVoidReturnConcept = ValueEditKind<V, GetterShape::Optional, SetterShape::Void>;
 
 // The units the quantity cells convert between: the model's, and the shown
 // ones in SI and in IP.
@@ -214,42 +225,25 @@ class QuantityUnits
   bool m_isIP;
 };
 
-template <typename Shape>
-class QuantityKind
-  : public Shape
+// The quantity columns; their cells take focus.
+template <typename V, GetterShape G, SetterShape S>
+class QuantityEditKind
+  : public FieldShape<V, G, S>
   , public QuantityUnits
 {
  public:
-  QuantityKind(const Heading& heading, QuantityUnits units) : Shape(heading, true), QuantityUnits(std::move(units)) {}
+  QuantityEditKind(const Heading& heading, QuantityUnits units)
+    : FieldShape<V, G, S>(heading, true), QuantityUnits(std::move(units)) {}
 };
 
 template <typename V>
-class QuantityEditConcept : public QuantityKind<ResettableConcept<V, bool, V>>
-{
- public:
-  using QuantityKind<ResettableConcept<V, bool, V>>::QuantityKind;
-};
-
+using QuantityEditConcept = QuantityEditKind<V, GetterShape::Value, SetterShape::Verdict>;
 template <typename V>
-class QuantityEditVoidReturnConcept : public QuantityKind<ResettableConcept<V, void, V>>
-{
- public:
-  using QuantityKind<ResettableConcept<V, void, V>>::QuantityKind;
-};
-
+using QuantityEditVoidReturnConcept = QuantityEditKind<V, GetterShape::Value, SetterShape::Void>;
 template <typename V>
-class OptionalQuantityEditConcept : public QuantityKind<GetSetConcept<std::optional<V>, bool, V>>
-{
- public:
-  using QuantityKind<GetSetConcept<std::optional<V>, bool, V>>::QuantityKind;
-};
-
+using OptionalQuantityEditConcept = QuantityEditKind<V, GetterShape::Optional, SetterShape::Verdict>;
 template <typename V>
-class OptionalQuantityEditVoidReturnConcept : public QuantityKind<GetSetConcept<std::optional<V>, void, V>>
-{
- public:
-  using QuantityKind<GetSetConcept<std::optional<V>, void, V>>::QuantityKind;
-};
+using OptionalQuantityEditVoidReturnConcept = QuantityEditKind<V, GetterShape::Optional, SetterShape::Void>;
 
 class NameLineEditConcept : public BaseConcept
 {
@@ -321,48 +315,35 @@ namespace detail {
 
 }  // namespace detail
 
-// get and set of a kind, each on a copy of the row cast to T.
+// A field kind's operations from callables of the row's class T, each called
+// on a copy of the row cast to T.
 template <typename Kind, typename T>
-class GetSetImpl : public Kind
+class FieldImpl : public Kind
 {
  public:
+  using V = typename Kind::Value;
   using Getter = std::function<typename Kind::Get(T*)>;
-  using Setter = std::function<typename Kind::SetReturn(T*, typename Kind::SetArg)>;
+  using Setter = std::function<typename Kind::SetReturn(T*, V)>;
+  using Reset = OptionalFunction<void(T*)>;
+  using IsDefaulted = OptionalFunction<bool(T*)>;
 
   template <typename... KindArguments>
-  GetSetImpl(Getter getter, Setter setter, KindArguments&&... kindArguments)
-    : Kind(std::forward<KindArguments>(kindArguments)...), m_getter(std::move(getter)), m_setter(std::move(setter)) {}
+  FieldImpl(Getter getter, Setter setter, Reset reset, IsDefaulted isDefaulted, KindArguments&&... kindArguments)
+    : Kind(std::forward<KindArguments>(kindArguments)...),
+      m_getter(std::move(getter)),
+      m_setter(std::move(setter)),
+      m_reset(std::move(reset)),
+      m_isDefaulted(std::move(isDefaulted)) {}
 
   typename Kind::Get get(const ConceptProxy& proxy) override {
     T row = proxy.template cast<T>();
     return m_getter(&row);
   }
 
-  typename Kind::SetReturn set(const ConceptProxy& proxy, typename Kind::SetArg value) override {
+  typename Kind::SetReturn set(const ConceptProxy& proxy, V value) override {
     T row = proxy.template cast<T>();
     return m_setter(&row, value);
   }
-
- private:
-  Getter m_getter;
-  Setter m_setter;
-};
-
-// Adds the optional reset (does nothing without one) and is-defaulted test
-// (false without one).
-template <typename Kind, typename T>
-class ResettableImpl : public GetSetImpl<Kind, T>
-{
- public:
-  using Reset = OptionalFunction<void(T*)>;
-  using IsDefaulted = OptionalFunction<bool(T*)>;
-
-  template <typename... KindArguments>
-  ResettableImpl(typename GetSetImpl<Kind, T>::Getter getter, typename GetSetImpl<Kind, T>::Setter setter, Reset reset,
-                 IsDefaulted isDefaulted, KindArguments&&... kindArguments)
-    : GetSetImpl<Kind, T>(std::move(getter), std::move(setter), std::forward<KindArguments>(kindArguments)...),
-      m_reset(std::move(reset)),
-      m_isDefaulted(std::move(isDefaulted)) {}
 
   void reset(const ConceptProxy& proxy) override {
     if (m_reset) {
@@ -374,84 +355,61 @@ class ResettableImpl : public GetSetImpl<Kind, T>
   bool isDefaulted(const ConceptProxy& proxy) override { return detail::callOptional<T>(m_isDefaulted, proxy, false); }
 
  private:
+  Getter m_getter;
+  Setter m_setter;
   Reset m_reset;
   IsDefaulted m_isDefaulted;
 };
 
-template <typename T>
-class CheckBoxConceptImpl : public GetSetImpl<CheckBoxConcept, T>
-{
- public:
-  CheckBoxConceptImpl(const Heading& heading, std::string tooltip, typename CheckBoxConceptImpl::Getter getter,
-                      typename CheckBoxConceptImpl::Setter setter)
-    : GetSetImpl<CheckBoxConcept, T>(std::move(getter), std::move(setter), heading, std::move(tooltip)) {}
-};
-
-template <typename T>
-class CheckBoxConceptBoolReturnImpl : public GetSetImpl<CheckBoxConceptBoolReturn, T>
-{
- public:
-  CheckBoxConceptBoolReturnImpl(const Heading& heading, std::string tooltip,
-                                typename CheckBoxConceptBoolReturnImpl::Getter getter,
-                                typename CheckBoxConceptBoolReturnImpl::Setter setter)
-    : GetSetImpl<CheckBoxConceptBoolReturn, T>(std::move(getter), std::move(setter), heading, std::move(tooltip)) {}
-};
-
-// The value kinds: (heading, getter, setter[, reset, isDefaulted]).
+// The check box columns: (heading, tooltip, getter, setter).
 template <typename Kind, typename T>
-class ResettableValueImpl : public ResettableImpl<Kind, T>
+class CheckBoxImpl : public FieldImpl<Kind, T>
 {
  public:
-  ResettableValueImpl(const Heading& heading, typename ResettableValueImpl::Getter getter,
-                      typename ResettableValueImpl::Setter setter, typename ResettableValueImpl::Reset reset = {},
-                      typename ResettableValueImpl::IsDefaulted isDefaulted = {})
-    : ResettableImpl<Kind, T>(std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted), heading) {}
+  CheckBoxImpl(const Heading& heading, std::string tooltip, typename CheckBoxImpl::Getter getter,
+               typename CheckBoxImpl::Setter setter)
+    : FieldImpl<Kind, T>(std::move(getter), std::move(setter), {}, {}, heading, std::move(tooltip)) {}
 };
 
+// The value columns: (heading, getter, setter[, reset, isDefaulted]).
 template <typename Kind, typename T>
-class ValueImpl : public GetSetImpl<Kind, T>
+class ValueImpl : public FieldImpl<Kind, T>
 {
  public:
-  ValueImpl(const Heading& heading, typename ValueImpl::Getter getter, typename ValueImpl::Setter setter)
-    : GetSetImpl<Kind, T>(std::move(getter), std::move(setter), heading) {}
+  ValueImpl(const Heading& heading, typename ValueImpl::Getter getter, typename ValueImpl::Setter setter,
+            typename ValueImpl::Reset reset = {}, typename ValueImpl::IsDefaulted isDefaulted = {})
+    : FieldImpl<Kind, T>(std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted), heading) {}
 };
 
-// The quantity kinds: (heading, model units, SI units, IP units, isIP,
+// The quantity columns: (heading, model units, SI units, IP units, isIP,
 // getter, setter[, reset, isDefaulted]).
 template <typename Kind, typename T>
-class ResettableQuantityImpl : public ResettableImpl<Kind, T>
-{
- public:
-  ResettableQuantityImpl(const Heading& heading, QString modelUnits, QString siUnits, QString ipUnits, bool isIP,
-                         typename ResettableQuantityImpl::Getter getter, typename ResettableQuantityImpl::Setter setter,
-                         typename ResettableQuantityImpl::Reset reset = {},
-                         typename ResettableQuantityImpl::IsDefaulted isDefaulted = {})
-    : ResettableImpl<Kind, T>(std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted), heading,
-                              QuantityUnits(std::move(modelUnits), std::move(siUnits), std::move(ipUnits), isIP)) {}
-};
-
-template <typename Kind, typename T>
-class QuantityImpl : public GetSetImpl<Kind, T>
+class QuantityImpl : public FieldImpl<Kind, T>
 {
  public:
   QuantityImpl(const Heading& heading, QString modelUnits, QString siUnits, QString ipUnits, bool isIP,
-               typename QuantityImpl::Getter getter, typename QuantityImpl::Setter setter)
-    : GetSetImpl<Kind, T>(std::move(getter), std::move(setter), heading,
-                          QuantityUnits(std::move(modelUnits), std::move(siUnits), std::move(ipUnits), isIP)) {}
+               typename QuantityImpl::Getter getter, typename QuantityImpl::Setter setter,
+               typename QuantityImpl::Reset reset = {}, typename QuantityImpl::IsDefaulted isDefaulted = {})
+    : FieldImpl<Kind, T>(std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted), heading,
+                         QuantityUnits(std::move(modelUnits), std::move(siUnits), std::move(ipUnits), isIP)) {}
 };
 
+template <typename T>
+using CheckBoxConceptImpl = CheckBoxImpl<CheckBoxConcept, T>;
+template <typename T>
+using CheckBoxConceptBoolReturnImpl = CheckBoxImpl<CheckBoxConceptBoolReturn, T>;
 template <typename V, typename T>
-using ValueEditConceptImpl = ResettableValueImpl<ValueEditConcept<V>, T>;
+using ValueEditConceptImpl = ValueImpl<ValueEditConcept<V>, T>;
 template <typename V, typename T>
-using ValueEditVoidReturnConceptImpl = ResettableValueImpl<ValueEditVoidReturnConcept<V>, T>;
+using ValueEditVoidReturnConceptImpl = ValueImpl<ValueEditVoidReturnConcept<V>, T>;
 template <typename V, typename T>
 using OptionalValueEditConceptImpl = ValueImpl<OptionalValueEditConcept<V>, T>;
 template <typename V, typename T>
 using OptionalValueEditVoidReturnConceptImpl = ValueImpl<OptionalValueEditVoidReturnConcept<V>, T>;
 template <typename V, typename T>
-using QuantityEditConceptImpl = ResettableQuantityImpl<QuantityEditConcept<V>, T>;
+using QuantityEditConceptImpl = QuantityImpl<QuantityEditConcept<V>, T>;
 template <typename V, typename T>
-using QuantityEditVoidReturnConceptImpl = ResettableQuantityImpl<QuantityEditVoidReturnConcept<V>, T>;
+using QuantityEditVoidReturnConceptImpl = QuantityImpl<QuantityEditVoidReturnConcept<V>, T>;
 template <typename V, typename T>
 using OptionalQuantityEditConceptImpl = QuantityImpl<OptionalQuantityEditConcept<V>, T>;
 template <typename V, typename T>

@@ -47,52 +47,11 @@ VTLineEdit2::VTLineEdit2(QWidget* parent)
 
 VTLineEdit2::~VTLineEdit2() = default;
 
-template <typename Get, typename Set>
-void VTLineEdit2::bindFunctions(const model::ModelObject& modelObject, std::optional<Get> VTLineEdit2::*getter, Get get,
-                                std::optional<Set> VTLineEdit2::*setter, std::optional<Set> set, OptionalReset reset,
-                                OptionalIsDefaulted isDefaulted) {
+void VTLineEdit2::bind(const model::ModelObject& modelObject, FieldAccess<std::string> access) {
   prepareBind();
-  this->*getter = std::move(get);
-  this->*setter = std::move(set);
-  m_reset = std::move(reset);
-  m_isDefaulted = std::move(isDefaulted);
+  m_access = std::move(access);
   m_binding.bind(modelObject);
   completeBind();
-}
-
-void VTLineEdit2::bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-                       std::optional<std::function<void(std::string)>> set, OptionalReset reset,
-                       OptionalIsDefaulted isDefaulted) {
-  bindFunctions(modelObject, &VTLineEdit2::m_get, std::move(get), &VTLineEdit2::m_setVoidReturn, std::move(set),
-                std::move(reset), std::move(isDefaulted));
-}
-
-void VTLineEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>(bool)> get,
-                       std::optional<std::function<std::optional<std::string>(const std::string&)>> set,
-                       OptionalReset reset, OptionalIsDefaulted isDefaulted) {
-  bindFunctions(modelObject, &VTLineEdit2::m_getOptionalBoolArg, std::move(get),
-                &VTLineEdit2::m_setOptionalStringReturn, std::move(set), std::move(reset), std::move(isDefaulted));
-}
-
-void VTLineEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
-                       std::optional<std::function<std::optional<std::string>(const std::string&)>> set,
-                       OptionalReset reset, OptionalIsDefaulted isDefaulted) {
-  bindFunctions(modelObject, &VTLineEdit2::m_getOptional, std::move(get), &VTLineEdit2::m_setOptionalStringReturn,
-                std::move(set), std::move(reset), std::move(isDefaulted));
-}
-
-void VTLineEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
-                       std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-                       OptionalIsDefaulted isDefaulted) {
-  bindFunctions(modelObject, &VTLineEdit2::m_getOptional, std::move(get), &VTLineEdit2::m_set, std::move(set),
-                std::move(reset), std::move(isDefaulted));
-}
-
-void VTLineEdit2::bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-                       std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-                       OptionalIsDefaulted isDefaulted) {
-  bindFunctions(modelObject, &VTLineEdit2::m_get, std::move(get), &VTLineEdit2::m_set, std::move(set),
-                std::move(reset), std::move(isDefaulted));
 }
 
 void VTLineEdit2::prepareBind() {
@@ -104,14 +63,7 @@ void VTLineEdit2::prepareBind() {
 
 void VTLineEdit2::releaseBinding() {
   m_binding.unbind();
-  m_get.reset();
-  m_getOptional.reset();
-  m_getOptionalBoolArg.reset();
-  m_set.reset();
-  m_setOptionalStringReturn.reset();
-  m_setVoidReturn.reset();
-  m_reset.reset();
-  m_isDefaulted.reset();
+  m_access.reset();
   m_item = nullptr;
   // So that the new object's value is shown, and styled, whatever it is.
   m_text.clear();
@@ -119,7 +71,7 @@ void VTLineEdit2::releaseBinding() {
 
 void VTLineEdit2::completeBind() {
   setEnabled(true);
-  if (!m_set && !m_setOptionalStringReturn && !m_setVoidReturn) {
+  if (!m_access || !m_access->set) {
     setLocked(true);
   } else if (m_locked) {
     setLocked(false);
@@ -143,12 +95,8 @@ void VTLineEdit2::onModelObjectChangeInternal(bool bindTime) {
   }
   std::optional<std::string> value;
   bool readable = true;
-  if (m_get) {
-    readable = m_binding.read([&] { value = (*m_get)(); });
-  } else if (m_getOptional) {
-    readable = m_binding.read([&] { value = (*m_getOptional)(); });
-  } else if (m_getOptionalBoolArg) {
-    readable = m_binding.read([&] { value = (*m_getOptionalBoolArg)(true); });
+  if (m_access) {
+    readable = m_binding.read([&] { value = m_access->get(); });
   } else {
     BOOST_ASSERT(false);
   }
@@ -180,7 +128,7 @@ void VTLineEdit2::onEditingFinished() {
 }
 
 bool VTLineEdit2::commitEdit() {
-  if (!m_binding.isBound() || (!m_set && !m_setOptionalStringReturn && !m_setVoidReturn)) {
+  if (!m_binding.isBound() || !m_access || !m_access->set) {
     return false;
   }
   const std::string typed = text().toStdString();
@@ -189,27 +137,15 @@ bool VTLineEdit2::commitEdit() {
   }
   m_text = typed;
   setModified(false);
-  // Copies: a setter may end the binding that holds it.
-  if (m_set) {
-    const auto set = *m_set;
-    bool accepted = false;
-    if (!m_binding.write([&] { accepted = set(typed); })) {
-      return false;
-    }
-    if (!accepted) {
-      onModelObjectChangeInternal(false);
-      return false;
-    }
-  } else if (m_setOptionalStringReturn) {
-    const auto set = *m_setOptionalStringReturn;
-    if (!m_binding.write([&] { set(typed); })) {
-      return false;
-    }
-  } else {
-    const auto set = *m_setVoidReturn;
-    if (!m_binding.write([&] { set(typed); })) {
-      return false;
-    }
+  // A copy: a setter may end the binding that holds it.
+  const auto set = *m_access->set;
+  bool accepted = false;
+  if (!m_binding.write([&] { accepted = set(typed); })) {
+    return false;
+  }
+  if (!accepted) {
+    onModelObjectChangeInternal(false);
+    return false;
   }
   return true;
 }
@@ -224,7 +160,7 @@ void VTLineEdit2::emitItemClicked() {
     BOOST_ASSERT(m_item);
     if (m_item) {
       m_item->setParent(this);
-      m_item->setRemoveButtonVisible(!flag && m_reset.has_value());
+      m_item->setRemoveButtonVisible(!flag && m_access && m_access->reset);
       connect(m_item, &VTItem::itemRemoveClicked, this, &VTLineEdit2::onItemRemoveClicked);
     }
   }
@@ -232,8 +168,8 @@ void VTLineEdit2::emitItemClicked() {
 }
 
 void VTLineEdit2::onItemRemoveClicked() {
-  if (m_reset) {
-    const auto reset = *m_reset;
+  if (m_access && m_access->reset) {
+    const auto reset = *m_access->reset;
     m_binding.write(reset);
   }
 }
@@ -268,7 +204,8 @@ void VTLineEdit2::focusOutEvent(QFocusEvent* event) {
 
 bool VTLineEdit2::isDefaulted() const {
   bool defaulted = false;
-  return m_isDefaulted && m_binding.read([&] { defaulted = (*m_isDefaulted)(); }) && defaulted;
+  return m_access && m_access->isDefaulted && m_binding.read([&] { defaulted = (*m_access->isDefaulted)(); })
+         && defaulted;
 }
 
 void VTLineEdit2::updateStyle() {
@@ -343,41 +280,8 @@ std::optional<model::ModelObject> VTLoadNamePixmapLineEdit::modelObject() const 
   return m_lineEdit->modelObject();
 }
 
-void VTLoadNamePixmapLineEdit::bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-                                    std::optional<std::function<void(std::string)>> set, OptionalReset reset,
-                                    OptionalIsDefaulted isDefaulted) {
-  m_lineEdit->bind(modelObject, std::move(get), std::move(set), std::move(reset), std::move(isDefaulted));
-  setIcon();
-}
-
-void VTLoadNamePixmapLineEdit::bind(const model::ModelObject& modelObject,
-                                    std::function<std::optional<std::string>(bool)> get,
-                                    std::optional<std::function<std::optional<std::string>(const std::string&)>> set,
-                                    OptionalReset reset, OptionalIsDefaulted isDefaulted) {
-  m_lineEdit->bind(modelObject, std::move(get), std::move(set), std::move(reset), std::move(isDefaulted));
-  setIcon();
-}
-
-void VTLoadNamePixmapLineEdit::bind(const model::ModelObject& modelObject,
-                                    std::function<std::optional<std::string>()> get,
-                                    std::optional<std::function<std::optional<std::string>(const std::string&)>> set,
-                                    OptionalReset reset, OptionalIsDefaulted isDefaulted) {
-  m_lineEdit->bind(modelObject, std::move(get), std::move(set), std::move(reset), std::move(isDefaulted));
-  setIcon();
-}
-
-void VTLoadNamePixmapLineEdit::bind(const model::ModelObject& modelObject,
-                                    std::function<std::optional<std::string>()> get,
-                                    std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-                                    OptionalIsDefaulted isDefaulted) {
-  m_lineEdit->bind(modelObject, std::move(get), std::move(set), std::move(reset), std::move(isDefaulted));
-  setIcon();
-}
-
-void VTLoadNamePixmapLineEdit::bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-                                    std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-                                    OptionalIsDefaulted isDefaulted) {
-  m_lineEdit->bind(modelObject, std::move(get), std::move(set), std::move(reset), std::move(isDefaulted));
+void VTLoadNamePixmapLineEdit::bind(const model::ModelObject& modelObject, FieldAccess<std::string> access) {
+  m_lineEdit->bind(modelObject, std::move(access));
   setIcon();
 }
 

@@ -10,6 +10,7 @@
 // VTItem for the object after a short delay. VTLoadNamePixmapLineEdit shows
 // the object type's mini icon beside one. Owners hold them through Qt.
 
+#include "FieldAccess.hpp"
 #include "FieldBinding.hpp"
 
 #include <roriruveru/core/nano/Observer.hpp>
@@ -32,9 +33,6 @@ class VTItem;
 class VTLineEdit2Interface
 {
  public:
-  using OptionalReset = std::optional<std::function<void()>>;
-  using OptionalIsDefaulted = std::optional<std::function<bool()>>;
-
   virtual ~VTLineEdit2Interface() = default;
 
   // From now on, focus changes made with the mouse restyle the editor and
@@ -47,26 +45,11 @@ class VTLineEdit2Interface
   // Empty while unbound.
   virtual std::optional<model::ModelObject> modelObject() const = 0;
 
-  // An empty setter binds a read-only field. Each bind first writes what the
-  // user typed for the previous binding and ends it.
-  virtual void bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-                    std::optional<std::function<void(std::string)>> set, OptionalReset reset,
-                    OptionalIsDefaulted isDefaulted) = 0;
-  // The getter is called with true; the setter's result is not used.
-  virtual void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>(bool)> get,
-                    std::optional<std::function<std::optional<std::string>(const std::string&)>> set,
-                    OptionalReset reset, OptionalIsDefaulted isDefaulted) = 0;
-  // The setter's result is not used.
-  virtual void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
-                    std::optional<std::function<std::optional<std::string>(const std::string&)>> set,
-                    OptionalReset reset, OptionalIsDefaulted isDefaulted) = 0;
-  // A setter that answers false brings the model's value back.
-  virtual void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
-                    std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-                    OptionalIsDefaulted isDefaulted) = 0;
-  virtual void bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-                    std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-                    OptionalIsDefaulted isDefaulted) = 0;
+  // A field without a setter is read-only; a setter that answers false brings
+  // the model's value back. Each bind first writes what the user typed for
+  // the previous binding and ends it. Of the extras only reset (the item's
+  // remove button) and isDefaulted (the style) are used.
+  virtual void bind(const model::ModelObject& modelObject, FieldAccess<std::string> access) = 0;
 
   // Writes what the user typed and has not finished, then ends the binding:
   // empty text, locked, no click focus. Nothing while unbound.
@@ -101,21 +84,7 @@ class VTLineEdit2
   void setLocked(bool locked) override;
   std::optional<model::ModelObject> modelObject() const override { return m_binding.modelObject(); }
 
-  void bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-            std::optional<std::function<void(std::string)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) override;
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>(bool)> get,
-            std::optional<std::function<std::optional<std::string>(const std::string&)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) override;
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
-            std::optional<std::function<std::optional<std::string>(const std::string&)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) override;
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
-            std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) override;
-  void bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-            std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) override;
+  void bind(const model::ModelObject& modelObject, FieldAccess<std::string> access) override;
 
   void unbind() override;
 
@@ -146,12 +115,6 @@ class VTLineEdit2
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // What every bind does: the getter and the setter into the members of
-  // their kinds, then the common end.
-  template <typename Get, typename Set>
-  void bindFunctions(const model::ModelObject& modelObject, std::optional<Get> VTLineEdit2::*getter, Get get,
-                     std::optional<Set> VTLineEdit2::*setter, std::optional<Set> set, OptionalReset reset,
-                     OptionalIsDefaulted isDefaulted);
   // Ends a previous binding (writing a pending edit) before a new one.
   void prepareBind();
   // Drops the object, the functions and the item; the text stays.
@@ -165,14 +128,7 @@ class VTLineEdit2
   void updateStyle();
 
   FieldBinding m_binding;
-  std::optional<std::function<std::string()>> m_get;
-  std::optional<std::function<std::optional<std::string>()>> m_getOptional;
-  std::optional<std::function<std::optional<std::string>(bool)>> m_getOptionalBoolArg;
-  std::optional<std::function<bool(std::string)>> m_set;
-  std::optional<std::function<std::optional<std::string>(const std::string&)>> m_setOptionalStringReturn;
-  std::optional<std::function<void(std::string)>> m_setVoidReturn;
-  OptionalReset m_reset;
-  OptionalIsDefaulted m_isDefaulted;
+  std::optional<FieldAccess<std::string>> m_access;
   // Made on first demand for the current binding; a child of the editor.
   QPointer<VTItem> m_item;
   // The text last shown by a refresh or accepted from the user.
@@ -200,21 +156,7 @@ class VTLoadNamePixmapLineEdit
   std::optional<model::ModelObject> modelObject() const override;
 
   // Each also shows the mini icon of the bound object's type; unbind keeps it.
-  void bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-            std::optional<std::function<void(std::string)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) override;
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>(bool)> get,
-            std::optional<std::function<std::optional<std::string>(const std::string&)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) override;
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
-            std::optional<std::function<std::optional<std::string>(const std::string&)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) override;
-  void bind(const model::ModelObject& modelObject, std::function<std::optional<std::string>()> get,
-            std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) override;
-  void bind(const model::ModelObject& modelObject, std::function<std::string()> get,
-            std::optional<std::function<bool(std::string)>> set, OptionalReset reset,
-            OptionalIsDefaulted isDefaulted) override;
+  void bind(const model::ModelObject& modelObject, FieldAccess<std::string> access) override;
 
   void unbind() override;
 

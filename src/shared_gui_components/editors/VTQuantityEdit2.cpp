@@ -98,46 +98,8 @@ VTQuantityEdit2::VTQuantityEdit2(const std::string& modelUnits, const std::strin
 
 VTQuantityEdit2::~VTQuantityEdit2() = default;
 
-void VTQuantityEdit2::bind(bool isIP, const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
-                           std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
-                           OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-                           OptionalQuery isAutocalculated) {
-  bindField(isIP, modelObject, std::move(get), std::move(set),
-            {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-             std::move(isAutosized), std::move(isAutocalculated)});
-}
-
-void VTQuantityEdit2::bind(bool isIP, const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
-                           std::optional<std::function<bool(double)>> set, OptionalAction reset,
-                           OptionalAction autosize, OptionalAction autocalculate, OptionalQuery isDefaulted,
-                           OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  bindField(isIP, modelObject, std::move(get), std::move(set),
-            {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-             std::move(isAutosized), std::move(isAutocalculated)});
-}
-
-void VTQuantityEdit2::bind(bool isIP, const model::ModelObject& modelObject, std::function<double()> get,
-                           std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
-                           OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-                           OptionalQuery isAutocalculated) {
-  bindField(isIP, modelObject, std::move(get), std::move(set),
-            {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-             std::move(isAutosized), std::move(isAutocalculated)});
-}
-
-void VTQuantityEdit2::bind(bool isIP, const model::ModelObject& modelObject, std::function<double()> get,
-                           std::optional<std::function<bool(double)>> set, OptionalAction reset,
-                           OptionalAction autosize, OptionalAction autocalculate, OptionalQuery isDefaulted,
-                           OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  bindField(isIP, modelObject, std::move(get), std::move(set),
-            {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-             std::move(isAutosized), std::move(isAutocalculated)});
-}
-
-template <typename Getter, typename Setter>
-void VTQuantityEdit2::bindField(bool isIP, const model::ModelObject& modelObject, Getter get, Setter set,
-                                NumberField<double>::Extras extras) {
-  if (NumberField<double>::conflictsByPresence(extras)) {
+void VTQuantityEdit2::bind(bool isIP, const model::ModelObject& modelObject, FieldAccess<double> access) {
+  if (NumberField<double>::conflictsByPresence(access)) {
     unbind();
     m_field.refuseConflict(__FILE__, __LINE__);
   }
@@ -145,7 +107,7 @@ void VTQuantityEdit2::bindField(bool isIP, const model::ModelObject& modelObject
     commitEdit();
   }
   m_isIP = isIP;
-  m_field.setFunctions(std::move(get), std::move(set), std::move(extras));
+  m_field.setFunctions(std::move(access));
   m_field.binding().bind(modelObject);
   setEnabled(true);
   setLocked(false);

@@ -65,9 +65,6 @@ class VTQuantityEdit2
   Q_OBJECT
 
  public:
-  using OptionalAction = std::optional<std::function<void()>>;
-  using OptionalQuery = std::optional<std::function<bool()>>;
-
   // Units in the SDK's notation; the empty string is a plain number. Units
   // that do not convert from the model units are a failed assertion.
   VTQuantityEdit2(const std::string& modelUnits, const std::string& siUnits, const std::string& ipUnits, bool isIP,
@@ -80,22 +77,7 @@ class VTQuantityEdit2
   // unbound and throws vantora::Exception; nothing is called. The six
   // optionals after the setter are reset, autosize, autocalculate,
   // isDefaulted, isAutosized, isAutocalculated.
-  void bind(bool isIP, const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
-            std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
-  void bind(bool isIP, const model::ModelObject& modelObject, std::function<std::optional<double>()> get,
-            std::optional<std::function<bool(double)>> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
-  void bind(bool isIP, const model::ModelObject& modelObject, std::function<double()> get,
-            std::function<void(double)> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
-  void bind(bool isIP, const model::ModelObject& modelObject, std::function<double()> get,
-            std::optional<std::function<bool(double)>> set, OptionalAction reset, OptionalAction autosize,
-            OptionalAction autocalculate, OptionalQuery isDefaulted, OptionalQuery isAutosized,
-            OptionalQuery isAutocalculated);
+  void bind(bool isIP, const model::ModelObject& modelObject, FieldAccess<double> access);
 
   // Writes what the user typed and has not finished, then disconnects, drops
   // the object and the functions and locks the line edit; the text stays and
@@ -124,9 +106,6 @@ class VTQuantityEdit2
   void onModelObjectRemove(const Handle& handle);
 
  private:
-  template <typename Getter, typename Setter>
-  void bindField(bool isIP, const model::ModelObject& modelObject, Getter get, Setter set,
-                 NumberField<double>::Extras extras);
   void commitEdit();
   void endBinding();
   void refreshTextAndLabel();

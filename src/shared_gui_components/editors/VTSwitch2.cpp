@@ -25,10 +25,8 @@ void VTSwitch2::makeTrueFalse() {
   style()->polish(this);
 }
 
-void VTSwitch2::bind(const model::ModelObject& modelObject, std::function<bool()> get,
-                     std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-                     std::optional<std::function<bool()>> isDefaulted) {
-  m_field.bind(modelObject, std::move(get), std::move(set), std::nullopt, std::move(reset), std::move(isDefaulted));
+void VTSwitch2::bind(const model::ModelObject& modelObject, FieldAccess<bool> access) {
+  m_field.bind(modelObject, std::move(access));
   onModelObjectChange();
 }
 
@@ -63,9 +61,8 @@ VTGreyCheckBox2::VTGreyCheckBox2(QWidget* parent)
   setEnabled(false);
 }
 
-void VTGreyCheckBox2::bind(const model::ModelObject& modelObject, std::function<bool()> get,
-                           std::optional<std::function<void(bool)>> set) {
-  m_field.bind(modelObject, std::move(get), std::move(set), std::nullopt, std::nullopt, std::nullopt);
+void VTGreyCheckBox2::bind(const model::ModelObject& modelObject, FieldAccess<bool> access) {
+  m_field.bind(modelObject, std::move(access));
   setEnabled(true);
   connect(this, &QPushButton::toggled, this, &VTGreyCheckBox2::onToggled, Qt::UniqueConnection);
   onModelObjectChange();

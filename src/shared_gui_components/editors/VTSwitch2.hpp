@@ -33,9 +33,7 @@ class VTSwitch2
   void makeTrueFalse();
 
   // Ends a previous binding first. Reset and isDefaulted are kept, not used.
-  void bind(const model::ModelObject& modelObject, std::function<bool()> get,
-            std::optional<std::function<void(bool)>> set, std::optional<std::function<void()>> reset,
-            std::optional<std::function<bool()>> isDefaulted);
+  void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
   // Nothing while unbound; the button keeps its state.
   void unbind();
 
@@ -59,8 +57,7 @@ class VTGreyCheckBox2
   explicit VTGreyCheckBox2(QWidget* parent = nullptr);
 
   // Ends a previous binding first.
-  void bind(const model::ModelObject& modelObject, std::function<bool()> get,
-            std::optional<std::function<void(bool)>> set);
+  void bind(const model::ModelObject& modelObject, FieldAccess<bool> access);
   // Disables the button; nothing while unbound.
   void unbind();
 

@@ -1,56 +1,22 @@
 #include "VTUnsignedEdit2.hpp"
 
-#include "EditorStyle.hpp"
-
-#include <QFocusEvent>
 #include <QIntValidator>
 
 namespace vantora {
 
+namespace {
+
+  std::unique_ptr<QValidator> countValidator() {
+    auto validator = std::make_unique<QIntValidator>();
+    validator->setBottom(0);
+    return validator;
+  }
+
+}  // namespace
+
 VTUnsignedEdit2::VTUnsignedEdit2(QWidget* parent)
-  : QLineEdit(parent),
-    m_intValidator(std::make_unique<QIntValidator>()),
-    m_editor(
-        this, m_intValidator.get(), {"vantora.VTUnsignedEdit", false, true, true, true},
-        [this](bool focused, bool hasData) { emit inFocus(focused, hasData); }, [this] { onModelObjectChange(); },
-        [this](const Handle& handle) { onModelObjectRemove(handle); }) {
-  setFixedWidth(90);
-  setAcceptDrops(false);
-  setEnabled(false);
-  setEditorStyleSheet(this, numberEditStyleSheet());
-  m_intValidator->setBottom(0);
-  // One connection for the edit's life; unbound it writes nothing.
-  connect(this, &QLineEdit::editingFinished, this, &VTUnsignedEdit2::onEditingFinished);
-}
+  : VTNumberEdit<unsigned>(parent, countValidator(), {"vantora.VTUnsignedEdit", false, true, true, true}) {}
 
 VTUnsignedEdit2::~VTUnsignedEdit2() = default;
-
-void VTUnsignedEdit2::bind(const model::ModelObject& modelObject, std::function<std::optional<unsigned>()> get,
-                           std::optional<std::function<bool(unsigned)>> set, OptionalAction reset,
-                           OptionalAction autosize, OptionalAction autocalculate, OptionalQuery isDefaulted,
-                           OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  m_editor.bind(modelObject, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
-}
-
-void VTUnsignedEdit2::bind(const model::ModelObject& modelObject, std::function<unsigned()> get,
-                           std::optional<std::function<bool(unsigned)>> set, OptionalAction reset,
-                           OptionalAction autosize, OptionalAction autocalculate, OptionalQuery isDefaulted,
-                           OptionalQuery isAutosized, OptionalQuery isAutocalculated) {
-  m_editor.bind(modelObject, std::move(get), std::move(set),
-                {std::move(reset), std::move(autosize), std::move(autocalculate), std::move(isDefaulted),
-                 std::move(isAutosized), std::move(isAutocalculated)});
-}
-
-void VTUnsignedEdit2::focusInEvent(QFocusEvent* event) {
-  m_editor.focusIn(event);
-  QLineEdit::focusInEvent(event);
-}
-
-void VTUnsignedEdit2::focusOutEvent(QFocusEvent* event) {
-  m_editor.focusOut(event);
-  QLineEdit::focusOutEvent(event);
-}
 
 }  // namespace vantora

@@ -33,48 +33,10 @@ namespace {
 
   const std::string logChannel = "vantora.VTCellWrapper";
 
-  using OptionalAction = std::optional<std::function<void()>>;
-  using OptionalQuery = std::optional<std::function<bool()>>;
-
-  // The concept's operations bound to one row object, in the shapes the
-  // editors' bind overloads take. The concept outlives the cell: the
-  // controller and the cell share it.
-  template <typename Kind>
-  struct Bound
-  {
-    Kind* columnConcept;
-    model::ModelObject row;
-
-    auto get() const {
-      return [c = columnConcept, row = row] { return c->get(ConceptProxy(row)); };
-    }
-    template <typename V>
-    auto set() const {
-      return [c = columnConcept, row = row](V value) { return c->set(ConceptProxy(row), value); };
-    }
-    OptionalAction reset() const {
-      return std::function<void()>([c = columnConcept, row = row] { c->reset(ConceptProxy(row)); });
-    }
-    OptionalQuery isDefaulted() const {
-      return std::function<bool()>([c = columnConcept, row = row] { return c->isDefaulted(ConceptProxy(row)); });
-    }
-  };
-
-  template <typename Kind>
-  Bound<Kind> bound(Kind* columnConcept, const model::ModelObject& row) {
-    return Bound<Kind>{columnConcept, row};
-  }
-
   template <typename Editor>
   void clickFocus(Editor* editor, const BaseConcept& columnConcept) {
     if (columnConcept.hasClickFocus()) {
       editor->enableClickFocus();
-    }
-  }
-
-  void setToolTip(QWidget* editor, const ToolTipped& columnConcept) {
-    if (!columnConcept.tooltip().empty()) {
-      editor->setToolTip(QString::fromStdString(columnConcept.tooltip()));
     }
   }
 
@@ -83,22 +45,18 @@ namespace {
   // The editor is made with its final parent, so that it is styled once.
   using EditorMaker = QWidget* (*)(BaseConcept*, const model::ModelObject&, VTGridController*, VTGridView*, QWidget*);
 
-  // A check box reports success or not through its setter; only the kind
-  // whose setter reports it takes click focus.
-  template <typename Kind, typename SetReturn, bool takesClickFocus>
+  // The check box kinds are the only fields of bool.
   QWidget* checkBox(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*, QWidget* parent) {
-    auto* columnConcept = dynamic_cast<Kind*>(base);
+    auto* columnConcept = dynamic_cast<FieldConcept<bool>*>(base);
     if (!columnConcept) {
       return nullptr;
     }
     auto editor = std::make_unique<VTCheckBox3>(parent);
-    setToolTip(editor.get(), *columnConcept);
-    if constexpr (takesClickFocus) {
-      clickFocus(editor.get(), *columnConcept);
+    if (const auto* tipped = dynamic_cast<const ToolTipped*>(base); tipped && !tipped->tooltip().empty()) {
+      editor->setToolTip(QString::fromStdString(tipped->tooltip()));
     }
-    const auto b = bound(columnConcept, obj);
-    editor->bind(obj, std::function<bool()>(b.get()),
-                 std::optional<std::function<SetReturn(bool)>>(b.template set<bool>()), std::nullopt, std::nullopt);
+    clickFocus(editor.get(), *columnConcept);
+    editor->bind(obj, columnConcept->access(ConceptProxy(obj)));
     return editor.release();
   }
 
@@ -114,73 +72,37 @@ namespace {
     return editor.release();
   }
 
-  // The numeric edits of one value type: required or optional getter, bool
-  // or void setter; only the required kinds bind reset and isDefaulted.
-  template <typename Kind, typename Editor, typename V, bool optionalValue, bool voidSetter>
-  QWidget* numberEdit(BaseConcept* base, const model::ModelObject& obj,
-                      VTGridController*, VTGridView*, QWidget* parent) {
-    auto* columnConcept = dynamic_cast<Kind*>(base);
+  // The value kinds of one value type, whatever the shapes of their getter
+  // and setter; a quantity kind is made by quantityEdit, tried first.
+  template <typename Editor, typename V>
+  QWidget* valueEdit(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*,
+                     QWidget* parent) {
+    auto* columnConcept = dynamic_cast<FieldConcept<V>*>(base);
     if (!columnConcept) {
       return nullptr;
     }
     auto editor = std::make_unique<Editor>(parent);
     clickFocus(editor.get(), *columnConcept);
-    const auto b = bound(columnConcept, obj);
-    using Get = std::conditional_t<optionalValue, std::function<std::optional<V>()>, std::function<V()>>;
-    using Set = std::conditional_t<voidSetter, std::function<void(V)>, std::optional<std::function<bool(V)>>>;
-    if constexpr (optionalValue) {
-      editor->bind(obj, Get(b.get()), Set(b.template set<V>()), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                   std::nullopt, std::nullopt);
-    } else {
-      editor->bind(obj, Get(b.get()), Set(b.template set<V>()), b.reset(), std::nullopt, std::nullopt,
-                   b.isDefaulted(), std::nullopt, std::nullopt);
-    }
+    editor->bind(obj, columnConcept->access(ConceptProxy(obj)));
     return editor.release();
   }
 
-  template <typename Kind, bool optionalValue, bool voidSetter>
-  QWidget* quantityEdit(BaseConcept* base, const model::ModelObject& obj, VTGridController* controller,
-                        VTGridView*, QWidget* parent) {
-    auto* columnConcept = dynamic_cast<Kind*>(base);
-    if (!columnConcept) {
+  QWidget* quantityEdit(BaseConcept* base, const model::ModelObject& obj, VTGridController* controller, VTGridView*,
+                        QWidget* parent) {
+    auto* columnConcept = dynamic_cast<FieldConcept<double>*>(base);
+    const auto* units = dynamic_cast<const QuantityUnits*>(base);
+    if (!columnConcept || !units) {
       return nullptr;
     }
-    auto editor = std::make_unique<VTQuantityEdit2>(columnConcept->modelUnits().toStdString(),
-                                                    columnConcept->siUnits().toStdString(),
-                                                    columnConcept->ipUnits().toStdString(), columnConcept->isIP(), parent);
+    auto editor = std::make_unique<VTQuantityEdit2>(units->modelUnits().toStdString(), units->siUnits().toStdString(),
+                                                    units->ipUnits().toStdString(), units->isIP(), parent);
     clickFocus(editor.get(), *columnConcept);
-    const auto b = bound(columnConcept, obj);
-    using Get = std::conditional_t<optionalValue, std::function<std::optional<double>()>, std::function<double()>>;
-    using Set =
-      std::conditional_t<voidSetter, std::function<void(double)>, std::optional<std::function<bool(double)>>>;
-    const bool isIP = controller ? controller->isIP() : columnConcept->isIP();
-    if constexpr (optionalValue) {
-      editor->bind(isIP, obj, Get(b.get()), Set(b.template set<double>()), std::nullopt, std::nullopt, std::nullopt,
-                   std::nullopt, std::nullopt, std::nullopt);
-    } else {
-      editor->bind(isIP, obj, Get(b.get()), Set(b.template set<double>()), b.reset(), std::nullopt, std::nullopt,
-                   b.isDefaulted(), std::nullopt, std::nullopt);
-    }
+    const bool isIP = controller ? controller->isIP() : units->isIP();
+    editor->bind(isIP, obj, columnConcept->access(ConceptProxy(obj)));
     if (controller) {
       QObject::connect(controller, &VTGridController::toggleUnitsClicked, editor.get(),
                        &VTQuantityEdit2::onUnitSystemChange);
     }
-    return editor.release();
-  }
-
-  template <typename Kind, bool voidSetter>
-  QWidget* textEdit(BaseConcept* base, const model::ModelObject& obj, VTGridController*, VTGridView*, QWidget* parent) {
-    auto* columnConcept = dynamic_cast<Kind*>(base);
-    if (!columnConcept) {
-      return nullptr;
-    }
-    auto editor = std::make_unique<VTLineEdit2>(parent);
-    clickFocus(editor.get(), *columnConcept);
-    const auto b = bound(columnConcept, obj);
-    using Set = std::conditional_t<voidSetter, std::optional<std::function<void(std::string)>>,
-                                   std::optional<std::function<bool(std::string)>>>;
-    editor->bind(obj, std::function<std::string()>(b.get()), Set(b.template set<std::string>()), b.reset(),
-                 b.isDefaulted());
     return editor.release();
   }
 
@@ -205,12 +127,11 @@ namespace {
     if (columnConcept->hasClickFocus()) {
       editor->enableClickFocus();
     }
-    editor->bind(
-      obj, std::function<std::optional<std::string>()>([columnConcept, obj] { return columnConcept->get(ConceptProxy(obj), true); }),
-      std::optional<std::function<bool(std::string)>>(
-        [columnConcept, obj](const std::string& name) { return columnConcept->set(ConceptProxy(obj), name); }),
-      std::function<void()>([columnConcept, obj] { columnConcept->reset(ConceptProxy(obj)); }),
-      std::function<bool()>([columnConcept, obj] { return columnConcept->isDefaulted(ConceptProxy(obj)); }));
+    const ConceptProxy row(obj);
+    editor->bind(obj, {[columnConcept, row] { return columnConcept->get(row, true); },
+                       [columnConcept, row](const std::string& name) { return columnConcept->set(row, name); },
+                       {.reset = [columnConcept, row] { columnConcept->reset(row); },
+                        .isDefaulted = [columnConcept, row] { return columnConcept->isDefaulted(row); }}});
     if (columnConcept->isInspectable()) {
       relayItemClicks<VTLineEdit2>(owner.get(), view) || relayItemClicks<VTLoadNamePixmapLineEdit>(owner.get(), view);
     }
@@ -253,24 +174,17 @@ namespace {
     return editor.release();
   }
 
-  // Tried in this order; each concept is of exactly one kind.
+  // One row per editor kind, tried in this order; each concept is of exactly
+  // one kind, and a quantity is also a field of double.
   const EditorMaker editorMakers[] = {
-    &checkBox<CheckBoxConcept, void, false>,
-    &checkBox<CheckBoxConceptBoolReturn, bool, true>,
+    &checkBox,
     &comboBox,
-    &numberEdit<ValueEditConcept<double>, VTDoubleEdit2, double, false, false>,
-    &numberEdit<OptionalValueEditConcept<double>, VTDoubleEdit2, double, true, false>,
-    &numberEdit<ValueEditVoidReturnConcept<double>, VTDoubleEdit2, double, false, true>,
-    &numberEdit<OptionalValueEditVoidReturnConcept<double>, VTDoubleEdit2, double, true, true>,
-    &numberEdit<ValueEditConcept<int>, VTIntegerEdit2, int, false, false>,
-    &textEdit<ValueEditConcept<std::string>, false>,
-    &textEdit<ValueEditVoidReturnConcept<std::string>, true>,
+    &quantityEdit,
+    &valueEdit<VTDoubleEdit2, double>,
+    &valueEdit<VTIntegerEdit2, int>,
+    &valueEdit<VTUnsignedEdit2, unsigned>,
+    &valueEdit<VTLineEdit2, std::string>,
     &nameEdit,
-    &quantityEdit<QuantityEditConcept<double>, false, false>,
-    &quantityEdit<OptionalQuantityEditConcept<double>, true, false>,
-    &quantityEdit<QuantityEditVoidReturnConcept<double>, false, true>,
-    &quantityEdit<OptionalQuantityEditVoidReturnConcept<double>, true, true>,
-    &numberEdit<ValueEditConcept<unsigned>, VTUnsignedEdit2, unsigned, false, false>,
     &dropZone,
     &renderingColor,
   };

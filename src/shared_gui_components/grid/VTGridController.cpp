@@ -44,13 +44,20 @@ namespace {
   const QString applyText = QStringLiteral("Apply to Selected");
 
   // The copy rules of "Apply to Selected", one per concept kind.
-  template <typename Kind>
-  bool copyValue(BaseConcept* columnConcept, const ConceptProxy& to, const ConceptProxy& from) {
-    auto* kind = dynamic_cast<Kind*>(columnConcept);
+
+  // A field copies only a value that is there; a value getter always has one.
+  template <typename V>
+  bool copyField(BaseConcept* columnConcept, const ConceptProxy& to, const ConceptProxy& from) {
+    auto* kind = dynamic_cast<FieldConcept<V>*>(columnConcept);
     if (kind == nullptr) {
       return false;
     }
-    kind->set(to, kind->get(from));
+    if (const std::optional<V> value = kind->access(from).get()) {
+      const FieldAccess<V> target = kind->access(to);
+      if (target.set) {
+        (*target.set)(*value);
+      }
+    }
     return true;
   }
 
@@ -94,22 +101,13 @@ namespace {
   using CopyRule = bool (*)(BaseConcept*, const ConceptProxy&, const ConceptProxy&);
 
   const CopyRule copyRules[] = {
-    &copyValue<CheckBoxConcept>,
-    &copyValue<CheckBoxConceptBoolReturn>,
+    &copyField<bool>,
     &copyChoice,
-    &copyValue<ValueEditConcept<double>>,
-    &copyPresentValue<OptionalValueEditConcept<double>>,
-    &copyValue<ValueEditVoidReturnConcept<double>>,
-    &copyPresentValue<OptionalValueEditVoidReturnConcept<double>>,
-    &copyValue<ValueEditConcept<int>>,
-    &copyValue<ValueEditConcept<std::string>>,
-    &copyValue<ValueEditVoidReturnConcept<std::string>>,
+    &copyField<double>,
+    &copyField<int>,
+    &copyField<std::string>,
     &copyName,
-    &copyValue<QuantityEditConcept<double>>,
-    &copyPresentValue<OptionalQuantityEditConcept<double>>,
-    &copyValue<QuantityEditVoidReturnConcept<double>>,
-    &copyPresentValue<OptionalQuantityEditVoidReturnConcept<double>>,
-    &copyValue<ValueEditConcept<unsigned>>,
+    &copyField<unsigned>,
     &copyPresentValue<DropZoneConcept>,
     &copyPresentValue<RenderingColorConcept>,
   };

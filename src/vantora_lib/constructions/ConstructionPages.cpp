@@ -38,9 +38,8 @@ namespace {
   void integer(QWidget& editor, bool /*isIP*/, const model::ModelObject& construction) {
     D typed = construction.cast<D>();
     static_cast<VTIntegerEdit2&>(editor).bind(
-      typed, std::function<std::optional<int>()>([typed] { return std::optional<int>((typed.*Get)()); }),
-      std::optional<std::function<bool(int)>>([typed](int value) mutable { return (typed.*Set)(value); }),
-      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+      typed, {[typed] { return std::optional<int>((typed.*Get)()); },
+              [typed](int value) mutable { return (typed.*Set)(value); }});
   }
 
   void airExchangeMethod(QWidget& editor, bool /*isIP*/, const model::ModelObject& construction) {

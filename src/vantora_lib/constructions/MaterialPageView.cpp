@@ -66,25 +66,19 @@ namespace {
     switch (field.editor) {
       case MaterialEditor::Quantity: {
         auto* edit = static_cast<VTQuantityEdit2*>(editor);
-        std::optional<std::function<bool(double)>> set = [f = field.setNumber, m](double v) mutable {
-          return f(m, v);
-        };
+        const auto set = [f = field.setNumber, m](double v) mutable { return f(m, v); };
+        const FieldExtras extras{.reset = resetOf(field, m), .isDefaulted = isDefaultedOf(field, m)};
         if (field.optionalNumber) {
-          edit->bind(isIP, m, std::function<std::optional<double>()>([f = field.optionalNumber, m] { return f(m); }),
-                     std::move(set), resetOf(field, m), std::nullopt, std::nullopt, isDefaultedOf(field, m),
-                     std::nullopt, std::nullopt);
+          edit->bind(isIP, m, {[f = field.optionalNumber, m] { return f(m); }, set, extras});
         } else {
-          edit->bind(isIP, m, std::function<double()>([f = field.number, m] { return f(m); }), std::move(set),
-                     resetOf(field, m), std::nullopt, std::nullopt, isDefaultedOf(field, m), std::nullopt,
-                     std::nullopt);
+          edit->bind(isIP, m, {[f = field.number, m] { return f(m); }, set, extras});
         }
         break;
       }
       case MaterialEditor::Integer:
         static_cast<VTIntegerEdit2*>(editor)->bind(
-          m, std::function<int()>([f = field.integer, m] { return f(m); }),
-          std::optional<std::function<bool(int)>>([f = field.setInteger, m](int v) mutable { return f(m, v); }),
-          resetOf(field, m), std::nullopt, std::nullopt, isDefaultedOf(field, m), std::nullopt, std::nullopt);
+          m, {[f = field.integer, m] { return f(m); }, [f = field.setInteger, m](int v) mutable { return f(m, v); },
+              {.reset = resetOf(field, m), .isDefaulted = isDefaultedOf(field, m)}});
         break;
       case MaterialEditor::Choice:
         static_cast<VTComboBox2*>(editor)->bindRequired<std::string>(
@@ -94,16 +88,14 @@ namespace {
         break;
       case MaterialEditor::Text:
         static_cast<VTLineEdit2*>(editor)->bind(
-          m, std::function<std::string()>([f = field.text, m] { return f(m); }),
-          std::optional<std::function<bool(std::string)>>(
-            [f = field.setText, m](const std::string& v) mutable { return f(m, v); }),
-          resetOf(field, m), isDefaultedOf(field, m));
+          m, {[f = field.text, m] { return f(m); },
+              [f = field.setText, m](const std::string& v) mutable { return f(m, v); },
+              {.reset = resetOf(field, m), .isDefaulted = isDefaultedOf(field, m)}});
         break;
       case MaterialEditor::Switch: {
         auto* toggle = static_cast<VTSwitch2*>(editor);
-        toggle->bind(m, [f = field.flag, m] { return f(m); },
-                     std::optional<std::function<void(bool)>>([f = field.setFlag, m](bool v) mutable { f(m, v); }),
-                     resetOf(field, m), isDefaultedOf(field, m));
+        toggle->bind(m, {[f = field.flag, m] { return f(m); }, [f = field.setFlag, m](bool v) mutable { f(m, v); },
+                         {.reset = resetOf(field, m), .isDefaulted = isDefaultedOf(field, m)}});
         toggle->setEnabled(true);
         break;
       }

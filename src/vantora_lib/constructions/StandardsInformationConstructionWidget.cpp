@@ -205,9 +205,9 @@ void StandardsInformationConstructionWidget::enableFenestration() {
       std::function<void()>([tags, reset = choice.reset]() mutable { (tags.*reset)(); }));
   }
   m_lowEmissivity->bind(
-    tags, [tags] { return tags.fenestrationLowEmissivityCoating(); },
-    std::function<void(bool)>([tags](bool value) mutable { tags.setFenestrationLowEmissivityCoatingNoFail(value); }),
-    std::function<void()>([tags]() mutable { tags.resetFenestrationLowEmissivityCoating(); }), std::nullopt);
+    tags, {[tags] { return tags.fenestrationLowEmissivityCoating(); },
+           [tags](bool value) mutable { tags.setFenestrationLowEmissivityCoatingNoFail(value); },
+           {.reset = [tags]() mutable { tags.resetFenestrationLowEmissivityCoating(); }}});
 }
 
 void StandardsInformationConstructionWidget::disableFenestration() {

@@ -315,20 +315,17 @@ void BuildingInspectorView::attach(const model::Building& building) {
     controller->attach(b);
     controller->reportItems();
   }
-  m_northAxisEdit->bind(
-    m_isIP, b, std::function<std::optional<double>()>([b] { return std::optional<double>(b.northAxis()); }),
-    std::optional<std::function<bool(double)>>([b](double value) mutable { return b.setNorthAxis(value); }),
-    std::function<void()>([b]() mutable { b.resetNorthAxis(); }), std::nullopt, std::nullopt,
-    std::function<bool()>([b] { return b.isNorthAxisDefaulted(); }), std::nullopt, std::nullopt);
+  m_northAxisEdit->bind(m_isIP, b,
+                        {[b] { return b.northAxis(); }, [b](double value) mutable { return b.setNorthAxis(value); },
+                         {.reset = [b]() mutable { b.resetNorthAxis(); },
+                          .isDefaulted = [b] { return b.isNorthAxisDefaulted(); }}});
 
   using IntGet = std::optional<int> (B::*)() const;
   using IntSet = bool (B::*)(int);
   using Reset = void (B::*)();
   const auto bindCount = [&b](VTIntegerEdit2& edit, IntGet get, IntSet set, Reset reset) {
-    edit.bind(b, std::function<std::optional<int>()>([b, get] { return (b.*get)(); }),
-              std::optional<std::function<bool(int)>>([b, set](int value) mutable { return (b.*set)(value); }),
-              std::function<void()>([b, reset]() mutable { (b.*reset)(); }), std::nullopt, std::nullopt, std::nullopt,
-              std::nullopt, std::nullopt);
+    edit.bind(b, {[b, get] { return (b.*get)(); }, [b, set](int value) mutable { return (b.*set)(value); },
+                  {.reset = [b, reset]() mutable { (b.*reset)(); }}});
   };
   bindCount(*m_standardsNumberOfLivingUnitsEdit, &B::standardsNumberOfLivingUnits,
             &B::setStandardsNumberOfLivingUnits, &B::resetStandardsNumberOfLivingUnits);
@@ -337,17 +334,16 @@ void BuildingInspectorView::attach(const model::Building& building) {
   bindCount(*m_standardsNumberOfAboveGroundStoriesEdit, &B::standardsNumberOfAboveGroundStories,
             &B::setStandardsNumberOfAboveGroundStories, &B::resetStandardsNumberOfAboveGroundStories);
 
-  m_relocatableSwitch->bind(b, [b] { return b.relocatable(); },
-                            std::function<void(bool)>([b](bool value) mutable { b.setRelocatableNoFail(value); }),
-                            std::nullopt, std::function<bool()>([b] { return b.isRelocatableDefaulted(); }));
+  m_relocatableSwitch->bind(b, {[b] { return b.relocatable(); },
+                                [b](bool value) mutable { b.setRelocatableNoFail(value); },
+                                {.isDefaulted = [b] { return b.isRelocatableDefaulted(); }}});
 
   using HeightGet = std::optional<double> (B::*)() const;
   using HeightSet = bool (B::*)(double);
   const auto bindHeight = [this, &b](VTQuantityEdit2& edit, HeightGet get, HeightSet set, Reset reset) {
-    edit.bind(m_isIP, b, std::function<std::optional<double>()>([b, get] { return (b.*get)(); }),
-              std::optional<std::function<bool(double)>>([b, set](double value) mutable { return (b.*set)(value); }),
-              std::function<void()>([b, reset]() mutable { (b.*reset)(); }), std::nullopt, std::nullopt,
-              std::nullopt, std::nullopt, std::nullopt);
+    edit.bind(m_isIP, b,
+              {[b, get] { return (b.*get)(); }, [b, set](double value) mutable { return (b.*set)(value); },
+               {.reset = [b, reset]() mutable { (b.*reset)(); }}});
   };
   bindHeight(*m_floorToCeilingHeightEdit, &B::nominalFloortoCeilingHeight, &B::setNominalFloortoCeilingHeight,
              &B::resetNominalFloortoCeilingHeight);

@@ -420,11 +420,10 @@ void HVACControlsController::showMechanicalVentilation(const model::AirLoopHVAC&
 
   model::ControllerMechanicalVentilation bound = ventilation;
   m_mechanicalVentilationView->demandControlledVentilationSwitch->bind(
-    bound, [bound] { return bound.demandControlledVentilation(); },
-    std::optional<std::function<void(bool)>>(
-      [bound](bool value) mutable { bound.setDemandControlledVentilationNoFail(value); }),
-    std::optional<std::function<void()>>([bound]() mutable { bound.resetDemandControlledVentilation(); }),
-    std::optional<std::function<bool()>>([bound] { return bound.isDemandControlledVentilationDefaulted(); }));
+    bound, {[bound] { return bound.demandControlledVentilation(); },
+            [bound](bool value) mutable { bound.setDemandControlledVentilationNoFail(value); },
+            {.reset = [bound]() mutable { bound.resetDemandControlledVentilation(); },
+             .isDefaulted = [bound] { return bound.isDemandControlledVentilationDefaulted(); }}});
 }
 
 void HVACControlsController::showSupplyAirTemperature(const model::AirLoopHVAC& airLoop) {

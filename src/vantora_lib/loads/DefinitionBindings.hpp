@@ -23,19 +23,15 @@ using QuantityBinder = void (*)(VTQuantityEdit2& edit, bool isIP, const model::M
 template <typename D, auto Get, auto Set, auto Reset = nullptr, auto IsDefaulted = nullptr>
 void bindQuantity(VTQuantityEdit2& edit, bool isIP, const model::ModelObject& definition) {
   D typed = definition.cast<D>();
-  using Value = std::invoke_result_t<decltype(Get), const D&>;
-  std::function<Value()> get = [typed] { return (typed.*Get)(); };
-  std::optional<std::function<bool(double)>> set = [typed](double value) mutable { return (typed.*Set)(value); };
-  VTQuantityEdit2::OptionalAction reset;
-  VTQuantityEdit2::OptionalQuery isDefaulted;
+  FieldAccess<double> access([typed] { return (typed.*Get)(); },
+                             [typed](double value) mutable { return (typed.*Set)(value); });
   if constexpr (!std::is_same_v<decltype(Reset), std::nullptr_t>) {
-    reset = [typed]() mutable { (typed.*Reset)(); };
+    access.reset = [typed]() mutable { (typed.*Reset)(); };
   }
   if constexpr (!std::is_same_v<decltype(IsDefaulted), std::nullptr_t>) {
-    isDefaulted = [typed] { return (typed.*IsDefaulted)(); };
+    access.isDefaulted = [typed] { return (typed.*IsDefaulted)(); };
   }
-  edit.bind(isIP, typed, std::move(get), std::move(set), std::move(reset), std::nullopt, std::nullopt,
-            std::move(isDefaulted), std::nullopt, std::nullopt);
+  edit.bind(isIP, typed, std::move(access));
 }
 
 }  // namespace vantora::loads

@@ -181,13 +181,10 @@ void WaterUseEquipmentDefinitionInspectorView::attach(const model::WaterUseEquip
   m_definition = definition;
   D d = *m_definition;
   pages::bindName(*m_nameEdit, d);
-  m_endUseSubcategoryEdit->bind(
-    d, std::function<std::string()>([d] { return d.endUseSubcategory(); }),
-    std::optional<std::function<bool(std::string)>>([d](std::string text) mutable {
-      return d.setEndUseSubcategory(text);
-    }),
-    std::function<void()>([d]() mutable { d.resetEndUseSubcategory(); }),
-    std::function<bool()>([d] { return d.isEndUseSubcategoryDefaulted(); }));
+  m_endUseSubcategoryEdit->bind(d, {[d] { return d.endUseSubcategory(); },
+                                     [d](std::string text) mutable { return d.setEndUseSubcategory(text); },
+                                     {.reset = [d]() mutable { d.resetEndUseSubcategory(); },
+                                      .isDefaulted = [d] { return d.isEndUseSubcategoryDefaulted(); }}});
   loads::bindQuantity<D, &D::peakFlowRate, &D::setPeakFlowRate>(*m_peakFlowRateEdit, m_isIP, d);
   for (ModelObjectVectorController* controller :
        std::initializer_list<ModelObjectVectorController*>{m_targetTemperatureScheduleVectorController,

@@ -146,33 +146,28 @@ void PeopleDefinitionInspectorView::attach(const model::PeopleDefinition& defini
   D d = *m_definition;
   pages::bindName(*m_nameEdit, d);
 
-  using OptionalSet = std::optional<std::function<bool(double)>>;
   m_numberofPeopleEdit->bind(
-    d, std::function<std::optional<double>()>([d] { return d.numberofPeople(); }),
-    OptionalSet([d](double v) mutable { return d.setNumberofPeople(v); }), std::nullopt, std::nullopt, std::nullopt,
-    std::nullopt, std::nullopt, std::nullopt);
+    d, {[d] { return d.numberofPeople(); }, [d](double v) mutable { return d.setNumberofPeople(v); }});
   loads::bindQuantity<D, &D::peopleperSpaceFloorArea, &D::setPeopleperSpaceFloorArea>(*m_peopleperSpaceFloorAreaEdit,
                                                                                       m_isIP, d);
   loads::bindQuantity<D, &D::spaceFloorAreaperPerson, &D::setSpaceFloorAreaperPerson>(*m_spaceFloorAreaperPersonEdit,
                                                                                       m_isIP, d);
-  m_fractionRadiantEdit->bind(d, std::function<double()>([d] { return d.fractionRadiant(); }),
-                              OptionalSet([d](double v) mutable { return d.setFractionRadiant(v); }), std::nullopt,
-                              std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+  m_fractionRadiantEdit->bind(
+    d, {[d] { return d.fractionRadiant(); }, [d](double v) mutable { return d.setFractionRadiant(v); }});
   m_sensibleHeatFractionEdit->bind(
-    d, std::function<std::optional<double>()>([d] { return d.sensibleHeatFraction(); }),
-    OptionalSet([d](double v) mutable { return d.setSensibleHeatFraction(v); }),
-    std::function<void()>([d]() mutable { d.resetSensibleHeatFraction(); }), std::nullopt,
-    std::function<void()>([d]() mutable { d.autocalculateSensibleHeatFraction(); }),
-    std::function<bool()>([d] { return d.isSensibleHeatFractionDefaulted(); }), std::nullopt,
-    std::function<bool()>([d] { return d.isSensibleHeatFractionAutocalculated(); }));
+    d, {[d] { return d.sensibleHeatFraction(); }, [d](double v) mutable { return d.setSensibleHeatFraction(v); },
+        {.reset = [d]() mutable { d.resetSensibleHeatFraction(); },
+         .autocalculate = [d]() mutable { d.autocalculateSensibleHeatFraction(); },
+         .isDefaulted = [d] { return d.isSensibleHeatFractionDefaulted(); },
+         .isAutocalculated = [d] { return d.isSensibleHeatFractionAutocalculated(); }}});
   loads::bindQuantity<D, &D::carbonDioxideGenerationRate, &D::setCarbonDioxideGenerationRate,
                       &D::resetCarbonDioxideGenerationRate, &D::isCarbonDioxideGenerationRateDefaulted>(
     *m_carbonDioxideGenerationRateEdit, m_isIP, d);
   m_enableASHRAE55ComfortWarningsSwitch->bind(
-    d, [d] { return d.enableASHRAE55ComfortWarnings(); },
-    std::function<void(bool)>([d](bool on) mutable { d.setEnableASHRAE55ComfortWarnings(on); }),
-    std::function<void()>([d]() mutable { d.resetEnableASHRAE55ComfortWarnings(); }),
-    std::function<bool()>([d] { return d.isEnableASHRAE55ComfortWarningsDefaulted(); }));
+    d, {[d] { return d.enableASHRAE55ComfortWarnings(); },
+        [d](bool on) mutable { d.setEnableASHRAE55ComfortWarnings(on); },
+        {.reset = [d]() mutable { d.resetEnableASHRAE55ComfortWarnings(); },
+         .isDefaulted = [d] { return d.isEnableASHRAE55ComfortWarningsDefaulted(); }}});
   m_meanRadiantTemperatureCalculationTypeBox->bindRequired<std::string>(
     d, asText(), &D::meanRadiantTemperatureCalculationTypeValues,
     [d] { return d.meanRadiantTemperatureCalculationType(); },

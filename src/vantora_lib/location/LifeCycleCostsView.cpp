@@ -78,8 +78,8 @@ namespace {
     return column;
   }
 
-  std::optional<std::function<bool(double)>> doubleSetter(Parameters parameters, bool (Parameters::*set)(double)) {
-    return std::function<bool(double)>([parameters, set](double value) mutable { return (parameters.*set)(value); });
+  std::function<bool(double)> doubleSetter(Parameters parameters, bool (Parameters::*set)(double)) {
+    return [parameters, set](double value) mutable { return (parameters.*set)(value); };
   }
 
 }  // namespace
@@ -204,8 +204,6 @@ QWidget* LifeCycleCostsView::createInflationWidget() {
 
 void LifeCycleCostsView::attach() {
   Parameters parameters = *m_lifeCycleCostParameters;
-  using OptionalAction = VTDoubleEdit2::OptionalAction;
-  const auto none = std::nullopt;
 
   const std::function<std::string(std::string)> toText = [](std::string value) { return toString(value); };
   m_nistRegionEdit->bind<std::string>(
@@ -218,24 +216,17 @@ void LifeCycleCostsView::attach() {
     [parameters](std::string value) mutable { return parameters.setNISTSector(value); });
 
   m_analysisLengthEdit->bind(
-    parameters, std::function<std::optional<int>()>([parameters] {
-      return std::optional<int>(parameters.lengthOfStudyPeriodInYears());
-    }),
-    std::optional<std::function<bool(int)>>(
-      [parameters](int years) mutable { return parameters.setLengthOfStudyPeriodInYears(years); }),
-    OptionalAction([parameters]() mutable { parameters.resetLengthOfStudyPeriodInYears(); }), none, none, none,
-    none, none);
-  m_realDiscountRateEdit->bind(
-    parameters, std::function<std::optional<double>()>([parameters] { return parameters.realDiscountRate(); }),
-    doubleSetter(parameters, &Parameters::setRealDiscountRate), none, none, none, none, none, none);
+    parameters, {[parameters] { return parameters.lengthOfStudyPeriodInYears(); },
+                 [parameters](int years) mutable { return parameters.setLengthOfStudyPeriodInYears(years); },
+                 {.reset = [parameters]() mutable { parameters.resetLengthOfStudyPeriodInYears(); }}});
+  m_realDiscountRateEdit->bind(parameters, {[parameters] { return parameters.realDiscountRate(); },
+                                            doubleSetter(parameters, &Parameters::setRealDiscountRate)});
 
   for (std::size_t i = 0; i < inflationRates.size(); ++i) {
     const InflationRate& rate = inflationRates[i];
     m_inflationEdits[i]->bind(
-      parameters, std::function<std::optional<double>()>([parameters, get = rate.get] { return (parameters.*get)(); }),
-      doubleSetter(parameters, rate.set),
-      OptionalAction([parameters, reset = rate.reset]() mutable { (parameters.*reset)(); }), none, none, none, none,
-      none);
+      parameters, {[parameters, get = rate.get] { return (parameters.*get)(); }, doubleSetter(parameters, rate.set),
+                   {.reset = [parameters, reset = rate.reset]() mutable { (parameters.*reset)(); }}});
   }
 
   BOOST_ASSERT(m_fempGroup->button(0));

@@ -60,17 +60,13 @@ namespace {
     return Date(MonthOfYear(date.month()), static_cast<unsigned>(date.day()), date.year());
   }
 
-  using OptionalAction = VTDoubleEdit2::OptionalAction;
-
   // A double of the period, bound with its setter and reset.
   void bindPeriodValue(VTDoubleEdit2* edit, model::BillingPeriod period,
                        std::optional<double> (model::BillingPeriod::*get)() const,
                        bool (model::BillingPeriod::*set)(double), void (model::BillingPeriod::*reset)()) {
-    edit->bind(
-      period, std::function<std::optional<double>()>([period, get] { return (period.*get)(); }),
-      std::optional<std::function<bool(double)>>([period, set](double value) mutable { return (period.*set)(value); }),
-      OptionalAction([period, reset]() mutable { (period.*reset)(); }), std::nullopt, std::nullopt, std::nullopt,
-      std::nullopt, std::nullopt);
+    edit->bind(period, {[period, get] { return (period.*get)(); },
+                        [period, set](double value) mutable { return (period.*set)(value); },
+                        {.reset = [period, reset]() mutable { (period.*reset)(); }}});
   }
 
   const std::function<std::string(std::string)>& unitText() {
@@ -198,14 +194,11 @@ void BillingPeriodWidget::attach(const model::BillingPeriod& period) {
   m_billingPeriod = period;
   model::BillingPeriod billingPeriod = period;
   if (m_billingPeriodDays != nullptr) {
-    m_billingPeriodDays->bind(
-      billingPeriod,
-      std::function<std::optional<int>()>(
-        [billingPeriod] { return std::optional<int>(static_cast<int>(billingPeriod.numberOfDays())); }),
-      std::optional<std::function<bool(int)>>([billingPeriod](int days) mutable {
-        return days >= 0 && billingPeriod.setNumberOfDays(static_cast<unsigned>(days));
-      }),
-      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    m_billingPeriodDays->bind(billingPeriod,
+                              {[billingPeriod] { return static_cast<int>(billingPeriod.numberOfDays()); },
+                               [billingPeriod](int days) mutable {
+                                 return days >= 0 && billingPeriod.setNumberOfDays(static_cast<unsigned>(days));
+                               }});
   }
   using P = model::BillingPeriod;
   bindPeriodValue(m_energyUse, billingPeriod, &P::consumption, &P::setConsumption, &P::resetConsumption);
@@ -457,11 +450,8 @@ void UtilityBillsInspectorView::attach(const model::UtilityBill& utilityBill) {
   m_utilityBill = utilityBill;
   model::UtilityBill bill = utilityBill;
 
-  m_name->bind(
-    bill, std::function<std::optional<std::string>(bool)>([bill](bool returnDefault) { return bill.name(returnDefault); }),
-    std::optional<std::function<std::optional<std::string>(const std::string&)>>(
-      [bill](const std::string& name) mutable { return bill.setName(name); }),
-    std::nullopt, std::nullopt);
+  m_name->bind(bill, {[bill](bool returnDefault) { return bill.name(returnDefault); },
+                      [bill](const std::string& name) mutable { return bill.setName(name); }});
 
   m_consumptionUnits->bindRequired<std::string>(
     bill, unitText(), [bill] { return bill.consumptionUnitValues(); }, [bill] { return bill.consumptionUnit(); },
@@ -477,10 +467,8 @@ void UtilityBillsInspectorView::attach(const model::UtilityBill& utilityBill) {
       bill, unitText(), [bill] { return bill.peakDemandUnitValues(); }, [bill] { return bill.peakDemandUnit(); },
       [bill](std::string unit) mutable { return bill.setPeakDemandUnit(unit); });
     m_windowTimesteps->bind(
-      bill, std::function<std::optional<unsigned>()>([bill] { return bill.timestepsInPeakDemandWindow(); }),
-      std::optional<std::function<bool(unsigned)>>(
-        [bill](unsigned timesteps) mutable { return bill.setTimestepsInPeakDemandWindow(timesteps); }),
-      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+      bill, {[bill] { return bill.timestepsInPeakDemandWindow(); },
+             [bill](unsigned timesteps) mutable { return bill.setTimestepsInPeakDemandWindow(timesteps); }});
   }
 
   refillBillingPeriodWidgets();

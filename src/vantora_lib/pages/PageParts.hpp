@@ -29,11 +29,8 @@ inline QLabel* pageHeading(const QString& text) {
 // The object's name, as every page shows it.
 inline void bindName(VTLineEdit2& edit, const model::ModelObject& object) {
   model::ModelObject held = object;
-  edit.bind(
-    held, std::function<std::optional<std::string>(bool)>([held](bool returnDefault) { return held.name(returnDefault); }),
-    std::optional<std::function<std::optional<std::string>(const std::string&)>>(
-      [held](const std::string& name) mutable { return held.setName(name); }),
-    std::nullopt, std::nullopt);
+  edit.bind(held, {[held](bool returnDefault) { return held.name(returnDefault); },
+                   [held](const std::string& name) mutable { return held.setName(name); }});
 }
 
 // Pages never throw into the selection slot: an object of another class

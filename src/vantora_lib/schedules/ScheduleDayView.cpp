@@ -59,12 +59,9 @@ namespace {
 }  // namespace
 
 void bindNameEdit(VTLineEdit2* edit, const model::ModelObject& object) {
-  edit->bind(object, std::function<std::optional<std::string>(bool)>([object](bool returnDefault) {
-               return object.name(returnDefault);
-             }),
-             std::optional<std::function<std::optional<std::string>(const std::string&)>>(
-               [target = model::ModelObject(object)](const std::string& name) mutable { return target.setName(name); }),
-             std::nullopt, std::nullopt);
+  edit->bind(object,
+             {[object](bool returnDefault) { return object.name(returnDefault); },
+              [target = model::ModelObject(object)](const std::string& name) mutable { return target.setName(name); }});
 }
 
 // ---- ScheduleDayView -----------------------------------------------------

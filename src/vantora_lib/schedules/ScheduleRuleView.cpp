@@ -213,9 +213,8 @@ ScheduleRuleView::ScheduleRuleView(bool isIP, const model::ScheduleRule& schedul
     button->setText(QString::fromLatin1(weekdays[day].text));
     if (present) {
       model::ScheduleRule rule = m_scheduleRule;
-      button->bind(rule, [rule, get = weekdays[day].get] { return (rule.*get)(); },
-                   std::optional<std::function<void(bool)>>(
-                     [rule, set = weekdays[day].set](bool value) mutable { (rule.*set)(value); }));
+      button->bind(rule, {[rule, get = weekdays[day].get] { return (rule.*get)(); },
+                          [rule, set = weekdays[day].set](bool value) mutable { (rule.*set)(value); }});
     }
     m_dayButtons[day] = button;
     line3->addWidget(button);

@@ -83,10 +83,10 @@ namespace {
     return {label, row, column,
             [](SimSettingsView& form, bool) -> QWidget* { return new VTSwitch2(&form); },
             [=](QWidget* editor, const T& object, bool) {
-              static_cast<VTSwitch2*>(editor)->bind(object, *optionalCall<bool, T>(get, object),
-                                                    optionalCall<void, T, Set, bool>(set, object),
-                                                    optionalCall<void, T>(reset, object),
-                                                    optionalCall<bool, T>(isDefaulted, object));
+              static_cast<VTSwitch2*>(editor)->bind(
+                object, {*optionalCall<bool, T>(get, object), optionalCall<void, T, Set, bool>(set, object),
+                         {.reset = optionalCall<void, T>(reset, object),
+                          .isDefaulted = optionalCall<bool, T>(isDefaulted, object)}});
             }};
   }
 
@@ -103,9 +103,9 @@ namespace {
               // A plain or an optional getter, as the object has it.
               using Result = std::invoke_result_t<Get, const T&>;
               static_cast<VTIntegerEdit2*>(editor)->bind(
-                object, *optionalCall<Result, T>(get, object), optionalCall<bool, T, Set, int>(set, object),
-                optionalCall<void, T>(reset, object), std::nullopt, std::nullopt,
-                optionalCall<bool, T>(isDefaulted, object), std::nullopt, std::nullopt);
+                object, {*optionalCall<Result, T>(get, object), optionalCall<bool, T, Set, int>(set, object),
+                         {.reset = optionalCall<void, T>(reset, object),
+                          .isDefaulted = optionalCall<bool, T>(isDefaulted, object)}});
             }};
   }
 
@@ -128,9 +128,10 @@ namespace {
             },
             [=](QWidget* editor, const T& object, bool isIP) {
               static_cast<VTQuantityEdit2*>(editor)->bind(
-                isIP, object, *optionalCall<double, T>(get, object), optionalCall<bool, T, Set, double>(set, object),
-                optionalCall<void, T>(reset, object), std::nullopt, std::nullopt,
-                optionalCall<bool, T>(isDefaulted, object), std::nullopt, std::nullopt);
+                isIP, object,
+                {*optionalCall<double, T>(get, object), optionalCall<bool, T, Set, double>(set, object),
+                 {.reset = optionalCall<void, T>(reset, object),
+                  .isDefaulted = optionalCall<bool, T>(isDefaulted, object)}});
             }};
   }
 

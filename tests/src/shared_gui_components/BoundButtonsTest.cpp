@@ -62,7 +62,7 @@ TEST(CheckBox3, styleFollowsDefaultedFocusedAndLockedStates) {
   EXPECT_FALSE(box.isEnabled());
   EXPECT_EQ(box.focusPolicy(), Qt::NoFocus);
 
-  box.bind(field.space, field.get(), field.set(), field.reset(), field.isDefaulted());
+  box.bind(field.space, {field.get(), field.set(), {.reset = field.reset(), .isDefaulted = field.isDefaulted()}});
   EXPECT_TRUE(box.isEnabled());
   EXPECT_TRUE(box.isChecked());
   EXPECT_TRUE(styleOf(&box).isEmpty());
@@ -88,7 +88,7 @@ TEST(CheckBox3, clickingWritesThroughEitherSetterKindAndNotWithout) {
   FlagField field;
   {
     VTCheckBox3 box;
-    box.bind(field.space, field.get(), field.set(), Reset(), Query());
+    box.bind(field.space, {field.get(), field.set()});
     QSignalSpy inFocus(&box, &VTCheckBox3::inFocus);
     box.click();
     EXPECT_FALSE(field.space.partofTotalFloorArea());
@@ -98,18 +98,17 @@ TEST(CheckBox3, clickingWritesThroughEitherSetterKindAndNotWithout) {
   {
     int boolWrites = 0;
     VTCheckBox3 box;
-    box.bind(field.space, field.get(), BoolSetter([&](bool value) {
-               ++boolWrites;
-               return field.space.setPartofTotalFloorArea(value);
-             }),
-             Reset(), Query());
+    box.bind(field.space, {field.get(), BoolSetter([&](bool value) {
+                             ++boolWrites;
+                             return field.space.setPartofTotalFloorArea(value);
+                           })});
     box.click();
     EXPECT_TRUE(field.space.partofTotalFloorArea());
     EXPECT_EQ(boolWrites, 1);
   }
   {
     VTCheckBox3 box;
-    box.bind(field.space, field.get(), Setter(), Reset(), Query());
+    box.bind(field.space, {field.get(), Setter()});
     box.click();
     EXPECT_FALSE(box.isChecked());
     EXPECT_TRUE(field.space.partofTotalFloorArea());
@@ -119,7 +118,7 @@ TEST(CheckBox3, clickingWritesThroughEitherSetterKindAndNotWithout) {
 TEST(CheckBox3, aModelChangeThatKeepsTheValueLeavesTheBoxAndItsStyle) {
   FlagField field;
   VTCheckBox3 box;
-  box.bind(field.space, field.get(), field.set(), Reset(), field.isDefaulted());
+  box.bind(field.space, {field.get(), field.set(), {.isDefaulted = field.isDefaulted()}});
   EXPECT_TRUE(QTest::qWaitFor([&box] { return styleOf(&box) == "001"; }));
 
   // No longer defaulted, same value: nothing changes on screen.
@@ -134,7 +133,7 @@ TEST(CheckBox3, repeatedBindsWriteOncePerClick) {
   FlagField field;
   VTCheckBox3 box;
   for (int i = 0; i < 3; ++i) {
-    box.bind(field.space, field.get(), field.set(), Reset(), Query());
+    box.bind(field.space, {field.get(), field.set()});
   }
   box.click();
   EXPECT_EQ(field.writes, 1);
@@ -144,7 +143,7 @@ TEST(CheckBox3, aThrowingSetterIsLoggedAndTheModelsValueShows) {
   FlagField field;
   LogCapture log("vantora.VTCheckBox");
   VTCheckBox3 box;
-  box.bind(field.space, field.get(), Setter([](bool) { throw std::runtime_error("flag refused"); }), Reset(), Query());
+  box.bind(field.space, {field.get(), Setter([](bool) { throw std::runtime_error("flag refused"); })});
   box.click();
   EXPECT_TRUE(log.contains(Error, "flag refused"));
   EXPECT_TRUE(box.isChecked());
@@ -157,10 +156,10 @@ TEST(BoundButtons, removalUnbindsEveryKind) {
   VTCheckBox2 pushBox;
   VTGreyCheckBox2 grey;
   VTSwitch2 slider;
-  box.bind(field.space, field.get(), field.set(), Reset(), Query());
-  pushBox.bind(field.space, field.get(), field.set(), Reset(), Query());
-  grey.bind(field.space, field.get(), field.set());
-  slider.bind(field.space, field.get(), field.set(), Reset(), Query());
+  box.bind(field.space, {field.get(), field.set()});
+  pushBox.bind(field.space, {field.get(), field.set()});
+  grey.bind(field.space, {field.get(), field.set()});
+  slider.bind(field.space, {field.get(), field.set()});
   ASSERT_TRUE(box.isEnabled() && pushBox.isEnabled() && grey.isEnabled());
 
   field.space.remove();
@@ -184,7 +183,7 @@ TEST(Switch2, showsTheModelAndWritesClicksThatChangeIt) {
   QSignalSpy clicked(&slider, &QPushButton::clicked);
 
   for (int i = 0; i < 2; ++i) {
-    slider.bind(field.space, field.get(), field.set(), field.reset(), field.isDefaulted());
+    slider.bind(field.space, {field.get(), field.set(), {.reset = field.reset(), .isDefaulted = field.isDefaulted()}});
   }
   EXPECT_TRUE(slider.isChecked());
   EXPECT_EQ(clicked.count(), 0);
@@ -212,11 +211,10 @@ TEST(GreyCheckBox2, followsTheModelAndWritesToggles) {
   EXPECT_FALSE(grey.isEnabled());
   EXPECT_EQ(grey.objectName(), "StandardGrayButton");
   int writes = 0;
-  grey.bind(
-      zone, [zone] { return zone.useIdealAirLoads(); }, Setter([&](bool value) {
-        ++writes;
-        zone.setUseIdealAirLoads(value);
-      }));
+  grey.bind(zone, {[zone] { return zone.useIdealAirLoads(); }, Setter([&](bool value) {
+                     ++writes;
+                     zone.setUseIdealAirLoads(value);
+                   })});
   EXPECT_EQ(grey.isChecked(), zone.useIdealAirLoads());
   grey.click();
   EXPECT_EQ(writes, 1);
@@ -234,7 +232,7 @@ TEST(CheckBox2, isAFlatButtonStyledByItsState) {
   FlagField field;
   VTCheckBox2 pushBox;
   EXPECT_FALSE(pushBox.isEnabled());
-  pushBox.bind(field.space, field.get(), field.set(), Reset(), field.isDefaulted());
+  pushBox.bind(field.space, {field.get(), field.set(), {.isDefaulted = field.isDefaulted()}});
   EXPECT_EQ(styleOf(&pushBox), "001");
   pushBox.click();
   EXPECT_EQ(field.writes, 1);

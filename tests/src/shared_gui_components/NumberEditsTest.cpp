@@ -140,9 +140,15 @@ class IntegralHarness : public Harness
   void bind(const BoundFunctions& functions) override {
     auto [reset, autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated] = extras(functions);
     model::ThermalZone zone = this->zone;
-    m_edit.bind(zone, std::function<std::optional<T>()>([zone] { return static_cast<T>(zone.multiplier()); }),
-                setter<T>(functions, [zone](T value) mutable { return zone.setMultiplier(static_cast<int>(value)); }), reset,
-                autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated);
+    m_edit.bind(zone, {std::function<std::optional<T>()>([zone] { return static_cast<T>(zone.multiplier()); }),
+                       setter<T>(functions,
+                                 [zone](T value) mutable { return zone.setMultiplier(static_cast<int>(value)); }),
+                       {.reset = reset,
+                        .autosize = autosize,
+                        .autocalculate = autocalculate,
+                        .isDefaulted = isDefaulted,
+                        .isAutosized = isAutosized,
+                        .isAutocalculated = isAutocalculated}});
   }
   void unbind() override { m_edit.unbind(); }
   bool locked() override { return m_edit.locked(); }
@@ -176,9 +182,14 @@ class DoubleHarness : public Harness
   void bind(const BoundFunctions& functions) override {
     auto [reset, autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated] = extras(functions);
     model::ThermalZone zone = this->zone;
-    m_edit.bind(zone, std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
-                setter<double>(functions, [zone](double value) mutable { return zone.setCeilingHeight(value); }), reset,
-                autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated);
+    m_edit.bind(zone, {std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
+                       setter<double>(functions, [zone](double value) mutable { return zone.setCeilingHeight(value); }),
+                       {.reset = reset,
+                        .autosize = autosize,
+                        .autocalculate = autocalculate,
+                        .isDefaulted = isDefaulted,
+                        .isAutosized = isAutosized,
+                        .isAutocalculated = isAutocalculated}});
   }
   void unbind() override { m_edit.unbind(); }
   bool locked() override { return m_edit.locked(); }
@@ -201,9 +212,15 @@ class QuantityHarness : public Harness
   void bind(const BoundFunctions& functions) override {
     auto [reset, autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated] = extras(functions);
     model::ThermalZone zone = this->zone;
-    m_edit.bind(false, zone, std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
-                setter<double>(functions, [zone](double value) mutable { return zone.setCeilingHeight(value); }), reset,
-                autosize, autocalculate, isDefaulted, isAutosized, isAutocalculated);
+    m_edit.bind(false, zone, {std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
+                              setter<double>(functions,
+                                             [zone](double value) mutable { return zone.setCeilingHeight(value); }),
+                              {.reset = reset,
+                               .autosize = autosize,
+                               .autocalculate = autocalculate,
+                               .isDefaulted = isDefaulted,
+                               .isAutosized = isAutosized,
+                               .isAutocalculated = isAutocalculated}});
   }
   void unbind() override { m_edit.unbind(); }
   bool locked() override { return m_edit.locked(); }
@@ -462,20 +479,17 @@ TEST_P(NumberEdit, aGetterThatThrowsShowsEmptyText) {
   // The same field bound through a getter that fails.
   auto* line = harness->line();
   if (auto* edit = qobject_cast<VTDoubleEdit2*>(harness->widget())) {
-    edit->bind(harness->zone, std::function<double()>([]() -> double { throw std::runtime_error("unreadable"); }),
-               std::optional<std::function<bool(double)>>(), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-               std::nullopt, std::nullopt);
+    edit->bind(harness->zone, {std::function<double()>([]() -> double { throw std::runtime_error("unreadable"); }),
+                               std::optional<std::function<bool(double)>>()});
   } else if (auto* edit = qobject_cast<VTIntegerEdit2*>(harness->widget())) {
-    edit->bind(harness->zone, std::function<int()>([]() -> int { throw std::runtime_error("unreadable"); }),
-               std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    edit->bind(harness->zone, {std::function<int()>([]() -> int { throw std::runtime_error("unreadable"); })});
   } else if (auto* edit = qobject_cast<VTUnsignedEdit2*>(harness->widget())) {
-    edit->bind(harness->zone, std::function<unsigned()>([]() -> unsigned { throw std::runtime_error("unreadable"); }),
-               std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+    edit->bind(harness->zone,
+               {std::function<unsigned()>([]() -> unsigned { throw std::runtime_error("unreadable"); })});
   } else if (auto* edit = qobject_cast<VTQuantityEdit2*>(harness->widget())) {
     edit->bind(false, harness->zone,
-               std::function<double()>([]() -> double { throw std::runtime_error("unreadable"); }),
-               std::optional<std::function<bool(double)>>(), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-               std::nullopt, std::nullopt);
+               {std::function<double()>([]() -> double { throw std::runtime_error("unreadable"); }),
+                std::optional<std::function<bool(double)>>()});
   }
   EXPECT_TRUE(line->text().isEmpty());
 }
@@ -625,13 +639,11 @@ TEST_P(DoubleNotation, valueShowsBackAsItWasTyped) {
     // The setter of the harness refuses values below 1; this one takes any.
     model::ThermalZone zone = harness->zone;
     if (auto* edit = qobject_cast<VTDoubleEdit2*>(harness->widget())) {
-      edit->bind(zone, std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
-                 std::function<void(double)>([zone](double v) mutable { zone.setCeilingHeight(v); }), std::nullopt,
-                 std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+      edit->bind(zone, {std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
+                        std::function<void(double)>([zone](double v) mutable { zone.setCeilingHeight(v); })});
     } else if (auto* edit = qobject_cast<VTQuantityEdit2*>(harness->widget())) {
-      edit->bind(false, zone, std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
-                 std::function<void(double)>([zone](double v) mutable { zone.setCeilingHeight(v); }), std::nullopt,
-                 std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+      edit->bind(false, zone, {std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
+                               std::function<void(double)>([zone](double v) mutable { zone.setCeilingHeight(v); })});
     }
     typeAndEnter(harness->line(), QString::fromLatin1(GetParam().typed));
     EXPECT_EQ(harness->line()->text().toStdString(), GetParam().shown) << kindName({kind, 0});
@@ -700,9 +712,10 @@ TEST(UnsignedEdit, namesTheAutomaticStateOfAFieldWithoutValue) {
   model::Model model;
   model::ThermalZone zone(model);
   VTUnsignedEdit2 edit;
-  edit.bind(zone, std::function<std::optional<unsigned>()>([] { return std::optional<unsigned>(); }), std::nullopt,
-            std::nullopt, std::function<void()>([] {}), std::nullopt, std::nullopt,
-            std::function<bool()>([] { return true; }), std::nullopt);
+  edit.bind(zone, {std::function<std::optional<unsigned>()>([] { return std::optional<unsigned>(); }),
+                   std::nullopt,
+                   {.autosize = std::function<void()>([] {}),
+                    .isAutosized = std::function<bool()>([] { return true; })}});
   EXPECT_EQ(edit.text(), "autosize");
 }
 
@@ -714,9 +727,8 @@ TEST(DoubleEdit, groupBindingUnbindsOnceTheGroupIsGone) {
   ASSERT_FALSE(last.empty());
 
   VTDoubleEdit2 edit;
-  edit.bind(last, std::function<std::optional<double>()>([last] { return last.getDouble(0); }),
-            std::function<bool(double)>([last](double x) mutable { return last.setDouble(0, x); }), std::nullopt,
-            std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+  edit.bind(last, {std::function<std::optional<double>()>([last] { return last.getDouble(0); }),
+                   std::function<bool(double)>([last](double x) mutable { return last.setDouble(0, x); })});
   EXPECT_EQ(edit.text(), "1.000000");
   typeAndEnter(&edit, QStringLiteral("2"));
   EXPECT_EQ(surface.getExtensibleGroup(3).getDouble(0), 2.0);
@@ -736,9 +748,8 @@ TEST(QuantityEdit, convertsBetweenDisplayAndModelUnits) {
   VTQuantityEdit2 edit("m", "m", "ft", true);
   auto* line = edit.findChild<QLineEdit*>();
   auto* label = edit.findChild<QLabel*>();
-  edit.bind(true, zone, std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
-            std::function<void(double)>([zone](double v) mutable { zone.setCeilingHeight(v); }), std::nullopt,
-            std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+  edit.bind(true, zone, {std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
+                         std::function<void(double)>([zone](double v) mutable { zone.setCeilingHeight(v); })});
   EXPECT_EQ(line->text(), "10.000000");
   EXPECT_EQ(label->text(), "ft");
 
@@ -760,9 +771,8 @@ TEST(QuantityEdit, unitsThatDoNotConvertShowNothingAndWriteNothing) {
   EXPECT_TRUE(log.contains(Fatal, "test"));
   auto* line = edit.findChild<QLineEdit*>();
   int sets = 0;
-  edit.bind(true, zone, std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
-            std::function<void(double)>([&sets](double) { ++sets; }), std::nullopt, std::nullopt, std::nullopt,
-            std::nullopt, std::nullopt, std::nullopt);
+  edit.bind(true, zone, {std::function<std::optional<double>()>([zone] { return zone.ceilingHeight(); }),
+                         std::function<void(double)>([&sets](double) { ++sets; })});
   EXPECT_TRUE(line->text().isEmpty());
   EXPECT_TRUE(log.contains(Fatal, "displayValue"));
 

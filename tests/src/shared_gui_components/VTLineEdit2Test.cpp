@@ -57,15 +57,15 @@ class LineEditTest : public testing::Test
   // throws for "Throw", and optionally a reset and a defaulted query.
   void bindName(VTLineEdit2Interface& edit, Reset reset = std::nullopt, IsDefaulted isDefaulted = std::nullopt) {
     model::ThermalZone zone = m_zone;
-    edit.bind(zone, NameGetter([zone] { return zone.nameString(); }),
-              BoolNameSetter([this, zone](std::string name) mutable {
-                ++m_sets;
-                if (name == "Throw") {
-                  throw std::runtime_error("names cannot throw");
-                }
-                return name != "Refused" && zone.setName(name).has_value();
-              }),
-              std::move(reset), std::move(isDefaulted));
+    edit.bind(zone, {NameGetter([zone] { return zone.nameString(); }),
+                     BoolNameSetter([this, zone](std::string name) mutable {
+                       ++m_sets;
+                       if (name == "Throw") {
+                         throw std::runtime_error("names cannot throw");
+                       }
+                       return name != "Refused" && zone.setName(name).has_value();
+                     }),
+                     {.reset = std::move(reset), .isDefaulted = std::move(isDefaulted)}});
   }
 
   static QTimer* itemTimer(VTLineEdit2& edit) { return edit.findChild<QTimer*>(QStringLiteral("itemClickTimer")); }
@@ -172,7 +172,7 @@ TEST_F(LineEditTest, aRefusedOrFailingEditBringsTheModelsValueBack) {
 TEST_F(LineEditTest, aFieldWithoutSetterIsLockedAndReadOnly) {
   VTLineEdit2 edit;
   model::ThermalZone zone = m_zone;
-  edit.bind(zone, NameGetter([zone] { return zone.nameString(); }), BoolNameSetter(), Reset(), IsDefaulted());
+  edit.bind(zone, {NameGetter([zone] { return zone.nameString(); }), BoolNameSetter()});
   EXPECT_TRUE(edit.locked());
   EXPECT_TRUE(edit.isReadOnly());
   EXPECT_EQ(styleOf(&edit), "100");
@@ -314,7 +314,7 @@ TEST_F(LineEditTest, unbindWritesWhatWasTypedAndBindingAgainFollowsTheSetter) {
 
   model::ThermalZone zone = m_zone;
   edit.unbind();
-  edit.bind(zone, NameGetter([zone] { return zone.nameString(); }), BoolNameSetter(), Reset(), IsDefaulted());
+  edit.bind(zone, {NameGetter([zone] { return zone.nameString(); }), BoolNameSetter()});
   EXPECT_TRUE(edit.locked());
 }
 
@@ -328,9 +328,8 @@ TEST_F(LineEditTest, aNewBindEndsThePreviousOneAndForgetsItsItem) {
   ASSERT_TRUE(clicked.wait());
   typeText(&edit, QStringLiteral("Zone typed"));
 
-  edit.bind(space, NameGetter([space] { return space.nameString(); }),
-            BoolNameSetter([space](std::string name) mutable { return space.setName(name).has_value(); }), Reset(),
-            IsDefaulted());
+  edit.bind(space, {NameGetter([space] { return space.nameString(); }),
+                    BoolNameSetter([space](std::string name) mutable { return space.setName(name).has_value(); })});
   EXPECT_EQ(m_zone.nameString(), "Zone typed");
   EXPECT_EQ(edit.text(), "Space");
 
@@ -350,8 +349,7 @@ TEST_F(LineEditTest, anObjectNoDocumentResolvesGivesANullItem) {
   model::Space stranger(other);
   LogCapture log("BOOST_ASSERT");
   VTLineEdit2 edit;
-  edit.bind(stranger, NameGetter([stranger] { return stranger.nameString(); }), BoolNameSetter(), Reset(),
-            IsDefaulted());
+  edit.bind(stranger, {NameGetter([stranger] { return stranger.nameString(); }), BoolNameSetter()});
   QSignalSpy clicked(&edit, &VTLineEdit2::itemClicked);
   QTest::mouseClick(&edit, Qt::LeftButton);
   ASSERT_TRUE(clicked.wait());
@@ -368,25 +366,24 @@ TEST_F(LineEditTest, eachGetterAndSetterKindReadsAndWrites) {
   using NameSetter = std::optional<std::function<std::optional<std::string>(const std::string&)>>;
   using VoidSetter = std::optional<std::function<void(std::string)>>;
 
-  edit.bind(zone, FlagGetter([zone](bool withDefault) { return zone.name(withDefault); }),
-            NameSetter([zone](const std::string& name) mutable { return zone.setName(name); }), Reset(), IsDefaulted());
+  edit.bind(zone, {FlagGetter([zone](bool withDefault) { return zone.name(withDefault); }),
+                   NameSetter([zone](const std::string& name) mutable { return zone.setName(name); })});
   typeAndEnter(&edit, QStringLiteral("One"));
   EXPECT_EQ(zone.nameString(), "One");
 
-  edit.bind(zone, OptionalGetter([zone] { return zone.name(); }),
-            NameSetter([zone](const std::string& name) mutable { return zone.setName(name); }), Reset(), IsDefaulted());
+  edit.bind(zone, {OptionalGetter([zone] { return zone.name(); }),
+                   NameSetter([zone](const std::string& name) mutable { return zone.setName(name); })});
   EXPECT_EQ(edit.text(), "One");
   typeAndEnter(&edit, QStringLiteral("Two"));
   EXPECT_EQ(zone.nameString(), "Two");
 
-  edit.bind(zone, OptionalGetter([zone] { return zone.name(); }),
-            BoolNameSetter([zone](std::string name) mutable { return zone.setName(name).has_value(); }), Reset(),
-            IsDefaulted());
+  edit.bind(zone, {OptionalGetter([zone] { return zone.name(); }),
+                   BoolNameSetter([zone](std::string name) mutable { return zone.setName(name).has_value(); })});
   typeAndEnter(&edit, QStringLiteral("Three"));
   EXPECT_EQ(zone.nameString(), "Three");
 
-  edit.bind(zone, NameGetter([zone] { return zone.nameString(); }),
-            VoidSetter([zone](std::string name) mutable { zone.setName(name); }), Reset(), IsDefaulted());
+  edit.bind(zone, {NameGetter([zone] { return zone.nameString(); }),
+                   VoidSetter([zone](std::string name) mutable { zone.setName(name); })});
   typeAndEnter(&edit, QStringLiteral("Four"));
   EXPECT_EQ(zone.nameString(), "Four");
 }
@@ -420,7 +417,7 @@ TEST_F(LineEditTest, loadNameCompositeShowsTheTypesMiniIconAndForwards) {
   ASSERT_TRUE(clicked.wait());
 
   composite.unbind();
-  composite.bind(color, NameGetter([color] { return color.nameString(); }), BoolNameSetter(), Reset(), IsDefaulted());
+  composite.bind(color, {NameGetter([color] { return color.nameString(); }), BoolNameSetter()});
   EXPECT_EQ(label->pixmap().toImage(), icons->miniIcon(IddObjectType(IddObjectType::Catchall))->toImage());
   EXPECT_TRUE(composite.locked());
 }

@@ -171,9 +171,9 @@ TEST_F(EditorLook, lineEditShowsFocusLockAndDefaultInItsColours) {
     edit.setFixedWidth(160);
     model::ThermalZone zone = m_zone;
     const bool defaulted = state.defaulted;
-    edit.bind(zone, std::function<std::string()>([] { return std::string("Office 12"); }),
-              std::optional<std::function<bool(std::string)>>([](std::string) { return true; }), std::nullopt,
-              std::function<bool()>([defaulted] { return defaulted; }));
+    edit.bind(zone, {std::function<std::string()>([] { return std::string("Office 12"); }),
+                     std::optional<std::function<bool(std::string)>>([](std::string) { return true; }),
+                     {.isDefaulted = std::function<bool()>([defaulted] { return defaulted; })}});
     edit.enableClickFocus();
     if (state.focused) {
       focusByMouse(&edit);
@@ -205,10 +205,11 @@ TEST_F(EditorLook, numberEditsShowAutomaticValuesGreyAndDefaultsGreen) {
     VTDoubleEdit2 edit;
     const bool automatic = state.automatic;
     const bool defaulted = state.defaulted;
-    edit.bind(m_zone, std::function<double()>([] { return 2.75; }), std::optional<std::function<bool(double)>>(),
-              std::nullopt, std::nullopt, std::function<void()>([] {}),
-              std::function<bool()>([defaulted] { return defaulted; }), std::nullopt,
-              std::function<bool()>([automatic] { return automatic; }));
+    edit.bind(m_zone, {std::function<double()>([] { return 2.75; }),
+                       std::optional<std::function<bool(double)>>(),
+                       {.autocalculate = std::function<void()>([] {}),
+                        .isDefaulted = std::function<bool()>([defaulted] { return defaulted; }),
+                        .isAutocalculated = std::function<bool()>([automatic] { return automatic; })}});
     edit.setLocked(state.locked);
     const QImage image = render(edit, state.name);
     const QRgb background = image.pixel(image.width() - 6, image.height() / 2);
@@ -220,9 +221,8 @@ TEST_F(EditorLook, numberEditsShowAutomaticValuesGreyAndDefaultsGreen) {
 TEST_F(EditorLook, quantityEditShowsItsUnitsBesideTheValue) {
   for (bool isIP : {false, true}) {
     VTQuantityEdit2 edit("m^2", "m^2", "ft^2", isIP);
-    edit.bind(isIP, m_zone, std::function<double()>([] { return 12.5; }),
-              std::optional<std::function<bool(double)>>(), std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-              std::nullopt, std::nullopt);
+    edit.bind(isIP, m_zone, {std::function<double()>([] { return 12.5; }),
+                             std::optional<std::function<bool(double)>>()});
     const QImage image = render(edit, isIP ? "quantity_ip" : "quantity_si");
     auto* units = edit.findChild<QLabel*>();
     EXPECT_EQ(units->text(), isIP ? "ft<sup>2</sup>" : "m<sup>2</sup>");
@@ -308,9 +308,9 @@ TEST_F(EditorLook, checkBoxFacesShowDefaultedFocusedAndLocked) {
     for (bool checked : {false, true}) {
       VTCheckBox3 box;
       const bool defaulted = state.defaulted;
-      box.bind(m_space, std::function<bool()>([checked] { return checked; }),
-               std::optional<std::function<void(bool)>>(), std::nullopt,
-               std::function<bool()>([defaulted] { return defaulted; }));
+      box.bind(m_space, {std::function<bool()>([checked] { return checked; }),
+                         std::optional<std::function<void(bool)>>(),
+                         {.isDefaulted = std::function<bool()>([defaulted] { return defaulted; })}});
       ASSERT_TRUE(QTest::qWaitFor([&box] { return box.property("style").isValid(); }));
       box.enableClickFocus();
       if (state.focused) {
@@ -332,8 +332,7 @@ TEST_F(EditorLook, switchShowsOnAndOffPictures) {
   VTSwitch2 on;
   VTSwitch2 off;
   const auto bindTo = [this](VTSwitch2& slider, bool value) {
-    slider.bind(m_space, std::function<bool()>([value] { return value; }), std::nullopt, std::nullopt,
-                std::nullopt);
+    slider.bind(m_space, {std::function<bool()>([value] { return value; })});
   };
   bindTo(on, true);
   bindTo(off, false);
@@ -358,7 +357,7 @@ TEST_F(EditorLook, buttonsAndTheLoadNameShowTheirStates) {
   for (bool checked : {false, true}) {
     VTGreyCheckBox2 button;
     button.setText(QStringLiteral("Weekends"));
-    button.bind(m_zone, std::function<bool()>([checked] { return checked; }), std::nullopt);
+    button.bind(m_zone, {std::function<bool()>([checked] { return checked; })});
     const QImage image = render(button, checked ? "grey_button_checked" : "grey_button");
     const QRgb middle = image.pixel(4, image.height() / 2);
     EXPECT_EQ(qBlue(middle) > qRed(middle) + 40, checked) << std::hex << middle;
@@ -366,27 +365,26 @@ TEST_F(EditorLook, buttonsAndTheLoadNameShowTheirStates) {
 
   VTLoadNamePixmapLineEdit loadName;
   loadName.setFixedWidth(200);
-  loadName.bind(m_zone, name, noSetter, std::nullopt, std::nullopt);
+  loadName.bind(m_zone, {name, noSetter});
   const QImage loadImage = render(loadName, "load_name");
   EXPECT_NE(loadImage.copy(0, 0, 24, 24).pixel(12, 12), loadImage.pixel(0, 0));
 
   VTIntegerEdit2 integer;
-  integer.bind(m_zone, std::function<int()>([] { return 3; }), std::optional<std::function<bool(int)>>(),
-               std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+  integer.bind(m_zone, {std::function<int()>([] { return 3; }), std::optional<std::function<bool(int)>>()});
   render(integer, "integer_plain");
   EXPECT_EQ(integer.text(), "3");
 
   VTUnsignedEdit2 count;
-  count.bind(m_zone, std::function<std::optional<unsigned>()>([] { return std::optional<unsigned>(); }),
-             std::optional<std::function<bool(unsigned)>>([](unsigned) { return true; }), std::nullopt,
-             std::function<void()>([] {}), std::nullopt, std::nullopt, std::function<bool()>([] { return true; }),
-             std::nullopt);
+  count.bind(m_zone, {std::function<std::optional<unsigned>()>([] { return std::optional<unsigned>(); }),
+                      std::optional<std::function<bool(unsigned)>>([](unsigned) { return true; }),
+                      {.autosize = std::function<void()>([] {}),
+                       .isAutosized = std::function<bool()>([] { return true; })}});
   render(count, "unsigned_autosized");
   EXPECT_EQ(count.text(), "autosize");
 
   VTCheckBox2 flat;
   flat.setFixedSize(24, 24);
-  flat.bind(m_zone, std::function<bool()>([] { return true; }), std::nullopt, std::nullopt, std::nullopt);
+  flat.bind(m_zone, {std::function<bool()>([] { return true; })});
   const QImage flatImage = render(flat, "flat_check_button");
   EXPECT_TRUE(sameColour(flatImage.pixel(2, flatImage.height() / 2), qRgb(255, 255, 255)));
 
