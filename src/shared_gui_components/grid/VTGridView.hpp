@@ -24,6 +24,9 @@ class QLayout;
 class QLayoutItem;
 class QVBoxLayout;
 
+// Signals here carry VTItem*: moc needs the class to register the pointer type.
+Q_MOC_INCLUDE(<shared_gui_components/items/VTItem.hpp>)
+
 namespace vantora {
 
 class GridCellInfo;

@@ -14,6 +14,9 @@
 #include <QObject>
 #include <QPointer>
 
+// Signals here carry VTItem*: moc needs the class to register the pointer type.
+Q_MOC_INCLUDE(<shared_gui_components/items/VTItem.hpp>)
+
 namespace vantora {
 
 class VTItem;

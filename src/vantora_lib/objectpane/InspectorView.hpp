@@ -15,6 +15,9 @@
 
 class QVBoxLayout;
 
+// Signals here carry VTItem*: moc needs the class to register the pointer type.
+Q_MOC_INCLUDE(<shared_gui_components/items/VTItem.hpp>)
+
 namespace vantora {
 
 namespace model {

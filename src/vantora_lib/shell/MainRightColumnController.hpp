@@ -28,6 +28,9 @@
 
 class QStackedWidget;
 
+// Signals here carry VTItem*: moc needs the class to register the pointer type.
+Q_MOC_INCLUDE(<shared_gui_components/items/VTItem.hpp>)
+
 namespace vantora {
 
 class EditController;

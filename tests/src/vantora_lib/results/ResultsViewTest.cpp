@@ -11,7 +11,7 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>
 #include <shared_gui_components/widgets/ProgressBarWithError.hpp>
-#include <vantora_lib/document/MainTabTable.hpp>
+#include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/results/ResultsTabView.hpp>
 #include <vantora_lib/results/ResultsView.hpp>
