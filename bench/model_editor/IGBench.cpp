@@ -5,7 +5,7 @@
 
 #include "BenchmarkMain.hpp"
 
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/Space.hpp>

@@ -7,8 +7,8 @@
 #include "FakeAppBench.hpp"
 #include "ObjectPaneBenchModel.hpp"
 
-#include <vantora_lib/objectpane/SplitterMixerInspectorView.hpp>
-#include <vantora_lib/objectpane/InspectorView.hpp>
+#include <vantora_lib/objectpane/SplitterMixerPaneView.hpp>
+#include <vantora_lib/objectpane/ObjectPaneView.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
 

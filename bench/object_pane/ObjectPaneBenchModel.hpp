@@ -5,7 +5,7 @@
 // all on the branches of one air loop, and the right column's inspector in a
 // window of the column's size.
 
-#include <vantora_lib/objectpane/InspectorController.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/core/Model.hpp>

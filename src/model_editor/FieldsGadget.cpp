@@ -1,4 +1,4 @@
-#include "InspectorGadget.hpp"
+#include "FieldsGadget.hpp"
 
 #include "ComboHighlightBridge.hpp"
 #include "Conversions.hpp"

@@ -15,7 +15,7 @@
 #include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
 #include <roriruveru/model/constructions/DefaultSubSurfaceConstructions.hpp>
 #include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
-#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 #include <roriruveru/model/loads/ElectricEquipment.hpp>
 #include <roriruveru/model/loads/ElectricEquipmentDefinition.hpp>
 #include <roriruveru/model/constructions/FFactorGroundFloorConstruction.hpp>

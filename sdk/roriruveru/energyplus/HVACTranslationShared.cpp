@@ -7,7 +7,7 @@
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/HVACTopology.hpp>
 #include <roriruveru/model/hvac/Mixer.hpp>
-#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>

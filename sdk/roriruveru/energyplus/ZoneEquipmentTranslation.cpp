@@ -22,7 +22,7 @@
 #include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
 #include <roriruveru/model/constructions/ConstructionWithInternalSource.hpp>
 #include <roriruveru/model/hvac/HVACParts.hpp>
-#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/geometry/Space.hpp>

@@ -1,4 +1,4 @@
-#include "CollapsibleInspector.hpp"
+#include "CollapsibleSections.hpp"
 
 #include "shared_gui_components/widgets/StyledBackground.hpp"
 

@@ -1,4 +1,4 @@
-#include "ModelObjectInspectorView.hpp"
+#include "ModelObjectPaneView.hpp"
 
 #include "shared_gui_components/items/ModelObjectItem.hpp"
 

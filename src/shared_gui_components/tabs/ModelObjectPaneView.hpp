@@ -7,7 +7,7 @@
 // to the object's change signal itself, on every new selection, on clearing
 // and in its destructor.
 
-#include "VTInspectorView.hpp"
+#include "VTObjectPaneView.hpp"
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>

@@ -1,6 +1,6 @@
 #include "ModelSubTabController.hpp"
 
-#include "ModelObjectInspectorView.hpp"
+#include "ModelObjectPaneView.hpp"
 #include "shared_gui_components/items/ModelObjectItem.hpp"
 #include "shared_gui_components/lists/ModelObjectListView.hpp"
 #include "shared_gui_components/lists/ModelObjectTypeListView.hpp"

@@ -1,7 +1,7 @@
 #include "ModelSubTabView.hpp"
 
 #include "shared_gui_components/items/ItemLookups.hpp"
-#include "ModelObjectInspectorView.hpp"
+#include "ModelObjectPaneView.hpp"
 #include "shared_gui_components/items/VTItem.hpp"
 
 namespace vantora {

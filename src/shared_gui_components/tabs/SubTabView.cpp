@@ -1,7 +1,7 @@
 #include "SubTabView.hpp"
 
 #include "shared_gui_components/widgets/StyledBackground.hpp"
-#include "VTInspectorView.hpp"
+#include "VTObjectPaneView.hpp"
 #include "shared_gui_components/lists/VTItemSelector.hpp"
 #include "shared_gui_components/lists/VTItemSelectorButtons.hpp"
 

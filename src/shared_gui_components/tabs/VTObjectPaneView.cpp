@@ -1,4 +1,4 @@
-#include "VTInspectorView.hpp"
+#include "VTObjectPaneView.hpp"
 
 #include "shared_gui_components/widgets/StyledBackground.hpp"
 

@@ -7,7 +7,7 @@
 // selected construction and releases them when it goes; the six named
 // classes give their table. Widgets belong to the page through Qt.
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 
 #include "RemovalWatch.hpp"
 

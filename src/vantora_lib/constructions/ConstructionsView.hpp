@@ -6,7 +6,7 @@
 // selected construction's kind on the right. One table of the six kinds
 // drives the sections, the pages and the creation of new constructions.
 
-#include "PageTableInspectorView.hpp"
+#include "PageTableView.hpp"
 
 #include <shared_gui_components/tabs/ModelSubTabView.hpp>
 

@@ -8,7 +8,7 @@
 
 #include "RemovalWatch.hpp"
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 #include <shared_gui_components/tabs/ModelSubTabView.hpp>
 
 #include <roriruveru/model/constructions/DefaultConstructionSet.hpp>

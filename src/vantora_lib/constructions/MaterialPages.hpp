@@ -10,7 +10,7 @@
 
 #include "MaterialFields.hpp"
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 
 #include <roriruveru/model/idd/IddEnums.hpp>
 

@@ -6,7 +6,7 @@
 // on the right. One table of the fifteen kinds drives the sections, the pages
 // and the creation of new materials.
 
-#include "PageTableInspectorView.hpp"
+#include "PageTableView.hpp"
 
 #include <shared_gui_components/tabs/ModelSubTabView.hpp>
 

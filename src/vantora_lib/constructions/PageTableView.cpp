@@ -1,4 +1,4 @@
-#include "PageTableInspectorView.hpp"
+#include "PageTableView.hpp"
 
 #include <QStackedWidget>
 

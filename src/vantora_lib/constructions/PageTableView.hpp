@@ -6,7 +6,7 @@
 // type->page table, hands it the unit switch and puts it in place of the
 // previous page, which is destroyed. The stacked widget owns the one page.
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 
 #include <roriruveru/model/idd/IddEnums.hpp>
 

@@ -1,4 +1,4 @@
-#include "BuildingInspectorView.hpp"
+#include "BuildingView.hpp"
 
 #include <vantora_lib/constructions/StandardsBoxes.hpp>
 #include <vantora_lib/loads/DefinitionReferenceController.hpp>

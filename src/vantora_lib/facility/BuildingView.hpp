@@ -6,7 +6,7 @@
 // space type and default sets in drop zones. A model without a building
 // shows the empty page.
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 #include <shared_gui_components/lists/ModelObjectVectorController.hpp>
 
 #include <roriruveru/model/geometry/Building.hpp>

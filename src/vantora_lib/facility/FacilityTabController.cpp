@@ -1,6 +1,6 @@
 #include "FacilityTabController.hpp"
 
-#include "BuildingInspectorView.hpp"
+#include "BuildingView.hpp"
 #include "FacilityExteriorEquipmentGridView.hpp"
 #include "FacilityShadingGridView.hpp"
 #include "FacilityStoriesGridView.hpp"

@@ -1,4 +1,4 @@
-#include "InternalMassDefinitionInspectorView.hpp"
+#include "InternalMassDefinitionPage.hpp"
 
 #include "DefinitionBindings.hpp"
 #include <vantora_lib/pages/PageParts.hpp>

@@ -7,7 +7,7 @@
 
 #include "DefinitionReferenceController.hpp"
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 
 #include <roriruveru/model/loads/InternalMassDefinition.hpp>
 #include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>

@@ -1,8 +1,8 @@
 #include "LoadsView.hpp"
 
-#include "InternalMassDefinitionInspectorView.hpp"
-#include "PeopleDefinitionInspectorView.hpp"
-#include "SpaceLoadDefinitionInspectorView.hpp"
+#include "InternalMassDefinitionPage.hpp"
+#include "PeopleDefinitionPage.hpp"
+#include "SpaceLoadDefinitionPage.hpp"
 
 #include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
 #include <shared_gui_components/items/VTItemType.hpp>

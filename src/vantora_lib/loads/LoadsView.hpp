@@ -5,7 +5,7 @@
 // sections on the left, the page of the selected definition on the right.
 // One table of the nine kinds drives the sections, Add and the page shown.
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 #include <shared_gui_components/tabs/ModelSubTabView.hpp>
 
 #include <roriruveru/model/idd/IddEnums.hpp>

@@ -1,4 +1,4 @@
-#include "PeopleDefinitionInspectorView.hpp"
+#include "PeopleDefinitionPage.hpp"
 
 #include "DefinitionBindings.hpp"
 #include <vantora_lib/pages/PageParts.hpp>

@@ -5,7 +5,7 @@
 // and a growing list of thermal comfort model types, which the definition
 // keeps as extensible groups. Widgets belong to the page through Qt.
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 
 #include <roriruveru/model/loads/PeopleDefinition.hpp>
 

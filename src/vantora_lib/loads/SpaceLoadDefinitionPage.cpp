@@ -1,4 +1,4 @@
-#include "SpaceLoadDefinitionInspectorView.hpp"
+#include "SpaceLoadDefinitionPage.hpp"
 
 #include <vantora_lib/pages/PageParts.hpp>
 

@@ -6,7 +6,7 @@
 // named classes differ only in their table. The editors belong to the page
 // through Qt; the page holds the attached definition by handle.
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 
 #include "DefinitionBindings.hpp"
 

@@ -6,7 +6,7 @@
 // it. The controller owns its SpaceTypesView; the view owns the inspector,
 // which owns the grid.
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 #include <shared_gui_components/tabs/ModelSubTabController.hpp>
 #include <shared_gui_components/tabs/ModelSubTabView.hpp>
 

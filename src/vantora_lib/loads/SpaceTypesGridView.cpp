@@ -19,7 +19,7 @@
 #include <roriruveru/model/loads/Lights.hpp>
 #include <roriruveru/model/loads/Luminaire.hpp>
 #include <roriruveru/model/loads/OtherEquipment.hpp>
-#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 #include <roriruveru/model/loads/People.hpp>
 #include <roriruveru/model/geometry/RenderingColor.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>

@@ -6,7 +6,7 @@
 // zone), its page and the one-page inspector that holds the zones grid. The
 // controller owns the page, the page its inspector, the inspector the grid.
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 #include <shared_gui_components/tabs/ModelSubTabController.hpp>
 #include <shared_gui_components/tabs/ModelSubTabView.hpp>
 #include <shared_gui_components/items/VTItem.hpp>

@@ -7,7 +7,7 @@
 // the rows show; it is never stored.
 
 #include <shared_gui_components/tabs/ModelSubTabView.hpp>
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/site/UtilityBill.hpp>

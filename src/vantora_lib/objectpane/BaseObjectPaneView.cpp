@@ -1,4 +1,4 @@
-#include "BaseInspectorView.hpp"
+#include "BaseObjectPaneView.hpp"
 
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 

@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_HVAC_BASEOBJECTPANEVIEW_HPP
-#define VANTORA_LIB_HVAC_BASEOBJECTPANEVIEW_HPP
+#ifndef VANTORA_LIB_OBJECTPANE_BASEOBJECTPANEVIEW_HPP
+#define VANTORA_LIB_OBJECTPANE_BASEOBJECTPANEVIEW_HPP
 
 // The base of the component views of the right column's inspector. Every
 // view shows one model object in the pages of a LibraryTabWidget, whose
@@ -52,4 +52,4 @@ class BaseInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_HVAC_BASEOBJECTPANEVIEW_HPP
+#endif  // VANTORA_LIB_OBJECTPANE_BASEOBJECTPANEVIEW_HPP

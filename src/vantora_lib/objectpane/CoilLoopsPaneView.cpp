@@ -1,9 +1,9 @@
-#include "CoilLoopsInspectorView.hpp"
+#include "CoilLoopsPaneView.hpp"
 
 #include "ObjectPanePages.hpp"
 #include "vantora_lib/hvac/LoopChooserView.hpp"
 
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>

@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_HVAC_COILLOOPSPANEVIEW_HPP
-#define VANTORA_LIB_HVAC_COILLOOPSPANEVIEW_HPP
+#ifndef VANTORA_LIB_OBJECTPANE_COILLOOPSPANEVIEW_HPP
+#define VANTORA_LIB_OBJECTPANE_COILLOOPSPANEVIEW_HPP
 
 // The views of air terminals, zone HVAC units and the unitary system: a
 // field-editor page, then one plant-loop page per water coil. One class does
@@ -7,7 +7,7 @@
 // in page order and the test a coil must pass to get its page; each unit type
 // has its own thin class over its row. The view's tab widget owns the pages.
 
-#include <vantora_lib/objectpane/BaseInspectorView.hpp>
+#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
 
 #include <roriruveru/model/hvac/HVACComponent.hpp>
 #include <roriruveru/model/hvac/Loop.hpp>
@@ -245,4 +245,4 @@ class AirLoopHVACUnitarySystemInspectorView : public CoilLoopsInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_HVAC_COILLOOPSPANEVIEW_HPP
+#endif  // VANTORA_LIB_OBJECTPANE_COILLOOPSPANEVIEW_HPP

@@ -1,4 +1,4 @@
-#include "EMSInspectorView.hpp"
+#include "EMSPaneView.hpp"
 
 #include <model_editor/Conversions.hpp>
 

@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_HVAC_EMSPANEVIEW_HPP
-#define VANTORA_LIB_HVAC_EMSPANEVIEW_HPP
+#ifndef VANTORA_LIB_OBJECTPANE_EMSPANEVIEW_HPP
+#define VANTORA_LIB_OBJECTPANE_EMSPANEVIEW_HPP
 
 // A page of the component inspector that lists, for an object and each of
 // its direct children, the energy management actuators it offers or the
@@ -94,4 +94,4 @@ class EMSInspectorSensor : public QWidget
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_HVAC_EMSPANEVIEW_HPP
+#endif  // VANTORA_LIB_OBJECTPANE_EMSPANEVIEW_HPP

@@ -1,9 +1,9 @@
-#include "GenericInspectorView.hpp"
+#include "GenericPaneView.hpp"
 
-#include "EMSInspectorView.hpp"
+#include "EMSPaneView.hpp"
 #include "ObjectPanePages.hpp"
 
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 
 namespace vantora {
 

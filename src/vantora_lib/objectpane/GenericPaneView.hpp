@@ -1,11 +1,11 @@
-#ifndef VANTORA_LIB_HVAC_GENERICPANEVIEW_HPP
-#define VANTORA_LIB_HVAC_GENERICPANEVIEW_HPP
+#ifndef VANTORA_LIB_OBJECTPANE_GENERICPANEVIEW_HPP
+#define VANTORA_LIB_OBJECTPANE_GENERICPANEVIEW_HPP
 
 // The view of every object without a view of its own, and the blank view
 // shown when nothing is inspected: the field editor, then the object's EMS
 // actuators and sensors, each on a page of its own.
 
-#include "vantora_lib/objectpane/BaseInspectorView.hpp"
+#include "vantora_lib/objectpane/BaseObjectPaneView.hpp"
 
 class InspectorGadget;
 
@@ -35,4 +35,4 @@ class GenericInspectorView : public BaseInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_HVAC_GENERICPANEVIEW_HPP
+#endif  // VANTORA_LIB_OBJECTPANE_GENERICPANEVIEW_HPP

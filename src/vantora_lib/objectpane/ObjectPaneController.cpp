@@ -1,4 +1,4 @@
-#include "InspectorController.hpp"
+#include "ObjectPaneController.hpp"
 
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>

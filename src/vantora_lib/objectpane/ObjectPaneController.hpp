@@ -9,7 +9,7 @@
 // down. The view is handed to the right column's widget tree, which then owns
 // it; the controller deletes it only when nobody else has.
 
-#include "InspectorView.hpp"
+#include "ObjectPaneView.hpp"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #include "ObjectPanePages.hpp"
 
-#include <vantora_lib/objectpane/BaseInspectorView.hpp>
+#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
 
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
 namespace vantora {

@@ -1,5 +1,5 @@
-#ifndef VANTORA_LIB_HVAC_OBJECTPANEPAGES_HPP
-#define VANTORA_LIB_HVAC_OBJECTPANEPAGES_HPP
+#ifndef VANTORA_LIB_OBJECTPANE_OBJECTPANEPAGES_HPP
+#define VANTORA_LIB_OBJECTPANE_OBJECTPANEPAGES_HPP
 
 // The pieces the HVAC component views build their tabs from: field-editor
 // pages wired to their view, the tab image pairs, and adding a page to a
@@ -42,4 +42,4 @@ void addPage(BaseInspectorView& view, QWidget* page, const TabImages& images);
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_HVAC_OBJECTPANEPAGES_HPP
+#endif  // VANTORA_LIB_OBJECTPANE_OBJECTPANEPAGES_HPP

@@ -1,15 +1,15 @@
-#include "InspectorRow.hpp"
+#include "ObjectPaneRows.hpp"
 
-#include "InspectorView.hpp"
+#include "ObjectPaneView.hpp"
 
 #include <model_editor/AccessPolicyStore.hpp>
-#include <vantora_lib/objectpane/CoilLoopsInspectorView.hpp>
-#include <vantora_lib/objectpane/GenericInspectorView.hpp>
-#include <vantora_lib/objectpane/RefrigerationWalkinInspectorView.hpp>
-#include <vantora_lib/objectpane/ScheduleRulesetInspectorView.hpp>
-#include <vantora_lib/objectpane/SplitterMixerInspectorView.hpp>
-#include <vantora_lib/objectpane/ThermalZoneInspectorView.hpp>
-#include <vantora_lib/objectpane/WaterToAirInspectorView.hpp>
+#include <vantora_lib/objectpane/CoilLoopsPaneView.hpp>
+#include <vantora_lib/objectpane/GenericPaneView.hpp>
+#include <vantora_lib/objectpane/RefrigerationWalkinPaneView.hpp>
+#include <vantora_lib/objectpane/ScheduleRulesetPaneView.hpp>
+#include <vantora_lib/objectpane/SplitterMixerPaneView.hpp>
+#include <vantora_lib/objectpane/ThermalZonePaneView.hpp>
+#include <vantora_lib/objectpane/WaterToAirPaneView.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>

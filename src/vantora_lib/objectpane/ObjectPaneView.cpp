@@ -1,8 +1,8 @@
-#include "InspectorView.hpp"
+#include "ObjectPaneView.hpp"
 
-#include "InspectorRow.hpp"
+#include "ObjectPaneRows.hpp"
 
-#include <vantora_lib/objectpane/GenericInspectorView.hpp>
+#include <vantora_lib/objectpane/GenericPaneView.hpp>
 
 #include <QEnterEvent>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "RefrigerationWalkinInspectorView.hpp"
+#include "RefrigerationWalkinPaneView.hpp"
 
 #include "ObjectPanePages.hpp"
 
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 
 #include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
 

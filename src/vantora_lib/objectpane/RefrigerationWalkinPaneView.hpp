@@ -1,10 +1,10 @@
-#ifndef VANTORA_LIB_HVAC_REFRIGERATIONWALKINPANEVIEW_HPP
-#define VANTORA_LIB_HVAC_REFRIGERATIONWALKINPANEVIEW_HPP
+#ifndef VANTORA_LIB_OBJECTPANE_REFRIGERATIONWALKINPANEVIEW_HPP
+#define VANTORA_LIB_OBJECTPANE_REFRIGERATIONWALKINPANEVIEW_HPP
 
 // The view of a refrigeration walk-in: its fields, and on a second page one
 // field editor per zone boundary of the walk-in. The tab widget owns both.
 
-#include <vantora_lib/objectpane/BaseInspectorView.hpp>
+#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
 
 #include <boost/optional.hpp>
 
@@ -33,4 +33,4 @@ class RefrigerationWalkinInspectorView : public BaseInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_HVAC_REFRIGERATIONWALKINPANEVIEW_HPP
+#endif  // VANTORA_LIB_OBJECTPANE_REFRIGERATIONWALKINPANEVIEW_HPP

@@ -1,4 +1,4 @@
-#include "ScheduleRulesetInspectorView.hpp"
+#include "ScheduleRulesetPaneView.hpp"
 
 #include "ObjectPanePages.hpp"
 

@@ -1,10 +1,10 @@
-#ifndef VANTORA_LIB_HVAC_SCHEDULERULESETPANEVIEW_HPP
-#define VANTORA_LIB_HVAC_SCHEDULERULESETPANEVIEW_HPP
+#ifndef VANTORA_LIB_OBJECTPANE_SCHEDULERULESETPANEVIEW_HPP
+#define VANTORA_LIB_OBJECTPANE_SCHEDULERULESETPANEVIEW_HPP
 
 // What the HVAC inspector shows of a schedule ruleset: its name, read only,
 // and a pointer to the Schedules tab, where rulesets are edited.
 
-#include <vantora_lib/objectpane/BaseInspectorView.hpp>
+#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
 
 namespace vantora {
 
@@ -22,4 +22,4 @@ class ScheduleRulesetInspectorView : public BaseInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_HVAC_SCHEDULERULESETPANEVIEW_HPP
+#endif  // VANTORA_LIB_OBJECTPANE_SCHEDULERULESETPANEVIEW_HPP

@@ -1,4 +1,4 @@
-#include "SplitterMixerInspectorView.hpp"
+#include "SplitterMixerPaneView.hpp"
 
 #include "vantora_lib/hvac/ChooserColumn.hpp"
 #include "ObjectPanePages.hpp"

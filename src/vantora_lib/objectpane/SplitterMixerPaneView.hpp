@@ -1,12 +1,12 @@
-#ifndef VANTORA_LIB_HVAC_SPLITTERMIXERPANEVIEW_HPP
-#define VANTORA_LIB_HVAC_SPLITTERMIXERPANEVIEW_HPP
+#ifndef VANTORA_LIB_OBJECTPANE_SPLITTERMIXERPANEVIEW_HPP
+#define VANTORA_LIB_OBJECTPANE_SPLITTERMIXERPANEVIEW_HPP
 
 // The view of an air loop's zone splitter or zone mixer: one page listing
 // every thermal zone of the model that is no plenum, the zones the loop
 // serves checked. A click only asks for the zone to be added or taken off;
 // the chooser then rebuilds its rows from the model.
 
-#include <vantora_lib/objectpane/BaseInspectorView.hpp>
+#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
@@ -112,4 +112,4 @@ class SplitterMixerInspectorView : public BaseInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_HVAC_SPLITTERMIXERPANEVIEW_HPP
+#endif  // VANTORA_LIB_OBJECTPANE_SPLITTERMIXERPANEVIEW_HPP

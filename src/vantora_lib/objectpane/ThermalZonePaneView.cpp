@@ -1,6 +1,6 @@
-#include "ThermalZoneInspectorView.hpp"
+#include "ThermalZonePaneView.hpp"
 
-#include "EMSInspectorView.hpp"
+#include "EMSPaneView.hpp"
 #include "ObjectPanePages.hpp"
 #include "vantora_lib/hvac/SystemItem.hpp"
 
@@ -10,7 +10,7 @@
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>

@@ -1,12 +1,12 @@
-#ifndef VANTORA_LIB_HVAC_THERMALZONEPANEVIEW_HPP
-#define VANTORA_LIB_HVAC_THERMALZONEPANEVIEW_HPP
+#ifndef VANTORA_LIB_OBJECTPANE_THERMALZONEPANEVIEW_HPP
+#define VANTORA_LIB_OBJECTPANE_THERMALZONEPANEVIEW_HPP
 
 // The view of a thermal zone on an air loop: its fields, its EMS actuators
 // and sensors, and a plenum page choosing the supply and return plenum the zone's air passes through, or
 // turning a free zone into a new plenum. The view only asks; the inspector
 // controller moves the zone's branch and then has the view refresh.
 
-#include <vantora_lib/objectpane/BaseInspectorView.hpp>
+#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
 
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 
@@ -104,4 +104,4 @@ class ThermalZoneInspectorView : public BaseInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_HVAC_THERMALZONEPANEVIEW_HPP
+#endif  // VANTORA_LIB_OBJECTPANE_THERMALZONEPANEVIEW_HPP

@@ -1,12 +1,12 @@
-#ifndef VANTORA_LIB_HVAC_WATERTOAIRPANEVIEW_HPP
-#define VANTORA_LIB_HVAC_WATERTOAIRPANEVIEW_HPP
+#ifndef VANTORA_LIB_OBJECTPANE_WATERTOAIRPANEVIEW_HPP
+#define VANTORA_LIB_OBJECTPANE_WATERTOAIRPANEVIEW_HPP
 
 // Views of components whose water side joins a plant loop directly: a water
 // coil (or other water-to-air component) with its water-coil controller, and
 // a heat-pump water heater, whose tank is what joins the loop. The view's
 // tab widget owns the pages.
 
-#include <vantora_lib/objectpane/BaseInspectorView.hpp>
+#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
 
 #include <roriruveru/model/hvac/HVACComponent.hpp>
 #include <roriruveru/model/hvac/Loop.hpp>
@@ -80,4 +80,4 @@ class WaterHeaterHeatPumpInspectorView : public BaseInspectorView
 
 }  // namespace vantora
 
-#endif  // VANTORA_LIB_HVAC_WATERTOAIRPANEVIEW_HPP
+#endif  // VANTORA_LIB_OBJECTPANE_WATERTOAIRPANEVIEW_HPP

@@ -6,7 +6,7 @@
 
 #include <vantora_lib/constructions/RemovalWatch.hpp>
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 #include <shared_gui_components/tabs/ModelSubTabView.hpp>
 
 #include <roriruveru/model/schedules/DefaultScheduleSet.hpp>

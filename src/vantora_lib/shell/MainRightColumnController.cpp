@@ -5,8 +5,8 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 
-#include <vantora_lib/objectpane/BaseInspectorView.hpp>
-#include <vantora_lib/objectpane/InspectorController.hpp>
+#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 
 #include <shared_gui_components/BaseApp.hpp>
 #include <shared_gui_components/tabs/HorizontalTabWidget.hpp>

@@ -1,6 +1,6 @@
 #include "SimSettingsView.hpp"
 
-#include <shared_gui_components/lists/CollapsibleInspector.hpp>
+#include <shared_gui_components/lists/CollapsibleSections.hpp>
 #include <shared_gui_components/editors/VTComboBox2.hpp>
 #include <shared_gui_components/editors/VTIntegerEdit2.hpp>
 #include <shared_gui_components/editors/VTQuantityEdit2.hpp>
@@ -22,7 +22,7 @@
 #include <roriruveru/model/site/YearDescription.hpp>
 #include <roriruveru/model/simulation/ZoneAirContaminantBalance.hpp>
 #include <roriruveru/model/simulation/ZoneAirHeatBalanceAlgorithm.hpp>
-#include <roriruveru/model/simulation/ZoneCapacitanceMultiplierResearchSpecial.hpp>
+#include <roriruveru/model/simulation/ZoneCapacitanceMultiplier.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 

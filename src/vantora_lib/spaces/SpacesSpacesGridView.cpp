@@ -7,7 +7,7 @@
 #include <roriruveru/model/geometry/BuildingStory.hpp>
 #include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
 #include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
-#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
 #include <roriruveru/model/loads/SpaceInfiltrationEffectiveLeakageArea.hpp>

@@ -14,7 +14,7 @@
 #include <roriruveru/model/hvac/Fans.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
-#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>

@@ -4,7 +4,7 @@
 
 #include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
 #include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
-#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 #include <roriruveru/model/loads/Lights.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/loads/People.hpp>

@@ -2,7 +2,7 @@
 #include <roriruveru/model/core/Component.hpp>
 #include <roriruveru/model/constructions/ConstructionBase.hpp>
 #include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
-#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>

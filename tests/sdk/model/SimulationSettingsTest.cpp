@@ -13,7 +13,7 @@
 #include <roriruveru/model/simulation/Timestep.hpp>
 #include <roriruveru/model/simulation/ZoneAirContaminantBalance.hpp>
 #include <roriruveru/model/simulation/ZoneAirHeatBalanceAlgorithm.hpp>
-#include <roriruveru/model/simulation/ZoneCapacitanceMultiplierResearchSpecial.hpp>
+#include <roriruveru/model/simulation/ZoneCapacitanceMultiplier.hpp>
 
 #include "ModelTestSupport.hpp"
 

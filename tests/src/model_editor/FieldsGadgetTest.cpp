@@ -2,7 +2,7 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/IGLineEdit.hpp>
 #include <model_editor/IGWidgets.hpp>
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/core/Logger.hpp>

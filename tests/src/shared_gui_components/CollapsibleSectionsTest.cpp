@@ -1,7 +1,7 @@
 // A form section under a header: clicks open and close it, and the header
 // keeps its height.
 
-#include <shared_gui_components/lists/CollapsibleInspector.hpp>
+#include <shared_gui_components/lists/CollapsibleSections.hpp>
 
 #include <QLabel>
 #include <QTest>

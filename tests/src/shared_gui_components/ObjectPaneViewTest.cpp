@@ -1,7 +1,7 @@
 #include "BoundEditorSupport.hpp"
 #include "ListTestSupport.hpp"
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
 #include <shared_gui_components/items/VTItemType.hpp>
 

@@ -4,11 +4,11 @@
 // Sub-tab pages over a real model: an inspector and controllers that record
 // what the page asks of them, in order, as short texts.
 
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
 #include <shared_gui_components/tabs/ModelSubTabController.hpp>
 #include <shared_gui_components/tabs/SubTabController.hpp>
-#include <shared_gui_components/tabs/VTInspectorView.hpp>
+#include <shared_gui_components/tabs/VTObjectPaneView.hpp>
 
 #include <model_editor/Conversions.hpp>
 

@@ -7,7 +7,7 @@
 
 #include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
-#include <shared_gui_components/tabs/ModelObjectInspectorView.hpp>
+#include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 #include <shared_gui_components/lists/ModelObjectListView.hpp>
 #include <shared_gui_components/tabs/ModelSubTabView.hpp>
 #include <shared_gui_components/lists/VTItemSelectorButtons.hpp>

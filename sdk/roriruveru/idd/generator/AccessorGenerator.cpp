@@ -23,7 +23,8 @@ namespace {
   using vantora::detail::IddObjectData;
 
   // The header that declares a model class. Headers are named after their
-  // class, except that the classes of one family share the family's header.
+  // class, except where a shorter file name reads better and where the
+  // classes of one family share the family's header.
   // The schema's \cpp-header lines, read anew by each accessorFiles call.
   std::map<std::string, std::string>& familyHeaders() {
     static std::map<std::string, std::string> headers;
@@ -51,6 +52,8 @@ namespace {
       return modelHeaderInclude(family->second);
     }
     static const std::map<std::string, std::string> shorterNames = {
+      {"DesignSpecificationOutdoorAir", "OutdoorAirDesign"},
+      {"ZoneCapacitanceMultiplierResearchSpecial", "ZoneCapacitanceMultiplier"},
       // The terminals and the zone units with parts are one family each.
       {"AirTerminalSingleDuctVAVHeatAndCoolReheat", "AirTerminals"},
       {"AirTerminalSingleDuctConstantVolumeReheat", "AirTerminals"},

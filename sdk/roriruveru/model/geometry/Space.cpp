@@ -1,7 +1,7 @@
 #include <roriruveru/model/geometry/Space.hpp>
 
 #include <roriruveru/model/geometry/Building.hpp>
-#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 #include <roriruveru/model/loads/ElectricEquipment.hpp>
 #include <roriruveru/model/loads/GasEquipment.hpp>
 #include <roriruveru/model/loads/HotWaterEquipment.hpp>

@@ -1,4 +1,4 @@
-#include <roriruveru/model/loads/DesignSpecificationOutdoorAir.hpp>
+#include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 
 namespace vantora::model {
 

@@ -12,7 +12,7 @@
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
 #include <vantora_lib/shell/MainTabTable.hpp>
-#include <vantora_lib/facility/BuildingInspectorView.hpp>
+#include <vantora_lib/facility/BuildingView.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 #include <vantora_lib/window/MainMenu.hpp>
 #include <vantora_lib/window/MainWindow.hpp>

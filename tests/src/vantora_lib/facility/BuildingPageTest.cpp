@@ -8,7 +8,7 @@
 #include "src/vantora_lib/constructions/ConstructionsFixture.hpp"
 #include "src/shared_gui_components/DropEvents.hpp"
 
-#include <vantora_lib/facility/BuildingInspectorView.hpp>
+#include <vantora_lib/facility/BuildingView.hpp>
 
 #include <shared_gui_components/editors/VTIntegerEdit2.hpp>
 #include <shared_gui_components/editors/VTLineEdit2.hpp>

@@ -9,7 +9,7 @@
 #include "src/vantora_lib/WindowFixture.hpp"
 
 #include <vantora_lib/shell/MainTabTable.hpp>
-#include <vantora_lib/facility/BuildingInspectorView.hpp>
+#include <vantora_lib/facility/BuildingView.hpp>
 #include <vantora_lib/facility/FacilityTabController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 

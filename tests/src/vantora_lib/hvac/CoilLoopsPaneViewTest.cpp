@@ -1,9 +1,9 @@
 #include "LoopRequests.hpp"
 
-#include <vantora_lib/objectpane/CoilLoopsInspectorView.hpp>
+#include <vantora_lib/objectpane/CoilLoopsPaneView.hpp>
 #include <vantora_lib/hvac/LoopChooserView.hpp>
 
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
 #include <roriruveru/model/hvac/AirCoils.hpp>

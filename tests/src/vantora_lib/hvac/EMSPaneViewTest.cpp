@@ -2,7 +2,7 @@
 // direct child, rows checked as the model is, and check boxes that make and
 // remove the actuators and sensors of their own object only.
 
-#include <vantora_lib/objectpane/EMSInspectorView.hpp>
+#include <vantora_lib/objectpane/EMSPaneView.hpp>
 
 #include <roriruveru/model/simulation/EnergyManagementSystem.hpp>
 #include <roriruveru/model/hvac/Fans.hpp>

@@ -16,7 +16,7 @@
 #include <vantora_lib/hvac/HorizontalBranchGroupItem.hpp>
 #include <vantora_lib/hvac/LoopItemKinds.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
-#include <vantora_lib/objectpane/InspectorController.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>

@@ -6,13 +6,13 @@
 #include "LoopRequests.hpp"
 
 #include <vantora_lib/shell/MainRightColumnController.hpp>
-#include <vantora_lib/objectpane/CoilLoopsInspectorView.hpp>
+#include <vantora_lib/objectpane/CoilLoopsPaneView.hpp>
 #include <vantora_lib/hvac/LoopChooserView.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
-#include <vantora_lib/objectpane/SplitterMixerInspectorView.hpp>
-#include <vantora_lib/objectpane/ThermalZoneInspectorView.hpp>
-#include <vantora_lib/objectpane/WaterToAirInspectorView.hpp>
-#include <vantora_lib/objectpane/InspectorController.hpp>
+#include <vantora_lib/objectpane/SplitterMixerPaneView.hpp>
+#include <vantora_lib/objectpane/ThermalZonePaneView.hpp>
+#include <vantora_lib/objectpane/WaterToAirPaneView.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>

@@ -6,9 +6,9 @@
 
 #include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
-#include <vantora_lib/objectpane/CoilLoopsInspectorView.hpp>
-#include <vantora_lib/objectpane/SplitterMixerInspectorView.hpp>
-#include <vantora_lib/objectpane/ThermalZoneInspectorView.hpp>
+#include <vantora_lib/objectpane/CoilLoopsPaneView.hpp>
+#include <vantora_lib/objectpane/SplitterMixerPaneView.hpp>
+#include <vantora_lib/objectpane/ThermalZonePaneView.hpp>
 
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 

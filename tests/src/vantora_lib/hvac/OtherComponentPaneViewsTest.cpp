@@ -7,11 +7,11 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 
 #include <vantora_lib/hvac/LoopChooserView.hpp>
-#include <vantora_lib/objectpane/RefrigerationWalkinInspectorView.hpp>
-#include <vantora_lib/objectpane/ScheduleRulesetInspectorView.hpp>
-#include <vantora_lib/objectpane/WaterToAirInspectorView.hpp>
+#include <vantora_lib/objectpane/RefrigerationWalkinPaneView.hpp>
+#include <vantora_lib/objectpane/ScheduleRulesetPaneView.hpp>
+#include <vantora_lib/objectpane/WaterToAirPaneView.hpp>
 
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 
 #include <roriruveru/model/hvac/ControllerWaterCoil.hpp>

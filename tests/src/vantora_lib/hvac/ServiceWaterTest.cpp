@@ -14,7 +14,7 @@
 #include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/hvac/ServiceWaterItems.hpp>
 #include <vantora_lib/hvac/ServiceWaterScenes.hpp>
-#include <vantora_lib/objectpane/InspectorController.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 
 #include <roriruveru/model/hvac/HVACTemplates.hpp>
 #include <roriruveru/model/core/Model.hpp>

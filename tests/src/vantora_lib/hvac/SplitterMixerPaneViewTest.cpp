@@ -1,6 +1,6 @@
 #include "LoopRequests.hpp"
 
-#include <vantora_lib/objectpane/SplitterMixerInspectorView.hpp>
+#include <vantora_lib/objectpane/SplitterMixerPaneView.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/core/Model.hpp>

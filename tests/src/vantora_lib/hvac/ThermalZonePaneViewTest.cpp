@@ -7,7 +7,7 @@
 #include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/hvac/SystemItem.hpp>
-#include <vantora_lib/objectpane/ThermalZoneInspectorView.hpp>
+#include <vantora_lib/objectpane/ThermalZonePaneView.hpp>
 
 #include <model_editor/Conversions.hpp>
 

@@ -6,11 +6,11 @@
 
 #include "src/vantora_lib/Screenshots.hpp"
 
-#include <vantora_lib/loads/InternalMassDefinitionInspectorView.hpp>
+#include <vantora_lib/loads/InternalMassDefinitionPage.hpp>
 #include <vantora_lib/loads/LoadsController.hpp>
 #include <vantora_lib/loads/LoadsView.hpp>
-#include <vantora_lib/loads/PeopleDefinitionInspectorView.hpp>
-#include <vantora_lib/loads/SpaceLoadDefinitionInspectorView.hpp>
+#include <vantora_lib/loads/PeopleDefinitionPage.hpp>
+#include <vantora_lib/loads/SpaceLoadDefinitionPage.hpp>
 
 #include <shared_gui_components/editors/VTComboBox2.hpp>
 #include <shared_gui_components/editors/VTDoubleEdit2.hpp>

@@ -6,8 +6,8 @@
 #include <vantora_lib/loads/LoadsController.hpp>
 #include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/loads/LoadsView.hpp>
-#include <vantora_lib/loads/PeopleDefinitionInspectorView.hpp>
-#include <vantora_lib/loads/SpaceLoadDefinitionInspectorView.hpp>
+#include <vantora_lib/loads/PeopleDefinitionPage.hpp>
+#include <vantora_lib/loads/SpaceLoadDefinitionPage.hpp>
 
 #include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
 #include <shared_gui_components/lists/VTItemSelectorButtons.hpp>

@@ -6,12 +6,12 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 #include <vantora_lib/shell/MainRightColumnController.hpp>
-#include <vantora_lib/objectpane/EMSInspectorView.hpp>
-#include <vantora_lib/objectpane/GenericInspectorView.hpp>
-#include <vantora_lib/objectpane/InspectorController.hpp>
+#include <vantora_lib/objectpane/EMSPaneView.hpp>
+#include <vantora_lib/objectpane/GenericPaneView.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>

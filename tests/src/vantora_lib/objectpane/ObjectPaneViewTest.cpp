@@ -6,12 +6,12 @@
 #include "src/vantora_lib/Screenshots.hpp"
 
 #include <model_editor/AccessPolicyStore.hpp>
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
-#include <vantora_lib/objectpane/EMSInspectorView.hpp>
-#include <vantora_lib/objectpane/GenericInspectorView.hpp>
-#include <vantora_lib/objectpane/InspectorRow.hpp>
-#include <vantora_lib/objectpane/InspectorView.hpp>
+#include <vantora_lib/objectpane/EMSPaneView.hpp>
+#include <vantora_lib/objectpane/GenericPaneView.hpp>
+#include <vantora_lib/objectpane/ObjectPaneRows.hpp>
+#include <vantora_lib/objectpane/ObjectPaneView.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/Fans.hpp>

@@ -8,7 +8,7 @@
 #include "../Screenshots.hpp"
 
 #include <shared_gui_components/widgets/Buttons.hpp>
-#include <vantora_lib/objectpane/InspectorController.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 #include <vantora_lib/shell/MainRightColumnController.hpp>
 
 #include <QGraphicsScene>

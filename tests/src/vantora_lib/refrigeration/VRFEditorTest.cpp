@@ -13,7 +13,7 @@
 #include <shared_gui_components/GraphicsItems/GridLayoutItem.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
 #include <vantora_lib/shell/MainRightColumnController.hpp>
-#include <vantora_lib/objectpane/InspectorController.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 #include <vantora_lib/refrigeration/RefrigerationView.hpp>
 #include <vantora_lib/refrigeration/VRFController.hpp>
 #include <vantora_lib/refrigeration/VRFSystemListController.hpp>

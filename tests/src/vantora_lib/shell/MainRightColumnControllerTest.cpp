@@ -10,7 +10,7 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <model_editor/InspectorGadget.hpp>
+#include <model_editor/FieldsGadget.hpp>
 #include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
 #include <shared_gui_components/tabs/LibraryTabWidget.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
@@ -26,9 +26,9 @@
 #include <shared_gui_components/measures/WorkflowController.hpp>
 #include <shared_gui_components/tabs/VTViewSwitcher.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
-#include <vantora_lib/objectpane/BaseInspectorView.hpp>
-#include <vantora_lib/objectpane/GenericInspectorView.hpp>
-#include <vantora_lib/objectpane/InspectorController.hpp>
+#include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
+#include <vantora_lib/objectpane/GenericPaneView.hpp>
+#include <vantora_lib/objectpane/ObjectPaneController.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
 
 #include <roriruveru/model/constructions/Construction.hpp>
