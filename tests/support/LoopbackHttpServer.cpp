@@ -122,7 +122,7 @@ class LoopbackHttpServer::Impl
       if (!authorized) {
         response += "Proxy-Authenticate: Basic realm=\"loopback\"\r\n";
       }
-      response += "Content-Type: " + reply.contentType + "\r\n";
+      response += "Content-Type: " + reply.contentType + "\r\n" + reply.headers;
       response += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
       response += "Connection: close\r\n\r\n" + body;
       socket->write(response);

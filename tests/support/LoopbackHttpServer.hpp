@@ -28,6 +28,8 @@ class LoopbackHttpServer
     QByteArray contentType = "application/json";
     QByteArray body;
     bool hang = false;
+    // Further header lines, each ending in "\r\n".
+    QByteArray headers{};
   };
 
   struct Request

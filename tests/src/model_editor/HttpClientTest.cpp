@@ -140,9 +140,7 @@ TEST(HttpClientTest, loopbackOnlyGoesAroundTheProxyThatOthersTake) {
 
 TEST(HttpClientTest, loopbackOnlyFollowsNoRedirect) {
   LoopbackHttpServer target(Reply{200, "text/plain", "moved here", false});
-  // The server's reply has no header of its own but its content type.
-  const QByteArray elsewhere = "text/plain\r\nLocation: " + target.baseUrl().toLatin1() + "moved";
-  LoopbackHttpServer server(Reply{302, elsewhere, "", false});
+  LoopbackHttpServer server(Reply{302, "text/plain", "", false, "Location: " + target.baseUrl().toLatin1() + "moved\r\n"});
 
   HttpClient local;
   local.setLoopbackOnly(true);
