@@ -2,6 +2,7 @@
 // takes the file, its sizing periods go to the reverse translator, as the
 // Location tab does. Neither may throw, and the translator may not stop.
 
+#include "FuzzChecks.hpp"
 #include "FuzzScratch.hpp"
 
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -12,7 +13,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   vantora::Logger::instance().standardOutLogger().disable();
@@ -22,10 +22,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using vantora::IddObjectType;
   const auto file = fuzz::ScratchFolder::write("in.ddy", data, size);
-  try {
+  return fuzz::runChecks([&] {
     const auto idf = vantora::IdfFile::load(file, vantora::IddFileType::EnergyPlus);
     if (!idf) {
-      return 0;
+      return;
     }
     vantora::Workspace workspace(vantora::StrictnessLevel::None, vantora::IddFileType::EnergyPlus);
     for (const auto& object : idf->objects()) {
@@ -43,9 +43,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::abort();
       }
     }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "exception: %s\n", e.what());
-    std::abort();
-  }
-  return 0;
+  });
 }

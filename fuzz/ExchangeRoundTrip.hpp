@@ -5,13 +5,13 @@
 // throws, a refusal comes with a reason, and a model that is read writes out
 // in the same format and reads back.
 
+#include "FuzzChecks.hpp"
 #include "FuzzScratch.hpp"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <string>
 
 namespace fuzz {
@@ -20,14 +20,14 @@ namespace fuzz {
 template <typename Reader, typename Writer, typename Write>
 int exchangeRoundTrip(const std::uint8_t* data, std::size_t size, const char* fileName, Write write) {
   const auto file = ScratchFolder::write(fileName, data, size);
-  try {
+  return runChecks([&] {
     Reader reader;
     const auto model = reader.loadModel(file);
     if (!model) {
       if (reader.errors().empty()) {
         std::abort();
       }
-      return 0;
+      return;
     }
     const auto written = ScratchFolder::path() / (std::string("out-") + fileName);
     Writer writer;
@@ -41,11 +41,7 @@ int exchangeRoundTrip(const std::uint8_t* data, std::size_t size, const char* fi
       }
       std::abort();
     }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "exception: %s\n", e.what());
-    std::abort();
-  }
-  return 0;
+  });
 }
 
 }  // namespace fuzz

@@ -3,6 +3,8 @@
 // extrudes it and turns it into a model. None of it may throw, and the plan
 // must write as JSON that it reads back.
 
+#include "FuzzChecks.hpp"
+
 #include <roriruveru/model/translators/FloorplanJSForwardTranslator.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/translators/ThreeJSReverseTranslator.hpp>
@@ -12,7 +14,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <string>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -22,10 +23,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  try {
+  return fuzz::runChecks([&] {
     const auto plan = vantora::FloorplanJS::load(text);
     if (!plan) {
-      return 0;
+      return;
     }
     if (!vantora::FloorplanJS::load(plan->toJSON())) {
       std::abort();
@@ -40,9 +41,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       vantora::model::ThreeJSReverseTranslator reverse;
       (void)reverse.modelFromThreeJS(updated.toThreeScene(breakSurfaces));
     }
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "exception: %s\n", e.what());
-    std::abort();
-  }
-  return 0;
+  });
 }

@@ -6,6 +6,7 @@
 // asked for by an update and an argument request. The handlers never throw,
 // answer a known status, explain a refusal on one line and answer JSON.
 
+#include "FuzzChecks.hpp"
 #include "FuzzScratch.hpp"
 
 #include "MeasureManagerHandlers.hpp"
@@ -20,7 +21,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <memory>
 #include <string>
 
@@ -113,14 +113,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // One server answers many requests; so do the handlers here, caches and all.
   static vantora::cli::MeasureManagerHandlers handlers(library);
   const std::string input(reinterpret_cast<const char*>(data), size);
-  try {
+  return fuzz::runChecks([&] {
     if (!input.empty() && input.front() == '<') {
       fuzz::ScratchFolder::write("edited/measure.xml", data, size);
       // The scratch folder's name needs no escapes.
       const std::string folder = "{\"measure_dir\": \"" + vantora::toString(editedFolder()) + "\"";
       check(handlers.handle("POST", "/update_measures", folder + ", \"force_reload\": true}"));
       check(handlers.handle("POST", "/compute_arguments", folder + "}"));
-      return 0;
+      return;
     }
     const std::size_t lineEnd = input.find('\n');
     const std::string requestLine = input.substr(0, lineEnd);
@@ -131,9 +131,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     replaceAll(body, "@MEASURES@", vantora::toString(measuresFolder()));
     replaceAll(body, "@MEASURE@", vantora::toString(measureFolder()));
     check(handlers.handle(method, target, body));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "exception: %s\n", e.what());
-    std::abort();
-  }
-  return 0;
+  });
 }
