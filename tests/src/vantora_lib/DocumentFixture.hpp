@@ -18,6 +18,7 @@
 #include <vantora_lib/document/VTDocument.hpp>
 
 #include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
 #include <memory>
 #include <string>
@@ -34,10 +35,13 @@ class DocumentFixture : public WindowFixture
     refuseAnalytics();
     ASSERT_NE(TestVTApp::instance(), nullptr);
     ASSERT_TRUE(TestVTApp::instance()->startMeasureServer());
+    m_onlineLibraryUrl = RemoteQMX::baseUrl();
   }
 
   void TearDown() override {
     closeDocument();
+    // A test may point the online library at a server of its own.
+    RemoteQMX::setBaseUrl(m_onlineLibraryUrl);
     WindowFixture::TearDown();
   }
 
@@ -59,6 +63,9 @@ class DocumentFixture : public WindowFixture
     app().setCurrentDocument(nullptr);
     runQueuedCalls();
   }
+
+ private:
+  std::string m_onlineLibraryUrl;
 };
 
 // The names of the objects a drop zone shows.

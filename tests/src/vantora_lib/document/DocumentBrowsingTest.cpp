@@ -1,6 +1,6 @@
-// Browsing a model changes nothing: showing every tab and sub-tab, and
+// Browsing a new model changes nothing: showing every tab and sub-tab, and
 // opening and cancelling each dialog of the Components & Measures menu, leave
-// the document unmodified, whether the model is new, saved or an old file.
+// the document unmodified.
 
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
@@ -20,9 +20,7 @@
 
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/core/Model.hpp>
-#include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/workflow/qmx/RemoteQMX.hpp>
-#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -42,24 +40,6 @@ namespace {
 class DocumentBrowsingTest : public test::DocumentFixture
 {
  protected:
-  void SetUp() override {
-    DocumentFixture::SetUp();
-    m_baseUrl = RemoteQMX::baseUrl();
-  }
-  void TearDown() override {
-    RemoteQMX::setBaseUrl(m_baseUrl);
-    DocumentFixture::TearDown();
-  }
-
-  // A model as it comes back from its file.
-  static model::Model reopened(const model::Model& model, const std::string& fileName) {
-    const path file = toPath(test::suiteDir().path()) / fileName;
-    EXPECT_TRUE(saveVtmFile(model, file));
-    vtversion::VersionTranslator translator;
-    const auto loaded = translator.loadModel(file);
-    EXPECT_TRUE(loaded);
-    return loaded ? *loaded : model::Model();
-  }
 
   // Every place where merely looking marked the document.
   std::vector<std::string> browseEverything(VTDocument& document) {
@@ -90,6 +70,8 @@ class DocumentBrowsingTest : public test::DocumentFixture
     dialogs().answerDialog("Apply Measure Now", [](QDialog&) { return QDialog::Rejected; });
     test::menuAction(*window.mainMenu(), {"&Components && Measures", "&Apply Measure Now"})->trigger();
     check("Apply Measure Now");
+    // Find Measures first brings the project's measures up to date, and says so.
+    dialogs().acknowledge(Kind::Information, "Measures Updated");
     using DialogOf = BuildingComponentDialog* (VTDocument::*)() const;
     const std::vector<std::pair<QString, DialogOf>> libraries = {
       {"Find &Measures", &VTDocument::onlineMeasuresDialog},
@@ -106,8 +88,6 @@ class DocumentBrowsingTest : public test::DocumentFixture
     }
     return marked;
   }
-
-  std::string m_baseUrl;
 };
 
 }  // namespace
@@ -123,6 +103,12 @@ TEST_F(DocumentBrowsingTest, aNewModelIsUnmodifiedAndCannotBeReverted) {
   EXPECT_FALSE(revert->isEnabled());
   // It has the model's one building, as it has its site.
   EXPECT_TRUE(document->model().getOptionalUniqueModelObject<model::Building>());
+}
+
+TEST_F(DocumentBrowsingTest, browsingANewModelLeavesItUnmodified) {
+  const auto document = openDocument();
+  document->mainWindow()->resize(1100, 760);
+  EXPECT_EQ(browseEverything(*document), std::vector<std::string>{});
 }
 
 // The building is one per model: a new model's Facility > Building page shows

@@ -36,17 +36,6 @@ namespace {
 
 class VTDocumentDialogsTest : public test::DocumentFixture
 {
- protected:
-  void SetUp() override {
-    DocumentFixture::SetUp();
-    m_baseUrl = RemoteQMX::baseUrl();
-  }
-  void TearDown() override {
-    RemoteQMX::setBaseUrl(m_baseUrl);
-    DocumentFixture::TearDown();
-  }
-
-  std::string m_baseUrl;
 };
 
 TEST_F(VTDocumentDialogsTest, onlineLibrariesNeedAConnectionAndTheLocalOneDoesNot) {
