@@ -8,6 +8,7 @@
 #include "LargeModel.hpp"
 #include "StandardReport.hpp"
 #include "WorkflowRunner.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
@@ -57,7 +58,7 @@ const fs::path& workflowFile() {
     const fs::path measure = folder / "measures" / "vantora_results";
     fs::create_directories(measure);
     const fs::path shipped =
-      fs::path(VANTORA_SHIPPED_LIBRARY) / "measures" / standardReportsMeasureUID / "19e59649-b1c2-4d1f-a64e-b300041f78cc";
+      fs::path(vantora::test::shippedLibrary()) / "measures" / standardReportsMeasureUID / "19e59649-b1c2-4d1f-a64e-b300041f78cc";
     for (fs::directory_iterator it(shipped), end; it != end; ++it) {
       fs::copy_file(it->path(), measure / it->path().filename(), fs::copy_options::overwrite_existing);
     }
@@ -105,7 +106,7 @@ class StampedLines : public std::streambuf
 };
 
 void BM_WholeRunWithStandInEngine(benchmark::State& state) {
-  setenv("ENERGYPLUS_EXE_PATH", VANTORA_TEST_SIMULATOR, 1);
+  setenv("ENERGYPLUS_EXE_PATH", vantora::test::testSimulator(), 1);
   const fs::path file = workflowFile();
   const cli::BuiltInMeasures measures = cli::BuiltInMeasures::standard();
   const cli::NoMeasureScripts scripts;
@@ -154,7 +155,7 @@ void BM_StandInEngineAlone(benchmark::State& state) {
   const fs::path run = workflowFile().parent_path() / "run";
   const fs::path out = scratch() / "engine-alone";
   fs::create_directories(out);
-  const std::string command = std::string("'") + VANTORA_TEST_SIMULATOR + "' -d '" + out.string() + "' '"
+  const std::string command = std::string("'") + vantora::test::testSimulator() + "' -d '" + out.string() + "' '"
                               + (run / "in.idf").string() + "' > /dev/null";
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

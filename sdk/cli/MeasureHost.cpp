@@ -1,5 +1,6 @@
 #include "MeasureHost.hpp"
 
+#include "BuiltMeasureBindings.hpp"
 #include "EngineProcess.hpp"
 
 #include <roriruveru/workflow/measure/MeasureTimeouts.hpp>
@@ -20,11 +21,6 @@ namespace vantora::cli {
 
 namespace {
 
-#ifdef VANTORA_MEASURE_BINDINGS_DIR
-  const char* const builtBindingsDir = VANTORA_MEASURE_BINDINGS_DIR;
-#else
-  const char* const builtBindingsDir = "";
-#endif
 #ifdef VANTORA_MEASURE_RUBY
   const char* const builtRuby = VANTORA_MEASURE_RUBY;
 #else
@@ -81,7 +77,7 @@ MeasureHostSettings MeasureHostSettings::standard() {
   // the build tree finds the build's own there too.
   settings.bindingsDir = bindingsBeside(programDirectory());
   if (settings.bindingsDir.empty()) {
-    settings.bindingsDir = toPath(builtBindingsDir);
+    settings.bindingsDir = toPath(builtMeasureBindingsDirectory());
   }
   settings.ruby = interpreter(builtRuby, "ruby");
   settings.python = interpreter(builtPython, "python3");

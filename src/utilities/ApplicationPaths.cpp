@@ -1,5 +1,6 @@
 #include "ApplicationPaths.hpp"
 
+#include "BuildMachine.hpp"
 #include "platform/ModuleFile.hpp"
 
 #include <roriruveru/core/Logger.hpp>
@@ -98,7 +99,7 @@ path getVantoraApplicationDirectory() {
 }
 
 path getVantoraApplicationSourceDirectory() {
-  return toPath(VANTORA_SOURCE_DIR);
+  return toPath(buildmachine::sourceDirectory());
 }
 
 bool isWithinBuildDirectory(const path& buildDirectory, const path& applicationDirectory) {
@@ -107,7 +108,7 @@ bool isWithinBuildDirectory(const path& buildDirectory, const path& applicationD
 }
 
 bool isVantoraApplicationRunningFromBuildDirectory() {
-  return isWithinBuildDirectory(toPath(VANTORA_BUILD_DIR), getVantoraApplicationDirectory());
+  return isWithinBuildDirectory(toPath(buildmachine::buildDirectory()), getVantoraApplicationDirectory());
 }
 
 std::string cliFileName() {
@@ -148,7 +149,7 @@ path getCLIPath() {
     // The build path may still serve.
   }
   try {
-    return findCLI(moduleDirectory, toPath(VANTORA_CLI_BUILD_PATH));
+    return findCLI(moduleDirectory, toPath(buildmachine::cliBuildPath()));
   } catch (const std::exception&) {
     // Callers take an empty answer as a missing tool.
     return {};

@@ -7,6 +7,7 @@
 #include "ScriptHostTestSupport.hpp"
 #include "ScriptMeasureRunner.hpp"
 #include "WorkflowRunner.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/model/loads/LightsDefinition.hpp>
 #include <roriruveru/workflow/filetypes/FileHelpers.hpp>
@@ -61,7 +62,7 @@ class RealMeasureScripts : public ::testing::TestWithParam<MeasureLanguage>
     xml.replace(xml.find(standIn), standIn.size(), "SetLightingPower");
     std::ofstream(toString(folder / "measure.xml"), std::ios::trunc) << xml;
     const std::string script = python() ? "measure.py" : "measure.rb";
-    fs::copy_file(path(VANTORA_TEST_DATA_DIR) / "measures" / "set_lighting_power" / script, folder / script,
+    fs::copy_file(path(vantora::test::testDataDir()) / "measures" / "set_lighting_power" / script, folder / script,
                   fs::copy_options::overwrite_existing);
 
     MeasureStep step("set_lighting_power");

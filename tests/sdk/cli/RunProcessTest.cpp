@@ -3,6 +3,7 @@
 #include "RunTestSupport.hpp"
 #include "VantoraProcess.hpp"
 #include "WorkflowRunner.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/workflow/filetypes/FileHelpers.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
@@ -130,7 +131,7 @@ TEST(RunProcessTest, applyMeasureNowsRunWritesTheChangedModelLogAndOutVtw) {
   run.writeSeed();
   run.addStep("rename_building");
   VantoraProcess vantora(run.scratch(), {"run", "-m", "-w", run.workflowFile().string()}, {},
-                         VANTORA_WITH_TEST_MEASURES);
+                         vantora::test::withTestMeasures());
   EXPECT_EQ(0, vantora.waitForExit(60s).value_or(-1)) << vantora.standardOutput();
   EXPECT_EQ("Complete", progressLines(vantora.standardOutput()).back());
   EXPECT_TRUE(contains(filetypes::readFile(run / "run" / "in.vtm").value_or(""), "Renamed Building"));

@@ -1,4 +1,5 @@
 #include "RunTestSupport.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/core/Model.hpp>
@@ -23,7 +24,7 @@ namespace fs = boost::filesystem;
 
 namespace vantora::test {
 
-const char* const standInEngine = VANTORA_TEST_SIMULATOR;
+const char* const standInEngine = vantora::test::testSimulator();
 
 RunFolder::RunFolder() {
   if (!m_workflow.saveAs(workflowFile())) {
@@ -43,9 +44,9 @@ void RunFolder::writeSeed(const std::string& buildingName) {
 
 void RunFolder::addStep(const std::string& measureDirName, const std::string& stepName) {
   const path source = measureDirName == "vantora_results"
-                        ? fs::path(VANTORA_SHIPPED_LIBRARY) / "measures" / standardReportsMeasureUID
+                        ? fs::path(vantora::test::shippedLibrary()) / "measures" / standardReportsMeasureUID
                             / "19e59649-b1c2-4d1f-a64e-b300041f78cc"
-                        : fs::path(VANTORA_TEST_DATA_DIR) / "cli" / "measures" / measureDirName;
+                        : fs::path(vantora::test::testDataDir()) / "cli" / "measures" / measureDirName;
   const path target = m_dir / "measures" / measureDirName;
   fs::create_directories(target);
   for (fs::directory_iterator it(source), end; it != end; ++it) {

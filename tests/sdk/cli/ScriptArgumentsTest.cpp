@@ -6,6 +6,7 @@
 #include "MeasureManagerHandlers.hpp"
 #include "MeasureManagerServer.hpp"
 #include "ScriptHostTestSupport.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/core/Model.hpp>
@@ -178,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScriptArgumentsTest, builtInMeasuresAndMeasuresWithoutAnInterpreterAnswerFromMeasureXml) {
   // The standard reporting measure is the runner's own.
-  const path shipped = fs::path(VANTORA_SHIPPED_LIBRARY) / "measures" / standardReportsMeasureUID;
+  const path shipped = fs::path(vantora::test::shippedLibrary()) / "measures" / standardReportsMeasureUID;
   fs::directory_iterator version(shipped);
   ASSERT_NE(version, fs::directory_iterator());
   const HttpReply builtIn = computeArguments(version->path());

@@ -2,6 +2,7 @@
 
 #include "StandardReport.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/workflow/filetypes/FileHelpers.hpp>
 #include <roriruveru/workflow/qmx/LocalQMX.hpp>
@@ -22,7 +23,7 @@ path fixtureSql(const ScratchDir& dir) {
   const path file = dir / "eplusout.sql";
   sqlite3* db = nullptr;
   EXPECT_EQ(SQLITE_OK, sqlite3_open(file.string().c_str(), &db));
-  const auto script = filetypes::readFile(path(VANTORA_TEST_DATA_DIR) / "cli" / "simulator" / "eplusout.sql.txt");
+  const auto script = filetypes::readFile(path(vantora::test::testDataDir()) / "cli" / "simulator" / "eplusout.sql.txt");
   EXPECT_EQ(SQLITE_OK, sqlite3_exec(db, script.value_or("").c_str(), nullptr, nullptr, nullptr));
   sqlite3_close(db);
   return file;

@@ -1,4 +1,5 @@
 #include "VantoraProcess.hpp"
+#include "support/BuildPaths.hpp"
 
 #include "CliTestSupport.hpp"
 
@@ -22,7 +23,7 @@ namespace vantora::test {
 
 namespace {
 
-  const path kBinary = path(VANTORA_BINARY_DIR) / "bin" / "vantora";
+  const path kBinary = path(vantora::test::binaryDir()) / "bin" / "vantora";
 
 }  // namespace
 

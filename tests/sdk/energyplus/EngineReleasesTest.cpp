@@ -3,6 +3,7 @@
 // own form or refused by name, never one field off.
 
 #include "LogText.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -39,7 +40,7 @@ namespace vantora::test {
 namespace {
 
   path exampleFile(const char* name) {
-    return toPath(std::string(VANTORA_TEST_DATA_DIR) + "/idf/" + name);
+    return toPath(std::string(vantora::test::testDataDir()) + "/idf/" + name);
   }
 
   bool mentions(const std::vector<std::string>& messages, const std::string& text) {

@@ -2,6 +2,7 @@
 #include <roriruveru/model/translators/ThreeJSReverseTranslator.hpp>
 #include <roriruveru/core/Json.hpp>
 #include <roriruveru/core/geometry/FloorplanJS.hpp>
+#include "support/BuildPaths.hpp"
 
 #include "GeometryFixture.hpp"
 
@@ -82,7 +83,7 @@ TEST(FloorplanJSTest, defaultPlanAndSettersKeepToTheSchema) {
   plan.setNorthAxis(-15.0);
   EXPECT_EQ(plan.northAxis(), -15.0);
 
-  std::ifstream file(FLOORPLAN_SCHEMA);
+  std::ifstream file(std::string(vantora::test::sourceDir()) + "/sdk/roriruveru/resources/floorplan/floorplan.schema.json");
   std::stringstream text;
   text << file.rdbuf();
   const auto schema = parseJson(text.str());

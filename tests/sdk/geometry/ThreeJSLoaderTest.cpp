@@ -2,6 +2,7 @@
 // translator's text with ObjectLoader. Skipped where either is missing.
 
 #include <roriruveru/model/translators/ThreeJSForwardTranslator.hpp>
+#include "support/BuildPaths.hpp"
 
 #include "GeometryFixture.hpp"
 
@@ -34,7 +35,7 @@ TEST(ThreeJSLoaderTest, objectLoaderReadsTheScene) {
   std::ofstream(file.string()) << text;
 
   const std::string command =
-    std::string("node '") + LOAD_SCENE_SCRIPT + "' '" + three + "' '" + file.string() + "' 2>/dev/null";
+    std::string("node '") + vantora::test::sourceDir() + "/tests/sdk/geometry/scripts/load_scene.js' '" + three + "' '" + file.string() + "' 2>/dev/null";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   char buffer[256] = {};

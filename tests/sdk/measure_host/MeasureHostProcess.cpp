@@ -1,4 +1,5 @@
 #include "MeasureHostProcess.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <boost/filesystem.hpp>
 
@@ -16,7 +17,7 @@ namespace vantora::test {
 
 namespace {
 
-  const path bindingsDir{VANTORA_MEASURE_BINDINGS_DIR};
+  const path bindingsDir{measureBindingsDir()};
 
   std::string interpreter(ScriptLanguage language) {
     return language == ScriptLanguage::Ruby ? VANTORA_RUBY_EXECUTABLE : VANTORA_PYTHON_EXECUTABLE;

@@ -4,6 +4,7 @@
 
 #include "MeasureHostProcess.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/model/hvac/Fans.hpp>
 #include <roriruveru/model/loads/LightsDefinition.hpp>
@@ -28,7 +29,7 @@
 namespace vantora::test {
 namespace {
 
-  const path measuresDir = path(VANTORA_TEST_DATA_DIR) / "measures";
+  const path measuresDir = path(vantora::test::testDataDir()) / "measures";
 
   std::string readText(const path& file) {
     std::ifstream in(file.string(), std::ios::binary);

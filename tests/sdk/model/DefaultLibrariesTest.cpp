@@ -16,6 +16,7 @@
 #include <roriruveru/core/Path.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 #include <roriruveru/model/vtversion/VersionUpdate.hpp>
+#include "support/BuildPaths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ using namespace vantora::model;
 
 namespace {
 
-const path libraryDir = path(VANTORA_TEST_DATA_DIR) / ".." / ".." / "src" / "vantora_app" / "Resources" / "default";
+const path libraryDir = path(vantora::test::testDataDir()) / ".." / ".." / "src" / "vantora_app" / "Resources" / "default";
 
 std::string messagesOf(const std::vector<LogMessage>& messages) {
   std::string text;

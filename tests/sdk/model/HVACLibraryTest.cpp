@@ -1,4 +1,5 @@
 #include "LoopTestSupport.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
@@ -31,7 +32,7 @@ namespace {
 using T = IddObjectType;
 
 const path libraryFile =
-  path(VANTORA_TEST_DATA_DIR) / ".." / ".." / "src" / "vantora_app" / "Resources" / "default" / "hvac_library.vtm";
+  path(vantora::test::testDataDir()) / ".." / ".." / "src" / "vantora_app" / "Resources" / "default" / "hvac_library.vtm";
 
 const Model& library() {
   static const Model model = [] {

@@ -1,6 +1,7 @@
 #include <roriruveru/core/ProgressBar.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 #include <roriruveru/model/vtversion/VersionUpdate.hpp>
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/model/core/Component.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
@@ -17,7 +18,7 @@ using vantora::vtversion::VersionTranslator;
 
 namespace {
 
-const path dataDir = path(VANTORA_TEST_DATA_DIR) / "models";
+const path dataDir = path(vantora::test::testDataDir()) / "models";
 
 std::string joinedMessages(const std::vector<LogMessage>& messages) {
   std::string text;

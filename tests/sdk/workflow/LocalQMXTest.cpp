@@ -1,4 +1,5 @@
 #include "WorkflowTestSupport.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
@@ -39,7 +40,7 @@ TEST_F(LocalQMXTest, theShippedLibraryIsFoundBesideTheProgramUnlessASettingNames
   const path shipped = LocalQMX::shippedLibraryDir();
   EXPECT_EQ(shipped, (programDirectory().parent_path() / "share" / "vantora" / "library").lexically_normal());
   EXPECT_TRUE(fs::is_directory(shipped / "measures" / standardReportsMeasureUID));
-  EXPECT_FALSE(pathBeginsWith(toPath(VANTORA_TEST_DATA_DIR).parent_path().parent_path() / "sdk", shipped))
+  EXPECT_FALSE(pathBeginsWith(toPath(vantora::test::testDataDir()).parent_path().parent_path() / "sdk", shipped))
     << "not the copy in the sources";
 
   const char* variable = "VANTORA_SHIPPED_LIBRARY";

@@ -2,6 +2,7 @@
 #include "FakeBimServer.hpp"
 #include "support/MemoryPasswordStore.hpp"
 #include "support/ScriptedDialogs.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <bimserver/BIMserverConnection.hpp>
 #include <bimserver/ProjectImporter.hpp>
@@ -85,7 +86,7 @@ namespace {
   }
 
   QByteArray olderModelText() {
-    QFile file(QStringLiteral(VANTORA_TEST_DATA_DIR "/models/version_1_4_0.vtm"));
+    QFile file(QString::fromUtf8(vantora::test::testDataDir()) + QStringLiteral("/models/version_1_4_0.vtm"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     return file.readAll();
   }

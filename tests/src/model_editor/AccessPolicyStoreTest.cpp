@@ -1,4 +1,5 @@
 #include <model_editor/AccessPolicyStore.hpp>
+#include "support/BuildPaths.hpp"
 
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
@@ -341,7 +342,7 @@ std::optional<vantora::IddField> schemaField(const std::string& type, const std:
 
 // The explicit list of fields the policy names ahead of the schema.
 std::set<std::pair<std::string, std::string>> fieldsStillToCome() {
-  std::ifstream list(VANTORA_TEST_DATA_DIR "/policy/fields-still-to-come.txt");
+  std::ifstream list(std::string(vantora::test::testDataDir()) + "/policy/fields-still-to-come.txt");
   EXPECT_TRUE(list);
   std::set<std::pair<std::string, std::string>> entries;
   for (std::string line; std::getline(list, line);) {

@@ -5,6 +5,7 @@
 #include "BoundEditorSupport.hpp"
 #include "GridControllerSupport.hpp"
 #include "ListTestSupport.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <shared_gui_components/grid/HorizontalHeaderWidget.hpp>
 
@@ -267,7 +268,7 @@ TEST_F(GridHeaders, rendersTheHeaderRow) {
   view.show();
   test::settle();
   const QImage picture = view.grab().toImage();
-  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + QStringLiteral("/renders");
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + QStringLiteral("/renders");
   QDir().mkpath(folder);
   EXPECT_TRUE(picture.save(folder + QStringLiteral("/GridHeaderRow.png")));
 

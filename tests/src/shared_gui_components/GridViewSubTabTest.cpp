@@ -6,6 +6,7 @@
 #include "FakeItemResolver.hpp"
 #include "GridViewSupport.hpp"
 #include "TestApplication.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <shared_gui_components/grid/GridViewSubTab.hpp>
 #include <shared_gui_components/grid/VTCellWrapper.hpp>
@@ -211,7 +212,7 @@ TEST(GridSubTabLook, aLargeGridShowsItsFirstRowsAtTheTop) {
   subTab.show();
   test::settle();
   const QImage picture = subTab.grab().toImage();
-  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + QStringLiteral("/renders");
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + QStringLiteral("/renders");
   QDir().mkpath(folder);
   EXPECT_TRUE(picture.save(folder + QStringLiteral("/GridViewSubTab.png")));
   // The height kept for rows not yet built must not push the first rows down.

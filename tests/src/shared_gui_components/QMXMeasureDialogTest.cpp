@@ -7,6 +7,7 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 #include "support/RecordingDesktopServices.hpp"
 #include "support/ScriptedDialogs.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/Conversions.hpp>
@@ -231,7 +232,7 @@ TEST_F(QMXMeasureDialogTest, rendersTheCopyForm) {
   QMXMeasureDialog dialog(source);
   dialog.resize(dialog.sizeHint());
   const QImage picture = dialog.grab().toImage();
-  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + QStringLiteral("/renders");
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + QStringLiteral("/renders");
   QDir().mkpath(folder);
   EXPECT_TRUE(picture.save(folder + QStringLiteral("/QMXMeasureDialog.png")));
   EXPECT_FALSE(picture.isNull());

@@ -1,4 +1,5 @@
 #include "ListTestSupport.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <shared_gui_components/items/ModelObjectItem.hpp>
 #include <shared_gui_components/lists/ModelObjectListView.hpp>
@@ -324,7 +325,7 @@ TEST_F(TypeListTest, rendersHeadersAndEntriesInTheirColours) {
   QTest::mouseClick(list->collapsibleItems()[0]->header(), Qt::LeftButton);
   test::settle();
   const QImage picture = list->grab().toImage();
-  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + QStringLiteral("/renders");
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + QStringLiteral("/renders");
   QDir().mkpath(folder);
   EXPECT_TRUE(picture.save(folder + QStringLiteral("/ModelObjectTypeListView.png")));
 

@@ -3,6 +3,7 @@
 // content, and the headers paint their bars.
 
 #include <shared_gui_components/lists/VTCollapsibleView.hpp>
+#include "support/BuildPaths.hpp"
 
 #include "ListTestSupport.hpp"
 
@@ -172,7 +173,7 @@ TEST(CollapsibleViewHeaderTest, rendersTheDarkBarAboveTheContent) {
   f.view.resize(320, 90);
   test::settle();
   const QImage picture = f.view.grab().toImage();
-  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + QStringLiteral("/renders");
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + QStringLiteral("/renders");
   QDir().mkpath(folder);
   EXPECT_TRUE(picture.save(folder + QStringLiteral("/VTCollapsibleView.png")));
 

@@ -7,6 +7,7 @@
 
 #include "BoundEditorSupport.hpp"
 #include "GridViewSupport.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <shared_gui_components/editors/VTCheckBox3.hpp>
 #include <shared_gui_components/editors/VTDoubleEdit2.hpp>
@@ -303,7 +304,7 @@ TEST_F(GridView, rendersEachKindOfCell) {
   test::settle();
 
   const QImage picture = scrollArea.grab().toImage();
-  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + QStringLiteral("/renders");
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + QStringLiteral("/renders");
   QDir().mkpath(folder);
   EXPECT_TRUE(picture.save(folder + QStringLiteral("/GridView.png")));
   EXPECT_FALSE(picture.isNull());

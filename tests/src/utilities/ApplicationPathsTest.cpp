@@ -1,4 +1,5 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <utilities/ApplicationPaths.hpp>
 
@@ -232,7 +233,7 @@ TEST(ApplicationPaths, withoutAModuleFolderOnlyTheBuildPathIsTried) {
 
 TEST(ApplicationPaths, findsTheToolThisBuildMade) {
   // Tests land in the same folder as the tool.
-  EXPECT_EQ(getCLIPath(), completeAndNormalize(path(VANTORA_BINARY_DIR) / "bin" / cliFileName()));
+  EXPECT_EQ(getCLIPath(), completeAndNormalize(path(vantora::test::binaryDir()) / "bin" / cliFileName()));
 }
 
 TEST(ApplicationPaths, knowsTheBuildMachinesFolders) {

@@ -11,6 +11,7 @@
 #include "support/QueuedCalls.hpp"
 #include "support/RecordingDesktopServices.hpp"
 #include "support/ScriptedDialogs.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <vantora_app/VantoraApp.hpp>
 
@@ -51,7 +52,7 @@ inline bool waitFor(const std::function<bool()>& done, int timeoutMsec = 30000) 
 }
 
 inline QString testData(const QString& name) {
-  return QStringLiteral(VANTORA_TEST_DATA_DIR "/") + name;
+  return QString::fromUtf8(vantora::test::testDataDir()) + QStringLiteral("/") + name;
 }
 
 class AppFixture : public ::testing::Test

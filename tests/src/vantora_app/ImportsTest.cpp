@@ -4,6 +4,7 @@
 
 #include "AppFixture.hpp"
 #include "support/MemoryPasswordStore.hpp"
+#include "support/BuildPaths.hpp"
 
 #include "src/bimserver/FakeBimServer.hpp"
 
@@ -434,7 +435,7 @@ TEST_P(EngineExampleImport, importsWhole) {
     StringStreamLogSink log;
     log.setLogLevel(Info);
     log.setChannelRegex(R"(vantora\.VantoraApp)");
-    const QString file = QStringLiteral(VANTORA_TEST_DATA_DIR "/idf/") + name;
+    const QString file = QString::fromUtf8(vantora::test::testDataDir()) + QStringLiteral("/idf/") + name;
     dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
     app().importIdf();
     ASSERT_EQ(0, dialogs().pending());

@@ -3,6 +3,7 @@
 // is missing or never answers.
 
 #include "AppFixture.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <utilities/ApplicationPaths.hpp>
@@ -24,7 +25,7 @@ namespace {
   // The stand-in tool in `mode` takes the real one's place from the next start.
   void useStandIn(const char* mode, int startWaitMsec = 10000) {
     qputenv("VANTORA_TEST_TOOL_MODE", mode);
-    MeasureServerLaunch::set({[] { return path(VANTORA_TOOL_STAND_IN); }, startWaitMsec});
+    MeasureServerLaunch::set({[] { return path(vantora::test::toolStandIn()); }, startWaitMsec});
   }
 
   class MeasureServerProcess : public AppFixture

@@ -6,6 +6,7 @@
 #include "AppFixture.hpp"
 #include "ChildProcesses.hpp"
 #include "support/DistinctColours.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -275,7 +276,7 @@ namespace {
         picture = screen.picture(window.rect);
         return distinctColours(picture) > 1;
       });
-      const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
+      const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + "/screenshots";
       QDir().mkpath(folder);
       picture.save(folder + "/popup_" + name + "_" + GetParam().name + ".png");
       EXPECT_TRUE(drawn) << name.toStdString() << " stays one colour: " << distinctColours(picture) << " in "
@@ -325,7 +326,7 @@ namespace {
     store().remove("analyticsId");
     m_program.process().setProcessEnvironment(environmentOn(display));
     m_program.process().setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_program.process().start(QStringLiteral(VANTORA_APP_PROGRAM), {});
+    m_program.process().start(QString::fromUtf8(vantora::test::applicationProgram()), {});
     ASSERT_TRUE(m_program.process().waitForStarted());
 
     const QString notice = QStringLiteral("Vantora Results Measure Not Found");

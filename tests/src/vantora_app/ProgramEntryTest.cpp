@@ -5,6 +5,7 @@
 #include "AppFixture.hpp"
 #include "ChildProcesses.hpp"
 #include "support/RecordingDesktopServices.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <vantora_app/ProgramEntry.hpp>
 #include <vantora_app/RecoveryCopies.hpp>
@@ -265,7 +266,7 @@ TEST_F(ProgramEntry, anExceptionWhileTheApplicationIsBuiltGetsTheSameBox) {
 
 TEST_F(ProgramEntry, aServerThatNeverAnswersEndsInTheTimeoutBoxThenTheRelaunchBox) {
   qputenv("VANTORA_TEST_TOOL_MODE", "silent");
-  MeasureServerLaunch::set({[] { return path(VANTORA_TOOL_STAND_IN); }, 200});
+  MeasureServerLaunch::set({[] { return path(vantora::test::toolStandIn()); }, 200});
   dialogs()
     .acknowledge(Kind::Critical, "Timeout", QMessageBox::Close)
     .clickButton("Unhandled Exception", QMessageBox::Close);
@@ -433,7 +434,7 @@ TEST_F(ProgramEntry, theBuiltProgramStartsItsServer) {
   environment.insert("VANTORA_APPLICATION_DEBUG", "1");
   environment.insert("VANTORA_APPLICATION_LOGFILE_PATH", folder() + "/child.log");
   program.setProcessEnvironment(environment);
-  program.start(QStringLiteral(VANTORA_APP_PROGRAM), {});
+  program.start(QString::fromUtf8(vantora::test::applicationProgram()), {});
   ASSERT_TRUE(program.waitForStarted());
   const auto logText = [this] {
     QFile log(folder() + "/child.log");

@@ -1,4 +1,5 @@
 #include "ImageButtonTable.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <vantora_lib/ApplicationResources.hpp>
 
@@ -107,7 +108,7 @@ TEST(ApplicationResources, tabImagesCoverTheWholeTabButton) {
 TEST(ApplicationResources, noPathIsInTwoBundles) {
   std::map<QString, QStringList> bundlesOfPath;
   int bundles = 0;
-  for (const QString& root : {QString(VANTORA_SOURCE_DIR) + "/src", QString(VANTORA_BINARY_DIR) + "/src"}) {
+  for (const QString& root : {QString::fromUtf8(vantora::test::sourceDir()) + "/src", QString::fromUtf8(vantora::test::binaryDir()) + "/src"}) {
     QDirIterator it(root, {"*.qrc"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       QFile qrc(it.next());

@@ -7,13 +7,14 @@
 #include <QDir>
 #include <QPixmap>
 #include <QWidget>
+#include "support/BuildPaths.hpp"
 
 #include <gtest/gtest.h>
 
 namespace vantora::test {
 
 inline void saveScreenshot(QWidget& widget, const QString& name) {
-  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + "/screenshots";
   QDir().mkpath(folder);
   const QPixmap picture = widget.grab();
   EXPECT_FALSE(picture.isNull());

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include "support/BuildPaths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ ToolRun runImagegen(const QTemporaryDir& dir, const QString& table) {
   auto environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
   process.setProcessEnvironment(environment);
-  process.start(VANTORA_IMAGEGEN, {"--table", file.fileName(), "--output", dir.filePath("out"), "--qrc", "test.qrc",
+  process.start(vantora::test::imageGenerator(), {"--table", file.fileName(), "--output", dir.filePath("out"), "--qrc", "test.qrc",
                                    "--bold-font", VANTORA_IMAGEGEN_FONT_BOLD, "--regular-font",
                                    VANTORA_IMAGEGEN_FONT_REGULAR});
   if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {

@@ -10,6 +10,7 @@
 #include <roriruveru/model/translators/ThreeJSReverseTranslator.hpp>
 #include <roriruveru/core/UUID.hpp>
 #include <roriruveru/core/geometry/FloorplanJS.hpp>
+#include "support/BuildPaths.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ class FloorplanRoundTripTest : public ::testing::Test
     const auto libraryPath = m_dir / "library.json";
     const auto outPath = m_dir / "floorplan.json";
     std::ofstream(libraryPath) << library.toJSON(false);
-    const std::string command = std::string("\"") + VANTORA_NODE + "\" \"" + DRAW_FLOORPLAN_SCRIPT + "\" \""
+    const std::string command = std::string("\"") + VANTORA_NODE + "\" \"" + vantora::test::sourceDir() + "/tests/js/geometry_editor/round_trip/draw_floorplan.js\" \""
                                 + libraryPath.string() + "\" \"" + outPath.string() + "\"";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     return FloorplanJS::load(readFile(outPath));

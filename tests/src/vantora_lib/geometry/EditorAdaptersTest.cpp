@@ -7,6 +7,7 @@
 // engine's answer (the dispatcher does not recurse into its sources).
 
 #include "EditorPageFixture.hpp"
+#include "support/BuildPaths.hpp"
 
 #include "src/vantora_lib/AssertionLog.hpp"
 
@@ -296,7 +297,7 @@ TEST_F(EditorAdaptersTest, DISABLED_aMissingGbXmlFileStillLoadsThePage) {
 }
 
 TEST_F(EditorAdaptersTest, DISABLED_anIdfIsConvertedByTheEngineOnceAndShownAsATree) {
-  const ScopedVariable engine("ENERGYPLUS_EXE_PATH", std::string(VANTORA_TEST_SIMULATOR));
+  const ScopedVariable engine("ENERGYPLUS_EXE_PATH", std::string(vantora::test::testSimulator()));
   const path idf = resources() / "geometry.idf";
   writeIdf(m_building.model, idf);
   EXPECT_EQ(IdfEditor::epJsonPath(idf), resources() / "geometry.epJSON");
@@ -328,7 +329,7 @@ TEST_F(EditorAdaptersTest, DISABLED_anIdfWithoutEngineOrWithAHangingOneShowsTheM
   };
   const std::vector<Case> cases = {
     {"no engine", std::nullopt, std::nullopt},
-    {"a hanging engine", std::string(VANTORA_TEST_SIMULATOR), std::string("hang")},
+    {"a hanging engine", std::string(vantora::test::testSimulator()), std::string("hang")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -8,6 +8,7 @@
 // engine's answer (the dispatcher does not recurse into its sources).
 
 #include "EditorPageFixture.hpp"
+#include "support/BuildPaths.hpp"
 
 #include "src/vantora_lib/Screenshots.hpp"
 
@@ -175,7 +176,7 @@ TEST_F(EditorWebViewTest, DISABLED_aNewFloorPlanIsPreviewedWithoutChangeThenMerg
 }
 
 TEST_F(EditorWebViewTest, DISABLED_eachImportedSourceIsImportedPreviewedAndMerged) {
-  const ScopedVariable engine("ENERGYPLUS_EXE_PATH", std::string(VANTORA_TEST_SIMULATOR));
+  const ScopedVariable engine("ENERGYPLUS_EXE_PATH", std::string(vantora::test::testSimulator()));
   SmallBuilding building;
   const path sources = toPath(suiteDir().path()) / "editor_sources";
   writeGbXml(building.model, sources / "building.gbxml");

@@ -5,6 +5,7 @@
 // GL (VANTORA_EXPECT_WEBGL set) the drawing path is required.
 
 #include "sdk/geometry/GeometryFixture.hpp"
+#include "support/BuildPaths.hpp"
 
 #include "PreviewHandOver.hpp"
 
@@ -249,7 +250,7 @@ TEST_F(GeometryPreviewPageTest, aPackedSceneIsDrawnLikeItsJson) {
       const QString picture =
         evaluate(*m_page, QStringLiteral("animate(); document.querySelector('body > canvas').toDataURL('image/png')"))
           .toString();
-      const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
+      const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + "/screenshots";
       QDir().mkpath(folder);
       QFile file(folder + "/geometry_preview_packed_" + c.name + ".png");
       ASSERT_TRUE(file.open(QIODevice::WriteOnly));

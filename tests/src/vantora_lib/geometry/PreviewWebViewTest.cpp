@@ -6,6 +6,7 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/TestVTApp.hpp"
+#include "support/BuildPaths.hpp"
 
 #include "sdk/geometry/GeometryFixture.hpp"
 
@@ -270,7 +271,7 @@ TEST_F(PreviewWebViewTest, aSmallModelIsDrawnWhereWebGLIs) {
       return colours > 16;
     },
     kWaitMs);
-  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + "/screenshots";
   QDir().mkpath(folder);
   EXPECT_TRUE(picture.save(folder + "/geometry_preview_small_building.png"));
   EXPECT_TRUE(shown) << colours << " colours in a picture of " << picture.width() << "x" << picture.height();

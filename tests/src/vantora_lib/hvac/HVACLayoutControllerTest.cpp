@@ -5,6 +5,7 @@
 
 #include "../DocumentFixture.hpp"
 #include "../Screenshots.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
@@ -71,7 +72,7 @@ using T = IddObjectType;
 model::Model hvacLibrary() {
   vtversion::VersionTranslator translator;
   const auto loaded = translator.loadModel(
-    toPath(QStringLiteral(VANTORA_SOURCE_DIR "/src/vantora_app/Resources/default/hvac_library.vtm")));
+    toPath(QString::fromUtf8(vantora::test::sourceDir()) + QStringLiteral("/src/vantora_app/Resources/default/hvac_library.vtm")));
   EXPECT_TRUE(loaded);
   return loaded ? *loaded : model::Model();
 }

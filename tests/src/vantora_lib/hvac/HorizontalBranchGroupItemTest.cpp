@@ -1,5 +1,6 @@
 #include "../AssertionLog.hpp"
 #include "LoopItemsFixture.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <vantora_lib/hvac/GridScene.hpp>
 #include <vantora_lib/hvac/HorizontalBranchGroupItem.hpp>
@@ -452,7 +453,7 @@ TEST_F(Branches, theDropZoneDrawsItsBoxAndTextAcrossItsWidth) {
   HorizontalBranchItem* dropZone = group->dropZoneBranchItem();
   const QImage image = rendered(*dropZone);
   ASSERT_EQ(image.size(), QSize(300, 100));
-  image.save(QDir(QStringLiteral(VANTORA_BINARY_DIR)).filePath(QStringLiteral("hvac-drop-zone-branch.png")));
+  image.save(QDir(QString::fromUtf8(vantora::test::binaryDir())).filePath(QStringLiteral("hvac-drop-zone-branch.png")));
   // Grey box, the pipe stubs on both edges, and nothing painted by a plain branch.
   EXPECT_EQ(image.pixelColor(150, 20), QColor(Qt::lightGray));
   EXPECT_EQ(image.pixelColor(2, 50), QColor(Qt::black));
@@ -499,7 +500,7 @@ TEST_F(BranchGroups, zoneBranchGroupsRenderForReview) {
     QPainter painter(&picture);
     m_scene.render(&painter, QRectF(), area);
   }
-  EXPECT_TRUE(picture.save(QDir(QStringLiteral(VANTORA_BINARY_DIR)).filePath(QStringLiteral("hvac-zone-branches.png"))));
+  EXPECT_TRUE(picture.save(QDir(QString::fromUtf8(vantora::test::binaryDir())).filePath(QStringLiteral("hvac-zone-branches.png"))));
   EXPECT_EQ(plenums->branchItems().size(), 4U);
   EXPECT_EQ(decks->branchItems().size(), 2U);
 }

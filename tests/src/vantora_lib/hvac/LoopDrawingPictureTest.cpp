@@ -2,6 +2,7 @@
 // <build>/screenshots/loop_<name>.png for a reviewer to look at.
 
 #include "LoopDrawingFixture.hpp"
+#include "support/BuildPaths.hpp"
 
 #include "../WindowFixture.hpp"
 
@@ -46,7 +47,7 @@ class LoopDrawingPicture : public WindowFixture
   }
 
   static void save(const QImage& picture, const QString& name) {
-    const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
+    const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + "/screenshots";
     QDir().mkpath(folder);
     EXPECT_TRUE(picture.save(folder + "/loop_" + name + ".png"));
   }

@@ -1,4 +1,5 @@
 #include "LoopItemsFixture.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
 #include <vantora_lib/hvac/GridScene.hpp>
@@ -167,7 +168,7 @@ TEST(LoopItemsPicture, showsEveryKindSideBySide) {
   scene.render(&painter, QRectF(), area);
   painter.end();
 
-  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + "/screenshots";
   QDir().mkpath(folder);
   EXPECT_TRUE(picture.save(folder + "/loop_item_kinds.png"));
   EXPECT_GT(picture.width(), 1000);

@@ -1,4 +1,5 @@
 #include "LoopItemsFixture.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <vantora_lib/hvac/GridScene.hpp>
 #include <vantora_lib/hvac/LoopItemKinds.hpp>
@@ -195,7 +196,7 @@ TEST_F(OASystemItems, anExchangerOnBothPathsIsDrawnOnceAcrossBothColumns) {
     QPainter painter(&picture);
     m_scene.render(&painter, QRectF(), item->sceneBoundingRect());
   }
-  picture.save(QDir(QStringLiteral(VANTORA_BINARY_DIR)).filePath(QStringLiteral("hvac-oa-system.png")));
+  picture.save(QDir(QString::fromUtf8(vantora::test::binaryDir())).filePath(QStringLiteral("hvac-oa-system.png")));
 }
 
 TEST_F(OASystemItems, anExchangerOnOnePathIsLoggedAndShownInThatColumn) {

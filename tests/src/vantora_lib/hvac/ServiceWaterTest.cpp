@@ -3,6 +3,7 @@
 // equipment, and what a modeller does there, read back through the SDK.
 
 #include "../DocumentFixture.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
@@ -59,7 +60,7 @@ const QString kNotAllowed = QStringLiteral("The selected component is not allowe
 model::Model hvacLibrary() {
   vtversion::VersionTranslator translator;
   const auto loaded = translator.loadModel(
-    toPath(QStringLiteral(VANTORA_SOURCE_DIR "/src/vantora_app/Resources/default/hvac_library.vtm")));
+    toPath(QString::fromUtf8(vantora::test::sourceDir()) + QStringLiteral("/src/vantora_app/Resources/default/hvac_library.vtm")));
   EXPECT_TRUE(loaded);
   return loaded ? *loaded : model::Model();
 }
@@ -622,7 +623,7 @@ TEST_F(ServiceWaterTest, theShownConnectionsRemovedElsewhereLeadBackToAllSystems
 // ---------------------------------------------------------------- pictures
 
 TEST_F(ServiceWaterTest, pictures) {
-  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + "/screenshots";
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + "/screenshots";
   QDir().mkpath(folder);
   model::WaterUseConnections connections(m_model);
   for (int i = 0; i < 2; ++i) {

@@ -8,6 +8,7 @@
 
 #include "../DocumentFixture.hpp"
 #include "support/QueuedCalls.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <vantora_lib/measures/ApplyMeasureNowDialog.hpp>
 
@@ -37,7 +38,7 @@ namespace vantora::test {
 constexpr int kMeasureRunLimitMs = 120000;
 
 inline path fixtureTool() {
-  return path(VANTORA_WITH_TEST_MEASURES);
+  return path(vantora::test::withTestMeasures());
 }
 
 // A program a test writes; the seam hands out whatever it names.
@@ -64,7 +65,7 @@ class ApplyMeasureNowFixture : public DocumentFixture
     for (const char* name : {"rename_building", "not_applicable", "failing_measure"}) {
       const path folder = userMeasuresDir() / name;
       boost::filesystem::create_directories(folder);
-      boost::filesystem::copy_file(path(VANTORA_TEST_DATA_DIR) / "cli" / "measures" / name / "measure.xml",
+      boost::filesystem::copy_file(path(vantora::test::testDataDir()) / "cli" / "measures" / name / "measure.xml",
                                    folder / "measure.xml", boost::filesystem::copy_options::overwrite_existing);
     }
     writeBadArgumentsMeasure(userMeasuresDir() / "bad_arguments");

@@ -6,6 +6,7 @@
 #include "../Screenshots.hpp"
 #include "support/RecordingDesktopServices.hpp"
 #include "support/ScopedVariable.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/run/RunTabView.hpp>
@@ -200,7 +201,7 @@ class RunViewTest : public DocumentFixture
     return pid;
   }
 
-  ScopedVariable m_engine{"ENERGYPLUS_EXE_PATH", std::string(VANTORA_TEST_SIMULATOR)};
+  ScopedVariable m_engine{"ENERGYPLUS_EXE_PATH", std::string(vantora::test::testSimulator())};
   ScopedVariable m_mode{"VANTORA_TEST_SIMULATOR_MODE", std::nullopt};
   path m_pidFile = toPath(suiteDir().path()) / "run_view_engine.pid";
   ScopedVariable m_pid{"VANTORA_TEST_SIMULATOR_PIDFILE", m_pidFile.string()};
