@@ -15,6 +15,34 @@ shift 2
 case " $* " in
   *" -emit-pch "*) set -- "$@" -Xclang -fmodules-embed-all-files ;;
 esac
+# The header list CMake makes for a precompiled header sits in the build folder
+# and clang records its path, so a precompiled header from another clone would
+# name a folder that may be gone. The list names only system headers: it is
+# copied to a folder named by its content, the same for every clone, and named
+# there instead. (gcc looks for its .gch beside the named header: clang only.)
+case ${1##*/} in
+  clang*)
+    stable_dir=${TMPDIR:-/tmp}/vantora-pch-lists
+    if mkdir -p "$stable_dir" 2>/dev/null && [ -w "$stable_dir" ]; then
+      args=()
+      previous=
+      for arg in "$@"; do
+        if { { [ "$previous" = -include ] && [[ $arg == */cmake_pch.hxx ]]; } ||
+             [[ $arg == */cmake_pch.hxx.cxx ]]; } && [ -f "$arg" ]; then
+          sum=$(sha256sum "$arg" | cut -c1-32)
+          stable=$stable_dir/$sum.${arg##*.}
+          if [ ! -f "$stable" ]; then
+            tmp=$(mktemp "$stable_dir/.XXXXXX") && cp "$arg" "$tmp" && mv -f "$tmp" "$stable"
+          fi
+          arg=$stable
+        fi
+        [ "$arg" = -Xclang ] || previous=$arg
+        args+=("$arg")
+      done
+      set -- "${args[@]}"
+    fi
+    ;;
+esac
 export CCACHE_BASEDIR=$source_dir CCACHE_NOHASHDIR=1
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 case $PWD/ in
