@@ -447,7 +447,7 @@ void InspectorGadget::layoutHeader(QVBoxLayout* layout, QWidget* parent, const Q
   line->setSpacing(0);
   line->setContentsMargins(0, 0, 0, 0);
 
-  auto* label = new QLabel(toQString(m_workspaceObj->iddObjectType().valueDescription()), frame);
+  auto* label = new QLabel(toQString(m_workspaceObj->iddObject().displayName()), frame);
   label->setObjectName("IGHeader");
   label->setStyleSheet("font: bold");
   line->addWidget(label);

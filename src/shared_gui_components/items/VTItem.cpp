@@ -4,6 +4,7 @@
 #include "shared_gui_components/dropzones/DragService.hpp"
 #include "ItemResolver.hpp"
 #include "shared_gui_components/measures/MeasureBadge.hpp"
+#include "shared_gui_components/widgets/ElidedLines.hpp"
 #include "ModelObjectItem.hpp"
 #include "ObjectIconTable.hpp"
 #include "QMXComponentItem.hpp"
@@ -42,6 +43,10 @@ namespace {
 
   const QColor outlineColor(128, 128, 128);
   const QColor fillColor(206, 206, 206);
+
+  // An entry is two lines high; a name that needs more keeps its start and
+  // its end.
+  constexpr int kTextLines = 2;
 
   // Entries painted for the first time since the last build pass.
   std::vector<QPointer<VTItem>>& pendingBuilds() {
@@ -137,7 +142,11 @@ void VTItem::buildContents() {
   m_textLabel = new QLabel(m_text, this);
   m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   m_textLabel->setWordWrap(true);
-  mainHLayout->addWidget(m_textLabel);
+  // The text takes the width the entry has rather than the width it asks
+  // for, and is fitted to it.
+  m_textLabel->setSizePolicy(QSizePolicy::Ignored, m_textLabel->sizePolicy().verticalPolicy());
+  m_textLabel->installEventFilter(this);
+  mainHLayout->addWidget(m_textLabel, 1);
   m_textLabel->setVisible(m_textShown);
 
   mainHLayout->addStretch();
@@ -219,10 +228,29 @@ void VTItem::setSelected(bool selected) {
 
 void VTItem::setText(const QString& text) {
   m_text = text;
-  if (m_textLabel != nullptr) {
-    m_textLabel->setText(text);
-  }
+  fitTextToLabel();
   setToolTip(text);
+}
+
+void VTItem::fitTextToLabel() {
+  if (m_textLabel == nullptr) {
+    return;
+  }
+  // Until a layout has given the label its width, it shows the text whole.
+  const int width = m_textLabel->contentsRect().width();
+  if (!m_textLabel->testAttribute(Qt::WA_Resized) || width <= 0) {
+    m_textLabel->setText(m_text);
+    return;
+  }
+  const QStringList lines = ElidedLines::lines(m_text, m_textLabel->font(), width, kTextLines);
+  m_textLabel->setText(ElidedLines::isWhole(lines, m_text) ? m_text : lines.join(QLatin1Char('\n')));
+}
+
+bool VTItem::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_textLabel && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
+    fitTextToLabel();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 QString VTItem::text() const {

@@ -107,6 +107,7 @@ class VTItem
   void paintEvent(QPaintEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Each builds the inner widgets first when they are not built yet.
   MeasureBadge* measureBadge() const;
@@ -120,6 +121,9 @@ class VTItem
   // Builds the entries that were painted since the last pass.
   static void buildPendingItems();
   void setAttributes(VTItemType type);
+  // Shows the text whole where it fits the label's lines, else shortened in
+  // the middle; the tool tip always holds it whole.
+  void fitTextToLabel();
 
   VTItemId m_itemId;
   VTItemType m_itemType;

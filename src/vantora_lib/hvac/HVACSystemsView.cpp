@@ -15,8 +15,6 @@ namespace vantora {
 
 namespace {
 
-  constexpr double kDefaultScale = 0.65;
-
   QPushButton* flatButton(const char* objectName, int side) {
     auto* button = new QPushButton();
     button->setObjectName(QString::fromLatin1(objectName));
@@ -142,7 +140,7 @@ void HVACGraphicsView::zoomOut() {
 
 void HVACGraphicsView::resetZoom() {
   resetTransform();
-  scale(kDefaultScale, kDefaultScale);
+  scale(defaultScale, defaultScale);
 }
 
 }  // namespace vantora

@@ -72,6 +72,9 @@ class HVACGraphicsView : public QGraphicsView
  public:
   explicit HVACGraphicsView(QWidget* parent = nullptr);
 
+  // The scale the view starts at and returns to with resetZoom.
+  static constexpr double defaultScale = 0.65;
+
  public slots:
   void zoomIn();
   void zoomOut();

@@ -1,5 +1,6 @@
 #include "LoopItemKinds.hpp"
 
+#include "DiagramCaption.hpp"
 #include "NodeContextButtonItem.hpp"
 
 #include <shared_gui_components/items/ObjectIconTable.hpp>
@@ -45,25 +46,34 @@ namespace {
     }
   }
 
+  // The icon with the object's name over its lower half, both in the
+  // icon's own orientation.
+  void drawNamedIcon(QPainter* painter, const ModelObjectGraphicsItem& item, const QRect& box) {
+    drawComponentIcon(painter, item, box);
+    if (auto object = item.liveModelObject()) {
+      DiagramCaption::paint(painter, box, QString::fromStdString(object->nameString()));
+    }
+  }
+
   void drawIcon(QPainter* painter, const ModelObjectGraphicsItem& item, IconPlacement placement, int width) {
     const QRect upright(12, 12, 75, 75);
     switch (placement) {
       case IconPlacement::None:
         break;
       case IconPlacement::Upright:
-        drawComponentIcon(painter, item, upright);
+        drawNamedIcon(painter, item, upright);
         break;
       case IconPlacement::QuarterClockwise:
         painter->translate(100, 0);
         painter->rotate(90);
-        drawComponentIcon(painter, item, upright);
+        drawNamedIcon(painter, item, upright);
         painter->rotate(-90);
         painter->translate(-100, 0);
         break;
       case IconPlacement::QuarterAnticlockwise:
         painter->translate(0, 100);
         painter->rotate(-90);
-        drawComponentIcon(painter, item, upright);
+        drawNamedIcon(painter, item, upright);
         painter->rotate(90);
         painter->translate(0, -100);
         break;

@@ -171,6 +171,8 @@ void SupplySideItem::setPadding(unsigned int padding) {
   layout();
 }
 
+void SupplySideItem::paint(QPainter* /*painter*/, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) {}
+
 void SupplySideItem::layout() {
   int below = 0;
   int above = 0;
@@ -330,6 +332,8 @@ void DemandSideItem::setPadding(unsigned int padding) {
   m_padding = padding;
   layout();
 }
+
+void DemandSideItem::paint(QPainter* /*painter*/, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) {}
 
 void DemandSideItem::layout() {
   auto* group = m_mainBranchGroupItem;

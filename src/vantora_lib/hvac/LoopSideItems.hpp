@@ -47,6 +47,9 @@ class SupplySideItem : public GridItem
   // Extra cells, the larger half into the inlet branch; laid out at once.
   void setPadding(unsigned int padding);
   void layout();
+  // A composite: its cells paint, it does not (nor its highlight while a
+  // cell under the pointer lights up).
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
 
   TwoFourNodeItem* inletNodeItem() const { return m_inletNodeItem; }
   TwoFourNodeItem* outletNodeItem() const { return m_outletNodeItem; }
@@ -102,6 +105,8 @@ class DemandSideItem : public GridItem
   // Extra cells, the larger half into the outlet branch; laid out at once.
   void setPadding(unsigned int padding);
   void layout();
+  // A composite: its cells paint, it does not.
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
 
   TwoFourNodeItem* inletNodeItem() const { return m_inletNodeItem; }
   TwoFourNodeItem* outletNodeItem() const { return m_outletNodeItem; }

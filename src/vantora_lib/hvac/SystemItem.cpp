@@ -122,6 +122,8 @@ void SystemItem::numberPlenums() {
   }
 }
 
+void SystemItem::paint(QPainter* /*painter*/, const QStyleOptionGraphicsItem* /*option*/, QWidget* /*widget*/) {}
+
 QColor SystemItem::plenumColor(const UUID& plenumHandle) const {
   if (const auto color = m_plenumColorMap.find(plenumHandle); color != m_plenumColorMap.end()) {
     return color->second;

@@ -42,6 +42,9 @@ class SystemItem
   // palette colour of its number; the palette's first for any other handle.
   QColor plenumColor(const UUID& plenumHandle) const override;
 
+  // A composite: its cells paint, it does not.
+  void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
+
   model::Loop loop() const { return m_loop; }
   LoopScene* loopScene() const { return m_loopScene; }
   SupplySideItem* supplySideItem() const { return m_supplySideItem; }

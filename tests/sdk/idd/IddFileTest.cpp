@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace vantora;
@@ -69,6 +70,23 @@ TEST(IddFileTest, wrapperAnswersFromItsDictionary) {
   EXPECT_FALSE(vantora.getObject(IddObjectType::Catchall));
   EXPECT_EQ(vantora.getObject("vt:thermalzone")->type(), IddObjectType(1212));
   EXPECT_TRUE(IddFactory::instance().getObject(IddObjectType::VT_Building)->isUnique());
+}
+
+TEST(IddFileTest, displayNamesReadAsWords) {
+  const std::vector<std::pair<IddObjectType, std::string>> cases{
+    {IddObjectType::VT_ThermalZone, "Thermal Zone"},
+    {IddObjectType::VT_Coil_Heating_Water, "Coil Heating Water"},
+    {IddObjectType::VT_AirLoopHVAC, "Air Loop HVAC"},
+    {IddObjectType::VT_AvailabilityManager_ScheduledOn, "Availability Manager Scheduled On"},
+    {IddObjectType::VT_ZoneHVAC_PackagedTerminalAirConditioner, "Zone HVAC Packaged Terminal Air Conditioner"},
+  };
+  for (const auto& [type, expected] : cases) {
+    const auto object = IddFactory::instance().getObject(type);
+    ASSERT_TRUE(object) << expected;
+    EXPECT_EQ(object->displayName(), expected);
+  }
+  // The schema's own names never show through.
+  EXPECT_EQ(IddObject().displayName().find("VT:"), std::string::npos);
 }
 
 TEST(IddFileTest, defaultObjectIsCatchall) {

@@ -131,7 +131,7 @@ TEST_F(InspectorGadgetTest, showsAHeaderAndOneRowPerEditableField) {
 
   const auto headers = gadget->findChildren<QLabel*>("IGHeader");
   ASSERT_EQ(headers.size(), 1);
-  EXPECT_EQ(headers[0]->text(), "VT:ThermalZone");
+  EXPECT_EQ(headers[0]->text(), "Thermal Zone");
   auto* headerComment = editorOf<QLineEdit>(*gadget, -1, "IDFHeaderComment");
   ASSERT_NE(headerComment, nullptr);
   EXPECT_EQ(headerComment->text(), " the core zone");
@@ -621,7 +621,7 @@ TEST_F(InspectorGadgetTest, childrenGetTheirOwnInspectorsRebuiltWithTheUnits) {
   };
   ASSERT_EQ(children().size(), 1);
   QPointer<InspectorGadget> child = children()[0];
-  EXPECT_EQ(child->findChild<QLabel*>("IGHeader")->text(), "VT:Surface");
+  EXPECT_EQ(child->findChild<QLabel*>("IGHeader")->text(), "Surface");
 
   // A non-recursive rebuild keeps the child; a unit switch makes it anew.
   gadget.rebuild(false);

@@ -21,12 +21,14 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using vantora::MeasureBadge;
 using vantora::ObjectIconTable;
@@ -161,6 +163,68 @@ TEST(VTItem, buildsItsRow) {
   item.setText(QStringLiteral("Office 1"));
   EXPECT_EQ(item.textLabel()->text(), QStringLiteral("Office 1"));
   EXPECT_EQ(item.toolTip(), QStringLiteral("Office 1"));
+}
+
+// In a narrow column a long name keeps its start and its end, so that two
+// names differing only at the end read apart; the tool tip holds it whole.
+TEST(VTItem, fitsItsTextToTheColumn) {
+  struct Case
+  {
+    const char* text;
+    int width;
+    bool whole;
+  };
+  const std::vector<Case> cases{
+    {"Office 1", 235, true},
+    {"Availability Manager Scheduled On 1", 600, true},
+    {"Availability Manager Scheduled On 1", 150, false},
+    {"Availability Manager Scheduled Off 1", 150, false},
+    {"Supercalifragilisticexpialidociousroom", 160, false},
+  };
+  std::vector<QString> shown;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(c.width));
+    for (const VTItemType type : {VTItemType(VTItemType::ListItem), VTItemType(VTItemType::LibraryItem)}) {
+      QWidget column;
+      auto* layout = new QVBoxLayout(&column);
+      layout->setContentsMargins(0, 0, 0, 0);
+      auto* item = new TestItem(plainId, VTItemType::ListItem);
+      item->setItemType(type);
+      layout->addWidget(item);
+      layout->addStretch();
+      item->setText(QString::fromLatin1(c.text));
+      column.resize(c.width, 200);
+      column.show();
+      QApplication::processEvents();
+      // Built on the turn after its first paint.
+      (void)item->textLabel();
+      QApplication::processEvents();
+
+      QLabel* label = item->textLabel();
+      EXPECT_EQ(item->toolTip(), QString::fromLatin1(c.text));
+      EXPECT_EQ(item->text(), QString::fromLatin1(c.text));
+      EXPECT_EQ(label->text() == QString::fromLatin1(c.text), c.whole) << label->text().toStdString();
+      // Whatever it shows fits the label: no line runs past its edge and
+      // every line is inside its height.
+      const QFontMetrics metrics(label->font());
+      const QStringList lines = label->text().split(QLatin1Char('\n'));
+      if (!c.whole) {
+        EXPECT_LE(lines.size(), 2);
+        EXPECT_TRUE(label->text().contains(QChar(0x2026)));
+        for (const QString& line : lines) {
+          EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << line.toStdString();
+        }
+      }
+      const QRect needed = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000), Qt::TextWordWrap,
+                                                label->text());
+      EXPECT_LE(needed.height(), label->contentsRect().height());
+      if (type == VTItemType::LibraryItem) {
+        shown.push_back(label->text());
+      }
+    }
+  }
+  // The two managers that differ at the end still read apart.
+  EXPECT_NE(shown[2], shown[3]);
 }
 
 TEST(VTItem, keepsItsIdAndPosition) {

@@ -13,6 +13,7 @@
 #include <shared_gui_components/lists/VTCollapsibleItemList.hpp>
 #include <shared_gui_components/items/VTItem.hpp>
 
+#include <roriruveru/model/hvac/AvailabilityManagers.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>
@@ -181,4 +182,30 @@ TEST_F(ListLook, spacesTabModelListOpensItsSelectedSectionOnAClick) {
     EXPECT_GE(item->height(), 50) << text(item);
     below = top + item->height();
   }
+}
+
+// The right column at its narrowest: long names of one kind that differ only
+// at their end still read apart, and the whole name is at hand.
+TEST_F(ListLook, longNamesInTheNarrowColumnStayApart) {
+  model::Model documentModel = m_document->model();
+  model::AvailabilityManagerScheduledOn on(documentModel);
+  on.setName("Availability Manager Scheduled On 1");
+  model::AvailabilityManagerScheduledOff off(documentModel);
+  off.setName("Availability Manager Scheduled Off 1");
+  ModelObjectTypeListView list({{IddObjectType::VT_AvailabilityManager_ScheduledOn, "Availability Manager Scheduled On"},
+                                {IddObjectType::VT_AvailabilityManager_ScheduledOff,
+                                 "Availability Manager Scheduled Off"}},
+                               documentModel, true, VTItemType::CollapsibleListHeader, false);
+  list.setItemsDraggable(true);
+  list.setItemsType(VTItemType::LibraryItem);
+  list.resize(235, 420);
+  list.show();
+  test::runQueuedCalls();
+  const auto sections = list.collapsibleItems();
+  ASSERT_EQ(sections.size(), 2u);
+  QTest::mouseClick(sections[1]->header(), Qt::LeftButton);
+  test::runQueuedCalls();
+  QTest::mouseClick(sections[0]->header(), Qt::LeftButton);
+  test::runQueuedCalls();
+  render(list, "RightColumn_long_names");
 }

@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <string_view>
 
 namespace vantora {
 
@@ -193,6 +194,31 @@ IddObject::IddObject(std::shared_ptr<const detail::IddObject_Impl> impl) : m_imp
 
 const std::string& IddObject::name() const {
   return m_impl->data.name;
+}
+
+std::string IddObject::displayName() const {
+  std::string_view text = name();
+  if (text.rfind("VT:", 0) == 0) {
+    text.remove_prefix(3);
+  }
+  std::string result;
+  auto isUpper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
+  auto isLower = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == ':' || c == '_') {
+      result.push_back(' ');
+      continue;
+    }
+    // Words start at "aB" and at the last capital of "ABc" ("HVACLoop" -> "HVAC Loop").
+    const bool wordStart = i > 0 && isUpper(c)
+                           && (isLower(text[i - 1]) || (isUpper(text[i - 1]) && i + 1 < text.size() && isLower(text[i + 1])));
+    if (wordStart && !result.empty() && result.back() != ' ') {
+      result.push_back(' ');
+    }
+    result.push_back(c);
+  }
+  return result;
 }
 
 IddObjectType IddObject::type() const {

@@ -136,6 +136,9 @@ class IddObject
   explicit IddObject(std::shared_ptr<const detail::IddObject_Impl> impl);
 
   const std::string& name() const;
+  // The type as a modeller reads it: "VT:ThermalZone" gives "Thermal Zone",
+  // "VT:Coil:Heating:Water" "Coil Heating Water".
+  std::string displayName() const;
   IddObjectType type() const;
   IddFileType fileType() const;
   const std::string& group() const;

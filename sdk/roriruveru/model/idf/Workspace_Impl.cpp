@@ -292,28 +292,7 @@ bool Workspace_Impl::referencesShared(const IddObject& a, const IddObject& b) co
 }
 
 std::string Workspace_Impl::defaultBaseName(const IddObject& iddObject) {
-  std::string_view text = iddObject.name();
-  if (text.rfind("VT:", 0) == 0) {
-    text.remove_prefix(3);
-  }
-  std::string result;
-  auto isUpper = [](char c) { return std::isupper(static_cast<unsigned char>(c)) != 0; };
-  auto isLower = [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; };
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == ':' || c == '_') {
-      result.push_back(' ');
-      continue;
-    }
-    // Words start at "aB" and at the last capital of "ABc" ("HVACLoop" -> "HVAC Loop").
-    const bool wordStart = i > 0 && isUpper(c)
-                           && (isLower(text[i - 1]) || (isUpper(text[i - 1]) && i + 1 < text.size() && isLower(text[i + 1])));
-    if (wordStart && !result.empty() && result.back() != ' ') {
-      result.push_back(' ');
-    }
-    result.push_back(c);
-  }
-  return result;
+  return iddObject.displayName();
 }
 
 bool Workspace_Impl::isNameTaken(std::string_view name, const WorkspaceObject_Impl& object) const {

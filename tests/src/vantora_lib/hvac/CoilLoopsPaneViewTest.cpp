@@ -226,7 +226,7 @@ namespace {
     baseboardView.layoutModelObject(baseboardObject, false, false);
     const auto headers = baseboardView.loopChooserView(CoilPageRole::Only)->findChildren<QLabel*>("IGHeader");
     ASSERT_EQ(headers.size(), 1);
-    EXPECT_EQ(headers.front()->text().toStdString(), baseboard.heatingCoil().iddObject().name());
+    EXPECT_EQ(headers.front()->text().toStdString(), baseboard.heatingCoil().iddObject().displayName());
   }
 
   TEST(CoilLoopsInspectorViewTest, readOnlyLocksTheFieldsButLeavesTheLoopRowsClickable) {

@@ -17,6 +17,13 @@
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 
+#include <model_editor/FieldsGadget.hpp>
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -90,6 +97,52 @@ namespace {
     ModelObject splitter = airLoop.zoneSplitter();
     splitterView.layoutModelObject(splitter, false, false);
     picture(splitterView, 0, "inspector_splitter_zone_page");
+  }
+
+  // The zone's fields at the right column's narrowest: each label shows all
+  // its lines, and a field that cannot shrink further is scrolled to rather
+  // than cut.
+  TEST_F(InspectorPagesPictureTest, zoneFieldsReadWholeInTheNarrowColumn) {
+    ThermalZone zone(model);
+    zone.setName("Office");
+    ThermalZoneInspectorView zoneView;
+    ModelObject zoneObject = zone;
+    zoneView.layoutModelObject(zoneObject, false, false);
+    zoneView.resize(235, 600);
+    zoneView.libraryTabWidget()->setCurrentIndex(0);
+    zoneView.show();
+    test::runQueuedCalls();
+    test::saveScreenshot(zoneView, "inspector_zone_narrow");
+
+    auto* gadget = zoneView.findChild<InspectorGadget*>();
+    ASSERT_NE(gadget, nullptr);
+    auto* scroll = gadget->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QWidget* rows = scroll->widget();
+    ASSERT_NE(rows, nullptr);
+    // Nothing is squeezed below what it needs; what is wider scrolls.
+    EXPECT_GE(rows->width(), rows->minimumSizeHint().width());
+    if (rows->minimumSizeHint().width() > scroll->viewport()->width()) {
+      EXPECT_NE(scroll->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+      EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+    }
+    int labels = 0;
+    for (const QLabel* label : rows->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(rows) || label->text().isEmpty() || label->textFormat() == Qt::RichText) {
+        continue;
+      }
+      ++labels;
+      SCOPED_TRACE(label->text().toStdString());
+      const QFontMetrics metrics(label->font());
+      const QRect needed = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000),
+                                                Qt::TextWordWrap, label->text());
+      EXPECT_LE(needed.height(), label->contentsRect().height());
+      // No word runs past the label's edge.
+      for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        EXPECT_LE(metrics.horizontalAdvance(word), label->contentsRect().width()) << word.toStdString();
+      }
+    }
+    EXPECT_GT(labels, 10);
   }
 
 }  // namespace
