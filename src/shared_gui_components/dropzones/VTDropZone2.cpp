@@ -1,5 +1,7 @@
 #include "VTDropZone2.hpp"
 
+#include "DropRefusals.hpp"
+
 #include "shared_gui_components/BaseApp.hpp"
 #include "shared_gui_components/editors/EditorStyle.hpp"
 #include "shared_gui_components/items/ItemLookups.hpp"
@@ -275,27 +277,41 @@ bool VTDropZone2::writeDrop(const VTItemId& itemId) {
     return false;
   }
 
+  // Read before a refused copy leaves the model again.
+  const auto refusalOf = [&](const model::ModelObject& refused) {
+    QString reason;
+    m_binding.read([&] { reason = DropRefusals::reasonFor(refused); });
+    return reason;
+  };
+
   bool accepted = false;
+  QString refusal;
   if (fromQmx) {
     BOOST_ASSERT(componentData);
     m_binding.read([&] { accepted = set(*modelObject); });
     if (!accepted) {
+      refusal = refusalOf(*modelObject);
       removeComponent();
     }
-    return accepted;
-  }
-  if (resolver->isFromComponentLibrary(itemId)) {
+  } else if (resolver->isFromComponentLibrary(itemId)) {
     std::optional<model::ModelObject> clone;
     if (!m_binding.read([&] { clone = modelObject->clone(bound.model()); }) || !clone) {
       return false;
     }
     m_binding.read([&] { accepted = set(*clone); });
-    if (!accepted && !clone->handle().isNull()) {
-      m_binding.read([&] { clone->remove(); });
+    if (!accepted) {
+      refusal = refusalOf(*modelObject);
+      if (!clone->handle().isNull()) {
+        m_binding.read([&] { clone->remove(); });
+      }
     }
-    return accepted;
+  } else {
+    m_binding.read([&] { accepted = set(*modelObject); });
+    if (!accepted) {
+      refusal = refusalOf(*modelObject);
+    }
   }
-  m_binding.read([&] { accepted = set(*modelObject); });
+  DropRefusals::report(refusal);
   return accepted;
 }
 

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QLabel>
 #include <QUrl>
 
 #include <sstream>
@@ -39,6 +40,19 @@ namespace {
     return document;
   }
 
+  // The measures the tree lists, over every term.
+  int listedMeasures(const LibraryTypeListController& tree) {
+    int total = 0;
+    for (const auto& type : tree.items()) {
+      for (const auto& group : type->libraryGroupListController()->items()) {
+        for (const auto& subGroup : group->librarySubGroupListController()->items()) {
+          total += subGroup->libraryListController()->count();
+        }
+      }
+    }
+    return total;
+  }
+
 }  // namespace
 
 LocalLibraryController::LocalLibraryController(BaseApp* app, bool onlyShowModelMeasures)
@@ -59,6 +73,7 @@ LocalLibraryController::LocalLibraryController(BaseApp* app, bool onlyShowModelM
 
   m_localLibraryView = new LocalLibraryView();
   m_localLibraryView->mainViewSwitcher->setView(listView);
+  updateEmptyHint();
 
   if (m_app != nullptr) {
     m_app->refreshSelectedMeasureState();
@@ -105,6 +120,13 @@ boost::optional<UUID> LocalLibraryController::selectedMeasureUUID() const {
 
 void LocalLibraryController::reset() {
   m_tree->reset();
+  updateEmptyHint();
+}
+
+void LocalLibraryController::updateEmptyHint() {
+  if (m_localLibraryView) {
+    m_localLibraryView->emptyLibraryLabel->setVisible(listedMeasures(*m_tree) == 0);
+  }
 }
 
 void LocalLibraryController::showMeasures() {

@@ -56,6 +56,9 @@ class LocalLibraryController
   void checkForRemoteQMXUpdates();
 
  private:
+  // Tells a modeller with no measures listed where measures come from.
+  void updateEmptyHint();
+
   BaseApp* m_app;
   QSharedPointer<LibraryTypeListController> m_tree;
   // Both widgets belong to whoever holds the panel.

@@ -244,6 +244,7 @@ void LibrarySubGroupItemHeader::setCount(int count) {
 LocalLibraryView::LocalLibraryView(QWidget* parent)
   : QWidget(parent),
     mainViewSwitcher(new VTViewSwitcher()),
+    emptyLibraryLabel(new QLabel()),
     duplicateMeasureButton(new DuplicateButton()),
     addMeasureButton(new AddScriptButton()),
     myMeasuresFolderButton(new MyMeasuresFolderButton()),
@@ -252,6 +253,16 @@ LocalLibraryView::LocalLibraryView(QWidget* parent)
   auto* mainLayout = new QVBoxLayout(this);
   mainLayout->setSpacing(0);
   mainLayout->setContentsMargins(0, 0, 0, 0);
+
+  emptyLibraryLabel->setObjectName(QStringLiteral("EmptyLibraryHint"));
+  emptyLibraryLabel->setWordWrap(true);
+  emptyLibraryLabel->setContentsMargins(10, 10, 10, 10);
+  emptyLibraryLabel->setText(
+    tr("No measures are installed yet. Download measures from the online library with \"Find Measures on QMX\" "
+       "(also under Components & Measures > Find Measures), or create your own from a template with the add "
+       "button below."));
+  emptyLibraryLabel->hide();
+  mainLayout->addWidget(emptyLibraryLabel);
   mainLayout->addWidget(mainViewSwitcher);
 
   auto* footer = new QWidget();

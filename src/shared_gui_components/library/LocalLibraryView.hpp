@@ -133,6 +133,8 @@ class LocalLibraryView : public QWidget
   explicit LocalLibraryView(QWidget* parent = nullptr);
 
   VTViewSwitcher* mainViewSwitcher;
+  // Above the tree, shown while it lists no measure at all.
+  QLabel* emptyLibraryLabel;
   DuplicateButton* duplicateMeasureButton;
   AddScriptButton* addMeasureButton;
   MyMeasuresFolderButton* myMeasuresFolderButton;

@@ -319,7 +319,13 @@ void VTCollapsibleItemList::onItemSelected(VTItem* item) {
     // Asking a closed section for its items would make all their widgets.
     if (collapsibleItem->itemList()->containsItem(item)) {
       m_selectedCollapsibleItem = collapsibleItem;
-      collapsibleItem->setSelected(true);
+      if (collapsibleItem->itemList()->isSelectingOnItsOwn()) {
+        // A list refilled after a drop or a change elsewhere takes the
+        // selection, but the sections the modeller opened stay open.
+        collapsibleItem->header()->setSelected(true);
+      } else {
+        collapsibleItem->setSelected(true);
+      }
     } else {
       collapsibleItem->setSelected(false);
       collapsibleItem->itemList()->clearSelection();

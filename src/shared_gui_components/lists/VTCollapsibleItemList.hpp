@@ -105,7 +105,9 @@ class VTCollapsibleItem : public QWidget
 
 // The selector of sections. The section it selects (by a header click, or
 // because it was just added) opens; the sections it deselects close and lose
-// their selected entry. Selecting an entry selects its section.
+// their selected entry. Selecting an entry selects its section; when a list
+// selects on its own after its first fill (it was refilled), the sections
+// keep their open or closed state.
 class VTCollapsibleItemList : public VTItemSelector
 {
   Q_OBJECT

@@ -352,7 +352,12 @@ void VTItemList::selectItemId(const VTItemId& itemId) {
       continue;
     }
     if (VTItem* item = makeItem(i)) {
+      QPointer<VTItemList> self(this);
+      m_selectingOnItsOwn = true;
       selectItem(item);
+      if (self) {
+        m_selectingOnItsOwn = false;
+      }
       return;
     }
   }
@@ -405,6 +410,7 @@ bool VTItemList::rebuild(const std::vector<VTItemId>& itemIds) {
   m_entriesColumn.replaceEntries(m_vLayout);
 
   QPointer<VTItemList> self(this);
+  m_selectingOnItsOwn = m_filled;
   if (VTItem* item = firstItem()) {
     selectItem(item);
   } else {
@@ -414,6 +420,8 @@ bool VTItemList::rebuild(const std::vector<VTItemId>& itemIds) {
   if (!self) {
     return false;
   }
+  m_selectingOnItsOwn = false;
+  m_filled = true;
   scheduleRefresh();
   return true;
 }

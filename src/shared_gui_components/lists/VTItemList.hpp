@@ -54,6 +54,11 @@ class VTItemList : public VTItemSelector
 
   VTVectorController* vectorController() const { return m_vectorController; }
 
+  // True while the list selects an entry on its own after its first fill:
+  // a later report replacing the entries, or the pick of an entry the
+  // controller just added. Whoever shows the list leaves its layout alone then.
+  bool isSelectingOnItsOwn() const { return m_selectingOnItsOwn; }
+
   // Apply at once to every entry and to every entry added later.
   void setItemsDraggable(bool itemsDraggable);
   void setItemsRemoveable(bool itemsRemoveable);
@@ -133,6 +138,9 @@ class VTItemList : public VTItemSelector
 
   ItemIdsRebuild m_rebuild;
   std::optional<VTItemId> m_pendingSelection;
+  // The controller's first report has been shown.
+  bool m_filled = false;
+  bool m_selectingOnItsOwn = false;
 };
 
 }  // namespace vantora

@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QUrl>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -133,6 +134,17 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
   m_webView->setPage(page);
   mainLayout->addWidget(m_webView, 1);
 
+  m_emptyResultsLabel = new QLabel(
+    tr("No results yet. Results appear here after a simulation has run: open the Run Simulation tab and click "
+       "Run."),
+    this);
+  m_emptyResultsLabel->setObjectName(QStringLiteral("ResultsEmptyHint"));
+  m_emptyResultsLabel->setWordWrap(true);
+  m_emptyResultsLabel->setAlignment(Qt::AlignCenter);
+  m_emptyResultsLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  mainLayout->addWidget(m_emptyResultsLabel, 1);
+  updateEmptyState();
+
   connect(page, &QWebEnginePage::loadStarted, this, &ResultsView::onLoadStarted);
   connect(page, &QWebEnginePage::loadProgress, this, &ResultsView::onLoadProgress);
   connect(page, &QWebEnginePage::loadFinished, this, &ResultsView::onLoadFinished);
@@ -214,6 +226,13 @@ void ResultsView::fillReportList(const std::vector<path>& reports) {
   if (hadEntries || m_reportList->count() > 0) {
     comboBoxChanged(m_reportList->currentIndex());
   }
+  updateEmptyState();
+}
+
+void ResultsView::updateEmptyState() {
+  const bool empty = m_reportList->count() == 0;
+  m_emptyResultsLabel->setVisible(empty);
+  m_webView->setVisible(!empty);
 }
 
 void ResultsView::resultsGenerated(const path& t_sqlFile, const path& t_radianceResultsPath) {

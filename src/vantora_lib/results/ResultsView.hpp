@@ -15,6 +15,7 @@
 #include <vector>
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QWebEngineView;
 
@@ -46,6 +47,8 @@ class ResultsView : public QWidget
   QPushButton* refreshButton() const { return m_refreshButton; }
   QPushButton* kurvixButton() const { return m_kurvixButton; }
   QWebEngineView* webView() const { return m_webView; }
+  // Stands in for the report while there is none to show.
+  QLabel* emptyResultsLabel() const { return m_emptyResultsLabel; }
 
  public slots:
   void resultsGenerated(const vantora::path& t_sqlFile, const vantora::path& t_radianceResultsPath);
@@ -60,6 +63,7 @@ class ResultsView : public QWidget
   void onRenderProcessTerminated(QWebEnginePage::RenderProcessTerminationStatus terminationStatus, int exitCode);
 
  private:
+  void updateEmptyState();
 
   bool m_isIP = true;
   QComboBox* m_reportList = nullptr;
@@ -67,6 +71,7 @@ class ResultsView : public QWidget
   QPushButton* m_refreshButton = nullptr;
   QPushButton* m_kurvixButton = nullptr;
   QWebEngineView* m_webView = nullptr;
+  QLabel* m_emptyResultsLabel = nullptr;
   path m_kurvixPath;
   path m_sqlFilePath;
   path m_radianceResultsPath;

@@ -2,9 +2,11 @@
 
 #include <vantora_lib/loads/DefinitionReferenceController.hpp>
 
+#include <shared_gui_components/dropzones/DropRefusals.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
 
 #include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
 #include <roriruveru/model/idd/VT_DefaultScheduleSet_FieldEnums.hpp>
 
 #include <cstdlib>
@@ -115,8 +117,16 @@ void ScheduleSetRoleController::onDrop(const VTItemId& itemId) {
     object = object->clone(set->model());
   }
   const auto schedule = object->optionalCast<model::Schedule>();
+  if (schedule && m_role.set(*set, *schedule)) {
+    return;
+  }
+  if (schedule) {
+    DropRefusals::report(DropRefusals::reasonFor(
+      *schedule, model::ScheduleTypeRegistrySingleton::instance().findScheduleType(
+                   set->iddObjectType(), static_cast<unsigned>(m_role.fieldIndex))));
+  }
   // A refused schedule takes its library copy back out of the model.
-  if ((!schedule || !m_role.set(*set, *schedule)) && additions) {
+  if (additions) {
     additions->removeAdded();
   }
 }

@@ -59,6 +59,8 @@ VariableListItem::VariableListItem(const std::string& name, const std::string& k
 
   m_frequencyComboBox = new VTComboBox2(nullptr, false);
   m_frequencyComboBox->setFixedWidth(200);
+  // Shown while the row is off: the box is empty and disabled until then.
+  m_frequencyComboBox->setPlaceholderText(tr("Switch on to choose"));
   connect(m_frequencyComboBox, &VTComboBox2::currentTextChanged, this, &VariableListItem::indexChanged);
   layout->addWidget(m_frequencyComboBox);
   if (m_variable) {
@@ -92,7 +94,7 @@ void VariableListItem::setVariableEnabled(bool enabled) {
 
 void VariableListItem::onOffClicked(bool on) {
   logFree(Debug, "vantora.VariableListItem", "onOffClicked " + std::to_string(on ? 1 : 0));
-  m_frequencyComboBox->setEnabled(on);
+  showFrequencyState(on);
   if (on) {
     if (holdsLiveRequest()) {
       return;
@@ -102,10 +104,10 @@ void VariableListItem::onOffClicked(bool on) {
     variable.setKeyValue(m_keyValue);
     m_variable = variable;
     bindFrequency();
-    m_frequencyComboBox->setEnabled(true);
+    showFrequencyState(true);
   } else {
     m_frequencyComboBox->unbind();
-    m_frequencyComboBox->setEnabled(false);
+    showFrequencyState(false);
     if (holdsLiveRequest()) {
       m_variable->remove();
     }
@@ -113,12 +115,18 @@ void VariableListItem::onOffClicked(bool on) {
   }
 }
 
+void VariableListItem::showFrequencyState(bool on) {
+  m_frequencyComboBox->setEnabled(on);
+  m_frequencyComboBox->setToolTip(on ? tr("How often the variable is reported")
+                                     : tr("Switch this variable on to choose how often it is reported"));
+}
+
 void VariableListItem::indexChanged(const QString& frequency) {
   if (holdsLiveRequest()) {
     m_variable->setReportingFrequency(toString(frequency));
   } else if (m_onOffButton->isChecked()) {
     m_onOffButton->setChecked(false);
-    m_frequencyComboBox->setEnabled(false);
+    showFrequencyState(false);
   }
 }
 

@@ -55,6 +55,8 @@ class VariableListItem
 
  private:
   void bindFrequency();
+  // Enables the frequency box with the row, and tells why it is disabled.
+  void showFrequencyState(bool on);
   // Whether the held request is still in the model; forgets it when not.
   bool holdsLiveRequest();
 

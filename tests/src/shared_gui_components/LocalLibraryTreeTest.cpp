@@ -5,11 +5,16 @@
 #include "LocalLibrarySupport.hpp"
 #include "support/MeasureServer.hpp"
 
+#include <shared_gui_components/widgets/Buttons.hpp>
+
 #include <utilities/ApplicationPaths.hpp>
 
 #include <roriruveru/core/VersionString.hpp>
 
+#include <QDir>
 #include <QDomDocument>
+#include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -183,6 +188,36 @@ TEST_F(LocalLibraryTreeTest, countsComeWithEachResetAndGroupsSumTheirSubGroups) 
   EXPECT_EQ(headerTexts["Envelope"], "2");
   EXPECT_EQ(headerTexts["HVAC"], "1");
   EXPECT_EQ(headerTexts["People"], "");
+}
+
+// With no measure to list, the panel says where measures come from, naming
+// the button that fetches them; the hint goes with the first measure listed
+// and comes back when the last one goes.
+TEST_F(LocalLibraryTreeTest, anEmptyLibrarySaysWhereMeasuresComeFrom) {
+  LocalLibraryController controller(app(), false);
+  const QPointer<LocalLibraryView> panel = controller.localLibraryView();
+  panel->resize(360, 600);
+  panel->show();
+  QLabel* hint = panel->emptyLibraryLabel;
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_TRUE(hint->text().contains(panel->qmxDownloadButton->text())) << hint->text().toStdString();
+  EXPECT_TRUE(hint->wordWrap());
+  // For a look at the panel; the picture stays in the build folder.
+  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + QStringLiteral("/renders");
+  QDir().mkpath(folder);
+  EXPECT_TRUE(panel->grab().save(folder + QStringLiteral("/EmptyMeasureLibrary.png")));
+
+  const QMXMeasure measure = userMeasure("One");
+  refresh();
+  controller.reset();
+  EXPECT_FALSE(hint->isVisible());
+
+  // A measure whose tag names no term is listed nowhere: the library still looks empty.
+  boost::filesystem::remove_all(measure.directory());
+  userMeasure("Unfiled", "Nowhere.Else");
+  refresh();
+  controller.reset();
+  EXPECT_TRUE(hint->isVisible());
 }
 
 TEST_F(LocalLibraryTreeTest, measuresOrderByTypeThenByNameBytes) {

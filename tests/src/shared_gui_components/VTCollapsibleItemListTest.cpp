@@ -21,6 +21,7 @@
 
 #include <boost/optional.hpp>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -310,6 +311,64 @@ TEST_F(TypeListTest, aNewObjectInAClosedSectionSelectsThatSection) {
   EXPECT_EQ(sections[0]->itemList()->selectedItem(), nullptr);
   EXPECT_EQ(look(sections[0]), "0");
   EXPECT_EQ(heard, (Texts{"selected Zone"}));
+}
+
+// A drop brings objects into the model, and the list of each of their types
+// fills anew and picks one; the section the modeller opened stays open, and
+// the closed ones stay closed, whichever lists refill.
+TEST_F(TypeListTest, aSectionTheModellerOpenedStaysOpenWhileListsRefill) {
+  using T = IddObjectType;
+  struct Case
+  {
+    const char* what;
+    std::size_t opened;
+    std::vector<T::domain> added;
+  };
+  const std::vector<Case> cases = {
+    {"a list below the open one", 0, {T::VT_ThermalZone}},
+    {"a list above the open one", 2, {T::VT_SpaceType}},
+    {"two lists in one turn", 0, {T::VT_Space, T::VT_ThermalZone}},
+    {"the open list itself", 1, {T::VT_Space}},
+    {"the open list and another", 1, {T::VT_Space, T::VT_SpaceType}},
+  };
+  test::ModelNotices feed(model);
+  int serial = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto list = typeList();
+    list->resize(300, 600);
+    list->show();
+    test::settle();
+    const auto sections = list->collapsibleItems();
+    VTCollapsibleItem* opened = sections[c.opened];
+    // A click opens a closed section; on the selected, open one it closes it.
+    QTest::mouseClick(opened->header(), Qt::LeftButton);
+    if (!opened->expanded()) {
+      QTest::mouseClick(opened->header(), Qt::LeftButton);
+    }
+    ASSERT_TRUE(opened->expanded());
+
+    Texts addedNames;
+    for (const T::domain type : c.added) {
+      addedNames.push_back("Dropped " + std::to_string(++serial));
+      auto object = model.addObject(IdfObject(IddObjectType(type)));
+      ASSERT_TRUE(object);
+      ASSERT_TRUE(object->setName(addedNames.back()));
+    }
+    test::settle();
+
+    Texts open;
+    for (const auto* section : sections) {
+      if (section->expanded()) {
+        open.push_back(title(section));
+      }
+    }
+    EXPECT_EQ(open, Texts{title(opened)});
+    EXPECT_FALSE(opened->itemList()->isHidden());
+    // The selection still follows what came in.
+    EXPECT_NE(std::find(addedNames.begin(), addedNames.end(), selectedText(*list)), addedNames.end())
+      << selectedText(*list);
+  }
 }
 
 // Renders the lists as a modeller sees them and checks the colours that

@@ -7,6 +7,7 @@
 #include "ListTestSupport.hpp"
 
 #include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/dropzones/DropRefusals.hpp>
 #include <shared_gui_components/dropzones/VTDropZone2.hpp>
 #include <shared_gui_components/items/VTItem.hpp>
 
@@ -15,6 +16,8 @@
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -195,6 +198,69 @@ TEST_F(VTDropZone2Test, aRefusedDropLeavesTheFieldAndNothingItBrought) {
   }
   EXPECT_EQ(m_sets, 3);
   EXPECT_EQ(m_zone.item(), nullptr);
+}
+
+// The window shows why a drop changed nothing; a drop taken says nothing.
+TEST_F(VTDropZone2Test, aRefusedDropSaysWhyAndATakenOneSaysNothing) {
+  model::ThermalZone inModel(model);
+  inModel.setName("Model Zone");
+  model::ThermalZone inLibrary(library);
+  inLibrary.setName("Library Zone");
+  model::Model source;
+  model::ThermalZone cachedZone(source);
+  cachedZone.setName("Cached Zone");
+  const VTItemId cached = cachedComponent("6e3c9f1d-8b52-4d7a-a2e4-0f9a8b7c6d53", cachedZone);
+  model::SpaceType office(model);
+  office.setName("Office");
+  bind();
+  QSignalSpy refusals(&DropRefusals::instance(), &DropRefusals::dropRefused);
+
+  const std::vector<std::pair<VTItemId, QString>> refused = {
+    {itemIdFromModelObject(inModel, false), QStringLiteral("\"Model Zone\" cannot be used here.")},
+    {itemIdFromModelObject(inLibrary, false), QStringLiteral("\"Library Zone\" cannot be used here.")},
+    {cached, QStringLiteral("\"Cached Zone\" cannot be used here.")},
+  };
+  for (const auto& [id, reason] : refused) {
+    refusals.clear();
+    dragAndDrop(&m_zone, id.toDragText());
+    ASSERT_EQ(refusals.count(), 1) << id.toDragText().toStdString();
+    EXPECT_EQ(refusals.front().front().toString(), reason);
+  }
+
+  refusals.clear();
+  dragAndDrop(&m_zone, itemIdFromModelObject(office, false).toDragText());
+  EXPECT_EQ(m_space.spaceType()->handle(), office.handle());
+  EXPECT_EQ(refusals.count(), 0);
+}
+
+// A schedule refused for its type limits names them.
+TEST(DropRefusals, aScheduleNamesTheTypeLimitsThatDoNotFit) {
+  model::Model model;
+  model::ScheduleTypeLimits limits(model);
+  limits.setName("Temperature Limits");
+  limits.setUnitType("Temperature");
+  model::ScheduleConstant limited(model);
+  limited.setName("Setpoint");
+  ASSERT_TRUE(limited.setScheduleTypeLimits(limits));
+  model::ScheduleConstant free(model);
+  free.setName("Anything");
+
+  EXPECT_EQ(DropRefusals::reasonFor(limited),
+            QStringLiteral("\"Setpoint\" cannot be used here: its schedule type limits \"Temperature Limits\" do "
+                           "not fit."));
+  model::ScheduleType fractional;
+  fractional.className = "Lights";
+  fractional.scheduleDisplayName = "Lighting";
+  fractional.unitType = "Dimensionless";
+  fractional.lowerLimitValue = 0.0;
+  fractional.upperLimitValue = 1.0;
+  const QString wanted =
+    QString::fromStdString(model::ScheduleTypeRegistrySingleton::instance().getDefaultName(fractional));
+  EXPECT_EQ(DropRefusals::reasonFor(limited, fractional),
+            QStringLiteral("\"Setpoint\" cannot be used here: its schedule type limits \"Temperature Limits\" do "
+                           "not fit (needed: %1).")
+              .arg(wanted));
+  EXPECT_EQ(DropRefusals::reasonFor(free), QStringLiteral("\"Anything\" cannot be used here."));
 }
 
 TEST_F(VTDropZone2Test, aSetterThatThrowsIsCaughtAndItsCopyRemoved) {

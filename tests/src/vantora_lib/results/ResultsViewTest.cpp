@@ -25,6 +25,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -197,6 +198,33 @@ TEST_F(ResultsViewTest, findsTheNewestSqlOutputsAnywhereInTheRunFolderAndReports
   EXPECT_EQ(view.radianceResultsPath(), run / "sub" / "4-deep" / "radout.sql");
   EXPECT_EQ(entries(view), QStringList({"Alpha", "Beta"}));
   EXPECT_TRUE(dialogs().shown().empty());
+}
+
+// Before any run the tab says that results come from a run and where to
+// start one; the report takes its place once there is one, and the hint comes
+// back when a later look finds none.
+TEST_F(ResultsViewTest, withoutReportsTheViewSaysHowToGetThem) {
+  ResultsView view;
+  view.resize(900, 600);
+  view.show();
+  const QLabel* hint = view.emptyResultsLabel();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_FALSE(view.webView()->isVisible());
+  EXPECT_TRUE(hint->text().contains("Run Simulation")) << hint->text().toStdString();
+  test::saveScreenshot(view, QStringLiteral("results_summary_empty"));
+
+  view.findExistingResults(folder() / "run", folder() / "reports");
+  EXPECT_TRUE(hint->isVisible());
+
+  writeFile(folder() / "reports" / "a.html", titled("Alpha"));
+  view.findExistingResults(folder() / "run", folder() / "reports");
+  EXPECT_FALSE(hint->isVisible());
+  EXPECT_TRUE(view.webView()->isVisible());
+
+  view.fillReportList({});
+  EXPECT_TRUE(hint->isVisible());
+  EXPECT_FALSE(view.webView()->isVisible());
 }
 
 TEST_F(ResultsViewTest, missingFoldersLeaveTheListsEmptyWithoutAMessage) {

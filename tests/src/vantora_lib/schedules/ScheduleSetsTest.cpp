@@ -10,6 +10,7 @@
 #include <vantora_lib/schedules/ScheduleSetsController.hpp>
 #include <vantora_lib/schedules/ScheduleSetsRoleControllers.hpp>
 #include <vantora_lib/schedules/ScheduleSetsView.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
 
 #include <shared_gui_components/lists/ModelObjectListView.hpp>
 #include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
@@ -21,6 +22,7 @@
 #include <roriruveru/model/schedules/ScheduleDay.hpp>
 #include <roriruveru/model/schedules/ScheduleRuleset.hpp>
 #include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>
 #include <roriruveru/core/Logger.hpp>
 
@@ -30,6 +32,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QStatusBar>
 
 #include <gtest/gtest.h>
 
@@ -200,6 +203,43 @@ TEST_F(ScheduleSetZones, eachZoneSetsItsOwnFieldFromADropAndResetsItFromItsItem)
     controller(i).onRemoveItem(zone(i).items().front());
     EXPECT_EQ(roles(set), Names(ScheduleSetRoleCount));
     EXPECT_TRUE(shown(zone(i)).empty());
+  }
+}
+
+// A schedule refused for its type limits says so in the window's status
+// bar, whether it came from the model or the library; a taken one says nothing.
+TEST_F(ScheduleSetZones, aRefusedScheduleSaysWhyInTheStatusBar) {
+  model::DefaultScheduleSet set(m_model);
+  inspector.selectModelObject(set);
+  QStatusBar* statusBar = m_document->mainWindow()->statusBar();
+  const auto& registry = model::ScheduleTypeRegistrySingleton::instance();
+  for (std::size_t i : {std::size_t(0), std::size_t(3), std::size_t(9)}) {
+    const ScheduleSetRole& role = scheduleSetRoles()[i];
+    SCOPED_TRACE(role.label);
+    const auto use = registry.findScheduleType(set.iddObjectType(), static_cast<unsigned>(role.fieldIndex));
+    ASSERT_TRUE(use);
+    const QString needed = QString::fromStdString(registry.getDefaultName(*use));
+    const QString name = QString::fromUtf8(role.label) + " Temperatures";
+    const auto inModel = temperatures(m_model, name.toStdString());
+    statusBar->clearMessage();
+    controller(i).onDrop(idOf(inModel));
+    EXPECT_FALSE(role.get(set));
+    EXPECT_EQ(statusBar->currentMessage(),
+              QStringLiteral("\"%1\" cannot be used here: its schedule type limits \"%2\" do not fit (needed: %3).")
+                .arg(name, QString::fromStdString(inModel.scheduleTypeLimits()->nameString()), needed));
+
+    // The library's copy, limits and all, is what was refused.
+    statusBar->clearMessage();
+    controller(i).onDrop(idOf(temperatures(m_library, name.toStdString())));
+    EXPECT_FALSE(role.get(set));
+    const QString message = statusBar->currentMessage();
+    EXPECT_TRUE(message.startsWith("\"" + name + "\" cannot be used here: its schedule type limits \""))
+      << message.toStdString();
+    EXPECT_TRUE(message.endsWith("\" do not fit (needed: " + needed + ").")) << message.toStdString();
+    statusBar->clearMessage();
+    controller(i).onDrop(idOf(constant(m_model, std::string(role.label) + " Constant")));
+    EXPECT_TRUE(role.get(set));
+    EXPECT_TRUE(statusBar->currentMessage().isEmpty()) << statusBar->currentMessage().toStdString();
   }
 }
 

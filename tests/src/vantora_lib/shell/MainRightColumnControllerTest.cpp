@@ -244,6 +244,54 @@ TEST_F(MainRightColumnTest, listsShowTheModelAndTheLibraryAndLocalComponentsOnly
   EXPECT_EQ(facility[0]->text(), "Library wall");
 }
 
+// A drop copies objects into the model (a schedule brings its limits, a
+// construction its materials), and every list of their types fills anew: the
+// section the modeller opened, in My Model or in Library, stays open.
+TEST_F(MainRightColumnTest, anOpenSectionStaysOpenWhenADropFillsOtherLists) {
+  struct Case
+  {
+    int tab;
+    int subTab;
+    bool library;
+  };
+  const std::vector<Case> cases = {{SPACE_TYPES, 0, false}, {SPACE_TYPES, 0, true}, {LOADS, 0, false},
+                                   {LOADS, 0, true},        {FACILITY, 0, false},   {FACILITY, 0, true},
+                                   {CONSTRUCTIONS, 0, false}, {CONSTRUCTIONS, 0, true}};
+  int serial = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.tab) + "/" + std::to_string(c.subTab) + (c.library ? " Library" : " My Model"));
+    test::configureFor(*column, c.tab, c.subTab);
+    QStackedWidget* page = c.library ? column->libraryView() : column->myModelView();
+    auto* list = qobject_cast<ModelObjectTypeListView*>(page->currentWidget());
+    ASSERT_NE(list, nullptr);
+    runQueuedCalls();
+    const auto sections = list->collapsibleItems();
+    ASSERT_GE(sections.size(), 3U);
+
+    // The modeller opens the bottom section.
+    VTCollapsibleItem* opened = sections.back();
+    QTest::mouseClick(opened->header(), Qt::LeftButton);
+    ASSERT_TRUE(opened->expanded());
+
+    // The drop brings in objects of the two top sections' types.
+    for (std::size_t i : {std::size_t(0), std::size_t(1)}) {
+      const IddObjectType type = qobject_cast<ModelObjectTypeItem*>(sections[i])->iddObjectType();
+      auto object = document->model().addObject(IdfObject(type));
+      ASSERT_TRUE(object) << type.valueDescription();
+      object->setName("Dropped " + std::to_string(++serial));
+    }
+    runQueuedCalls();
+
+    std::vector<std::string> open;
+    for (const VTCollapsibleItem* section : sections) {
+      if (section->expanded()) {
+        open.push_back(section->header()->findChild<QLabel*>("H2")->text().toStdString());
+      }
+    }
+    EXPECT_EQ(open, std::vector<std::string>{opened->header()->findChild<QLabel*>("H2")->text().toStdString()});
+  }
+}
+
 TEST_F(MainRightColumnTest, aLibraryRebuiltWhileItsListsAreShownIsListedAnew) {
   ASSERT_TRUE(QMetaObject::invokeMethod(document.get(), "onVerticalTabSelected", Q_ARG(int, CONSTRUCTIONS)));
   runQueuedCalls();

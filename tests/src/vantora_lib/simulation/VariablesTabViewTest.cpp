@@ -171,6 +171,33 @@ TEST_F(VariablesTabViewTest, ABurstOfModelChangesGivesOneRebuildOnTheNextTurn) {
   EXPECT_EQ(list.variableListItems(), after);
 }
 
+// A row that is off shows an empty, disabled frequency box: it says, on
+// the box and in its tool tip, that the switch comes first; on, it shows the
+// frequency instead, and off again it says so again.
+TEST_F(VariablesTabViewTest, AnOffRowsFrequencyBoxSaysToSwitchItOn) {
+  VariablesList list(m_model);
+  auto* item = row(list, "Space Air Temperature", "*");
+  ASSERT_NE(item, nullptr);
+  VTComboBox2* box = item->frequencyComboBox();
+  const auto expectOff = [box] {
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_FALSE(box->placeholderText().isEmpty());
+    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("Switch this variable on"))) << box->toolTip().toStdString();
+  };
+  expectOff();
+  item->resize(700, 60);
+  test::saveScreenshot(*item, QStringLiteral("output_variable_row_off"));
+
+  item->onOffButton()->click();
+  EXPECT_TRUE(box->isEnabled());
+  EXPECT_EQ(box->currentText(), QStringLiteral("Hourly"));
+  EXPECT_FALSE(box->toolTip().contains(QStringLiteral("Switch this variable on")));
+
+  item->onOffButton()->click();
+  expectOff();
+}
+
 TEST_F(VariablesTabViewTest, TheTabShowsTheListInAScrollArea) {
   request("Space Air Temperature", "*");
   VariablesTabController controller(m_model);
