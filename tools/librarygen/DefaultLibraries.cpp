@@ -2,6 +2,7 @@
 
 #include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
 #include <roriruveru/model/constructions/AirGap.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/hvac/HVACParts.hpp>
@@ -408,6 +409,24 @@ namespace {
   };
   // clang-format on
 
+  // Typical values where the schema has no default and a modeller would not
+  // leave the field empty.
+  struct LibraryValue
+  {
+    T::domain type;
+    const char* field;
+    const char* value;
+  };
+  const LibraryValue libraryValues[] = {
+    // The variable-speed-drive fan power curve over the flow fraction (ASHRAE 90.1 Appendix G).
+    {T::VT_Fan_VariableVolume, "Fan Power Coefficient 1", "0.0013"},
+    {T::VT_Fan_VariableVolume, "Fan Power Coefficient 2", "0.147"},
+    {T::VT_Fan_VariableVolume, "Fan Power Coefficient 3", "0.9506"},
+    {T::VT_Fan_VariableVolume, "Fan Power Coefficient 4", "-0.0998"},
+    {T::VT_Fan_VariableVolume, "Fan Power Coefficient 5", "0.0"},
+    {T::VT_Boiler_HotWater, "Efficiency Curve Temperature Evaluation Variable", "LeavingBoiler"},
+  };
+
   // One whole object of the type: with the parts it always has, its
   // controller, or the definition it uses.
   void addWhole(Model& model, T::domain type) {
@@ -435,6 +454,14 @@ namespace {
     }
     auto whole = object->cast<ModelObject>();
     model::detail::makeMissingParts(whole);
+    // As the type's constructor makes it: reference curves, stages and speeds.
+    model::detail::giveDXCoilDefaults(whole);
+    for (const auto& value : libraryValues) {
+      if (type == value.type) {
+        require(whole.setString(*whole.iddObject().getFieldIndex(value.field), value.value),
+                std::string(value.field) + " of " + T(type).valueDescription());
+      }
+    }
   }
 
   // One VRF system and one terminal, then one object of each refrigeration

@@ -1,7 +1,7 @@
 #include <roriruveru/model/hvac/AirCoils.hpp>
 
 #include <roriruveru/model/hvac/Curves.hpp>
-#include <roriruveru/model/hvac/PlantCurves.hpp>
+#include <roriruveru/model/hvac/StandardCurves.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelTypeRegistry.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
@@ -13,144 +13,6 @@ namespace vantora::model {
 namespace {
 
   using T = IddObjectType;
-
-  // A typical packaged unit's performance: coefficients, then the input limits.
-  enum class Shape
-  {
-    Quadratic,
-    Cubic,
-    Biquadratic,
-  };
-  struct CurveData
-  {
-    Shape shape;
-    const char* name;
-    std::initializer_list<double> values;
-  };
-  const CurveData coolingCapacityOfTemperature{
-    Shape::Biquadratic, "Cooling Capacity fT",
-    {0.942587793, 0.009543347, 0.00068377, -0.011042676, 0.000005249, -0.00000972, 12.77778, 23.88889, 18.0, 46.11111}};
-  const CurveData coolingCapacityOfFlow{Shape::Quadratic, "Cooling Capacity fFF", {0.8, 0.2, 0.0, 0.5, 1.5}};
-  const CurveData coolingEirOfTemperature{
-    Shape::Biquadratic, "Cooling EIR fT",
-    {0.342414409, 0.034885008, -0.0006237, 0.004977216, 0.000437951, -0.000728028, 12.77778, 23.88889, 18.0, 46.11111}};
-  const CurveData coolingEirOfFlow{Shape::Quadratic, "Cooling EIR fFF", {1.1552, -0.1808, 0.0256, 0.5, 1.5}};
-  const CurveData coolingPartLoad{Shape::Quadratic, "Cooling PLF", {0.85, 0.15, 0.0, 0.0, 1.0}};
-  const CurveData heatingCapacityOfTemperature{
-    Shape::Cubic, "Heating Capacity fT", {0.758746, 0.027626, 0.000148716, 0.0000034992, -20.0, 20.0}};
-  const CurveData heatingCapacityOfFlow{Shape::Cubic, "Heating Capacity fFF", {0.84, 0.16, 0.0, 0.0, 0.5, 1.5}};
-  const CurveData heatingEirOfTemperature{
-    Shape::Cubic, "Heating EIR fT", {1.19248, -0.0300438, 0.00103745, -0.000023328, -20.0, 20.0}};
-  const CurveData heatingEirOfFlow{Shape::Quadratic, "Heating EIR fFF", {1.3824, -0.4336, 0.0512, 0.0, 1.0}};
-  const CurveData heatingPartLoad{Shape::Quadratic, "Heating PLF", {0.75, 0.25, 0.0, 0.0, 1.0}};
-  // A water-to-air heat pump's heating runs on the entering air and water temperatures.
-  const CurveData waterSourceHeatingCapacityOfTemperature{
-    Shape::Biquadratic, "Water Source Heating Capacity fT", {0.9, -0.008, 0.0, 0.018, 0.0, 0.0, 4.4, 26.7, -5.0, 40.0}};
-  const CurveData waterSourceHeatingEirOfTemperature{
-    Shape::Biquadratic, "Water Source Heating EIR fT", {1.1, 0.012, 0.0, -0.012, 0.0, 0.0, 4.4, 26.7, -5.0, 40.0}};
-  const CurveData waterFlowFraction{Shape::Quadratic, "Water Flow Fraction", {1.0, 0.0, 0.0, 0.0, 1.5}};
-  const CurveData wasteHeatOfTemperature{
-    Shape::Biquadratic, "Waste Heat fT", {1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 4.4, 26.7, -5.0, 46.11111}};
-  const CurveData defrostEir{
-    Shape::Biquadratic, "Defrost EIR fT",
-    {0.297145, 0.0430933, -0.000748766, 0.00597727, 0.000482112, -0.000956448, 12.77778, 23.88889, 21.11111, 46.11111}};
-
-  struct DefaultCurve
-  {
-    T::domain type;
-    const char* field;
-    const CurveData* curve;
-  };
-  // clang-format off
-  const DefaultCurve defaultCurves[] = {
-    {T::VT_Coil_Cooling_DX_SingleSpeed, "Total Cooling Capacity Function of Temperature Curve Name", &coolingCapacityOfTemperature},
-    {T::VT_Coil_Cooling_DX_SingleSpeed, "Total Cooling Capacity Function of Flow Fraction Curve Name", &coolingCapacityOfFlow},
-    {T::VT_Coil_Cooling_DX_SingleSpeed, "Energy Input Ratio Function of Temperature Curve Name", &coolingEirOfTemperature},
-    {T::VT_Coil_Cooling_DX_SingleSpeed, "Energy Input Ratio Function of Flow Fraction Curve Name", &coolingEirOfFlow},
-    {T::VT_Coil_Cooling_DX_SingleSpeed, "Part Load Fraction Correlation Curve Name", &coolingPartLoad},
-    {T::VT_Coil_Cooling_DX_TwoSpeed, "Total Cooling Capacity Function of Temperature Curve Name", &coolingCapacityOfTemperature},
-    {T::VT_Coil_Cooling_DX_TwoSpeed, "Total Cooling Capacity Function of Flow Fraction Curve Name", &coolingCapacityOfFlow},
-    {T::VT_Coil_Cooling_DX_TwoSpeed, "Energy Input Ratio Function of Temperature Curve Name", &coolingEirOfTemperature},
-    {T::VT_Coil_Cooling_DX_TwoSpeed, "Energy Input Ratio Function of Flow Fraction Curve Name", &coolingEirOfFlow},
-    {T::VT_Coil_Cooling_DX_TwoSpeed, "Part Load Fraction Correlation Curve Name", &coolingPartLoad},
-    {T::VT_Coil_Cooling_DX_TwoSpeed, "Low Speed Total Cooling Capacity Function of Temperature Curve Name", &coolingCapacityOfTemperature},
-    {T::VT_Coil_Cooling_DX_TwoSpeed, "Low Speed Energy Input Ratio Function of Temperature Curve Name", &coolingEirOfTemperature},
-    {T::VT_Coil_Cooling_DX_MultiSpeed_StageData, "Total Cooling Capacity Function of Temperature Curve Name", &coolingCapacityOfTemperature},
-    {T::VT_Coil_Cooling_DX_MultiSpeed_StageData, "Total Cooling Capacity Function of Flow Fraction Curve Name", &coolingCapacityOfFlow},
-    {T::VT_Coil_Cooling_DX_MultiSpeed_StageData, "Energy Input Ratio Function of Temperature Curve Name", &coolingEirOfTemperature},
-    {T::VT_Coil_Cooling_DX_MultiSpeed_StageData, "Energy Input Ratio Function of Flow Fraction Curve Name", &coolingEirOfFlow},
-    {T::VT_Coil_Cooling_DX_MultiSpeed_StageData, "Part Load Fraction Correlation Curve Name", &coolingPartLoad},
-    {T::VT_CoilPerformance_DX_Cooling, "Total Cooling Capacity Function of Temperature Curve Name", &coolingCapacityOfTemperature},
-    {T::VT_CoilPerformance_DX_Cooling, "Total Cooling Capacity Function of Flow Fraction Curve Name", &coolingCapacityOfFlow},
-    {T::VT_CoilPerformance_DX_Cooling, "Energy Input Ratio Function of Temperature Curve Name", &coolingEirOfTemperature},
-    {T::VT_CoilPerformance_DX_Cooling, "Energy Input Ratio Function of Flow Fraction Curve Name", &coolingEirOfFlow},
-    {T::VT_CoilPerformance_DX_Cooling, "Part Load Fraction Correlation Curve Name", &coolingPartLoad},
-    {T::VT_Coil_Cooling_DX_VariableSpeed, "Energy Part Load Fraction Curve Name", &coolingPartLoad},
-    {T::VT_Coil_Cooling_DX_VariableSpeed_SpeedData, "Total Cooling Capacity Function of Temperature Curve Name", &coolingCapacityOfTemperature},
-    {T::VT_Coil_Cooling_DX_VariableSpeed_SpeedData, "Total Cooling Capacity Function of Air Flow Fraction Curve Name", &coolingCapacityOfFlow},
-    {T::VT_Coil_Cooling_DX_VariableSpeed_SpeedData, "Energy Input Ratio Function of Temperature Curve Name", &coolingEirOfTemperature},
-    {T::VT_Coil_Cooling_DX_VariableSpeed_SpeedData, "Energy Input Ratio Function of Air Flow Fraction Curve Name", &coolingEirOfFlow},
-    {T::VT_Coil_Heating_DX_SingleSpeed, "Heating Capacity Function of Temperature Curve Name", &heatingCapacityOfTemperature},
-    {T::VT_Coil_Heating_DX_SingleSpeed, "Heating Capacity Function of Flow Fraction Curve Name", &heatingCapacityOfFlow},
-    {T::VT_Coil_Heating_DX_SingleSpeed, "Energy Input Ratio Function of Temperature Curve Name", &heatingEirOfTemperature},
-    {T::VT_Coil_Heating_DX_SingleSpeed, "Energy Input Ratio Function of Flow Fraction Curve Name", &heatingEirOfFlow},
-    {T::VT_Coil_Heating_DX_SingleSpeed, "Part Load Fraction Correlation Curve Name", &heatingPartLoad},
-    {T::VT_Coil_Heating_DX_SingleSpeed, "Defrost Energy Input Ratio Function of Temperature Curve Name", &defrostEir},
-    {T::VT_Coil_Heating_DX_MultiSpeed, "Defrost Energy Input Ratio Function of Temperature Curve Name", &defrostEir},
-    {T::VT_Coil_Heating_DX_MultiSpeed_StageData, "Heating Capacity Function of Temperature Curve Name", &heatingCapacityOfTemperature},
-    {T::VT_Coil_Heating_DX_MultiSpeed_StageData, "Heating Capacity Function of Flow Fraction Curve Name", &heatingCapacityOfFlow},
-    {T::VT_Coil_Heating_DX_MultiSpeed_StageData, "Energy Input Ratio Function of Temperature Curve Name", &heatingEirOfTemperature},
-    {T::VT_Coil_Heating_DX_MultiSpeed_StageData, "Energy Input Ratio Function of Flow Fraction Curve Name", &heatingEirOfFlow},
-    {T::VT_Coil_Heating_DX_MultiSpeed_StageData, "Part Load Fraction Correlation Curve Name", &heatingPartLoad},
-    {T::VT_Coil_Heating_DX_VariableSpeed, "Energy Part Load Fraction Curve Name", &heatingPartLoad},
-    {T::VT_Coil_Heating_DX_VariableSpeed_SpeedData, "Heating Capacity Function of Temperature Curve Name", &heatingCapacityOfTemperature},
-    {T::VT_Coil_Heating_DX_VariableSpeed_SpeedData, "Total Heating Capacity Function of Air Flow Fraction Curve Name", &heatingCapacityOfFlow},
-    {T::VT_Coil_Heating_DX_VariableSpeed_SpeedData, "Energy Input Ratio Function of Temperature Curve Name", &heatingEirOfTemperature},
-    {T::VT_Coil_Heating_DX_VariableSpeed_SpeedData, "Energy Input Ratio Function of Air Flow Fraction Curve Name", &heatingEirOfFlow},
-    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit, "Energy Part Load Fraction Curve Name", &coolingPartLoad},
-    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Total Cooling Capacity Function of Temperature Curve Name", &coolingCapacityOfTemperature},
-    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Total Cooling Capacity Function of Air Flow Fraction Curve Name", &coolingCapacityOfFlow},
-    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Total Cooling Capacity Function of Water Flow Fraction Curve Name", &waterFlowFraction},
-    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Temperature Curve Name", &coolingEirOfTemperature},
-    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Air Flow Fraction Curve Name", &coolingEirOfFlow},
-    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Water Flow Fraction Curve Name", &waterFlowFraction},
-    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Waste Heat Function of Temperature Curve Name", &wasteHeatOfTemperature},
-    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit, "Energy Part Load Fraction Curve Name", &heatingPartLoad},
-    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Heating Capacity Function of Temperature Curve Name", &waterSourceHeatingCapacityOfTemperature},
-    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Total Heating Capacity Function of Air Flow Fraction Curve Name", &heatingCapacityOfFlow},
-    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Heating Capacity Function of Water Flow Fraction Curve Name", &waterFlowFraction},
-    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Temperature Curve Name", &waterSourceHeatingEirOfTemperature},
-    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Air Flow Fraction Curve Name", &heatingEirOfFlow},
-    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Energy Input Ratio Function of Water Flow Fraction Curve Name", &waterFlowFraction},
-    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData, "Waste Heat Function of Temperature Curve Name", &wasteHeatOfTemperature},
-  };
-  // clang-format on
-
-  Curve makeCurve(const Model& model, const CurveData& data) {
-    const std::vector<double> v(data.values);
-    switch (data.shape) {
-      case Shape::Quadratic:
-        return detail::makeQuadratic(model, data.name, {v[0], v[1], v[2]}, {v[3], v[4]});
-      case Shape::Cubic:
-        return detail::makeCubic(model, data.name, {v[0], v[1], v[2], v[3]}, {v[4], v[5]});
-      case Shape::Biquadratic:
-        break;
-    }
-    return detail::makeBiquadratic(model, data.name, {v[0], v[1], v[2], v[3], v[4], v[5]}, {v[6], v[7]}, {v[8], v[9]});
-  }
-
-  // The curves the engine needs for the object's type, each made anew.
-  void giveDefaultCurves(ModelObject& object) {
-    const Model model = object.model();
-    for (const auto& entry : defaultCurves) {
-      if (object.iddObjectType() != T(entry.type)) {
-        continue;
-      }
-      if (const auto field = object.iddObject().getFieldIndex(entry.field)) {
-        object.setPointer(*field, makeCurve(model, *entry.curve).handle());
-      }
-    }
-  }
 
   template <typename Part>
   std::vector<Part> listedParts(const ModelObject& owner) {
@@ -213,7 +75,7 @@ namespace {
 namespace detail {
 
   void giveDXCoilDefaults(ModelObject& object) {
-    giveDefaultCurves(object);
+    StandardCurves::giveTo(object);
     switch (object.iddObjectType().value()) {
       case T::VT_Coil_Cooling_DX_MultiSpeed:
         // The engine runs a multi-speed coil on two stages at least.
@@ -435,9 +297,13 @@ CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFitSpeedData::CoilHeatingWater
 }
 
 CoilWaterHeatingAirToWaterHeatPump::CoilWaterHeatingAirToWaterHeatPump(const Model& model)
-  : HVACComponent(iddObjectType(), model) {}
+  : HVACComponent(iddObjectType(), model) {
+  StandardCurves::giveTo(*this);
+}
 
 CoilWaterHeatingAirToWaterHeatPumpWrapped::CoilWaterHeatingAirToWaterHeatPumpWrapped(const Model& model)
-  : HVACComponent(iddObjectType(), model) {}
+  : HVACComponent(iddObjectType(), model) {
+  StandardCurves::giveTo(*this);
+}
 
 }  // namespace vantora::model

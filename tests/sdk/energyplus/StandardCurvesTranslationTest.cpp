@@ -1,0 +1,228 @@
+// Equipment whose engine object runs on performance curves reaches the engine
+// with them, whether made in code or taken from the HVAC library: nothing is
+// left out for want of a curve, and every curve the input names is written.
+
+#include "LogText.hpp"
+#include "TranslationTestSupport.hpp"
+
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/HVACParts.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantEquipment.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/UnitaryHVAC.hpp>
+#include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
+#include <roriruveru/core/Path.hpp>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+
+namespace vantora::test {
+
+using namespace vantora::model;
+using T = IddObjectType;
+
+namespace {
+
+  constexpr const char* underTest = "Unit Under Test";
+
+  enum class Place
+  {
+    ChilledWater,
+    ChilledAndCondenserWater,
+    HotWater,
+    CondenserWater,
+    AirLoop,
+    AirLoopAndWater,
+    Zone,
+    HeatPumpWaterHeater,
+  };
+
+  struct Row
+  {
+    std::string what;
+    T::domain modelType;
+    T::domain engineType;
+    Place place;
+    // Curve fields the engine object and the objects it names fill, at least.
+    unsigned curves;
+    std::function<ModelObject(Model&)> make;
+  };
+
+  template <typename X>
+  std::function<ModelObject(Model&)> made() {
+    return [](Model& m) { return X(m).template cast<ModelObject>(); };
+  }
+
+  // clang-format off
+  const std::vector<Row>& rows() {
+    static const std::vector<Row> table = {
+      {"electric chiller", T::VT_Chiller_Electric_EIR, T::Chiller_Electric_EIR, Place::ChilledWater, 3, made<ChillerElectricEIR>()},
+      {"indirect absorption chiller", T::VT_Chiller_Absorption_Indirect, T::Chiller_Absorption_Indirect, Place::ChilledAndCondenserWater, 2, made<ChillerAbsorptionIndirect>()},
+      {"boiler", T::VT_Boiler_HotWater, T::Boiler_HotWater, Place::HotWater, 1, made<BoilerHotWater>()},
+      {"variable speed tower", T::VT_CoolingTower_VariableSpeed, T::CoolingTower_VariableSpeed, Place::CondenserWater, 1, made<CoolingTowerVariableSpeed>()},
+      {"single speed cooling coil", T::VT_Coil_Cooling_DX_SingleSpeed, T::Coil_Cooling_DX_SingleSpeed, Place::AirLoop, 5, made<CoilCoolingDXSingleSpeed>()},
+      {"two speed cooling coil", T::VT_Coil_Cooling_DX_TwoSpeed, T::Coil_Cooling_DX_TwoSpeed, Place::AirLoop, 7, made<CoilCoolingDXTwoSpeed>()},
+      {"multi speed cooling coil", T::VT_Coil_Cooling_DX_MultiSpeed, T::Coil_Cooling_DX_MultiSpeed, Place::AirLoop, 10, made<CoilCoolingDXMultiSpeed>()},
+      {"variable speed cooling coil", T::VT_Coil_Cooling_DX_VariableSpeed, T::Coil_Cooling_DX_VariableSpeed, Place::AirLoop, 5, made<CoilCoolingDXVariableSpeed>()},
+      {"two stage cooling coil", T::VT_Coil_Cooling_DX_TwoStageWithHumidityControlMode, T::Coil_Cooling_DX_TwoStageWithHumidityControlMode, Place::AirLoop, 20, made<CoilCoolingDXTwoStageWithHumidityControlMode>()},
+      {"single speed heat pump coil", T::VT_Coil_Heating_DX_SingleSpeed, T::Coil_Heating_DX_SingleSpeed, Place::AirLoop, 6, made<CoilHeatingDXSingleSpeed>()},
+      {"multi speed heat pump coil", T::VT_Coil_Heating_DX_MultiSpeed, T::Coil_Heating_DX_MultiSpeed, Place::AirLoop, 11, made<CoilHeatingDXMultiSpeed>()},
+      {"variable speed heat pump coil", T::VT_Coil_Heating_DX_VariableSpeed, T::Coil_Heating_DX_VariableSpeed, Place::AirLoop, 5, made<CoilHeatingDXVariableSpeed>()},
+      {"water-to-air cooling coil", T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit, T::Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit, Place::AirLoopAndWater, 8, made<CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit>()},
+      {"water-to-air heating coil", T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit, T::Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit, Place::AirLoopAndWater, 8, made<CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit>()},
+      {"multi speed heat pump", T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, T::AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, Place::AirLoop, 10, made<AirLoopHVACUnitaryHeatPumpAirToAirMultiSpeed>()},
+      {"packaged terminal heat pump", T::VT_ZoneHVAC_PackagedTerminalHeatPump, T::ZoneHVAC_PackagedTerminalHeatPump, Place::Zone, 11, made<ZoneHVACPackagedTerminalHeatPump>()},
+      {"packaged terminal air conditioner", T::VT_ZoneHVAC_PackagedTerminalAirConditioner, T::ZoneHVAC_PackagedTerminalAirConditioner, Place::Zone, 5, made<ZoneHVACPackagedTerminalAirConditioner>()},
+      {"pumped heat pump water heater", T::VT_WaterHeater_HeatPump, T::WaterHeater_HeatPump_PumpedCondenser, Place::HeatPumpWaterHeater, 2, made<WaterHeaterHeatPump>()},
+      {"wrapped heat pump water heater", T::VT_WaterHeater_HeatPump_WrappedCondenser, T::WaterHeater_HeatPump_WrappedCondenser, Place::HeatPumpWaterHeater, 2, made<WaterHeaterHeatPumpWrappedCondenser>()},
+    };
+    return table;
+  }
+  // clang-format on
+
+  void place(Model& model, const ModelObject& object, Place where) {
+    auto component = object.cast<HVACComponent>();
+    auto plant = [&](const std::string& name) { return named(PlantLoop(model), name); };
+    switch (where) {
+      case Place::ChilledWater:
+      case Place::HotWater:
+      case Place::CondenserWater:
+        EXPECT_TRUE(plant("Water").addSupplyBranchForComponent(component));
+        return;
+      case Place::ChilledAndCondenserWater:
+        EXPECT_TRUE(plant("Chilled Water").addSupplyBranchForComponent(component));
+        EXPECT_TRUE(plant("Condenser Water").addDemandBranchForComponent(component));
+        return;
+      case Place::AirLoop:
+      case Place::AirLoopAndWater: {
+        AirLoopHVAC loop = named(AirLoopHVAC(model), "Air");
+        ThermalZone zone = named(ThermalZone(model), "Room");
+        AirTerminalSingleDuctConstantVolumeNoReheat terminal(model);
+        EXPECT_TRUE(loop.multiAddBranchForZone(zone, terminal));
+        auto outlet = loop.supplyOutletNode();
+        EXPECT_TRUE(component.addToNode(outlet));
+        if (where == Place::AirLoopAndWater) {
+          EXPECT_TRUE(plant("Water Loop").addDemandBranchForComponent(component));
+        }
+        return;
+      }
+      case Place::Zone: {
+        ThermalZone zone = named(ThermalZone(model), "Room");
+        EXPECT_TRUE(object.cast<ZoneHVACComponent>().addToThermalZone(zone));
+        return;
+      }
+      case Place::HeatPumpWaterHeater: {
+        ThermalZone zone = named(ThermalZone(model), "Plant Room");
+        EXPECT_TRUE(object.cast<ZoneHVACComponent>().addToThermalZone(zone));
+        auto tank = model::detail::partOf(object, model::detail::PartRole::Tank);
+        ASSERT_TRUE(tank);
+        EXPECT_TRUE(plant("Service Water").addSupplyBranchForComponent(*tank));
+        return;
+      }
+    }
+  }
+
+  bool isCurveType(IddObjectType type) {
+    return type == T::Curve_Biquadratic || type == T::Curve_Cubic || type == T::Curve_Exponent
+           || type == T::Curve_Quadratic || type == T::Table_Lookup;
+  }
+
+  // Counts the filled curve fields of `object` and of the objects it names,
+  // two levels down (a heat pump's coils, a coil's performance sets), and
+  // notes each curve name the input does not hold.
+  void collectCurves(const Workspace& engine, const WorkspaceObject& object, int depth, std::set<std::string>& seen,
+                     unsigned& count, std::vector<std::string>& missing) {
+    if (!seen.insert(object.iddObject().name() + "|" + object.nameString()).second) {
+      return;
+    }
+    const auto idd = object.iddObject();
+    for (unsigned i = 0; i < object.numFields(); ++i) {
+      const auto value = object.getString(i).value_or("");
+      const auto field = idd.getField(i);
+      if (value.empty() || !field || (object.iddObject().nameFieldIndex() && *idd.nameFieldIndex() == i)) {
+        continue;
+      }
+      const std::string name = field->name();
+      if (name.size() > 10 && name.compare(name.size() - 10, 10, "Curve Name") == 0) {
+        ++count;
+        bool written = false;
+        for (const auto& target : engine.getObjectsByName(value)) {
+          written = written || isCurveType(target.iddObject().type());
+        }
+        if (!written) {
+          missing.push_back(object.nameString() + ": " + name + " '" + value + "'");
+        }
+        continue;
+      }
+      if (depth > 0 && field->type() == IddFieldType::AlphaType) {
+        for (const auto& target : engine.getObjectsByName(value)) {
+          if (!isCurveType(target.iddObject().type()) && target.iddObject().type() != T::Branch) {
+            collectCurves(engine, target, depth - 1, seen, count, missing);
+          }
+        }
+      }
+    }
+  }
+
+  // Translates `model`, which holds the row's object named `underTest`, and
+  // checks what the engine receives.
+  void expectWrittenWithItsCurves(const Model& model, const Row& row, const std::string& context) {
+    energyplus::ForwardTranslator translator;
+    const Workspace engine = translator.translateModel(model);
+    const std::string warnings = textOf(translator.warnings()) + textOf(translator.errors());
+    EXPECT_EQ(warnings.find(underTest), std::string::npos) << context << "\n" << warnings;
+    EXPECT_EQ(warnings.find("Curve"), std::string::npos) << context << "\n" << warnings;
+    const auto written = engine.getObjectByTypeAndName(T(row.engineType), underTest);
+    ASSERT_TRUE(written) << context << "\n" << warnings;
+    std::set<std::string> seen;
+    unsigned count = 0;
+    std::vector<std::string> missing;
+    collectCurves(engine, *written, 2, seen, count, missing);
+    EXPECT_GE(count, row.curves) << context;
+    EXPECT_TRUE(missing.empty()) << context << ": " << (missing.empty() ? "" : missing.front());
+  }
+
+}  // namespace
+
+TEST(StandardCurvesTranslation, aNewUnitReachesTheEngineWithTheCurvesItNames) {
+  for (const auto& row : rows()) {
+    Model model;
+    auto object = row.make(model);
+    object.setName(underTest);
+    place(model, object, row.place);
+    expectWrittenWithItsCurves(model, row, row.what);
+  }
+}
+
+TEST(StandardCurvesTranslation, theLibrarysUnitsReachTheEngineWithTheCurvesTheyName) {
+  vtversion::VersionTranslator reader;
+  const auto library = reader.loadModel(path(VANTORA_TEST_DATA_DIR) / ".." / ".." / "src" / "vantora_app" / "Resources"
+                                        / "default" / "hvac_library.vtm");
+  ASSERT_TRUE(library);
+  unsigned tried = 0;
+  for (const auto& row : rows()) {
+    for (const auto& entry : library->getObjectsByType(T(row.modelType))) {
+      Model model;
+      auto object = entry.cast<ModelObject>().clone(model);
+      object.setName(underTest);
+      place(model, object, row.place);
+      expectWrittenWithItsCurves(model, row, "library " + entry.nameString());
+      ++tried;
+    }
+  }
+  // The library offers chillers, towers, boilers, coils and heat pump water heaters.
+  EXPECT_GE(tried, 10U);
+}
+
+}  // namespace vantora::test
