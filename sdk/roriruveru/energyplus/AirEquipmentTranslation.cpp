@@ -347,14 +347,19 @@ void forwardUnitarySystem(ForwardContext& context, const ModelObject& object, co
     setField(engine, zoneField, context.engineName(zones.front()));
   }
   if (engineType == T::AirLoopHVAC_UnitarySystem) {
-    setField(engine, "Control Type", getField(engine, zoneField).value_or("").empty() ? "SetPoint" : "Load");
+    // What the unit leaves open follows from its zone and coils; what it says stands.
+    if (getField(engine, "Control Type").value_or("").empty()) {
+      setField(engine, "Control Type", getField(engine, zoneField).value_or("").empty() ? "SetPoint" : "Load");
+    }
     for (const auto& [role, method, flow] :
          {std::tuple<R, const char*, const char*>{R::CoolingCoil, "Cooling Supply Air Flow Rate Method",
                                                    "Cooling Supply Air Flow Rate"},
           {R::HeatingCoil, "Heating Supply Air Flow Rate Method", "Heating Supply Air Flow Rate"}}) {
-      if (model::detail::partOf(object, role)) {
+      if (model::detail::partOf(object, role) && getField(engine, method).value_or("").empty()) {
         setField(engine, method, "SupplyAirFlowRate");
-        setField(engine, flow, "autosize");
+        if (getField(engine, flow).value_or("").empty()) {
+          setField(engine, flow, "autosize");
+        }
       }
     }
   }

@@ -47,10 +47,6 @@ using T = IddObjectType;
 
 namespace {
 
-  // Loop temperature limits of the engine's plant loop, wide enough for hot
-  // and chilled water alike.
-  constexpr const char* plantLoopMaximumTemperature = "100";
-  constexpr const char* plantLoopMinimumTemperature = "0";
   constexpr const char* largestLoad = "1000000000";
 
   bool isNodeObject(const ModelObject& object) {
@@ -751,6 +747,7 @@ namespace {
     void readPlantLoop(const WorkspaceObject& engine) {
       model::PlantLoop loop(m_model);
       loop.setName(engine.nameString());
+      m_context.copyInto(engine, loop, withoutPorts(*rowForModelType(T::VT_PlantLoop)));
       m_currentLoop = loop.handle();
       setAvailability(loop, engine);
       readPlantSide(loop, engine, true);
@@ -1015,13 +1012,14 @@ void forwardControllerWaterCoil(ForwardContext& context, const model::ModelObjec
   context.add(engine);
 }
 
-void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& /*row*/) {
+void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
   const auto loop = object.cast<model::PlantLoop>();
   if (leftOutForMissingEnds(context, loop)) {
     return;
   }
   const std::string name = context.engineName(loop);
-  IdfObject engine(T::PlantLoop);
+  // The fluid, temperature limits and flows are the loop's own.
+  IdfObject engine = context.copied(loop, row, T::PlantLoop);
   engine.setName(name);
   Groups equipment;
   Groups heatingEquipment;
@@ -1157,9 +1155,6 @@ void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object,
     writeList(context, T::PlantEquipmentOperationSchemes, name + " Operation Schemes", schemeGroups);
   setField(engine, "Plant Equipment Operation Scheme Name", schemes);
   setField(engine, "Loop Temperature Setpoint Node Name", context.engineName(loop.supplyOutletNodes().front()));
-  setField(engine, "Maximum Loop Temperature", plantLoopMaximumTemperature);
-  setField(engine, "Minimum Loop Temperature", plantLoopMinimumTemperature);
-  setField(engine, "Maximum Loop Flow Rate", "autosize");
   setField(engine, "Availability Manager List Name", writeAvailability(context, loop, name));
   context.add(engine);
 }

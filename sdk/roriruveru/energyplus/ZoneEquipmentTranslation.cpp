@@ -946,12 +946,16 @@ void forwardHeatPumpWaterHeater(ForwardContext& context, const ModelObject& obje
   // Zone air in and out where the heater stands in a zone, outdoor air elsewhere.
   std::string inlet = unitNode(context, object, "Air Inlet");
   std::string outlet = unitNode(context, object, "Air Outlet");
+  // The compressor stands with the heater unless the heater says where.
+  const bool compressorPlaced = !getField(engine, "Compressor Location").value_or("").empty();
   if (zone) {
     setField(engine, "Inlet Air Configuration", "ZoneAirOnly");
     setField(engine, "Inlet Air Zone Name", context.engineName(*zone));
     setField(engine, "Air Inlet Node Name", inlet);
     setField(engine, "Air Outlet Node Name", outlet);
-    setField(engine, "Compressor Location", "Zone");
+    if (!compressorPlaced) {
+      setField(engine, "Compressor Location", "Zone");
+    }
   } else {
     inlet = unitNode(context, object, "Outdoor Air");
     outlet = unitNode(context, object, "Exhaust Air");
@@ -959,7 +963,9 @@ void forwardHeatPumpWaterHeater(ForwardContext& context, const ModelObject& obje
     setField(engine, "Inlet Air Configuration", "OutdoorAirOnly");
     setField(engine, "Outdoor Air Node Name", inlet);
     setField(engine, "Exhaust Air Node Name", outlet);
-    setField(engine, "Compressor Location", "Outdoors");
+    if (!compressorPlaced) {
+      setField(engine, "Compressor Location", "Outdoors");
+    }
   }
   if (getField(engine, "Compressor Setpoint Temperature Schedule Name").value_or("").empty()) {
     setField(engine, "Compressor Setpoint Temperature Schedule Name",

@@ -338,6 +338,9 @@ TEST(CurveTranslation, everyCurveFieldOfAWrittenTypeReachesTheEngine) {
     return std::find(lists.begin(), lists.end(), "CurveNames") != lists.end();
   };
   for (const auto& row : energyplus::translationRows()) {
+    // A type's further rows may be objects written beside its own (a VRF
+    // system's terminal list), which need not take its curves.
+    const bool ownRow = energyplus::rowForModelType(row.modelType) == &row;
     const IddObject modelIdd = IdfObject(row.modelType).iddObject();
     const IddObject engineIdd = IdfObject(row.engineType).iddObject();
     for (unsigned i = 0; i < modelIdd.numFields(); ++i) {
@@ -354,6 +357,9 @@ TEST(CurveTranslation, everyCurveFieldOfAWrittenTypeReachesTheEngine) {
       }
       const std::string where = row.modelType.valueDescription() + ": " + field->name();
       const auto index = engineIdd.getFieldIndex(engineName);
+      if (!ownRow && !index) {
+        continue;
+      }
       ASSERT_TRUE(index) << where;
       const auto engineField = engineIdd.getField(*index);
       EXPECT_TRUE(engineField->type() == IddFieldType(IddFieldType::AlphaType) || namesCurves(engineField->objectLists()))

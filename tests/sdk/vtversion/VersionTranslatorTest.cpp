@@ -193,3 +193,42 @@ TEST(VersionTranslator, fuzzFindingsLoadAndRoundTripOrAreRefused) {
   }
   EXPECT_GT(files, 0u);
 }
+
+// Fields a type gained after a file was written read as their defaults, and
+// the file's own values keep their places.
+TEST(VersionTranslator, readsFieldsAFileLacksAsTheirDefaults) {
+  VersionTranslator translator;
+  auto model = translator.loadModel(dataDir / "hvac_units_before_engine_settings.vtm");
+  ASSERT_TRUE(model) << joinedMessages(translator.errors());
+  // The loop has no nodes in this file, which only warns.
+  EXPECT_TRUE(translator.errors().empty()) << joinedMessages(translator.errors());
+
+  struct Stored
+  {
+    IddObjectType::domain type;
+    const char* name;
+    std::size_t storedFields;
+  };
+  for (const auto& stored : {Stored{IddObjectType::VT_PlantLoop, "Hot Water Loop", 7},
+                             Stored{IddObjectType::VT_ZoneHVAC_FourPipeFanCoil, "Lab Fan Coil", 5},
+                             Stored{IddObjectType::VT_AirTerminal_SingleDuct_VAV_Reheat, "Office VAV", 6}}) {
+    const auto objects = model->getObjectsByType(IddObjectType(stored.type));
+    ASSERT_EQ(1u, objects.size()) << stored.name;
+    const auto& object = objects.front();
+    EXPECT_EQ(stored.name, object.nameString());
+    const auto& idd = object.iddObject();
+    ASSERT_GT(idd.numFields(), stored.storedFields) << stored.name << " has gained no field";
+    for (unsigned i = static_cast<unsigned>(stored.storedFields); i < idd.numFields(); ++i) {
+      EXPECT_TRUE(object.isEmpty(i)) << stored.name << ": " << idd.getField(i)->name();
+      EXPECT_EQ(idd.getField(i)->defaultValue().value_or(""), object.getString(i, true).value_or(""))
+        << stored.name << ": " << idd.getField(i)->name();
+    }
+  }
+  const auto fanCoil = model->getObjectsByType(IddObjectType::VT_ZoneHVAC_FourPipeFanCoil).front();
+  const auto fan = fanCoil.getTarget(fanCoil.iddObject().getFieldIndex("Supply Fan Name").value());
+  ASSERT_TRUE(fan);
+  EXPECT_EQ("Fan Coil Fan", fan->nameString());
+  const auto loop = model->getObjectsByType(IddObjectType::VT_PlantLoop).front();
+  EXPECT_EQ("100", loop.getString(loop.iddObject().getFieldIndex("Maximum Loop Temperature").value(), true).value_or(""));
+  EXPECT_EQ("Water", loop.getString(loop.iddObject().getFieldIndex("Fluid Type").value(), true).value_or(""));
+}

@@ -1,0 +1,298 @@
+// Every field of an engine HVAC or refrigeration object that a modeller sets
+// (a value, a schedule, a curve, a zone or design object) has a field on the
+// model's type, on a part whose values the translator copies onto the same
+// engine object, or a reason below why not. Names, nodes, the component
+// references the model keeps as ports or parts, and what the translator
+// derives from the loops do not count.
+
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/energyplus/HVACTranslationShared.hpp>
+#include <roriruveru/energyplus/TranslationTable.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace vantora;
+using namespace vantora::energyplus;
+using T = IddObjectType;
+
+namespace {
+
+const std::set<std::string> hvacGroups = {
+  "Loops and nodes",  "Unitary systems",   "Air terminals",         "Availability managers",
+  "Plant equipment",  "Coils",             "Air-side components",   "Curves and tables",
+  "Setpoint managers", "Zone equipment",   "Refrigeration",
+};
+
+// Pairs the table maps to an engine type of another name, checked too.
+const std::vector<std::pair<T::domain, T::domain>> otherNamedPairs = {
+  {T::VT_WaterHeater_HeatPump, T::WaterHeater_HeatPump_PumpedCondenser},
+};
+
+// Coils whose stages become the engine's "Speed …" groups.
+const std::vector<std::pair<T::domain, T::domain>> stageParts = {
+  {T::VT_Coil_Cooling_DX_MultiSpeed, T::VT_Coil_Cooling_DX_MultiSpeed_StageData},
+  {T::VT_Coil_Heating_DX_MultiSpeed, T::VT_Coil_Heating_DX_MultiSpeed_StageData},
+  {T::VT_Coil_Cooling_DX_VariableSpeed, T::VT_Coil_Cooling_DX_VariableSpeed_SpeedData},
+  {T::VT_Coil_Heating_DX_VariableSpeed, T::VT_Coil_Heating_DX_VariableSpeed_SpeedData},
+  {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit,
+   T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData},
+  {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit,
+   T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit_SpeedData},
+};
+
+struct Exception
+{
+  const char* engineType;
+  const char* field;
+  const char* reason;
+};
+
+// Kept short on purpose: each entry is a field a user cannot set.
+const Exception exceptions[] = {
+  {"PlantLoop", "Plant Equipment Operation Scheme Name", "written from the loop's operation schemes"},
+  {"Sizing:Zone", "Design Specification Zone Air Distribution Object Name",
+   "written from the zone sizing's own air distribution effectiveness fields"},
+  {"AvailabilityManager:NightCycle", "Control Zone Name",
+   "held as \"Control Zone or Zone List Name\" and written by the translator"},
+  {"HeatPump:WaterToWater:EquationFit:Heating", "Companion Cooling Heat Pump Name",
+   "the companion is found from the plant loops"},
+  {"HeatPump:WaterToWater:EquationFit:Cooling", "Companion Heating Heat Pump Name",
+   "the companion is found from the plant loops"},
+  {"CoolingTower:VariableSpeed", "Model Coefficient Name", "the model has no user coefficient sets; built-in models only"},
+  {"GroundHeatExchanger:HorizontalTrench", "Undisturbed Ground Temperature Model Type",
+   "the translator writes the ground temperature model from the trench's soil fields"},
+  {"GroundHeatExchanger:HorizontalTrench", "Undisturbed Ground Temperature Model Name",
+   "the translator writes the ground temperature model from the trench's soil fields"},
+  {"SolarCollector:IntegralCollectorStorage", "Boundary Condition Model Name",
+   "the model has no other-side conditions model"},
+  {"SolarCollector:FlatPlate:PhotovoltaicThermal", "Photovoltaic Name", "the model has no photovoltaic generator"},
+  {"SolarCollector:FlatPlate:PhotovoltaicThermal", "Thermal Working Fluid Type",
+   "the model places the collector on plant loops only: always water"},
+  {"Refrigeration:Condenser:AirCooled", "Air Inlet Node Name or Zone Name", "a node or the condenser's zone, from placement"},
+  {"Coil:Cooling:DX:SingleSpeed", "Rated Evaporator Fan Power Per Volume Flow Rate 2017",
+   "held as \"Rated Evaporator Fan Power Per Volume Flow Rate\" and written by the translator"},
+  {"Coil:Heating:DX:SingleSpeed", "Rated Supply Fan Power Per Volume Flow Rate 2017",
+   "held as \"Rated Supply Fan Power Per Volume Flow Rate\" and written by the translator"},
+  {"WaterHeater:HeatPump:WrappedCondenser", "Inlet Air Zone Name", "the zone the heater stands in, from placement"},
+  {"WaterHeater:HeatPump:PumpedCondenser", "Inlet Air Zone Name", "the zone the heater stands in, from placement"},
+  {"WaterHeater:HeatPump:PumpedCondenser", "Inlet Air Configuration",
+   "zone air where the heater stands in a zone, else outdoor air: the nodes written follow it"},
+  // Types that end in an extensible group: a stored file holds the group
+  // right after the fixed fields, so a fixed field cannot be added without
+  // moving every stored group.
+  {"AirTerminal:DualDuct:VAV:OutdoorAir", "*", "extensible type: a new field would shift stored groups"},
+  {"AirTerminal:DualDuct:ConstantVolume", "*", "extensible type: a new field would shift stored groups"},
+  {"AirTerminal:DualDuct:VAV", "*", "extensible type: a new field would shift stored groups"},
+  {"WaterUse:Connections", "*", "extensible type: a new field would shift stored groups"},
+  {"Coil:Cooling:DX:MultiSpeed", "*", "extensible type: a new field would shift stored groups"},
+  {"Coil:Heating:DX:MultiSpeed", "*", "extensible type: a new field would shift stored groups"},
+  {"Coil:Cooling:DX:VariableSpeed", "*", "extensible type: a new field would shift stored groups"},
+  {"Coil:Heating:DX:VariableSpeed", "*", "extensible type: a new field would shift stored groups"},
+  {"Coil:Cooling:WaterToAirHeatPump:VariableSpeedEquationFit", "*",
+   "extensible type: a new field would shift stored groups"},
+  {"ZoneHVAC:EquipmentList", "*", "written from the zone's equipment order and its own groups"},
+  {"Controller:MechanicalVentilation", "*", "the zone groups are written from the air loop's zones"},
+  {"CentralHeatPumpSystem", "*", "the module groups are written from the model's modules"},
+  {"Coil:Heating:Gas:MultiStage", "*", "the stage groups are written from the coil's stages"},
+  {"ZoneHVAC:UnitVentilator", "Coil Option", "follows from the coils the unit holds"},
+  {"ZoneHVAC:HighTemperatureRadiant", "Fraction of Radiant Energy to Surface 1", "shares of the zone's surfaces by area, from placement"},
+  {"ZoneHVAC:Baseboard:RadiantConvective:Water", "Fraction of Radiant Energy to Surface 1", "shares of the zone's surfaces by area, from placement"},
+  {"ZoneHVAC:Baseboard:RadiantConvective:Electric", "Fraction of Radiant Energy to Surface 1", "shares of the zone's surfaces by area, from placement"},
+  {"ZoneHVAC:CoolingPanel:RadiantConvective:Water", "Fraction of Radiant Energy to Surface 1", "shares of the zone's surfaces by area, from placement"},
+};
+
+std::string lowered(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool endsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+bool listsOf(const IddField& field, const std::string& list) {
+  const auto& lists = field.objectLists();
+  return std::find(lists.begin(), lists.end(), list) != lists.end();
+}
+
+// Whether a modeller sets the engine field; see the file's first comment.
+bool isEngineering(const std::string& engineType, const IddField& field) {
+  const std::string name = lowered(field.name());
+  if (name == "name" || field.type() == IddFieldType(IddFieldType::NodeType) || endsWith(name, "node name")
+      || endsWith(name, "node or nodelist name") || endsWith(name, "nodelist name")) {
+    return false;
+  }
+  if (name == "availability schedule name"
+      || (engineType == "AirTerminal:SingleDuct:ConstantVolume:FourPipeBeam" && name == "primary air availability schedule name")
+      || (engineType == "ZoneHVAC:TerminalUnit:VariableRefrigerantFlow" && name == "terminal unit availability schedule name")) {
+    return false;
+  }
+  if (name == "end-use subcategory" || name == "number of speeds" || name == "number of speeds for heating"
+      || name == "number of speeds for cooling" || name == "surface name or radiant surface group name" || name == "surface 1 name") {
+    return false;
+  }
+  if (listsOf(field, "ScheduleNames") || endsWith(name, "schedule name") || listsOf(field, "CurveNames")
+      || (contains(name, "curve") && endsWith(name, "name"))) {
+    return true;
+  }
+  if (endsWith(name, "object type") || name == "design object") {
+    return false;
+  }
+  if (name == "zone name" && (engineType.rfind("ZoneHVAC:", 0) == 0 || contains(engineType, "Plenum"))) {
+    return false;
+  }
+  if (field.isObjectListField() || endsWith(name, " name")) {
+    // A component the model holds as a port, a part or an object of its own.
+    static const char* const components[] = {"coil",   "fan",      "heat exchanger", "mixer",       "controller",
+                                             "list",   "branch",   "loop",           "tank",        "performance",
+                                             "zonehvac unit object", "sizing object"};
+    const bool designObject = contains(name, "design specification outdoor air") || contains(name, "zone air distribution");
+    return designObject || std::none_of(std::begin(components), std::end(components), [&](const char* word) {
+             return contains(name, word);
+           });
+  }
+  return true;
+}
+
+bool hasFieldNamed(const IddObject& type, const std::string& name) {
+  return type.getFieldIndex(name).has_value();
+}
+
+bool modelHolds(const IddObject& modelType, const IddObject& engineType, const IddField& field) {
+  const std::string& name = field.name();
+  if (hasFieldNamed(modelType, name)) {
+    return true;
+  }
+  for (const auto& row : translationRows()) {
+    if (!(row.modelType == modelType.type()) || !(row.engineType == engineType.type())) {
+      continue;
+    }
+    for (const auto& [modelName, engineName] : row.renamedFields) {
+      if (istringEqual(engineName, name) && hasFieldNamed(modelType, modelName)) {
+        return true;
+      }
+    }
+  }
+  const auto& factory = IddFactory::instance();
+  for (const auto* side : waterSidesOf(modelType.type())) {
+    if (hasFieldNamed(*factory.getObject(IddObjectType(side->partType)), name)) {
+      return true;
+    }
+  }
+  if (modelType.type() == T::VT_Refrigeration_WalkIn
+      && hasFieldNamed(*factory.getObject(IddObjectType(T::VT_Refrigeration_WalkIn_ZoneBoundary)), name)) {
+    return true;
+  }
+  for (const auto& [coil, stage] : stageParts) {
+    if (modelType.type() == IddObjectType(coil) && field.isExtensible() && name.rfind("Speed ", 0) == 0
+        && hasFieldNamed(*factory.getObject(IddObjectType(stage)), name.substr(6))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+const Exception* exceptionFor(const std::string& engineType, const std::string& field) {
+  for (const auto& exception : exceptions) {
+    if (engineType == exception.engineType && (field == exception.field || std::string(exception.field) == "*")) {
+      return &exception;
+    }
+  }
+  return nullptr;
+}
+
+struct Pair
+{
+  IddObject model;
+  IddObject engine;
+};
+
+std::vector<Pair> hvacPairs() {
+  const auto& factory = IddFactory::instance();
+  std::vector<Pair> pairs;
+  for (const auto& model : factory.getFile(IddFileType::Vantora).objects()) {
+    if (hvacGroups.count(model.group()) == 0 || model.name().rfind("VT:", 0) != 0) {
+      continue;
+    }
+    if (const auto engine = factory.getFile(IddFileType::EnergyPlus).getObject(model.name().substr(3))) {
+      pairs.push_back({model, *engine});
+    }
+  }
+  for (const auto& [model, engine] : otherNamedPairs) {
+    pairs.push_back({*factory.getObject(IddObjectType(model)), *factory.getObject(IddObjectType(engine))});
+  }
+  return pairs;
+}
+
+std::vector<IddField> allFields(const IddObject& type) {
+  auto fields = type.nonextensibleFields();
+  const auto group = type.extensibleGroup();
+  fields.insert(fields.end(), group.begin(), group.end());
+  return fields;
+}
+
+}  // namespace
+
+TEST(EngineFieldCoverage, EveryEngineeringFieldHasAModelFieldOrAReason) {
+  const auto pairs = hvacPairs();
+  // Guards the walk itself: a renamed group would otherwise check nothing.
+  ASSERT_GT(pairs.size(), 150u);
+  std::string missing;
+  std::set<std::pair<std::string, std::string>> excused;
+  for (const auto& [model, engine] : pairs) {
+    for (const auto& field : allFields(engine)) {
+      if (!isEngineering(engine.name(), field) || modelHolds(model, engine, field)) {
+        continue;
+      }
+      if (const auto* exception = exceptionFor(engine.name(), field.name())) {
+        excused.emplace(exception->engineType, exception->field);
+        continue;
+      }
+      missing += model.name() + ": " + field.name() + "\n";
+    }
+  }
+  EXPECT_EQ(missing, "") << "engine fields with no model field and no reason";
+  // An exception no field needs any more goes, so the list stays true.
+  for (const auto& exception : exceptions) {
+    EXPECT_TRUE(excused.count({exception.engineType, exception.field}) == 1)
+      << exception.engineType << ": " << exception.field << " is excused but no longer missing";
+  }
+}
+
+TEST(EngineFieldCoverage, TheThirteenUnitsHaveTheirAvailabilitySchedule) {
+  const auto& factory = IddFactory::instance();
+  const T::domain units[] = {
+    T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir,
+    T::VT_AirLoopHVAC_UnitarySystem,
+    T::VT_ZoneHVAC_Baseboard_Convective_Water,
+    T::VT_ZoneHVAC_FourPipeFanCoil,
+    T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow,
+    T::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow,
+    T::VT_ZoneHVAC_PackagedTerminalHeatPump,
+    T::VT_ZoneHVAC_PackagedTerminalAirConditioner,
+    T::VT_ZoneHVAC_WaterToAirHeatPump,
+    T::VT_ZoneHVAC_UnitHeater,
+    T::VT_ZoneHVAC_UnitVentilator,
+    T::VT_ZoneHVAC_Baseboard_RadiantConvective_Water,
+    T::VT_ZoneHVAC_CoolingPanel_RadiantConvective_Water,
+  };
+  for (const auto unit : units) {
+    const auto type = factory.getObject(IddObjectType(unit));
+    ASSERT_TRUE(type);
+    const auto field = type->getField("Availability Schedule Name");
+    ASSERT_TRUE(field) << type->name();
+    EXPECT_TRUE(listsOf(*field, "ScheduleNames")) << type->name();
+    EXPECT_EQ(field->properties().scheduleType, "Availability: Availability 0 1 Discrete") << type->name();
+  }
+}
