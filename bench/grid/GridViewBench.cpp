@@ -83,38 +83,51 @@ class BenchSpacesController : public VTGridController
       } else if (field == "All") {
         addAllColumn();
       } else if (field == "Story") {
-        addDropZoneColumn<model::BuildingStory, Space>(heading, NullAdapter(&Space::buildingStory),
-                                                       NullAdapter(&Space::setBuildingStory),
-                                                       NullAdapter(&Space::resetBuildingStory));
+        addDropZoneColumn<model::BuildingStory, Space>(
+          heading,
+          {NullAdapter(&Space::buildingStory),
+           NullAdapter(&Space::setBuildingStory),
+           {.reset = NullAdapter(&Space::resetBuildingStory)}});
       } else if (field == "Space Type") {
-        addDropZoneColumn<model::SpaceType, Space>(heading, NullAdapter(&Space::spaceType),
-                                                   NullAdapter(&Space::setSpaceType),
-                                                   NullAdapter(&Space::resetSpaceType),
-                                                   NullAdapter(&Space::isSpaceTypeDefaulted));
+        addDropZoneColumn<model::SpaceType, Space>(
+          heading,
+          {NullAdapter(&Space::spaceType),
+           NullAdapter(&Space::setSpaceType),
+           {.reset = NullAdapter(&Space::resetSpaceType), .isDefaulted = NullAdapter(&Space::isSpaceTypeDefaulted)}});
       } else if (field == "Default Construction Set") {
-        addDropZoneColumn<model::DefaultConstructionSet, Space>(heading, NullAdapter(&Space::defaultConstructionSet),
-                                                                NullAdapter(&Space::setDefaultConstructionSet),
-                                                                NullAdapter(&Space::resetDefaultConstructionSet));
+        addDropZoneColumn<model::DefaultConstructionSet, Space>(
+          heading,
+          {NullAdapter(&Space::defaultConstructionSet),
+           NullAdapter(&Space::setDefaultConstructionSet),
+           {.reset = NullAdapter(&Space::resetDefaultConstructionSet)}});
       } else if (field == "Part of Total Floor Area") {
-        addCheckBoxColumnBoolReturn<Space>(heading, "", NullAdapter(&Space::partofTotalFloorArea),
-                                           NullAdapter(&Space::setPartofTotalFloorArea));
+        addCheckBoxColumn<Space>(
+          heading, "", {NullAdapter(&Space::partofTotalFloorArea), NullAdapter(&Space::setPartofTotalFloorArea)});
       } else if (field == "X Origin") {
-        addQuantityEditColumn<Space>(heading, "m", "m", "ft", isIP(), NullAdapter(&Space::xOrigin),
-                                     NullAdapter(&Space::setXOrigin), NullAdapter(&Space::resetXOrigin),
-                                     NullAdapter(&Space::isXOriginDefaulted));
+        addQuantityEditColumn<Space>(
+          heading, "m", "m", "ft", isIP(),
+          {NullAdapter(&Space::xOrigin),
+           NullAdapter(&Space::setXOrigin),
+           {.reset = NullAdapter(&Space::resetXOrigin), .isDefaulted = NullAdapter(&Space::isXOriginDefaulted)}});
       } else if (field == "Y Origin") {
-        addQuantityEditColumn<Space>(heading, "m", "m", "ft", isIP(), NullAdapter(&Space::yOrigin),
-                                     NullAdapter(&Space::setYOrigin), NullAdapter(&Space::resetYOrigin),
-                                     NullAdapter(&Space::isYOriginDefaulted));
+        addQuantityEditColumn<Space>(
+          heading, "m", "m", "ft", isIP(),
+          {NullAdapter(&Space::yOrigin),
+           NullAdapter(&Space::setYOrigin),
+           {.reset = NullAdapter(&Space::resetYOrigin), .isDefaulted = NullAdapter(&Space::isYOriginDefaulted)}});
       } else if (field == "Z Origin") {
-        addQuantityEditColumn<Space>(heading, "m", "m", "ft", isIP(), NullAdapter(&Space::zOrigin),
-                                     NullAdapter(&Space::setZOrigin), NullAdapter(&Space::resetZOrigin),
-                                     NullAdapter(&Space::isZOriginDefaulted));
+        addQuantityEditColumn<Space>(
+          heading, "m", "m", "ft", isIP(),
+          {NullAdapter(&Space::zOrigin),
+           NullAdapter(&Space::setZOrigin),
+           {.reset = NullAdapter(&Space::resetZOrigin), .isDefaulted = NullAdapter(&Space::isZOriginDefaulted)}});
       } else if (field == "Direction of Relative North") {
-        addValueEditColumn<double, Space>(heading, NullAdapter(&Space::directionofRelativeNorth),
-                                          NullAdapter(&Space::setDirectionofRelativeNorth),
-                                          NullAdapter(&Space::resetDirectionofRelativeNorth),
-                                          NullAdapter(&Space::isDirectionofRelativeNorthDefaulted));
+        addValueEditColumn<double, Space>(
+          heading,
+          {NullAdapter(&Space::directionofRelativeNorth),
+           NullAdapter(&Space::setDirectionofRelativeNorth),
+           {.reset = NullAdapter(&Space::resetDirectionofRelativeNorth),
+            .isDefaulted = NullAdapter(&Space::isDirectionofRelativeNorthDefaulted)}});
       }
     }
   }

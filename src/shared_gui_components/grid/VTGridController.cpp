@@ -504,8 +504,9 @@ void VTGridController::onSelectAllStateChanged(int newState) {
 void VTGridController::addSelectColumn(const Heading& heading, const std::string& tooltip, const Source& source) {
   VTObjectSelector* selector = m_objectSelector;
   addCheckBoxColumn<model::ModelObject>(
-    heading, tooltip, [selector](model::ModelObject* object) { return selector->getObjectSelected(*object); },
-    [selector](model::ModelObject* object, bool selected) { selector->setObjectSelected(*object, selected); },
+    heading, tooltip,
+    {[selector](model::ModelObject* object) { return selector->getObjectSelected(*object); },
+     [selector](model::ModelObject* object, bool selected) { selector->setObjectSelected(*object, selected); }},
     source);
   m_baseConcepts.back()->setIsSelector(true);
 }

@@ -8,6 +8,7 @@
 // A concrete grid declares its categories, builds its columns with the
 // adders below and reloads its rows from the model; widgets are the view's.
 
+#include "ColumnField.hpp"
 #include "shared_gui_components/editors/VTConcepts.hpp"
 #include "VTObjectSelector.hpp"
 
@@ -25,7 +26,9 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
+#include <variant>
 #include <vector>
 
 class QButtonGroup;
@@ -183,69 +186,41 @@ class VTGridController
 
   using Source = std::optional<DataSource>;
 
-  template <typename T>
-  void addCheckBoxColumn(const Heading& heading, const std::string& tooltip, std::function<bool(T*)> getter,
-                         std::function<void(T*, bool)> setter, const Source& source = std::nullopt) {
-    append(QSharedPointer<BaseConcept>(
-             new CheckBoxConceptImpl<T>(heading, tooltip, std::move(getter), std::move(setter))),
-           source);
-  }
+  // Each adder takes the column's field stated once (see ColumnField); the
+  // shapes of its getter and setter choose the concept of the editor kind.
 
   template <typename T>
-  void addCheckBoxColumnBoolReturn(const Heading& heading, const std::string& tooltip, std::function<bool(T*)> getter,
-                                   std::function<bool(T*, bool)> setter, const Source& source = std::nullopt) {
-    append(QSharedPointer<BaseConcept>(
-             new CheckBoxConceptBoolReturnImpl<T>(heading, tooltip, std::move(getter), std::move(setter))),
+  void addCheckBoxColumn(const Heading& heading, const std::string& tooltip, ColumnField<bool, T, false> field,
+                         const Source& source = std::nullopt) {
+    append(byShape(std::move(field),
+                   [&]<GetterShape, SetterShape S>(auto getter, auto setter, ColumnExtras<T>) -> BaseConcept* {
+                     return new CheckBoxImpl<CheckBoxKind<S>, T>(heading, tooltip, std::move(getter),
+                                                                 std::move(setter));
+                   }),
            source);
   }
 
   template <typename V, typename T>
-  void addValueEditColumn(const Heading& heading, std::function<V(T*)> getter, std::function<bool(T*, V)> setter,
-                          OptionalFunction<void(T*)> reset = std::nullopt,
-                          OptionalFunction<bool(T*)> isDefaulted = std::nullopt, const Source& source = std::nullopt) {
-    append(QSharedPointer<BaseConcept>(new ValueEditConceptImpl<V, T>(heading, std::move(getter), std::move(setter),
-                                                                        std::move(reset), std::move(isDefaulted))),
-           source);
-  }
-
-  template <typename V, typename T>
-  void addValueEditVoidReturnColumn(const Heading& heading, std::function<V(T*)> getter,
-                                    std::function<void(T*, V)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
-                                    OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
-                                    const Source& source = std::nullopt) {
-    append(QSharedPointer<BaseConcept>(new ValueEditVoidReturnConceptImpl<V, T>(
-             heading, std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted))),
-           source);
-  }
-
-  template <typename T>
-  void addOptionalValueEditColumn(const Heading& heading, std::function<std::optional<double>(T*)> getter,
-                                  std::function<bool(T*, double)> setter, const Source& source = std::nullopt) {
-    append(QSharedPointer<BaseConcept>(
-             new OptionalValueEditConceptImpl<double, T>(heading, std::move(getter), std::move(setter))),
+  void addValueEditColumn(const Heading& heading, ColumnField<V, T> field, const Source& source = std::nullopt) {
+    append(byShape(std::move(field),
+                   [&]<GetterShape G, SetterShape S>(auto getter, auto setter, ColumnExtras<T> extras) -> BaseConcept* {
+                     return new ValueImpl<ValueEditKind<V, G, S>, T>(heading, std::move(getter), std::move(setter),
+                                                                     std::move(extras.reset),
+                                                                     std::move(extras.isDefaulted));
+                   }),
            source);
   }
 
   template <typename T>
   void addQuantityEditColumn(const Heading& heading, const QString& modelUnits, const QString& siUnits,
-                             const QString& ipUnits, bool isIP, std::function<double(T*)> getter,
-                             std::function<bool(T*, double)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
-                             OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                             const QString& ipUnits, bool isIP, ColumnField<double, T> field,
                              const Source& source = std::nullopt) {
-    append(QSharedPointer<BaseConcept>(new QuantityEditConceptImpl<double, T>(heading, modelUnits, siUnits, ipUnits,
-                                                                                isIP, std::move(getter),
-                                                                                std::move(setter), std::move(reset),
-                                                                                std::move(isDefaulted))),
-           source);
-  }
-
-  template <typename T>
-  void addOptionalQuantityEditColumn(const Heading& heading, const QString& modelUnits, const QString& siUnits,
-                                     const QString& ipUnits, bool isIP,
-                                     std::function<std::optional<double>(T*)> getter,
-                                     std::function<bool(T*, double)> setter, const Source& source = std::nullopt) {
-    append(QSharedPointer<BaseConcept>(new OptionalQuantityEditConceptImpl<double, T>(
-             heading, modelUnits, siUnits, ipUnits, isIP, std::move(getter), std::move(setter))),
+    append(byShape(std::move(field),
+                   [&]<GetterShape G, SetterShape S>(auto getter, auto setter, ColumnExtras<T> extras) -> BaseConcept* {
+                     return new QuantityImpl<QuantityEditKind<double, G, S>, T>(
+                       heading, modelUnits, siUnits, ipUnits, isIP, std::move(getter), std::move(setter),
+                       std::move(extras.reset), std::move(extras.isDefaulted));
+                   }),
            source);
   }
 
@@ -253,13 +228,12 @@ class VTGridController
   template <typename T>
   void addParentNameLineEditColumn(const Heading& heading, bool isInspectable,
                                    typename NameLineEditConceptImpl<T>::Getter getter,
-                                   typename NameLineEditConceptImpl<T>::Setter setter,
-                                   OptionalFunction<void(T*)> reset = std::nullopt,
-                                   OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                                   typename NameLineEditConceptImpl<T>::Setter setter, ColumnExtras<T> extras = {},
                                    const Source& source = std::nullopt) {
     append(QSharedPointer<BaseConcept>(new NameLineEditConceptImpl<T>(heading, 0, isInspectable, false, false,
                                                                         std::move(getter), std::move(setter),
-                                                                        std::move(reset), std::move(isDefaulted))),
+                                                                        std::move(extras.reset),
+                                                                        std::move(extras.isDefaulted))),
            source);
     m_baseConcepts.back()->setIsParent(true);
   }
@@ -267,91 +241,64 @@ class VTGridController
   template <typename T>
   void addNameLineEditColumn(const Heading& heading, bool isInspectable, bool isLocked,
                              typename NameLineEditConceptImpl<T>::Getter getter,
-                             typename NameLineEditConceptImpl<T>::Setter setter,
-                             OptionalFunction<void(T*)> reset = std::nullopt,
-                             OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
+                             typename NameLineEditConceptImpl<T>::Setter setter, ColumnExtras<T> extras = {},
                              const Source& source = std::nullopt) {
     append(QSharedPointer<BaseConcept>(new NameLineEditConceptImpl<T>(heading, 0, isInspectable, true, isLocked,
                                                                         std::move(getter), std::move(setter),
-                                                                        std::move(reset), std::move(isDefaulted))),
+                                                                        std::move(extras.reset),
+                                                                        std::move(extras.isDefaulted))),
            source);
   }
 
   template <typename T>
   void addLoadNameColumn(const Heading& heading, typename NameLineEditConceptImpl<T>::Getter getter,
-                         typename NameLineEditConceptImpl<T>::Setter setter,
-                         OptionalFunction<void(T*)> reset = std::nullopt,
-                         OptionalFunction<bool(T*)> isDefaulted = std::nullopt, const Source& source = std::nullopt) {
+                         typename NameLineEditConceptImpl<T>::Setter setter, ColumnExtras<T> extras = {},
+                         const Source& source = std::nullopt) {
     append(QSharedPointer<BaseConcept>(new NameLineEditConceptImpl<T>(heading, 1, true, true, false,
                                                                         std::move(getter), std::move(setter),
-                                                                        std::move(reset), std::move(isDefaulted))),
+                                                                        std::move(extras.reset),
+                                                                        std::move(extras.isDefaulted))),
            source);
   }
 
+  // A drop zone has one kind: a plain getter counts as one that may answer
+  // nothing, a setter without a verdict as one whose value was taken.
   template <typename V, typename T>
-  void addDropZoneColumn(const Heading& heading, std::function<std::optional<V>(T*)> getter,
-                         std::function<bool(T*, const V&)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
-                         OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
-                         OptionalFunction<std::vector<model::ModelObject>(T*)> otherObjects = std::nullopt,
-                         const Source& source = std::nullopt) {
-    append(QSharedPointer<BaseConcept>(new DropZoneConceptImpl<V, T>(heading, std::move(getter), std::move(setter),
-                                                                       std::move(reset), std::move(isDefaulted),
-                                                                       std::move(otherObjects))),
+  void addDropZoneColumn(const Heading& heading, ColumnField<V, T> field, const Source& source = std::nullopt) {
+    append(QSharedPointer<BaseConcept>(new DropZoneConceptImpl<V, T>(
+             heading, optionalGetter<V, T>(std::move(field.get)), verdictSetter<V, T>(std::move(field.set)),
+             std::move(field.reset), std::move(field.isDefaulted), std::move(field.otherObjects))),
            source);
   }
 
-  template <typename V, typename T>
-  void addComboBoxColumnPerObject(const Heading& heading, std::function<std::string(const V&)> toText,
-                                  std::function<std::vector<V>(T*)> choices, std::function<V(T*)> getter,
-                                  std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
-                                  OptionalFunction<bool(T*)> isDefaulted = std::nullopt,
-                                  const Source& source = std::nullopt) {
-    append(QSharedPointer<BaseConcept>(new ComboBoxRequiredChoiceImpl<V, T>(
-             heading, byValue(std::move(toText)), std::move(choices), std::move(getter), std::move(setter),
-             std::move(reset), std::move(isDefaulted))),
-           source);
+  // `choices`: the same list for every row (nothing to call it with) or one
+  // per row object (called with it). An optional getter makes the box offer
+  // an empty choice; `editable` lets such a box take typed text as well.
+  template <typename V, typename T, typename Choices>
+  void addComboBoxColumn(const Heading& heading, std::function<std::string(const V&)> toText, Choices choices,
+                         ColumnField<V, T> field, const Source& source = std::nullopt, bool editable = false) {
+    std::function<std::string(V)> text = byValue(std::move(toText));
+    std::function<std::vector<V>(T*)> rowChoices = perObject<V, T>(std::move(choices));
+    std::function<bool(T*, V)> setter = verdictSetter<V, T>(std::move(field.set));
+    if (auto* getter = std::get_if<typename ColumnField<V, T>::OptionalGetter>(&field.get)) {
+      append(QSharedPointer<BaseConcept>(new ComboBoxOptionalChoiceImpl<V, T>(
+               heading, std::move(text), std::move(rowChoices), std::move(*getter), std::move(setter),
+               std::move(field.reset), editable)),
+             source);
+    } else {
+      append(QSharedPointer<BaseConcept>(new ComboBoxRequiredChoiceImpl<V, T>(
+               heading, std::move(text), std::move(rowChoices),
+               std::move(std::get<typename ColumnField<V, T>::ValueGetter>(field.get)), std::move(setter),
+               std::move(field.reset), std::move(field.isDefaulted))),
+             source);
+    }
   }
 
+  // Always bound to the row object itself; one kind, as the drop zone.
   template <typename V, typename T>
-  void addOptionalComboBoxColumnPerObject(const Heading& heading, std::function<std::string(const V&)> toText,
-                                          std::function<std::vector<V>(T*)> choices,
-                                          std::function<std::optional<V>(T*)> getter,
-                                          std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset,
-                                          const Source& source, bool editable) {
-    append(QSharedPointer<BaseConcept>(new ComboBoxOptionalChoiceImpl<V, T>(heading, byValue(std::move(toText)),
-                                                                              std::move(choices), std::move(getter),
-                                                                              std::move(setter), std::move(reset),
-                                                                              editable)),
-           source);
-  }
-
-  // The same choices in every row.
-  template <typename V, typename T>
-  void addComboBoxColumn(const Heading& heading, std::function<std::string(const V&)> toText,
-                         std::function<std::vector<V>()> choices, std::function<V(T*)> getter,
-                         std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset = std::nullopt,
-                         OptionalFunction<bool(T*)> isDefaulted = std::nullopt, const Source& source = std::nullopt) {
-    addComboBoxColumnPerObject<V, T>(heading, std::move(toText), perObject<V, T>(std::move(choices)),
-                                     std::move(getter), std::move(setter), std::move(reset), std::move(isDefaulted),
-                                     source);
-  }
-
-  template <typename V, typename T>
-  void addOptionalComboBoxColumn(const Heading& heading, std::function<std::string(const V&)> toText,
-                                 std::function<std::vector<V>()> choices, std::function<std::optional<V>(T*)> getter,
-                                 std::function<bool(T*, V)> setter, OptionalFunction<void(T*)> reset,
-                                 const Source& source, bool editable) {
-    addOptionalComboBoxColumnPerObject<V, T>(heading, std::move(toText), perObject<V, T>(std::move(choices)),
-                                             std::move(getter), std::move(setter), std::move(reset), source,
-                                             editable);
-  }
-
-  // Always bound to the row object itself.
-  template <typename V, typename T>
-  void addRenderingColorColumn(const Heading& heading, std::function<std::optional<V>(T*)> getter,
-                               std::function<bool(T*, const V&)> setter) {
-    m_baseConcepts.push_back(
-      QSharedPointer<BaseConcept>(new RenderingColorConceptImpl<V, T>(heading, std::move(getter), std::move(setter))));
+  void addRenderingColorColumn(const Heading& heading, ColumnField<V, T> field) {
+    m_baseConcepts.push_back(QSharedPointer<BaseConcept>(new RenderingColorConceptImpl<V, T>(
+      heading, optionalGetter<V, T>(std::move(field.get)), verdictSetter<V, T>(std::move(field.set)))));
   }
 
   // The row-selection column, bound to the object selector.
@@ -382,9 +329,71 @@ class VTGridController
     return [toText = std::move(toText)](V value) { return toText(value); };
   }
 
+  template <typename V, typename T, typename Choices>
+  static std::function<std::vector<V>(T*)> perObject(Choices choices) {
+    if constexpr (std::is_invocable_v<Choices&, T*>) {
+      return choices;
+    } else {
+      return [choices = std::move(choices)](T* /*row*/) { return choices(); };
+    }
+  }
+
+  // Makes the column's concept with `make`, called with the getter's and
+  // the setter's shapes as template arguments and the callables as they are.
+  // Dispatched by hand rather than through std::visit: clang then emits the
+  // virtual members of the concept classes made inside `make`.
+  template <typename V, typename T, bool takesOptional, typename Make>
+  static QSharedPointer<BaseConcept> byShape(ColumnField<V, T, takesOptional> field, Make make) {
+    using Field = ColumnField<V, T, takesOptional>;
+    ColumnExtras<T>& extras = field;
+    const auto withSetter = [&]<GetterShape G>(auto getter) {
+      if (auto* setter = std::get_if<typename Field::VoidSetter>(&field.set)) {
+        return QSharedPointer<BaseConcept>(
+          make.template operator()<G, SetterShape::Void>(std::move(getter), std::move(*setter), std::move(extras)));
+      }
+      return QSharedPointer<BaseConcept>(make.template operator()<G, SetterShape::Verdict>(
+        std::move(getter), std::move(std::get<typename Field::VerdictSetter>(field.set)), std::move(extras)));
+    };
+    if constexpr (takesOptional) {
+      if (auto* getter = std::get_if<typename Field::OptionalGetter>(&field.get)) {
+        return withSetter.template operator()<GetterShape::Optional>(std::move(*getter));
+      }
+    }
+    return withSetter.template operator()<GetterShape::Value>(
+      std::move(std::get<typename Field::ValueGetter>(field.get)));
+  }
+
+  // An empty getter stays empty: a drop zone without one shows empty.
   template <typename V, typename T>
-  static std::function<std::vector<V>(T*)> perObject(std::function<std::vector<V>()> choices) {
-    return [choices = std::move(choices)](T* /*row*/) { return choices(); };
+  static std::function<std::optional<V>(T*)> optionalGetter(typename ColumnField<V, T>::Getter getter) {
+    return std::visit(
+      [](auto& function) -> std::function<std::optional<V>(T*)> {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(function)>,
+                                     typename ColumnField<V, T>::OptionalGetter>) {
+          return std::move(function);
+        } else {
+          if (!function) {
+            return nullptr;
+          }
+          return [function = std::move(function)](T* row) { return std::optional<V>(function(row)); };
+        }
+      },
+      getter);
+  }
+
+  template <typename V, typename T>
+  static std::function<bool(T*, V)> verdictSetter(typename ColumnField<V, T>::Setter setter) {
+    if (auto* verdict = std::get_if<std::function<bool(T*, V)>>(&setter)) {
+      return std::move(*verdict);
+    }
+    auto& function = std::get<std::function<void(T*, V)>>(setter);
+    if (!function) {
+      return nullptr;
+    }
+    return [function = std::move(function)](T* row, V value) {
+      function(row, std::move(value));
+      return true;
+    };
   }
 
   // Makes the fields name the columns that addColumns made.

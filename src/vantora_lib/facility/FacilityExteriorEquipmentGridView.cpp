@@ -275,38 +275,45 @@ bool FacilityExteriorEquipmentGridController::addKindColumn(const QString& field
     const std::function<bool(T*, const Definition&)> setDefinition = [](T* row, const Definition& value) {
       return Kind<T>::setDefinition(*row, value);
     };
-    addDropZoneColumn<Definition, T>(heading, whileInModel(definition), whileInModel(setDefinition));
+    addDropZoneColumn<Definition, T>(heading, {whileInModel(definition), whileInModel(setDefinition)});
   } else if (field == label(scheduleField)) {
     OptionalFunction<void(T*)> reset;
     // Only lights may go without a schedule (on the astronomical clock).
     if constexpr (std::is_same_v<T, ExteriorLights>) {
       reset = whileInModel(&T::resetSchedule);
     }
-    addDropZoneColumn<model::Schedule, T>(heading, whileInModel(&T::schedule), whileInModel(&T::setSchedule), reset);
+    addDropZoneColumn<model::Schedule, T>(
+      heading, {whileInModel(&T::schedule), whileInModel(&T::setSchedule), {.reset = reset}});
   } else if (field == label(multiplierField)) {
-    addValueEditColumn<double, T>(heading, whileInModel(&T::multiplier), whileInModel(&T::setMultiplier),
-                                  whileInModel(&T::resetMultiplier), whileInModel(&T::isMultiplierDefaulted));
+    addValueEditColumn<double, T>(heading, {whileInModel(&T::multiplier),
+                                            whileInModel(&T::setMultiplier),
+                                            {.reset = whileInModel(&T::resetMultiplier),
+                                             .isDefaulted = whileInModel(&T::isMultiplierDefaulted)}});
   } else if (field == label(endUseField)) {
-    addValueEditColumn<std::string, T>(heading, whileInModel(&T::endUseSubcategory),
-                                       whileInModel(&T::setEndUseSubcategory), whileInModel(&T::resetEndUseSubcategory),
-                                       whileInModel(&T::isEndUseSubcategoryDefaulted));
+    addValueEditColumn<std::string, T>(heading, {whileInModel(&T::endUseSubcategory),
+                                                 whileInModel(&T::setEndUseSubcategory),
+                                                 {.reset = whileInModel(&T::resetEndUseSubcategory),
+                                                  .isDefaulted = whileInModel(&T::isEndUseSubcategoryDefaulted)}});
   } else if constexpr (std::is_same_v<T, ExteriorLights>) {
     if (field != label(controlOptionField)) {
       return false;
     }
-    addComboBoxColumn<std::string, T>(heading, &asText, &T::controlOptionValues, whileInModel(&T::controlOption),
-                                      whileInModel(&T::setControlOption), whileInModel(&T::resetControlOption),
-                                      whileInModel(&T::isControlOptionDefaulted));
+    addComboBoxColumn<std::string, T>(heading, &asText, &T::controlOptionValues,
+                                      {whileInModel(&T::controlOption),
+                                       whileInModel(&T::setControlOption),
+                                       {.reset = whileInModel(&T::resetControlOption),
+                                        .isDefaulted = whileInModel(&T::isControlOptionDefaulted)}});
   } else if constexpr (std::is_same_v<T, ExteriorFuelEquipment>) {
     if (field != label(fuelTypeField)) {
       return false;
     }
     // Typed text is looked up among the fuel types; text naming none is
     // refused and the cell shows the stored fuel again.
-    addOptionalComboBoxColumn<std::string, T>(
+    addComboBoxColumn<std::string, T>(
       heading, &asText, &T::fuelTypeValues,
-      whileInModel(std::function<std::optional<std::string>(T*)>([](T* row) { return row->fuelType(); })),
-      whileInModel(&T::setFuelType), std::nullopt, std::nullopt, true);
+      {whileInModel(std::function<std::optional<std::string>(T*)>([](T* row) { return row->fuelType(); })),
+       whileInModel(&T::setFuelType)},
+      std::nullopt, true);
   } else {
     return false;
   }

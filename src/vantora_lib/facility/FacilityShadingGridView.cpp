@@ -96,27 +96,30 @@ bool FacilityShadingGridController::addColumn(const QString& field) {
     addComboBoxColumn<std::string, ShadingSurfaceGroup>(
       Heading(field, true, true), [](const std::string& type) { return type; },
       []() { return std::vector<std::string>{"Site", "Building"}; },
-      CastNullAdapter<ShadingSurfaceGroup>(&ShadingSurfaceGroup::shadingSurfaceType),
-      CastNullAdapter<ShadingSurfaceGroup>(&ShadingSurfaceGroup::setShadingSurfaceType));
+      {CastNullAdapter<ShadingSurfaceGroup>(&ShadingSurfaceGroup::shadingSurfaceType),
+       CastNullAdapter<ShadingSurfaceGroup>(&ShadingSurfaceGroup::setShadingSurfaceType)});
   } else if (field == QLatin1String("All")) {
     addAllColumn(surfaceSource());
   } else if (field == QLatin1String("Shading Surface Name")) {
     addLoadNameColumn<ShadingSurface>(Heading(field, true, false), CastNullAdapter<ShadingSurface>(&ShadingSurface::name),
                                       CastNullAdapter<ShadingSurface>(&ShadingSurface::setName),
-                                      std::function<void(ShadingSurface*)>(&removeSurface), std::nullopt,
+                                      {.reset = std::function<void(ShadingSurface*)>(&removeSurface)},
                                       surfaceSource());
   } else if (field == QLatin1String("Transmittance Schedule Name")) {
     addDropZoneColumn<model::Schedule, ShadingSurface>(
-      Heading(field, true, false), CastNullAdapter<ShadingSurface>(&ShadingSurface::transmittanceSchedule),
-      CastNullAdapter<ShadingSurface>(&ShadingSurface::setTransmittanceSchedule),
-      CastNullAdapter<ShadingSurface>(&ShadingSurface::resetTransmittanceSchedule), std::nullopt, std::nullopt,
+      Heading(field, true, false),
+      {CastNullAdapter<ShadingSurface>(&ShadingSurface::transmittanceSchedule),
+       CastNullAdapter<ShadingSurface>(&ShadingSurface::setTransmittanceSchedule),
+       {.reset = CastNullAdapter<ShadingSurface>(&ShadingSurface::resetTransmittanceSchedule)}},
       surfaceSource());
   } else if (field == QLatin1String("Construction Name")) {
     addDropZoneColumn<model::ConstructionBase, ShadingSurface>(
-      Heading(field, true, false), CastNullAdapter<ShadingSurface>(&ShadingSurface::construction),
-      CastNullAdapter<ShadingSurface>(&ShadingSurface::setConstruction),
-      CastNullAdapter<ShadingSurface>(&ShadingSurface::resetConstruction),
-      CastNullAdapter<ShadingSurface>(&ShadingSurface::isConstructionDefaulted), std::nullopt, surfaceSource());
+      Heading(field, true, false),
+      {CastNullAdapter<ShadingSurface>(&ShadingSurface::construction),
+       CastNullAdapter<ShadingSurface>(&ShadingSurface::setConstruction),
+       {.reset = CastNullAdapter<ShadingSurface>(&ShadingSurface::resetConstruction),
+        .isDefaulted = CastNullAdapter<ShadingSurface>(&ShadingSurface::isConstructionDefaulted)}},
+      surfaceSource());
   } else {
     return false;
   }

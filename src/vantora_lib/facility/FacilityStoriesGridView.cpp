@@ -66,30 +66,30 @@ bool FacilityStoriesGridController::addColumn(const QString& field) {
     addAllColumn();
   } else if (field == QLatin1String("Group Rendering Name")) {
     addRenderingColorColumn<model::RenderingColor, BuildingStory>(
-      Heading(field, true, false), CastNullAdapter<BuildingStory>(&BuildingStory::renderingColor),
-      CastNullAdapter<BuildingStory>(&BuildingStory::setRenderingColor));
+      Heading(field, true, false), {CastNullAdapter<BuildingStory>(&BuildingStory::renderingColor),
+                                    CastNullAdapter<BuildingStory>(&BuildingStory::setRenderingColor)});
   } else if (field == QLatin1String("Nominal Z Coordinate")) {
-    addOptionalQuantityEditColumn<BuildingStory>(Heading(field), m, m, ft, isIP(),
-                                                 NullAdapter(&BuildingStory::nominalZCoordinate),
-                                                 NullAdapter(&BuildingStory::setNominalZCoordinate));
+    addQuantityEditColumn<BuildingStory>(
+      Heading(field), m, m, ft, isIP(),
+      {NullAdapter(&BuildingStory::nominalZCoordinate), NullAdapter(&BuildingStory::setNominalZCoordinate)});
   } else if (field == QLatin1String("Nominal Floor to Floor Height")) {
-    addOptionalQuantityEditColumn<BuildingStory>(Heading(field), m, m, ft, isIP(),
-                                                 NullAdapter(&BuildingStory::nominalFloortoFloorHeight),
-                                                 NullAdapter(&BuildingStory::setNominalFloortoFloorHeight));
+    addQuantityEditColumn<BuildingStory>(Heading(field), m, m, ft, isIP(),
+                                         {NullAdapter(&BuildingStory::nominalFloortoFloorHeight),
+                                          NullAdapter(&BuildingStory::setNominalFloortoFloorHeight)});
   } else if (field == QLatin1String("Nominal Floor to Ceiling Height")) {
-    addOptionalQuantityEditColumn<BuildingStory>(Heading(field), m, m, ft, isIP(),
-                                                 NullAdapter(&BuildingStory::nominalFloortoCeilingHeight),
-                                                 NullAdapter(&BuildingStory::setNominalFloortoCeilingHeight));
+    addQuantityEditColumn<BuildingStory>(Heading(field), m, m, ft, isIP(),
+                                         {NullAdapter(&BuildingStory::nominalFloortoCeilingHeight),
+                                          NullAdapter(&BuildingStory::setNominalFloortoCeilingHeight)});
   } else if (field == QLatin1String("Default Construction Set Name")) {
     addDropZoneColumn<model::DefaultConstructionSet, BuildingStory>(
-      Heading(field), CastNullAdapter<BuildingStory>(&BuildingStory::defaultConstructionSet),
-      CastNullAdapter<BuildingStory>(&BuildingStory::setDefaultConstructionSet),
-      CastNullAdapter<BuildingStory>(&BuildingStory::resetDefaultConstructionSet));
+      Heading(field), {CastNullAdapter<BuildingStory>(&BuildingStory::defaultConstructionSet),
+                       CastNullAdapter<BuildingStory>(&BuildingStory::setDefaultConstructionSet),
+                       {.reset = CastNullAdapter<BuildingStory>(&BuildingStory::resetDefaultConstructionSet)}});
   } else if (field == QLatin1String("Default Schedule Set Name")) {
     addDropZoneColumn<model::DefaultScheduleSet, BuildingStory>(
-      Heading(field), CastNullAdapter<BuildingStory>(&BuildingStory::defaultScheduleSet),
-      CastNullAdapter<BuildingStory>(&BuildingStory::setDefaultScheduleSet),
-      CastNullAdapter<BuildingStory>(&BuildingStory::resetDefaultScheduleSet));
+      Heading(field), {CastNullAdapter<BuildingStory>(&BuildingStory::defaultScheduleSet),
+                       CastNullAdapter<BuildingStory>(&BuildingStory::setDefaultScheduleSet),
+                       {.reset = CastNullAdapter<BuildingStory>(&BuildingStory::resetDefaultScheduleSet)}});
   } else {
     return false;
   }

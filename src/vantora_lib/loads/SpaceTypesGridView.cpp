@@ -185,66 +185,73 @@ void SpaceTypesGridController::addColumns(const QString& category, std::vector<Q
       addAllColumn(loadsShown ? Source(allLoads) : Source());
     } else if (label == QLatin1String("Rendering Color")) {
       addRenderingColorColumn<model::RenderingColor, SpaceType>(
-        heading(false), CastNullAdapter<SpaceType>(&SpaceType::renderingColor),
-        CastNullAdapter<SpaceType>(&SpaceType::setRenderingColor));
+        heading(false),
+        {CastNullAdapter<SpaceType>(&SpaceType::renderingColor),
+         CastNullAdapter<SpaceType>(&SpaceType::setRenderingColor)});
     } else if (label == QLatin1String("Default Construction Set")) {
       addDropZoneColumn<model::DefaultConstructionSet, SpaceType>(
-        heading(), CastNullAdapter<SpaceType>(&SpaceType::defaultConstructionSet),
-        CastNullAdapter<SpaceType>(&SpaceType::setDefaultConstructionSet),
-        CastNullAdapter<SpaceType>(&SpaceType::resetDefaultConstructionSet));
+        heading(),
+        {CastNullAdapter<SpaceType>(&SpaceType::defaultConstructionSet),
+         CastNullAdapter<SpaceType>(&SpaceType::setDefaultConstructionSet),
+         {.reset = CastNullAdapter<SpaceType>(&SpaceType::resetDefaultConstructionSet)}});
     } else if (label == QLatin1String("Default Schedule Set")) {
       addDropZoneColumn<model::DefaultScheduleSet, SpaceType>(
-        heading(), CastNullAdapter<SpaceType>(&SpaceType::defaultScheduleSet),
-        CastNullAdapter<SpaceType>(&SpaceType::setDefaultScheduleSet),
-        CastNullAdapter<SpaceType>(&SpaceType::resetDefaultScheduleSet));
+        heading(),
+        {CastNullAdapter<SpaceType>(&SpaceType::defaultScheduleSet),
+         CastNullAdapter<SpaceType>(&SpaceType::setDefaultScheduleSet),
+         {.reset = CastNullAdapter<SpaceType>(&SpaceType::resetDefaultScheduleSet)}});
     } else if (label == QLatin1String("Design Specification Outdoor Air")) {
       addDropZoneColumn<model::DesignSpecificationOutdoorAir, SpaceType>(
-        heading(), CastNullAdapter<SpaceType>(&SpaceType::designSpecificationOutdoorAir),
-        CastNullAdapter<SpaceType>(&SpaceType::setDesignSpecificationOutdoorAir),
-        CastNullAdapter<SpaceType>(&SpaceType::resetDesignSpecificationOutdoorAir),
-        CastNullAdapter<SpaceType>(&SpaceType::isDesignSpecificationOutdoorAirDefaulted));
+        heading(),
+        {CastNullAdapter<SpaceType>(&SpaceType::designSpecificationOutdoorAir),
+         CastNullAdapter<SpaceType>(&SpaceType::setDesignSpecificationOutdoorAir),
+         {.reset = CastNullAdapter<SpaceType>(&SpaceType::resetDesignSpecificationOutdoorAir),
+          .isDefaulted = CastNullAdapter<SpaceType>(&SpaceType::isDesignSpecificationOutdoorAirDefaulted)}});
     } else if (label == QLatin1String("Space Infiltration Design Flow Rates")) {
       addInfiltrationColumn<model::SpaceInfiltrationDesignFlowRate>(label, &dropDesignFlowRate);
     } else if (label == QLatin1String("Space Infiltration Effective Leakage Areas")) {
       addInfiltrationColumn<model::SpaceInfiltrationEffectiveLeakageArea>(label, &dropLeakageArea);
     } else if (label == templateField) {
-      addOptionalComboBoxColumnPerObject<std::string, SpaceType>(
+      addComboBoxColumn<std::string, SpaceType>(
         heading(), &asText, CastNullAdapter<SpaceType>(&SpaceType::suggestedStandardsTemplates),
-        CastNullAdapter<SpaceType>(&SpaceType::standardsTemplate),
-        [this](SpaceType* spaceType, std::string value) { return setStandardsTemplate(spaceType, value); },
-        std::function<void(SpaceType*)>([this](SpaceType* spaceType) {
-          spaceType->resetStandardsSpaceType();
-          spaceType->resetStandardsBuildingType();
-          spaceType->resetStandardsTemplate();
-          refreshChoices(*spaceType, {buildingTypeField, spaceTypeField});
-        }),
+        {CastNullAdapter<SpaceType>(&SpaceType::standardsTemplate),
+         [this](SpaceType* spaceType, std::string value) { return setStandardsTemplate(spaceType, value); },
+         {.reset = std::function<void(SpaceType*)>([this](SpaceType* spaceType) {
+           spaceType->resetStandardsSpaceType();
+           spaceType->resetStandardsBuildingType();
+           spaceType->resetStandardsTemplate();
+           refreshChoices(*spaceType, {buildingTypeField, spaceTypeField});
+         })}},
         std::nullopt, true);
     } else if (label == buildingTypeField) {
-      addOptionalComboBoxColumnPerObject<std::string, SpaceType>(
+      addComboBoxColumn<std::string, SpaceType>(
         heading(), &asText, CastNullAdapter<SpaceType>(&SpaceType::suggestedStandardsBuildingTypes),
-        CastNullAdapter<SpaceType>(&SpaceType::standardsBuildingType),
-        [this](SpaceType* spaceType, std::string value) { return setStandardsBuildingType(spaceType, value); },
-        std::function<void(SpaceType*)>([this](SpaceType* spaceType) {
-          spaceType->resetStandardsSpaceType();
-          spaceType->resetStandardsBuildingType();
-          refreshChoices(*spaceType, {spaceTypeField});
-        }),
+        {CastNullAdapter<SpaceType>(&SpaceType::standardsBuildingType),
+         [this](SpaceType* spaceType, std::string value) { return setStandardsBuildingType(spaceType, value); },
+         {.reset = std::function<void(SpaceType*)>([this](SpaceType* spaceType) {
+           spaceType->resetStandardsSpaceType();
+           spaceType->resetStandardsBuildingType();
+           refreshChoices(*spaceType, {spaceTypeField});
+         })}},
         std::nullopt, true);
     } else if (label == spaceTypeField) {
-      addOptionalComboBoxColumnPerObject<std::string, SpaceType>(
+      addComboBoxColumn<std::string, SpaceType>(
         heading(), &asText, CastNullAdapter<SpaceType>(&SpaceType::suggestedStandardsSpaceTypes),
-        CastNullAdapter<SpaceType>(&SpaceType::standardsSpaceType),
-        CastNullAdapter<SpaceType>(&SpaceType::setStandardsSpaceType),
-        CastNullAdapter<SpaceType>(&SpaceType::resetStandardsSpaceType), std::nullopt, true);
+        {CastNullAdapter<SpaceType>(&SpaceType::standardsSpaceType),
+         CastNullAdapter<SpaceType>(&SpaceType::setStandardsSpaceType),
+         {.reset = CastNullAdapter<SpaceType>(&SpaceType::resetStandardsSpaceType)}},
+        std::nullopt, true);
     } else if (label == QLatin1String("Load Name")) {
-      addLoadNameColumn<model::ModelObject>(heading(false), &nameOf, &rename,
-                                            std::function<void(model::ModelObject*)>(&removeObject<model::ModelObject>),
-                                            std::nullopt, allLoads);
+      addLoadNameColumn<model::ModelObject>(
+        heading(false), &nameOf, &rename,
+        {.reset = std::function<void(model::ModelObject*)>(&removeObject<model::ModelObject>)}, allLoads);
     } else if (label == QLatin1String("Multiplier")) {
-      addValueEditVoidReturnColumn<double, model::ModelObject>(
-        heading(), &multiplier, &setMultiplier,
-        std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetMultiplier, false)),
-        std::function<bool(model::ModelObject*)>(&isMultiplierDefaulted),
+      addValueEditColumn<double, model::ModelObject>(
+        heading(),
+        {&multiplier,
+         &setMultiplier,
+         {.reset = std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetMultiplier, false)),
+          .isDefaulted = std::function<bool(model::ModelObject*)>(&isMultiplierDefaulted)}},
         DataSource(std::function<Entries(const SpaceType&)>(&loadInstances), true));
     } else if (label == QLatin1String("Definition")) {
       // After the definitions, an empty zone that makes a new load of a
@@ -252,21 +259,25 @@ void SpaceTypesGridController::addColumns(const QString& category, std::vector<Q
       QSharedPointer<BaseConcept> newLoad(new DropZoneConceptImpl<model::SpaceLoadDefinition, SpaceType>(
         Heading(label, true, true), {}, &SpaceTypesGridController::addLoadFromDefinition));
       addNameLineEditColumn<model::ModelObject>(
-        heading(false), true, true, &nameOf, &rename, std::nullopt, std::nullopt,
+        heading(false), true, true, &nameOf, &rename, {},
         DataSource(std::function<Entries(const SpaceType&)>(&loadDefinitions), false, newLoad));
     } else if (label == QLatin1String("Schedule")) {
       // Internal mass has no schedule: only a drop on it is a fault.
       addDropZoneColumn<model::Schedule, model::ModelObject>(
-        heading(), byKind(&LoadKind::schedule, false), byKind(&LoadKind::setSchedule, true),
-        std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetSchedule, false)),
-        std::function<bool(model::ModelObject*)>(byKind(&LoadKind::isScheduleDefaulted, false)), std::nullopt,
+        heading(),
+        {byKind(&LoadKind::schedule, false),
+         byKind(&LoadKind::setSchedule, true),
+         {.reset = std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetSchedule, false)),
+          .isDefaulted = std::function<bool(model::ModelObject*)>(byKind(&LoadKind::isScheduleDefaulted, false))}},
         DataSource(std::function<Entries(const SpaceType&)>(&loadsWithSchedule), true));
     } else if (label == QLatin1String("Activity Schedule\n(People Only)")) {
       addDropZoneColumn<model::Schedule, model::ModelObject>(
-        heading(), byKind(&LoadKind::activitySchedule, true), byKind(&LoadKind::setActivitySchedule, true),
-        std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetActivitySchedule, false)),
-        std::function<bool(model::ModelObject*)>(byKind(&LoadKind::isActivityScheduleDefaulted, true)),
-        std::nullopt,
+        heading(),
+        {byKind(&LoadKind::activitySchedule, true),
+         byKind(&LoadKind::setActivitySchedule, true),
+         {.reset = std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetActivitySchedule, false)),
+          .isDefaulted =
+            std::function<bool(model::ModelObject*)>(byKind(&LoadKind::isActivityScheduleDefaulted, true))}},
         DataSource(std::function<Entries(const SpaceType&)>(&peopleOnly), true));
     } else {
       added = false;
@@ -297,9 +308,9 @@ void SpaceTypesGridController::addInfiltrationColumn(const QString& field,
       }
       return std::vector<model::ModelObject>(objects.begin(), objects.end());
     };
-  addNameLineEditColumn<T>(Heading(field, true, true), true, false, CastNullAdapter<T>(&T::name),
-                           CastNullAdapter<T>(&T::setName), std::function<void(T*)>(&removeObject<T>), std::nullopt,
-                           DataSource(source, false, trailing));
+  addNameLineEditColumn<T>(
+    Heading(field, true, true), true, false, CastNullAdapter<T>(&T::name), CastNullAdapter<T>(&T::setName),
+    {.reset = std::function<void(T*)>(&removeObject<T>)}, DataSource(source, false, trailing));
 }
 
 bool SpaceTypesGridController::addLoadFromDefinition(model::SpaceType* spaceType,

@@ -308,12 +308,14 @@ bool ThermalZonesGridController::addColumn(const QString& field) {
   // The four control columns bind one of the file's (object, schedule, twin) tables.
   const auto scheduleColumn = [this, &heading](const auto* slot) {
     addDropZoneColumn<model::Schedule, ThermalZone>(
-      heading(), [slot](ThermalZone* zone) { return controlSchedule(*slot, *zone); },
-      [slot](ThermalZone* zone, const model::Schedule& schedule) { return setControlSchedule(*slot, *zone, schedule); },
-      std::function<void(ThermalZone*)>([slot](ThermalZone* zone) { resetControlSchedule(*slot, *zone); }),
-      std::nullopt,
-      std::function<std::vector<ModelObject>(ThermalZone*)>(
-        [slot](ThermalZone* zone) { return controlObjects(*slot, *zone); }));
+      heading(),
+      {[slot](ThermalZone* zone) { return controlSchedule(*slot, *zone); },
+       [slot](ThermalZone* zone, const model::Schedule& schedule) {
+         return setControlSchedule(*slot, *zone, schedule);
+       },
+       {.reset = std::function<void(ThermalZone*)>([slot](ThermalZone* zone) { resetControlSchedule(*slot, *zone); }),
+        .otherObjects = std::function<std::vector<ModelObject>(ThermalZone*)>(
+          [slot](ThermalZone* zone) { return controlObjects(*slot, *zone); })}});
   };
 
   if (field == QLatin1String("Name")) {
@@ -323,26 +325,25 @@ bool ThermalZonesGridController::addColumn(const QString& field) {
   } else if (field == QLatin1String("All")) {
     addAllColumn();
   } else if (field == QLatin1String("Rendering Color")) {
-    addRenderingColorColumn<model::RenderingColor, ThermalZone>(heading(false),
-                                                                NullAdapter(&ThermalZone::renderingColor),
-                                                                NullAdapter(&ThermalZone::setRenderingColor));
+    addRenderingColorColumn<model::RenderingColor, ThermalZone>(
+      heading(false), {NullAdapter(&ThermalZone::renderingColor), NullAdapter(&ThermalZone::setRenderingColor)});
   } else if (field == QLatin1String("Turn On\nIdeal\nAir Loads")) {
-    addCheckBoxColumnBoolReturn<ThermalZone>(heading(), "Check to enable ideal air loads.",
-                                             NullAdapter(&ThermalZone::useIdealAirLoads),
-                                             NullAdapter(&ThermalZone::setUseIdealAirLoads));
+    addCheckBoxColumn<ThermalZone>(
+      heading(), "Check to enable ideal air loads.",
+      {NullAdapter(&ThermalZone::useIdealAirLoads), NullAdapter(&ThermalZone::setUseIdealAirLoads)});
   } else if (field == QLatin1String("Air Loop Name")) {
     // No setter: an edit renames no loop, and the cell shows its name again.
     const std::function<std::vector<ModelObject>(const ThermalZone&)> loops = &airLoopsOf;
-    addNameLineEditColumn<ModelObject>(heading(false), false, false, CastNullAdapter<ModelObject>(&ModelObject::name),
-                                       {}, std::nullopt, std::nullopt, DataSource(loops, true));
+    addNameLineEditColumn<ModelObject>(
+      heading(false), false, false, CastNullAdapter<ModelObject>(&ModelObject::name), {}, {}, DataSource(loops, true));
   } else if (field == QLatin1String("Zone Equipment")) {
     const std::function<std::vector<ModelObject>(const ThermalZone&)> equipment = &equipmentOf;
     QSharedPointer<BaseConcept> dropZone(
       new DropZoneConceptImpl<ModelObject, ThermalZone>(heading(), {}, &ThermalZonesGridController::dropZoneEquipment));
-    addNameLineEditColumn<ModelObject>(heading(), true, false, CastNullAdapter<ModelObject>(&ModelObject::name),
-                                       CastNullAdapter<ModelObject>(&ModelObject::setName),
-                                       std::function<void(ModelObject*)>(&removeEquipment), std::nullopt,
-                                       DataSource(equipment, false, dropZone));
+    addNameLineEditColumn<ModelObject>(
+      heading(), true, false, CastNullAdapter<ModelObject>(&ModelObject::name),
+      CastNullAdapter<ModelObject>(&ModelObject::setName),
+      {.reset = std::function<void(ModelObject*)>(&removeEquipment)}, DataSource(equipment, false, dropZone));
   } else if (field == QLatin1String("Cooling Thermostat\nSchedule")) {
     scheduleColumn(&coolingThermostat);
   } else if (field == QLatin1String("Heating Thermostat\nSchedule")) {
@@ -352,29 +353,29 @@ bool ThermalZonesGridController::addColumn(const QString& field) {
   } else if (field == QLatin1String("Dehumidifying Setpoint\nSchedule")) {
     scheduleColumn(&dehumidifyingHumidistat);
   } else if (field == QLatin1String("Multiplier")) {
-    addValueEditColumn<int, ThermalZone>(heading(), NullAdapter(&ThermalZone::multiplier),
-                                         NullAdapter(&ThermalZone::setMultiplier));
+    addValueEditColumn<int, ThermalZone>(
+      heading(), {NullAdapter(&ThermalZone::multiplier), NullAdapter(&ThermalZone::setMultiplier)});
   } else {
     for (const MethodField& method : methodFields) {
       if (field == QString::fromUtf8(method.label)) {
         const MethodField* entry = &method;
         addComboBoxColumn<std::string, ThermalZone>(
           heading(), [](const std::string& value) { return value; }, entry->values,
-          [entry](ThermalZone* zone) {
-            try {
-              return (zone->sizingZone().*entry->get)();
-            } catch (const std::exception& e) {
-              logFree(Debug, logChannel,
-                      std::string("Exception while obtaining ") + entry->getterName + " " + e.what());
-              return entry->values().front();
-            }
-          },
-          [entry](ThermalZone* zone, std::string value) {
-            SizingZone sizing = zone->sizingZone();
-            const bool result = (sizing.*entry->set)(value);
-            announceChange(*zone);
-            return result;
-          });
+          {[entry](ThermalZone* zone) {
+             try {
+               return (zone->sizingZone().*entry->get)();
+             } catch (const std::exception& e) {
+               logFree(Debug, logChannel,
+                       std::string("Exception while obtaining ") + entry->getterName + " " + e.what());
+               return entry->values().front();
+             }
+           },
+           [entry](ThermalZone* zone, std::string value) {
+             SizingZone sizing = zone->sizingZone();
+             const bool result = (sizing.*entry->set)(value);
+             announceChange(*zone);
+             return result;
+           }});
         return true;
       }
     }
@@ -393,12 +394,13 @@ void ThermalZonesGridController::addSizingColumn(const QString& field) {
   const QString siUnits = QString::fromUtf8(entry.siUnits);
   const QString ipUnits = QString::fromUtf8(entry.ipUnits);
   if (entry.getOptional) {
-    addOptionalQuantityEditColumn<ThermalZone>(heading, modelUnits, siUnits, ipUnits, isIP(),
-                                               SubObjectAdapter(entry.getOptional, &ThermalZone::sizingZone),
-                                               sizingSetter(entry.set));
+    addQuantityEditColumn<ThermalZone>(
+      heading, modelUnits, siUnits, ipUnits, isIP(),
+      {SubObjectAdapter(entry.getOptional, &ThermalZone::sizingZone), sizingSetter(entry.set)});
   } else {
-    addQuantityEditColumn<ThermalZone>(heading, modelUnits, siUnits, ipUnits, isIP(),
-                                       SubObjectAdapter(entry.get, &ThermalZone::sizingZone), sizingSetter(entry.set));
+    addQuantityEditColumn<ThermalZone>(
+      heading, modelUnits, siUnits, ipUnits, isIP(),
+      {SubObjectAdapter(entry.get, &ThermalZone::sizingZone), sizingSetter(entry.set)});
   }
 }
 

@@ -259,31 +259,38 @@ bool DesignDayGridController::addColumn(const QString& field) {
   } else if (field == fieldLabel(kAllField)) {
     addSelectAllColumn(field);
   } else if (const auto* intField = findField(intFields, field)) {
-    addValueEditColumn<int, DesignDay>(heading, NullAdapter(intField->get), NullAdapter(intField->set),
-                                       NullAdapter(intField->reset), NullAdapter(intField->isDefaulted));
+    addValueEditColumn<int, DesignDay>(heading, {NullAdapter(intField->get),
+                                                 NullAdapter(intField->set),
+                                                 {.reset = NullAdapter(intField->reset),
+                                                  .isDefaulted = NullAdapter(intField->isDefaulted)}});
   } else if (const auto* doubleField = findField(doubleFields, field)) {
-    addValueEditColumn<double, DesignDay>(heading, NullAdapter(doubleField->get), NullAdapter(doubleField->set),
-                                          NullAdapter(doubleField->reset), NullAdapter(doubleField->isDefaulted));
+    addValueEditColumn<double, DesignDay>(heading, {NullAdapter(doubleField->get),
+                                                    NullAdapter(doubleField->set),
+                                                    {.reset = NullAdapter(doubleField->reset),
+                                                     .isDefaulted = NullAdapter(doubleField->isDefaulted)}});
   } else if (const auto* quantity = findQuantity(field)) {
     addQuantityEditColumn<DesignDay>(heading, QString::fromUtf8(quantity->modelUnits),
                                      QString::fromUtf8(quantity->siUnits), QString::fromUtf8(quantity->ipUnits), isIP(),
-                                     NullAdapter(quantity->value.get), NullAdapter(quantity->value.set),
-                                     NullAdapter(quantity->value.reset), NullAdapter(quantity->value.isDefaulted));
+                                     {NullAdapter(quantity->value.get),
+                                      NullAdapter(quantity->value.set),
+                                      {.reset = NullAdapter(quantity->value.reset),
+                                       .isDefaulted = NullAdapter(quantity->value.isDefaulted)}});
   } else if (field == fieldLabel(kWetBulbRangeField)) {
-    addOptionalQuantityEditColumn<DesignDay>(heading, QStringLiteral("K"), QStringLiteral("K"), QStringLiteral("R"),
-                                             isIP(), NullAdapter(&DesignDay::dailyWetBulbTemperatureRange),
-                                             NullAdapter(&DesignDay::setDailyWetBulbTemperatureRange));
+    addQuantityEditColumn<DesignDay>(heading, QStringLiteral("K"), QStringLiteral("K"), QStringLiteral("R"), isIP(),
+                                     {NullAdapter(&DesignDay::dailyWetBulbTemperatureRange),
+                                      NullAdapter(&DesignDay::setDailyWetBulbTemperatureRange)});
   } else if (const auto* choice = findField(choiceFields, field)) {
     const auto set = choice->set;
     addComboBoxColumn<std::string, DesignDay>(
-      heading, [](const std::string& value) { return value; }, choice->values, NullAdapter(choice->get),
-      [set](DesignDay* designDay, std::string value) { return (designDay->*set)(value); }, NullAdapter(choice->reset),
-      NullAdapter(choice->isDefaulted));
+      heading, [](const std::string& value) { return value; }, choice->values,
+      {NullAdapter(choice->get),
+       [set](DesignDay* designDay, std::string value) { return (designDay->*set)(value); },
+       {.reset = NullAdapter(choice->reset), .isDefaulted = NullAdapter(choice->isDefaulted)}});
   } else if (const auto* check = findField(checkFields, field)) {
-    addCheckBoxColumnBoolReturn<DesignDay>(heading, check->toolTip, NullAdapter(check->get), NullAdapter(check->set));
+    addCheckBoxColumn<DesignDay>(heading, check->toolTip, {NullAdapter(check->get), NullAdapter(check->set)});
   } else if (const auto* schedule = findField(scheduleFields, field)) {
-    addDropZoneColumn<model::ScheduleDay, DesignDay>(heading, NullAdapter(schedule->get), NullAdapter(schedule->set),
-                                                     NullAdapter(schedule->reset));
+    addDropZoneColumn<model::ScheduleDay, DesignDay>(
+      heading, {NullAdapter(schedule->get), NullAdapter(schedule->set), {.reset = NullAdapter(schedule->reset)}});
   } else {
     return false;
   }

@@ -340,38 +340,37 @@ bool RefrigerationTableGridController::addTableColumn(const refrigerationgrid::T
     grid::Overloaded{
       [](const grid::NoColumn&) {},
       [&](const grid::Quantity<T>& b) {
-        addQuantityEditColumn<T>(heading, units(b.units.model), units(b.units.si), units(b.units.ip), isIP(), b.get,
-                                 b.set);
+        addQuantityEditColumn<T>(
+          heading, units(b.units.model), units(b.units.si), units(b.units.ip), isIP(), {b.get, b.set});
       },
       [&](const grid::OptionalQuantity<T>& b) {
-        addOptionalQuantityEditColumn<T>(heading, units(b.units.model), units(b.units.si), units(b.units.ip), isIP(),
-                                         b.get, b.set);
+        addQuantityEditColumn<T>(
+          heading, units(b.units.model), units(b.units.si), units(b.units.ip), isIP(), {b.get, b.set});
       },
-      [&](const grid::Value<T>& b) { addValueEditColumn<double, T>(heading, b.get, b.set); },
-      [&](const grid::OptionalValue<T>& b) { addOptionalValueEditColumn<T>(heading, b.get, b.set); },
+      [&](const grid::Value<T>& b) { addValueEditColumn<double, T>(heading, {b.get, b.set}); },
+      [&](const grid::OptionalValue<T>& b) { addValueEditColumn<double, T>(heading, {b.get, b.set}); },
       [&](const grid::Key<T>& b) {
-        addOptionalComboBoxColumn<std::string, T>(
-          heading, [](const std::string& text) { return text; }, b.keys, b.get, b.set, std::nullopt, std::nullopt,
-          true);
+        addComboBoxColumn<std::string, T>(
+          heading, [](const std::string& text) { return text; }, b.keys, {b.get, b.set}, std::nullopt, true);
       },
       [&](const grid::ModelObjectChoice<model::RefrigerationSystem, T>& b) {
-        addOptionalComboBoxColumn<model::RefrigerationSystem, T>(heading, &nameOf<model::RefrigerationSystem>,
-                                                                 allObjectsOf<model::RefrigerationSystem>(), b.get,
-                                                                 b.set, b.reset, std::nullopt, true);
+        addComboBoxColumn<model::RefrigerationSystem, T>(
+          heading, &nameOf<model::RefrigerationSystem>, allObjectsOf<model::RefrigerationSystem>(),
+          {b.get, b.set, {.reset = b.reset}}, std::nullopt, true);
       },
       [&](const grid::ModelObjectChoice<model::ThermalZone, T>& b) {
-        addOptionalComboBoxColumn<model::ThermalZone, T>(heading, &nameOf<model::ThermalZone>,
-                                                         allObjectsOf<model::ThermalZone>(), b.get, b.set, b.reset,
-                                                         std::nullopt, true);
+        addComboBoxColumn<model::ThermalZone, T>(
+          heading, &nameOf<model::ThermalZone>, allObjectsOf<model::ThermalZone>(), {b.get, b.set, {.reset = b.reset}},
+          std::nullopt, true);
       },
       [&](const grid::ScheduleChoice<T>& b) {
-        addOptionalComboBoxColumn<model::Schedule, T>(heading, &nameOf<model::Schedule>,
-                                                      compatibleSchedules(b.className, b.role), b.get, b.set,
-                                                      b.reset, std::nullopt, true);
+        addComboBoxColumn<model::Schedule, T>(
+          heading, &nameOf<model::Schedule>, compatibleSchedules(b.className, b.role),
+          {b.get, b.set, {.reset = b.reset}}, std::nullopt, true);
       },
       [&](const grid::RequiredScheduleChoice<T>& b) {
-        addComboBoxColumn<model::Schedule, T>(heading, &nameOf<model::Schedule>,
-                                              compatibleSchedules(b.className, b.role), b.get, b.set);
+        addComboBoxColumn<model::Schedule, T>(
+          heading, &nameOf<model::Schedule>, compatibleSchedules(b.className, b.role), {b.get, b.set});
       },
     },
     column->binding);

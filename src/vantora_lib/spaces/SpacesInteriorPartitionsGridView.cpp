@@ -104,33 +104,35 @@ bool SpacesInteriorPartitionsGridController::addColumn(const QString& field) {
     addNameLineEditColumn<InteriorPartitionSurface>(
       Heading(field, true, false), false, false,
       CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::name),
-      CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::setName), std::nullopt, std::nullopt,
-      source);
+      CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::setName), {}, source);
   } else if (field == groupNameField) {
     addNameLineEditColumn<InteriorPartitionSurfaceGroup>(
       Heading(field, true, false), false, false,
       CastNullAdapter<InteriorPartitionSurfaceGroup>(&InteriorPartitionSurfaceGroup::name),
-      CastNullAdapter<InteriorPartitionSurfaceGroup>(&InteriorPartitionSurfaceGroup::setName), std::nullopt,
-      std::nullopt,
+      CastNullAdapter<InteriorPartitionSurfaceGroup>(&InteriorPartitionSurfaceGroup::setName), {},
       DataSource(std::function<std::vector<std::optional<model::ModelObject>>(const model::Space&)>(
                    &SpacesInteriorPartitionsGridController::partitionGroupsOfSpace),
                  true));
   } else if (field == constructionField) {
     addDropZoneColumn<model::ConstructionBase, InteriorPartitionSurface>(
-      Heading(field, true, false), CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::construction),
-      CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::setConstruction),
-      CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::resetConstruction),
-      CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::isConstructionDefaulted), std::nullopt,
+      Heading(field, true, false),
+      {CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::construction),
+       CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::setConstruction),
+       {.reset = CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::resetConstruction),
+        .isDefaulted = CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::isConstructionDefaulted)}},
       source);
   } else if (field == convertField) {
-    addCheckBoxColumnBoolReturn<InteriorPartitionSurface>(
+    addCheckBoxColumn<InteriorPartitionSurface>(
       Heading(field), "Check to enable convert to InternalMass.",
-      CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::converttoInternalMass),
-      CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::setConverttoInternalMass), source);
+      {CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::converttoInternalMass),
+       CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::setConverttoInternalMass)},
+      source);
   } else if (field == surfaceAreaField) {
-    addOptionalValueEditColumn<InteriorPartitionSurface>(
-      Heading(field), CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::surfaceArea),
-      CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::setSurfaceArea), source);
+    addValueEditColumn<double, InteriorPartitionSurface>(
+      Heading(field),
+      {CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::surfaceArea),
+       CastNullAdapter<InteriorPartitionSurface>(&InteriorPartitionSurface::setSurfaceArea)},
+      source);
   } else {
     return false;
   }

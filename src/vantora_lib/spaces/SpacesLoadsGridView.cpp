@@ -266,14 +266,20 @@ bool SpacesLoadsGridController::addColumn(const QString& field) {
   using model::SpaceLoad;
   using model::SpaceLoadDefinition;
   if (field == loadNameField) {
-    addLoadNameColumn<SpaceLoad>(Heading(field, true, false), CastNullAdapter<SpaceLoad>(&SpaceLoad::name),
-                                 CastNullAdapter<SpaceLoad>(&SpaceLoad::setName),
-                                 std::function<void(SpaceLoad*)>(&removeLoad),
-                                 std::function<bool(SpaceLoad*)>(&hasNoSpace), loadsSource());
+    addLoadNameColumn<SpaceLoad>(
+      Heading(field, true, false), CastNullAdapter<SpaceLoad>(&SpaceLoad::name),
+      CastNullAdapter<SpaceLoad>(&SpaceLoad::setName),
+      {.reset = std::function<void(SpaceLoad*)>(&removeLoad),
+       .isDefaulted = std::function<bool(SpaceLoad*)>(&hasNoSpace)},
+      loadsSource());
   } else if (field == multiplierField) {
-    addValueEditVoidReturnColumn<double, ModelObject>(
-      Heading(field), &multiplier, &setMultiplier, std::function<void(ModelObject*)>(&resetMultiplier),
-      std::function<bool(ModelObject*)>(&isMultiplierDefaulted), entriesSource(&multiplierRows));
+    addValueEditColumn<double, ModelObject>(
+      Heading(field),
+      {&multiplier,
+       &setMultiplier,
+       {.reset = std::function<void(ModelObject*)>(&resetMultiplier),
+        .isDefaulted = std::function<bool(ModelObject*)>(&isMultiplierDefaulted)}},
+      entriesSource(&multiplierRows));
   } else if (field == definitionField) {
     // After the definitions, an empty zone that makes a new load of a
     // dropped definition.
@@ -282,18 +288,24 @@ bool SpacesLoadsGridController::addColumn(const QString& field) {
       std::function<bool(model::Space*)>([](model::Space* /*space*/) { return false; })));
     addNameLineEditColumn<SpaceLoadDefinition>(
       Heading(field, true, false), true, true, CastNullAdapter<SpaceLoadDefinition>(&SpaceLoadDefinition::name),
-      CastNullAdapter<SpaceLoadDefinition>(&SpaceLoadDefinition::setName), std::nullopt, std::nullopt,
+      CastNullAdapter<SpaceLoadDefinition>(&SpaceLoadDefinition::setName), {},
       DataSource(std::function<LoadEntries(const model::Space&)>(&definitionRows), false, newLoad));
   } else if (field == scheduleField) {
     addDropZoneColumn<model::Schedule, ModelObject>(
-      Heading(field), &schedule, &setSchedule, std::function<void(ModelObject*)>(&resetSchedule),
-      std::function<bool(ModelObject*)>(&isScheduleDefaulted), std::nullopt, entriesSource(&scheduleRows));
+      Heading(field),
+      {&schedule,
+       &setSchedule,
+       {.reset = std::function<void(ModelObject*)>(&resetSchedule),
+        .isDefaulted = std::function<bool(ModelObject*)>(&isScheduleDefaulted)}},
+      entriesSource(&scheduleRows));
   } else if (field == activityScheduleField) {
     // Labelled by its own field, so its "Custom" box ticks this column.
     addDropZoneColumn<model::Schedule, ModelObject>(
-      Heading(field), &activitySchedule, &setActivitySchedule,
-      std::function<void(ModelObject*)>(&resetActivitySchedule),
-      std::function<bool(ModelObject*)>(&isActivityScheduleDefaulted), std::nullopt,
+      Heading(field),
+      {&activitySchedule,
+       &setActivitySchedule,
+       {.reset = std::function<void(ModelObject*)>(&resetActivitySchedule),
+        .isDefaulted = std::function<bool(ModelObject*)>(&isActivityScheduleDefaulted)}},
       entriesSource(&activityScheduleRows));
   } else {
     return false;

@@ -76,28 +76,29 @@ bool SpacesShadingGridController::ignoresField(const QString& field) const {
 bool SpacesShadingGridController::addColumn(const QString& field) {
   const DataSource& source = surfacesOfSpace();
   if (field == QLatin1String("Shading Surface Name")) {
-    addNameLineEditColumn<ShadingSurface>(Heading(field, true, false), false, false,
-                                          CastNullAdapter<ShadingSurface>(&ShadingSurface::name),
-                                          CastNullAdapter<ShadingSurface>(&ShadingSurface::setName), std::nullopt,
-                                          std::nullopt, source);
+    addNameLineEditColumn<ShadingSurface>(
+      Heading(field, true, false), false, false, CastNullAdapter<ShadingSurface>(&ShadingSurface::name),
+      CastNullAdapter<ShadingSurface>(&ShadingSurface::setName), {}, source);
   } else if (field == QLatin1String("Shading Surface Group")) {
-    addNameLineEditColumn<ShadingSurfaceGroup>(Heading(field, true, false), false, false,
-                                               CastNullAdapter<ShadingSurfaceGroup>(&ShadingSurfaceGroup::name),
-                                               CastNullAdapter<ShadingSurfaceGroup>(&ShadingSurfaceGroup::setName),
-                                               std::nullopt, std::nullopt, groupOfEachSurface());
+    addNameLineEditColumn<ShadingSurfaceGroup>(
+      Heading(field, true, false), false, false, CastNullAdapter<ShadingSurfaceGroup>(&ShadingSurfaceGroup::name),
+      CastNullAdapter<ShadingSurfaceGroup>(&ShadingSurfaceGroup::setName), {}, groupOfEachSurface());
   } else if (field == QLatin1String("Construction")) {
     addDropZoneColumn<model::ConstructionBase, ShadingSurface>(
-      Heading(field), CastNullAdapter<ShadingSurface>(&ShadingSurface::construction),
-      CastNullAdapter<ShadingSurface>(&ShadingSurface::setConstruction),
-      CastNullAdapter<ShadingSurface>(&ShadingSurface::resetConstruction),
-      CastNullAdapter<ShadingSurface>(&ShadingSurface::isConstructionDefaulted), std::nullopt, source);
+      Heading(field),
+      {CastNullAdapter<ShadingSurface>(&ShadingSurface::construction),
+       CastNullAdapter<ShadingSurface>(&ShadingSurface::setConstruction),
+       {.reset = CastNullAdapter<ShadingSurface>(&ShadingSurface::resetConstruction),
+        .isDefaulted = CastNullAdapter<ShadingSurface>(&ShadingSurface::isConstructionDefaulted)}},
+      source);
   } else if (field == QLatin1String("Transmittance Schedule")) {
     addDropZoneColumn<model::Schedule, ShadingSurface>(
-      Heading(field), CastNullAdapter<ShadingSurface>(&ShadingSurface::transmittanceSchedule),
-      [](ShadingSurface* surface, const model::Schedule& schedule) {
-        return surface->setTransmittanceSchedule(schedule);
-      },
-      CastNullAdapter<ShadingSurface>(&ShadingSurface::resetTransmittanceSchedule), std::nullopt, std::nullopt,
+      Heading(field),
+      {CastNullAdapter<ShadingSurface>(&ShadingSurface::transmittanceSchedule),
+       [](ShadingSurface* surface, const model::Schedule& schedule) {
+         return surface->setTransmittanceSchedule(schedule);
+       },
+       {.reset = CastNullAdapter<ShadingSurface>(&ShadingSurface::resetTransmittanceSchedule)}},
       source);
   } else {
     return false;

@@ -70,40 +70,49 @@ bool SpacesSpacesGridController::addColumn(const QString& field) {
   const auto heading = [&field]() { return Heading(field, true, true); };
   if (field == QLatin1String("Story")) {
     addDropZoneColumn<model::BuildingStory, Space>(
-      heading(), CastNullAdapter<Space>(&Space::buildingStory), CastNullAdapter<Space>(&Space::setBuildingStory),
-      CastNullAdapter<Space>(&Space::resetBuildingStory));
+      heading(),
+      {CastNullAdapter<Space>(&Space::buildingStory),
+       CastNullAdapter<Space>(&Space::setBuildingStory),
+       {.reset = CastNullAdapter<Space>(&Space::resetBuildingStory)}});
   } else if (field == QLatin1String("Thermal Zone")) {
     addDropZoneColumn<model::ThermalZone, Space>(
-      heading(), CastNullAdapter<Space>(&Space::thermalZone),
-      [](Space* space, const model::ThermalZone& zone) {
-        model::ThermalZone copy = zone;
-        return space->setThermalZone(copy);
-      },
-      CastNullAdapter<Space>(&Space::resetThermalZone));
+      heading(),
+      {CastNullAdapter<Space>(&Space::thermalZone),
+       [](Space* space, const model::ThermalZone& zone) {
+         model::ThermalZone copy = zone;
+         return space->setThermalZone(copy);
+       },
+       {.reset = CastNullAdapter<Space>(&Space::resetThermalZone)}});
   } else if (field == QLatin1String("Space Type")) {
-    addDropZoneColumn<model::SpaceType, Space>(heading(), CastNullAdapter<Space>(&Space::spaceType),
-                                               CastNullAdapter<Space>(&Space::setSpaceType),
-                                               CastNullAdapter<Space>(&Space::resetSpaceType),
-                                               CastNullAdapter<Space>(&Space::isSpaceTypeDefaulted));
+    addDropZoneColumn<model::SpaceType, Space>(
+      heading(),
+      {CastNullAdapter<Space>(&Space::spaceType),
+       CastNullAdapter<Space>(&Space::setSpaceType),
+       {.reset = CastNullAdapter<Space>(&Space::resetSpaceType),
+        .isDefaulted = CastNullAdapter<Space>(&Space::isSpaceTypeDefaulted)}});
   } else if (field == QLatin1String("Default Construction Set")) {
     addDropZoneColumn<model::DefaultConstructionSet, Space>(
-      heading(), CastNullAdapter<Space>(&Space::defaultConstructionSet),
-      CastNullAdapter<Space>(&Space::setDefaultConstructionSet),
-      CastNullAdapter<Space>(&Space::resetDefaultConstructionSet));
+      heading(),
+      {CastNullAdapter<Space>(&Space::defaultConstructionSet),
+       CastNullAdapter<Space>(&Space::setDefaultConstructionSet),
+       {.reset = CastNullAdapter<Space>(&Space::resetDefaultConstructionSet)}});
   } else if (field == QLatin1String("Default Schedule Set")) {
-    addDropZoneColumn<model::DefaultScheduleSet, Space>(heading(), CastNullAdapter<Space>(&Space::defaultScheduleSet),
-                                                        CastNullAdapter<Space>(&Space::setDefaultScheduleSet),
-                                                        CastNullAdapter<Space>(&Space::resetDefaultScheduleSet));
+    addDropZoneColumn<model::DefaultScheduleSet, Space>(
+      heading(),
+      {CastNullAdapter<Space>(&Space::defaultScheduleSet),
+       CastNullAdapter<Space>(&Space::setDefaultScheduleSet),
+       {.reset = CastNullAdapter<Space>(&Space::resetDefaultScheduleSet)}});
   } else if (field == QLatin1String("Part of Total Floor Area")) {
-    addCheckBoxColumnBoolReturn<Space>(heading(), "Check to enable part of total floor area.",
-                                       CastNullAdapter<Space>(&Space::partofTotalFloorArea),
-                                       CastNullAdapter<Space>(&Space::setPartofTotalFloorArea));
+    addCheckBoxColumn<Space>(
+      heading(), "Check to enable part of total floor area.",
+      {CastNullAdapter<Space>(&Space::partofTotalFloorArea), CastNullAdapter<Space>(&Space::setPartofTotalFloorArea)});
   } else if (field == QLatin1String("Design Specification Outdoor Air Object Name")) {
     addDropZoneColumn<model::DesignSpecificationOutdoorAir, Space>(
-      heading(), CastNullAdapter<Space>(&Space::designSpecificationOutdoorAir),
-      CastNullAdapter<Space>(&Space::setDesignSpecificationOutdoorAir),
-      CastNullAdapter<Space>(&Space::resetDesignSpecificationOutdoorAir),
-      CastNullAdapter<Space>(&Space::isDesignSpecificationOutdoorAirDefaulted));
+      heading(),
+      {CastNullAdapter<Space>(&Space::designSpecificationOutdoorAir),
+       CastNullAdapter<Space>(&Space::setDesignSpecificationOutdoorAir),
+       {.reset = CastNullAdapter<Space>(&Space::resetDesignSpecificationOutdoorAir),
+        .isDefaulted = CastNullAdapter<Space>(&Space::isDesignSpecificationOutdoorAirDefaulted)}});
   } else if (field == QLatin1String("Space Infiltration Design Flow Rates")) {
     addInfiltrationColumn<model::SpaceInfiltrationDesignFlowRate>(
       field, [](const Space& space) { return space.spaceInfiltrationDesignFlowRates(); },
@@ -129,10 +138,11 @@ void SpacesSpacesGridController::addInfiltrationColumn(const QString& field, Lis
       const std::vector<T> objects = list(space);
       return std::vector<model::ModelObject>(objects.begin(), objects.end());
     };
-  addNameLineEditColumn<T>(Heading(field, true, true), true, false, CastNullAdapter<T>(&T::name),
-                           CastNullAdapter<T>(&T::setName), std::function<void(T*)>(&removeInfiltrationObject<T>),
-                           std::function<bool(T*)>(&infiltrationFromSpaceType<T>),
-                           DataSource(source, false, trailing));
+  addNameLineEditColumn<T>(
+    Heading(field, true, true), true, false, CastNullAdapter<T>(&T::name), CastNullAdapter<T>(&T::setName),
+    {.reset = std::function<void(T*)>(&removeInfiltrationObject<T>),
+     .isDefaulted = std::function<bool(T*)>(&infiltrationFromSpaceType<T>)},
+    DataSource(source, false, trailing));
 }
 
 SpacesSpacesGridView::SpacesSpacesGridView(bool isIP, const model::Model& model, QWidget* parent)

@@ -208,18 +208,17 @@ bool SpacesSubsurfacesGridController::ignoresField(const QString& field) const {
 bool SpacesSubsurfacesGridController::addColumn(const QString& field) {
   using model::Surface;
   if (field == subSurfaceName) {
-    addNameLineEditColumn<SubSurface>(Heading(field, true, false), false, false,
-                                      CastNullAdapter<SubSurface>(&SubSurface::name),
-                                      CastNullAdapter<SubSurface>(&SubSurface::setName),
-                                      std::function<void(SubSurface*)>([](SubSurface* object) { object->remove(); }),
-                                      std::nullopt, sources().subSurfaces);
+    addNameLineEditColumn<SubSurface>(
+      Heading(field, true, false), false, false, CastNullAdapter<SubSurface>(&SubSurface::name),
+      CastNullAdapter<SubSurface>(&SubSurface::setName),
+      {.reset = std::function<void(SubSurface*)>([](SubSurface* object) { object->remove(); })}, sources().subSurfaces);
     return true;
   }
   if (field == parentSurfaceName) {
-    addNameLineEditColumn<Surface>(Heading(field, true, false), false, false,
-                                   CastNullAdapter<Surface>(&Surface::name), CastNullAdapter<Surface>(&Surface::setName),
-                                   std::function<void(Surface*)>([](Surface* object) { object->remove(); }),
-                                   std::nullopt, sources().parentSurfaces);
+    addNameLineEditColumn<Surface>(
+      Heading(field, true, false), false, false, CastNullAdapter<Surface>(&Surface::name),
+      CastNullAdapter<Surface>(&Surface::setName),
+      {.reset = std::function<void(Surface*)>([](Surface* object) { object->remove(); })}, sources().parentSurfaces);
     return true;
   }
   return addGeneralColumn(field) || addShadingControlColumn(field) || addFrameAndDividerColumn(field)
@@ -231,29 +230,37 @@ bool SpacesSubsurfacesGridController::addGeneralColumn(const QString& field) {
   if (field == QLatin1String("Subsurface Type")) {
     addComboBoxColumn<std::string, SubSurface>(
       Heading(field), &sameText, &SubSurface::validSubSurfaceTypeValues,
-      CastNullAdapter<SubSurface>(&SubSurface::subSurfaceType),
-      [](SubSurface* object, const std::string& value) { return object->setSubSurfaceType(value); },
-      CastNullAdapter<SubSurface>(&SubSurface::resetSubSurfaceType),
-      CastNullAdapter<SubSurface>(&SubSurface::isSubSurfaceTypeDefaulted), source);
+      {CastNullAdapter<SubSurface>(&SubSurface::subSurfaceType),
+       [](SubSurface* object, const std::string& value) { return object->setSubSurfaceType(value); },
+       {.reset = CastNullAdapter<SubSurface>(&SubSurface::resetSubSurfaceType),
+        .isDefaulted = CastNullAdapter<SubSurface>(&SubSurface::isSubSurfaceTypeDefaulted)}},
+      source);
   } else if (field == QLatin1String("Multiplier")) {
     addValueEditColumn<double, SubSurface>(
-      Heading(field), CastNullAdapter<SubSurface>(&SubSurface::multiplier),
-      CastNullAdapter<SubSurface>(&SubSurface::setMultiplier), CastNullAdapter<SubSurface>(&SubSurface::resetMultiplier),
-      CastNullAdapter<SubSurface>(&SubSurface::isMultiplierDefaulted), source);
+      Heading(field),
+      {CastNullAdapter<SubSurface>(&SubSurface::multiplier),
+       CastNullAdapter<SubSurface>(&SubSurface::setMultiplier),
+       {.reset = CastNullAdapter<SubSurface>(&SubSurface::resetMultiplier),
+        .isDefaulted = CastNullAdapter<SubSurface>(&SubSurface::isMultiplierDefaulted)}},
+      source);
   } else if (field == QLatin1String("Construction")) {
     addDropZoneColumn<model::ConstructionBase, SubSurface>(
-      Heading(field), CastNullAdapter<SubSurface>(&SubSurface::construction),
-      CastNullAdapter<SubSurface>(&SubSurface::setConstruction),
-      CastNullAdapter<SubSurface>(&SubSurface::resetConstruction),
-      CastNullAdapter<SubSurface>(&SubSurface::isConstructionDefaulted), std::nullopt, source);
+      Heading(field),
+      {CastNullAdapter<SubSurface>(&SubSurface::construction),
+       CastNullAdapter<SubSurface>(&SubSurface::setConstruction),
+       {.reset = CastNullAdapter<SubSurface>(&SubSurface::resetConstruction),
+        .isDefaulted = CastNullAdapter<SubSurface>(&SubSurface::isConstructionDefaulted)}},
+      source);
   } else if (field == QLatin1String("Outside Boundary Condition Object")) {
     addDropZoneColumn<SubSurface, SubSurface>(
-      Heading(field, true, false), CastNullAdapter<SubSurface>(&SubSurface::adjacentSubSurface),
-      [](SubSurface* object, const SubSurface& other) {
-        SubSurface adjacent = other;
-        return object->setAdjacentSubSurface(adjacent);
-      },
-      CastNullAdapter<SubSurface>(&SubSurface::resetAdjacentSubSurface), std::nullopt, std::nullopt, source);
+      Heading(field, true, false),
+      {CastNullAdapter<SubSurface>(&SubSurface::adjacentSubSurface),
+       [](SubSurface* object, const SubSurface& other) {
+         SubSurface adjacent = other;
+         return object->setAdjacentSubSurface(adjacent);
+       },
+       {.reset = CastNullAdapter<SubSurface>(&SubSurface::resetAdjacentSubSurface)}},
+      source);
   } else {
     return false;
   }
@@ -265,36 +272,40 @@ bool SpacesSubsurfacesGridController::addShadingControlColumn(const QString& fie
   if (field == QLatin1String("Shading Control")) {
     // The row's other cells read the control: they are made again after a change.
     addDropZoneColumn<ShadingControl, SubSurface>(
-      Heading(field), CastNullAdapter<SubSurface>(&SubSurface::shadingControl),
-      [this](SubSurface* object, const ShadingControl& dropped) {
-        ShadingControl control = dropped;
-        const bool added = control.addSubSurface(*object);
-        rebuildRowsOf(*object);
-        return added;
-      },
-      std::function<void(SubSurface*)>([this](SubSurface* object) {
-        object->resetShadingControl();
-        rebuildRowsOf(*object);
-      }),
-      std::nullopt, std::nullopt, sources().subSurfaces);
+      Heading(field),
+      {CastNullAdapter<SubSurface>(&SubSurface::shadingControl),
+       [this](SubSurface* object, const ShadingControl& dropped) {
+         ShadingControl control = dropped;
+         const bool added = control.addSubSurface(*object);
+         rebuildRowsOf(*object);
+         return added;
+       },
+       {.reset = std::function<void(SubSurface*)>([this](SubSurface* object) {
+         object->resetShadingControl();
+         rebuildRowsOf(*object);
+       })}},
+      sources().subSurfaces);
   } else if (field == QLatin1String("Shading Type")) {
-    addOptionalComboBoxColumn<std::string, ShadingControl>(
+    addComboBoxColumn<std::string, ShadingControl>(
       Heading(field, true, false), &sameText, &ShadingControl::shadingTypeValues,
-      [](ShadingControl* control) { return std::optional<std::string>(control->shadingType()); },
-      [](ShadingControl* control, const std::string& value) { return control->setShadingType(value); }, std::nullopt,
+      {[](ShadingControl* control) { return std::optional<std::string>(control->shadingType()); },
+       [](ShadingControl* control, const std::string& value) { return control->setShadingType(value); }},
       controls, true);
   } else if (field == QLatin1String("Shading Control Type")) {
     addComboBoxColumn<std::string, ShadingControl>(
       Heading(field, true, false), &sameText, &ShadingControl::shadingControlTypeValues,
-      CastNullAdapter<ShadingControl>(&ShadingControl::shadingControlType),
-      [](ShadingControl* control, const std::string& value) { return control->setShadingControlType(value); },
-      CastNullAdapter<ShadingControl>(&ShadingControl::resetShadingControlType),
-      CastNullAdapter<ShadingControl>(&ShadingControl::isShadingControlTypeDefaulted), controls);
+      {CastNullAdapter<ShadingControl>(&ShadingControl::shadingControlType),
+       [](ShadingControl* control, const std::string& value) { return control->setShadingControlType(value); },
+       {.reset = CastNullAdapter<ShadingControl>(&ShadingControl::resetShadingControlType),
+        .isDefaulted = CastNullAdapter<ShadingControl>(&ShadingControl::isShadingControlTypeDefaulted)}},
+      controls);
   } else if (field == QLatin1String("Schedule Name")) {
     addDropZoneColumn<model::Schedule, ShadingControl>(
-      Heading(field, true, false), CastNullAdapter<ShadingControl>(&ShadingControl::schedule),
-      CastNullAdapter<ShadingControl>(&ShadingControl::setSchedule),
-      CastNullAdapter<ShadingControl>(&ShadingControl::resetSchedule), std::nullopt, std::nullopt, controls);
+      Heading(field, true, false),
+      {CastNullAdapter<ShadingControl>(&ShadingControl::schedule),
+       CastNullAdapter<ShadingControl>(&ShadingControl::setSchedule),
+       {.reset = CastNullAdapter<ShadingControl>(&ShadingControl::resetSchedule)}},
+      controls);
   } else {
     return false;
   }
@@ -306,34 +317,42 @@ bool SpacesSubsurfacesGridController::addFrameAndDividerColumn(const QString& fi
   if (field == QLatin1String("Frame and Divider")) {
     // The row's other cells read the frame: they are made again after a change.
     addDropZoneColumn<FrameAndDivider, SubSurface>(
-      Heading(field), CastNullAdapter<SubSurface>(&SubSurface::windowPropertyFrameAndDivider),
-      [this](SubSurface* object, const FrameAndDivider& frame) {
-        const bool set = object->setWindowPropertyFrameAndDivider(frame);
-        rebuildRowsOf(*object);
-        return set;
-      },
-      std::function<void(SubSurface*)>([this](SubSurface* object) {
-        object->resetWindowPropertyFrameAndDivider();
-        rebuildRowsOf(*object);
-      }),
-      std::nullopt, std::nullopt, sources().subSurfaces);
+      Heading(field),
+      {CastNullAdapter<SubSurface>(&SubSurface::windowPropertyFrameAndDivider),
+       [this](SubSurface* object, const FrameAndDivider& frame) {
+         const bool set = object->setWindowPropertyFrameAndDivider(frame);
+         rebuildRowsOf(*object);
+         return set;
+       },
+       {.reset = std::function<void(SubSurface*)>([this](SubSurface* object) {
+         object->resetWindowPropertyFrameAndDivider();
+         rebuildRowsOf(*object);
+       })}},
+      sources().subSurfaces);
   } else if (field == QLatin1String("Divider Type")) {
     addComboBoxColumn<std::string, FrameAndDivider>(
       Heading(field, true, false), &sameText, &FrameAndDivider::dividerTypeValues,
-      CastNullAdapter<FrameAndDivider>(&FrameAndDivider::dividerType),
-      [](FrameAndDivider* frame, const std::string& value) { return frame->setDividerType(value); },
-      CastNullAdapter<FrameAndDivider>(&FrameAndDivider::resetDividerType),
-      CastNullAdapter<FrameAndDivider>(&FrameAndDivider::isDividerTypeDefaulted), frames);
+      {CastNullAdapter<FrameAndDivider>(&FrameAndDivider::dividerType),
+       [](FrameAndDivider* frame, const std::string& value) { return frame->setDividerType(value); },
+       {.reset = CastNullAdapter<FrameAndDivider>(&FrameAndDivider::resetDividerType),
+        .isDefaulted = CastNullAdapter<FrameAndDivider>(&FrameAndDivider::isDividerTypeDefaulted)}},
+      frames);
   } else if (const FrameValue<double>* value = findFrameValue(frameDoubles, field)) {
     addValueEditColumn<double, FrameAndDivider>(
-      Heading(field, true, false), CastNullAdapter<FrameAndDivider>(value->get),
-      CastNullAdapter<FrameAndDivider>(value->set), CastNullAdapter<FrameAndDivider>(value->reset),
-      CastNullAdapter<FrameAndDivider>(value->isDefaulted), frames);
+      Heading(field, true, false),
+      {CastNullAdapter<FrameAndDivider>(value->get),
+       CastNullAdapter<FrameAndDivider>(value->set),
+       {.reset = CastNullAdapter<FrameAndDivider>(value->reset),
+        .isDefaulted = CastNullAdapter<FrameAndDivider>(value->isDefaulted)}},
+      frames);
   } else if (const FrameValue<int>* count = findFrameValue(frameInts, field)) {
     addValueEditColumn<int, FrameAndDivider>(
-      Heading(field, true, false), CastNullAdapter<FrameAndDivider>(count->get),
-      CastNullAdapter<FrameAndDivider>(count->set), CastNullAdapter<FrameAndDivider>(count->reset),
-      CastNullAdapter<FrameAndDivider>(count->isDefaulted), frames);
+      Heading(field, true, false),
+      {CastNullAdapter<FrameAndDivider>(count->get),
+       CastNullAdapter<FrameAndDivider>(count->set),
+       {.reset = CastNullAdapter<FrameAndDivider>(count->reset),
+        .isDefaulted = CastNullAdapter<FrameAndDivider>(count->isDefaulted)}},
+      frames);
   } else {
     return false;
   }
@@ -345,21 +364,25 @@ bool SpacesSubsurfacesGridController::addShelfColumn(const QString& field) {
   if (field == QLatin1String("Daylighting Shelf Name")) {
     addNameLineEditColumn<DaylightingDeviceShelf>(
       Heading(field), false, false, CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::name),
-      CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::setName), std::nullopt, std::nullopt, shelves);
+      CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::setName), {}, shelves);
   } else if (field == QLatin1String("Inside Shelf Name")) {
     addDropZoneColumn<model::InteriorPartitionSurface, DaylightingDeviceShelf>(
-      Heading(field), CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::insideShelf),
-      CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::setInsideShelf), std::nullopt, std::nullopt,
-      std::nullopt, shelves);
+      Heading(field),
+      {CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::insideShelf),
+       CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::setInsideShelf)},
+      shelves);
   } else if (field == QLatin1String("Outside Shelf Name")) {
     addDropZoneColumn<model::ShadingSurface, DaylightingDeviceShelf>(
-      Heading(field), CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::outsideShelf),
-      CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::setOutsideShelf), std::nullopt, std::nullopt,
-      std::nullopt, shelves);
+      Heading(field),
+      {CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::outsideShelf),
+       CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::setOutsideShelf)},
+      shelves);
   } else if (field == QLatin1String("View Factor to Outside Shelf")) {
-    addOptionalValueEditColumn<DaylightingDeviceShelf>(
-      Heading(field), CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::viewFactortoOutsideShelf),
-      CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::setViewFactortoOutsideShelf), shelves);
+    addValueEditColumn<double, DaylightingDeviceShelf>(
+      Heading(field),
+      {CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::viewFactortoOutsideShelf),
+       CastNullAdapter<DaylightingDeviceShelf>(&DaylightingDeviceShelf::setViewFactortoOutsideShelf)},
+      shelves);
   } else {
     return false;
   }

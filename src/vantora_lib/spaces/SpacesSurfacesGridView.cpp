@@ -58,43 +58,54 @@ bool SpacesSurfacesGridController::addColumn(const QString& field) {
   const DataSource& source = surfacesOfSpace();
   const std::function<std::string(const std::string&)> text = &sameText;
   if (field == QLatin1String("Surface Name")) {
-    addNameLineEditColumn<Surface>(Heading(field, true, false), false, false, CastNullAdapter<Surface>(&Surface::name),
-                                   CastNullAdapter<Surface>(&Surface::setName),
-                                   std::function<void(Surface*)>([](Surface* surface) { surface->remove(); }),
-                                   std::nullopt, source);
+    addNameLineEditColumn<Surface>(
+      Heading(field, true, false), false, false, CastNullAdapter<Surface>(&Surface::name),
+      CastNullAdapter<Surface>(&Surface::setName),
+      {.reset = std::function<void(Surface*)>([](Surface* surface) { surface->remove(); })}, source);
   } else if (field == QLatin1String("Surface Type")) {
-    addComboBoxColumn<std::string, Surface>(Heading(field), text, &Surface::validSurfaceTypeValues,
-                                            CastNullAdapter<Surface>(&Surface::surfaceType),
-                                            choiceSetter(&Surface::setSurfaceType), std::nullopt, std::nullopt,
-                                            source);
+    addComboBoxColumn<std::string, Surface>(
+      Heading(field), text, &Surface::validSurfaceTypeValues,
+      {CastNullAdapter<Surface>(&Surface::surfaceType), choiceSetter(&Surface::setSurfaceType)}, source);
   } else if (field == QLatin1String("Construction")) {
     addDropZoneColumn<model::ConstructionBase, Surface>(
-      Heading(field), CastNullAdapter<Surface>(&Surface::construction),
-      CastNullAdapter<Surface>(&Surface::setConstruction), CastNullAdapter<Surface>(&Surface::resetConstruction),
-      CastNullAdapter<Surface>(&Surface::isConstructionDefaulted), std::nullopt, source);
+      Heading(field),
+      {CastNullAdapter<Surface>(&Surface::construction),
+       CastNullAdapter<Surface>(&Surface::setConstruction),
+       {.reset = CastNullAdapter<Surface>(&Surface::resetConstruction),
+        .isDefaulted = CastNullAdapter<Surface>(&Surface::isConstructionDefaulted)}},
+      source);
   } else if (field == QLatin1String("Outside Boundary Condition")) {
-    addComboBoxColumn<std::string, Surface>(Heading(field), text, &Surface::validOutsideBoundaryConditionValues,
-                                            CastNullAdapter<Surface>(&Surface::outsideBoundaryCondition),
-                                            choiceSetter(&Surface::setOutsideBoundaryCondition), std::nullopt,
-                                            std::nullopt, source);
+    addComboBoxColumn<std::string, Surface>(
+      Heading(field), text, &Surface::validOutsideBoundaryConditionValues,
+      {CastNullAdapter<Surface>(&Surface::outsideBoundaryCondition),
+       choiceSetter(&Surface::setOutsideBoundaryCondition)},
+      source);
   } else if (field == QLatin1String("Outside Boundary Condition Object")) {
     addDropZoneColumn<Surface, Surface>(
-      Heading(field, true, false), CastNullAdapter<Surface>(&Surface::adjacentSurface),
-      [](Surface* surface, const Surface& other) {
-        Surface adjacent = other;
-        return surface->setAdjacentSurface(adjacent);
-      },
-      CastNullAdapter<Surface>(&Surface::resetAdjacentSurface), std::nullopt, std::nullopt, source);
+      Heading(field, true, false),
+      {CastNullAdapter<Surface>(&Surface::adjacentSurface),
+       [](Surface* surface, const Surface& other) {
+         Surface adjacent = other;
+         return surface->setAdjacentSurface(adjacent);
+       },
+       {.reset = CastNullAdapter<Surface>(&Surface::resetAdjacentSurface)}},
+      source);
   } else if (field == QLatin1String("Sun Exposure")) {
     addComboBoxColumn<std::string, Surface>(
-      Heading(field), text, &Surface::validSunExposureValues, CastNullAdapter<Surface>(&Surface::sunExposure),
-      choiceSetter(&Surface::setSunExposure), CastNullAdapter<Surface>(&Surface::resetSunExposure),
-      CastNullAdapter<Surface>(&Surface::isSunExposureDefaulted), source);
+      Heading(field), text, &Surface::validSunExposureValues,
+      {CastNullAdapter<Surface>(&Surface::sunExposure),
+       choiceSetter(&Surface::setSunExposure),
+       {.reset = CastNullAdapter<Surface>(&Surface::resetSunExposure),
+        .isDefaulted = CastNullAdapter<Surface>(&Surface::isSunExposureDefaulted)}},
+      source);
   } else if (field == QLatin1String("Wind Exposure")) {
     addComboBoxColumn<std::string, Surface>(
-      Heading(field), text, &Surface::validWindExposureValues, CastNullAdapter<Surface>(&Surface::windExposure),
-      choiceSetter(&Surface::setWindExposure), CastNullAdapter<Surface>(&Surface::resetWindExposure),
-      CastNullAdapter<Surface>(&Surface::isWindExposureDefaulted), source);
+      Heading(field), text, &Surface::validWindExposureValues,
+      {CastNullAdapter<Surface>(&Surface::windExposure),
+       choiceSetter(&Surface::setWindExposure),
+       {.reset = CastNullAdapter<Surface>(&Surface::resetWindExposure),
+        .isDefaulted = CastNullAdapter<Surface>(&Surface::isWindExposureDefaulted)}},
+      source);
   } else {
     return false;
   }

@@ -89,28 +89,33 @@ class SpacesTestController : public VTGridController
       addParentNameLineEditColumn<Space>(Heading(field), false, CastNullAdapter<Space>(&Space::name),
                                          CastNullAdapter<Space>(&Space::setName));
     } else if (field == "Space Type") {
-      addDropZoneColumn<model::SpaceType, Space>(Heading(field), NullAdapter(&Space::spaceType),
-                                                 NullAdapter(&Space::setSpaceType),
-                                                 NullAdapter(&Space::resetSpaceType),
-                                                 NullAdapter(&Space::isSpaceTypeDefaulted));
+      addDropZoneColumn<model::SpaceType, Space>(
+        Heading(field),
+        {NullAdapter(&Space::spaceType),
+         NullAdapter(&Space::setSpaceType),
+         {.reset = NullAdapter(&Space::resetSpaceType), .isDefaulted = NullAdapter(&Space::isSpaceTypeDefaulted)}});
     } else if (field == "Story") {
       const model::Model owner = model();
-      addOptionalComboBoxColumn<model::BuildingStory, Space>(
+      addComboBoxColumn<model::BuildingStory, Space>(
         Heading(field), [](const model::BuildingStory& story) { return nameOf(story); },
         [owner] { return owner.getConcreteModelObjects<model::BuildingStory>(); },
-        NullAdapter(&Space::buildingStory), NullAdapter(&Space::setBuildingStory),
-        NullAdapter(&Space::resetBuildingStory), std::nullopt, false);
+        {NullAdapter(&Space::buildingStory),
+         NullAdapter(&Space::setBuildingStory),
+         {.reset = NullAdapter(&Space::resetBuildingStory)}});
     } else if (field == "Part of Total Floor Area") {
-      addCheckBoxColumnBoolReturn<Space>(Heading(field), "Part of the floor area",
-                                         NullAdapter(&Space::partofTotalFloorArea),
-                                         NullAdapter(&Space::setPartofTotalFloorArea));
+      addCheckBoxColumn<Space>(
+        Heading(field), "Part of the floor area",
+        {NullAdapter(&Space::partofTotalFloorArea), NullAdapter(&Space::setPartofTotalFloorArea)});
     } else if (field == "X Origin") {
-      addQuantityEditColumn<Space>(Heading(field), "m", "m", "ft", isIP(), NullAdapter(&Space::xOrigin),
-                                   NullAdapter(&Space::setXOrigin), NullAdapter(&Space::resetXOrigin),
-                                   NullAdapter(&Space::isXOriginDefaulted));
+      addQuantityEditColumn<Space>(
+        Heading(field), "m", "m", "ft", isIP(),
+        {NullAdapter(&Space::xOrigin),
+         NullAdapter(&Space::setXOrigin),
+         {.reset = NullAdapter(&Space::resetXOrigin), .isDefaulted = NullAdapter(&Space::isXOriginDefaulted)}});
     } else if (field == "Direction of Relative North") {
-      addValueEditColumn<double, Space>(Heading(field), NullAdapter(&Space::directionofRelativeNorth),
-                                        NullAdapter(&Space::setDirectionofRelativeNorth));
+      addValueEditColumn<double, Space>(
+        Heading(field),
+        {NullAdapter(&Space::directionofRelativeNorth), NullAdapter(&Space::setDirectionofRelativeNorth)});
     } else if (field == "Standards Space Type") {
       // A sub-row column: the space's space type, listed once per row.
       const DataSource source(std::function<std::vector<model::SpaceType>(const Space&)>([](const Space& space) {
@@ -121,10 +126,9 @@ class SpacesTestController : public VTGridController
                                 return types;
                               }),
                               false);
-      addNameLineEditColumn<model::SpaceType>(Heading(field), false, false,
-                                              CastNullAdapter<model::SpaceType>(&model::SpaceType::name),
-                                              CastNullAdapter<model::SpaceType>(&model::SpaceType::setName),
-                                              std::nullopt, std::nullopt, source);
+      addNameLineEditColumn<model::SpaceType>(
+        Heading(field), false, false, CastNullAdapter<model::SpaceType>(&model::SpaceType::name),
+        CastNullAdapter<model::SpaceType>(&model::SpaceType::setName), {}, source);
     } else {
       return false;
     }

@@ -67,19 +67,20 @@ class SpaceSurfacesTestController : public VTGridController
         const DataSource source(
           std::function<std::vector<model::Surface>(const Space&)>([](const Space& space) { return space.surfaces(); }),
           true, trailing);
-        addNameLineEditColumn<model::Surface>(Heading(field), false, false,
-                                              CastNullAdapter<model::Surface>(&model::Surface::name),
-                                              CastNullAdapter<model::Surface>(&model::Surface::setName), std::nullopt,
-                                              std::nullopt, source);
+        addNameLineEditColumn<model::Surface>(
+          Heading(field), false, false, CastNullAdapter<model::Surface>(&model::Surface::name),
+          CastNullAdapter<model::Surface>(&model::Surface::setName), {}, source);
       } else if (field == "Broken") {
         // Written for space types: a space row cannot be cast to one.
         addComboBoxColumn<std::string, model::SpaceType>(
           Heading(field), [](const std::string& text) { return text; },
           [] { return std::vector<std::string>{"Office", "Corridor"}; },
-          [](model::SpaceType*) { return std::string("Office"); }, [](model::SpaceType*, std::string) { return true; });
+          {[](model::SpaceType*) { return std::string("Office"); },
+           [](model::SpaceType*, std::string) { return true; }});
       } else if (field == "Direction of Relative North") {
-        addValueEditColumn<double, Space>(Heading(field), NullAdapter(&Space::directionofRelativeNorth),
-                                          NullAdapter(&Space::setDirectionofRelativeNorth));
+        addValueEditColumn<double, Space>(
+          Heading(field),
+          {NullAdapter(&Space::directionofRelativeNorth), NullAdapter(&Space::setDirectionofRelativeNorth)});
       }
     }
   }
