@@ -5,6 +5,8 @@
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 
 namespace vantora::bindings {
@@ -60,6 +62,35 @@ IddObjectType objectType(const std::string& typeName) {
   } catch (const std::exception&) {
     throw Exception("No object type is named '" + typeName + "'");
   }
+}
+
+void describeMismatch(char* out, std::size_t size, const char* expected, const char* function, int argument,
+                      const model::ModelObject* given) {
+  const std::string what = given ? given->iddObjectType().valueDescription() + " '" + given->nameString() + "'"
+                                 : std::string("no model object");
+  std::snprintf(out, size, "%s expects a %s for argument %d, got %s", function, expected, argument, what.c_str());
+}
+
+double Vector3d::length() const {
+  return std::sqrt(m_x * m_x + m_y * m_y + m_z * m_z);
+}
+
+std::vector<model::PlanarSurface::Vertex> toVertices(const std::vector<Point3d>& points) {
+  std::vector<model::PlanarSurface::Vertex> vertices;
+  vertices.reserve(points.size());
+  for (const auto& point : points) {
+    vertices.push_back({point.x(), point.y(), point.z()});
+  }
+  return vertices;
+}
+
+std::vector<Point3d> toPoints(const std::vector<model::PlanarSurface::Vertex>& vertices) {
+  std::vector<Point3d> points;
+  points.reserve(vertices.size());
+  for (const auto& vertex : vertices) {
+    points.emplace_back(vertex.x, vertex.y, vertex.z);
+  }
+  return points;
 }
 
 }  // namespace vantora::bindings

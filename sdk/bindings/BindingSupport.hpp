@@ -7,6 +7,9 @@
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/geometry/PlanarSurface.hpp>
+
+#include "Point3d.hpp"
 
 #include <optional>
 #include <string>
@@ -31,6 +34,12 @@ std::vector<IdfObject> objectsFromText(const std::string& text, IddFileType file
 WorkspaceObject addObjectFromText(Workspace& workspace, const std::string& text);
 
 IddObjectType objectType(const std::string& typeName);
+
+// The message of a script's type error: the class an argument of `function`
+// expected and what it was given (an object of another class, or none).
+// Written into `out`, as the script's error may leave the function by a jump.
+void describeMismatch(char* out, std::size_t size, const char* expected, const char* function, int argument,
+                      const model::ModelObject* given);
 
 template <typename T>
 T* construct(const model::Model& model) {
@@ -66,6 +75,28 @@ std::vector<T> allOf(const model::Model& model) {
 template <typename T>
 std::optional<T> byName(const model::Model& model, const std::string& name) {
   return model.getModelObjectByName<T>(name);
+}
+
+// The model's one object of a type that holds at most one: added when
+// missing, as the SDK's own getters do; the optional form adds nothing.
+template <typename T>
+T uniqueOf(const model::Model& model) {
+  return model.getUniqueModelObject<T>();
+}
+
+template <typename T>
+std::optional<T> optionalUniqueOf(const model::Model& model) {
+  return model.getOptionalUniqueModelObject<T>();
+}
+
+std::vector<model::PlanarSurface::Vertex> toVertices(const std::vector<Point3d>& points);
+std::vector<Point3d> toPoints(const std::vector<model::PlanarSurface::Vertex>& vertices);
+
+// A surface of the model from its vertices; throws vantora::Exception with
+// the SDK's reason when they make no surface.
+template <typename T>
+T* constructFromPoints(const std::vector<Point3d>& points, const model::Model& model) {
+  return new T(toVertices(points), model);
 }
 
 }  // namespace vantora::bindings

@@ -20,6 +20,8 @@
 #include <roriruveru/model/idf/Workspace.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
+#include "LoopClassHeaders.hpp"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +64,10 @@ VANTORA_OPTIONAL_VALUE(bool, SWIG_From_bool)
 VANTORA_OPTIONAL_VALUE(std::string, SWIG_From_std_string)
 
 %define VANTORA_HANDLE_RETURNS(T)
+%feature("valuewrapper") T;
+%typemap(out) T {
+  $result = SWIG_NewPointerObj(new T(static_cast<const T&>($1)), $descriptor(T*), SWIG_POINTER_OWN);
+}
 %typemap(out) std::optional<T> {
   const std::optional<T>& value = $1;
   $result = value ? SWIG_NewPointerObj(new T(*value), $descriptor(T*), SWIG_POINTER_OWN) : vantora_none();
@@ -100,23 +106,131 @@ VANTORA_HANDLE_RETURNS(vantora::model::Model)
 
 // What each typed class adds to the generic API: `X.new(model)` / `X(model)`
 // where a model alone makes one, `object.to_X` (nil / None for another type),
-// and `model.getXs` / `model.getXByName(name)`.
-%define VANTORA_TYPED_CLASS(X, PLURAL)
+// `X.iddObjectType`, and `model.getXs` / `model.getXByName(name)`.
+%define VANTORA_UNLISTED_TYPED_CLASS(X, PLURAL)
 namespace vantora { namespace model { class X; } }
 VANTORA_HANDLE_RETURNS(vantora::model::X)
 %extend vantora::model::X {
   X(const vantora::model::Model& model) { return vantora::bindings::construct<vantora::model::X>(model); }
+  static vantora::IddObjectType iddObjectType() { return vantora::model::X::iddObjectType(); }
 }
 %extend vantora::model::ModelObject {
   std::optional<vantora::model::X> to_ ## X() const { return $self->optionalCast<vantora::model::X>(); }
 }
 %extend vantora::model::Model {
-  std::vector<vantora::model::X> get ## PLURAL() const { return $self->getConcreteModelObjects<vantora::model::X>(); }
   std::optional<vantora::model::X> get ## X ## ByName(const std::string& name) const {
     return $self->getModelObjectByName<vantora::model::X>(name);
   }
 }
 %enddef
+
+%define VANTORA_TYPED_CLASS(X, PLURAL)
+VANTORA_UNLISTED_TYPED_CLASS(X, PLURAL)
+%extend vantora::model::Model {
+  std::vector<vantora::model::X> get ## PLURAL() const { return $self->getConcreteModelObjects<vantora::model::X>(); }
+}
+%enddef
+
+// `model.getX` for the one object of a type the model holds at most one of
+// (added when missing), `model.getOptionalX` without adding it.
+%define VANTORA_UNIQUE_CLASS(X)
+%extend vantora::model::Model {
+  vantora::model::X get ## X() const { return $self->getUniqueModelObject<vantora::model::X>(); }
+  std::optional<vantora::model::X> getOptional ## X() const {
+    return $self->getOptionalUniqueModelObject<vantora::model::X>();
+  }
+}
+%enddef
+
+// An argument of an abstract class (a schedule, an HVAC component) takes an
+// object of any typed class that is one, whichever wrapper the script holds
+// it in; anything else is a type error that names the class expected.
+%define VANTORA_ABSTRACT_CLASS_ARGUMENT(T)
+%typemap(in) const vantora::model::T& (std::optional<vantora::model::T> object),
+             vantora::model::T& (std::optional<vantora::model::T> object) {
+  {
+    void* pointer = 0;
+    const int found = SWIG_ConvertPtr($input, &pointer, $descriptor(vantora::model::ModelObject*), 0);
+    const vantora::model::ModelObject* given =
+      SWIG_IsOK(found) ? static_cast<const vantora::model::ModelObject*>(pointer) : nullptr;
+    if (given) {
+      object = given->optionalCast<vantora::model::T>();
+    }
+    if (!object) {
+      char message[320];
+      vantora::bindings::describeMismatch(message, sizeof message, #T, "$symname", $argnum, given);
+      SWIG_exception_fail(SWIG_TypeError, message);
+    }
+  }
+  $1 = &*object;
+}
+%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER) const vantora::model::T&, vantora::model::T& {
+  void* pointer = 0;
+  $1 = SWIG_IsOK(SWIG_ConvertPtr($input, &pointer, $descriptor(vantora::model::ModelObject*), 0)) && pointer
+       && static_cast<const vantora::model::ModelObject*>(pointer)->optionalCast<vantora::model::T>() ? 1 : 0;
+}
+%enddef
+
+namespace vantora { namespace model {
+class HVACComponent; class StraightComponent; class ZoneHVACComponent; class WaterToAirComponent;
+class WaterToWaterComponent; class AirToAirComponent; class Splitter; class Mixer; class Loop;
+class SetpointManager; class AvailabilityManager; class Schedule; class Curve; class ConstructionBase;
+class Material; class FenestrationMaterial; class PlanarSurface;
+} }
+
+%define VANTORA_ABSTRACT_CLASS(X)
+VANTORA_HANDLE_RETURNS(vantora::model::X)
+VANTORA_ABSTRACT_CLASS_ARGUMENT(X)
+%extend vantora::model::ModelObject {
+  std::optional<vantora::model::X> to_ ## X() const { return $self->optionalCast<vantora::model::X>(); }
+}
+%enddef
+
+VANTORA_ABSTRACT_CLASS(HVACComponent)
+VANTORA_ABSTRACT_CLASS(StraightComponent)
+VANTORA_ABSTRACT_CLASS(ZoneHVACComponent)
+VANTORA_ABSTRACT_CLASS(WaterToAirComponent)
+VANTORA_ABSTRACT_CLASS(WaterToWaterComponent)
+VANTORA_ABSTRACT_CLASS(AirToAirComponent)
+VANTORA_ABSTRACT_CLASS(Splitter)
+VANTORA_ABSTRACT_CLASS(Mixer)
+VANTORA_ABSTRACT_CLASS(Loop)
+VANTORA_ABSTRACT_CLASS(SetpointManager)
+VANTORA_ABSTRACT_CLASS(AvailabilityManager)
+VANTORA_ABSTRACT_CLASS(Schedule)
+VANTORA_ABSTRACT_CLASS(Curve)
+VANTORA_ABSTRACT_CLASS(ConstructionBase)
+VANTORA_ABSTRACT_CLASS(Material)
+VANTORA_ABSTRACT_CLASS(FenestrationMaterial)
+VANTORA_ABSTRACT_CLASS(PlanarSurface)
+
+// The classes of the loops and their connections, written by hand in the SDK.
+VANTORA_TYPED_CLASS(AirLoopHVAC, AirLoopHVACs)
+VANTORA_TYPED_CLASS(PlantLoop, PlantLoops)
+VANTORA_TYPED_CLASS(Node, Nodes)
+VANTORA_TYPED_CLASS(AirLoopHVACOutdoorAirSystem, AirLoopHVACOutdoorAirSystems)
+VANTORA_TYPED_CLASS(AirLoopHVACReturnPlenum, AirLoopHVACReturnPlenums)
+VANTORA_TYPED_CLASS(AirLoopHVACSupplyPlenum, AirLoopHVACSupplyPlenums)
+VANTORA_TYPED_CLASS(AirLoopHVACZoneMixer, AirLoopHVACZoneMixers)
+VANTORA_TYPED_CLASS(AirLoopHVACZoneSplitter, AirLoopHVACZoneSplitters)
+VANTORA_TYPED_CLASS(ConnectorMixer, ConnectorMixers)
+VANTORA_TYPED_CLASS(ConnectorSplitter, ConnectorSplitters)
+VANTORA_TYPED_CLASS(AirLoopHVACUnitaryHeatPumpAirToAir, AirLoopHVACUnitaryHeatPumpAirToAirs)
+VANTORA_TYPED_CLASS(ComponentData, ComponentDatas)
+VANTORA_UNLISTED_TYPED_CLASS(Version, Versions)
+VANTORA_UNIQUE_CLASS(Version)
+
+namespace vantora { namespace model { class ControllerOutdoorAir; } }
+%extend vantora::model::AirLoopHVACOutdoorAirSystem {
+  AirLoopHVACOutdoorAirSystem(const vantora::model::Model& model, const vantora::model::ControllerOutdoorAir& controller) {
+    return new vantora::model::AirLoopHVACOutdoorAirSystem(model, controller);
+  }
+}
+
+%extend vantora::model::AirLoopHVAC {
+  // A dual-duct loop splits its supply in two.
+  AirLoopHVAC(const vantora::model::Model& model, bool dualDuct) { return new vantora::model::AirLoopHVAC(model, dualDuct); }
+}
 
 // `X.new(definition)` / `X(definition)` for a load and its definition.
 %define VANTORA_INSTANCE_OF_DEFINITION(X, DEFINITION)
@@ -128,6 +242,33 @@ VANTORA_HANDLE_RETURNS(vantora::model::X)
 %enddef
 
 %include "roriruveru/bindings/TypedClassList.i"
+
+VANTORA_INSTANCE_OF_DEFINITION(ScheduleRule, ScheduleRuleset)
+
+// Points and directions; lists of points are native lists both ways.
+namespace vantora { namespace bindings { class Point3d; class Vector3d; } }
+VANTORA_HANDLE_RETURNS(vantora::bindings::Point3d)
+VANTORA_HANDLE_RETURNS(vantora::bindings::Vector3d)
+%typemap(in) const std::vector<vantora::bindings::Point3d>& (std::vector<vantora::bindings::Point3d> points) {
+  if (!vantora_is_list($input)) {
+    SWIG_exception_fail(SWIG_TypeError, "$symname expects a list of Point3d for argument $argnum");
+  }
+  for (std::size_t i = 0, size = vantora_list_size($input); i < size; ++i) {
+    void* pointer = 0;
+    auto item = vantora_list_get($input, i);
+    // The list keeps the point alive once the item is given back.
+    const int found = item ? SWIG_ConvertPtr(item, &pointer, $descriptor(vantora::bindings::Point3d*), 0) : SWIG_ERROR;
+    vantora_list_release(item);
+    if (!SWIG_IsOK(found) || !pointer) {
+      SWIG_exception_fail(SWIG_TypeError, "$symname expects a list of Point3d for argument $argnum");
+    }
+    points.push_back(*static_cast<const vantora::bindings::Point3d*>(pointer));
+  }
+  $1 = &points;
+}
+%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER) const std::vector<vantora::bindings::Point3d>& {
+  $1 = vantora_is_list($input) ? 1 : 0;
+}
 
 // Members written by hand in C++ that measures use most.
 %extend vantora::model::Space {
@@ -272,7 +413,450 @@ class Model : public Workspace
 }  // namespace vantora
 
 
+namespace vantora {
+namespace bindings {
+
+class Point3d
+{
+ public:
+  Point3d(double x, double y, double z);
+  double x() const;
+  double y() const;
+  double z() const;
+};
+
+class Vector3d
+{
+ public:
+  Vector3d(double x, double y, double z);
+  double x() const;
+  double y() const;
+  double z() const;
+  double length() const;
+};
+
+}  // namespace bindings
+}  // namespace vantora
+
+#if defined(SWIGRUBY)
+%rename("to_s") vantora::bindings::Point3d::__str__;
+#endif
+%extend vantora::bindings::Point3d {
+  vantora::bindings::Vector3d operator-(const vantora::bindings::Point3d& other) const {
+    return vantora::bindings::Vector3d($self->x() - other.x(), $self->y() - other.y(), $self->z() - other.z());
+  }
+  vantora::bindings::Point3d operator+(const vantora::bindings::Vector3d& offset) const {
+    return vantora::bindings::Point3d($self->x() + offset.x(), $self->y() + offset.y(), $self->z() + offset.z());
+  }
+  std::string __str__() const {
+    return "[" + std::to_string($self->x()) + ", " + std::to_string($self->y()) + ", " + std::to_string($self->z()) + "]";
+  }
+}
+
+namespace vantora {
+namespace model {
+
+// The abstract classes: what every object of the kind offers.
+class HVACComponent : public ModelObject
+{
+ public:
+  std::optional<vantora::model::AirLoopHVAC> airLoopHVAC() const;
+  std::optional<vantora::model::PlantLoop> plantLoop() const;
+  std::optional<vantora::model::Loop> loop() const;
+  // After the node, or before it when the node ends its side; false when
+  // the component may not go there.
+  bool addToNode(Node& node);
+  bool isRemovable() const;
+  std::vector<vantora::IdfObject> remove();
+  std::optional<vantora::model::HVACComponent> containingHVACComponent() const;
+  std::optional<vantora::model::ZoneHVACComponent> containingZoneHVACComponent() const;
+};
+
+class StraightComponent : public HVACComponent
+{
+ public:
+  std::optional<vantora::model::ModelObject> inletModelObject() const;
+  std::optional<vantora::model::ModelObject> outletModelObject() const;
+};
+
+class ZoneHVACComponent : public HVACComponent
+{
+ public:
+  std::optional<vantora::model::ThermalZone> thermalZone() const;
+  bool addToThermalZone(ThermalZone& zone);
+  void removeFromThermalZone();
+};
+
+class WaterToAirComponent : public HVACComponent
+{
+ public:
+  std::optional<vantora::model::AirLoopHVAC> airLoopHVAC() const;
+  std::optional<vantora::model::PlantLoop> plantLoop() const;
+  bool removeFromAirLoopHVAC();
+  bool removeFromPlantLoop();
+};
+
+class WaterToWaterComponent : public HVACComponent
+{
+ public:
+  std::optional<vantora::model::PlantLoop> plantLoop() const;
+  std::optional<vantora::model::PlantLoop> secondaryPlantLoop() const;
+  std::optional<vantora::model::PlantLoop> tertiaryPlantLoop() const;
+  bool removeFromPlantLoop();
+  bool removeFromSecondaryPlantLoop();
+  bool removeFromTertiaryPlantLoop();
+};
+
+class AirToAirComponent : public HVACComponent
+{
+};
+
+class Splitter : public HVACComponent
+{
+ public:
+  std::optional<vantora::model::ModelObject> inletModelObject() const;
+  std::vector<vantora::model::ModelObject> outletModelObjects() const;
+};
+
+class Mixer : public HVACComponent
+{
+ public:
+  std::vector<vantora::model::ModelObject> inletModelObjects() const;
+  std::optional<vantora::model::ModelObject> outletModelObject() const;
+};
+
+class SetpointManager : public HVACComponent
+{
+ public:
+  std::string controlVariable() const;
+  bool setControlVariable(const std::string& controlVariable);
+  std::optional<vantora::model::Node> setpointNode() const;
+  bool addToNode(Node& node);
+};
+
+class AvailabilityManager : public ModelObject
+{
+};
+
+class Schedule : public ModelObject
+{
+};
+
+class Curve : public ModelObject
+{
+};
+
+class ConstructionBase : public ModelObject
+{
+};
+
+class Material : public ModelObject
+{
+};
+
+class FenestrationMaterial : public Material
+{
+};
+
+class PlanarSurface : public ModelObject
+{
+ public:
+  std::optional<vantora::model::ConstructionBase> construction() const;
+  bool setConstruction(const ConstructionBase& construction);
+  void resetConstruction();
+  bool isConstructionDefaulted() const;
+  std::optional<vantora::model::Space> space() const;
+  double tilt() const;
+  double azimuth() const;
+  double grossArea() const;
+};
+
+%extend PlanarSurface {
+  // The vertices in order, as a list of Point3d.
+  std::vector<vantora::bindings::Point3d> vertices() const { return vantora::bindings::toPoints($self->vertices()); }
+  bool setVertices(const std::vector<vantora::bindings::Point3d>& vertices) {
+    return $self->setVertices(vantora::bindings::toVertices(vertices));
+  }
+  std::optional<vantora::bindings::Vector3d> outwardNormal() const {
+    if (const auto normal = $self->outwardNormal()) {
+      return vantora::bindings::Vector3d(normal->x, normal->y, normal->z);
+    }
+    return std::nullopt;
+  }
+}
+
+class Loop : public ModelObject
+{
+ public:
+  Node supplyInletNode() const;
+  std::vector<vantora::model::Node> supplyOutletNodes() const;
+  std::vector<vantora::model::Node> demandInletNodes() const;
+  Node demandOutletNode() const;
+  Splitter demandSplitter() const;
+  Mixer demandMixer() const;
+  std::vector<vantora::model::ModelObject> supplyComponents() const;
+  std::vector<vantora::model::ModelObject> supplyComponents(const HVACComponent& inlet, const HVACComponent& outlet) const;
+  std::vector<vantora::model::ModelObject> demandComponents() const;
+  std::vector<vantora::model::ModelObject> demandComponents(const HVACComponent& inlet, const HVACComponent& outlet) const;
+  std::vector<vantora::model::ModelObject> components() const;
+  Schedule availabilitySchedule() const;
+  bool setAvailabilitySchedule(const Schedule& schedule);
+  std::vector<vantora::model::AvailabilityManager> availabilityManagers() const;
+  bool addAvailabilityManager(const AvailabilityManager& manager);
+  bool removeAvailabilityManager(const AvailabilityManager& manager);
+  std::vector<vantora::IdfObject> remove();
+};
+
+%extend Loop {
+  // The components of one type ("VT:Coil:Heating:Water") in flow order.
+  std::vector<vantora::model::ModelObject> supplyComponents(const std::string& typeName) const {
+    return $self->supplyComponents(vantora::bindings::objectType(typeName));
+  }
+  std::vector<vantora::model::ModelObject> demandComponents(const std::string& typeName) const {
+    return $self->demandComponents(vantora::bindings::objectType(typeName));
+  }
+  std::vector<vantora::model::ModelObject> components(const std::string& typeName) const {
+    return $self->components(vantora::bindings::objectType(typeName));
+  }
+  // Walks to every node on the loop, supply side first.
+  std::vector<vantora::model::Node> nodes() const {
+    std::vector<vantora::model::Node> result;
+    for (const auto& object : $self->components()) {
+      if (auto node = object.optionalCast<vantora::model::Node>()) {
+        result.push_back(*node);
+      }
+    }
+    return result;
+  }
+}
+
+// The loops and their connections.
+class AirLoopHVAC : public Loop
+{
+ public:
+  bool isDualDuct() const;
+  Node supplyOutletNode() const;
+  AirLoopHVACZoneSplitter zoneSplitter() const;
+  AirLoopHVACZoneMixer zoneMixer() const;
+  std::vector<vantora::model::ThermalZone> thermalZones() const;
+  bool multiAddBranchForZone(ThermalZone& zone);
+  bool multiAddBranchForZone(ThermalZone& zone, HVACComponent& terminal);
+  bool removeBranchForZone(ThermalZone& zone);
+  std::optional<vantora::model::AirLoopHVACOutdoorAirSystem> airLoopHVACOutdoorAirSystem() const;
+  std::string nightCycleControlType() const;
+  bool setNightCycleControlType(const std::string& controlType);
+  std::optional<vantora::model::HVACComponent> designZoneTerminal() const;
+  bool setDesignZoneTerminal(const HVACComponent& terminal);
+};
+
+class PlantLoop : public Loop
+{
+ public:
+  Splitter supplySplitter() const;
+  Mixer supplyMixer() const;
+  // Declared by reference here; the SDK takes the handle by value.
+  bool addSupplyBranchForComponent(const HVACComponent& component);
+  bool addDemandBranchForComponent(const HVACComponent& component, bool tertiary = false);
+  bool removeSupplyBranchWithComponent(const HVACComponent& component);
+  bool removeDemandBranchWithComponent(const HVACComponent& component);
+};
+
+class Node : public StraightComponent
+{
+ public:
+  std::vector<vantora::model::SetpointManager> setpointManagers() const;
+};
+
+class AirLoopHVACOutdoorAirSystem : public HVACComponent
+{
+ public:
+  std::vector<vantora::model::ModelObject> oaComponents() const;
+  std::vector<vantora::model::ModelObject> reliefComponents() const;
+  std::optional<vantora::model::Node> outboardOANode() const;
+  std::optional<vantora::model::Node> outboardReliefNode() const;
+  std::optional<vantora::model::ModelObject> outdoorAirModelObject() const;
+  std::optional<vantora::model::ModelObject> reliefAirModelObject() const;
+  std::optional<vantora::model::ModelObject> returnAirModelObject() const;
+  std::optional<vantora::model::ModelObject> mixedAirModelObject() const;
+};
+
+class AirLoopHVACReturnPlenum : public Mixer
+{
+ public:
+  std::optional<vantora::model::ThermalZone> thermalZone() const;
+  bool setThermalZone(const ThermalZone& zone);
+};
+
+class AirLoopHVACSupplyPlenum : public Splitter
+{
+ public:
+  std::optional<vantora::model::ThermalZone> thermalZone() const;
+  bool setThermalZone(const ThermalZone& zone);
+};
+
+class AirLoopHVACZoneMixer : public Mixer
+{
+};
+
+class AirLoopHVACZoneSplitter : public Splitter
+{
+ public:
+  std::vector<vantora::model::ThermalZone> thermalZones() const;
+};
+
+class ConnectorMixer : public Mixer
+{
+};
+
+class ConnectorSplitter : public Splitter
+{
+};
+
+class AirLoopHVACUnitaryHeatPumpAirToAir : public StraightComponent
+{
+ public:
+  std::optional<vantora::model::ThermalZone> controllingZone() const;
+  bool setControllingZone(const ThermalZone& zone);
+  void resetControllingZone();
+};
+
+class ComponentData : public ModelObject
+{
+ public:
+  std::string uuid() const;
+  std::string versionUUID() const;
+};
+
+class Version : public ModelObject
+{
+ public:
+  std::string versionIdentifier() const;
+  std::optional<std::string> prereleaseIdentifier() const;
+};
+
+// Whole systems in one call, each answering the loop it made.
+AirLoopHVAC addSystemType3(Model& model);
+AirLoopHVAC addSystemType4(Model& model);
+AirLoopHVAC addSystemType5(Model& model);
+AirLoopHVAC addSystemType6(Model& model);
+AirLoopHVAC addSystemType7(Model& model);
+AirLoopHVAC addSystemType8(Model& model);
+AirLoopHVAC addSystemType9(Model& model);
+AirLoopHVAC addSystemType10(Model& model);
+PlantLoop addSHWLoop(Model& model);
+
+}  // namespace model
+}  // namespace vantora
+
 %include "roriruveru/bindings/TypedClasses.i"
+
+// What the SDK writes by hand on the core classes: the relations of loads to
+// their space types and spaces, surfaces from their vertices, and a zone's
+// place on the loops.
+%define VANTORA_SPACE_LOAD(X)
+%extend vantora::model::X {
+  std::optional<vantora::model::SpaceType> spaceType() const { return $self->spaceType(); }
+  bool setSpaceType(const vantora::model::SpaceType& spaceType) { return $self->setSpaceType(spaceType); }
+  std::optional<vantora::model::Space> space() const { return $self->space(); }
+  bool setSpace(const vantora::model::Space& space) { return $self->setSpace(space); }
+}
+%enddef
+
+VANTORA_SPACE_LOAD(Lights)
+VANTORA_SPACE_LOAD(Luminaire)
+VANTORA_SPACE_LOAD(People)
+VANTORA_SPACE_LOAD(ElectricEquipment)
+VANTORA_SPACE_LOAD(GasEquipment)
+VANTORA_SPACE_LOAD(HotWaterEquipment)
+VANTORA_SPACE_LOAD(SteamEquipment)
+VANTORA_SPACE_LOAD(OtherEquipment)
+VANTORA_SPACE_LOAD(InternalMass)
+VANTORA_SPACE_LOAD(WaterUseEquipment)
+VANTORA_SPACE_LOAD(SpaceInfiltrationDesignFlowRate)
+VANTORA_SPACE_LOAD(SpaceInfiltrationEffectiveLeakageArea)
+
+%define VANTORA_PLANAR_SURFACE(X)
+%extend vantora::model::X {
+  X(const std::vector<vantora::bindings::Point3d>& vertices, const vantora::model::Model& model) {
+    return vantora::bindings::constructFromPoints<vantora::model::X>(vertices, model);
+  }
+  std::vector<vantora::bindings::Point3d> vertices() const { return vantora::bindings::toPoints($self->vertices()); }
+  bool setVertices(const std::vector<vantora::bindings::Point3d>& vertices) {
+    return $self->setVertices(vantora::bindings::toVertices(vertices));
+  }
+  std::optional<vantora::bindings::Vector3d> outwardNormal() const {
+    if (const auto normal = $self->outwardNormal()) {
+      return vantora::bindings::Vector3d(normal->x, normal->y, normal->z);
+    }
+    return std::nullopt;
+  }
+  std::optional<vantora::model::ConstructionBase> construction() const { return $self->construction(); }
+  bool setConstruction(const vantora::model::ConstructionBase& construction) { return $self->setConstruction(construction); }
+  void resetConstruction() { $self->resetConstruction(); }
+  std::optional<vantora::model::Space> space() const { return $self->space(); }
+  double tilt() const { return $self->tilt(); }
+  double azimuth() const { return $self->azimuth(); }
+  double grossArea() const { return $self->grossArea(); }
+}
+%enddef
+
+VANTORA_PLANAR_SURFACE(Surface)
+VANTORA_PLANAR_SURFACE(SubSurface)
+VANTORA_PLANAR_SURFACE(ShadingSurface)
+VANTORA_PLANAR_SURFACE(InteriorPartitionSurface)
+
+%extend vantora::model::Surface {
+  bool setOutsideBoundaryCondition(const std::string& condition) { return $self->setOutsideBoundaryCondition(condition); }
+  std::vector<vantora::model::SubSurface> subSurfaces() const { return $self->subSurfaces(); }
+  std::optional<vantora::model::Surface> adjacentSurface() const { return $self->adjacentSurface(); }
+}
+
+%extend vantora::model::ThermalZone {
+  std::vector<vantora::model::Space> spaces() const { return $self->spaces(); }
+  std::optional<vantora::model::AirLoopHVAC> airLoopHVAC() const { return $self->airLoopHVAC(); }
+  std::vector<vantora::model::AirLoopHVAC> airLoopHVACs() const { return $self->airLoopHVACs(); }
+  std::vector<vantora::model::ModelObject> airLoopHVACTerminals() const { return $self->airLoopHVACTerminals(); }
+  std::vector<vantora::model::ModelObject> equipment() const { return $self->equipment(); }
+  bool multiAddToNode(vantora::model::Node& node) { return $self->multiAddToNode(node); }
+  bool isPlenum() const { return $self->isPlenum(); }
+  std::optional<vantora::model::ThermostatSetpointDualSetpoint> thermostatSetpointDualSetpoint() const {
+    return $self->thermostatSetpointDualSetpoint();
+  }
+  bool setThermostatSetpointDualSetpoint(const vantora::model::ThermostatSetpointDualSetpoint& thermostat) {
+    return $self->setThermostatSetpointDualSetpoint(thermostat);
+  }
+  void resetThermostatSetpointDualSetpoint() { $self->resetThermostatSetpointDualSetpoint(); }
+}
+
+%extend vantora::model::SpaceType {
+  std::vector<vantora::model::Space> spaces() const { return $self->spaces(); }
+  std::vector<vantora::model::Lights> lights() const { return $self->lights(); }
+  std::vector<vantora::model::People> people() const { return $self->people(); }
+  std::vector<vantora::model::ElectricEquipment> electricEquipment() const { return $self->electricEquipment(); }
+}
+
+%extend vantora::model::ScheduleRuleset {
+  // Its default day holds the value all day.
+  ScheduleRuleset(const vantora::model::Model& model, double value) { return new vantora::model::ScheduleRuleset(model, value); }
+  vantora::model::ScheduleDay defaultDaySchedule() const { return $self->defaultDaySchedule(); }
+  std::vector<vantora::model::ScheduleRule> scheduleRules() const { return $self->scheduleRules(); }
+}
+
+%extend vantora::model::ScheduleDay {
+  ScheduleDay(const vantora::model::Model& model, double value) { return new vantora::model::ScheduleDay(model, value); }
+}
+
+%extend vantora::model::ScheduleRule {
+  ScheduleRule(const vantora::model::ScheduleRuleset& scheduleRuleset, const vantora::model::ScheduleDay& daySchedule) {
+    return new vantora::model::ScheduleRule(scheduleRuleset, daySchedule);
+  }
+  vantora::model::ScheduleRuleset scheduleRuleset() const { return $self->scheduleRuleset(); }
+  vantora::model::ScheduleDay daySchedule() const { return $self->daySchedule(); }
+}
+
+%extend vantora::model::Building {
+  std::vector<vantora::model::Space> spaces() const { return $self->spaces(); }
+}
 
 // Measure arguments.
 namespace vantora {

@@ -6,6 +6,7 @@
 
 %{
 #include "BindingSupport.hpp"
+#include "LoopClassHeaders.hpp"
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>
@@ -35,6 +36,8 @@ namespace bindings {
 template <typename T> std::optional<T> castTo(const vantora::model::ModelObject& object);
 template <typename T> std::vector<T> allOf(const vantora::model::Model& model);
 template <typename T> std::optional<T> byName(const vantora::model::Model& model, const std::string& name);
+template <typename T> T uniqueOf(const vantora::model::Model& model);
+template <typename T> std::optional<T> optionalUniqueOf(const vantora::model::Model& model);
 }
 }
 
@@ -42,11 +45,23 @@ template <typename T> std::optional<T> byName(const vantora::model::Model& model
 // functions to_X(object), getXs(model) and getXByName(model, name), which the
 // roriruveru module attaches as `object.to_X`, `model.getXs` and
 // `model.getXByName(name)`.
-%define VANTORA_TYPED_MODULE_CLASS(X, PLURAL)
+%define VANTORA_UNLISTED_TYPED_MODULE_CLASS(X, PLURAL)
 %extend vantora::model::X {
   X(const vantora::model::Model& model) { return vantora::bindings::construct<vantora::model::X>(model); }
+  static vantora::IddObjectType iddObjectType() { return vantora::model::X::iddObjectType(); }
 }
 %template(to_ ## X) vantora::bindings::castTo<vantora::model::X>;
-%template(get ## PLURAL) vantora::bindings::allOf<vantora::model::X>;
 %template(get ## X ## ByName) vantora::bindings::byName<vantora::model::X>;
+%enddef
+
+%define VANTORA_TYPED_MODULE_CLASS(X, PLURAL)
+VANTORA_UNLISTED_TYPED_MODULE_CLASS(X, PLURAL)
+%template(get ## PLURAL) vantora::bindings::allOf<vantora::model::X>;
+%enddef
+
+// getX(model) and getOptionalX(model), attached as `model.getX` (the one
+// object of the type, added when missing) and `model.getOptionalX`.
+%define VANTORA_UNIQUE_MODULE_CLASS(X)
+%template(get ## X) vantora::bindings::uniqueOf<vantora::model::X>;
+%template(getOptional ## X) vantora::bindings::optionalUniqueOf<vantora::model::X>;
 %enddef

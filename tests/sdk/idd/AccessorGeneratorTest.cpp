@@ -602,3 +602,69 @@ TEST(AccessorGenerator, typedModulesBindTheOtherGroupsAndFollowEveryPointer) {
   EXPECT_NE(declarations.find("  bool setTarget(const Target& target);\n"), std::string::npos) << declarations;
 }
 
+
+namespace {
+
+// One HVAC object, with the schema lines given after its class line.
+std::string hvacObject(const std::string& className, const std::string& annotations) {
+  return std::string(baseSchema) + "\n\\group HVAC\n\nVT:" + className + ",\n       \\id 2000\n       \\cpp-class "
+         + className + "\n" + annotations + "  A1,   \\field Handle\n       \\type handle\n  A2;   \\field Name\n"
+         + "       \\type alpha\n";
+}
+
+std::string allTypedModules(const std::string& schema) {
+  std::string text;
+  for (int module = 1; module <= generator::typedBindingModuleCount; ++module) {
+    text += typedModuleFile(schema, "TypedModuleDeclarations" + std::to_string(module) + ".i");
+    text += typedModuleFile(schema, "TypedModule" + std::to_string(module) + ".i");
+  }
+  return text;
+}
+
+}  // namespace
+
+// An HVAC class derives in the bindings from the abstract class of its kind,
+// so that the loop calls declared there reach it.
+TEST(AccessorGenerator, typedModulesDeriveHvacClassesFromTheirKind) {
+  struct Case
+  {
+    const char* modelClasses;
+    const char* base;
+  };
+  const std::vector<Case> cases = {
+    {"", "ModelObject"},
+    {"       \\model-class ParentObject HVACComponent\n", "HVACComponent"},
+    {"       \\model-class ParentObject HVACComponent StraightComponent\n", "StraightComponent"},
+    {"       \\model-class ParentObject HVACComponent ZoneHVACComponent\n", "ZoneHVACComponent"},
+    {"       \\model-class ResourceObject AvailabilityManager\n", "AvailabilityManager"},
+    // Of two kinds at once: what both share.
+    {"       \\model-class ParentObject HVACComponent StraightComponent ZoneHVACComponent\n", "HVACComponent"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.modelClasses);
+    const std::string modules = allTypedModules(hvacObject("Holder", c.modelClasses));
+    EXPECT_NE(modules.find("class Holder : public " + std::string(c.base) + "\n"), std::string::npos) << modules;
+  }
+}
+
+// A type the model holds at most one of is reached by model.getX (added when
+// missing) and model.getOptionalX; its list getter goes where it would take
+// the same name.
+TEST(AccessorGenerator, uniqueTypesGetTheirOwnGetters) {
+  const std::string unique = "       \\unique-object\n";
+  const std::string modules = allTypedModules(hvacObject("Holder", unique));
+  EXPECT_NE(modules.find("VANTORA_TYPED_MODULE_CLASS(Holder, Holders)"), std::string::npos) << modules;
+  EXPECT_NE(modules.find("VANTORA_UNIQUE_MODULE_CLASS(Holder)"), std::string::npos) << modules;
+
+  const std::string plural = allTypedModules(hvacObject("Settings", unique));
+  EXPECT_NE(plural.find("VANTORA_UNLISTED_TYPED_MODULE_CLASS(Settings, Settings)"), std::string::npos) << plural;
+  EXPECT_NE(plural.find("VANTORA_UNIQUE_MODULE_CLASS(Settings)"), std::string::npos) << plural;
+
+  const std::string many = allTypedModules(hvacObject("Holder", ""));
+  EXPECT_EQ(many.find("VANTORA_UNIQUE_MODULE_CLASS"), std::string::npos) << many;
+
+  // In the core groups, the core module's macro.
+  std::string core = hvacObject("Holder", unique);
+  core.replace(core.find("\\group HVAC"), std::string("\\group HVAC").size(), "\\group Loads");
+  EXPECT_NE(bindingFile(core, "TypedClassList.i").find("VANTORA_UNIQUE_CLASS(Holder)"), std::string::npos);
+}

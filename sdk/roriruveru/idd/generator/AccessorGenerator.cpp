@@ -605,6 +605,51 @@ namespace {
     return groups;
   }
 
+  // The abstract classes roriruveru.i declares itself. Pointers to them are
+  // followed like pointers to typed classes; an HVAC class derives there from
+  // the one it belongs to, so that its loop calls reach scripts.
+  const std::set<std::string>& boundAbstractClasses() {
+    static const std::set<std::string> classes = {
+      "HVACComponent", "StraightComponent", "ZoneHVACComponent", "WaterToAirComponent", "WaterToWaterComponent",
+      "AirToAirComponent", "Splitter", "Mixer", "Loop", "SetpointManager", "AvailabilityManager", "Schedule",
+      "Curve", "ConstructionBase", "Material", "FenestrationMaterial", "PlanarSurface"};
+    return classes;
+  }
+
+  bool reachableFrom(const std::set<std::string>& boundClasses, const std::set<std::string>& classes) {
+    return std::all_of(classes.begin(), classes.end(), [&](const std::string& c) {
+      return boundClasses.count(c) != 0 || boundAbstractClasses().count(c) != 0;
+    });
+  }
+
+  // The class a typed class derives from in the bindings: the most specific
+  // of its model classes that they declare. One of two kinds at once (a
+  // unitary system that is zone equipment too) derives from what both share.
+  std::string bindingBase(const IddObjectData& object) {
+    std::vector<std::string> specific;
+    bool hvac = false;
+    for (const auto& name : object.modelClasses) {
+      if (name == "HVACComponent") {
+        hvac = true;
+      } else if (boundAbstractClasses().count(name) != 0) {
+        specific.push_back(name);
+      }
+    }
+    if (specific.size() == 1) {
+      return specific.front();
+    }
+    return hvac || !specific.empty() ? "HVACComponent" : "ModelObject";
+  }
+
+  // A type the model holds at most one of is reached as model.getX (added
+  // when missing) and model.getOptionalX; its list getter stays where its
+  // name differs from the class's own.
+  void writeUniqueGetters(std::ostream& classes, const IddObjectData& object, const char* macro) {
+    if (object.unique) {
+      classes << macro << "(" << object.cppClass << ")\n";
+    }
+  }
+
   // "getSpaces", "getLights", "getBoundaries".
   std::string pluralOf(const std::string& name) {
     if (name.ends_with("s")) {
@@ -635,14 +680,15 @@ std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<IddObjectData
     ClassWriter writer(*object, references);
     writer.run();
     headers << "#include " << modelHeader(object->cppClass) << "\n";
-    classes << "VANTORA_TYPED_CLASS(" << object->cppClass << ", " << pluralOf(object->cppClass) << ")\n";
-    declarations << "class " << object->cppClass << " : public ModelObject\n{\n public:\n";
+    const std::string plural = pluralOf(object->cppClass);
+    classes << (object->unique && plural == object->cppClass ? "VANTORA_UNLISTED_TYPED_CLASS(" : "VANTORA_TYPED_CLASS(")
+            << object->cppClass << ", " << plural << ")\n";
+    writeUniqueGetters(classes, *object, "VANTORA_UNIQUE_CLASS");
+    declarations << "class " << object->cppClass << " : public " << bindingBase(*object) << "\n{\n public:\n";
     for (const auto& accessor : writer.accessors()) {
       // A pointer accessor whose class scripts do not reach is left out; the
       // generic field API covers its field.
-      const bool reachable = std::all_of(accessor.classes.begin(), accessor.classes.end(),
-                                         [&](const std::string& c) { return boundClasses.count(c) != 0; });
-      if (reachable) {
+      if (reachableFrom(boundClasses, accessor.classes)) {
         declarations << "  " << (accessor.isStatic ? "static " : "") << accessor.declaration << ";\n";
       }
     }
@@ -700,14 +746,16 @@ std::vector<GeneratedFile> typedModuleFiles(const std::vector<IddObjectData>& ob
       writer.run();
       forward << "class " << object.cppClass << ";\n";
       returns << "VANTORA_HANDLE_RETURNS(vantora::model::" << object.cppClass << ")\n";
-      classes << "VANTORA_TYPED_MODULE_CLASS(" << object.cppClass << ", " << pluralOf(object.cppClass) << ")\n";
-      declarations << "class " << object.cppClass << " : public ModelObject\n{\n public:\n";
+      const std::string plural = pluralOf(object.cppClass);
+      classes << (object.unique && plural == object.cppClass ? "VANTORA_UNLISTED_TYPED_MODULE_CLASS("
+                                                              : "VANTORA_TYPED_MODULE_CLASS(")
+              << object.cppClass << ", " << plural << ")\n";
+      writeUniqueGetters(classes, object, "VANTORA_UNIQUE_MODULE_CLASS");
+      declarations << "class " << object.cppClass << " : public " << bindingBase(object) << "\n{\n public:\n";
       for (const auto& accessor : writer.accessors()) {
         // Every typed class is bound, so scripts follow any pointer to one;
         // one to a class of several types keeps to the generic field API.
-        const bool reachable = std::all_of(accessor.classes.begin(), accessor.classes.end(),
-                                           [&](const std::string& c) { return boundClasses.count(c) != 0; });
-        if (!reachable) {
+        if (!reachableFrom(boundClasses, accessor.classes)) {
           continue;
         }
         declarations << "  " << (accessor.isStatic ? "static " : "") << accessor.declaration << ";\n";

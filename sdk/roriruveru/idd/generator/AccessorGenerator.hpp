@@ -35,7 +35,9 @@ std::vector<GeneratedFile> accessorFiles(const std::vector<vantora::detail::IddO
 // The SWIG declarations of the typed classes that measure scripts reach:
 // roriruveru/bindings/TypedClassList.i names them (VANTORA_TYPED_CLASS) and
 // TypedClasses.i declares their plain accessors, except pointer accessors
-// whose class scripts do not reach.
+// whose class scripts do not reach. An HVAC class derives there from the
+// abstract class the bindings declare for its kind; a type the model holds
+// one of also gets VANTORA_UNIQUE_CLASS.
 std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<vantora::detail::IddObjectData>& objects);
 
 // The other typed classes, bound in this many script modules of their own so
