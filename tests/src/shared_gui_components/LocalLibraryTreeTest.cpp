@@ -3,6 +3,7 @@
 // from, the counts, and the selection the measure manager reads.
 
 #include "LocalLibrarySupport.hpp"
+#include "support/BuildPaths.hpp"
 #include "support/MeasureServer.hpp"
 
 #include <shared_gui_components/widgets/Buttons.hpp>
@@ -203,7 +204,7 @@ TEST_F(LocalLibraryTreeTest, anEmptyLibrarySaysWhereMeasuresComeFrom) {
   EXPECT_TRUE(hint->text().contains(panel->qmxDownloadButton->text())) << hint->text().toStdString();
   EXPECT_TRUE(hint->wordWrap());
   // For a look at the panel; the picture stays in the build folder.
-  const QString folder = QStringLiteral(VANTORA_BINARY_DIR) + QStringLiteral("/renders");
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + QStringLiteral("/renders");
   QDir().mkpath(folder);
   EXPECT_TRUE(panel->grab().save(folder + QStringLiteral("/EmptyMeasureLibrary.png")));
 
