@@ -1,5 +1,7 @@
 #include "RenderingColorWidget.hpp"
 
+#include "shared_gui_components/UnmarkedChanges.hpp"
+
 #include <model_editor/DialogService.hpp>
 
 #include <roriruveru/model/geometry/BuildingStory.hpp>
@@ -170,6 +172,8 @@ void RenderingColorWidget2::getRenderingColor() {
     // Another widget, or another binding, may have given it one meanwhile.
     std::optional<model::RenderingColor> color = colored.renderingColor();
     if (!color) {
+      // Shown, not chosen: the user has changed nothing yet.
+      const UnmarkedChanges upkeep;
       color = model::RenderingColor(object.model());
       colored.setRenderingColor(*color);
     }

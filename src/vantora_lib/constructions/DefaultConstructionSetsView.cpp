@@ -8,6 +8,7 @@
 #include <shared_gui_components/lists/ModelObjectListView.hpp>
 #include <shared_gui_components/dropzones/VTDropZone.hpp>
 #include <shared_gui_components/editors/VTLineEdit2.hpp>
+#include <shared_gui_components/UnmarkedChanges.hpp>
 
 #include <roriruveru/model/constructions/DefaultSubSurfaceConstructions.hpp>
 #include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
@@ -217,14 +218,19 @@ void DefaultConstructionSetInspectorView::attach(const model::DefaultConstructio
   for (int role = ExteriorSurfaces; role <= InteriorSubSurfaces; ++role) {
     const SubObjectRole& access = subObjectRoles()[static_cast<std::size_t>(role)];
     auto subObject = access.get(shown);
-    if (!subObject) {
-      subObject = access.create(model);
-      access.set(shown, *subObject);
-    }
-    // The shown set always edits sub-objects of its own.
-    if (ConstructionSlotController::setsUsing(*subObject) > 1) {
-      subObject = subObject->clone(model);
-      access.set(shown, *subObject);
+    {
+      // Making or unsharing a holder keeps every construction the set
+      // names: showing the set changes nothing the user chose.
+      const UnmarkedChanges upkeep;
+      if (!subObject) {
+        subObject = access.create(model);
+        access.set(shown, *subObject);
+      }
+      // The shown set always edits sub-objects of its own.
+      if (ConstructionSlotController::setsUsing(*subObject) > 1) {
+        subObject = subObject->clone(model);
+        access.set(shown, *subObject);
+      }
     }
     for (std::size_t i = 0; i < m_vectorControllers.size(); ++i) {
       if (m_zoneRoles[i] == role) {

@@ -3,6 +3,7 @@
 #include "StandardsBoxes.hpp"
 
 #include <model_editor/Conversions.hpp>
+#include <shared_gui_components/UnmarkedChanges.hpp>
 #include <shared_gui_components/editors/VTComboBox2.hpp>
 #include <shared_gui_components/editors/VTSwitch2.hpp>
 
@@ -157,7 +158,11 @@ void StandardsInformationConstructionWidget::attach(const model::ConstructionBas
   m_constructionType->setEnabled(false);
   disableFenestration();
 
-  m_tags = construction.standardsInformation();
+  {
+    // Made on first sight when missing; the user has changed nothing yet.
+    const UnmarkedChanges upkeep;
+    m_tags = construction.standardsInformation();
+  }
   m_standard->setEnabled(true);
   m_standardSource->setEnabled(true);
   Tags tags = *m_tags;

@@ -3,6 +3,7 @@
 #include "StandardsBoxes.hpp"
 
 #include <model_editor/Conversions.hpp>
+#include <shared_gui_components/UnmarkedChanges.hpp>
 
 #include <roriruveru/model/constructions/Material.hpp>
 #include <boost/assert.hpp>
@@ -128,7 +129,11 @@ void StandardsInformationMaterialWidget::attach(const model::Material& material)
   for (auto* box : m_boxes) {
     box->setEnabled(false);
   }
-  m_tags = material.standardsInformation();
+  {
+    // Made on first sight when missing; the user has changed nothing yet.
+    const UnmarkedChanges upkeep;
+    m_tags = material.standardsInformation();
+  }
   for (int i = 0; i < FirstComposite; ++i) {
     m_boxes[i]->setEnabled(true);
   }

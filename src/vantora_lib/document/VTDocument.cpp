@@ -23,6 +23,7 @@
 #include <shared_gui_components/items/VTItemId.hpp>
 #include <shared_gui_components/widgets/WaitDialog.hpp>
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
+#include <shared_gui_components/UnmarkedChanges.hpp>
 
 #include <roriruveru/model/core/Component.hpp>
 #include <roriruveru/model/core/InitializeModelObjects.hpp>
@@ -515,7 +516,7 @@ void VTDocument::enableTabsAfterRun() {
 
 void VTDocument::onModelChanged() {
   const MainTabView* view = m_mainTabController ? m_mainTabController->mainTabView() : nullptr;
-  if (m_unmarkedChangeScopes == 0 && (view == nullptr || !view->isShowingSubTab())) {
+  if (m_unmarkedChangeScopes == 0 && !UnmarkedChanges::active() && (view == nullptr || !view->isShowingSubTab())) {
     markAsModified();
   }
 }

@@ -16,6 +16,7 @@
 #include <shared_gui_components/measures/EditController.hpp>
 #include <shared_gui_components/measures/TextEditDialog.hpp>
 #include <shared_gui_components/measures/WorkflowController.hpp>
+#include <shared_gui_components/UnmarkedChanges.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
@@ -96,6 +97,8 @@ ModelWorkflowSwap::~ModelWorkflowSwap() {
 
 void ModelWorkflowSwap::apply() {
   if (m_model && !m_applied) {
+    // Lent to the dialog and given back: no change of the user's.
+    const UnmarkedChanges lent;
     m_model->setWorkflowJSON(m_tempWorkflow);
     m_applied = true;
   }
@@ -103,6 +106,7 @@ void ModelWorkflowSwap::apply() {
 
 void ModelWorkflowSwap::restore() {
   if (m_model && m_applied) {
+    const UnmarkedChanges lent;
     m_model->setWorkflowJSON(m_modelWorkflow);
     m_applied = false;
   }

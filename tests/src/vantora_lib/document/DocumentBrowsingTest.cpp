@@ -18,10 +18,17 @@
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -67,8 +74,16 @@ class DocumentBrowsingTest : public test::DocumentFixture
     // The Components & Measures menu, each dialog opened and cancelled.
     LoopbackHttpServer library(LoopbackHttpServer::Reply{});
     RemoteQMX::setBaseUrl(library.baseUrl().toStdString());
-    dialogs().answerDialog("Apply Measure Now", [](QDialog&) { return QDialog::Rejected; });
+    // The mark must not even come and go while the dialog is open.
+    bool markedWhileOpen = false;
+    dialogs().answerDialog("Apply Measure Now", [&](QDialog&) {
+      markedWhileOpen = document.modified();
+      return QDialog::Rejected;
+    });
     test::menuAction(*window.mainMenu(), {"&Components && Measures", "&Apply Measure Now"})->trigger();
+    if (markedWhileOpen) {
+      marked.push_back("Apply Measure Now, while open");
+    }
     check("Apply Measure Now");
     // Find Measures first brings the project's measures up to date, and says so.
     dialogs().acknowledge(Kind::Information, "Measures Updated");
@@ -80,6 +95,7 @@ class DocumentBrowsingTest : public test::DocumentFixture
       test::menuAction(*window.mainMenu(), {"&Components && Measures", entry})->trigger();
       runQueuedCalls();
       if (BuildingComponentDialog* dialog = (document.*dialogOf)()) {
+        check(entry.toStdString() + ", while open");
         dialog->reject();
       } else {
         ADD_FAILURE() << entry.toStdString() << " showed no dialog";
@@ -88,6 +104,56 @@ class DocumentBrowsingTest : public test::DocumentFixture
     }
     return marked;
   }
+
+  // The example model with a second story, zone and space type, and a
+  // construction set, so that every grid and inspector has rows to show.
+  static model::Model smallBuilding() {
+    model::Model model = model::exampleModel();
+    model::BuildingStory upper(model);
+    upper.setName("Upper Story");
+    upper.setNominalZCoordinate(3.0);
+    model::ThermalZone zone(model);
+    zone.setName("Upper Zone");
+    model::SpaceType spaceType(model);
+    spaceType.setName("Storage");
+    model::Space space(model);
+    space.setName("Upper Space");
+    space.setBuildingStory(upper);
+    space.setThermalZone(zone);
+    space.setSpaceType(spaceType);
+    model::DefaultConstructionSet set(model);
+    set.setName("Upper Set");
+    upper.setDefaultConstructionSet(set);
+    return model;
+  }
+
+  // The model saved to a file of its own and opened again from that file,
+  // as Open does.
+  std::shared_ptr<VTDocument> reopenSaved(const model::Model& model, const std::string& name) {
+    {
+      const auto document = openDocument(model);
+      dialogs().answerPath(Kind::SaveFileName, "Save", toQString(folder() / ("browsed " + name)));
+      if (!document->save()) {
+        ADD_FAILURE() << "could not save " << name;
+        return nullptr;
+      }
+      closeDocument();
+    }
+    const path file = folder() / ("browsed " + name + ".vtm");
+    vtversion::VersionTranslator translator;
+    const auto loaded = translator.loadModel(file);
+    if (!loaded) {
+      ADD_FAILURE() << "could not load " << file;
+      return nullptr;
+    }
+    auto document = openDocument(*loaded, toQString(file));
+    if (document->modified()) {
+      ADD_FAILURE() << name << " opened modified";
+    }
+    return document;
+  }
+
+  static path folder() { return toPath(test::suiteDir().path()); }
 };
 
 }  // namespace
@@ -109,6 +175,62 @@ TEST_F(DocumentBrowsingTest, browsingANewModelLeavesItUnmodified) {
   const auto document = openDocument();
   document->mainWindow()->resize(1100, 760);
   EXPECT_EQ(browseEverything(*document), std::vector<std::string>{});
+}
+
+// A reopened model is where grids and combo boxes meet objects that already
+// exist: showing them must write nothing back.
+TEST_F(DocumentBrowsingTest, browsingASavedModelLeavesItUnmodified) {
+  const std::vector<std::pair<std::string, model::Model (*)()>> models = {
+    {"empty", [] { return model::Model(); }},
+    {"small building", [] { return smallBuilding(); }}};
+  for (const auto& [name, make] : models) {
+    SCOPED_TRACE(name);
+    const auto document = reopenSaved(make(), name);
+    ASSERT_NE(document, nullptr);
+    document->mainWindow()->resize(1100, 760);
+    EXPECT_EQ(browseEverything(*document), std::vector<std::string>{});
+    closeDocument();
+  }
+}
+
+// Showing a page writes nothing, yet what the user types there still counts.
+TEST_F(DocumentBrowsingTest, anEditOnAShownPageMarksTheDocument) {
+  struct Page
+  {
+    int tab;
+    int subTab;
+    QString name;
+  };
+  const std::vector<Page> pages = {
+    {FACILITY, 1, "Upper Story"}, {SPACE_TYPES, 0, "Storage"}, {THERMAL_ZONES, 0, "Upper Zone"}};
+  const auto document = reopenSaved(smallBuilding(), "edited");
+  ASSERT_NE(document, nullptr);
+  MainWindow& window = *document->mainWindow();
+  window.resize(1100, 760);
+  for (const Page& page : pages) {
+    SCOPED_TRACE(page.name.toStdString());
+    QTest::mouseClick(window.verticalTabWidget()->findChildren<QPushButton*>().at(page.tab), Qt::LeftButton);
+    ASSERT_NE(window.currentTabView(), nullptr);
+    window.currentTabView()->selectSubTab(page.subTab);
+    runQueuedCalls();
+    EXPECT_FALSE(document->modified());
+
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* candidate : window.findChildren<QLineEdit*>()) {
+      if (candidate->isVisible() && candidate->text() == page.name) {
+        edit = candidate;
+      }
+    }
+    ASSERT_NE(edit, nullptr);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, "Renamed " + page.name);
+    QTest::keyClick(edit, Qt::Key_Return);
+    runQueuedCalls();
+    EXPECT_TRUE(document->modified());
+    EXPECT_TRUE(document->model().getModelObjectByName<model::ModelObject>(("Renamed " + page.name).toStdString()));
+    document->markAsUnmodified();
+  }
 }
 
 // The building is one per model: a new model's Facility > Building page shows
