@@ -3,6 +3,7 @@
 // left out for want of a curve, and every curve the input names is written.
 
 #include "LogText.hpp"
+#include "support/BuildPaths.hpp"
 #include "TranslationTestSupport.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
@@ -207,7 +208,7 @@ TEST(StandardCurvesTranslation, aNewUnitReachesTheEngineWithTheCurvesItNames) {
 
 TEST(StandardCurvesTranslation, theLibrarysUnitsReachTheEngineWithTheCurvesTheyName) {
   vtversion::VersionTranslator reader;
-  const auto library = reader.loadModel(path(VANTORA_TEST_DATA_DIR) / ".." / ".." / "src" / "vantora_app" / "Resources"
+  const auto library = reader.loadModel(path(vantora::test::testDataDir()) / ".." / ".." / "src" / "vantora_app" / "Resources"
                                         / "default" / "hvac_library.vtm");
   ASSERT_TRUE(library);
   unsigned tried = 0;

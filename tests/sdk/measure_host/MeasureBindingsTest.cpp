@@ -3,6 +3,7 @@
 // the model they saved; and every model type reachable as a typed class.
 
 #include "MeasureHostProcess.hpp"
+#include "support/BuildPaths.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <roriruveru/model/core/Model.hpp>
@@ -45,7 +46,7 @@
 namespace vantora::test {
 namespace {
 
-  const path measuresDir = path(VANTORA_TEST_DATA_DIR) / "measures";
+  const path measuresDir = path(vantora::test::testDataDir()) / "measures";
 
   std::string readText(const path& file) {
     std::ifstream in(file.string(), std::ios::binary);
