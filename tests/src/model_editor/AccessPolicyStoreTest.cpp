@@ -401,7 +401,10 @@ TEST(ShippedAccessPolicy, nodeAndConnectionFieldsOfTheSchemaAreTypedSoTheInspect
   for (const auto& object : vantora::IddFactory::instance().getFile(vantora::IddFileType::Vantora).objects()) {
     for (unsigned i = 0; i < object.numFields() + object.extensibleGroup().size(); ++i) {
       const auto field = object.getField(i);
-      if (field && nodeName.match(QString::fromStdString(field->name())).hasMatch()) {
+      // A number is never a connection ("Node 1 Additional Loss Coefficient" of a stratified tank).
+      const bool number = field && (field->type().value() == vantora::IddFieldType::RealType
+                                    || field->type().value() == vantora::IddFieldType::IntegerType);
+      if (field && !number && nodeName.match(QString::fromStdString(field->name())).hasMatch()) {
         ++nodeFields;
         EXPECT_TRUE(hiddenBySchema(*field)) << object.name() << " " << field->name() << " should be of type node";
       }
