@@ -111,6 +111,8 @@ void ScheduleSetRoleController::onDrop(const VTItemId& itemId) {
   if (!object || !object->optionalCast<model::Schedule>()) {
     return;
   }
+  // A refusal names what the modeller dropped, not its renamed library copy.
+  const model::ModelObject dropped = *object;
   std::optional<loads::DropAdditions> additions;
   if (fromComponentLibrary(itemId)) {
     additions.emplace(set->model());
@@ -122,7 +124,7 @@ void ScheduleSetRoleController::onDrop(const VTItemId& itemId) {
   }
   if (schedule) {
     DropRefusals::report(DropRefusals::reasonFor(
-      *schedule, model::ScheduleTypeRegistrySingleton::instance().findScheduleType(
+      dropped, model::ScheduleTypeRegistrySingleton::instance().findScheduleType(
                    set->iddObjectType(), static_cast<unsigned>(m_role.fieldIndex))));
   }
   // A refused schedule takes its library copy back out of the model.
