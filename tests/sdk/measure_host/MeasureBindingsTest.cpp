@@ -46,22 +46,7 @@
 namespace vantora::test {
 namespace {
 
-  const path measuresDir = path(vantora::test::testDataDir()) / "measures";
-
-  std::string readText(const path& file) {
-    std::ifstream in(file.string(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  std::vector<std::string> strings(const Json::Value& list) {
-    std::vector<std::string> result;
-    for (const auto& item : list) {
-      result.push_back(item.asString());
-    }
-    return result;
-  }
+  const path measuresDir = testMeasuresDir();
 
   bool facesSouth(const model::PlanarSurface& surface) {
     return std::abs(surface.azimuth() - std::numbers::pi) < std::numbers::pi / 4;
@@ -121,16 +106,8 @@ namespace {
       request["model_path"] = input.string();
       request["output_model_path"] = outputModel().string();
       request["arguments"] = arguments;
-      const path requestPath = m_dir / "request.json";
-      writeText(requestPath, Json::writeString(Json::StreamWriterBuilder(), request));
-      boost::filesystem::remove(m_dir / "answer.json");
       boost::filesystem::remove(outputModel());
-      m_run = runMeasureHost(GetParam(), requestPath, m_dir.path());
-      if (!boost::filesystem::exists(m_dir / "answer.json")) {
-        return Json::Value();
-      }
-      EXPECT_EQ(m_run.exitCode, 0) << m_run.output;
-      return parseJson(readText(m_dir / "answer.json"));
+      return askMeasureHost(GetParam(), request, m_dir.path(), m_run);
     }
 
     std::optional<model::Model> savedModel() const {
@@ -276,7 +253,7 @@ namespace {
     const Json::Value reply =
       run("list_bound_types", "ListBoundTypes", model::Model(), Json::Value(Json::objectValue));
     ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
-    const auto listed = strings(reply["info"]);
+    const auto listed = jsonStrings(reply["info"]);
     const std::set<std::string> bound(listed.begin(), listed.end());
     for (const auto& type : model::detail::allModelTypes()) {
       const std::string name = type.valueDescription();

@@ -1,5 +1,8 @@
 #include "MeasureHostProcess.hpp"
+#include "sdk/workflow/WorkflowTestSupport.hpp"
 #include "support/BuildPaths.hpp"
+
+#include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
 
@@ -109,6 +112,38 @@ HostRun runMeasureHost(ScriptLanguage language, const path& requestPath, const p
   text << log.rdbuf();
   run.output = text.str();
   return run;
+}
+
+Json::Value askMeasureHost(ScriptLanguage language, const Json::Value& request, const path& workingDir,
+                           HostRun& run) {
+  const path requestPath = workingDir / "request.json";
+  writeText(requestPath, Json::writeString(Json::StreamWriterBuilder(), request));
+  boost::filesystem::remove(workingDir / "answer.json");
+  run = runMeasureHost(language, requestPath, workingDir);
+  if (!boost::filesystem::exists(workingDir / "answer.json")) {
+    return Json::Value();
+  }
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  return parseJson(readText(workingDir / "answer.json"));
+}
+
+path testMeasuresDir() {
+  return path(testDataDir()) / "measures";
+}
+
+std::string readText(const path& file) {
+  std::ifstream in(file.string(), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> jsonStrings(const Json::Value& list) {
+  std::vector<std::string> result;
+  for (const auto& item : list) {
+    result.push_back(item.asString());
+  }
+  return result;
 }
 
 }  // namespace vantora::test

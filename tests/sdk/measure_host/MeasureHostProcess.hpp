@@ -7,8 +7,11 @@
 
 #include <roriruveru/core/Path.hpp>
 
+#include <json/json.h>
+
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vantora::test {
 
@@ -33,6 +36,17 @@ struct HostRun
 
 // Runs the host on `requestPath` with `workingDir` as working folder.
 HostRun runMeasureHost(ScriptLanguage language, const path& requestPath, const path& workingDir);
+
+// Writes `request` to request.json in `workingDir`, runs the host there and
+// answers what it wrote to answer.json, or null when it wrote nothing; `run`
+// gets how the process ended.
+Json::Value askMeasureHost(ScriptLanguage language, const Json::Value& request, const path& workingDir,
+                           HostRun& run);
+
+// The measures the tests run, in tests/data.
+path testMeasuresDir();
+std::string readText(const path& file);
+std::vector<std::string> jsonStrings(const Json::Value& list);
 
 }  // namespace vantora::test
 

@@ -29,22 +29,7 @@
 namespace vantora::test {
 namespace {
 
-  const path measuresDir = path(vantora::test::testDataDir()) / "measures";
-
-  std::string readText(const path& file) {
-    std::ifstream in(file.string(), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
-
-  std::vector<std::string> strings(const Json::Value& list) {
-    std::vector<std::string> result;
-    for (const auto& item : list) {
-      result.push_back(item.asString());
-    }
-    return result;
-  }
+  const path measuresDir = testMeasuresDir();
 
   class MeasureHostTest : public ::testing::TestWithParam<ScriptLanguage>
   {
@@ -104,15 +89,7 @@ namespace {
 
     // Runs the host; the answer it wrote, or null when it wrote none.
     Json::Value answer(const Json::Value& request) {
-      const path requestPath = m_dir / "request.json";
-      writeText(requestPath, Json::writeString(Json::StreamWriterBuilder(), request));
-      boost::filesystem::remove(m_dir / "answer.json");
-      m_run = runMeasureHost(language(), requestPath, m_dir.path());
-      if (!boost::filesystem::exists(m_dir / "answer.json")) {
-        return Json::Value();
-      }
-      EXPECT_EQ(m_run.exitCode, 0) << m_run.output;
-      return parseJson(readText(m_dir / "answer.json"));
+      return askMeasureHost(language(), request, m_dir.path(), m_run);
     }
 
     ScratchDir m_dir;
@@ -137,8 +114,8 @@ namespace {
 
     const Json::Value& scope = arguments[1];
     EXPECT_EQ(scope["type"].asString(), "Choice");
-    EXPECT_EQ(strings(scope["choice_values"]), (std::vector<std::string>{"all", "named"}));
-    EXPECT_EQ(strings(scope["choice_display_names"]), (std::vector<std::string>{"All", "Named"}));
+    EXPECT_EQ(jsonStrings(scope["choice_values"]), (std::vector<std::string>{"all", "named"}));
+    EXPECT_EQ(jsonStrings(scope["choice_display_names"]), (std::vector<std::string>{"All", "Named"}));
     EXPECT_EQ(scope["default_value"].asString(), "all");
 
     EXPECT_EQ(arguments[2]["type"].asString(), "String");
@@ -213,7 +190,7 @@ namespace {
     const Json::Value reply = answer(run);
     ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
     EXPECT_EQ(reply["initial_condition"].asString(), "2 fans, 750.0 Pa in all.");
-    EXPECT_EQ(strings(reply["info"]), (std::vector<std::string>{"Exhaust Fan: 320.5 Pa.", "Supply Fan: 320.5 Pa."}));
+    EXPECT_EQ(jsonStrings(reply["info"]), (std::vector<std::string>{"Exhaust Fan: 320.5 Pa.", "Supply Fan: 320.5 Pa."}));
     EXPECT_EQ(reply["final_condition"].asString(), "3 fans.");
 
     vtversion::VersionTranslator translator;
@@ -270,7 +247,7 @@ namespace {
       const Json::Value reply = answer(run);
       EXPECT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
       EXPECT_EQ(reply["result"].asString(), "NA");
-      EXPECT_EQ(strings(reply["info"]), std::vector<std::string>{"The model has no lights definitions."});
+      EXPECT_EQ(jsonStrings(reply["info"]), std::vector<std::string>{"The model has no lights definitions."});
       EXPECT_FALSE(boost::filesystem::exists(outputModel()));
     }
     {
@@ -338,7 +315,7 @@ namespace {
     EXPECT_FALSE(reply["ok"].asBool());
     EXPECT_EQ(reply["result"].asString(), "Fail");
     EXPECT_EQ(reply["error"].asString(), "RuntimeError: the measure broke on purpose");
-    EXPECT_EQ(strings(reply["info"]), std::vector<std::string>{"About to fail."}) << "records before the raise stay";
+    EXPECT_EQ(jsonStrings(reply["info"]), std::vector<std::string>{"About to fail."}) << "records before the raise stay";
     EXPECT_FALSE(boost::filesystem::exists(outputModel()));
     EXPECT_NE(m_run.output.find("the measure broke on purpose"), std::string::npos) << "the trace goes to the log";
 
