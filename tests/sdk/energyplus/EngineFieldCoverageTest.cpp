@@ -157,7 +157,8 @@ bool isEngineering(const std::string& engineType, const IddField& field) {
     static const char* const components[] = {"coil",   "fan",      "heat exchanger", "mixer",       "controller",
                                              "list",   "branch",   "loop",           "tank",        "performance",
                                              "zonehvac unit object", "sizing object"};
-    const bool designObject = contains(name, "design specification outdoor air") || contains(name, "zone air distribution");
+    // The outdoor-air and air-distribution design objects are data, not components.
+    const bool designObject = contains(name, "outdoor air object") || contains(name, "zone air distribution");
     return designObject || std::none_of(std::begin(components), std::end(components), [&](const char* word) {
              return contains(name, word);
            });
