@@ -411,12 +411,9 @@ void VTDocument::onVerticalTabSelected(int verticalId) {
     return;
   }
   m_currentTabId = verticalId;
-  beginUnmarkedChanges();
-  const auto shown = qScopeGuard([alive = QPointer<VTDocument>(this)] {
-    if (alive) {
-      alive->endUnmarkedChanges();
-    }
-  });
+  // What building the page writes (a settings object it makes with its
+  // defaults) is no change of the user's.
+  const UnmarkedChanges shown;
   // The My Model page is hidden only while the Measures tab is shown.
   if (verticalId != MEASURES && m_mainRightColumnController && m_mainRightColumnController->isMyModelTabHidden()) {
     m_mainRightColumnController->hideMyModelTab(false);
@@ -516,7 +513,7 @@ void VTDocument::enableTabsAfterRun() {
 
 void VTDocument::onModelChanged() {
   const MainTabView* view = m_mainTabController ? m_mainTabController->mainTabView() : nullptr;
-  if (m_unmarkedChangeScopes == 0 && !UnmarkedChanges::active() && (view == nullptr || !view->isShowingSubTab())) {
+  if (!UnmarkedChanges::active() && (view == nullptr || !view->isShowingSubTab())) {
     markAsModified();
   }
 }
@@ -552,12 +549,7 @@ void VTDocument::addStandardMeasures() {
   // The standard measure comes with every new model: it is saved with the
   // model's next save, and adding it is no change of the user's. A mark
   // asked for meanwhile (the event loop runs here) still counts.
-  beginUnmarkedChanges();
-  const auto unmarked = qScopeGuard([alive] {
-    if (alive) {
-      alive->endUnmarkedChanges();
-    }
-  });
+  const UnmarkedChanges unmarked;
   MeasureManager& measureManager = application->measureManager();
 
   measureManager.saveTempModel(toPath(m_modelTempDir));

@@ -182,8 +182,6 @@ class VTDocument
   // The model or its workflow changed: marks the document, unless the change
   // came from a page being shown or from what every new model gets.
   void onModelChanged();
-  void beginUnmarkedChanges() { ++m_unmarkedChangeScopes; }
-  void endUnmarkedChanges() { --m_unmarkedChangeScopes; }
   void createTab(int verticalId);
   void enableTabButtons(int except, bool enable);
   // True when the online library answers; otherwise tells the user "Offline".
@@ -221,9 +219,6 @@ class VTDocument
   bool m_runTabsEnabled = true;
   bool m_tabButtonsBuilt = false;
   bool m_installingModel = false;
-  // Above 0 while a tab or sub-tab page is built: what the page writes then
-  // (a settings object it makes with its defaults) is no change of the user's.
-  int m_unmarkedChangeScopes = 0;
   // The tab whose controller createTab is building; its own selection in the
   // column must not rebuild it.
   int m_tabBeingBuilt = -1;
