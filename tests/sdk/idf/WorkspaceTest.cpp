@@ -69,6 +69,34 @@ TEST(WorkspaceTest, refusesBrokenRecordsWhole) {
   }
 }
 
+// Handles are checked all at once; the earliest fault is still the one told.
+TEST(WorkspaceTest, tellsTheFirstFaultOfRefusedRecords) {
+  const Handle a = createUUID();
+  const Handle b = createUUID();
+  const std::vector<std::pair<std::vector<WorkspaceObjectRecord>, std::string>> cases = {
+    {{{IddObjectType::VT_ThermalZone, zoneRecord(a, "A")},
+      {IddObjectType::VT_ThermalZone, zoneRecord(a, "B")},
+      {IddObjectType(25), {"Winter"}}},
+     "object 2: the handle " + toString(a) + " is used twice"},
+    {{{IddObjectType::VT_ThermalZone, zoneRecord(a, "A")},
+      {IddObjectType(25), {"Winter"}},
+      {IddObjectType::VT_ThermalZone, zoneRecord(a, "B")}},
+     "object 2: the type"},
+    {{{IddObjectType::VT_ThermalZone, zoneRecord(a, "A")},
+      {IddObjectType::VT_ThermalZone, zoneRecord(b, "B")},
+      {IddObjectType::VT_ThermalZone, zoneRecord(b, "C")},
+      {IddObjectType::VT_ThermalZone, zoneRecord(a, "D")}},
+     "object 3: the handle " + toString(b) + " is used twice"},
+  };
+  for (const auto& [records, words] : cases) {
+    Workspace workspace;
+    std::string error;
+    EXPECT_TRUE(workspace.addObjectsFromRecords(records, &error).empty()) << words;
+    EXPECT_EQ(error.rfind(words, 0), 0u) << error;
+    EXPECT_EQ(workspace.numObjects(), 0u) << words;
+  }
+}
+
 TEST(WorkspaceTest, emptiesPointersToMissingRecords) {
   Workspace workspace;
   const auto objects = workspace.addObjectsFromRecords(

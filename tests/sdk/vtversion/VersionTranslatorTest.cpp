@@ -114,6 +114,15 @@ TEST(VersionTranslator, refusesBrokenFilesSayingWhatAndWhere) {
     {fileText("1.5.0", space + ";\nVT:Bogus,{00000000-0000-4000-8000-000000000003};"), "line 7: unknown object type 'VT:Bogus'"},
     {fileText("1.5.0", "VT:Space,not-a-handle,Lobby;"), "line 4: VT:Space has no valid handle ('not-a-handle')"},
     {fileText("1.5.0", space + ";\n" + space + " 2;"), "line 7: the handle {00000000-0000-4000-8000-000000000002} is used again (first on line 4)"},
+    // The first fault in the file is told, though handles are checked together.
+    {fileText("1.5.0", space + ";\n" + space + " 2;\nVT:Bogus,{00000000-0000-4000-8000-000000000003};"),
+     "line 7: the handle {00000000-0000-4000-8000-000000000002} is used again (first on line 4)"},
+    {fileText("1.5.0", "VT:Bogus,{00000000-0000-4000-8000-000000000003};\n" + space + ";\n" + space + " 2;"),
+     "line 4: unknown object type 'VT:Bogus'"},
+    {fileText("1.5.0", "VT:Space,{00000000-0000-4000-8000-000000000005},A;\n" + space + ";\n"
+                         + "VT:Space,{00000000-0000-4000-8000-000000000002},B;\n"
+                         + "VT:Space,{00000000-0000-4000-8000-000000000005},C;"),
+     "line 8: the handle {00000000-0000-4000-8000-000000000002} is used again (first on line 5)"},
     {fileText("1.5.0", "VT:Version,{00000000-0000-4000-8000-000000000009},1.5.0;"), "line 4: a second VT:Version (the first is on line 1)"},
     {fileText("1.5.0", space + ",,,,north;"), "line 4: VT:Space 'Direction of Relative North' (field 6) cannot hold 'north'"},
     {fileText("1.5.0", space + ",,,,,,,,,,Maybe;"), "'Part of Total Floor Area' (field 12) cannot hold 'Maybe'"},

@@ -37,7 +37,7 @@ namespace detail {
 }  // namespace detail
 
 template <typename... Args>
-class Signal<void(Args...)> final : public detail::SignalBase
+class Signal<void(Args...)> final
 {
  public:
   using Callable = std::function<void(Args...)>;
@@ -47,20 +47,24 @@ class Signal<void(Args...)> final : public detail::SignalBase
   Signal& operator=(const Signal&) = delete;
 
   ~Signal() {
-    for (auto& slot : m_slots) {
+    if (!m_state) {
+      return;
+    }
+    State& state = *m_state;
+    for (auto& slot : state.entries) {
       if (slot.thunk != nullptr && slot.observer != nullptr) {
-        slot.observer->removeRecord(this);
+        slot.observer->removeRecord(&state);
       }
     }
     Emission* outermost = nullptr;
-    for (Emission* emission = m_emissions; emission != nullptr; emission = emission->outer) {
+    for (Emission* emission = state.emissions; emission != nullptr; emission = emission->outer) {
       emission->signalDestroyed = true;
       outermost = emission;
     }
     // A slot that destroyed the signal may still be running: its callable
     // lives on until the outermost emission has returned.
     if (outermost != nullptr) {
-      outermost->orphanedSlots = std::move(m_slots);
+      outermost->orphanedSlots = std::move(state.entries);
     }
   }
 
@@ -70,31 +74,35 @@ class Signal<void(Args...)> final : public detail::SignalBase
     static_assert(std::is_member_function_pointer_v<decltype(MemFn)>, "connect<&Class::method>(object)");
     void* receiver = const_cast<void*>(static_cast<const void*>(instance));
     const void* key = &detail::memberKey<MemFn>;
-    if (findLive(receiver, key) != m_slots.end()) {
+    State& state = ensureState();
+    if (state.findLive(receiver, key) != state.entries.end()) {
       return;
     }
     Observer* observer = nullptr;
     if constexpr (std::is_base_of_v<Observer, std::remove_cv_t<T>>) {
       observer = const_cast<Observer*>(static_cast<const Observer*>(instance));
     }
-    m_slots.push_back(Slot{receiver, &callMember<MemFn, T>, key, observer, nullptr, 0});
+    state.entries.push_back(Slot{receiver, &callMember<MemFn, T>, key, observer, nullptr, 0});
     if (observer != nullptr) {
       try {
-        observer->addRecord(this);
+        observer->addRecord(&state);
       } catch (...) {
-        m_slots.pop_back();
+        state.entries.pop_back();
         throw;
       }
     }
-    ++m_liveCount;
+    ++state.liveCount;
   }
 
   template <auto MemFn, typename T>
   void disconnect(T* instance) {
+    if (!m_state) {
+      return;
+    }
     void* receiver = const_cast<void*>(static_cast<const void*>(instance));
-    auto it = findLive(receiver, &detail::memberKey<MemFn>);
-    if (it != m_slots.end()) {
-      release(static_cast<std::size_t>(it - m_slots.begin()));
+    auto it = m_state->findLive(receiver, &detail::memberKey<MemFn>);
+    if (it != m_state->entries.end()) {
+      m_state->release(static_cast<std::size_t>(it - m_state->entries.begin()));
     }
   }
 
@@ -104,20 +112,22 @@ class Signal<void(Args...)> final : public detail::SignalBase
   ConnectionId connect(F&& callable) {
     auto stored = std::make_unique<Callable>(std::forward<F>(callable));
     void* receiver = stored.get();
-    const ConnectionId id = ++m_lastId;
-    m_slots.push_back(Slot{receiver, &callCallable, nullptr, nullptr, std::move(stored), id});
-    ++m_liveCount;
+    State& state = ensureState();
+    const ConnectionId id = ++state.lastId;
+    state.entries.push_back(Slot{receiver, &callCallable, nullptr, nullptr, std::move(stored), id});
+    ++state.liveCount;
     return id;
   }
 
   // Answers whether a connection with that id was still there.
   bool disconnect(ConnectionId id) {
-    if (id == 0) {
+    if (id == 0 || !m_state) {
       return false;
     }
-    for (std::size_t i = 0; i < m_slots.size(); ++i) {
-      if (m_slots[i].id == id && m_slots[i].thunk != nullptr) {
-        release(i);
+    const auto& entries = m_state->entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (entries[i].id == id && entries[i].thunk != nullptr) {
+        m_state->release(i);
         return true;
       }
     }
@@ -125,26 +135,34 @@ class Signal<void(Args...)> final : public detail::SignalBase
   }
 
   void disconnectAll() {
-    for (std::size_t i = m_slots.size(); i-- > 0;) {
-      if (m_slots[i].thunk != nullptr) {
-        release(i);
+    if (!m_state) {
+      return;
+    }
+    for (std::size_t i = m_state->entries.size(); i-- > 0;) {
+      if (m_state->entries[i].thunk != nullptr) {
+        m_state->release(i);
       }
     }
   }
 
-  bool isEmpty() const { return m_liveCount == 0; }
+  bool isEmpty() const { return !m_state || m_state->liveCount == 0; }
 
   void fire(Args... args) {
-    Emission emission(*this);
+    if (!m_state) {
+      return;
+    }
+    // The state stays where it is while the signal lives, whatever the slots do.
+    State& state = *m_state;
+    Emission emission(state);
     // Slots appended by the slots themselves wait for the next emission.
-    const std::size_t count = m_slots.size();
+    const std::size_t count = state.entries.size();
     for (std::size_t i = 0; i < count; ++i) {
       // Copied out: a slot may grow the vector and move the entries.
-      const Thunk thunk = m_slots[i].thunk;
+      const Thunk thunk = state.entries[i].thunk;
       if (thunk == nullptr) {
         continue;
       }
-      thunk(m_slots[i].receiver, args...);
+      thunk(state.entries[i].receiver, args...);
       if (emission.signalDestroyed) {
         return;
       }
@@ -153,6 +171,7 @@ class Signal<void(Args...)> final : public detail::SignalBase
 
  private:
   using Thunk = void (*)(void*, Args...);
+  struct Emission;
 
   struct Slot
   {
@@ -164,24 +183,83 @@ class Signal<void(Args...)> final : public detail::SignalBase
     ConnectionId id;
   };
 
+  // Everything a signal holds, made on its first connection: most signals (a
+  // few per model object) are never connected, and a large model holds
+  // hundreds of thousands of them. Observers keep records of the state, which
+  // stays put while the signal lives.
+  struct State final : detail::SignalBase
+  {
+    State() = default;
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+    ~State() = default;
+
+    typename std::vector<Slot>::iterator findLive(void* receiver, const void* key) {
+      for (auto it = entries.begin(); it != entries.end(); ++it) {
+        if (it->receiver == receiver && it->key == key && it->thunk != nullptr) {
+          return it;
+        }
+      }
+      return entries.end();
+    }
+
+    void dropObserver(Observer* observer) noexcept override {
+      for (std::size_t i = entries.size(); i-- > 0;) {
+        if (entries[i].observer == observer && entries[i].thunk != nullptr) {
+          // The observer is clearing its own records; don't touch them.
+          entries[i].observer = nullptr;
+          release(i);
+        }
+      }
+    }
+
+    // While firing, entries only die so that indices and running callables
+    // stay valid; they are erased once the outermost emission ends.
+    void release(std::size_t index) noexcept {
+      Slot& slot = entries[index];
+      if (slot.observer != nullptr) {
+        slot.observer->removeRecord(this);
+        slot.observer = nullptr;
+      }
+      slot.thunk = nullptr;
+      --liveCount;
+      if (emissions != nullptr) {
+        hasReleased = true;
+      } else {
+        entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(index));
+      }
+    }
+
+    void compact() noexcept {
+      std::erase_if(entries, [](const Slot& slot) { return slot.thunk == nullptr; });
+      hasReleased = false;
+    }
+
+    std::vector<Slot> entries;
+    Emission* emissions = nullptr;
+    std::size_t liveCount = 0;
+    ConnectionId lastId = 0;
+    bool hasReleased = false;
+  };
+
   // One per running fire(), linked from the innermost outwards. Ending it
   // (also through an exception) restores the signal unless it was destroyed.
   struct Emission
   {
-    explicit Emission(Signal& signal) : signal(signal), outer(signal.m_emissions) { signal.m_emissions = this; }
+    explicit Emission(State& state) : state(state), outer(state.emissions) { state.emissions = this; }
     Emission(const Emission&) = delete;
     Emission& operator=(const Emission&) = delete;
     ~Emission() {
       if (signalDestroyed) {
         return;
       }
-      signal.m_emissions = outer;
-      if (outer == nullptr && signal.m_hasReleased) {
-        signal.compact();
+      state.emissions = outer;
+      if (outer == nullptr && state.hasReleased) {
+        state.compact();
       }
     }
 
-    Signal& signal;
+    State& state;
     Emission* outer;
     bool signalDestroyed = false;
     std::vector<Slot> orphanedSlots;
@@ -194,52 +272,14 @@ class Signal<void(Args...)> final : public detail::SignalBase
 
   static void callCallable(void* receiver, Args... args) { (*static_cast<Callable*>(receiver))(args...); }
 
-  typename std::vector<Slot>::iterator findLive(void* receiver, const void* key) {
-    for (auto it = m_slots.begin(); it != m_slots.end(); ++it) {
-      if (it->receiver == receiver && it->key == key && it->thunk != nullptr) {
-        return it;
-      }
+  State& ensureState() {
+    if (!m_state) {
+      m_state = std::make_unique<State>();
     }
-    return m_slots.end();
+    return *m_state;
   }
 
-  void dropObserver(Observer* observer) noexcept override {
-    for (std::size_t i = m_slots.size(); i-- > 0;) {
-      if (m_slots[i].observer == observer && m_slots[i].thunk != nullptr) {
-        // The observer is clearing its own records; don't touch them.
-        m_slots[i].observer = nullptr;
-        release(i);
-      }
-    }
-  }
-
-  // While firing, entries only die so that indices and running callables stay
-  // valid; they are erased once the outermost emission ends.
-  void release(std::size_t index) noexcept {
-    Slot& slot = m_slots[index];
-    if (slot.observer != nullptr) {
-      slot.observer->removeRecord(this);
-      slot.observer = nullptr;
-    }
-    slot.thunk = nullptr;
-    --m_liveCount;
-    if (m_emissions != nullptr) {
-      m_hasReleased = true;
-    } else {
-      m_slots.erase(m_slots.begin() + static_cast<std::ptrdiff_t>(index));
-    }
-  }
-
-  void compact() noexcept {
-    std::erase_if(m_slots, [](const Slot& slot) { return slot.thunk == nullptr; });
-    m_hasReleased = false;
-  }
-
-  std::vector<Slot> m_slots;
-  Emission* m_emissions = nullptr;
-  std::size_t m_liveCount = 0;
-  ConnectionId m_lastId = 0;
-  bool m_hasReleased = false;
+  std::unique_ptr<State> m_state;
 };
 
 }  // namespace Nano

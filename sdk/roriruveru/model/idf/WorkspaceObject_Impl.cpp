@@ -276,9 +276,12 @@ void WorkspaceObject_Impl::notifyEdit(const Edit& edit) {
     return;
   }
   if (m_batchDepth > 0) {
-    m_pending.data = m_pending.data || edit.data;
-    m_pending.name = m_pending.name || edit.name;
-    m_pending.relations.insert(m_pending.relations.end(), edit.relations.begin(), edit.relations.end());
+    if (!m_pending) {
+      m_pending = std::make_unique<Edit>();
+    }
+    m_pending->data = m_pending->data || edit.data;
+    m_pending->name = m_pending->name || edit.name;
+    m_pending->relations.insert(m_pending->relations.end(), edit.relations.begin(), edit.relations.end());
     return;
   }
   fire(edit);
@@ -289,11 +292,10 @@ WorkspaceObject_Impl::EditBatch::EditBatch(WorkspaceObject_Impl& object) : m_obj
 }
 
 WorkspaceObject_Impl::EditBatch::~EditBatch() {
-  if (--m_object->m_batchDepth == 0) {
-    Edit pending = std::move(m_object->m_pending);
-    m_object->m_pending = Edit();
-    if (!pending.relations.empty() || pending.data || pending.name) {
-      m_object->fire(pending);
+  if (--m_object->m_batchDepth == 0 && m_object->m_pending) {
+    const std::unique_ptr<Edit> pending = std::move(m_object->m_pending);
+    if (!pending->relations.empty() || pending->data || pending->name) {
+      m_object->fire(*pending);
     }
   }
 }
@@ -591,7 +593,7 @@ void WorkspaceObject_Impl::clearExtensibleGroups() {
 
 void WorkspaceObject_Impl::appendIdfText(std::string& out) const {
   const auto& definition = m_iddObject.impl();
-  appendFieldsText(m_iddObject, numFields(), m_fieldComments, out, [&](unsigned i) {
+  appendFieldsText(m_iddObject, numFields(), storedFieldComments(), out, [&](unsigned i) {
     if (m_workspace && !m_fields[i].empty() && definition.isPointerField(i)) {
       out += getString(i).value_or(std::string());
     } else {
@@ -609,9 +611,31 @@ void WorkspaceObject_Impl::setComment(std::string_view comment) {
   fireChange();
 }
 
+const std::unordered_map<unsigned, std::string>& WorkspaceObject_Impl::storedFieldComments() const {
+  static const std::unordered_map<unsigned, std::string> none;
+  return m_fieldComments ? *m_fieldComments : none;
+}
+
+std::unordered_map<unsigned, std::string>& WorkspaceObject_Impl::fieldCommentsForWrite() {
+  if (!m_fieldComments) {
+    m_fieldComments = std::make_unique<std::unordered_map<unsigned, std::string>>();
+  }
+  return *m_fieldComments;
+}
+
+void WorkspaceObject_Impl::copyFieldCommentsFrom(const WorkspaceObject_Impl& other) {
+  if (other.m_fieldComments) {
+    m_fieldComments = std::make_unique<std::unordered_map<unsigned, std::string>>(*other.m_fieldComments);
+  } else {
+    m_fieldComments.reset();
+  }
+}
+
 std::optional<std::string> WorkspaceObject_Impl::fieldComment(unsigned index, bool returnDefault) const {
-  if (auto it = m_fieldComments.find(index); it != m_fieldComments.end()) {
-    return it->second;
+  if (m_fieldComments) {
+    if (auto it = m_fieldComments->find(index); it != m_fieldComments->end()) {
+      return it->second;
+    }
   }
   if (!returnDefault) {
     return std::nullopt;
@@ -631,7 +655,7 @@ bool WorkspaceObject_Impl::setFieldComment(unsigned index, std::string_view comm
   if (!initialized() || index >= m_fields.size()) {
     return false;
   }
-  auto& stored = m_fieldComments[index];
+  auto& stored = fieldCommentsForWrite()[index];
   if (stored == comment) {
     return true;
   }

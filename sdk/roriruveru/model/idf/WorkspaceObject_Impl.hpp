@@ -114,7 +114,7 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   std::optional<std::string> fieldComment(unsigned index, bool returnDefault = false) const;
   bool setFieldComment(unsigned index, std::string_view comment);
   // The comments given to single fields, by field index (no defaults).
-  const std::unordered_map<unsigned, std::string>& storedFieldComments() const { return m_fieldComments; }
+  const std::unordered_map<unsigned, std::string>& storedFieldComments() const;
 
   // Appends the object as IDF text (see operator<< of IdfObject), without a
   // string per field: printing a large workspace is mostly this.
@@ -184,12 +184,15 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   Handle targetHandle(unsigned index) const;
   // Extensible groups were inserted or erased before others, or replaced.
   void noteFieldsShifted();
+  std::unordered_map<unsigned, std::string>& fieldCommentsForWrite();
+  void copyFieldCommentsFrom(const WorkspaceObject_Impl& other);
 
   Handle m_handle;
   IddObject m_iddObject;
   std::vector<std::string> m_fields;
   std::string m_comment;
-  std::unordered_map<unsigned, std::string> m_fieldComments;
+  // Made on the first field comment: few objects have one.
+  std::unique_ptr<std::unordered_map<unsigned, std::string>> m_fieldComments;
 
   Workspace_Impl* m_workspace = nullptr;
   std::weak_ptr<Workspace_Impl> m_lastWorkspace;
@@ -198,9 +201,10 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   int m_portWriteDepth = 0;
   // Set once the store has announced the object's removal.
   bool m_removalAnnounced = false;
-  Edit m_pending;
-  std::size_t m_orderSlot = 0;
-  std::size_t m_typeSlot = 0;
+  // Made when a batch holds back its first edit.
+  std::unique_ptr<Edit> m_pending;
+  std::uint32_t m_orderSlot = 0;
+  std::uint32_t m_typeSlot = 0;
   // Objects pointing here, each with its number of pointer fields to here and
   // its type, so that the sources of one type are found without visiting the
   // others. Usually a handful, so a plain vector beats a hash table.

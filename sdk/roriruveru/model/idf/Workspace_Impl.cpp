@@ -38,6 +38,24 @@ namespace {
 
   constexpr const char* channel = "vantora.Workspace";
 
+  // The index of the earliest handle that an earlier one repeats. Sorting a
+  // copy costs far less than a hash set of a large load's handles.
+  std::optional<std::size_t> firstRepeatedHandle(const std::vector<Handle>& handles) {
+    std::vector<std::pair<Handle, std::size_t>> sorted;
+    sorted.reserve(handles.size());
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+      sorted.emplace_back(handles[i], i);
+    }
+    std::sort(sorted.begin(), sorted.end());
+    std::optional<std::size_t> first;
+    for (std::size_t i = 1; i < sorted.size(); ++i) {
+      if (sorted[i].first == sorted[i - 1].first && (!first || sorted[i].second < *first)) {
+        first = sorted[i].second;
+      }
+    }
+    return first;
+  }
+
   // Calls `use` with the object's name unless it has none or an empty one;
   // a name held as text is not copied first.
   template <typename Use>
@@ -176,10 +194,10 @@ void Workspace_Impl::insert(const ImplPtr& object) {
   object->m_workspace = this;
   object->m_lastWorkspace = weak_from_this();
   object->m_order = m_nextOrder++;
-  object->m_orderSlot = m_ordered.items.size();
+  object->m_orderSlot = static_cast<std::uint32_t>(m_ordered.items.size());
   m_ordered.items.push_back(object.get());
   Slots& typeSlots = m_byType[object->iddObjectType().value()];
-  object->m_typeSlot = typeSlots.items.size();
+  object->m_typeSlot = static_cast<std::uint32_t>(typeSlots.items.size());
   typeSlots.items.push_back(object.get());
   m_byHandle.emplace(object->handle(), object);
   forStoredName(*object, [&](const std::string& name) { indexName(object.get(), std::string(), name); });
@@ -234,7 +252,7 @@ void Workspace_Impl::compact(Slots& slots, bool typeSlots) {
   std::erase(slots.items, nullptr);
   slots.holes = 0;
   for (std::size_t i = 0; i < slots.items.size(); ++i) {
-    (typeSlots ? slots.items[i]->m_typeSlot : slots.items[i]->m_orderSlot) = i;
+    (typeSlots ? slots.items[i]->m_typeSlot : slots.items[i]->m_orderSlot) = static_cast<std::uint32_t>(i);
   }
 }
 
@@ -442,7 +460,7 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
     }
     auto copy = std::make_shared<WorkspaceObject_Impl>(original->iddObject(), original->storedFields(), createUUID());
     copy->m_comment = original->m_comment;
-    copy->m_fieldComments = original->m_fieldComments;
+    copy->copyFieldCommentsFrom(*original);
     added.push_back(std::move(copy));
   }
   std::sort(given.begin(), given.end());
@@ -549,7 +567,7 @@ std::vector<ImplPtr> Workspace_Impl::insertCopies(const std::vector<ImplPtr>& or
   for (const auto& original : originals) {
     auto copy = std::make_shared<WorkspaceObject_Impl>(original->iddObject(), original->storedFields(), createUUID());
     copy->m_comment = original->m_comment;
-    copy->m_fieldComments = original->m_fieldComments;
+    copy->copyFieldCommentsFrom(*original);
     newHandles.emplace(original->handle(), copy->handle());
     copies.push_back(copy);
   }
@@ -598,31 +616,39 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
   std::vector<Handle> handles;
   types.reserve(records.size());
   handles.reserve(records.size());
-  std::unordered_set<Handle> seen;
-  seen.reserve(records.size());
+  // A handle given twice is told at its second record, before any later fault.
+  auto failRepeatedOr = [&](std::size_t i, const std::string& message) {
+    if (const auto repeat = firstRepeatedHandle(handles); repeat && *repeat < i) {
+      return fail(*repeat, "the handle " + records[*repeat].fields[0] + " is used twice");
+    }
+    return fail(i, message);
+  };
   for (std::size_t i = 0; i < records.size(); ++i) {
     const auto& record = records[i];
     auto iddObject = m_dictionary.getObject(record.type);
     if (!iddObject) {
-      return fail(i, "the type " + record.type.valueDescription() + " is not in the dictionary");
+      return failRepeatedOr(i, "the type " + record.type.valueDescription() + " is not in the dictionary");
     }
     if (const auto maximum = iddObject->maxFields(); maximum && record.fields.size() > *maximum) {
-      return fail(i, iddObject->name() + " has at most " + std::to_string(*maximum) + " fields");
+      return failRepeatedOr(i, iddObject->name() + " has at most " + std::to_string(*maximum) + " fields");
     }
     Handle handle;
     if (iddObject->hasHandleField()) {
       handle = record.fields.empty() ? Handle() : toUUID(record.fields[0]);
       if (handle.isNull()) {
-        return fail(i, "no valid handle");
+        return failRepeatedOr(i, "no valid handle");
       }
-      if (m_byHandle.count(handle) != 0 || !seen.insert(handle).second) {
-        return fail(i, "the handle " + record.fields[0] + " is used twice");
+      if (m_byHandle.count(handle) != 0) {
+        return failRepeatedOr(i, "the handle " + record.fields[0] + " is used twice");
       }
     } else {
       handle = createUUID();
     }
     types.push_back(std::move(*iddObject));
     handles.push_back(handle);
+  }
+  if (const auto repeat = firstRepeatedHandle(handles)) {
+    return fail(*repeat, "the handle " + records[*repeat].fields[0] + " is used twice");
   }
 
   std::vector<ImplPtr> added;
@@ -635,12 +661,15 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
     object->m_comment = std::move(records[i].comment);
     for (auto& [index, text] : records[i].fieldComments) {
       if (index < object->m_fields.size()) {
-        object->m_fieldComments[static_cast<unsigned>(index)] = std::move(text);
+        object->fieldCommentsForWrite()[static_cast<unsigned>(index)] = std::move(text);
       }
     }
     insert(object);
     added.push_back(std::move(object));
   }
+  // What is left of the records is empty shells; a large load peaks at its end.
+  records.clear();
+  records.shrink_to_fit();
   for (const auto& object : added) {
     for (const unsigned index : pointerFieldIndices(*object)) {
       std::string& text = object->m_fields[index];

@@ -7,7 +7,9 @@
 #include <roriruveru/core/ProgressBar.hpp>
 #include <roriruveru/model/vtversion/VersionUpdate.hpp>
 
+#include <algorithm>
 #include <istream>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -115,7 +117,7 @@ namespace {
         if (!known->second) {
           if (!problem(linePrefix(object) + "unknown object type " + shown(object.type)
                        + (m_lenient ? "; the object is dropped" : ""))) {
-            return false;
+            return failRepeatedOr(objects, i);
           }
           continue;
         }
@@ -125,7 +127,7 @@ namespace {
           if (!first) {
             m_errors.push_back(linePrefix(object) + "a second " + iddObject.name() + " (the first is on line "
                                + std::to_string(seen->second) + "); a model holds only one");
-            return false;
+            return failRepeatedOr(objects, i);
           }
         }
         if (iddObject.hasHandleField()) {
@@ -133,18 +135,54 @@ namespace {
           if (handle.isNull()) {
             m_errors.push_back(linePrefix(object) + iddObject.name() + " has no valid handle"
                                + (object.fields.empty() ? std::string() : " (" + shown(object.fields.front()) + ")"));
-            return false;
+            return failRepeatedOr(objects, i);
           }
-          auto [seen, first] = m_handles.emplace(handle, object.line);
-          if (!first) {
-            m_errors.push_back(linePrefix(object) + "the handle " + object.fields.front()
-                               + " is used again (first on line " + std::to_string(seen->second) + ")");
-            return false;
-          }
+          m_handles.push_back(HandleEntry{handle, i});
         }
         types[i] = known->second;
       }
+      if (const auto repeat = sortHandles()) {
+        m_errors.push_back(repeatedHandle(objects, *repeat));
+        return false;
+      }
       return true;
+    }
+
+    // Handles are sorted once and searched, rather than hashed one by one:
+    // a large file holds a hundred thousand of them. Answers the earliest
+    // object whose handle an earlier one has, and that earlier one.
+    std::optional<std::pair<std::size_t, std::size_t>> sortHandles() {
+      std::sort(m_handles.begin(), m_handles.end());
+      std::optional<std::pair<std::size_t, std::size_t>> repeat;
+      std::size_t first = 0;
+      for (std::size_t i = 1; i < m_handles.size(); ++i) {
+        if (m_handles[i].handle != m_handles[i - 1].handle) {
+          first = i;
+        } else if (!repeat || m_handles[i].index < repeat->first) {
+          repeat.emplace(m_handles[i].index, m_handles[first].index);
+        }
+      }
+      return repeat;
+    }
+
+    std::string repeatedHandle(const std::vector<VtmObject>& objects, std::pair<std::size_t, std::size_t> repeat) {
+      const VtmObject& object = objects[repeat.first];
+      return linePrefix(object) + "the handle " + object.fields.front() + " is used again (first on line "
+             + std::to_string(objects[repeat.second].line) + ")";
+    }
+
+    // The error just told for object `index` gives way to a repeated handle
+    // on an earlier line: the file is refused for its first fault.
+    bool failRepeatedOr(const std::vector<VtmObject>& objects, std::size_t index) {
+      if (const auto repeat = sortHandles(); repeat && repeat->first < index && !m_errors.empty()) {
+        m_errors.back() = repeatedHandle(objects, *repeat);
+      }
+      return false;
+    }
+
+    bool hasHandle(const Handle& handle) const {
+      const auto it = std::lower_bound(m_handles.begin(), m_handles.end(), HandleEntry{handle, 0});
+      return it != m_handles.end() && it->handle == handle;
     }
 
     bool checkFields(VtmObject& object, const TypeInfo& type) {
@@ -209,7 +247,7 @@ namespace {
         value.clear();
         return true;
       }
-      if (m_handles.count(target) == 0) {
+      if (!hasHandle(target)) {
         // A dangling pointer loses nothing that could be used; keep loading.
         m_warnings.push_back(linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index)
                              + " points to " + value + ", which is not in the file; the field is emptied");
@@ -223,7 +261,15 @@ namespace {
     std::vector<std::string>& m_warnings;
     IddFileAndFactoryWrapper m_dictionary;
     std::vector<std::unique_ptr<TypeInfo>> m_types;
-    std::unordered_map<Handle, std::size_t> m_handles;
+    struct HandleEntry
+    {
+      Handle handle;
+      std::size_t index;  // of the object
+      bool operator<(const HandleEntry& other) const {
+        return handle < other.handle || (handle == other.handle && index < other.index);
+      }
+    };
+    std::vector<HandleEntry> m_handles;
   };
 
 }  // namespace
@@ -346,8 +392,13 @@ boost::optional<model::Model> VersionTranslator::loadObjects(std::vector<VtmObje
   advance(progressBar, 50);
 
   std::vector<WorkspaceObjectRecord> records;
-  RecordChecker checker(lenient, report.errors, report.warnings);
-  const bool checked = checker.check(objects, records);
+  bool checked = false;
+  {
+    // The checker's tables go before the model is built: the load's peak
+    // memory comes at its end.
+    RecordChecker checker(lenient, report.errors, report.warnings);
+    checked = checker.check(objects, records);
+  }
   for (const auto& message : report.warnings) {
     warning(message);
   }
