@@ -75,6 +75,15 @@ bool isUtf8(std::string_view text) {
     char32_t minimum = 0;
     if (lead < 0x80) {
       ++i;
+      // Model files are nearly all ASCII: skip it eight bytes at a time.
+      while (text.size() - i >= sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof(word));
+        if ((word & 0x8080808080808080ULL) != 0) {
+          break;
+        }
+        i += sizeof(word);
+      }
       continue;
     } else if ((lead & 0xE0) == 0xC0) {
       length = 2;

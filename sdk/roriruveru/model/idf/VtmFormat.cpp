@@ -363,13 +363,19 @@ namespace {
       if (p == m_end || *p != '!') {
         return true;
       }
-      const char* lineEnd = p;
-      while (lineEnd < m_end && *lineEnd != '\n') {
-        ++lineEnd;
-      }
+      // Nearly every field line ends in a "!- name" comment: find its end and
+      // a saved-comment marker with the library's wide searches.
+      const auto* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(m_end - p)));
+      const char* lineEnd = newline ? newline : m_end;
       m_pos = lineEnd;
       const std::string_view comment(p, static_cast<std::size_t>(lineEnd - p));
-      const std::size_t marker = comment.find(savedCommentMarker);
+      std::size_t marker = std::string_view::npos;
+      for (std::size_t hash = comment.find('#', 1); hash != std::string_view::npos; hash = comment.find('#', hash + 1)) {
+        if (comment[hash - 1] == '!') {
+          marker = hash - 1;
+          break;
+        }
+      }
       if (marker == std::string_view::npos) {
         return true;
       }
@@ -671,11 +677,16 @@ std::optional<std::vector<VtmObject>> VtmReader::parseText(std::string_view text
   return objects;
 }
 
-std::optional<std::vector<VtmObject>> VtmReader::parseChunks(detail::VtmChunkSource& source,
-                                                             std::size_t maxObjects) {
+std::optional<std::vector<VtmObject>> VtmReader::parseChunks(detail::VtmChunkSource& source, std::size_t maxObjects,
+                                                             std::size_t expectedSize) {
   m_error.clear();
   m_errorLine = 0;
   std::vector<VtmObject> objects;
+  // Saved objects take a few hundred bytes and more. Room that a file of
+  // longer objects leaves unused is never touched, so it costs no memory,
+  // while growing by copies would touch twice what the objects need.
+  constexpr std::size_t shortObject = 256;
+  objects.reserve(std::min(maxObjects, expectedSize / shortObject));
   Parser parser(m_limits);
   std::size_t capacity = std::max<std::size_t>(m_limits.readChunkSize, 1);
   std::unique_ptr<char[]> buffer(new char[capacity]);
@@ -794,7 +805,7 @@ std::optional<std::vector<VtmObject>> VtmReader::parseFile(const path& filePath,
     return std::nullopt;
   }
   FileSource source(fd);
-  objects = parseChunks(source, maxObjects);
+  objects = parseChunks(source, maxObjects, ec ? 0 : static_cast<std::size_t>(size));
 #else
   std::ifstream stream(filePath.wstring(), std::ios::binary);
   if (!stream) {

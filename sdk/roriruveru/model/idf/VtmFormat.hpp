@@ -94,7 +94,9 @@ class VtmReader
 
  private:
   std::optional<std::vector<VtmObject>> parseText(std::string_view text, std::size_t maxObjects);
-  std::optional<std::vector<VtmObject>> parseChunks(detail::VtmChunkSource& source, std::size_t maxObjects);
+  // `expectedSize`, the length of the text when known, sizes the result up front.
+  std::optional<std::vector<VtmObject>> parseChunks(detail::VtmChunkSource& source, std::size_t maxObjects,
+                                                    std::size_t expectedSize = 0);
   std::optional<std::vector<VtmObject>> parseFile(const path& filePath, std::size_t maxObjects);
   std::optional<std::string> versionOf(const std::optional<std::vector<VtmObject>>& objects);
   bool checkEncoding(std::string_view text, std::size_t firstLine);
