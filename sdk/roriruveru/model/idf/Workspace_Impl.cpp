@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <tuple>
 #include <unordered_set>
 
 namespace vantora::detail {
@@ -670,14 +672,31 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
   // What is left of the records is empty shells; a large load peaks at its end.
   records.clear();
   records.shrink_to_fit();
+  // Whether a field takes a type, asked once per field and type: a large
+  // load asks it for every pointer.
+  std::map<std::tuple<int, int, int>, bool> takes;
+  auto fieldTakes = [&](const WorkspaceObject_Impl& object, unsigned index, const WorkspaceObject_Impl& target) {
+    const auto key = std::make_tuple(object.iddObjectType().value(), object.iddObject().impl().definitionIndex(index),
+                                     target.iddObjectType().value());
+    auto [it, first] = takes.emplace(key, false);
+    if (first) {
+      it->second = fieldTakesType(*object.iddObject().getField(index), target.iddObject());
+    }
+    return it->second;
+  };
   for (const auto& object : added) {
-    for (const unsigned index : pointerFieldIndices(*object)) {
+    const auto& definition = object->iddObject().impl();
+    for (unsigned index = 0; index < object->m_fields.size(); ++index) {
       std::string& text = object->m_fields[index];
-      auto target = getObject(toUUID(text));
+      if (text.empty() || !definition.isPointerField(index)) {
+        continue;
+      }
+      const auto found = m_byHandle.find(toUUID(text));
+      WorkspaceObject_Impl* target = found == m_byHandle.end() ? nullptr : found->second.get();
       // A file may point a field at an object of a kind it does not take; that
       // link is as broken as a missing one.
-      const char* fault = !target ? " points to a missing object "
-                          : !acceptsTarget(*object->iddObject().getField(index), *target)
+      const char* fault = !target                                     ? " points to a missing object "
+                          : !target->initialized() || target->m_workspace != this || !fieldTakes(*object, index, *target)
                             ? " points to an object it does not take, "
                             : nullptr;
       if (fault) {
@@ -698,7 +717,9 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
         text.clear();
         continue;
       }
-      addSource(target.get(), object.get());
+      // The object has just joined, so its entries can only be the target's
+      // last: a construction that thousands of surfaces use is not searched.
+      addNewSource(target, object.get());
     }
   }
   fireAdded(added);
