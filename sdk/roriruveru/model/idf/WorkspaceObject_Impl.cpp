@@ -10,6 +10,20 @@ namespace vantora::detail {
 
 namespace {
 
+  // Whether `text` is how toString writes `handle`.
+  bool isHandleText(const std::string& text, const Handle& handle) {
+    constexpr std::size_t length = 38;  // "{8-4-4-4-12}"
+    if (text.size() != length || text.front() != '{' || text.back() != '}') {
+      return false;
+    }
+    for (const char c : text) {
+      if (c >= 'A' && c <= 'F') {
+        return false;
+      }
+    }
+    return toUUID(text) == handle;
+  }
+
   unsigned initialFieldCount(const IddObject& iddObject) {
     return std::max(iddObject.numFields(), iddObject.minFields());
   }
@@ -79,7 +93,11 @@ WorkspaceObject_Impl::WorkspaceObject_Impl(const IddObject& iddObject, std::vect
     if (m_fields.empty()) {
       m_fields.emplace_back();
     }
-    m_fields[0] = toString(m_handle);
+    // A loaded object brings its handle's text already; rewriting it would
+    // cost a large load an allocation per object.
+    if (!isHandleText(m_fields[0], m_handle)) {
+      m_fields[0] = toString(m_handle);
+    }
   }
 }
 

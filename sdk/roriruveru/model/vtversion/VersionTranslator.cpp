@@ -41,6 +41,20 @@ namespace {
     return "'" + (value.size() > limit ? value.substr(0, limit) + "..." : value) + "'";
   }
 
+  // Field types whose every text is stored as it is given.
+  bool takesAnyText(int fieldType) {
+    switch (fieldType) {
+      case IddFieldType::UnknownType:
+      case IddFieldType::AlphaType:
+      case IddFieldType::NodeType:
+      case IddFieldType::ExternalListType:
+      case IddFieldType::URLType:
+        return true;
+      default:
+        return false;
+    }
+  }
+
   // A type and its fields, looked up once per load rather than per field.
   struct TypeInfo
   {
@@ -216,13 +230,17 @@ namespace {
         if (!field) {
           continue;
         }
-        if (field->type().value() == IddFieldType::ObjectListType) {
+        const auto& properties = field->properties();
+        if (properties.type == IddFieldType::ObjectListType) {
           if (!checkPointer(object, iddObject, index, value)) {
             return false;
           }
           continue;
         }
-        auto normalized = vantora::detail::normalizedFieldValue(*field, value);
+        if (takesAnyText(properties.type)) {
+          continue;  // stored as given, so nothing to check or copy
+        }
+        auto normalized = vantora::detail::normalizedFieldValue(properties, value);
         if (!normalized) {
           if (!problem(linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index) + " cannot hold "
                        + shown(value) + (m_lenient ? "; the field is emptied" : ""))) {
