@@ -205,7 +205,7 @@ void Workspace::printIdf(std::ostream& output) const {
   std::string block;
   block.reserve(blockSize + 4096);
   for (const auto& original : m_impl->objects()) {
-    freeCopyFields(*original).appendIdfText(block);
+    original->appendFreeCopyIdfText(block);
     block += '\n';
     if (block.size() >= blockSize) {
       output.write(block.data(), static_cast<std::streamsize>(block.size()));
@@ -213,6 +213,20 @@ void Workspace::printIdf(std::ostream& output) const {
     }
   }
   output.write(block.data(), static_cast<std::streamsize>(block.size()));
+}
+
+std::string Workspace::idfText() const {
+  // Reserved generously and written in place: pages never written are never
+  // touched, while growing the string would copy a large input over again.
+  constexpr std::size_t generousObjectSize = 1024;
+  const auto objects = m_impl->objects();
+  std::string text;
+  text.reserve(objects.size() * generousObjectSize);
+  for (const auto& original : objects) {
+    original->appendFreeCopyIdfText(text);
+    text += '\n';
+  }
+  return text;
 }
 
 }  // namespace vantora

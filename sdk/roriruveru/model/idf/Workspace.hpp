@@ -88,6 +88,8 @@ class Workspace
   IdfFile toIdfFile() const;
   // Prints what toIdfFile().print would, without making the copies.
   void printIdf(std::ostream& output) const;
+  // The same text as one string, written once into its final buffer.
+  std::string idfText() const;
 
   template <typename T = detail::Workspace_Impl>
   std::shared_ptr<T> getImpl() const {
