@@ -100,7 +100,16 @@ std::vector<WorkspaceObject> Workspace::addObjects(std::vector<IdfObject>&& idfO
   }
   // Handed over: the store's vector becomes their only holder where nobody else keeps them.
   idfObjects.clear();
-  return wrap(m_impl->addObjects(std::move(impls)));
+  auto added = m_impl->addObjects(std::move(impls));
+  if (added.empty()) {
+    // Refused whole, so nothing was taken: the caller keeps its objects.
+    for (auto& impl : impls) {
+      if (impl) {
+        idfObjects.push_back(WorkspaceObject(std::move(impl)));
+      }
+    }
+  }
+  return wrap(added);
 }
 
 std::vector<WorkspaceObject> Workspace::addObjects(const std::vector<IdfObject>& idfObjects) {
