@@ -191,10 +191,9 @@ ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspa
 
 std::string ReverseContext::uniqueName(const std::string& base) {
   std::string unique = base;
-  for (int n = 1; m_usedNames.count(asciiUpper(unique)) != 0; ++n) {
+  for (int n = 1; !m_usedNames.insert(asciiUpper(unique)).second; ++n) {
     unique = base + " " + std::to_string(n);
   }
-  m_usedNames.insert(asciiUpper(unique));
   return unique;
 }
 

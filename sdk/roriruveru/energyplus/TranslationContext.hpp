@@ -142,10 +142,11 @@ class ReverseContext
   const Workspace& m_workspace;
   bool m_clockwise = false;
   bool m_worldCoordinates = false;
-  std::map<std::string, std::string> m_spaceOfName;  // upper-case zone or space name -> space name
-  std::set<std::string> m_inputSpaces;  // upper-case names of the input's spaces
-  std::set<std::string> m_usedNames;
-  std::map<std::string, std::string> m_shadingGroups;
+  // Looked up for nearly every input object, never walked in order.
+  std::unordered_map<std::string, std::string> m_spaceOfName;  // upper-case zone or space name -> space name
+  std::unordered_set<std::string> m_inputSpaces;  // upper-case names of the input's spaces
+  std::unordered_set<std::string> m_usedNames;
+  std::unordered_map<std::string, std::string> m_shadingGroups;
   std::vector<IdfObject> m_objects;
   std::vector<LogMessage> m_warnings;
   std::vector<IdfObject> m_untranslated;
