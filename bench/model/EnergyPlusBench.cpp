@@ -51,10 +51,9 @@ Workspace forward() {
   return translator.translateModel(largeModel());
 }
 
+// The engine input as the workflow runner prints it, here into one string.
 std::string printed(const Workspace& workspace) {
-  std::ostringstream text;
-  workspace.toIdfFile().print(text);
-  return text.str();
+  return workspace.idfText();
 }
 
 IdfFile readBack(const std::string& text) {

@@ -32,7 +32,6 @@ namespace {
     unsigned groupSize = 0;  // 0: the groups are not copied
     unsigned sourceStart = 0;
     std::vector<SourceField> groupFields;
-    std::string groupName;
   };
 
   SourceField sourceField(const IddObject& idd, unsigned index) {
@@ -70,7 +69,6 @@ namespace {
       for (unsigned f = 0; f < plan.groupSize; ++f) {
         plan.groupFields.push_back(sourceField(sourceIdd, plan.sourceStart + f));
       }
-      plan.groupName = targetGroup.front().name();
     }
     return plan;
   }
@@ -113,7 +111,7 @@ namespace {
 }  // namespace
 
 std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
-                                          bool toEngine, const TargetNamer& namer) {
+                                          bool toEngine, const TargetNamer& namer, bool copyGroups) {
   std::vector<std::string> refused;
   const CopyPlan& plan = planFor(source.iddObject(), target.iddObject(), row, toEngine);
   for (const auto& field : plan.fields) {
@@ -127,7 +125,7 @@ std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& ta
     }
   }
 
-  if (plan.groupSize == 0) {
+  if (plan.groupSize == 0 || !copyGroups) {
     return refused;
   }
   std::vector<std::vector<std::string>> groups;
@@ -142,10 +140,15 @@ std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& ta
     groups.push_back(std::move(group));
   }
   if (!groups.empty() && !target.setExtensibleGroups(groups)) {
-    refused.push_back(plan.groupName + ": " + std::to_string(groups.size())
-                      + " groups, more than it takes or with a value it refuses");
+    refused.push_back(refusedGroups(target.iddObject(), groups.size()));
   }
   return refused;
+}
+
+std::string refusedGroups(const IddObject& target, std::size_t count) {
+  const auto group = target.extensibleGroup();
+  return (group.empty() ? std::string() : group.front().name()) + ": " + std::to_string(count)
+         + " groups, more than it takes or with a value it refuses";
 }
 
 bool setField(IdfObject& object, const std::string& fieldName, const std::string& value) {

@@ -24,8 +24,11 @@ using TargetNamer = std::function<std::string(const WorkspaceObject& target)>;
 // row's key pairs. When both types have extensible groups of one size, the
 // groups are copied in order too. Answers the values the target refused, as
 // "field: value".
+// Without `copyGroups`, the groups are left for the caller to set.
 std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
-                                          bool toEngine, const TargetNamer& namer = {});
+                                          bool toEngine, const TargetNamer& namer = {}, bool copyGroups = true);
+// What copyFieldsByName answers when `target` refuses `count` groups.
+std::string refusedGroups(const IddObject& target, std::size_t count);
 
 // A field by its name; false (or empty) when the object has no such field or
 // refuses the value.

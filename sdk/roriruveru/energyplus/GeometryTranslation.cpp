@@ -122,8 +122,9 @@ namespace {
     return std::make_pair(*space, *zone);
   }
 
+  // `engine` is a copy of `source` without its groups: the vertices take their place.
   void addWithVertices(ForwardContext& context, const IdfObject& source, IdfObject& engine, const Vertices& vertices) {
-    if (!ForwardContext::setVertices(engine, vertices)) {
+    if (!context.setCopiedVertices(source, engine, vertices)) {
       context.leaveOut(source, "the engine takes at most " + std::to_string(engine.maxFields().value_or(0) / 3 - 3)
                                  + " vertices for it");
       return;
@@ -234,7 +235,7 @@ void forwardSurface(ForwardContext& context, const model::ModelObject& object, c
   if (!vertices) {
     return;
   }
-  IdfObject engine = context.copied(surface, row, row.engineType);
+  IdfObject engine = context.copied(surface, row, row.engineType, false);
   setField(engine, "Zone Name", context.engineName(place->second));
   setField(engine, "Space Name", context.engineName(place->first));
   setConstruction(context, surface, engine);
@@ -276,7 +277,7 @@ void forwardSubSurface(ForwardContext& context, const model::ModelObject& object
   if (!vertices) {
     return;
   }
-  IdfObject engine = context.copied(subSurface, row, row.engineType);
+  IdfObject engine = context.copied(subSurface, row, row.engineType, false);
   setConstruction(context, subSurface, engine);
   addWithVertices(context, subSurface, engine, *vertices);
 }
@@ -462,7 +463,7 @@ void forwardShadingSurface(ForwardContext& context, const model::ModelObject& ob
   if (!vertices) {
     return;
   }
-  IdfObject engine = context.copied(shading, row, engineType);
+  IdfObject engine = context.copied(shading, row, engineType, false);
   if (base) {
     setField(engine, "Base Surface Name", context.engineName(*base));
   }

@@ -39,9 +39,12 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
         context.add(context.copied(object, *row, row->modelType));
       }
     });
-    if (result.addObjects(context.objects()).empty() && !context.objects().empty()) {
-      // One object the model refuses must not cost the others.
-      for (const auto& object : context.objects()) {
+    // Handed over, so that the model takes the objects instead of copying each.
+    std::vector<IdfObject> objects = context.takeObjects();
+    if (result.addObjects(std::move(objects)).empty() && !objects.empty()) {
+      // One object the model refuses must not cost the others; a refused
+      // set is given back whole.
+      for (const auto& object : objects) {
         if (!result.addObject(object)) {
           context.warn(describe(object) + " is left out: the model refuses it");
         }

@@ -77,10 +77,9 @@ int ForwardContext::nameGroup(IddObjectType engineType) {
 std::string ForwardContext::uniqueName(IddObjectType engineType, const std::string& base) {
   auto& names = m_usedNames[nameGroup(engineType)];
   std::string unique = base;
-  for (int n = 1; names.count(asciiUpper(unique)) != 0; ++n) {
+  for (int n = 1; !names.insert(asciiUpper(unique)).second; ++n) {
     unique = base + " " + std::to_string(n);
   }
-  names.insert(asciiUpper(unique));
   return unique;
 }
 
@@ -89,13 +88,14 @@ std::string ForwardContext::engineName(const WorkspaceObject& object) const {
   return it == m_names.end() ? object.nameString() : it->second;
 }
 
-IdfObject ForwardContext::copied(const IdfObject& source, const TranslationRow& row, IddObjectType engineType) {
+IdfObject ForwardContext::copied(const IdfObject& source, const TranslationRow& row, IddObjectType engineType,
+                                 bool copyGroups) {
   IdfObject engine(engineType);
-  copyInto(source, engine, row);
+  copyInto(source, engine, row, copyGroups);
   return engine;
 }
 
-void ForwardContext::copyInto(const IdfObject& source, IdfObject& engine, const TranslationRow& row) {
+void ForwardContext::copyInto(const IdfObject& source, IdfObject& engine, const TranslationRow& row, bool copyGroups) {
   // A table the engine does not get is named by nothing: the engine would look for it in vain.
   const TargetNamer namer = [this](const WorkspaceObject& target) {
     if (target.iddObjectType() == IddObjectType::VT_Table_MultiVariableLookup
@@ -104,8 +104,8 @@ void ForwardContext::copyInto(const IdfObject& source, IdfObject& engine, const 
     }
     return engineName(target);
   };
-  for (const auto& refused : copyFieldsByName(source, engine, row, true, namer)) {
-    warn(describe(source) + " keeps a value the engine refuses, left at its default: " + refused);
+  for (const auto& refused : copyFieldsByName(source, engine, row, true, namer, copyGroups)) {
+    warnRefused(source, refused);
   }
   if (const auto name = source.iddObject().nameFieldIndex(); name && engine.iddObject().hasNameField()) {
     engine.setName(engineName(source.cast<WorkspaceObject>()));
@@ -118,6 +118,22 @@ bool ForwardContext::setVertices(IdfObject& engine, const Vertices& vertices) {
     groups.push_back({formatDouble(v.x), formatDouble(v.y), formatDouble(v.z)});
   }
   return engine.setExtensibleGroups(groups);
+}
+
+bool ForwardContext::setCopiedVertices(const IdfObject& source, IdfObject& engine, const Vertices& vertices) {
+  if (setVertices(engine, vertices)) {
+    return true;
+  }
+  // The copied groups, as many as the vertices, would have been refused first.
+  const auto sourceGroup = source.iddObject().extensibleGroup();
+  if (!sourceGroup.empty() && sourceGroup.size() == engine.iddObject().extensibleGroup().size()) {
+    warnRefused(source, refusedGroups(engine.iddObject(), vertices.size()));
+  }
+  return false;
+}
+
+void ForwardContext::warnRefused(const IdfObject& source, const std::string& refused) {
+  warn(describe(source) + " keeps a value the engine refuses, left at its default: " + refused);
 }
 
 const std::vector<model::Space>& ForwardContext::spacesOfType(const model::SpaceType& spaceType) {
@@ -175,10 +191,9 @@ ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspa
 
 std::string ReverseContext::uniqueName(const std::string& base) {
   std::string unique = base;
-  for (int n = 1; m_usedNames.count(asciiUpper(unique)) != 0; ++n) {
+  for (int n = 1; !m_usedNames.insert(asciiUpper(unique)).second; ++n) {
     unique = base + " " + std::to_string(n);
   }
-  m_usedNames.insert(asciiUpper(unique));
   return unique;
 }
 

@@ -18,6 +18,7 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -45,12 +46,18 @@ class ForwardContext
   // A name for an object the translation makes itself, unique in its type.
   std::string uniqueName(IddObjectType engineType, const std::string& base);
 
-  // A new engine object with the fields of `source` copied by name.
-  IdfObject copied(const IdfObject& source, const TranslationRow& row, IddObjectType engineType);
+  // A new engine object with the fields of `source` copied by name; without
+  // `copyGroups` its extensible groups are the caller's to set.
+  IdfObject copied(const IdfObject& source, const TranslationRow& row, IddObjectType engineType,
+                   bool copyGroups = true);
   // The fields of `source` copied by name into an engine object.
-  void copyInto(const IdfObject& source, IdfObject& engine, const TranslationRow& row);
+  void copyInto(const IdfObject& source, IdfObject& engine, const TranslationRow& row, bool copyGroups = true);
   // Replaces the engine object's extensible groups by the vertices.
   static bool setVertices(IdfObject& engine, const Vertices& vertices);
+  // The vertices of `source`'s polygon as the engine object's groups, in
+  // place of the copied ones; false, with the warning the copy of the
+  // groups would have given, when the engine takes fewer.
+  bool setCopiedVertices(const IdfObject& source, IdfObject& engine, const Vertices& vertices);
 
   void add(const IdfObject& engine) { m_objects.push_back(engine); }
   const std::vector<IdfObject>& objects() const { return m_objects; }
@@ -72,10 +79,12 @@ class ForwardContext
  private:
   // Engine types whose names one field may name together share one key.
   static int nameGroup(IddObjectType engineType);
+  void warnRefused(const IdfObject& source, const std::string& refused);
 
   const model::Model& m_model;
   std::unordered_map<Handle, std::string> m_names;
-  std::map<int, std::set<std::string>> m_usedNames;
+  // Upper-case names taken, by name group; asked once for every named object.
+  std::unordered_map<int, std::unordered_set<std::string>> m_usedNames;
   std::optional<std::unordered_map<Handle, std::vector<model::Space>>> m_spacesOfType;
   std::vector<IdfObject> m_objects;
   std::map<std::string, int> m_numbers;
@@ -121,6 +130,8 @@ class ReverseContext
   // A second object of a type the model holds once fills in the first.
   void add(const IdfObject& modelObject);
   const std::vector<IdfObject>& objects() const { return m_objects; }
+  // Hands the objects over, leaving the context without them.
+  std::vector<IdfObject> takeObjects() { return std::exchange(m_objects, {}); }
 
   void warn(const std::string& message);
   void untranslated(const WorkspaceObject& object) { m_untranslated.push_back(object); }
@@ -131,10 +142,11 @@ class ReverseContext
   const Workspace& m_workspace;
   bool m_clockwise = false;
   bool m_worldCoordinates = false;
-  std::map<std::string, std::string> m_spaceOfName;  // upper-case zone or space name -> space name
-  std::set<std::string> m_inputSpaces;  // upper-case names of the input's spaces
-  std::set<std::string> m_usedNames;
-  std::map<std::string, std::string> m_shadingGroups;
+  // Looked up for nearly every input object, never walked in order.
+  std::unordered_map<std::string, std::string> m_spaceOfName;  // upper-case zone or space name -> space name
+  std::unordered_set<std::string> m_inputSpaces;  // upper-case names of the input's spaces
+  std::unordered_set<std::string> m_usedNames;
+  std::unordered_map<std::string, std::string> m_shadingGroups;
   std::vector<IdfObject> m_objects;
   std::vector<LogMessage> m_warnings;
   std::vector<IdfObject> m_untranslated;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace vantora::energyplus {
 
@@ -634,16 +635,33 @@ const std::vector<TranslationRow>& translationRows() {
   return rows;
 }
 
+namespace {
+
+  // The first row of each type, by type value: asked for every object translated.
+  template <typename TypeOf>
+  std::unordered_map<int, const TranslationRow*> firstRows(TypeOf typeOf) {
+    std::unordered_map<int, const TranslationRow*> result;
+    for (const auto& row : translationRows()) {
+      result.emplace(static_cast<int>(typeOf(row).value()), &row);
+    }
+    return result;
+  }
+
+  const TranslationRow* rowIn(const std::unordered_map<int, const TranslationRow*>& rows, IddObjectType type) {
+    const auto it = rows.find(static_cast<int>(type.value()));
+    return it == rows.end() ? nullptr : it->second;
+  }
+
+}  // namespace
+
 const TranslationRow* rowForModelType(IddObjectType type) {
-  const auto& rows = translationRows();
-  const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.modelType == type; });
-  return it == rows.end() ? nullptr : &*it;
+  static const auto rows = firstRows([](const TranslationRow& row) { return row.modelType; });
+  return rowIn(rows, type);
 }
 
 const TranslationRow* rowForEngineType(IddObjectType type) {
-  const auto& rows = translationRows();
-  const auto it = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.engineType == type; });
-  return it == rows.end() ? nullptr : &*it;
+  static const auto rows = firstRows([](const TranslationRow& row) { return row.engineType; });
+  return rowIn(rows, type);
 }
 
 const TranslationRow& withoutPorts(const TranslationRow& row) {

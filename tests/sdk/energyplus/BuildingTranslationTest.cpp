@@ -50,6 +50,7 @@
 #include <roriruveru/model/geometry/WindowPropertyFrameAndDivider.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/ValidityReport.hpp>
@@ -428,6 +429,45 @@ TEST(ForwardTranslation, leavesOutWhatTheEngineCannotTakeAndNamesIt) {
   EXPECT_TRUE(mentions(warnings, "Unzoned", "no thermal zone"));
   EXPECT_FALSE(byName(engine, IddObjectType::People, "Restless"));
   EXPECT_TRUE(byName(engine, IddObjectType::BuildingSurface_Detailed, "South Wall"));
+}
+
+// A window with more corners than the engine takes is left out, after the
+// warning about the vertices it refused.
+TEST(ForwardTranslation, aWindowWithMoreCornersThanTheEngineTakesIsLeftOutWithBothWarnings) {
+  OneRoom room;
+  const IddObject engineWindow = *IddFactory::instance().getObject(IddObjectType::FenestrationSurface_Detailed);
+  ASSERT_TRUE(engineWindow.maxFields());
+  const unsigned corners = (*engineWindow.maxFields() - engineWindow.numFields()) / 3 + 1;
+  Surface wall({{0, 10, 3}, {0, 10, 0}, {0, 0, 0}, {0, 0, 3}}, room.model);
+  wall.setName("West Wall");
+  wall.setSpace(room.space);
+  Vertices ring;
+  for (unsigned i = 0; i < corners; ++i) {
+    const double angle = 2.0 * 3.14159265358979323846 * i / corners;
+    ring.push_back({0, 5 + std::cos(angle), 1.5 + std::sin(angle)});
+  }
+  SubSurface window(ring, room.model);
+  window.setName("Round Window");
+  window.setSurface(wall);
+  ASSERT_EQ(window.vertices().size(), corners);
+
+  energyplus::ForwardTranslator translator;
+  const Workspace engine = translator.translateModel(room.model);
+  std::string text;
+  for (const auto& warning : translator.warnings()) {
+    text += warning.logMessage() + "\n";
+  }
+  const std::string refused = "'Round Window' keeps a value the engine refuses, left at its default: "
+                              + engineWindow.extensibleGroup().front().name() + ": " + std::to_string(corners)
+                              + " groups, more than it takes or with a value it refuses\n";
+  const auto refusedAt = text.find(refused);
+  const auto leftOutAt =
+    text.find("'Round Window' is left out: the engine takes at most " + std::to_string(corners - 1) + " vertices");
+  ASSERT_NE(refusedAt, std::string::npos) << text;
+  ASSERT_NE(leftOutAt, std::string::npos) << text;
+  EXPECT_LT(refusedAt, leftOutAt);
+  EXPECT_FALSE(byName(engine, IddObjectType::FenestrationSurface_Detailed, "Round Window"));
+  EXPECT_TRUE(byName(engine, IddObjectType::BuildingSurface_Detailed, "West Wall"));
 }
 
 // Leaving an object out empties the fields naming it, which may leave those

@@ -70,6 +70,70 @@ INSTANTIATE_TEST_SUITE_P(Types, FreeFieldsBuilderTest,
                                            IddObjectType::Schedule_Compact, IddObjectType::VT_Space,
                                            IddObjectType::VT_ThermalZone));
 
+// A loose store keeps the probe values as given, in every field; printing it
+// as input writes what its copy would, whichever way it is printed.
+class FreeCopyTextTest : public ::testing::TestWithParam<IddObjectType>
+{};
+
+TEST_P(FreeCopyTextTest, printsWhatTheCopyWould) {
+  const IddObject idd = *IddFactory::instance().getObject(GetParam());
+  const IddFileType fileType = idd.name().rfind("VT:", 0) == 0 ? IddFileType::Vantora : IddFileType::EnergyPlus;
+  const unsigned last = idd.numFields() + 2 * std::max(1u, idd.extensibleGroupSize()) + 1;
+  for (std::size_t shift = 0; shift < probeValues.size(); ++shift) {
+    SCOPED_TRACE(idd.name() + " probes from " + std::to_string(shift));
+    Workspace workspace(StrictnessLevel::None, fileType);
+    auto object = workspace.addObject(IdfObject(idd));
+    ASSERT_TRUE(object);
+    for (unsigned index = idd.hasHandleField() ? 1 : 0; index <= last; ++index) {
+      object->setString(index, probeValues[(index + shift) % probeValues.size()]);
+    }
+    // Fewer fields than the copy starts with.
+    auto shortObject = workspace.addObject(IdfObject(idd));
+    ASSERT_TRUE(shortObject);
+    std::ostringstream copied;
+    workspace.toIdfFile().print(copied);
+    std::ostringstream direct;
+    workspace.printIdf(direct);
+    EXPECT_EQ(direct.str(), copied.str());
+    EXPECT_EQ(workspace.idfText(), copied.str());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, FreeCopyTextTest,
+                         ::testing::Values(IddObjectType::BuildingSurface_Detailed, IddObjectType::Lights,
+                                           IddObjectType::Schedule_Compact, IddObjectType::VT_Space,
+                                           IddObjectType::VT_ThermalZone, IddObjectType::Zone));
+
+// Pointers print as their targets' names, including targets without a name
+// and targets whose name is itself empty; a large store spans several blocks.
+TEST(WorkspaceToIdfFileCopy, printsPointersAndLargeStoresAsTheCopyWould) {
+  Workspace workspace(StrictnessLevel::Draft, IddFileType::EnergyPlus);
+  std::vector<IdfObject> objects;
+  for (int i = 0; i < 2000; ++i) {
+    IdfObject zone(IddObjectType::Zone);
+    zone.setName("Zone " + std::to_string(i));
+    zone.setString(2, "1.5");
+    IdfObject surface(IddObjectType::BuildingSurface_Detailed);
+    surface.setName("Wall " + std::to_string(i) + " with a name long enough to leave the short string");
+    surface.setString(1, "wall");
+    surface.setString(3, "Zone " + std::to_string(i));
+    for (int v = 0; v < 4; ++v) {
+      surface.pushExtensibleGroup({std::to_string(v), "-0.25", "+3"});
+    }
+    objects.push_back(zone);
+    objects.push_back(surface);
+  }
+  workspace.addObjects(objects);
+  std::ostringstream copied;
+  workspace.toIdfFile().print(copied);
+  ASSERT_GT(copied.str().size(), std::size_t{1} << 20);
+  EXPECT_NE(copied.str().find("  Zone 1999,  !- Zone Name\n"), std::string::npos);
+  std::ostringstream direct;
+  workspace.printIdf(direct);
+  EXPECT_EQ(direct.str(), copied.str());
+  EXPECT_EQ(workspace.idfText(), copied.str());
+}
+
 // The copy of a workspace as input matches the copy made through the setters.
 TEST(WorkspaceToIdfFileCopy, matchesTheFieldByFieldCopy) {
   Workspace workspace(StrictnessLevel::None, IddFileType::EnergyPlus);

@@ -350,6 +350,25 @@ TEST(WorkspaceTest, anObjectHandedOverTwiceJoinsAsTwoCopies) {
   EXPECT_EQ(added[1].nameString(), "Zone A 1");
 }
 
+// A set the store refuses whole stays with the caller, so it can add the
+// objects one by one.
+TEST(WorkspaceTest, aRefusedSetHandedOverStaysWithTheCaller) {
+  Workspace workspace;
+  IdfObject zone(IddObjectType::VT_ThermalZone);
+  ASSERT_TRUE(zone.setName("Zone A"));
+  const Handle handle = zone.handle();
+  // An engine type has no place in a model store.
+  std::vector<IdfObject> set{zone, IdfObject(IddObjectType::Zone)};
+  zone = IdfObject(IddObjectType::VT_ThermalZone);
+  EXPECT_TRUE(workspace.addObjects(std::move(set)).empty());
+  ASSERT_EQ(set.size(), 2u);
+  EXPECT_EQ(set[0].handle(), handle);
+  EXPECT_EQ(set[0].nameString(), "Zone A");
+  EXPECT_EQ(set[1].iddObjectType(), IddObjectType(IddObjectType::Zone));
+  EXPECT_EQ(workspace.numObjects(), 0u);
+  EXPECT_TRUE(workspace.addObject(set[0]));
+}
+
 // A handle kept past its store stands for nothing; the store's own objects
 // go with it.
 TEST(WorkspaceTest, objectsHeldPastTheStoreAreLeftBlank) {

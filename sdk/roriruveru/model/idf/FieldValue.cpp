@@ -81,35 +81,52 @@ std::optional<std::string> normalizedFieldValue(const IddField& field, std::stri
 }
 
 std::optional<std::string> normalizedFieldValue(const IddFieldData& field, std::string_view text) {
+  std::string scratch;
+  const auto view = normalizedFieldView(field, text, scratch);
+  if (!view) {
+    return std::nullopt;
+  }
+  return std::string(*view);
+}
+
+std::optional<std::string_view> normalizedFieldView(const IddFieldData& field, std::string_view text,
+                                                    std::string& scratch) {
   if (text.empty()) {
-    return std::string();
+    return text;
   }
   switch (field.type) {
     case IddFieldType::IntegerType:
     case IddFieldType::RealType: {
       if (isAutosizeText(text)) {
-        return field.autosizable ? std::optional<std::string>(autosizeWord) : std::nullopt;
+        return field.autosizable ? std::optional<std::string_view>(autosizeWord) : std::nullopt;
       }
       if (isAutocalculateText(text)) {
-        return field.autocalculatable ? std::optional<std::string>(autocalculateWord) : std::nullopt;
+        return field.autocalculatable ? std::optional<std::string_view>(autocalculateWord) : std::nullopt;
       }
       if (field.type == IddFieldType::IntegerType) {
         const auto value = parseInt(text);
         if (!value || !withinLimits(field, *value)) {
           return std::nullopt;
         }
-        return std::to_string(*value);
+        char buffer[16];
+        const char* end = std::to_chars(buffer, buffer + sizeof(buffer), *value).ptr;
+        const std::string_view digits(buffer, static_cast<std::size_t>(end - buffer));
+        if (digits == text) {
+          return text;
+        }
+        scratch.assign(digits);
+        return std::string_view(scratch);
       }
       const auto value = parseDouble(text);
       if (!value || !withinLimits(field, *value)) {
         return std::nullopt;
       }
-      return std::string(text.front() == '+' ? text.substr(1) : text);
+      return text.front() == '+' ? text.substr(1) : text;
     }
     case IddFieldType::ChoiceType: {
       for (const auto& key : field.keys) {
         if (istringEqual(key, text)) {
-          return key;
+          return std::string_view(key);
         }
       }
       return std::nullopt;
@@ -117,7 +134,7 @@ std::optional<std::string> normalizedFieldValue(const IddFieldData& field, std::
     case IddFieldType::HandleType:
       return std::nullopt;
     default:
-      return std::string(text);
+      return text;
   }
 }
 

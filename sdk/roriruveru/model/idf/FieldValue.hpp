@@ -29,6 +29,10 @@ std::string formatDouble(double value);
 // empty is the store's decision.
 std::optional<std::string> normalizedFieldValue(const IddField& field, std::string_view text);
 std::optional<std::string> normalizedFieldValue(const IddFieldData& field, std::string_view text);
+// The same without a string of its own where it can: a view of `text`, of the
+// schema's key or of an automatic word, else of `scratch`.
+std::optional<std::string_view> normalizedFieldView(const IddFieldData& field, std::string_view text,
+                                                    std::string& scratch);
 
 bool isAutosizeText(std::string_view text);
 bool isAutocalculateText(std::string_view text);

@@ -100,7 +100,16 @@ std::vector<WorkspaceObject> Workspace::addObjects(std::vector<IdfObject>&& idfO
   }
   // Handed over: the store's vector becomes their only holder where nobody else keeps them.
   idfObjects.clear();
-  return wrap(m_impl->addObjects(std::move(impls)));
+  auto added = m_impl->addObjects(std::move(impls));
+  if (added.empty()) {
+    // Refused whole, so nothing was taken: the caller keeps its objects.
+    for (auto& impl : impls) {
+      if (impl) {
+        idfObjects.push_back(WorkspaceObject(std::move(impl)));
+      }
+    }
+  }
+  return wrap(added);
 }
 
 std::vector<WorkspaceObject> Workspace::addObjects(const std::vector<IdfObject>& idfObjects) {
@@ -205,7 +214,7 @@ void Workspace::printIdf(std::ostream& output) const {
   std::string block;
   block.reserve(blockSize + 4096);
   for (const auto& original : m_impl->objects()) {
-    freeCopyFields(*original).appendIdfText(block);
+    original->appendFreeCopyIdfText(block);
     block += '\n';
     if (block.size() >= blockSize) {
       output.write(block.data(), static_cast<std::streamsize>(block.size()));
@@ -213,6 +222,20 @@ void Workspace::printIdf(std::ostream& output) const {
     }
   }
   output.write(block.data(), static_cast<std::streamsize>(block.size()));
+}
+
+std::string Workspace::idfText() const {
+  // Reserved generously and written in place: pages never written are never
+  // touched, while growing the string would copy a large input over again.
+  constexpr std::size_t generousObjectSize = 1024;
+  const auto objects = m_impl->objects();
+  std::string text;
+  text.reserve(objects.size() * generousObjectSize);
+  for (const auto& original : objects) {
+    original->appendFreeCopyIdfText(text);
+    text += '\n';
+  }
+  return text;
 }
 
 }  // namespace vantora

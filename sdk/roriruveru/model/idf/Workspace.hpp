@@ -54,7 +54,8 @@ class Workspace
   std::optional<WorkspaceObject> addObject(const IdfObject& idfObject);
   std::vector<WorkspaceObject> addObjects(const std::vector<IdfObject>& idfObjects);
   // The same, for objects handed over: those that nothing else holds join as
-  // they are and keep their handles (see Workspace_Impl::addObjects).
+  // they are and keep their handles (see Workspace_Impl::addObjects). A set
+  // the store refuses stays in `idfObjects`.
   std::vector<WorkspaceObject> addObjects(std::vector<IdfObject>&& idfObjects);
   // Copies of objects of another (or this) store; pointers among them follow
   // the copies, pointers to objects of this store stay, others are emptied.
@@ -88,6 +89,8 @@ class Workspace
   IdfFile toIdfFile() const;
   // Prints what toIdfFile().print would, without making the copies.
   void printIdf(std::ostream& output) const;
+  // The same text as one string, written once into its final buffer.
+  std::string idfText() const;
 
   template <typename T = detail::Workspace_Impl>
   std::shared_ptr<T> getImpl() const {

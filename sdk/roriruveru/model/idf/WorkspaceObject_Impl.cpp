@@ -620,6 +620,68 @@ void WorkspaceObject_Impl::appendIdfText(std::string& out) const {
   });
 }
 
+void WorkspaceObject_Impl::appendFreeCopyIdfText(std::string& out) const {
+  // Decides each field as FreeFieldsBuilder::set would for the copy's value,
+  // but keeps views instead of strings: a large engine input has millions of
+  // fields, and a string each costs more than the text.
+  thread_local std::vector<std::string_view> texts;
+  thread_local std::vector<std::string> scratch;
+  const auto& definition = m_iddObject.impl();
+  const auto nameIndex = m_iddObject.nameFieldIndex();
+  const unsigned stored = numFields();
+  unsigned count = initialFieldCount(m_iddObject);
+  texts.assign(std::max(count, stored), std::string_view());
+  if (scratch.size() < stored) {
+    scratch.resize(stored);
+  }
+  for (unsigned i = m_iddObject.hasHandleField() ? 1 : 0; i < stored; ++i) {
+    const int position = definition.definitionIndex(i);
+    if (position < 0) {
+      continue;
+    }
+    std::string_view value = m_fields[i];
+    if (m_workspace && !value.empty() && definition.isPointerField(i)) {
+      // The copy names the target, as getString does.
+      value = std::string_view();
+      if (const auto target = getTarget(i)) {
+        const auto& targetFields = target->m_fields;
+        const auto targetName = target->m_iddObject.nameFieldIndex();
+        if (targetName && *targetName < targetFields.size()
+            && (targetFields[*targetName].empty() || !target->isPointerField(*targetName))) {
+          value = targetFields[*targetName];
+        } else if (targetName) {
+          scratch[i] = target->name().value_or(std::string());
+          value = scratch[i];
+        }
+      }
+    }
+    const auto& field = definition.data.fields[static_cast<unsigned>(position)];
+    std::optional<std::string_view> accepted;
+    if (nameIndex && *nameIndex == i) {
+      if (value.empty() && field.required) {
+        continue;
+      }
+      accepted = value;
+    } else {
+      if (field.type == IddFieldType::HandleType || definition.isPortField(i)) {
+        continue;
+      }
+      accepted = normalizedFieldView(field, value, scratch[i]);
+      if (!accepted) {
+        continue;
+      }
+    }
+    count = std::max(count, fieldCountReaching(m_iddObject, i));
+    texts[i] = *accepted;
+  }
+  if (texts.size() < count) {
+    texts.resize(count);
+  }
+  static const std::unordered_map<unsigned, std::string> noComments;
+  count = std::max(count, m_iddObject.hasHandleField() ? 1u : 0u);
+  appendFieldsText(m_iddObject, count, noComments, out, [&](unsigned i) { out += texts[i]; });
+}
+
 void WorkspaceObject_Impl::setComment(std::string_view comment) {
   if (!initialized() || m_comment == comment) {
     return;

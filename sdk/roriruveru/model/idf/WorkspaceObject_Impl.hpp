@@ -119,6 +119,9 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   // Appends the object as IDF text (see operator<< of IdfObject), without a
   // string per field: printing a large workspace is mostly this.
   void appendIdfText(std::string& out) const;
+  // Appends the text of the object's free copy (what Workspace::toIdfFile
+  // makes of it) without making the copy.
+  void appendFreeCopyIdfText(std::string& out) const;
 
   // Replaces every extensible group at once (one notification); refused
   // whole when a value, a group size or the field limit is wrong.
