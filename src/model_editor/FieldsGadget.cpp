@@ -224,6 +224,7 @@ void InspectorGadget::layoutObject(const vantora::WorkspaceObject& object, bool 
   m_rows->show();
   connectSignalsAndSlots();
   scheduleVisibleChildren();
+  scheduleLabelFit();
 }
 
 int InspectorGadget::estimatedHeight(const vantora::WorkspaceObject& object) {
@@ -290,10 +291,55 @@ void InspectorGadget::buildVisibleChildren() {
   }
 }
 
+InspectorGadget* InspectorGadget::scrollingGadget() {
+  for (QWidget* widget = this; widget; widget = widget->parentWidget()) {
+    auto* gadget = qobject_cast<InspectorGadget*>(widget);
+    if (gadget && gadget->m_scroll) {
+      return gadget;
+    }
+  }
+  return nullptr;
+}
+
+void InspectorGadget::scheduleLabelFit() {
+  // A child not yet in its parent's rows is fitted when the parent lays out.
+  InspectorGadget* top = scrollingGadget();
+  if (!top || top->m_labelFitScheduled) {
+    return;
+  }
+  top->m_labelFitScheduled = true;
+  QTimer::singleShot(0, top, &InspectorGadget::fitLabels);
+}
+
+void InspectorGadget::fitLabels() {
+  m_labelFitScheduled = false;
+  if (!m_scroll || !m_rows) {
+    return;
+  }
+  // Positions are known once the pending layouts have run.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  const int visibleWidth = m_scroll->viewport()->width();
+  for (QLabel* label : m_rows->findChildren<QLabel*>()) {
+    if (!label->wordWrap()) {
+      continue;
+    }
+    const int left = label->mapTo(m_rows, QPoint(0, 0)).x();
+    const QLayout* rowLayout = label->parentWidget() ? label->parentWidget()->layout() : nullptr;
+    const int rightMargin = rowLayout ? rowLayout->contentsMargins().right() : 0;
+    // A word longer than the view still shows whole; the view scrolls to it.
+    const int width = std::max(visibleWidth - left - rightMargin, label->minimumSizeHint().width());
+    label->setMaximumWidth(width);
+    // The row asks for the label's height at the row's width, which may be
+    // wider than the label now is.
+    label->setMinimumHeight(label->heightForWidth(width));
+  }
+}
+
 bool InspectorGadget::eventFilter(QObject* watched, QEvent* event) {
   if (m_scroll && watched == m_scroll->viewport()
       && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
     scheduleVisibleChildren();
+    scheduleLabelFit();
   }
   return QWidget::eventFilter(watched, event);
 }

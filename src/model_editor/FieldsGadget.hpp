@@ -102,6 +102,12 @@ class InspectorGadget : public QWidget, public Nano::Observer
   void buildDeferred();
   void scheduleVisibleChildren();
 
+  // The field names wrap within the visible width, however wide a field
+  // makes the rows; the inspector with the scroll area fits them all.
+  InspectorGadget* scrollingGadget();
+  void scheduleLabelFit();
+  void fitLabels();
+
   void connectSignalsAndSlots();
   void disconnectSignalsAndSlots();
 
@@ -159,6 +165,7 @@ class InspectorGadget : public QWidget, public Nano::Observer
   std::shared_ptr<int> m_eagerBudget;
   std::optional<DeferredLayout> m_deferred;
   bool m_visibleChildrenScheduled = false;
+  bool m_labelFitScheduled = false;
   // Keyed by the child object.
   std::map<vantora::WorkspaceObject, InspectorGadget*> m_childGadgets;
 };

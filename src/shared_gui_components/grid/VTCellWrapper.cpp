@@ -23,6 +23,7 @@
 
 #include <boost/assert.hpp>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 #include <string>
@@ -375,6 +376,14 @@ void VTCellWrapper::addHolder(VTWidgetHolder* holder, const std::optional<model:
   m_layout->addWidget(holder, index, 0);
 
   bool locked = false;
+  const bool isHeader = qobject_cast<HorizontalHeaderWidget*>(widget) != nullptr;
+  if (!isHeader) {
+    // A row is as tall as its tallest cell; the others keep their holders at
+    // the top, so a one-line cell sits beside the first sub-row of its
+    // neighbours rather than in the middle of them.
+    m_layout->setRowStretch(index, 0);
+    m_layout->setRowStretch(index + 1, 1);
+  }
   if (auto* header = qobject_cast<HorizontalHeaderWidget*>(widget)) {
     connect(header, &HorizontalHeaderWidget::inFocus, holder, &VTWidgetHolder::inFocus);
     m_layout->setContentsMargins(0, 1, 1, 1);
@@ -423,8 +432,16 @@ void VTCellWrapper::paintEvent(QPaintEvent* /*event*/) {
     return;
   }
   QPainter painter(this);
-  painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), lineColor);
   const bool header = property("header").toBool();
+  // The room below the holders of a shorter cell continues the row's colour.
+  const auto last = std::find_if(m_holders.rbegin(), m_holders.rend(),
+                                 [](const VTWidgetHolder* holder) { return !holder->isHidden(); });
+  if (!header && last != m_holders.rend()) {
+    const QRect holder = (*last)->geometry();
+    painter.fillRect(QRect(area.left(), holder.bottom() + 1, area.width(), area.bottom() - holder.bottom()),
+                     (*last)->background());
+  }
+  painter.fillRect(QRect(area.right(), area.top(), 1, area.height()), lineColor);
   painter.fillRect(QRect(area.left(), area.bottom(), area.width(), 1), header ? Qt::black : lineColor);
   if (header) {
     painter.fillRect(QRect(area.left(), area.top(), area.width(), 1), Qt::black);

@@ -102,21 +102,25 @@ void VTWidgetHolder::setCellProperties(const GridCellLocation& location, const G
   const bool selectedChanged = updateProperty(this, "selected", info.isSelected());
   const bool evenChanged = updateProperty(this, "even", location.gridRow() % 2 == 0);
   if (selectedChanged || evenChanged) {
-    update();
+    // The cell continues the colour below a holder shorter than the row.
+    QWidget* cell = parentWidget();
+    (cell ? cell : this)->update();
   }
 }
 
 // Painted here rather than through a style sheet of each holder's own: a
 // grid has thousands, and each sheet is parsed per holder, again whenever
 // the holder moves or its selection changes.
-void VTWidgetHolder::paintEvent(QPaintEvent* /*event*/) {
+QColor VTWidgetHolder::background() const {
   static const QColor selectedColor(0x94, 0xb3, 0xde);
   static const QColor evenColor(0xed, 0xed, 0xed);
   static const QColor oddColor(0xce, 0xce, 0xce);
-  const QColor& color =
-    property("selected").toBool() ? selectedColor : (property("even").toBool() ? evenColor : oddColor);
+  return property("selected").toBool() ? selectedColor : (property("even").toBool() ? evenColor : oddColor);
+}
+
+void VTWidgetHolder::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.fillRect(rect(), color);
+  painter.fillRect(rect(), background());
 }
 
 }  // namespace vantora

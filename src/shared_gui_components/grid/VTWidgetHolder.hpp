@@ -6,6 +6,7 @@
 // background, the lock on its editor, the tick of a selection check box,
 // and whether the cell is visible at all.
 
+#include <QColor>
 #include <QWidget>
 
 namespace vantora {
@@ -29,6 +30,9 @@ class VTWidgetHolder : public QWidget
   QWidget* widget() const { return m_widget; }
 
   void setCellProperties(const GridCellLocation& location, const GridCellInfo& info);
+
+  // The colour the holder paints: the row's selection, else its parity.
+  QColor background() const;
 
  signals:
   // The held editor's focus, relayed by the cell.

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using vantora::IddObjectType;
 using vantora::WorkspaceObject;
@@ -636,4 +638,116 @@ TEST_F(InspectorGadgetTest, childrenGetTheirOwnInspectorsRebuiltWithTheUnits) {
   // Hidden children get no inspector.
   gadget.layoutObject(*space, false, true, false, true);
   EXPECT_TRUE(children().isEmpty());
+}
+
+namespace {
+
+// The labels that do not read whole in the visible part of the inspector:
+// lines cut off below or to the right, or a field name (the wrapping labels)
+// that runs past the view's right edge.
+std::vector<std::string> labelsNotReadWhole(const InspectorGadget& gadget) {
+  std::vector<std::string> cut;
+  const auto* scroll = gadget.findChild<QScrollArea*>();
+  if (!scroll || !scroll->widget()) {
+    cut.emplace_back("<no rows>");
+    return cut;
+  }
+  const QWidget* viewport = scroll->viewport();
+  for (const QLabel* label : scroll->widget()->findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(scroll->widget()) || label->text().isEmpty() || label->textFormat() == Qt::RichText) {
+      continue;
+    }
+    const QRect box = label->contentsRect();
+    const QFontMetrics metrics(label->font());
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+    const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000), flags, label->text());
+    const int textRight = label->mapTo(viewport, box.topLeft()).x() + needed.width();
+    if (needed.height() > box.height() || needed.width() > box.width()
+        || (label->wordWrap() && textRight > viewport->width())) {
+      cut.push_back(label->text().toStdString());
+    }
+  }
+  return cut;
+}
+
+}  // namespace
+
+// However wide a field makes the rows, the field names wrap within what the
+// view shows: at the right column's narrowest, after a resize, in children
+// built as the view scrolls and in rows rebuilt after a change.
+TEST_F(InspectorGadgetTest, fieldNamesWrapWithinTheVisibleWidth) {
+  struct Case
+  {
+    const char* what;
+    IddObjectType type;
+  };
+  const Case cases[] = {
+    {"thermal zone", IddObjectType::VT_ThermalZone},
+    {"four pipe fan coil", IddObjectType::VT_ZoneHVAC_FourPipeFanCoil},
+    {"unit ventilator", IddObjectType::VT_ZoneHVAC_UnitVentilator},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkspaceObject object = add(c.type);
+    InspectorGadget gadget;
+    gadget.layoutObject(object, false, true, false, false);
+    gadget.resize(600, 700);
+    gadget.show();
+    settle();
+    EXPECT_EQ(labelsNotReadWhole(gadget), std::vector<std::string>());
+
+    gadget.resize(235, 700);
+    settle();
+    auto* scroll = gadget.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(labelsNotReadWhole(gadget), std::vector<std::string>());
+    // A field that cannot shrink is scrolled to instead of cut.
+    if (scroll->widget()->minimumSizeHint().width() > scroll->viewport()->width()) {
+      EXPECT_GT(scroll->horizontalScrollBar()->maximum(), 0);
+    }
+
+    // Wider again: the names use the room.
+    gadget.resize(600, 700);
+    settle();
+    EXPECT_EQ(labelsNotReadWhole(gadget), std::vector<std::string>());
+    for (const QLabel* label : scroll->widget()->findChildren<QLabel*>()) {
+      if (label->wordWrap()) {
+        EXPECT_GT(label->width(), 400) << label->text().toStdString();
+      }
+    }
+  }
+}
+
+TEST_F(InspectorGadgetTest, fieldNamesOfLaterRowsWrapWithinTheVisibleWidth) {
+  vantora::model::Model model;
+  auto space = model.addObject(vantora::IdfObject(IddObjectType::VT_Space));
+  ASSERT_TRUE(space);
+  const unsigned spaceName = fieldIndex(IddObjectType::VT_Surface, "Space Name");
+  std::vector<WorkspaceObject> surfaces;
+  for (int i = 0; i < 12; ++i) {
+    auto surface = model.addObject(vantora::IdfObject(IddObjectType::VT_Surface));
+    ASSERT_TRUE(surface && surface->setPointer(spaceName, space->handle()));
+    surfaces.push_back(*surface);
+  }
+  InspectorGadget gadget;
+  gadget.layoutObject(*space, false, true, false, false);
+  gadget.resize(235, 700);
+  gadget.show();
+  settle();
+  EXPECT_EQ(labelsNotReadWhole(gadget), std::vector<std::string>());
+
+  auto* scroll = gadget.findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  QScrollBar* bar = scroll->verticalScrollBar();
+  for (int round = 0; round < 1000 && bar->value() < bar->maximum(); ++round) {
+    bar->setValue(bar->value() + bar->pageStep());
+    settle();
+  }
+  EXPECT_EQ(gadget.findChildren<IGWidget*>().size(), 1U + surfaces.size());
+  EXPECT_EQ(labelsNotReadWhole(gadget), std::vector<std::string>());
+
+  // A child changed from elsewhere rebuilds its own rows.
+  surfaces.back().setName("Renamed Surface");
+  settle();
+  EXPECT_EQ(labelsNotReadWhole(gadget), std::vector<std::string>());
 }

@@ -100,8 +100,8 @@ namespace {
   }
 
   // The zone's fields at the right column's narrowest: each label shows all
-  // its lines, and a field that cannot shrink further is scrolled to rather
-  // than cut.
+  // its lines within the visible width, and a field that cannot shrink
+  // further is scrolled to rather than cut.
   TEST_F(InspectorPagesPictureTest, zoneFieldsReadWholeInTheNarrowColumn) {
     ThermalZone zone(model);
     zone.setName("Office");
@@ -137,6 +137,12 @@ namespace {
       const QRect needed = metrics.boundingRect(QRect(0, 0, label->contentsRect().width(), 10000),
                                                 Qt::TextWordWrap, label->text());
       EXPECT_LE(needed.height(), label->contentsRect().height());
+      // A field name wraps within what the view shows, whatever the width of
+      // the field beside it.
+      if (label->wordWrap()) {
+        const int textRight = label->mapTo(scroll->viewport(), label->contentsRect().topLeft()).x() + needed.width();
+        EXPECT_LE(textRight, scroll->viewport()->width());
+      }
       // No word runs past the label's edge.
       for (const QString& word : label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         EXPECT_LE(metrics.horizontalAdvance(word), label->contentsRect().width()) << word.toStdString();

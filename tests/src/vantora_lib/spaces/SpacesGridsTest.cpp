@@ -6,11 +6,13 @@
 #include "SpacesFixture.hpp"
 
 #include "src/vantora_lib/AssertionLog.hpp"
+#include "src/vantora_lib/Screenshots.hpp"
 
 #include <vantora_lib/spaces/SpacesSpacesGridView.hpp>
 #include <vantora_lib/spaces/SpacesSurfacesGridView.hpp>
 
 #include <shared_gui_components/editors/ChoiceConcept.hpp>
+#include <shared_gui_components/grid/VTWidgetHolder.hpp>
 #include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/geometry/BuildingStory.hpp>
@@ -23,11 +25,13 @@
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
+#include <QImage>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace vantora;
 using test::addSpace;
@@ -308,6 +312,70 @@ TEST_F(SpacesGrids, surfaceCellsWriteTheModelAndRefuseWhatDoesNotFit) {
   // The surface name's reset removes the surface; the space's name has none.
   innerConcept<NameLineEditConcept>(grid, columnOf(grid, "Surface Name"))->reset(proxy);
   EXPECT_EQ(space.surfaces(), std::vector<model::Surface>{sibling});
+}
+
+// A row is as tall as what its cells show, and every column's first sub-row
+// sits at the same height: the space's name beside its first surface, over
+// the row's colour, whatever the number of surfaces.
+TEST_F(SpacesGrids, surfaceRowsFitTheirSubRowsAndLineUpAcrossTheRow) {
+  struct Case
+  {
+    const char* space;
+    int surfaces;
+  };
+  const Case cases[] = {{"One Surface", 1}, {"Several Surfaces", 3}, {"No Surface", 0}};
+  for (const Case& c : cases) {
+    const model::Space space = addSpace(m_model, c.space);
+    for (int i = 0; i < c.surfaces; ++i) {
+      addSurface(space, std::string(c.space) + " Surface " + std::to_string(i));
+    }
+  }
+
+  auto view = show<SpacesSurfacesGridView>();
+  test::saveScreenshot(*view, QStringLiteral("spaces_surfaces_grid"));
+  const VTGridController& grid = *view->gridController();
+  const std::vector<model::ModelObject> rows = grid.modelObjects();
+  ASSERT_EQ(rows.size(), std::size(cases));
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    SCOPED_TRACE(rows[static_cast<std::size_t>(row)].nameString());
+    VTCellWrapper* nameCell = view->gridView()->cellAt(row + 1, 0);
+    ASSERT_NE(nameCell, nullptr);
+    ASSERT_EQ(nameCell->holders().size(), 1U);
+    const VTWidgetHolder* nameHolder = nameCell->holders().front();
+    const QRect nameLine = nameHolder->geometry();
+    const QWidget* nameEditor = nameHolder->widget();
+    ASSERT_NE(nameEditor, nullptr);
+    const int nameMiddle = nameEditor->mapTo(view.get(), nameEditor->rect().center()).y();
+    int tallest = 0;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      const VTCellWrapper* cell = view->gridView()->cellAt(row + 1, column);
+      ASSERT_NE(cell, nullptr) << column;
+      ASSERT_FALSE(cell->holders().empty()) << column;
+      int content = 0;
+      for (const VTWidgetHolder* holder : cell->holders()) {
+        content += std::max(holder->sizeHint().height(), holder->minimumHeight());
+      }
+      tallest = std::max(tallest, content);
+      // Each column's first line lines up with the name, at the same height.
+      const VTWidgetHolder* first = cell->holders().front();
+      EXPECT_EQ(first->geometry().top(), nameLine.top()) << column;
+      EXPECT_EQ(first->geometry().height(), nameLine.height()) << column;
+      const QWidget* editor = first->widget();
+      const int middle = editor->mapTo(view.get(), editor->rect().center()).y();
+      EXPECT_NEAR(middle, nameMiddle, 1) << column;
+    }
+    // The row holds its tallest column and no more (the cell's grid line below).
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      const VTCellWrapper* cell = view->gridView()->cellAt(row + 1, column);
+      EXPECT_LE(cell->height(), tallest + 2) << column;
+    }
+    // Below a name shorter than its row, the row's colour goes on.
+    if (nameCell->height() > nameLine.height() + 2) {
+      const QImage picture = nameCell->grab().toImage();
+      const QPoint below(nameLine.center().x(), nameLine.bottom() + (nameCell->height() - nameLine.bottom()) / 2);
+      EXPECT_EQ(picture.pixelColor(below), nameHolder->background());
+    }
+  }
 }
 
 TEST_F(SpacesGrids, surfacesButtonsStayDisabledWhateverIsSelected) {
