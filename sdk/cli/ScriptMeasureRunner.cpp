@@ -68,6 +68,14 @@ namespace {
     return false;
   }
 
+  // A run keeps one interpreter per language with the bindings loaded: it
+  // starts while the run's model is written, and each measure still runs in
+  // a child of its own.
+  MeasureHostSettings keepingInterpreters(MeasureHostSettings settings) {
+    settings.preload = true;
+    return settings;
+  }
+
   // Reports the measure wrote into its working folder join the run's reports.
   void collectReports(const path& from, const MeasureContext& context) {
     boost::system::error_code ec;
@@ -85,18 +93,6 @@ namespace {
         name == "report.html" ? context.measure().name() + ".html" : context.measure().name() + "_" + name;
       fs::copy_file(it->path(), context.reportsDir / target, fs::copy_options::overwrite_existing, ec);
     }
-  }
-
-}  // namespace
-
-namespace {
-
-  // A run keeps one interpreter per language with the bindings loaded: it
-  // starts while the run's model is written, and each measure still runs in
-  // a child of its own.
-  MeasureHostSettings keepingInterpreters(MeasureHostSettings settings) {
-    settings.preload = true;
-    return settings;
   }
 
 }  // namespace
