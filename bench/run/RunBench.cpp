@@ -27,6 +27,7 @@
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 #include <sys/wait.h>
 
@@ -85,13 +86,29 @@ class StampedLines : public std::streambuf
   const std::string& text() const { return m_text; }
 
  protected:
+  // Whole pieces at a time, as the program's own buffered output takes
+  // them: a character at a time would time this keeper, not the run.
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    std::string_view rest(text, static_cast<std::size_t>(count));
+    while (!rest.empty()) {
+      if (m_atLineStart) {
+        stamp();
+      }
+      const std::size_t end = rest.find('\n');
+      const std::size_t length = end == std::string_view::npos ? rest.size() : end + 1;
+      m_text.append(rest.substr(0, length));
+      m_atLineStart = end != std::string_view::npos;
+      rest.remove_prefix(length);
+    }
+    return count;
+  }
+
   int_type overflow(int_type c) override {
     if (traits_type::eq_int_type(c, traits_type::eof())) {
       return traits_type::not_eof(c);
     }
     if (m_atLineStart) {
-      const auto elapsed = std::chrono::steady_clock::now() - m_start;
-      m_text += "+" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) + " ms ";
+      stamp();
     }
     const char text = traits_type::to_char_type(c);
     m_text += text;
@@ -100,6 +117,11 @@ class StampedLines : public std::streambuf
   }
 
  private:
+  void stamp() {
+    const auto elapsed = std::chrono::steady_clock::now() - m_start;
+    m_text += "+" + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count()) + " ms ";
+  }
+
   std::chrono::steady_clock::time_point m_start;
   std::string m_text;
   bool m_atLineStart = true;

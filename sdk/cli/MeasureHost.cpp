@@ -190,6 +190,13 @@ PreloadedHost* MeasureHost::preloaded(const Interpreter& interpreter) const {
   return host.get();
 }
 
+bool MeasureHost::warmUp(const QMXMeasure& measure) const {
+  std::string whyNot;
+  const auto interpreter = interpreterFor(measure, whyNot);
+  PreloadedHost* host = interpreter ? preloaded(*interpreter) : nullptr;
+  return host && host->warmUp();
+}
+
 HostAnswer MeasureHost::call(const QMXMeasure& measure, Json::Value request, const path& scratchDir,
                              const path& workingDir, std::chrono::milliseconds timeout) const {
   HostAnswer result;

@@ -78,6 +78,10 @@ class MeasureHost
   HostAnswer call(const QMXMeasure& measure, Json::Value request, const path& scratchDir, const path& workingDir,
                   std::chrono::milliseconds timeout) const;
 
+  // With preloading, starts the interpreter that runs `measure` now rather
+  // than with its first request; false when none is kept or it cannot start.
+  bool warmUp(const QMXMeasure& measure) const;
+
   static path scriptOf(const QMXMeasure& measure);
 
  private:

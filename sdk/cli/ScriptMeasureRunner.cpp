@@ -11,6 +11,9 @@
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/filesystem/operations.hpp>
 
+#include <algorithm>
+#include <fstream>
+#include <future>
 #include <ostream>
 
 namespace fs = boost::filesystem;
@@ -40,6 +43,39 @@ namespace {
     });
   }
 
+  // Whether the two files hold the same bytes; false when either cannot be read.
+  bool sameContents(const path& first, const path& second) {
+    boost::system::error_code ec;
+    const auto size = fs::file_size(first, ec);
+    if (ec || fs::file_size(second, ec) != size || ec) {
+      return false;
+    }
+    std::ifstream a(first.string(), std::ios::binary);
+    std::ifstream b(second.string(), std::ios::binary);
+    constexpr std::streamsize blockSize = 1 << 20;
+    std::vector<char> blockA(blockSize);
+    std::vector<char> blockB(blockSize);
+    while (a && b) {
+      const std::streamsize readA = a.rdbuf()->sgetn(blockA.data(), blockSize);
+      const std::streamsize readB = b.rdbuf()->sgetn(blockB.data(), blockSize);
+      if (readA != readB || !std::equal(blockA.begin(), blockA.begin() + readA, blockB.begin())) {
+        return false;
+      }
+      if (readA < blockSize) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // A run keeps one interpreter per language with the bindings loaded: it
+  // starts while the run's model is written, and each measure still runs in
+  // a child of its own.
+  MeasureHostSettings keepingInterpreters(MeasureHostSettings settings) {
+    settings.preload = true;
+    return settings;
+  }
+
   // Reports the measure wrote into its working folder join the run's reports.
   void collectReports(const path& from, const MeasureContext& context) {
     boost::system::error_code ec;
@@ -61,7 +97,8 @@ namespace {
 
 }  // namespace
 
-ScriptMeasureRunner::ScriptMeasureRunner(MeasureHostSettings settings) : m_host(std::move(settings)) {}
+ScriptMeasureRunner::ScriptMeasureRunner(MeasureHostSettings settings)
+  : m_host(keepingInterpreters(std::move(settings))) {}
 
 std::optional<std::string> ScriptMeasureRunner::refusal(const QMXMeasure& measure) const {
   return m_host.refusal(measure);
@@ -92,8 +129,14 @@ bool ScriptMeasureRunner::run(MeasureContext& context) const {
       context.registerError("There is no model for the measure to work on.");
       return false;
     }
+    // A large model takes as long to write as the interpreter takes to start:
+    // the two go side by side. The interpreter starts on this thread, which
+    // outlives it (a child ends with the thread that started it).
     std::string error;
-    if (!saveVtmFile(*context.model, dir / "in.vtm", &error)) {
+    auto saving = std::async(std::launch::async,
+                             [&context, &dir, &error] { return saveVtmFile(*context.model, dir / "in.vtm", &error); });
+    m_host.warmUp(measure);
+    if (!saving.get()) {
       context.registerError("Cannot save the model for the measure: " + error);
       return false;
     }
@@ -180,6 +223,11 @@ bool ScriptMeasureRunner::run(MeasureContext& context) const {
   // The changed model or workspace takes the place of the run's own only now
   // that the measure has succeeded.
   if (type == MeasureType::ModelMeasure) {
+    // A measure that left the model as it was gives back the very bytes it
+    // was given: the run's model stays, and is not read again.
+    if (sameContents(dir / "in.vtm", dir / "out.vtm")) {
+      return true;
+    }
     vtversion::VersionTranslator translator;
     translator.setAllowNewerVersions(false);
     auto changed = translator.loadModel(dir / "out.vtm");

@@ -3,9 +3,11 @@
 
 // Runs a Ruby or Python measure in a child interpreter. The child works on a
 // copy: a model measure gets the model saved to a scratch file and hands back
-// the changed model, which then takes the place of the run's model; an
-// EnergyPlus measure does the same with the workspace; a reporting measure
-// reads the run folder. When the step fails, the run's model stays as it was.
+// the changed model, which then takes the place of the run's model (unless it
+// gave back the same bytes); an EnergyPlus measure does the same with the
+// workspace; a reporting measure reads the run folder. When the step fails,
+// the run's model stays as it was. Each child is forked from an interpreter
+// kept warm for the runner's life, or started afresh when that cannot serve.
 
 #include "BuiltInMeasures.hpp"
 #include "MeasureHost.hpp"

@@ -202,6 +202,11 @@ def save_output(request, kind, target):
         raise OSError(f"The changed model could not be saved to '{path}'.")
 
 
+# What a measure worked on goes only with the process: tearing down a large
+# model would hold back the answer, and a served child ends without it.
+_worked_on = []
+
+
 def run_measure(request, runner):
     measure = measure_class(request)()
     kind = request.get("measure_type")
@@ -215,6 +220,7 @@ def run_measure(request, runner):
         target = load_workspace(request["workspace_path"])
     else:
         target = prepare_report(request, runner)
+    _worked_on.append(target)
     arguments = measure_arguments(measure, target)
     values, problems = user_arguments(arguments, request.get("arguments") or {}, runner)
     if problems:

@@ -17,7 +17,7 @@ namespace vantora::test {
 
 namespace {
 
-  // Modes: success, bad-model, fail, na, raise, hang PIDFILE SECONDS, kill, no-answer, bad-json, exit.
+  // Modes: success, unchanged, bad-model, fail, na, raise, hang PIDFILE SECONDS, kill, no-answer, bad-json, exit.
   const char* const pythonHost = R"PY(import json, os, signal, subprocess, sys, time
 
 with open(sys.argv[-1]) as f:
@@ -45,12 +45,15 @@ if mode == "success" and req["action"] == "arguments":
          "model_dependent": False, "default_value": 2.5},
         {"name": "seen_model", "type": "String", "required": False, "model_dependent": True,
          "default_value": req.get("model_path", "")}]})
-elif mode in ("success", "bad-model"):
+elif mode in ("success", "unchanged", "bad-model"):
     if req.get("output_model_path"):
         with open(req["model_path"]) as f:
             text = f.read()
         with open(req["output_model_path"], "w") as f:
-            f.write("garbage" if mode == "bad-model" else text.replace("Seed Building", "Scripted Building"))
+            if mode == "unchanged":
+                f.write(text)
+            else:
+                f.write("garbage" if mode == "bad-model" else text.replace("Seed Building", "Scripted Building"))
     if req.get("output_workspace_path"):
         with open(req["workspace_path"]) as f:
             text = f.read()

@@ -229,6 +229,24 @@ TEST_F(ScriptMeasureRunnerTest, aFailedStepLeavesTheModelItWasGivenUnchanged) {
   EXPECT_EQ("Seed Building", model.getUniqueModelObject<model::Building>().nameString());
 }
 
+// Handles the caller holds stay good when the measure changed nothing.
+TEST_F(ScriptMeasureRunnerTest, aMeasureThatLeavesTheModelAsItWasKeepsTheModelItWasGiven) {
+  const QMXMeasure measure = writeScriptMeasure(m_run / "measures" / "unchanged", "unchanged");
+  model::Model model;
+  model::Building building = model.getUniqueModelObject<model::Building>();
+  building.setName("Seed Building");
+  const auto store = model.getImpl();
+  const MeasureStep step("unchanged");
+  WorkflowStepResult result;
+  cli::MeasureContext context(measure, step, result);
+  context.model = &model;
+  const cli::ScriptMeasureRunner scripts(m_host.settings());
+  ASSERT_TRUE(scripts.run(context));
+  EXPECT_EQ(store, model.getImpl());
+  EXPECT_TRUE(model == building.model());
+  EXPECT_EQ("Seed Building", building.nameString());
+}
+
 TEST_F(ScriptMeasureRunnerTest, aChildThatNeverAnswersIsStoppedWithWhatItStarted) {
   const path pids = m_run.scratch() / "pids";
   // The program the child starts is known by its unusual argument.
