@@ -23,10 +23,6 @@ namespace {
 
   // Stand-ins for what the engine requires and the model does not hold.
   constexpr double soilDensity = 2000.0;               // kg/m3; the specific heat keeps the model's heat capacity
-  constexpr double boreHoleTopDepth = 1.0;             // m
-  constexpr double groutHeatCapacity = 3.9e6;          // J/m3-K
-  constexpr double pipeHeatCapacity = 1.77e6;         // J/m3-K, polyethylene
-  constexpr double boreHoleSpacing = 6.0;              // m
   // A trench's ground: its yearly mean, swing and coldest day.
   constexpr double trenchGroundTemperature = 15.5;     // C
   constexpr double trenchGroundAmplitude = 12.8;       // K
@@ -99,13 +95,13 @@ void forwardGroundHeatExchanger(ForwardContext& context, const ModelObject& obje
 
   IdfObject properties(T::GroundHeatExchanger_Vertical_Properties);
   properties.setName(context.uniqueName(T::GroundHeatExchanger_Vertical_Properties, name + " Properties"));
-  setNumber(properties, "Depth of Top of Borehole", boreHoleTopDepth);
+  setNumber(properties, "Depth of Top of Borehole", valueOf(object, "Depth of Top of Borehole"));
   setNumber(properties, "Borehole Length", valueOf(object, "Bore Hole Length"));
   setNumber(properties, "Borehole Diameter", 2.0 * valueOf(object, "Bore Hole Radius"));
   setNumber(properties, "Grout Thermal Conductivity", valueOf(object, "Grout Thermal Conductivity"));
-  setNumber(properties, "Grout Thermal Heat Capacity", groutHeatCapacity);
+  setNumber(properties, "Grout Thermal Heat Capacity", valueOf(object, "Grout Thermal Heat Capacity"));
   setNumber(properties, "Pipe Thermal Conductivity", valueOf(object, "Pipe Thermal Conductivity"));
-  setNumber(properties, "Pipe Thermal Heat Capacity", pipeHeatCapacity);
+  setNumber(properties, "Pipe Thermal Heat Capacity", valueOf(object, "Pipe Thermal Heat Capacity"));
   setNumber(properties, "Pipe Outer Diameter", valueOf(object, "Pipe Out Diameter"));
   setNumber(properties, "Pipe Thickness", valueOf(object, "Pipe Thickness"));
   setNumber(properties, "U-Tube Distance", valueOf(object, "U-Tube Distance"));
@@ -118,7 +114,7 @@ void forwardGroundHeatExchanger(ForwardContext& context, const ModelObject& obje
   const auto [rows, columns] = boreFieldOf(static_cast<int>(valueOf(object, "Number of Bore Holes")));
   setNumber(array, "Number of Boreholes in X-Direction", rows);
   setNumber(array, "Number of Boreholes in Y-Direction", columns);
-  setNumber(array, "Borehole Spacing", boreHoleSpacing);
+  setNumber(array, "Borehole Spacing", valueOf(object, "Borehole Spacing"));
   context.add(array);
 
   IdfObject engine = context.copied(object, row, row.engineType);
@@ -165,6 +161,7 @@ void reverseGroundHeatExchanger(ReverseContext& context, const WorkspaceObject& 
               valueOf(*array, "Number of Boreholes in X-Direction") * valueOf(*array, "Number of Boreholes in Y-Direction"));
     properties = input.getObjectByTypeAndName(T(T::GroundHeatExchanger_Vertical_Properties),
                                               getField(*array, "GHE:Vertical:Properties Object Name").value_or(""));
+    setNumber(exchanger, "Borehole Spacing", valueOf(*array, "Borehole Spacing"));
   } else if (const auto factors = named(T::GroundHeatExchanger_ResponseFactors, "GHE:Vertical:ResponseFactors Object Name")) {
     setNumber(exchanger, "Number of Bore Holes", valueOf(*factors, "Number of Boreholes"));
     properties = input.getObjectByTypeAndName(T(T::GroundHeatExchanger_Vertical_Properties),
@@ -178,7 +175,10 @@ void reverseGroundHeatExchanger(ReverseContext& context, const WorkspaceObject& 
     setNumber(exchanger, "Bore Hole Length", valueOf(*properties, "Borehole Length"));
     setNumber(exchanger, "Bore Hole Radius", valueOf(*properties, "Borehole Diameter") / 2.0);
     for (const auto& [modelField, engineField] :
-         std::vector<std::pair<const char*, const char*>>{{"Grout Thermal Conductivity", "Grout Thermal Conductivity"},
+         std::vector<std::pair<const char*, const char*>>{{"Depth of Top of Borehole", "Depth of Top of Borehole"},
+                                                          {"Grout Thermal Conductivity", "Grout Thermal Conductivity"},
+                                                          {"Grout Thermal Heat Capacity", "Grout Thermal Heat Capacity"},
+                                                          {"Pipe Thermal Heat Capacity", "Pipe Thermal Heat Capacity"},
                                                           {"Pipe Thermal Conductivity", "Pipe Thermal Conductivity"},
                                                           {"Pipe Out Diameter", "Pipe Outer Diameter"},
                                                           {"Pipe Thickness", "Pipe Thickness"},

@@ -534,6 +534,11 @@ namespace {
       }
       // (equipment, cooling sequence, heating sequence) of the entries the zone took
       std::vector<std::tuple<ModelObject, int, int>> listed;
+      // (equipment, its cooling and heating fraction schedules) of the same entries
+      std::vector<std::tuple<ModelObject, std::string, std::string>> fractions;
+      const auto fractionsOf = [&](const ModelObject& equipment, const std::vector<std::string>& group) {
+        fractions.emplace_back(equipment, group.size() > 4 ? group[4] : "", group.size() > 5 ? group[5] : "");
+      };
       auto sequence = [](const std::string& text) {
         try {
           return std::stoi(text);
@@ -545,6 +550,7 @@ namespace {
         if (!istringEqual(group.at(0), "ZoneHVAC:AirDistributionUnit")) {
           if (auto unit = zoneUnit(*list, group.at(0), group.at(1), *zone)) {
             listed.emplace_back(*unit, sequence(group.at(2)), sequence(group.at(3)));
+            fractionsOf(*unit, group);
           }
           continue;
         }
@@ -584,6 +590,7 @@ namespace {
           continue;
         }
         listed.emplace_back(*terminal, sequence(group.at(2)), sequence(group.at(3)));
+        fractionsOf(*terminal, group);
         if (const auto plenum = m_supplyPlenumOfNode.find(upper(inlet)); plenum != m_supplyPlenumOfNode.end()) {
           if (const auto plenumZone = m_model.getModelObjectByName<model::ThermalZone>(plenum->second)) {
             zoneObject.setSupplyPlenum(*plenumZone);
@@ -591,6 +598,7 @@ namespace {
         }
       }
       applySequences(*zone, listed);
+      applyLoadDistribution(*zone, *list, fractions);
       // A zone whose return node feeds a return plenum returns through it.
       for (const auto& returnNode :
            nodes(getField(connections, "Zone Return Air Node or NodeList Name").value_or(""))) {
@@ -650,6 +658,24 @@ namespace {
         return std::nullopt;
       }
       return *unit;
+    }
+
+    // The input's load distribution and the entries' fraction schedules onto the zone's list.
+    void applyLoadDistribution(const model::ThermalZone& zone, const WorkspaceObject& input,
+                               const std::vector<std::tuple<ModelObject, std::string, std::string>>& fractions) {
+      auto list = zone.zoneHVACEquipmentList();
+      if (!list) {
+        return;
+      }
+      setField(*list, "Load Distribution Scheme", getField(input, "Load Distribution Scheme").value_or(""));
+      for (const auto& [equipment, cooling, heating] : fractions) {
+        if (const auto schedule = m_model.getModelObjectByName<model::Schedule>(cooling)) {
+          list->setSequentialCoolingFractionSchedule(equipment, *schedule);
+        }
+        if (const auto schedule = m_model.getModelObjectByName<model::Schedule>(heating)) {
+          list->setSequentialHeatingFractionSchedule(equipment, *schedule);
+        }
+      }
     }
 
     // The input's cooling and heating order onto the zone's list, numbered anew.

@@ -184,8 +184,6 @@ namespace {
   };
   const StandIn standIns[] = {
     {T::AirTerminal_SingleDuct_ConstantVolume_CooledBeam, "Cooled Beam Type", "Active"},
-    {T::ZoneHVAC_Baseboard_RadiantConvective_Water_Design, "Fraction Radiant", "0.3"},
-    {T::ZoneHVAC_Baseboard_RadiantConvective_Water_Design, "Fraction of Radiant Energy Incident on People", "0.3"},
     {T::ZoneHVAC_CoolingPanel_RadiantConvective_Water, "Fraction Radiant", "0.3"},
     {T::ZoneHVAC_CoolingPanel_RadiantConvective_Water, "Fraction of Radiant Energy Incident on People", "0.3"},
   };
@@ -789,6 +787,8 @@ void forwardRoomUnit(ForwardContext& context, const ModelObject& object, const T
   std::optional<IdfObject> design;
   if (engine.iddObject().getFieldIndex("Design Object")) {
     design = IdfObject(IddObjectType(row.engineType.valueDescription() + ":Design"));
+    context.copyInto(object, *design, sameNames());
+    fillModelDefaults(object, *design);
     for (const auto* side : waterSidesOf(object.iddObjectType())) {
       if (const auto part = model::detail::partOf(object, side->role)) {
         context.copyInto(*part, *design, sameNames());
@@ -1236,11 +1236,29 @@ void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone)
       }
     }
   }
+  const auto modelList = zone.zoneHVACEquipmentList();
+  const auto scheduleName = [&](const std::optional<model::Schedule>& schedule) {
+    return schedule ? context.engineName(*schedule) : std::string();
+  };
   Groups equipment;
   for (std::size_t e = 0; e < entries.size(); ++e) {
-    equipment.push_back({entries[e].second.at(0), entries[e].second.at(1), sequences[e][0], sequences[e][1], "", ""});
+    std::string coolingFraction;
+    std::string heatingFraction;
+    if (modelList && entries[e].first) {
+      coolingFraction = scheduleName(modelList->sequentialCoolingFractionSchedule(*entries[e].first));
+      heatingFraction = scheduleName(modelList->sequentialHeatingFractionSchedule(*entries[e].first));
+    }
+    equipment.push_back({entries[e].second.at(0), entries[e].second.at(1), sequences[e][0], sequences[e][1],
+                         coolingFraction, heatingFraction});
   }
-  const std::string listName = writeList(context, T::ZoneHVAC_EquipmentList, zoneName + " Equipment", equipment);
+  IdfObject list(T::ZoneHVAC_EquipmentList);
+  const std::string listName = context.uniqueName(T::ZoneHVAC_EquipmentList, zoneName + " Equipment");
+  list.setName(listName);
+  if (modelList) {
+    setField(list, "Load Distribution Scheme", getField(*modelList, "Load Distribution Scheme").value_or(""));
+  }
+  list.setExtensibleGroups(equipment);
+  context.add(list);
   IdfObject connections(T::ZoneHVAC_EquipmentConnections);
   setField(connections, "Zone Name", zoneName);
   setField(connections, "Zone Conditioning Equipment List Name", listName);
@@ -1303,11 +1321,15 @@ void reverseRoomUnit(ReverseContext& context, const WorkspaceObject& object, con
 
 void reverseUnitWithWaterSides(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   IdfObject unit(row.modelType);
-  context.copyInto(object, unit, withoutPorts(row));
   std::optional<WorkspaceObject> design;
   if (const auto name = getField(object, "Design Object"); name && !name->empty()) {
     design = context.workspace().getObjectByTypeAndName(IddObjectType(object.iddObject().name() + ":Design"), *name);
   }
+  // The unit's own design values first, so that its name comes from the unit.
+  if (design) {
+    context.copyInto(*design, unit, sameNames());
+  }
+  context.copyInto(object, unit, withoutPorts(row));
   for (const auto* side : waterSidesOf(row.modelType)) {
     const auto field = model::detail::partField(row.modelType, side->role);
     const bool always = std::any_of(model::detail::partSlots().begin(), model::detail::partSlots().end(), [&](const auto& slot) {

@@ -553,4 +553,62 @@ TEST(BeamAndRadiantTranslation, aVRFTerminalOnAnAirLoopIsRefusedByName) {
   EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportOf(engine);
 }
 
+// What a radiant unit's design object holds beside its coils' values is set on
+// the unit: it reaches that object as set and comes back onto the unit.
+TEST(BeamAndRadiantTranslation, aUnitsOwnDesignValuesReachItsDesignObjectAndComeBack) {
+  Building building;
+  struct DesignValue
+  {
+    const char* unit;
+    T::domain designType;
+    const char* field;
+    const char* value;
+  };
+  const std::vector<DesignValue> values = {
+    {"Foyer Radiant Baseboard", T::ZoneHVAC_Baseboard_RadiantConvective_Water_Design, "Fraction Radiant", "0.45"},
+    {"Foyer Radiant Baseboard", T::ZoneHVAC_Baseboard_RadiantConvective_Water_Design,
+     "Fraction of Radiant Energy Incident on People", "0.2"},
+    {"Library Slab", T::ZoneHVAC_LowTemperatureRadiant_VariableFlow_Design, "Hydronic Tubing Inside Diameter", "0.02"},
+    {"Library Slab", T::ZoneHVAC_LowTemperatureRadiant_VariableFlow_Design, "Temperature Control Type",
+     "OperativeTemperature"},
+    {"Library Slab", T::ZoneHVAC_LowTemperatureRadiant_VariableFlow_Design, "Heating Design Capacity Method",
+     "CapacityPerFloorArea"},
+    {"Library Slab", T::ZoneHVAC_LowTemperatureRadiant_VariableFlow_Design, "Heating Design Capacity Per Floor Area", "60"},
+    {"Gallery Slab", T::ZoneHVAC_LowTemperatureRadiant_ConstantFlow_Design, "Fluid to Radiant Surface Heat Transfer Model",
+     "ISOStandard"},
+    {"Gallery Slab", T::ZoneHVAC_LowTemperatureRadiant_ConstantFlow_Design, "Motor Efficiency", "0.8"},
+  };
+  for (const auto& v : values) {
+    auto unit = building.model.getModelObjectByName<ModelObject>(v.unit).value();
+    ASSERT_TRUE(unit.setString(unit.iddObject().getFieldIndex(v.field).value(), v.value)) << v.unit << ": " << v.field;
+  }
+
+  const auto file = printedTranslation(building.model);
+  ASSERT_TRUE(file);
+  const Workspace engine(*file, StrictnessLevel::None);
+  for (const auto& v : values) {
+    const auto written = engine.getObjectByTypeAndName(T(v.designType), std::string(v.unit) + " Design");
+    ASSERT_TRUE(written) << v.unit;
+    EXPECT_EQ(fieldOf(*written, v.field), v.value) << v.unit << ": " << v.field;
+  }
+  // Left alone, the baseboard's radiant share is the one it always had.
+  const auto defaults = printedTranslation(Building().model);
+  ASSERT_TRUE(defaults);
+  const Workspace before(*defaults, StrictnessLevel::None);
+  const auto design =
+    before.getObjectByTypeAndName(T(T::ZoneHVAC_Baseboard_RadiantConvective_Water_Design), "Foyer Radiant Baseboard Design");
+  ASSERT_TRUE(design);
+  EXPECT_EQ(fieldOf(*design, "Fraction Radiant"), "0.3");
+
+  energyplus::ReverseTranslator reverse;
+  const Model back = reverse.translateWorkspace(engine, nullptr, true);
+  EXPECT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+  for (const auto& v : values) {
+    const auto unit = back.getModelObjectByName<ModelObject>(v.unit);
+    ASSERT_TRUE(unit) << v.unit;
+    EXPECT_EQ(unit->getString(unit->iddObject().getFieldIndex(v.field).value()).value_or(""), v.value)
+      << v.unit << ": " << v.field;
+  }
+}
+
 }  // namespace vantora::test

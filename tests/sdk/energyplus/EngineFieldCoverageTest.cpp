@@ -30,9 +30,62 @@ const std::set<std::string> hvacGroups = {
   "Setpoint managers", "Zone equipment",   "Refrigeration",
 };
 
-// Pairs the table maps to an engine type of another name, checked too.
+// Model types the translator writes as engine types of another name (or as
+// several engine objects), each checked against the model type too.
 const std::vector<std::pair<T::domain, T::domain>> otherNamedPairs = {
   {T::VT_WaterHeater_HeatPump, T::WaterHeater_HeatPump_PumpedCondenser},
+  {T::VT_Coil_WaterHeating_AirToWaterHeatPump, T::Coil_WaterHeating_AirToWaterHeatPump_Pumped},
+  {T::VT_AirTerminal_SingleDuct_InletSideMixer, T::AirTerminal_SingleDuct_Mixer},
+  {T::VT_AirLoopHVAC_UnitaryCoolOnly, T::AirLoopHVAC_UnitaryHeatCool},
+  {T::VT_GroundHeatExchanger_Vertical, T::GroundHeatExchanger_System},
+  {T::VT_GroundHeatExchanger_Vertical, T::GroundHeatExchanger_Vertical_Properties},
+  {T::VT_GroundHeatExchanger_Vertical, T::GroundHeatExchanger_Vertical_Array},
+  {T::VT_GroundHeatExchanger_Vertical, T::GroundHeatExchanger_ResponseFactors},
+  {T::VT_GroundHeatExchanger_Vertical, T::Site_GroundTemperature_Undisturbed_KusudaAchenbach},
+  {T::VT_Refrigeration_Subcooler_Mechanical, T::Refrigeration_Subcooler},
+  {T::VT_Refrigeration_Subcooler_LiquidSuction, T::Refrigeration_Subcooler},
+  {T::VT_Table_MultiVariableLookup, T::Table_Lookup},
+  {T::VT_Table_MultiVariableLookup, T::Table_IndependentVariableList},
+  {T::VT_Table_MultiVariableLookup, T::Table_IndependentVariable},
+  {T::VT_Sizing_Zone, T::DesignSpecification_ZoneAirDistribution},
+  {T::VT_ZoneHVAC_Baseboard_RadiantConvective_Water, T::ZoneHVAC_Baseboard_RadiantConvective_Water_Design},
+  {T::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow, T::ZoneHVAC_LowTemperatureRadiant_VariableFlow_Design},
+  {T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow, T::ZoneHVAC_LowTemperatureRadiant_ConstantFlow_Design},
+  {T::VT_CentralHeatPumpSystem, T::ChillerHeaterPerformance_Electric_EIR},
+};
+
+// Engine fields of those pairs the translator writes from a model field of
+// another name (engine type, engine field, model field).
+struct HeldAs
+{
+  const char* engineType;
+  const char* engineField;
+  const char* modelField;
+};
+const HeldAs heldAs[] = {
+  {"DesignSpecification:ZoneAirDistribution", "Zone Air Distribution Effectiveness in Cooling Mode",
+   "Design Zone Air Distribution Effectiveness in Cooling Mode"},
+  {"DesignSpecification:ZoneAirDistribution", "Zone Air Distribution Effectiveness in Heating Mode",
+   "Design Zone Air Distribution Effectiveness in Heating Mode"},
+  {"GroundHeatExchanger:Vertical:Properties", "Borehole Length", "Bore Hole Length"},
+  {"GroundHeatExchanger:Vertical:Properties", "Borehole Diameter", "Bore Hole Radius"},
+  {"GroundHeatExchanger:Vertical:Properties", "Pipe Outer Diameter", "Pipe Out Diameter"},
+  {"GroundHeatExchanger:Vertical:Array", "Number of Boreholes in X-Direction", "Number of Bore Holes"},
+  {"GroundHeatExchanger:Vertical:Array", "Number of Boreholes in Y-Direction", "Number of Bore Holes"},
+  {"Site:GroundTemperature:Undisturbed:KusudaAchenbach", "Soil Thermal Conductivity", "Ground Thermal Conductivity"},
+  {"Site:GroundTemperature:Undisturbed:KusudaAchenbach", "Soil Density", "Ground Thermal Heat Capacity"},
+  {"Site:GroundTemperature:Undisturbed:KusudaAchenbach", "Soil Specific Heat", "Ground Thermal Heat Capacity"},
+  {"Site:GroundTemperature:Undisturbed:KusudaAchenbach", "Average Soil Surface Temperature", "Ground Temperature"},
+  {"Table:Lookup", "Normalization Method", "Normalization Reference"},
+  {"Table:Lookup", "Normalization Divisor", "Normalization Reference"},
+  {"Table:Lookup", "Minimum Output", "Minimum Table Output"},
+  {"Table:Lookup", "Maximum Output", "Maximum Table Output"},
+  {"Table:Lookup", "Output Value 1", "Output Value"},
+  {"Table:IndependentVariable", "Extrapolation Method", "Interpolation Method"},
+  {"Table:IndependentVariable", "Minimum Value", "Minimum Value of X1"},
+  {"Table:IndependentVariable", "Maximum Value", "Maximum Value of X1"},
+  {"Table:IndependentVariable", "Unit Type", "Input Unit Type for X1"},
+  {"Table:IndependentVariable", "Value 1", "X1 Value"},
 };
 
 // Coils whose stages become the engine's "Speed …" groups.
@@ -84,23 +137,47 @@ const Exception exceptions[] = {
   {"WaterHeater:HeatPump:PumpedCondenser", "Inlet Air Zone Name", "the zone the heater stands in, from placement"},
   {"WaterHeater:HeatPump:PumpedCondenser", "Inlet Air Configuration",
    "zone air where the heater stands in a zone, else outdoor air: the nodes written follow it"},
-  // Types that end in an extensible group: a stored file holds the group
-  // right after the fixed fields, so a fixed field cannot be added without
-  // moving every stored group.
-  {"AirTerminal:DualDuct:VAV:OutdoorAir", "*", "extensible type: a new field would shift stored groups"},
-  {"AirTerminal:DualDuct:ConstantVolume", "*", "extensible type: a new field would shift stored groups"},
-  {"AirTerminal:DualDuct:VAV", "*", "extensible type: a new field would shift stored groups"},
-  {"WaterUse:Connections", "*", "extensible type: a new field would shift stored groups"},
-  {"Coil:Cooling:DX:MultiSpeed", "*", "extensible type: a new field would shift stored groups"},
-  {"Coil:Heating:DX:MultiSpeed", "*", "extensible type: a new field would shift stored groups"},
-  {"Coil:Cooling:DX:VariableSpeed", "*", "extensible type: a new field would shift stored groups"},
-  {"Coil:Heating:DX:VariableSpeed", "*", "extensible type: a new field would shift stored groups"},
-  {"Coil:Cooling:WaterToAirHeatPump:VariableSpeedEquationFit", "*",
-   "extensible type: a new field would shift stored groups"},
-  {"ZoneHVAC:EquipmentList", "*", "written from the zone's equipment order and its own groups"},
+  {"ZoneHVAC:EquipmentList", "Zone Equipment Heating or No-Load Sequence",
+   "held as \"Zone Equipment Heating Sequence\" and written by the translator"},
   {"Controller:MechanicalVentilation", "*", "the zone groups are written from the air loop's zones"},
   {"CentralHeatPumpSystem", "*", "the module groups are written from the model's modules"},
   {"Coil:Heating:Gas:MultiStage", "*", "the stage groups are written from the coil's stages"},
+  {"AirTerminal:SingleDuct:Mixer", "Mixer Connection Type", "always InletSide: the model's type is the inlet-side mixer"},
+  {"GroundHeatExchanger:System", "Undisturbed Ground Temperature Model Type",
+   "the translator writes the ground temperature model from the exchanger's ground fields"},
+  {"GroundHeatExchanger:System", "Undisturbed Ground Temperature Model Name",
+   "the translator writes the ground temperature model from the exchanger's ground fields"},
+  {"GroundHeatExchanger:System", "GHE:Vertical:ResponseFactors Object Name",
+   "the translator writes the bore field from the exchanger's own fields"},
+  {"GroundHeatExchanger:System", "GHE:Vertical:Array Object Name",
+   "the translator writes the bore field from the exchanger's own fields"},
+  {"GroundHeatExchanger:System", "GHE:Vertical:Single Object Name",
+   "the translator writes the bore field from the exchanger's own fields"},
+  {"GroundHeatExchanger:Vertical:Array", "GHE:Vertical:Properties Object Name", "names the properties written with it"},
+  {"GroundHeatExchanger:ResponseFactors", "*",
+   "the model holds no g-function: the engine computes it from the bore field the translator writes"},
+  {"Site:GroundTemperature:Undisturbed:KusudaAchenbach", "Average Amplitude of Surface Temperature",
+   "the exchanger's one ground temperature holds all year"},
+  {"Site:GroundTemperature:Undisturbed:KusudaAchenbach", "Phase Shift of Minimum Surface Temperature",
+   "the exchanger's one ground temperature holds all year"},
+  {"Refrigeration:Subcooler", "Subcooler Type", "follows from the model's type: each kind is a type of its own"},
+  {"Refrigeration:Subcooler", "Capacity-Providing System", "a field of the other kind, a model type of its own"},
+  {"Refrigeration:Subcooler", "Outlet Control Temperature", "a field of the other kind, a model type of its own"},
+  {"Refrigeration:Subcooler", "Liquid Suction Design Subcooling Temperature Difference",
+   "a field of the other kind, a model type of its own"},
+  {"Refrigeration:Subcooler", "Design Liquid Inlet Temperature", "a field of the other kind, a model type of its own"},
+  {"Refrigeration:Subcooler", "Design Vapor Inlet Temperature", "a field of the other kind, a model type of its own"},
+  {"Table:Lookup", "External File Name", "the model holds the table's points itself"},
+  {"Table:Lookup", "External File Column Number", "the model holds the table's points itself"},
+  {"Table:Lookup", "External File Starting Row Number", "the model holds the table's points itself"},
+  {"Table:IndependentVariable", "External File Name", "the model holds the table's points itself"},
+  {"Table:IndependentVariable", "External File Column Number", "the model holds the table's points itself"},
+  {"Table:IndependentVariable", "External File Starting Row Number", "the model holds the table's points itself"},
+  {"Table:IndependentVariable", "Normalization Reference Value",
+   "the model normalises the output only, by the table's own reference"},
+  {"Table:IndependentVariableList", "*", "lists the variables the translator writes from the table's inputs"},
+  {"ChillerHeaterPerformance:Electric:EIR", "*",
+   "the model holds no chiller-heater modules, so the central heat pump is left out of the engine input"},
   {"ZoneHVAC:UnitVentilator", "Coil Option", "follows from the coils the unit holds"},
   {"ZoneHVAC:HighTemperatureRadiant", "Fraction of Radiant Energy to Surface 1", "shares of the zone's surfaces by area, from placement"},
   {"ZoneHVAC:Baseboard:RadiantConvective:Water", "Fraction of Radiant Energy to Surface 1", "shares of the zone's surfaces by area, from placement"},
@@ -183,6 +260,12 @@ bool modelHolds(const IddObject& modelType, const IddObject& engineType, const I
       if (istringEqual(engineName, name) && hasFieldNamed(modelType, modelName)) {
         return true;
       }
+    }
+  }
+  for (const auto& held : heldAs) {
+    if (engineType.name() == held.engineType && istringEqual(name, held.engineField)) {
+      // The model field it is written from must exist, or the pair says nothing.
+      return hasFieldNamed(modelType, held.modelField);
     }
   }
   const auto& factory = IddFactory::instance();

@@ -11,6 +11,7 @@
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>
 #include <roriruveru/model/hvac/AirTerminals.hpp>
@@ -19,10 +20,14 @@
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/hvac/WaterCoils.hpp>
 #include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
 #include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/loads/WaterUseEquipment.hpp>
+#include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>
 
 #include <gtest/gtest.h>
@@ -44,6 +49,7 @@ namespace {
     const char* name;
     T::domain modelType;
     T::domain engineType;
+    const char* firstField = nullptr;  // set only from this field on; none: every field
   };
 
   // Each of these types carried no setting of its own before, so every field
@@ -125,6 +131,78 @@ namespace {
     return model;
   }
 
+  // Types ending in a repeating group: the fixed fields they gained, each
+  // from the first of them on.
+  const std::vector<Case> grownCases = {
+    {"Rooftop Cooling", T::VT_Coil_Cooling_DX_MultiSpeed, T::Coil_Cooling_DX_MultiSpeed,
+     "Minimum Outdoor Dry-Bulb Temperature for Compressor Operation"},
+    {"Rooftop Heating", T::VT_Coil_Heating_DX_MultiSpeed, T::Coil_Heating_DX_MultiSpeed,
+     "Outdoor Dry-Bulb Temperature to Turn On Compressor"},
+    {"Split Cooling", T::VT_Coil_Cooling_DX_VariableSpeed, T::Coil_Cooling_DX_VariableSpeed, "Maximum Cycling Rate"},
+    {"Split Heating", T::VT_Coil_Heating_DX_VariableSpeed, T::Coil_Heating_DX_VariableSpeed,
+     "Outdoor Dry-Bulb Temperature to Turn On Compressor"},
+    {"Loop Heat Pump Cooling", T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit,
+     T::Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit, "Maximum Cycling Rate"},
+    {"Lab Outdoor Air Terminal", T::VT_AirTerminal_DualDuct_VAV_OutdoorAir, T::AirTerminal_DualDuct_VAV_OutdoorAir,
+     "Maximum Terminal Air Flow Rate"},
+    {"Lab Constant Terminal", T::VT_AirTerminal_DualDuct_ConstantVolume, T::AirTerminal_DualDuct_ConstantVolume,
+     "Maximum Air Flow Rate"},
+    {"Lab VAV Terminal", T::VT_AirTerminal_DualDuct_VAV, T::AirTerminal_DualDuct_VAV, "Maximum Damper Air Flow Rate"},
+    {"Washroom", T::VT_WaterUse_Connections, T::WaterUse_Connections, "Hot Water Supply Temperature Schedule Name"},
+  };
+
+  // Every type above where the translators write it, and a zone with two units.
+  Model grownBuilding() {
+    Model model;
+    AirLoopHVAC air = named(AirLoopHVAC(model), "Air");
+    auto outlet = air.supplyOutletNode();
+    add(model, T::VT_Fan_VariableVolume, "Supply Fan").addToNode(outlet);
+    for (auto coil : std::vector<StraightComponent>{
+           named(CoilCoolingDXMultiSpeed(model), "Rooftop Cooling"), named(CoilHeatingDXMultiSpeed(model), "Rooftop Heating"),
+           named(CoilCoolingDXVariableSpeed(model), "Split Cooling"), named(CoilHeatingDXVariableSpeed(model), "Split Heating")}) {
+      auto inlet = air.supplyInletNode();
+      EXPECT_TRUE(coil.addToNode(inlet)) << coil.nameString();
+    }
+    ThermalZone office = named(ThermalZone(model), "Office");
+    AirTerminalSingleDuctConstantVolumeNoReheat officeTerminal(model);
+    EXPECT_TRUE(air.multiAddBranchForZone(office, officeTerminal));
+
+    AirLoopHVAC dual(model, true);
+    dual.setName("Dual");
+    auto dualInlet = dual.supplyInletNode();
+    add(model, T::VT_Fan_ConstantVolume, "Dual Fan").addToNode(dualInlet);
+    for (const auto& [type, name] : {std::pair<T::domain, const char*>{T::VT_AirTerminal_DualDuct_VAV_OutdoorAir, "Lab Outdoor Air Terminal"},
+                                     {T::VT_AirTerminal_DualDuct_ConstantVolume, "Lab Constant Terminal"},
+                                     {T::VT_AirTerminal_DualDuct_VAV, "Lab VAV Terminal"}}) {
+      ThermalZone lab = named(ThermalZone(model), std::string(name) + " Zone");
+      auto terminal = add(model, type, name);
+      EXPECT_TRUE(dual.multiAddBranchForZone(lab, terminal)) << name;
+    }
+
+    PlantLoop condenser = named(PlantLoop(model), "Condenser Water");
+    ThermalZone hall = named(ThermalZone(model), "Hall");
+    auto heatPump = named(ZoneHVACWaterToAirHeatPump(model), "Hall Heat Pump");
+    auto cooling = named(CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit(model), "Loop Heat Pump Cooling");
+    auto heating = named(CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit(model), "Loop Heat Pump Heating");
+    EXPECT_TRUE(heatPump.setCoolingCoil(cooling));
+    EXPECT_TRUE(heatPump.setHeatingCoil(heating));
+    EXPECT_TRUE(heatPump.addToThermalZone(hall));
+    EXPECT_TRUE(condenser.addDemandBranchForComponent(cooling));
+    EXPECT_TRUE(condenser.addDemandBranchForComponent(heating));
+
+    PlantLoop service = named(PlantLoop(model), "Service Water");
+    WaterUseEquipmentDefinition sinkDefinition(model);
+    EXPECT_TRUE(sinkDefinition.setPeakFlowRate(0.0003));
+    auto washroom = named(WaterUseConnections(model), "Washroom");
+    EXPECT_TRUE(service.addDemandBranchForComponent(washroom));
+    EXPECT_TRUE(washroom.addWaterUseEquipment(named(WaterUseEquipment(sinkDefinition), "Washroom Sink")));
+
+    ThermalZone store = named(ThermalZone(model), "Store");
+    EXPECT_TRUE(named(ZoneHVACBaseboardConvectiveElectric(model), "Store Baseboard").addToThermalZone(store));
+    EXPECT_TRUE(named(ZoneHVACBaseboardConvectiveElectric(model), "Store Door Heater").addToThermalZone(store));
+    return model;
+  }
+
   // A value the field holds that is not its default: the next key of a
   // choice, a number inside its limits, a schedule for a schedule.
   std::optional<std::string> otherValue(const IddField& field) {
@@ -183,9 +261,10 @@ namespace {
 
   // Sets every field the case shares with its engine type by name, away
   // from its default.
-  std::vector<Setting> setEverySharedField(Model& model, const ScheduleConstant& schedule) {
+  std::vector<Setting> setEverySharedField(Model& model, const ScheduleConstant& schedule,
+                                           const std::vector<Case>& which = cases) {
     std::vector<Setting> settings;
-    for (const auto& c : cases) {
+    for (const auto& c : which) {
       auto object = model.getModelObjectByName<ModelObject>(c.name);
       EXPECT_TRUE(object) << c.name;
       if (!object) {
@@ -194,7 +273,8 @@ namespace {
       EXPECT_EQ(object->iddObjectType(), T(c.modelType)) << c.name;
       const auto engineIdd = IddFactory::instance().getObject(T(c.engineType)).value();
       const auto fields = object->iddObject().nonextensibleFields();
-      for (unsigned i = 0; i < fields.size(); ++i) {
+      const unsigned first = c.firstField ? object->iddObject().getFieldIndex(c.firstField).value() : 0;
+      for (unsigned i = first; i < fields.size(); ++i) {
         const auto& field = fields[i];
         if (field.isHandleField() || field.isNameField() || field.isPort() || !engineIdd.getFieldIndex(field.name())) {
           continue;
@@ -222,6 +302,34 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+  // Each setting in the printed engine text, and in the model read back from it.
+  void expectRoundTrip(const Model& model, const std::vector<Setting>& settings) {
+    const auto file = printedTranslation(model);
+    ASSERT_TRUE(file);
+    const Workspace engine(*file, StrictnessLevel::None);
+    for (const auto& s : settings) {
+      const auto written = engine.getObjectByTypeAndName(T(s.engineType), s.object);
+      ASSERT_TRUE(written) << s.object;
+      EXPECT_PRED2(sameValue, fieldOf(*written, s.field), s.value) << s.object << ": " << s.field;
+    }
+
+    energyplus::ReverseTranslator reverse;
+    const Model back = reverse.translateWorkspace(engine);
+    ASSERT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+    for (const auto& s : settings) {
+      const auto object = back.getModelObjectByName<ModelObject>(s.object);
+      ASSERT_TRUE(object) << s.object;
+      const auto index = object->iddObject().getFieldIndex(s.field).value();
+      const auto target = object->getTarget(index);
+      const std::string value = target ? target->nameString() : object->getString(index).value_or("");
+      EXPECT_PRED2(sameValue, value, s.value) << s.object << ": " << s.field;
+    }
+  }
+
+}  // namespace
+
 TEST(EngineFieldsRoundTrip, everySharedSettingReachesTheEngineTextAndReadsBack) {
   Model model = building();
   ScheduleConstant schedule(model);
@@ -233,26 +341,61 @@ TEST(EngineFieldsRoundTrip, everySharedSettingReachesTheEngineTextAndReadsBack) 
       << c.name << " has no setting of its own";
   }
 
+  expectRoundTrip(model, settings);
+}
+
+TEST(EngineFieldsRoundTrip, fieldsBeforeARepeatingGroupReachTheEngineTextAndReadBack) {
+  Model model = grownBuilding();
+  ScheduleConstant schedule(model);
+  schedule.setName("Tuesday Pattern");
+  const auto settings = setEverySharedField(model, schedule, grownCases);
+  for (const auto& c : grownCases) {
+    EXPECT_GE(std::count_if(settings.begin(), settings.end(), [&](const Setting& s) { return s.object == c.name; }), 1)
+      << c.name;
+  }
+  expectRoundTrip(model, settings);
+}
+
+// The zone's list: how the load is shared and each unit's share, by schedule.
+TEST(EngineFieldsRoundTrip, theZoneEquipmentListSharesTheLoadAsSet) {
+  Model model = grownBuilding();
+  ScheduleConstant share(model);
+  share.setName("Half Share");
+  EXPECT_TRUE(share.setValue(0.5));
+  auto list = model.getModelObjectByName<ThermalZone>("Store")->zoneHVACEquipmentList().value();
+  const auto baseboard = model.getModelObjectByName<ModelObject>("Store Baseboard").value();
+  const auto doorHeater = model.getModelObjectByName<ModelObject>("Store Door Heater").value();
+  ASSERT_TRUE(list.setString(list.iddObject().getFieldIndex("Load Distribution Scheme").value(), "SequentialUniformPLR"));
+  ASSERT_TRUE(list.setSequentialCoolingFractionSchedule(baseboard, share));
+  ASSERT_TRUE(list.setSequentialHeatingFractionSchedule(doorHeater, share));
+  EXPECT_FALSE(list.setSequentialHeatingFractionSchedule(share, share)) << "the schedule is no equipment of the list";
+
   const auto file = printedTranslation(model);
   ASSERT_TRUE(file);
   const Workspace engine(*file, StrictnessLevel::None);
-  for (const auto& s : settings) {
-    const auto written = engine.getObjectByTypeAndName(T(s.engineType), s.object);
-    ASSERT_TRUE(written) << s.object;
-    EXPECT_PRED2(sameValue, fieldOf(*written, s.field), s.value) << s.object << ": " << s.field;
+  const auto written = engine.getObjectByTypeAndName(T(T::ZoneHVAC_EquipmentList), "Store Equipment");
+  ASSERT_TRUE(written);
+  EXPECT_EQ(fieldOf(*written, "Load Distribution Scheme"), "SequentialUniformPLR");
+  std::vector<std::vector<std::string>> shares;
+  for (const auto& group : written->extensibleGroups()) {
+    shares.push_back({group.getString(1).value_or(""), group.getString(4).value_or(""), group.getString(5).value_or("")});
   }
+  EXPECT_EQ(shares, (std::vector<std::vector<std::string>>{{"Store Baseboard", "Half Share", ""},
+                                                           {"Store Door Heater", "", "Half Share"}}));
 
   energyplus::ReverseTranslator reverse;
   const Model back = reverse.translateWorkspace(engine);
   ASSERT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
-  for (const auto& s : settings) {
-    const auto object = back.getModelObjectByName<ModelObject>(s.object);
-    ASSERT_TRUE(object) << s.object;
-    const auto index = object->iddObject().getFieldIndex(s.field).value();
-    const auto target = object->getTarget(index);
-    const std::string value = target ? target->nameString() : object->getString(index).value_or("");
-    EXPECT_PRED2(sameValue, value, s.value) << s.object << ": " << s.field;
-  }
+  const auto backList = back.getModelObjectByName<ThermalZone>("Store")->zoneHVACEquipmentList().value();
+  EXPECT_EQ(fieldOf(backList, "Load Distribution Scheme"), "SequentialUniformPLR");
+  const auto backBaseboard = back.getModelObjectByName<ModelObject>("Store Baseboard").value();
+  const auto backDoorHeater = back.getModelObjectByName<ModelObject>("Store Door Heater").value();
+  ASSERT_TRUE(backList.sequentialCoolingFractionSchedule(backBaseboard));
+  EXPECT_EQ(backList.sequentialCoolingFractionSchedule(backBaseboard)->nameString(), "Half Share");
+  EXPECT_FALSE(backList.sequentialHeatingFractionSchedule(backBaseboard));
+  EXPECT_FALSE(backList.sequentialCoolingFractionSchedule(backDoorHeater));
+  ASSERT_TRUE(backList.sequentialHeatingFractionSchedule(backDoorHeater));
+  EXPECT_EQ(backList.sequentialHeatingFractionSchedule(backDoorHeater)->nameString(), "Half Share");
 }
 
 // A model that leaves them alone translates as before: the loop's limits and

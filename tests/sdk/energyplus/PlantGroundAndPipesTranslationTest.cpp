@@ -60,6 +60,11 @@ namespace {
     set(vertical, "Ground Temperature", "11.5");
     set(vertical, "Ground Thermal Heat Capacity", "2400000");
     set(vertical, "U-Tube Distance", "0.03");
+    set(vertical, "Depth of Top of Borehole", "2.5");
+    set(vertical, "Grout Thermal Heat Capacity", "3500000");
+    set(vertical, "Pipe Thermal Heat Capacity", "1600000");
+    set(vertical, "Borehole Spacing", "7.5");
+    set(vertical, "g-Function Calculation Method", "UBHWTcalc");
     EXPECT_TRUE(loop.addSupplyBranchForComponent(vertical));
     auto trench = add(model, T::VT_GroundHeatExchanger_HorizontalTrench, "Trench");
     set(trench, "Number of Trenches", "3");
@@ -110,6 +115,11 @@ TEST(PlantGroundAndPipesTranslation, eachIsWrittenOnItsBranchWithWhatTheEngineNe
     {T::GroundHeatExchanger_Vertical_Array, "Geothermal Field Bore Field", "Number of Boreholes in Y-Direction", "3"},
     {T::GroundHeatExchanger_Vertical_Array, "Geothermal Field Bore Field", "GHE:Vertical:Properties Object Name",
      "Geothermal Field Properties"},
+    {T::GroundHeatExchanger_Vertical_Array, "Geothermal Field Bore Field", "Borehole Spacing", "7.5"},
+    {T::GroundHeatExchanger_System, "Geothermal Field", "g-Function Calculation Method", "UBHWTcalc"},
+    {T::GroundHeatExchanger_Vertical_Properties, "Geothermal Field Properties", "Depth of Top of Borehole", "2.5"},
+    {T::GroundHeatExchanger_Vertical_Properties, "Geothermal Field Properties", "Grout Thermal Heat Capacity", "3500000"},
+    {T::GroundHeatExchanger_Vertical_Properties, "Geothermal Field Properties", "Pipe Thermal Heat Capacity", "1600000"},
     {T::GroundHeatExchanger_Vertical_Properties, "Geothermal Field Properties", "Borehole Diameter", "0.12"},
     {T::GroundHeatExchanger_Vertical_Properties, "Geothermal Field Properties", "U-Tube Distance", "0.03"},
     {T::GroundHeatExchanger_Vertical_Properties, "Geothermal Field Properties", "Borehole Length", "76.2"},
@@ -185,6 +195,11 @@ TEST(PlantGroundAndPipesTranslation, readsBackFromPrintWithTheSameLoopAndValues)
     {T::VT_GroundHeatExchanger_Vertical, "Geothermal Field", "Ground Temperature", "11.5"},
     {T::VT_GroundHeatExchanger_Vertical, "Geothermal Field", "Ground Thermal Heat Capacity", "2400000"},
     {T::VT_GroundHeatExchanger_Vertical, "Geothermal Field", "U-Tube Distance", "0.03"},
+    {T::VT_GroundHeatExchanger_Vertical, "Geothermal Field", "Depth of Top of Borehole", "2.5"},
+    {T::VT_GroundHeatExchanger_Vertical, "Geothermal Field", "Grout Thermal Heat Capacity", "3500000"},
+    {T::VT_GroundHeatExchanger_Vertical, "Geothermal Field", "Pipe Thermal Heat Capacity", "1600000"},
+    {T::VT_GroundHeatExchanger_Vertical, "Geothermal Field", "Borehole Spacing", "7.5"},
+    {T::VT_GroundHeatExchanger_Vertical, "Geothermal Field", "g-Function Calculation Method", "UBHWTcalc"},
     {T::VT_GroundHeatExchanger_HorizontalTrench, "Trench", "Number of Trenches", "3"},
     {T::VT_GroundHeatExchanger_HorizontalTrench, "Trench", "Soil Density", "1500"},
     {T::VT_Pipe_Indoor, "Indoor Pipe", "Pipe Length", "12"},

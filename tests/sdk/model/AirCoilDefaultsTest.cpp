@@ -60,7 +60,7 @@ TEST(AirCoilDefaults, newCoilsAndTheCoilsUnitsMakeNameEveryCurveTheEngineNeeds) 
      5},
     {"single-speed heating", [](Model& m) { return ModelObject(CoilHeatingDXSingleSpeed(m)); }, 6, 0, 0},
     {"multi-speed heating", [](Model& m) { return ModelObject(CoilHeatingDXMultiSpeed(m)); }, 1, 2, 5},
-    {"variable-speed heating", [](Model& m) { return ModelObject(CoilHeatingDXVariableSpeed(m)); }, 1, 1, 4},
+    {"variable-speed heating", [](Model& m) { return ModelObject(CoilHeatingDXVariableSpeed(m)); }, 2, 1, 4},
     {"variable-speed water-to-air cooling",
      [](Model& m) { return ModelObject(CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit(m)); }, 1, 1, 7},
     {"variable-speed water-to-air heating",

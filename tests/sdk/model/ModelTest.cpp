@@ -29,8 +29,8 @@ TEST(ModelTest, startsWithItsVersionObjectOnly) {
   EXPECT_EQ(model.numObjects(), 1u);
   const auto version = model.getOptionalUniqueModelObject<Version>();
   ASSERT_TRUE(version);
-  EXPECT_EQ(version->versionIdentifier(), "1.5.0");
-  EXPECT_EQ(version->storedFields()[1], "1.5.0");
+  EXPECT_EQ(version->versionIdentifier(), "1.6.0");
+  EXPECT_EQ(version->storedFields()[1], "1.6.0");
 }
 
 TEST(ModelTest, copiesShareOneStore) {

@@ -241,3 +241,73 @@ TEST(VersionTranslator, readsFieldsAFileLacksAsTheirDefaults) {
   EXPECT_EQ("100", loop.getString(loop.iddObject().getFieldIndex("Maximum Loop Temperature").value(), true).value_or(""));
   EXPECT_EQ("Water", loop.getString(loop.iddObject().getFieldIndex("Fluid Type").value(), true).value_or(""));
 }
+
+// Types ending in a repeating group that gained fixed fields: an older file's
+// groups move behind the new fields, which read as their defaults, and every
+// value the file held keeps its meaning.
+TEST(VersionTranslator, movesOlderGroupsBehindTheFieldsTheirTypesGained) {
+  VersionTranslator translator;
+  auto model = translator.loadModel(dataDir / "hvac_groups_before_their_fixed_fields.vtm");
+  ASSERT_TRUE(model) << joinedMessages(translator.errors());
+  EXPECT_TRUE(translator.errors().empty()) << joinedMessages(translator.errors());
+
+  struct Grown
+  {
+    IddObjectType::domain type;
+    const char* name;
+    const char* lastOldField;  // the type's last fixed field before
+    const char* lastOldValue;
+    std::vector<std::string> groupTargets;  // the first field of each group, by name; empty: not set
+  };
+  const Grown table[] = {
+    {IddObjectType::VT_Coil_Cooling_DX_MultiSpeed, "Rooftop Cooling Coil", "Fuel Type", "NaturalGas",
+     {"Rooftop Stage 1", "Rooftop Stage 2"}},
+    {IddObjectType::VT_Coil_Heating_DX_MultiSpeed, "Rooftop Heating Coil", "Fuel Type", "Propane",
+     {"Rooftop Heating Stage 1", "Rooftop Heating Stage 2"}},
+    {IddObjectType::VT_Coil_Cooling_DX_VariableSpeed, "Split Cooling Coil",
+     "Maximum Outdoor Dry-Bulb Temperature for Crankcase Heater Operation", "11", {"Split Speed 1", "Split Speed 2"}},
+    {IddObjectType::VT_Coil_Heating_DX_VariableSpeed, "Split Heating Coil",
+     "Maximum Outdoor Dry-Bulb Temperature for Crankcase Heater Operation", "8", {"Split Heating Speed 1"}},
+    {IddObjectType::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit, "Loop Heat Pump Cooling Coil",
+     "Initial Moisture Evaporation Rate Divided by Steady-State AC Latent Capacity", "1.5", {"Loop Heat Pump Speed 1"}},
+    {IddObjectType::VT_AirTerminal_DualDuct_VAV_OutdoorAir, "Lab Outdoor Air Terminal", "Outlet Port", "", {"", ""}},
+    {IddObjectType::VT_AirTerminal_DualDuct_ConstantVolume, "Lab Constant Terminal", "Outlet Port", "", {"", ""}},
+    {IddObjectType::VT_AirTerminal_DualDuct_VAV, "Lab VAV Terminal", "Outlet Port", "", {"", ""}},
+    {IddObjectType::VT_WaterUse_Connections, "Sink Connections", "Outlet Port", "", {"Kitchen Sink", "Staff Sink"}},
+    {IddObjectType::VT_ZoneHVAC_EquipmentList, "Office Zone Equipment List", "Thermal Zone Name", "Office Zone",
+     {"Office Baseboard", "Office Trim Baseboard"}},
+  };
+  for (const auto& grown : table) {
+    SCOPED_TRACE(grown.name);
+    const auto object = model->getObjectByTypeAndName(IddObjectType(grown.type), grown.name);
+    ASSERT_TRUE(object);
+    const auto& idd = object->iddObject();
+    const unsigned lastOld = idd.getFieldIndex(grown.lastOldField).value();
+    ASSERT_LT(lastOld + 1, idd.numFields()) << "the type gained no field";
+    const auto target = object->getTarget(lastOld);
+    EXPECT_EQ(grown.lastOldValue, target ? target->nameString() : object->getString(lastOld).value_or(""));
+    for (unsigned i = lastOld + 1; i < idd.numFields(); ++i) {
+      EXPECT_TRUE(object->isEmpty(i)) << idd.getField(i)->name();
+      EXPECT_EQ(idd.getField(i)->defaultValue().value_or(""), object->getString(i, true).value_or(""))
+        << idd.getField(i)->name();
+    }
+    std::vector<std::string> targets;
+    for (const auto& group : object->extensibleGroups()) {
+      const auto member = group.getTarget(0);
+      targets.push_back(member ? member->nameString() : group.getString(0).value_or(""));
+    }
+    EXPECT_EQ(grown.groupTargets, targets);
+  }
+
+  // The equipment list's entries kept their order numbers and grew empty schedules.
+  const auto list = model->getObjectByTypeAndName(IddObjectType::VT_ZoneHVAC_EquipmentList, "Office Zone Equipment List");
+  ASSERT_TRUE(list);
+  const auto groups = list->extensibleGroups();
+  ASSERT_EQ(2u, groups.size());
+  const auto entry = [&](std::size_t index) {
+    const auto fields = groups[index].fields();
+    return std::vector<std::string>(fields.begin() + 1, fields.end());
+  };
+  EXPECT_EQ(std::vector<std::string>({"2", "1", "", ""}), entry(0));
+  EXPECT_EQ(std::vector<std::string>({"1", "2", "", ""}), entry(1));
+}

@@ -59,3 +59,31 @@ TEST(VersionUpdate, theSchemaAndTheStepsAgreeWithTheSdkVersion) {
   ASSERT_TRUE(versionField->defaultValue());
   EXPECT_EQ(sdkVersion(), VersionString(*versionField->defaultValue())) << "a new model is written in this version";
 }
+
+TEST(VersionUpdate, movesGroupsBehindTheFixedFieldsTheirTypesGained) {
+  std::vector<VtmObject> objects = {
+    {"VT:Version", {"{v}", "1.5.0"}, 1},
+    // Two inlets; the three fields the terminal gained go before them.
+    {"VT:AirTerminal:DualDuct:VAV:OutdoorAir", {"{t}", "Terminal", "{a}", "{o}", "{i1}", "{i2}"}, 2},
+    // Without groups nothing moves: what the record lacks reads as defaults.
+    {"VT:AirTerminal:DualDuct:VAV", {"{u}", "Plain", "{a}", "{o}"}, 3},
+    {"VT:AirTerminal:DualDuct:ConstantVolume", {"{c}", "Short"}, 4},
+    // Each whole entry grows by two schedules; a cut last entry stays cut.
+    {"VT:ZoneHVAC:EquipmentList", {"{l}", "List", "{z}", "{e1}", "1", "2", "{e2}", "2"}, 5},
+    {"VT:Space", {"{p}", "Space 1", "{z}", "", "{e1}"}, 6},
+  };
+  UpdateReport report;
+  ASSERT_TRUE(updateToCurrentVersion(objects, VersionString("1.5.0"), report));
+  EXPECT_EQ(std::vector<std::string>({"{t}", "Terminal", "{a}", "{o}", "", "", "", "{i1}", "{i2}"}), objects[1].fields);
+  EXPECT_EQ(std::vector<std::string>({"{u}", "Plain", "{a}", "{o}"}), objects[2].fields);
+  EXPECT_EQ(std::vector<std::string>({"{c}", "Short"}), objects[3].fields);
+  EXPECT_EQ(std::vector<std::string>({"{l}", "List", "{z}", "", "{e1}", "1", "2", "", "", "{e2}", "2"}),
+            objects[4].fields);
+  EXPECT_EQ(std::vector<std::string>({"{p}", "Space 1", "{z}", "", "{e1}"}), objects[5].fields);
+
+  // A file of this version already has the new layout.
+  std::vector<VtmObject> current = {objects[0], objects[1]};
+  const auto before = current[1].fields;
+  ASSERT_TRUE(updateToCurrentVersion(current, currentVersion(), report));
+  EXPECT_EQ(before, current[1].fields);
+}

@@ -60,10 +60,10 @@ void makeFile(const path& file) {
 }  // namespace
 
 TEST(ApplicationPaths, versionIsTheProjectVersion) {
-  EXPECT_EQ(applicationVersionString(), "1.5.0");
+  EXPECT_EQ(applicationVersionString(), "1.6.0");
   const VersionString version(applicationVersionString());
   EXPECT_EQ((version.major)(), 1);
-  EXPECT_EQ((version.minor)(), 5);
+  EXPECT_EQ((version.minor)(), 6);
 }
 
 TEST(ApplicationPaths, findsThisProgramAsModuleAndExecutable) {

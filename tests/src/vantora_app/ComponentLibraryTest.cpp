@@ -92,7 +92,8 @@ TEST_F(LibraryList, buildLoadsEveryGoodFileAndNamesEachFailedOneAlone) {
   const QString missing = folder() + "/missing.vtm";
   const QString notModel = writeText("notes.vtm", "just some notes\n");
   const QString newer = writeText("newer.vtm", "VT:Version,{0b7e4b0e-1c7f-4b53-9a0a-6d1f6f0e0001},99.0.0;\n");
-  const QString corrupt = writeText("corrupt.vtm", "VT:Version,{0b7e4b0e-1c7f-4b53-9a0a-6d1f6f0e0001},1.5.0;\nVT:Space,");
+  const QString corrupt = writeText(
+    "corrupt.vtm", QByteArray("VT:Version,{0b7e4b0e-1c7f-4b53-9a0a-6d1f6f0e0001},") + sdkVersion().str().c_str() + ";\nVT:Space,");
   QDir().mkpath(folder() + "/a folder.vtm");
   const QString directory = folder() + "/a folder.vtm";
 

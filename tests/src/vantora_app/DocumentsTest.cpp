@@ -283,7 +283,7 @@ TEST_F(Documents, openingAnOlderModelUpdatesItAndMarksItModified) {
   dialogs().clickButton(QString(), QMessageBox::Ok);
   const QString file = testData("models/version_1_4_0.vtm");
   ASSERT_TRUE(app().openModelFile(file, false));
-  EXPECT_EQ("Model updated from 1.4.0 to 1.5.0.", dialogs().shown().back().text);
+  EXPECT_EQ("Model updated from 1.4.0 to 1.6.0.", dialogs().shown().back().text);
   EXPECT_EQ(file, document()->savePath());
   runQueuedCalls();
   EXPECT_TRUE(document()->modified());
@@ -337,7 +337,7 @@ TEST_F(Documents, aModelOfAFutureVersionIsReportedAsSuch) {
   ASSERT_TRUE(translator.loadModel(toPath(file)));
   dialogs().clickButton(QString(), QMessageBox::Ok);
   app().reportVersionTranslation(translator, true, file, path());
-  EXPECT_EQ("Opening future version 99.0.0 using 1.5.0.", dialogs().shown().back().text);
+  EXPECT_EQ("Opening future version 99.0.0 using 1.6.0.", dialogs().shown().back().text);
 }
 
 TEST_F(Documents, aFileOpenEventAsksToSaveChangesFirst) {

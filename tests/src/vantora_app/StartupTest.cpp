@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
   Arguments, CommandLine,
   ::testing::Values(
     CommandLineCase{"currentModel", {"{good}"}, nullptr, true, false, true, nullptr},
-    CommandLineCase{"olderModel", {"{older}"}, "Model updated from 1.4.0 to 1.5.0.", true, true, true, nullptr},
+    CommandLineCase{"olderModel", {"{older}"}, "Model updated from 1.4.0 to 1.6.0.", true, true, true, nullptr},
     CommandLineCase{"noSavePath", {"{good}", "noSavePath"}, nullptr, true, true, false, nullptr},
     CommandLineCase{"wrongSecondArgument", {"{good}", "xyz"}, nullptr, true, false, true,
                     "Incorrect second argument 'xyz'"},

@@ -101,6 +101,7 @@ namespace {
     {T::VT_Coil_Heating_DX_MultiSpeed_StageData, "Energy Input Ratio Function of Flow Fraction Curve Name", "Heating EIR fFF"},
     {T::VT_Coil_Heating_DX_MultiSpeed_StageData, "Part Load Fraction Correlation Curve Name", "Heating PLF"},
     {T::VT_Coil_Heating_DX_VariableSpeed, "Energy Part Load Fraction Curve Name", "Heating PLF"},
+    {T::VT_Coil_Heating_DX_VariableSpeed, "Defrost Energy Input Ratio Function of Temperature Curve Name", "Defrost EIR fT"},
     {T::VT_Coil_Heating_DX_VariableSpeed_SpeedData, "Heating Capacity Function of Temperature Curve Name", "Heating Capacity fT"},
     {T::VT_Coil_Heating_DX_VariableSpeed_SpeedData, "Total Heating Capacity Function of Air Flow Fraction Curve Name", "Heating Capacity fFF"},
     {T::VT_Coil_Heating_DX_VariableSpeed_SpeedData, "Energy Input Ratio Function of Temperature Curve Name", "Heating EIR fT"},

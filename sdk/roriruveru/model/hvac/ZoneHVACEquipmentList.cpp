@@ -3,6 +3,7 @@
 #include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/core/Exception.hpp>
 #include <roriruveru/model/idd/VT_ZoneHVAC_EquipmentList_FieldEnums.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
@@ -19,6 +20,8 @@ namespace {
   constexpr unsigned equipmentField = 0;
   constexpr unsigned coolingField = 1;
   constexpr unsigned heatingField = 2;
+  constexpr unsigned coolingFractionField = 3;
+  constexpr unsigned heatingFractionField = 4;
 
   struct Entry
   {
@@ -38,6 +41,17 @@ namespace {
                         group.getInt(heatingField).value_or(0)});
     }
     return result;
+  }
+
+  // The object's field index of one field of the equipment's entry.
+  std::optional<unsigned> fieldOfEntry(const ModelObject& list, const ModelObject& equipment, unsigned field) {
+    for (unsigned i = 0; i < list.numExtensibleGroups(); ++i) {
+      const auto group = list.getExtensibleGroup(i);
+      if (group.getTarget(equipmentField) == equipment) {
+        return group.objectFieldIndex(field);
+      }
+    }
+    return std::nullopt;
   }
 
   std::vector<ModelObject> ordered(std::vector<Entry> entries, int Entry::*sequence) {
@@ -114,6 +128,26 @@ bool ZoneHVACEquipmentList::removeEquipment(const ModelObject& equipment) {
     }
   }
   return false;
+}
+
+std::optional<Schedule> ZoneHVACEquipmentList::sequentialCoolingFractionSchedule(const ModelObject& equipment) const {
+  const auto index = fieldOfEntry(*this, equipment, coolingFractionField);
+  return index ? getModelObjectTarget<Schedule>(*index) : std::nullopt;
+}
+
+std::optional<Schedule> ZoneHVACEquipmentList::sequentialHeatingFractionSchedule(const ModelObject& equipment) const {
+  const auto index = fieldOfEntry(*this, equipment, heatingFractionField);
+  return index ? getModelObjectTarget<Schedule>(*index) : std::nullopt;
+}
+
+bool ZoneHVACEquipmentList::setSequentialCoolingFractionSchedule(const ModelObject& equipment, const Schedule& schedule) {
+  const auto index = fieldOfEntry(*this, equipment, coolingFractionField);
+  return index && setScheduleTo(*index, schedule, "ZoneHVACEquipmentList", "Sequential Cooling Fraction");
+}
+
+bool ZoneHVACEquipmentList::setSequentialHeatingFractionSchedule(const ModelObject& equipment, const Schedule& schedule) {
+  const auto index = fieldOfEntry(*this, equipment, heatingFractionField);
+  return index && setScheduleTo(*index, schedule, "ZoneHVACEquipmentList", "Sequential Heating Fraction");
 }
 
 namespace detail {

@@ -11,6 +11,7 @@
 
 namespace vantora::model {
 
+class Schedule;
 class ThermalZone;
 
 class ZoneHVACEquipmentList : public ModelObject
@@ -30,6 +31,13 @@ class ZoneHVACEquipmentList : public ModelObject
   bool addEquipment(const ModelObject& equipment);
   // The others close up behind it; false when it is not listed.
   bool removeEquipment(const ModelObject& equipment);
+  // The share of the zone's load the equipment takes under the sequential
+  // load schemes; none while it takes what it can.
+  std::optional<Schedule> sequentialCoolingFractionSchedule(const ModelObject& equipment) const;
+  std::optional<Schedule> sequentialHeatingFractionSchedule(const ModelObject& equipment) const;
+  // False for equipment the list does not hold or a schedule whose limits do not fit.
+  bool setSequentialCoolingFractionSchedule(const ModelObject& equipment, const Schedule& schedule);
+  bool setSequentialHeatingFractionSchedule(const ModelObject& equipment, const Schedule& schedule);
 };
 
 }  // namespace vantora::model
