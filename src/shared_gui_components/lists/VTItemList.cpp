@@ -137,6 +137,7 @@ void VTItemList::setItemsType(VTItemType type) {
 }
 
 void VTItemList::adopt(VTItem* item) {
+  m_madeItems.emplace_back(item);
   item->setDraggable(m_itemsDraggable);
   item->setRemoveButtonVisible(m_itemsRemoveable);
   item->setItemType(m_itemsType);
@@ -365,9 +366,9 @@ void VTItemList::selectItemId(const VTItemId& itemId) {
 
 void VTItemList::clearSelection() {
   m_selectedItem = nullptr;
-  for (const Entry& entry : m_entries) {
-    if (entry.item) {
-      entry.item->setSelected(false);
+  for (const QPointer<VTItem>& item : m_madeItems) {
+    if (item) {
+      item->setSelected(false);
     }
   }
 }
@@ -398,6 +399,7 @@ bool VTItemList::rebuild(const std::vector<VTItemId>& itemIds) {
   startColumn();
   m_selectedItem = nullptr;
   m_entries.clear();
+  m_madeItems.clear();
   m_entries.reserve(itemIds.size());
   for (auto it = itemIds.rbegin(); it != itemIds.rend(); ++it) {
     m_entries.push_back(Entry{*it, nullptr, false});

@@ -130,6 +130,10 @@ class VTItemList : public VTItemSelector
   bool m_nearViewPending = false;
   // Top first; the made widgets sit in the layout in this order.
   std::vector<Entry> m_entries;
+  // The widgets made since the last rebuild: a closed section of tens of
+  // thousands of entries has made one or two, and clearing its selection,
+  // which every selection in a neighbour does, need not walk them all.
+  std::vector<QPointer<VTItem>> m_madeItems;
   QPointer<VTItem> m_selectedItem;
   bool m_itemsDraggable = false;
   bool m_itemsRemoveable = false;

@@ -236,6 +236,17 @@ TEST_F(VTItemListTest, selectingByIdFindsTheEntryOrChangesNothing) {
   for (const VTItem* item : list->items()) {
     EXPECT_FALSE(item->selected());
   }
+
+  // Every made entry shows unselected afterwards, however it came to show
+  // selected, one added on top included.
+  list->addItem(new ModelObjectItem(spaces[0], false, VTItemType::ListItem), false);
+  for (VTItem* item : list->items()) {
+    item->setSelected(true);
+  }
+  list->clearSelection();
+  for (const VTItem* item : list->items()) {
+    EXPECT_FALSE(item->selected());
+  }
 }
 
 TEST_F(VTItemListTest, settingsApplyToPresentAndLaterEntries) {
