@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -357,6 +358,16 @@ namespace {
     // after its type). The line end itself is left for the caller.
     bool takeLineComment(VtmObject& object, std::optional<std::size_t> fieldIndex) {
       const char* p = m_pos;
+      // Saved files pad field lines to the comment column with blanks.
+      constexpr std::uint64_t blanks = 0x2020202020202020ULL;
+      while (m_end - p >= static_cast<std::ptrdiff_t>(sizeof(blanks))) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof(word));
+        if (word != blanks) {
+          break;
+        }
+        p += sizeof(word);
+      }
       while (p < m_end && classOf(*p) == Space) {
         ++p;
       }
