@@ -90,9 +90,12 @@ namespace {
       context.leaveOut(surface, *problem);
       return std::nullopt;
     }
-    if (const auto normal = surface.outwardNormal(); normal && setBack > 0.0) {
-      for (auto& v : vertices) {
-        v = {v.x - setBack * normal->x, v.y - setBack * normal->y, v.z - setBack * normal->z};
+    // The normal is worked out from the polygon: only a set-back needs it.
+    if (setBack > 0.0) {
+      if (const auto normal = surface.outwardNormal()) {
+        for (auto& v : vertices) {
+          v = {v.x - setBack * normal->x, v.y - setBack * normal->y, v.z - setBack * normal->z};
+        }
       }
     }
     for (const auto& frame : frames) {
@@ -114,7 +117,7 @@ namespace {
       context.leaveOut(object, "it belongs to no space");
       return std::nullopt;
     }
-    const auto zone = space->thermalZone();
+    const auto& zone = context.zoneOf(*space);
     if (!zone) {
       context.leaveOut(object, "its space '" + space->nameString() + "' has no thermal zone");
       return std::nullopt;

@@ -21,6 +21,7 @@
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace vantora::energyplus {
 
@@ -40,15 +41,23 @@ namespace {
 
   // The model type of the definitions a load type names.
   std::optional<IddObject> definitionType(const IddObject& loadIdd) {
-    static const std::vector<IddObject> types = IddFileAndFactoryWrapper(IddFileType::Vantora).objects();
-    const std::string& list = loadIdd.getField(2)->objectLists().front();
-    for (const auto& candidate : types) {
-      const auto& references = candidate.references();
-      if (std::find(references.begin(), references.end(), list) != references.end()) {
-        return candidate;
+    // The first type, in file order, that each list names: asked once for
+    // every load read, where a scan of all types would be too slow.
+    static const std::unordered_map<std::string, IddObject> firstTypeOfList = [] {
+      std::unordered_map<std::string, IddObject> types;
+      for (const auto& candidate : IddFileAndFactoryWrapper(IddFileType::Vantora).objects()) {
+        for (const auto& list : candidate.references()) {
+          types.emplace(list, candidate);
+        }
       }
+      return types;
+    }();
+    const std::string& list = loadIdd.getField(2)->objectLists().front();
+    const auto it = firstTypeOfList.find(list);
+    if (it == firstTypeOfList.end()) {
+      return std::nullopt;
     }
-    return std::nullopt;
+    return it->second;
   }
 
   // Definition fields that size the load, which the multiplier scales.
@@ -214,7 +223,7 @@ void forwardLoad(ForwardContext& context, const model::ModelObject& object, cons
       scaleLevels(engine, *definition, row, multiplier);
     }
     if (space) {
-      const auto zone = space->thermalZone();
+      const auto& zone = context.zoneOf(*space);
       if (!zone) {
         context.leaveOut(object, "its space '" + space->nameString() + "' has no thermal zone");
         return std::nullopt;

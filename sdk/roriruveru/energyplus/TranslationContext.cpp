@@ -113,9 +113,15 @@ void ForwardContext::copyInto(const IdfObject& source, IdfObject& engine, const 
 }
 
 bool ForwardContext::setVertices(IdfObject& engine, const Vertices& vertices) {
+  // Moved into place: a list initialiser would copy every formatted number.
   std::vector<std::vector<std::string>> groups;
+  groups.reserve(vertices.size());
   for (const auto& v : vertices) {
-    groups.push_back({formatDouble(v.x), formatDouble(v.y), formatDouble(v.z)});
+    auto& group = groups.emplace_back();
+    group.reserve(3);
+    group.push_back(formatDouble(v.x));
+    group.push_back(formatDouble(v.y));
+    group.push_back(formatDouble(v.z));
   }
   return engine.setExtensibleGroups(groups);
 }
@@ -148,6 +154,14 @@ const std::vector<model::Space>& ForwardContext::spacesOfType(const model::Space
   static const std::vector<model::Space> none;
   const auto it = m_spacesOfType->find(spaceType.handle());
   return it == m_spacesOfType->end() ? none : it->second;
+}
+
+const std::optional<model::ThermalZone>& ForwardContext::zoneOf(const model::Space& space) {
+  auto it = m_zones.find(space.handle());
+  if (it == m_zones.end()) {
+    it = m_zones.emplace(space.handle(), space.thermalZone()).first;
+  }
+  return it->second;
 }
 
 void ForwardContext::warn(const std::string& message) {
@@ -223,9 +237,20 @@ void ReverseContext::add(const IdfObject& modelObject) {
 }
 
 std::optional<std::string> ReverseContext::placeOf(const WorkspaceObject& object) const {
-  for (const char* field : {"Space Name", "Space or SpaceList Name", "Zone or ZoneList or Space or SpaceList Name",
-                            "Zone Name", "Zone or ZoneList Name"}) {
-    if (const auto name = getField(object, field); name && !name->empty()) {
+  auto fields = m_placeFields.find(object.iddObjectType().value());
+  if (fields == m_placeFields.end()) {
+    std::vector<unsigned> indices;
+    const IddObject idd = object.iddObject();
+    for (const char* field : {"Space Name", "Space or SpaceList Name", "Zone or ZoneList or Space or SpaceList Name",
+                              "Zone Name", "Zone or ZoneList Name"}) {
+      if (const auto index = idd.getFieldIndex(field)) {
+        indices.push_back(*index);
+      }
+    }
+    fields = m_placeFields.emplace(object.iddObjectType().value(), std::move(indices)).first;
+  }
+  for (const unsigned index : fields->second) {
+    if (const auto name = object.getString(index); name && !name->empty()) {
       return spaceFor(*name);
     }
   }

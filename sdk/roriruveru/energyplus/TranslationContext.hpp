@@ -8,6 +8,7 @@
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/PlanarSurface.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/core/UUID.hpp>
@@ -66,6 +67,9 @@ class ForwardContext
 
   // The spaces whose space type (their own or the building's) it is.
   const std::vector<model::Space>& spacesOfType(const model::SpaceType& spaceType);
+  // The space's thermal zone, looked up once per translation: surfaces and
+  // loads of space types ask it again for every object they write.
+  const std::optional<model::ThermalZone>& zoneOf(const model::Space& space);
 
   // 1, 2, 3 … for successive calls with one key: numbers objects in the order written.
   int nextNumber(const std::string& key) { return ++m_numbers[key]; }
@@ -86,6 +90,7 @@ class ForwardContext
   // Upper-case names taken, by name group; asked once for every named object.
   std::unordered_map<int, std::unordered_set<std::string>> m_usedNames;
   std::optional<std::unordered_map<Handle, std::vector<model::Space>>> m_spacesOfType;
+  std::unordered_map<Handle, std::optional<model::ThermalZone>> m_zones;
   std::vector<IdfObject> m_objects;
   std::map<std::string, int> m_numbers;
   std::vector<LogMessage> m_warnings;
@@ -144,6 +149,8 @@ class ReverseContext
   bool m_worldCoordinates = false;
   // Looked up for nearly every input object, never walked in order.
   std::unordered_map<std::string, std::string> m_spaceOfName;  // upper-case zone or space name -> space name
+  // By input type, the indices of the fields that may name its place, in the order they are asked.
+  mutable std::unordered_map<int, std::vector<unsigned>> m_placeFields;
   std::unordered_set<std::string> m_inputSpaces;  // upper-case names of the input's spaces
   std::unordered_set<std::string> m_usedNames;
   std::unordered_map<std::string, std::string> m_shadingGroups;

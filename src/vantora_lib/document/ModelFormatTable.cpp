@@ -45,10 +45,8 @@ namespace {
   TranslationReport exportIdf(const model::Model& model, const path& file) {
     energyplus::ForwardTranslator translator;
     const Workspace workspace = translator.translateModel(model);
-    std::ostringstream text;
-    workspace.toIdfFile().print(text);
     std::string error;
-    const bool written = writeFileAtomically(file, text.str(), &error);
+    const bool written = writeFileAtomically(file, workspace.idfText(), &error);
     TranslationReport report = reportOf(translator, written);
     if (!written) {
       report.errors.push_back("Cannot write " + toString(file) + ": " + error);

@@ -9,7 +9,10 @@
 #include <vantora_lib/document/ModelFormatTable.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/Surface.hpp>
 #include <roriruveru/model/site/WeatherFile.hpp>
@@ -25,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <sstream>
 #include <string>
 
 using namespace vantora;
@@ -281,6 +285,19 @@ TEST_F(VTDocumentFilesTest, exportsWriteEachFormatWithTheTranslators) {
   EXPECT_TRUE(document->savePath().isEmpty());
   EXPECT_TRUE(document->modified());
   EXPECT_EQ(dialogs().pending(), 0);
+}
+
+// The export prints straight from the translated store; its bytes are those of the free copies' file.
+TEST_F(VTDocumentFilesTest, idfExportWritesTheTextOfTheTranslatedFile) {
+  const auto document = openModel();
+  const TranslationReport report =
+    modelFormatRow(ModelFormat::IDF).exportModel(document->model(), m_folder.path() / "direct.idf");
+  ASSERT_TRUE(report.written);
+  energyplus::ForwardTranslator translator;
+  std::ostringstream copied;
+  translator.translateModel(document->model()).toIdfFile().print(copied);
+  ASSERT_FALSE(copied.str().empty());
+  EXPECT_EQ(readFile(m_folder.path() / "direct.idf"), copied.str());
 }
 
 TEST_F(VTDocumentFilesTest, translatorWarningsAreShownOneParagraphEach) {
