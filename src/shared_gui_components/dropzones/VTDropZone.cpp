@@ -167,7 +167,9 @@ void VTDropZone::setItemIds(const std::vector<VTItemId>& itemIds) {
   }
   m_shownIds = itemIds;
   m_rebuild.run(itemIds, [this](const std::vector<VTItemId>& ids) {
-    rebuild(ids);
+    // Entries are made while the ids are read: a few ids, held on our own.
+    const std::vector<VTItemId> held = ids;
+    rebuild(held);
     return true;
   });
 }

@@ -26,16 +26,17 @@ class ItemIdsRebuild
       return false;
     }
     m_running = true;
-    std::vector<VTItemId> ids = itemIds;
-    while (true) {
+    // The first list is read where it lies: `rebuild` takes what it needs
+    // from it before anything it does can report again.
+    if (!rebuild(itemIds)) {
+      return false;
+    }
+    while (m_pending) {
+      const std::vector<VTItemId> ids = std::move(*m_pending);
+      m_pending.reset();
       if (!rebuild(ids)) {
         return false;
       }
-      if (!m_pending) {
-        break;
-      }
-      ids = std::move(*m_pending);
-      m_pending.reset();
     }
     m_running = false;
     return true;

@@ -114,11 +114,14 @@ namespace {
   class ObjectIdsByType : public Nano::Observer
   {
    public:
+    // Appends the ids to `out`: lists of ten thousands of ids are copied
+    // once, straight from what is kept.
     template <typename Make>
-    static std::vector<VTItemId> idsOf(const model::Model& model, IddObjectType type, Make make) {
+    static void appendIdsOf(const model::Model& model, IddObjectType type, Make make, std::vector<VTItemId>& out) {
       const std::shared_ptr<detail::Workspace_Impl> store = model.getImpl<detail::Workspace_Impl>();
       if (!store) {
-        return make();
+        append(make(), out);
+        return;
       }
       auto& stores = cached();
       // The ids of a closed model go with the first look after it closed.
@@ -127,13 +130,11 @@ namespace {
       if (!entry) {
         entry = std::make_unique<ObjectIdsByType>(store);
       }
-      const auto found = entry->m_ids.find(type.value());
-      if (found != entry->m_ids.end()) {
-        return found->second;
+      auto found = entry->m_ids.find(type.value());
+      if (found == entry->m_ids.end()) {
+        found = entry->m_ids.emplace(type.value(), make()).first;
       }
-      std::vector<VTItemId> ids = make();
-      entry->m_ids.emplace(type.value(), ids);
-      return ids;
+      out.insert(out.end(), found->second.begin(), found->second.end());
     }
 
     explicit ObjectIdsByType(const std::shared_ptr<detail::Workspace_Impl>& store) : m_store(store) {
@@ -141,6 +142,14 @@ namespace {
     }
 
    private:
+    static void append(std::vector<VTItemId>&& ids, std::vector<VTItemId>& out) {
+      if (out.empty()) {
+        out = std::move(ids);
+      } else {
+        out.insert(out.end(), std::make_move_iterator(ids.begin()), std::make_move_iterator(ids.end()));
+      }
+    }
+
     static std::map<const detail::Workspace_Impl*, std::unique_ptr<ObjectIdsByType>>& cached() {
       static std::map<const detail::Workspace_Impl*, std::unique_ptr<ObjectIdsByType>> stores;
       return stores;
@@ -192,7 +201,7 @@ std::vector<VTItemId> ModelObjectListController::makeVector() {
     }
   }
 
-  const std::vector<VTItemId> objectIds = ObjectIdsByType::idsOf(m_model, m_iddObjectType, [this] {
+  ObjectIdsByType::appendIdsOf(m_model, m_iddObjectType, [this] {
     auto objects = m_model.getObjectsByType(m_iddObjectType);
     sortByName(objects, true);
     std::vector<VTItemId> ids;
@@ -215,11 +224,7 @@ std::vector<VTItemId> ModelObjectListController::makeVector() {
       ids.push_back(itemIdFromModelObject(modelObject, false));
     }
     return ids;
-  });
-  if (result.empty()) {
-    return objectIds;
-  }
-  result.insert(result.end(), objectIds.begin(), objectIds.end());
+  }, result);
   return result;
 }
 
