@@ -496,7 +496,10 @@ void InspectorGadget::layoutHeader(QVBoxLayout* layout, QWidget* parent, const Q
   auto* label = new QLabel(toQString(m_workspaceObj->iddObject().displayName()), frame);
   label->setObjectName("IGHeader");
   label->setStyleSheet("font: bold");
-  line->addWidget(label);
+  // A type name longer than the column wraps; the label takes the row's
+  // width, so a shorter one stays on one line.
+  label->setWordWrap(true);
+  line->addWidget(label, 1);
   line->addStretch();
   layout->addWidget(frame);
 

@@ -643,8 +643,8 @@ TEST_F(InspectorGadgetTest, childrenGetTheirOwnInspectorsRebuiltWithTheUnits) {
 namespace {
 
 // The labels that do not read whole in the visible part of the inspector:
-// lines cut off below or to the right, or a field name (the wrapping labels)
-// that runs past the view's right edge.
+// lines cut off below or to the right, or a field name or the header (the
+// wrapping labels) running past the view's right edge.
 std::vector<std::string> labelsNotReadWhole(const InspectorGadget& gadget) {
   std::vector<std::string> cut;
   const auto* scroll = gadget.findChild<QScrollArea*>();
@@ -663,7 +663,7 @@ std::vector<std::string> labelsNotReadWhole(const InspectorGadget& gadget) {
     const QRect needed = metrics.boundingRect(QRect(0, 0, box.width(), 10000), flags, label->text());
     const int textRight = label->mapTo(viewport, box.topLeft()).x() + needed.width();
     if (needed.height() > box.height() || needed.width() > box.width()
-        || (label->wordWrap() && textRight > viewport->width())) {
+        || ((label->wordWrap() || label->objectName() == "IGHeader") && textRight > viewport->width())) {
       cut.push_back(label->text().toStdString());
     }
   }
@@ -685,6 +685,8 @@ TEST_F(InspectorGadgetTest, fieldNamesWrapWithinTheVisibleWidth) {
     {"thermal zone", IddObjectType::VT_ThermalZone},
     {"four pipe fan coil", IddObjectType::VT_ZoneHVAC_FourPipeFanCoil},
     {"unit ventilator", IddObjectType::VT_ZoneHVAC_UnitVentilator},
+    // A type name longer than the narrow column.
+    {"variable flow radiant", IddObjectType::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
