@@ -87,6 +87,12 @@ MeasureHostSettings MeasureHostSettings::standard() {
   return settings;
 }
 
+MeasureHostSettings MeasureHostSettings::keepingInterpreters() {
+  MeasureHostSettings settings = standard();
+  settings.preload = true;
+  return settings;
+}
+
 ScratchFolder::ScratchFolder(const std::string& prefix) {
   boost::system::error_code ec;
   const vantora::path folder = fs::temp_directory_path(ec) / fs::unique_path(prefix + "-%%%%-%%%%-%%%%", ec);

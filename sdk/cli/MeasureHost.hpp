@@ -44,6 +44,9 @@ struct MeasureHostSettings
   // (else those on PATH), with the time-outs of the environment
   // (roriruveru/workflow/measure/MeasureTimeouts.hpp).
   static MeasureHostSettings standard();
+  // The standard settings with interpreters kept (`preload`), for a caller
+  // that runs many measures: the measure manager and a workflow run.
+  static MeasureHostSettings keepingInterpreters();
   // The bindings folder of the program in `programDir`, laid out as
   // installed (<prefix>/bin and <prefix>/lib/measure_bindings); empty when
   // there is none there.

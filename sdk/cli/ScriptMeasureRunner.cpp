@@ -68,14 +68,6 @@ namespace {
     return false;
   }
 
-  // A run keeps one interpreter per language with the bindings loaded: it
-  // starts while the run's model is written, and each measure still runs in
-  // a child of its own.
-  MeasureHostSettings keepingInterpreters(MeasureHostSettings settings) {
-    settings.preload = true;
-    return settings;
-  }
-
   // Reports the measure wrote into its working folder join the run's reports.
   void collectReports(const path& from, const MeasureContext& context) {
     boost::system::error_code ec;
@@ -97,8 +89,7 @@ namespace {
 
 }  // namespace
 
-ScriptMeasureRunner::ScriptMeasureRunner(MeasureHostSettings settings)
-  : m_host(keepingInterpreters(std::move(settings))) {}
+ScriptMeasureRunner::ScriptMeasureRunner(MeasureHostSettings settings) : m_host(std::move(settings)) {}
 
 std::optional<std::string> ScriptMeasureRunner::refusal(const QMXMeasure& measure) const {
   return m_host.refusal(measure);

@@ -17,7 +17,9 @@ namespace vantora::cli {
 class ScriptMeasureRunner : public MeasureScriptRunner
 {
  public:
-  explicit ScriptMeasureRunner(MeasureHostSettings settings = MeasureHostSettings::standard());
+  // A run keeps one interpreter per language by default: it starts while the
+  // run's model is written, and each measure still runs in a child of its own.
+  explicit ScriptMeasureRunner(MeasureHostSettings settings = MeasureHostSettings::keepingInterpreters());
 
   std::optional<std::string> refusal(const QMXMeasure& measure) const override;
   bool run(MeasureContext& context) const override;

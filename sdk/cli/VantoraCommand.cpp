@@ -35,9 +35,7 @@ namespace {
     }
     // The server computes many measures' arguments: one interpreter per
     // language loads the bindings once and forks a child per request.
-    MeasureHostSettings settings = MeasureHostSettings::standard();
-    settings.preload = true;
-    const MeasureHost scripts(settings);
+    const MeasureHost scripts(MeasureHostSettings::keepingInterpreters());
     MeasureManagerHandlers handlers(LocalQMX::instance(), &scripts, &builtIns);
     MeasureManagerServer server(handlers);
     std::string error;
