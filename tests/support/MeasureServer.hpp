@@ -37,6 +37,7 @@ class MeasureServer
   MeasureServer& operator=(const MeasureServer&) = delete;
 
   bool started() { return m_process.waitForStarted(); }
+  bool running() const { return m_process.state() == QProcess::Running; }
   void kill() {
     if (m_process.state() != QProcess::NotRunning) {
       m_process.kill();

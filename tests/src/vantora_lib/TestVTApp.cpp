@@ -50,14 +50,21 @@ TestVTApp* TestVTApp::instance() {
 }
 
 bool TestVTApp::startMeasureServer() {
-  if (!m_server) {
-    m_server = std::make_unique<MeasureServer>(toPath(suiteDir().path() + "/library"));
-    if (!m_server->started()) {
-      return false;
+  // The port is picked before the server takes it, so another program may
+  // take it first and the server ends: start it again on a fresh port.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (!m_server || !m_server->running()) {
+      m_server = std::make_unique<MeasureServer>(toPath(suiteDir().path() + "/library"));
+      if (!m_server->started()) {
+        continue;
+      }
+    }
+    measureManager().setUrl(m_server->url());
+    if (measureManager().waitForStarted(20000)) {
+      return true;
     }
   }
-  measureManager().setUrl(m_server->url());
-  return measureManager().waitForStarted(20000);
+  return false;
 }
 
 path TestVTApp::measuresDir() const {
