@@ -10,6 +10,7 @@
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirTerminals.hpp>
 #include <roriruveru/model/hvac/HVACParts.hpp>
@@ -47,6 +48,8 @@ namespace {
     AirLoopAndWater,
     Zone,
     HeatPumpWaterHeater,
+    // A VRF system and a terminal of it serving a zone; the row's object is either.
+    VariableRefrigerantFlow,
   };
 
   struct Row
@@ -87,6 +90,12 @@ namespace {
       {"packaged terminal air conditioner", T::VT_ZoneHVAC_PackagedTerminalAirConditioner, T::ZoneHVAC_PackagedTerminalAirConditioner, Place::Zone, 5, made<ZoneHVACPackagedTerminalAirConditioner>()},
       {"pumped heat pump water heater", T::VT_WaterHeater_HeatPump, T::WaterHeater_HeatPump_PumpedCondenser, Place::HeatPumpWaterHeater, 2, made<WaterHeaterHeatPump>()},
       {"wrapped heat pump water heater", T::VT_WaterHeater_HeatPump_WrappedCondenser, T::WaterHeater_HeatPump_WrappedCondenser, Place::HeatPumpWaterHeater, 2, made<WaterHeaterHeatPumpWrappedCondenser>()},
+      {"VRF system", T::VT_AirConditioner_VariableRefrigerantFlow, T::AirConditioner_VariableRefrigerantFlow, Place::VariableRefrigerantFlow, 9, made<AirConditionerVariableRefrigerantFlow>()},
+      {"VRF terminal", T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, T::ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, Place::VariableRefrigerantFlow, 4, made<ZoneHVACTerminalUnitVariableRefrigerantFlow>()},
+      {"water-to-water cooling heat pump", T::VT_HeatPump_WaterToWater_EquationFit_Cooling, T::HeatPump_WaterToWater_EquationFit_Cooling, Place::ChilledAndCondenserWater, 2, made<HeatPumpWaterToWaterEquationFitCooling>()},
+      {"water-to-water heating heat pump", T::VT_HeatPump_WaterToWater_EquationFit_Heating, T::HeatPump_WaterToWater_EquationFit_Heating, Place::ChilledAndCondenserWater, 2, made<HeatPumpWaterToWaterEquationFitHeating>()},
+      {"constant speed water-to-air cooling coil", T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit, T::Coil_Cooling_WaterToAirHeatPump_EquationFit, Place::AirLoopAndWater, 4, made<CoilCoolingWaterToAirHeatPumpEquationFit>()},
+      {"constant speed water-to-air heating coil", T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit, T::Coil_Heating_WaterToAirHeatPump_EquationFit, Place::AirLoopAndWater, 3, made<CoilHeatingWaterToAirHeatPumpEquationFit>()},
     };
     return table;
   }
@@ -131,6 +140,17 @@ namespace {
         EXPECT_TRUE(plant("Service Water").addSupplyBranchForComponent(*tank));
         return;
       }
+      case Place::VariableRefrigerantFlow: {
+        ThermalZone zone = named(ThermalZone(model), "Room");
+        const bool isSystem = object.iddObjectType() == T::VT_AirConditioner_VariableRefrigerantFlow;
+        auto system = isSystem ? object.cast<AirConditionerVariableRefrigerantFlow>()
+                               : named(AirConditionerVariableRefrigerantFlow(model), "Outdoor Unit");
+        auto terminal = isSystem ? named(ZoneHVACTerminalUnitVariableRefrigerantFlow(model), "Terminal")
+                                 : object.cast<ZoneHVACTerminalUnitVariableRefrigerantFlow>();
+        EXPECT_TRUE(terminal.addToThermalZone(zone));
+        EXPECT_TRUE(system.addTerminal(terminal));
+        return;
+      }
     }
   }
 
@@ -155,7 +175,8 @@ namespace {
         continue;
       }
       const std::string name = field->name();
-      if (name.size() > 10 && name.compare(name.size() - 10, 10, "Curve Name") == 0) {
+      // Most end in "Curve Name"; a few put "Curve" earlier ("… Modifier Curve Function of Flow Fraction Name").
+      if (name.find("Curve") != std::string::npos && name.size() > 4 && name.compare(name.size() - 4, 4, "Name") == 0) {
         ++count;
         bool written = false;
         for (const auto& target : engine.getObjectsByName(value)) {
@@ -222,8 +243,8 @@ TEST(StandardCurvesTranslation, theLibrarysUnitsReachTheEngineWithTheCurvesTheyN
       ++tried;
     }
   }
-  // The library offers chillers, towers, boilers, coils and heat pump water heaters.
-  EXPECT_GE(tried, 10U);
+  // The library offers chillers, towers, boilers, coils, heat pump water heaters and a VRF system.
+  EXPECT_GE(tried, 12U);
 }
 
 }  // namespace vantora::test

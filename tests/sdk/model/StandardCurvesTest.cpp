@@ -37,11 +37,47 @@ TEST(StandardCurves, everySetReadsItsRatingValueAtItsRatingPointWithinItsLimits)
   }
 }
 
+// A table stands for a fit of more inputs than the curve shapes take; it
+// reads its value at every corner of its inputs' box, so linear
+// interpolation reads it at the rating point too.
+TEST(StandardCurves, everyTableReadsItsValueAtEveryCornerAroundItsRatingPoint) {
+  std::set<std::string> names;
+  for (const auto& set : StandardCurves::sets()) {
+    names.insert(set.name);
+  }
+  Model model;
+  for (const auto& table : StandardCurves::tables()) {
+    EXPECT_TRUE(names.insert(table.name).second) << table.name << " twice";
+    ASSERT_GE(table.inputs.size(), 1U) << table.name;
+    ASSERT_LE(table.inputs.size(), 5U) << table.name;
+    EXPECT_NEAR(table.value, 1.0, 0.03) << table.name;
+    for (const auto& input : table.inputs) {
+      EXPECT_LT(input.minimum, input.maximum) << table.name;
+      EXPECT_LE(input.minimum, input.rating) << table.name;
+      EXPECT_GE(input.maximum, input.rating) << table.name;
+    }
+    const auto lookup = StandardCurves::make(model, table).cast<TableMultiVariableLookup>();
+    EXPECT_EQ(lookup.nameString(), table.name);
+    EXPECT_EQ(lookup.numberofIndependentVariables(), static_cast<int>(table.inputs.size())) << table.name;
+    const auto points = lookup.points();
+    EXPECT_EQ(points.size(), std::size_t{1} << table.inputs.size()) << table.name;
+    std::set<std::vector<double>> corners;
+    for (const auto& point : points) {
+      EXPECT_EQ(point.output, table.value) << table.name;
+      for (std::size_t i = 0; i < table.inputs.size(); ++i) {
+        EXPECT_TRUE(point.x[i] == table.inputs[i].minimum || point.x[i] == table.inputs[i].maximum) << table.name;
+      }
+      corners.insert(point.x);
+    }
+    EXPECT_EQ(corners.size(), points.size()) << table.name;
+  }
+}
+
 TEST(StandardCurves, everyUseNamesASetAndACurveFieldOfItsType) {
   std::set<std::pair<int, std::string>> fields;
   for (const auto& use : StandardCurves::uses()) {
     const IddObjectType type(use.type);
-    EXPECT_NE(StandardCurves::set(use.set), nullptr) << use.set;
+    EXPECT_TRUE(StandardCurves::set(use.set) != nullptr || StandardCurves::table(use.set) != nullptr) << use.set;
     const auto idd = IddFactory::instance().getObject(type);
     ASSERT_TRUE(idd) << type.valueName();
     const auto index = idd->getFieldIndex(use.field);

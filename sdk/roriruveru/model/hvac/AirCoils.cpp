@@ -255,10 +255,14 @@ CoilPerformanceDXCooling::CoilPerformanceDXCooling(const Model& model)
 }
 
 CoilCoolingWaterToAirHeatPumpEquationFit::CoilCoolingWaterToAirHeatPumpEquationFit(const Model& model)
-  : WaterToAirComponent(iddObjectType(), model) {}
+  : WaterToAirComponent(iddObjectType(), model) {
+  StandardCurves::giveTo(*this);
+}
 
 CoilHeatingWaterToAirHeatPumpEquationFit::CoilHeatingWaterToAirHeatPumpEquationFit(const Model& model)
-  : WaterToAirComponent(iddObjectType(), model) {}
+  : WaterToAirComponent(iddObjectType(), model) {
+  StandardCurves::giveTo(*this);
+}
 
 CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit::CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit(const Model& model)
   : WaterToAirComponent(iddObjectType(), model) {

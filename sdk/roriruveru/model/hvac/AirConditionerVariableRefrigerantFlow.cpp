@@ -1,6 +1,7 @@
 #include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
 
 #include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/hvac/StandardCurves.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
@@ -14,14 +15,21 @@ namespace {
 
 }  // namespace
 
+// New units start with the curves the engine runs them on.
 AirConditionerVariableRefrigerantFlow::AirConditionerVariableRefrigerantFlow(const Model& model)
-  : StraightComponent(iddObjectType(), model) {}
+  : StraightComponent(iddObjectType(), model) {
+  StandardCurves::giveTo(*this);
+}
 
 CoilCoolingDXVariableRefrigerantFlow::CoilCoolingDXVariableRefrigerantFlow(const Model& model)
-  : StraightComponent(iddObjectType(), model) {}
+  : StraightComponent(iddObjectType(), model) {
+  StandardCurves::giveTo(*this);
+}
 
 CoilHeatingDXVariableRefrigerantFlow::CoilHeatingDXVariableRefrigerantFlow(const Model& model)
-  : StraightComponent(iddObjectType(), model) {}
+  : StraightComponent(iddObjectType(), model) {
+  StandardCurves::giveTo(*this);
+}
 
 ZoneHVACTerminalUnitVariableRefrigerantFlow::ZoneHVACTerminalUnitVariableRefrigerantFlow(const Model& model)
   : ZoneHVACComponent(iddObjectType(), model) {

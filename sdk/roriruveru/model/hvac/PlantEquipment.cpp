@@ -31,10 +31,14 @@ CentralHeatPumpSystem::CentralHeatPumpSystem(const Model& model)
   : WaterToWaterComponent(iddObjectType(), model) {}
 
 HeatPumpWaterToWaterEquationFitHeating::HeatPumpWaterToWaterEquationFitHeating(const Model& model)
-  : WaterToWaterComponent(iddObjectType(), model) {}
+  : WaterToWaterComponent(iddObjectType(), model) {
+  StandardCurves::giveTo(*this);
+}
 
 HeatPumpWaterToWaterEquationFitCooling::HeatPumpWaterToWaterEquationFitCooling(const Model& model)
-  : WaterToWaterComponent(iddObjectType(), model) {}
+  : WaterToWaterComponent(iddObjectType(), model) {
+  StandardCurves::giveTo(*this);
+}
 
 CoolingTowerSingleSpeed::CoolingTowerSingleSpeed(const Model& model)
   : StraightComponent(iddObjectType(), model) {}

@@ -5,6 +5,8 @@
 #include <roriruveru/model/hvac/PlantCurves.hpp>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace vantora::model {
 
@@ -58,6 +60,22 @@ namespace {
     {"Heat Pump Water Heater COP fT", S::Biquadratic, {1.46183, 0.0950624, -0.00000195378, -0.0326648, 0.00036145, -0.00136765}, 0.0, 100.0, 0.0, 100.0, 13.5, 57.5, 1.0},
     {"Wrapped Heat Pump Water Heater Capacity fT", S::Biquadratic, {0.563, 0.0437, 0.000039, 0.0055, -0.000148, -0.000145}, 0.0, 100.0, 0.0, 100.0, 13.5, 48.89, 1.0},
     {"Wrapped Heat Pump Water Heater COP fT", S::Biquadratic, {1.1332, 0.063, -0.0000979, -0.00972, -0.0000214, -0.000686}, 0.0, 100.0, 0.0, 100.0, 13.5, 48.89, 1.0},
+    // VRF outdoor units: no reference fit of their own is at hand, so where a
+    // packaged-unit set above has the same inputs and meaning they take it;
+    // where none has, the rated value everywhere, for the user to replace.
+    // Rated input ratio at every part load: power follows the load.
+    {"VRF Cooling EIR fPLR", S::Quadratic, {1.0, 0.0, 0.0}, 0.0, 1.0, 0.0, 0.0, 1.0, 0.0, 1.0},
+    {"VRF Heating EIR fPLR", S::Quadratic, {1.0, 0.0, 0.0}, 0.0, 1.0, 0.0, 0.0, 1.0, 0.0, 1.0},
+    // Heating over indoor dry-bulb (x) and outdoor wet-bulb (y), rated at
+    // 21.11 °C indoors and 6.11 °C outdoors; the packaged heating sets read the
+    // outdoor dry-bulb alone.
+    {"VRF Heating Capacity fT", S::Biquadratic, {1.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 10.0, 30.0, -20.0, 20.0, 21.11, 6.11, 1.0},
+    {"VRF Heating EIR fT", S::Biquadratic, {1.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 10.0, 30.0, -20.0, 20.0, 21.11, 6.11, 1.0},
+    // A VRF terminal's coil over its indoor wet-bulb (cooling) or dry-bulb
+    // (heating): the outdoor unit's curves already correct for the indoor
+    // air, so the coil's stay at 1 rather than count it twice.
+    {"VRF Terminal Cooling Capacity fT", S::Quadratic, {1.0, 0.0, 0.0}, 12.77778, 23.88889, 0.0, 0.0, 19.44, 0.0, 1.0},
+    {"VRF Terminal Heating Capacity fT", S::Quadratic, {1.0, 0.0, 0.0}, 10.0, 30.0, 0.0, 0.0, 21.11, 0.0, 1.0},
   };
 
   const std::vector<StandardCurves::Use> useTable = {
@@ -133,13 +151,64 @@ namespace {
     {T::VT_Chiller_Absorption_Indirect, "Pump Electric Input Function of Part Load Ratio Curve Name", "Absorption Chiller Pump Input fPLR"},
     {T::VT_Boiler_HotWater, "Normalized Boiler Efficiency Curve Name", "Boiler Efficiency"},
     {T::VT_CoolingTower_VariableSpeed, "Fan Power Ratio Function of Air Flow Rate Ratio Curve Name", "Cooling Tower Fan Power fAirFlowRatio"},
+    // Without boundary curves the low-temperature curves cover the whole
+    // range; without the high part-load, combination and piping curves the
+    // engine applies no correction, so those stay empty.
+    {T::VT_AirConditioner_VariableRefrigerantFlow, "Cooling Capacity Ratio Modifier Function of Low Temperature Curve Name", "Cooling Capacity fT"},
+    {T::VT_AirConditioner_VariableRefrigerantFlow, "Cooling Energy Input Ratio Modifier Function of Low Temperature Curve Name", "Cooling EIR fT"},
+    {T::VT_AirConditioner_VariableRefrigerantFlow, "Cooling Energy Input Ratio Modifier Function of Low Part-Load Ratio Curve Name", "VRF Cooling EIR fPLR"},
+    {T::VT_AirConditioner_VariableRefrigerantFlow, "Cooling Part-Load Fraction Correlation Curve Name", "Cooling PLF"},
+    {T::VT_AirConditioner_VariableRefrigerantFlow, "Heating Capacity Ratio Modifier Function of Low Temperature Curve Name", "VRF Heating Capacity fT"},
+    {T::VT_AirConditioner_VariableRefrigerantFlow, "Heating Energy Input Ratio Modifier Function of Low Temperature Curve Name", "VRF Heating EIR fT"},
+    {T::VT_AirConditioner_VariableRefrigerantFlow, "Heating Energy Input Ratio Modifier Function of Low Part-Load Ratio Curve Name", "VRF Heating EIR fPLR"},
+    {T::VT_AirConditioner_VariableRefrigerantFlow, "Heating Part-Load Fraction Correlation Curve Name", "Heating PLF"},
+    {T::VT_AirConditioner_VariableRefrigerantFlow, "Defrost Energy Input Ratio Modifier Function of Temperature Curve Name", "Defrost EIR fT"},
+    {T::VT_Coil_Cooling_DX_VariableRefrigerantFlow, "Cooling Capacity Ratio Modifier Function of Temperature Curve Name", "VRF Terminal Cooling Capacity fT"},
+    {T::VT_Coil_Cooling_DX_VariableRefrigerantFlow, "Cooling Capacity Modifier Curve Function of Flow Fraction Name", "Cooling Capacity fFF"},
+    {T::VT_Coil_Heating_DX_VariableRefrigerantFlow, "Heating Capacity Ratio Modifier Function of Temperature Curve Name", "VRF Terminal Heating Capacity fT"},
+    {T::VT_Coil_Heating_DX_VariableRefrigerantFlow, "Heating Capacity Modifier Function of Flow Fraction Curve Name", "Heating Capacity fFF"},
+    // Equation-fit heat pumps and coils run on ratios of their entering
+    // temperatures and flows to the rated ones.
+    {T::VT_HeatPump_WaterToWater_EquationFit_Cooling, "Cooling Capacity Curve Name", "Water-to-Water Capacity Ratio"},
+    {T::VT_HeatPump_WaterToWater_EquationFit_Cooling, "Cooling Compressor Power Curve Name", "Water-to-Water Power Ratio"},
+    {T::VT_HeatPump_WaterToWater_EquationFit_Heating, "Heating Capacity Curve Name", "Water-to-Water Capacity Ratio"},
+    {T::VT_HeatPump_WaterToWater_EquationFit_Heating, "Heating Compressor Power Curve Name", "Water-to-Water Power Ratio"},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit, "Total Cooling Capacity Curve Name", "Water-to-Air Capacity Ratio"},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit, "Sensible Cooling Capacity Curve Name", "Water-to-Air Sensible Capacity Ratio"},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit, "Cooling Power Consumption Curve Name", "Water-to-Air Power Ratio"},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit, "Part Load Fraction Correlation Curve Name", "Cooling PLF"},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit, "Heating Capacity Curve Name", "Water-to-Air Capacity Ratio"},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit, "Heating Power Consumption Curve Name", "Water-to-Air Power Ratio"},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit, "Part Load Fraction Correlation Curve Name", "Heating PLF"},
   };
+  // Temperatures as ratios of absolute temperatures to the rated ones,
+  // flows as ratios to the rated flows; rated at 1 each.
+  constexpr StandardCurves::Input temperatureRatio{0.8, 1.2, 1.0};
+  constexpr StandardCurves::Input flowRatio{0.0, 2.0, 1.0};
+
+  // No reference fit of four or five inputs is at hand, and the engine takes
+  // none of these shapes: the rated value over the whole range.
+  const std::vector<StandardCurves::Table> tableTable = {
+    // Load-side and source-side entering water, load-side and source-side flow.
+    {"Water-to-Water Capacity Ratio", {temperatureRatio, temperatureRatio, flowRatio, flowRatio}, 1.0},
+    {"Water-to-Water Power Ratio", {temperatureRatio, temperatureRatio, flowRatio, flowRatio}, 1.0},
+    // Entering air (wet-bulb cooling, dry-bulb heating) and water, air and water flow.
+    {"Water-to-Air Capacity Ratio", {temperatureRatio, temperatureRatio, flowRatio, flowRatio}, 1.0},
+    {"Water-to-Air Power Ratio", {temperatureRatio, temperatureRatio, flowRatio, flowRatio}, 1.0},
+    // Entering air dry-bulb and wet-bulb, entering water, air and water flow.
+    {"Water-to-Air Sensible Capacity Ratio", {temperatureRatio, temperatureRatio, temperatureRatio, flowRatio, flowRatio}, 1.0},
+  };
+
   // clang-format on
 
 }  // namespace
 
 const std::vector<StandardCurves::Set>& StandardCurves::sets() {
   return setTable;
+}
+
+const std::vector<StandardCurves::Table>& StandardCurves::tables() {
+  return tableTable;
 }
 
 const std::vector<StandardCurves::Use>& StandardCurves::uses() {
@@ -149,6 +218,11 @@ const std::vector<StandardCurves::Use>& StandardCurves::uses() {
 const StandardCurves::Set* StandardCurves::set(const std::string& name) {
   const auto it = std::find_if(setTable.begin(), setTable.end(), [&](const Set& s) { return s.name == name; });
   return it == setTable.end() ? nullptr : &*it;
+}
+
+const StandardCurves::Table* StandardCurves::table(const std::string& name) {
+  const auto it = std::find_if(tableTable.begin(), tableTable.end(), [&](const Table& t) { return t.name == name; });
+  return it == tableTable.end() ? nullptr : &*it;
 }
 
 double StandardCurves::valueAt(const Set& set, double x, double y) {
@@ -179,6 +253,29 @@ Curve StandardCurves::make(const Model& model, const Set& set) {
                                  {set.minimumY, set.maximumY});
 }
 
+Curve StandardCurves::make(const Model& model, const Table& table) {
+  const int inputs = static_cast<int>(table.inputs.size());
+  TableMultiVariableLookup lookup(model, inputs);
+  lookup.setName(table.name);
+  lookup.setString(*lookup.iddObject().getFieldIndex("Interpolation Method"), "LinearInterpolationOfTable");
+  for (int i = 0; i < inputs; ++i) {
+    const auto& input = table.inputs[static_cast<std::size_t>(i)];
+    const std::string n = std::to_string(i + 1);
+    lookup.setDouble(*lookup.iddObject().getFieldIndex("Minimum Value of X" + n), input.minimum);
+    lookup.setDouble(*lookup.iddObject().getFieldIndex("Maximum Value of X" + n), input.maximum);
+  }
+  // Every corner of the inputs' box: bit i of the corner picks input i's end.
+  for (unsigned corner = 0; corner < (1U << inputs); ++corner) {
+    std::vector<double> x;
+    for (int i = 0; i < inputs; ++i) {
+      const auto& input = table.inputs[static_cast<std::size_t>(i)];
+      x.push_back((corner >> i) & 1U ? input.maximum : input.minimum);
+    }
+    lookup.addPoint(x, table.value);
+  }
+  return lookup;
+}
+
 unsigned StandardCurves::giveTo(ModelObject& object) {
   unsigned made = 0;
   const IddObjectType type = object.iddObjectType();
@@ -187,11 +284,16 @@ unsigned StandardCurves::giveTo(ModelObject& object) {
       continue;
     }
     const auto field = object.iddObject().getFieldIndex(use.field);
-    const Set* standard = set(use.set);
-    if (!field || standard == nullptr || !object.getString(*field).value_or("").empty()) {
+    if (!field || !object.getString(*field).value_or("").empty()) {
       continue;
     }
-    if (object.setPointer(*field, make(object.model(), *standard).handle())) {
+    std::optional<Curve> curve;
+    if (const Set* standard = set(use.set)) {
+      curve = make(object.model(), *standard);
+    } else if (const Table* standard = table(use.set)) {
+      curve = make(object.model(), *standard);
+    }
+    if (curve && object.setPointer(*field, curve->handle())) {
       ++made;
     }
   }

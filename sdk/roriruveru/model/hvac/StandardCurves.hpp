@@ -42,24 +42,46 @@ class StandardCurves
     double ratingValue;
   };
 
+  // One input of a lookup: its range and its rating value.
+  struct Input
+  {
+    double minimum;
+    double maximum;
+    double rating;
+  };
+
+  // A lookup over several inputs that reads `value` over its whole range:
+  // the rated performance, for a curve of more inputs than the shapes above
+  // take, where no reference fit is at hand.
+  struct Table
+  {
+    std::string name;
+    std::vector<Input> inputs;
+    double value;
+  };
+
   struct Use
   {
     IddObjectType::domain type;
     const char* field;
-    const char* set;
+    const char* set;  // a set's or a table's name
   };
 
   static const std::vector<Set>& sets();
+  static const std::vector<Table>& tables();
   // Which set each curve field of a new object takes.
   static const std::vector<Use>& uses();
   // Null for a name the table does not hold.
   static const Set* set(const std::string& name);
+  static const Table* table(const std::string& name);
 
   // The set's value at (x, y); y is ignored by the one-input shapes.
   static double valueAt(const Set& set, double x, double y = 0.0);
   // A new curve of the set; each call makes one of its own, so editing one
   // unit's curve leaves the others as they were.
   static Curve make(const Model& model, const Set& set);
+  // A grid of the table's value at both ends of every input.
+  static Curve make(const Model& model, const Table& table);
   // A new curve in each curve field of the object's type that the table
   // names and the object leaves empty; returns how many it made.
   static unsigned giveTo(ModelObject& object);
