@@ -4,6 +4,7 @@
 
 #include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
 #include <roriruveru/model/hvac/AirTerminals.hpp>
 #include <roriruveru/model/hvac/AvailabilityManagers.hpp>
 #include <roriruveru/model/hvac/CoilSystems.hpp>
@@ -211,8 +212,41 @@ INSTANTIATE_TEST_SUITE_P(
                     ACCESSOR(GeneratorFuelCellExhaustGasToWaterHeatExchanger, method1HeatExchangerEffectiveness,
                              Method1HeatExchangerEffectiveness, 1.5, 0.8),
                     ACCESSOR(ZoneHVACEnergyRecoveryVentilatorController, highHumidityOutdoorAirFlowRatio,
-                             HighHumidityOutdoorAirFlowRatio, 0.0, 1.2)),
+                             HighHumidityOutdoorAirFlowRatio, 0.0, 1.2),
+                    ACCESSOR(AirLoopHVAC, designReturnAirFlowFractionofSupplyAirFlow,
+                             DesignReturnAirFlowFractionofSupplyAirFlow, 1.5, 0.8),
+                    ACCESSOR(AirLoopHVACUnitaryHeatPumpAirToAir,
+                             maximumOutdoorDryBulbTemperatureforSupplementalHeaterOperation,
+                             MaximumOutdoorDryBulbTemperatureforSupplementalHeaterOperation, 25.0, 18.0)),
   [](const auto& info) { return test::caseName(info.param.what); });
+
+// The plant loop's engine settings read their defaults and take new values
+// through its typed accessors, into the fields the engine text is copied from.
+TEST(CatalogueLoops, aPlantLoopsSettingsHaveTypedAccessors) {
+  Model model;
+  PlantLoop loop(model);
+  EXPECT_EQ(loop.fluidType(), "Water");
+  EXPECT_EQ(loop.maximumLoopTemperature(), 100.0);
+  EXPECT_EQ(loop.minimumLoopTemperature(), 0.0);
+  EXPECT_TRUE(loop.isMaximumLoopFlowRateAutosized());
+  EXPECT_TRUE(loop.isPlantLoopVolumeAutocalculated());
+  EXPECT_EQ(loop.loadDistributionScheme(), "SequentialLoad");
+
+  EXPECT_FALSE(loop.setFluidType("Glycol"));
+  EXPECT_FALSE(loop.setMinimumLoopFlowRate(-0.1));
+  EXPECT_TRUE(loop.setFluidType("Steam"));
+  EXPECT_TRUE(loop.setMaximumLoopTemperature(82.0));
+  EXPECT_TRUE(loop.setMaximumLoopFlowRate(0.02));
+  EXPECT_TRUE(loop.setLoadDistributionScheme("UniformLoad"));
+  auto field = [&](const char* name) { return loop.getString(*loop.iddObject().getFieldIndex(name)).value_or(""); };
+  EXPECT_EQ(field("Fluid Type"), "Steam");
+  EXPECT_EQ(field("Maximum Loop Temperature"), "82");
+  EXPECT_EQ(field("Maximum Loop Flow Rate"), "0.02");
+  EXPECT_EQ(field("Load Distribution Scheme"), "UniformLoad");
+  EXPECT_FALSE(loop.isMaximumLoopFlowRateAutosized());
+  loop.autosizeMaximumLoopFlowRate();
+  EXPECT_TRUE(loop.isMaximumLoopFlowRateAutosized());
+}
 
 // A typed manager's control variable is the kind's own: a node keeps one
 // manager per variable whatever class the caller holds.

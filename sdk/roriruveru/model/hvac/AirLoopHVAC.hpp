@@ -7,6 +7,7 @@
 // outlets, each feeding its own zone splitter.
 
 #include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/generated/AirLoopHVACAccessors.hpp>
 
 namespace vantora::model {
 
@@ -19,6 +20,7 @@ class ThermalZone;
 class AirLoopHVAC : public Loop
 {
   VANTORA_MODEL_CONCRETE_CLASS(AirLoopHVAC, Loop, VT_AirLoopHVAC)
+  VANTORA_GENERATED_ACCESSORS(AirLoopHVAC)
 
  public:
   explicit AirLoopHVAC(const Model& model, bool dualDuct = false);

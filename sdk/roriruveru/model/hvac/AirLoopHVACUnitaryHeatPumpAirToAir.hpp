@@ -7,6 +7,7 @@
 
 #include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/hvac/StraightComponent.hpp>
+#include <roriruveru/model/generated/AirLoopHVACUnitaryHeatPumpAirToAirAccessors.hpp>
 
 namespace vantora::model {
 
@@ -16,6 +17,7 @@ class AirLoopHVACUnitaryHeatPumpAirToAir : public StraightComponent
 {
   VANTORA_MODEL_CONCRETE_CLASS(AirLoopHVACUnitaryHeatPumpAirToAir, StraightComponent,
                                VT_AirLoopHVAC_UnitaryHeatPump_AirToAir)
+  VANTORA_GENERATED_ACCESSORS(AirLoopHVACUnitaryHeatPumpAirToAir)
 
  public:
   // With a constant-volume fan, single-speed DX coils and an electric supplemental heater.

@@ -5,6 +5,7 @@
 // branches and a mixer to its outlet node.
 
 #include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/generated/PlantLoopAccessors.hpp>
 
 namespace vantora::model {
 
@@ -15,6 +16,7 @@ class SizingPlant;
 class PlantLoop : public Loop
 {
   VANTORA_MODEL_CONCRETE_CLASS(PlantLoop, Loop, VT_PlantLoop)
+  VANTORA_GENERATED_ACCESSORS(PlantLoop)
 
  public:
   explicit PlantLoop(const Model& model);
