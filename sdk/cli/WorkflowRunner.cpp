@@ -384,6 +384,7 @@ namespace {
       }
       result.setCompletedAt(filetypes::currentDateTime());
       prepared.hasResult = true;
+      const RunLog::Batch batch(m_log);
       for (const auto& text : result.stepInfo()) {
         m_log.info(title + ": " + text);
       }
@@ -408,7 +409,8 @@ namespace {
     // Why run/in.vtm could not be written, or empty.
     std::optional<std::string> saveChangedModel() const {
       std::string error;
-      if (!saveVtmFile(*m_model, m_runDir / "in.vtm", &error)) {
+      // The run makes run/in.vtm anew each time: it need not wait for the disk.
+      if (!saveVtmFile(*m_model, m_runDir / "in.vtm", &error, Durability::Unflushed)) {
         return "Cannot write " + toString(m_runDir / "in.vtm") + ": " + error;
       }
       return std::nullopt;
@@ -435,6 +437,7 @@ namespace {
     }
 
     bool reportTranslation() {
+      const RunLog::Batch batch(m_log);
       for (const auto& warning : m_translationWarnings) {
         m_log.warn(warning.logMessage());
       }
@@ -456,7 +459,7 @@ namespace {
           workspace.printIdf(stream);
           return buffer.ok() && stream.good();
         },
-        &error);
+        &error, Durability::Unflushed);
       // The engine reads in.idf; the workspace is done with.
       auto store = m_workspace->getImpl();
       m_workspace.reset();
@@ -530,7 +533,7 @@ namespace {
         return true;
       }
       std::string error;
-      if (!writeFileAtomically(m_reportsDir / "eplustbl.htm", *text, &error)) {
+      if (!writeFileAtomically(m_reportsDir / "eplustbl.htm", *text, &error, Durability::Unflushed)) {
         m_log.error("Cannot write " + toString(m_reportsDir / "eplustbl.htm") + ": " + error);
         return false;
       }
@@ -552,7 +555,7 @@ namespace {
       }
       m_log.info(ok ? "The run completed." : "The run failed.");
       std::string error;
-      if (!writeFileAtomically(m_runDir / "run.log", m_log.text(), &error)) {
+      if (!writeFileAtomically(m_runDir / "run.log", m_log.text(), &error, Durability::Unflushed)) {
         m_log.error("Cannot write " + toString(m_runDir / "run.log") + ": " + error);
       }
       m_progress.send(ok ? "Complete" : "Failure");
