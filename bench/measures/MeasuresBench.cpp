@@ -211,7 +211,10 @@ void BM_TrivialModelMeasureOnTheLargeModel(benchmark::State& state) {
   model::Model model = bench::makeLargeModel(bench::LargeModelSize());
   const QMXMeasure measure = trivialMeasure("large_model");
   const MeasureStep step("large_model");
-  const cli::ScriptMeasureRunner runner(hostSettings());
+  // As a run has it: one interpreter kept, a child forked from it per measure.
+  cli::MeasureHostSettings settings = hostSettings();
+  settings.preload = true;
+  const cli::ScriptMeasureRunner runner(settings);
   for (auto _ : state) {
     WorkflowStepResult result;
     cli::MeasureContext context(measure, step, result);
