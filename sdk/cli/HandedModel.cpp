@@ -15,6 +15,11 @@ HandedModel::HandedModel() : m_folder("vantora-model") {
   }
 }
 
+HandedModel::~HandedModel() {
+  const std::lock_guard lock(m_mutex);
+  forgetLocked();
+}
+
 bool HandedModel::isCurrent(const Workspace& model) const {
   const std::lock_guard lock(m_mutex);
   return m_changed && !m_changed->load() && m_store.lock() == model.getImpl();

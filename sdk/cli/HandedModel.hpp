@@ -23,6 +23,10 @@ class HandedModel
 {
  public:
   HandedModel();
+  HandedModel(const HandedModel&) = delete;
+  HandedModel& operator=(const HandedModel&) = delete;
+  // Stops watching the model, which may outlive the runner.
+  ~HandedModel();
 
   // Whether the file holds `model` as it is now.
   bool isCurrent(const Workspace& model) const;

@@ -243,12 +243,16 @@ TEST_F(ScriptMeasureRunnerTest, aMeasureThatLeavesTheModelAsItWasKeepsTheModelIt
     WorkflowStepResult result;
     cli::MeasureContext context(measure, step, result);
     context.model = &model;
-    const cli::ScriptMeasureRunner scripts(m_host.settings());
-    ASSERT_TRUE(scripts.run(context));
+    {
+      const cli::ScriptMeasureRunner scripts(m_host.settings());
+      ASSERT_TRUE(scripts.run(context));
+    }
     EXPECT_TRUE(result.stepErrors().empty());
     EXPECT_EQ(store, model.getImpl());
     EXPECT_TRUE(model == building.model());
     EXPECT_EQ("Seed Building", building.nameString());
+    // The runner watched the model only while it lived.
+    EXPECT_TRUE(model.onChange().isEmpty());
   }
 }
 
