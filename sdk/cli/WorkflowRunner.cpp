@@ -154,6 +154,11 @@ namespace {
         } else if (ok) {
           ok = writeChangedModel();
         }
+        if (ok && !m_options.measuresOnly && m_energyPlusSteps.empty() && m_translationErrors.empty()) {
+          // Nothing changes the input between here and the engine: it is
+          // written while the translation's messages are logged.
+          m_writingInput = std::async(std::launch::async, [this] { return writeInput(); });
+        }
         if (ok && !m_options.measuresOnly) {
           ok = stage("translator", [this] { return reportTranslation(); })
                && runStage("ep_measures", m_energyPlusSteps)
@@ -448,6 +453,18 @@ namespace {
     }
 
     bool preprocess() {
+      const std::optional<std::string> error =
+        m_writingInput.valid() ? m_writingInput.get() : writeInput();
+      if (error) {
+        m_log.error(*error);
+        return false;
+      }
+      return true;
+    }
+
+    // Writes run/in.idf and lets go of the workspace; why it could not be
+    // written, or empty.
+    std::optional<std::string> writeInput() {
       Workspace& workspace = *m_workspace;
       addReportOutputRequests(workspace);
       std::string error;
@@ -465,10 +482,9 @@ namespace {
       m_workspace.reset();
       m_release.release(std::move(store));
       if (!written) {
-        m_log.error("Cannot write " + toString(m_runDir / "in.idf") + ": " + error);
-        return false;
+        return "Cannot write " + toString(m_runDir / "in.idf") + ": " + error;
       }
-      return true;
+      return std::nullopt;
     }
 
     bool simulate() {
@@ -578,6 +594,7 @@ namespace {
     std::vector<LogMessage> m_translationWarnings;
     std::vector<LogMessage> m_translationErrors;
     BackgroundRelease m_release;
+    std::future<std::optional<std::string>> m_writingInput;
     std::optional<path> m_weatherFile;
     std::vector<PreparedStep> m_modelSteps;
     std::vector<PreparedStep> m_energyPlusSteps;
