@@ -9,11 +9,7 @@ namespace fs = boost::filesystem;
 
 namespace vantora::cli {
 
-HandedModel::HandedModel() : m_folder("vantora-model") {
-  if (m_folder.ok()) {
-    m_file = m_folder.path() / "model.vtm";
-  }
-}
+HandedModel::HandedModel() = default;
 
 HandedModel::~HandedModel() {
   const std::lock_guard lock(m_mutex);
@@ -28,6 +24,16 @@ bool HandedModel::isCurrent(const Workspace& model) const {
 std::uint64_t HandedModel::generation() const {
   const std::lock_guard lock(m_mutex);
   return m_generation;
+}
+
+bool HandedModel::makeFolderLocked() {
+  if (!m_folder) {
+    m_folder = std::make_unique<ScratchFolder>("vantora-model");
+    if (m_folder->ok()) {
+      m_file = m_folder->path() / "model.vtm";
+    }
+  }
+  return !m_file.empty();
 }
 
 void HandedModel::forgetLocked() {
@@ -50,7 +56,7 @@ void HandedModel::watchLocked(const Workspace& model) {
 bool HandedModel::write(const Workspace& model, std::string& error) {
   const std::lock_guard lock(m_mutex);
   forgetLocked();
-  if (m_file.empty()) {
+  if (!makeFolderLocked()) {
     error = "no scratch folder can be made";
     return false;
   }
@@ -67,7 +73,7 @@ bool HandedModel::write(const Workspace& model, std::string& error) {
 bool HandedModel::adopt(const Workspace& model, const path& written) {
   const std::lock_guard lock(m_mutex);
   forgetLocked();
-  if (m_file.empty()) {
+  if (!makeFolderLocked()) {
     return false;
   }
   boost::system::error_code ec;

@@ -41,7 +41,8 @@ class HandedModel
   std::uint64_t generation() const;
 
  private:
-  ScratchFolder m_folder;
+  // Made with the first file: a run without script measures makes none.
+  std::unique_ptr<ScratchFolder> m_folder;
   path m_file;
   mutable std::mutex m_mutex;
   std::weak_ptr<detail::Workspace_Impl> m_store;
@@ -49,6 +50,7 @@ class HandedModel
   Nano::ConnectionId m_watch{};
   std::uint64_t m_generation = 0;
 
+  bool makeFolderLocked();
   void forgetLocked();
   void watchLocked(const Workspace& model);
 };
