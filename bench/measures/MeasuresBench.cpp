@@ -203,6 +203,27 @@ BENCHMARK(BM_ComputeArgumentsOf50MeasuresFromTheCache)
   ->Iterations(5)
   ->Apply(languagesAndHosts);
 
+// As a run has it: one interpreter kept, a child forked from it per measure.
+cli::MeasureHostSettings runSettings() {
+  cli::MeasureHostSettings settings = hostSettings();
+  settings.preload = true;
+  return settings;
+}
+
+bool runTrivialMeasure(benchmark::State& state, const cli::ScriptMeasureRunner& runner, model::Model& model,
+                       const QMXMeasure& measure, const MeasureStep& step) {
+  WorkflowStepResult result;
+  cli::MeasureContext context(measure, step, result);
+  context.model = &model;
+  if (!runner.run(context)) {
+    state.SkipWithError(result.stepErrors().empty() ? "the measure failed" : result.stepErrors().front().c_str());
+    return false;
+  }
+  return true;
+}
+
+// The first measure of a run: the interpreter starts, the model is written
+// and loaded.
 void BM_TrivialModelMeasureOnTheLargeModel(benchmark::State& state) {
   if (!realBindings()) {
     state.SkipWithError("the measure bindings are not built (roriruveru_python); nothing to time yet");
@@ -211,18 +232,35 @@ void BM_TrivialModelMeasureOnTheLargeModel(benchmark::State& state) {
   model::Model model = bench::makeLargeModel(bench::LargeModelSize());
   const QMXMeasure measure = trivialMeasure("large_model");
   const MeasureStep step("large_model");
-  const cli::ScriptMeasureRunner runner(hostSettings());
   for (auto _ : state) {
-    WorkflowStepResult result;
-    cli::MeasureContext context(measure, step, result);
-    context.model = &model;
-    if (!runner.run(context)) {
-      state.SkipWithError(result.stepErrors().empty() ? "the measure failed" : result.stepErrors().front().c_str());
+    const cli::ScriptMeasureRunner runner(runSettings());
+    if (!runTrivialMeasure(state, runner, model, measure, step)) {
       return;
     }
   }
 }
 BENCHMARK(BM_TrivialModelMeasureOnTheLargeModel)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// A measure after another that left the model as it was.
+void BM_TrivialModelMeasureAfterAnother(benchmark::State& state) {
+  if (!realBindings()) {
+    state.SkipWithError("the measure bindings are not built (roriruveru_python); nothing to time yet");
+    return;
+  }
+  model::Model model = bench::makeLargeModel(bench::LargeModelSize());
+  const QMXMeasure measure = trivialMeasure("large_model");
+  const MeasureStep step("large_model");
+  const cli::ScriptMeasureRunner runner(runSettings());
+  if (!runTrivialMeasure(state, runner, model, measure, step)) {
+    return;
+  }
+  for (auto _ : state) {
+    if (!runTrivialMeasure(state, runner, model, measure, step)) {
+      return;
+    }
+  }
+}
+BENCHMARK(BM_TrivialModelMeasureAfterAnother)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

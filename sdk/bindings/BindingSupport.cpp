@@ -5,15 +5,49 @@
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
+
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <memory>
+#include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 namespace vantora::bindings {
+
+namespace {
+
+  // The stores loaded here, each with a mark its own change signal sets. The
+  // weak hold tells a store still alive from a new one at the same address.
+  struct LoadedStore
+  {
+    std::weak_ptr<detail::Workspace_Impl> store;
+    std::shared_ptr<std::atomic<bool>> changed;
+  };
+
+  std::mutex loadedMutex;
+  std::unordered_map<const detail::Workspace_Impl*, LoadedStore> loadedStores;
+
+  void watchChanges(const Workspace& workspace) {
+    auto changed = std::make_shared<std::atomic<bool>>(false);
+    workspace.onChange().connect([changed] { changed->store(true); });
+    const auto store = workspace.getImpl();
+    const std::lock_guard lock(loadedMutex);
+    for (auto it = loadedStores.begin(); it != loadedStores.end();) {
+      it = it->second.store.expired() ? loadedStores.erase(it) : std::next(it);
+    }
+    loadedStores[store.get()] = LoadedStore{store, std::move(changed)};
+  }
+
+}  // namespace
 
 std::optional<model::Model> loadModel(const std::string& path) {
   vtversion::VersionTranslator translator;
   if (auto model = translator.loadModel(vantora::path(path))) {
+    watchChanges(*model);
     return *model;
   }
   return std::nullopt;
@@ -21,9 +55,18 @@ std::optional<model::Model> loadModel(const std::string& path) {
 
 std::optional<Workspace> loadWorkspace(const std::string& path) {
   if (auto file = IdfFile::load(vantora::path(path), IddFileType::EnergyPlus)) {
-    return Workspace(*file);
+    Workspace workspace(*file);
+    watchChanges(workspace);
+    return workspace;
   }
   return std::nullopt;
+}
+
+bool unchangedSinceLoad(const Workspace& workspace) {
+  const auto store = workspace.getImpl();
+  const std::lock_guard lock(loadedMutex);
+  const auto found = loadedStores.find(store.get());
+  return found != loadedStores.end() && found->second.store.lock() == store && !found->second.changed->load();
 }
 
 bool saveWorkspace(const Workspace& workspace, const std::string& path) {

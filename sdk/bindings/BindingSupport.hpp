@@ -22,6 +22,9 @@ namespace vantora::bindings {
 std::optional<model::Model> loadModel(const std::string& path);
 // An EnergyPlus input file; empty when it cannot be read.
 std::optional<Workspace> loadWorkspace(const std::string& path);
+// Whether `workspace` came from loadModel or loadWorkspace and nothing in it
+// changed since: a measure host then need not save it back.
+bool unchangedSinceLoad(const Workspace& workspace);
 // Model file text for a model, input file text for any other workspace,
 // written so that a failed save leaves the old file whole.
 bool saveWorkspace(const Workspace& workspace, const std::string& path);

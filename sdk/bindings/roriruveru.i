@@ -357,6 +357,8 @@ class Workspace
   // An EnergyPlus input file; nil / None when it cannot be read.
   static std::optional<vantora::Workspace> load(const std::string& path) { return vantora::bindings::loadWorkspace(path); }
   bool save(const std::string& path) const { return vantora::bindings::saveWorkspace(*$self, path); }
+  // Whether load gave it and nothing in it changed since.
+  bool unchangedSinceLoad() const { return vantora::bindings::unchangedSinceLoad(*$self); }
   std::vector<vantora::WorkspaceObject> getObjectsByType(const std::string& typeName) const {
     return $self->getObjectsByType(vantora::bindings::objectType(typeName));
   }

@@ -56,7 +56,8 @@ namespace {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
-    return writeFileAtomically(file, Json::writeString(builder, value));
+    // Requests live in the step's scratch folder, which goes with the step.
+    return writeFileAtomically(file, Json::writeString(builder, value), nullptr, Durability::Unflushed);
   }
 
 }  // namespace
@@ -201,6 +202,13 @@ bool MeasureHost::warmUp(const QMXMeasure& measure) const {
   const auto interpreter = interpreterFor(measure, whyNot);
   PreloadedHost* host = interpreter ? preloaded(*interpreter) : nullptr;
   return host && host->warmUp();
+}
+
+bool MeasureHost::holdModel(const QMXMeasure& measure, const path& modelFile, std::uint64_t generation) const {
+  std::string whyNot;
+  const auto interpreter = interpreterFor(measure, whyNot);
+  PreloadedHost* host = interpreter ? preloaded(*interpreter) : nullptr;
+  return host && host->holdModel(modelFile, generation, m_settings.runTimeout);
 }
 
 HostAnswer MeasureHost::call(const QMXMeasure& measure, Json::Value request, const path& scratchDir,

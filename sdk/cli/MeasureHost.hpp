@@ -15,6 +15,7 @@
 #include <json/value.h>
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -84,6 +85,11 @@ class MeasureHost
   // With preloading, starts the interpreter that runs `measure` now rather
   // than with its first request; false when none is kept or it cannot start.
   bool warmUp(const QMXMeasure& measure) const;
+
+  // With preloading, has the interpreter that runs `measure` load the model
+  // file and keep it for the requests that name it (PreloadedHost::holdModel);
+  // false when none is kept or it could not load it.
+  bool holdModel(const QMXMeasure& measure, const path& modelFile, std::uint64_t generation) const;
 
   static path scriptOf(const QMXMeasure& measure);
 

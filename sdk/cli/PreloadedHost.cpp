@@ -71,6 +71,7 @@ void PreloadedHost::giveUp() {
     m_child.reset();
   }
   m_pending.clear();
+  m_held.reset();
   m_failed = true;
 }
 
@@ -134,6 +135,38 @@ bool PreloadedHost::writeLine(const std::string& line) {
   }
   ::pthread_sigmask(SIG_SETMASK, &previous, nullptr);
   return ok;
+}
+
+bool PreloadedHost::holdModel(const path& modelFile, std::uint64_t generation, std::chrono::milliseconds timeout) {
+  const std::lock_guard lock(m_mutex);
+  if (!ensureStarted()) {
+    return false;
+  }
+  if (m_held && m_held->first == modelFile && m_held->second == generation) {
+    return true;
+  }
+  m_held.reset();
+  const std::string file = modelFile.string();
+  if (file.find_first_of("\t\n\r") != std::string::npos) {
+    return false;
+  }
+  if (!writeLine("hold\t" + file)) {
+    giveUp();
+    return false;
+  }
+  bool timedOut = false;
+  const auto answer = readLine(Clock::now() + timeout, timedOut);
+  if (answer == std::optional<std::string>("held")) {
+    m_held.emplace(modelFile, generation);
+    return true;
+  }
+  if (answer == std::optional<std::string>("not held")) {
+    return false;
+  }
+  // Gone, stuck in the load or talking nonsense: later requests take the
+  // ordinary way.
+  giveUp();
+  return false;
 }
 
 std::optional<EngineOutcome> PreloadedHost::run(const path& requestFile, const path& workingDir,

@@ -13,9 +13,11 @@
 #include <roriruveru/core/Path.hpp>
 
 #include <chrono>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace vantora::cli {
 
@@ -39,6 +41,15 @@ class PreloadedHost
   // when it cannot start.
   bool warmUp();
 
+  // Has the interpreter load the model file at `modelFile` and keep it: a
+  // child whose request names that file starts with the model loaded, as
+  // each child has a copy of the interpreter's memory. The interpreter lets
+  // go of any model it held before. `generation` tells one content of the
+  // file from another: what it holds already is not loaded again. False when
+  // it could not load it within `timeout` (then it holds none) or cannot
+  // take requests.
+  bool holdModel(const path& modelFile, std::uint64_t generation, std::chrono::milliseconds timeout);
+
  private:
   using Clock = std::chrono::steady_clock;
 
@@ -54,6 +65,7 @@ class PreloadedHost
   std::optional<PipedChild> m_child;
   std::string m_pending;
   bool m_failed = false;
+  std::optional<std::pair<path, std::uint64_t>> m_held;
 };
 
 }  // namespace vantora::cli

@@ -41,6 +41,16 @@ std::string formatRecord(LogLevel level, const std::string& channel, const std::
 
 RunLog::RunLog(std::ostream& out, bool verbose) : m_out(out), m_verbose(verbose) {}
 
+RunLog::Batch::Batch(RunLog& log) : m_log(log) {
+  ++m_log.m_openBatches;
+}
+
+RunLog::Batch::~Batch() {
+  if (--m_log.m_openBatches == 0) {
+    m_log.m_out.flush();
+  }
+}
+
 void RunLog::log(LogLevel level, const std::string& text, const std::string& channel) {
   if (level < Info && !m_verbose) {
     return;
@@ -49,6 +59,7 @@ void RunLog::log(LogLevel level, const std::string& text, const std::string& cha
     ++m_errors;
   }
   std::size_t begin = 0;
+  bool wrote = false;
   while (begin <= text.size()) {
     std::size_t end = text.find('\n', begin);
     if (end == std::string::npos) {
@@ -61,11 +72,14 @@ void RunLog::log(LogLevel level, const std::string& text, const std::string& cha
     if (!line.empty()) {
       const std::string record = formatRecord(level, channel, line);
       m_out << record << '\n';
-      m_out.flush();
+      wrote = true;
       m_text += record;
       m_text += '\n';
     }
     begin = end + 1;
+  }
+  if (wrote && m_openBatches == 0) {
+    m_out.flush();
   }
 }
 

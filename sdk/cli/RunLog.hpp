@@ -26,6 +26,22 @@ class RunLog
   void warn(const std::string& text) { log(Warn, text); }
   void error(const std::string& text) { log(Error, text); }
 
+  // Records logged while a batch is open are flushed to the output once, when
+  // the last open batch closes: a translation's thousands of warnings cost one
+  // flush rather than one each. Other records are flushed at once, so that a
+  // run's watcher sees them as they come.
+  class Batch
+  {
+   public:
+    explicit Batch(RunLog& log);
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch();
+
+   private:
+    RunLog& m_log;
+  };
+
   // Everything written so far, one record per line: the contents of run.log.
   const std::string& text() const { return m_text; }
   int errorCount() const { return m_errors; }
@@ -35,6 +51,7 @@ class RunLog
   bool m_verbose;
   std::string m_text;
   int m_errors = 0;
+  int m_openBatches = 0;
 };
 
 // "[12:00:01.123] <1> [vantora.run] text", without a line end. The clock is the local time.

@@ -35,12 +35,10 @@ namespace {
     return texts;
   }
 
+  // The measure's copies live in a scratch folder that goes with the step:
+  // they need not wait for the disk.
   bool writeIdf(const Workspace& workspace, const path& file) {
-    return writeFileAtomically(file, [&workspace](AtomicOutput& out) {
-      std::ostringstream text;
-      workspace.printIdf(text);
-      return out.write(text.str());
-    });
+    return writeFileAtomically(file, workspace.idfText(), nullptr, Durability::Unflushed);
   }
 
   // Whether the two files hold the same bytes; false when either cannot be read.
@@ -89,7 +87,8 @@ namespace {
 
 }  // namespace
 
-ScriptMeasureRunner::ScriptMeasureRunner(MeasureHostSettings settings) : m_host(std::move(settings)) {}
+ScriptMeasureRunner::ScriptMeasureRunner(MeasureHostSettings settings)
+  : m_host(std::move(settings)), m_handed(std::make_shared<HandedModel>()) {}
 
 std::optional<std::string> ScriptMeasureRunner::refusal(const QMXMeasure& measure) const {
   return m_host.refusal(measure);
@@ -120,18 +119,25 @@ bool ScriptMeasureRunner::run(MeasureContext& context) const {
       context.registerError("There is no model for the measure to work on.");
       return false;
     }
-    // A large model takes as long to write as the interpreter takes to start:
-    // the two go side by side. The interpreter starts on this thread, which
-    // outlives it (a child ends with the thread that started it).
-    std::string error;
-    auto saving = std::async(std::launch::async,
-                             [&context, &dir, &error] { return saveVtmFile(*context.model, dir / "in.vtm", &error); });
-    m_host.warmUp(measure);
-    if (!saving.get()) {
-      context.registerError("Cannot save the model for the measure: " + error);
-      return false;
+    // The model is written only when it changed since the last measure had
+    // it. A large model takes as long to write as the interpreter takes to
+    // start: the two go side by side. The interpreter starts on this thread,
+    // which outlives it (a child ends with the thread that started it).
+    if (!m_handed->isCurrent(*context.model)) {
+      std::string error;
+      auto saving = std::async(std::launch::async, [this, &context, &error] {
+        return m_handed->write(*context.model, error);
+      });
+      m_host.warmUp(measure);
+      if (!saving.get()) {
+        context.registerError("Cannot save the model for the measure: " + error);
+        return false;
+      }
     }
-    request["model_path"] = toString(dir / "in.vtm");
+    // The kept interpreter loads it once and each child starts with a copy;
+    // where that fails, the child loads the file itself.
+    m_host.holdModel(measure, m_handed->file(), m_handed->generation());
+    request["model_path"] = toString(m_handed->file());
     request["output_model_path"] = toString(dir / "out.vtm");
   } else if (type == MeasureType::EnergyPlusMeasure) {
     if (!context.workspace) {
@@ -212,11 +218,15 @@ bool ScriptMeasureRunner::run(MeasureContext& context) const {
   }
 
   // The changed model or workspace takes the place of the run's own only now
-  // that the measure has succeeded.
+  // that the measure has succeeded. One the child found unchanged since it
+  // loaded it was not saved back: the run's own stays.
+  if (type != MeasureType::ReportingMeasure && answer["unchanged"].isBool() && answer["unchanged"].asBool()) {
+    return true;
+  }
   if (type == MeasureType::ModelMeasure) {
     // A measure that left the model as it was gives back the very bytes it
     // was given: the run's model stays, and is not read again.
-    if (sameContents(dir / "in.vtm", dir / "out.vtm")) {
+    if (sameContents(m_handed->file(), dir / "out.vtm")) {
       return true;
     }
     vtversion::VersionTranslator translator;
@@ -231,6 +241,8 @@ bool ScriptMeasureRunner::run(MeasureContext& context) const {
       return false;
     }
     *context.model = *changed;
+    // The measure's file holds the model now: the next measure takes it as it is.
+    m_handed->adopt(*context.model, dir / "out.vtm");
   } else if (type == MeasureType::EnergyPlusMeasure) {
     auto changed = IdfFile::load(dir / "out.idf", context.workspace->iddFileType());
     if (!changed) {

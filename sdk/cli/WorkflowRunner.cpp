@@ -154,6 +154,11 @@ namespace {
         } else if (ok) {
           ok = writeChangedModel();
         }
+        if (ok && !m_options.measuresOnly && m_energyPlusSteps.empty() && m_translationErrors.empty()) {
+          // Nothing changes the input between here and the engine: it is
+          // written while the translation's messages are logged.
+          m_writingInput = std::async(std::launch::async, [this] { return writeInput(); });
+        }
         if (ok && !m_options.measuresOnly) {
           ok = stage("translator", [this] { return reportTranslation(); })
                && runStage("ep_measures", m_energyPlusSteps)
@@ -384,6 +389,7 @@ namespace {
       }
       result.setCompletedAt(filetypes::currentDateTime());
       prepared.hasResult = true;
+      const RunLog::Batch batch(m_log);
       for (const auto& text : result.stepInfo()) {
         m_log.info(title + ": " + text);
       }
@@ -408,7 +414,8 @@ namespace {
     // Why run/in.vtm could not be written, or empty.
     std::optional<std::string> saveChangedModel() const {
       std::string error;
-      if (!saveVtmFile(*m_model, m_runDir / "in.vtm", &error)) {
+      // The run makes run/in.vtm anew each time: it need not wait for the disk.
+      if (!saveVtmFile(*m_model, m_runDir / "in.vtm", &error, Durability::Unflushed)) {
         return "Cannot write " + toString(m_runDir / "in.vtm") + ": " + error;
       }
       return std::nullopt;
@@ -435,6 +442,7 @@ namespace {
     }
 
     bool reportTranslation() {
+      const RunLog::Batch batch(m_log);
       for (const auto& warning : m_translationWarnings) {
         m_log.warn(warning.logMessage());
       }
@@ -445,6 +453,18 @@ namespace {
     }
 
     bool preprocess() {
+      const std::optional<std::string> error =
+        m_writingInput.valid() ? m_writingInput.get() : writeInput();
+      if (error) {
+        m_log.error(*error);
+        return false;
+      }
+      return true;
+    }
+
+    // Writes run/in.idf and lets go of the workspace; why it could not be
+    // written, or empty.
+    std::optional<std::string> writeInput() {
       Workspace& workspace = *m_workspace;
       addReportOutputRequests(workspace);
       std::string error;
@@ -456,16 +476,15 @@ namespace {
           workspace.printIdf(stream);
           return buffer.ok() && stream.good();
         },
-        &error);
+        &error, Durability::Unflushed);
       // The engine reads in.idf; the workspace is done with.
       auto store = m_workspace->getImpl();
       m_workspace.reset();
       m_release.release(std::move(store));
       if (!written) {
-        m_log.error("Cannot write " + toString(m_runDir / "in.idf") + ": " + error);
-        return false;
+        return "Cannot write " + toString(m_runDir / "in.idf") + ": " + error;
       }
-      return true;
+      return std::nullopt;
     }
 
     bool simulate() {
@@ -530,7 +549,7 @@ namespace {
         return true;
       }
       std::string error;
-      if (!writeFileAtomically(m_reportsDir / "eplustbl.htm", *text, &error)) {
+      if (!writeFileAtomically(m_reportsDir / "eplustbl.htm", *text, &error, Durability::Unflushed)) {
         m_log.error("Cannot write " + toString(m_reportsDir / "eplustbl.htm") + ": " + error);
         return false;
       }
@@ -552,7 +571,7 @@ namespace {
       }
       m_log.info(ok ? "The run completed." : "The run failed.");
       std::string error;
-      if (!writeFileAtomically(m_runDir / "run.log", m_log.text(), &error)) {
+      if (!writeFileAtomically(m_runDir / "run.log", m_log.text(), &error, Durability::Unflushed)) {
         m_log.error("Cannot write " + toString(m_runDir / "run.log") + ": " + error);
       }
       m_progress.send(ok ? "Complete" : "Failure");
@@ -575,6 +594,7 @@ namespace {
     std::vector<LogMessage> m_translationWarnings;
     std::vector<LogMessage> m_translationErrors;
     BackgroundRelease m_release;
+    std::future<std::optional<std::string>> m_writingInput;
     std::optional<path> m_weatherFile;
     std::vector<PreparedStep> m_modelSteps;
     std::vector<PreparedStep> m_energyPlusSteps;

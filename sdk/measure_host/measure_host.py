@@ -75,7 +75,27 @@ def measure_class(request):
     return cls
 
 
+# The model the server loaded for its children, as (path, model): a child
+# whose request names that file starts with it in memory, a copy of its own.
+_held = None
+
+
+def hold_model(path):
+    global _held
+    _held = None
+    try:
+        model = roriruveru.Model.load(path)
+    except Exception:  # the server's output is its answers: nothing is printed
+        return False
+    if model is None:
+        return False
+    _held = (path, model)
+    return True
+
+
 def load_model(path):
+    if _held is not None and _held[0] == path:
+        return _held[1]
     model = roriruveru.Model.load(path)
     if model is None:
         raise OSError(f"The model '{path}' could not be loaded.")
@@ -192,14 +212,22 @@ def prepare_report(request, runner):
 
 
 def save_output(request, kind, target):
+    """Saves what the measure worked on; False when it is as it was loaded, and
+    the caller keeps its own (writing and reading back a large model costs
+    more than the measure)."""
     if kind == "ModelMeasure":
         path = request.get("output_model_path")
     elif kind == "EnergyPlusMeasure":
         path = request.get("output_workspace_path")
     else:
-        return
-    if path and not target.save(path):
+        return True
+    if not path:
+        return True
+    if target.unchangedSinceLoad():
+        return False
+    if not target.save(path):
         raise OSError(f"The changed model could not be saved to '{path}'.")
+    return True
 
 
 # What a measure worked on goes only with the process: tearing down a large
@@ -235,7 +263,8 @@ def run_measure(request, runner):
         return {}
     if runner.notApplicable:
         return {"ok": True, "result": "NA"}
-    save_output(request, kind, target)
+    if not save_output(request, kind, target):
+        return {"ok": True, "result": "Success", "unchanged": True}
     return {"ok": True, "result": "Success"}
 
 
@@ -351,12 +380,18 @@ def serve(source, sink):
     "<request.json>\\t<working folder>\\t<output file>", and reads "pid <n>"
     once the child runs, then "exit <code>" or "signal <n>" once it ended.
     The child leads a process group of its own, so the parent can end it and
-    what it started; its output goes to the output file."""
+    what it started; its output goes to the output file. A line
+    "hold\t<model file>" has the server load that model and keep it for the
+    requests that name it; it answers "held" or "not held"."""
     warm_up()
     sink.write("ready\n")
     sink.flush()
     for line in source:
         parts = line.rstrip("\n").split("\t")
+        if len(parts) == 2 and parts[0] == "hold":
+            sink.write("held\n" if hold_model(parts[1]) else "not held\n")
+            sink.flush()
+            continue
         if len(parts) != 3:
             sink.write("refused\n")
             sink.flush()

@@ -54,7 +54,20 @@ module MeasureHost
     klass
   end
 
+  # Has the server load the model and keep it, as [path, model]: a child
+  # whose request names that file starts with it in memory, a copy of its own.
+  def hold_model(path)
+    @held = nil
+    model = Roriruveru::Model.load(path)
+    @held = [path, model] unless model.nil?
+    !model.nil?
+  rescue StandardError
+    false
+  end
+
   def load_model(path)
+    return @held[1] if @held && @held[0] == path
+
     model = Roriruveru::Model.load(path)
     raise IOError, "The model '#{path}' could not be loaded." if model.nil?
 
@@ -195,7 +208,8 @@ module MeasureHost
     return {} if !succeeded || !runner.errors.empty?
     return { 'ok' => true, 'result' => 'NA' } if runner.notApplicable
 
-    save_output(request, type, target)
+    return { 'ok' => true, 'result' => 'Success', 'unchanged' => true } unless save_output(request, type, target)
+
     { 'ok' => true, 'result' => 'Success' }
   end
 
@@ -212,13 +226,20 @@ module MeasureHost
     model
   end
 
+  # Saves what the measure worked on; false when it is as it was loaded, and
+  # the caller keeps its own (writing and reading back a large model costs
+  # more than the measure).
   def save_output(request, type, target)
     path = case type
            when 'ModelMeasure' then request['output_model_path']
            when 'EnergyPlusMeasure' then request['output_workspace_path']
            end
-    return if path.nil? || path.empty?
+    return true if path.nil? || path.empty?
+    return false if target.unchangedSinceLoad
+
     raise IOError, "The changed model could not be saved to '#{path}'." unless target.save(path)
+
+    true
   end
 
   def answer(request)
@@ -255,7 +276,9 @@ module MeasureHost
   # "<request.json>\t<working folder>\t<output file>", and reads "pid <n>"
   # once the child runs, then "exit <code>" or "signal <n>" once it ended.
   # The child leads a process group of its own, so the parent can end it and
-  # what it started; its output goes to the output file.
+  # what it started; its output goes to the output file. A line
+  # "hold\t<model file>" has the server load that model and keep it for the
+  # requests that name it; it answers "held" or "not held".
   def serve(input, output)
     end_with_host # loads what the children need for it, once
     warm_up
@@ -263,6 +286,10 @@ module MeasureHost
     output.puts 'ready'
     input.each_line do |line|
       request_path, working_dir, output_path = line.chomp.split("\t", -1)
+      if request_path == 'hold' && output_path.nil? && !working_dir.nil?
+        output.puts(hold_model(working_dir) ? 'held' : 'not held')
+        next
+      end
       if output_path.nil?
         output.puts 'refused'
         next

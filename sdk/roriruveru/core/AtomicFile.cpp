@@ -49,13 +49,14 @@ bool AtomicOutput::write(std::string_view text) {
 #endif
 }
 
-bool AtomicOutput::finish() {
+bool AtomicOutput::finish(Durability durability) {
 #ifndef _WIN32
-  const bool synced = ::fsync(m_fd) == 0;
+  const bool synced = durability == Durability::Unflushed || ::fsync(m_fd) == 0;
   const bool closed = ::close(m_fd) == 0;
   m_fd = -1;
   return synced && closed;
 #else
+  (void)durability;
   m_stream.close();
   return static_cast<bool>(m_stream);
 #endif
@@ -69,7 +70,8 @@ AtomicOutput::~AtomicOutput() {
 #endif
 }
 
-bool writeFileAtomically(const path& filePath, const std::function<bool(AtomicOutput&)>& produce, std::string* error) {
+bool writeFileAtomically(const path& filePath, const std::function<bool(AtomicOutput&)>& produce, std::string* error,
+                         Durability durability) {
   const auto report = [&](const std::string& message) {
     if (error) {
       *error = message;
@@ -105,7 +107,7 @@ bool writeFileAtomically(const path& filePath, const std::function<bool(AtomicOu
       return report(reason);
     }
     const bool written = produce(file);
-    if (!file.finish() || !written) {
+    if (!file.finish(durability) || !written) {
       fs::remove(temporary, ec);
       return report("cannot write " + toString(temporary));
     }
@@ -122,7 +124,9 @@ bool writeFileAtomically(const path& filePath, const std::function<bool(AtomicOu
     return report(message);
   }
   // The data are on the disk; the new name must be too.
-  syncFolder(folder);
+  if (durability == Durability::Flushed) {
+    syncFolder(folder);
+  }
   return true;
 }
 
@@ -141,8 +145,9 @@ bool syncFolder(const path& folder) {
 #endif
 }
 
-bool writeFileAtomically(const path& filePath, std::string_view contents, std::string* error) {
-  return writeFileAtomically(filePath, [contents](AtomicOutput& file) { return file.write(contents); }, error);
+bool writeFileAtomically(const path& filePath, std::string_view contents, std::string* error, Durability durability) {
+  return writeFileAtomically(
+    filePath, [contents](AtomicOutput& file) { return file.write(contents); }, error, durability);
 }
 
 }  // namespace vantora

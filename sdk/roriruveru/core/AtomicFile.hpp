@@ -14,6 +14,15 @@
 
 namespace vantora {
 
+// Whether a write reaches the disk before its rename makes it the file. A
+// user's file does; a scratch file made anew by every run need not wait for
+// the disk, since a crash only means it is made again.
+enum class Durability
+{
+  Flushed,
+  Unflushed
+};
+
 // A new file written in pieces; POSIX, so that the data can reach the disk
 // before a rename makes them the file.
 class AtomicOutput
@@ -26,8 +35,8 @@ class AtomicOutput
 
   bool create(const path& file, std::string& error);
   bool write(std::string_view text);
-  // Flushes to the disk and closes; false when anything failed.
-  bool finish();
+  // Flushes to the disk (when `durability` asks it) and closes; false when anything failed.
+  bool finish(Durability durability = Durability::Flushed);
 
  private:
 #ifndef _WIN32
@@ -40,8 +49,9 @@ class AtomicOutput
 // `produce` writes the contents in pieces; false from it, or any failure of
 // the file system, leaves the old file as it was. `error` gets one line.
 bool writeFileAtomically(const path& filePath, const std::function<bool(AtomicOutput&)>& produce,
-                         std::string* error = nullptr);
-bool writeFileAtomically(const path& filePath, std::string_view contents, std::string* error = nullptr);
+                         std::string* error = nullptr, Durability durability = Durability::Flushed);
+bool writeFileAtomically(const path& filePath, std::string_view contents, std::string* error = nullptr,
+                         Durability durability = Durability::Flushed);
 
 // Makes the entries of `folder` (a rename into it, say) reach the disk, so
 // that a crash right after a replace finds the new file, not the old or none.

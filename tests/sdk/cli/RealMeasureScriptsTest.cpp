@@ -9,6 +9,7 @@
 #include "WorkflowRunner.hpp"
 #include "support/BuildPaths.hpp"
 
+#include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/loads/LightsDefinition.hpp>
 #include <roriruveru/workflow/filetypes/FileHelpers.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
@@ -177,6 +178,98 @@ TEST_P(RealMeasureScripts, newMeasuresOfEveryTypeRunUnchanged) {
     const auto result = step.result();
     ASSERT_TRUE(result && result->stepResult());
     EXPECT_EQ(StepResult::Success, result->stepResult()->value()) << stream.str();
+  }
+}
+
+// A measure that only reads the model: the sum of its lighting powers.
+const char* const sumPython = R"PY(import vantora
+
+
+class StandInMeasure(vantora.measure.ModelMeasure):
+    def name(self):
+        return "Sum Lighting"
+
+    def arguments(self, model):
+        return vantora.measure.VTArgumentVector()
+
+    def run(self, model, runner, user_arguments):
+        super().run(model, runner, user_arguments)
+        runner.registerValue("lighting_sum", sum(d.lightingLevel() or 0.0 for d in model.getLightsDefinitions()))
+        return True
+
+
+StandInMeasure().registerWithApplication()
+)PY";
+
+const char* const sumRuby = R"RB(class StandInMeasure < Vantora::Measure::ModelMeasure
+  def name
+    'Sum Lighting'
+  end
+
+  def arguments(_model)
+    Vantora::Measure::VTArgumentVector.new
+  end
+
+  def run(model, runner, user_arguments)
+    super(model, runner, user_arguments)
+    runner.registerValue('lighting_sum', model.getLightsDefinitions.sum { |d| d.lightingLevel || 0.0 })
+    true
+  end
+end
+
+StandInMeasure.new.registerWithApplication
+)RB";
+
+// Each measure works on the model as the one before it left it, also where
+// the model is handed on without being written again: after a measure that
+// only read it, and after a change the run made itself (a built-in measure).
+TEST_P(RealMeasureScripts, eachMeasureWorksOnTheModelTheOneBeforeLeft) {
+  if (const auto why = missing()) {
+    GTEST_SKIP() << *why;
+  }
+  prepare(10.0);
+  const path sum = m_run / "measures" / "sum_lighting";
+  writeScriptMeasure(sum, "unused", MeasureType::ModelMeasure, GetParam());
+  writeText(sum / (python() ? "measure.py" : "measure.rb"), python() ? sumPython : sumRuby);
+  m_run.addStep("rename_building");
+
+  MeasureStep allTen("set_lighting_power");
+  allTen.setArgument("lighting_power", 10.0);
+  MeasureStep officeTwenty("set_lighting_power");
+  officeTwenty.setArgument("lighting_power", 20.0);
+  officeTwenty.setArgument("scope", std::string("named"));
+  officeTwenty.setArgument("definition_name", std::string("Office Lights"));
+  MeasureStep sumFirst("sum_lighting");
+  sumFirst.setName("Sum after the first change");
+  MeasureStep sumLast("sum_lighting");
+  sumLast.setName("Sum at the end");
+  m_run.workflow().setWorkflowSteps({allTen, sumFirst, MeasureStep("rename_building"), officeTwenty, sumLast});
+  m_run.save();
+
+  std::string out;
+  ASSERT_EQ(0, run(out)) << out;
+
+  const auto outWorkflow = WorkflowJSON::load(m_run / "out.vtw");
+  ASSERT_TRUE(outWorkflow);
+  const auto steps = outWorkflow->workflowSteps();
+  ASSERT_EQ(5u, steps.size());
+  const auto sumOf = [](const WorkflowStep& step) {
+    const auto result = step.result();
+    if (!result || result->stepValues().size() != 1) {
+      return -1.0;
+    }
+    return result->stepValues().front()["value"].asDouble();
+  };
+  EXPECT_DOUBLE_EQ(20.0, sumOf(steps[1])) << out;
+  EXPECT_DOUBLE_EQ(30.0, sumOf(steps[4])) << out;
+
+  vtversion::VersionTranslator translator;
+  const auto changed = translator.loadModel(m_run / "run" / "in.vtm");
+  ASSERT_TRUE(changed);
+  EXPECT_EQ("Renamed Building", changed->getUniqueModelObject<model::Building>().nameString());
+  for (const auto& definition : changed->getConcreteModelObjects<model::LightsDefinition>()) {
+    EXPECT_DOUBLE_EQ(definition.nameString() == "Office Lights" ? 20.0 : 10.0, definition.lightingLevel().value_or(-1.0))
+      << definition.nameString();
   }
 }
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace vantora;
 using namespace vantora::test;
@@ -40,6 +43,53 @@ TEST(RunOutputTest, logRecordsCarryTheLevelMarkOneLineEach) {
     }
     EXPECT_EQ(out.str(), log.text());
   }
+}
+
+namespace {
+
+// Keeps what reached it and how much had reached it at each flush.
+class FlushRecorder : public std::stringbuf
+{
+ public:
+  std::vector<std::size_t> flushedSizes;
+
+ protected:
+  int sync() override {
+    flushedSizes.push_back(str().size());
+    return 0;
+  }
+};
+
+}  // namespace
+
+// A watcher sees each record as it comes, but a batch of them (a
+// translation's thousands of warnings) is flushed once, whole, at its end.
+TEST(RunOutputTest, recordsAreFlushedOneByOneOrOnceForAWholeBatch) {
+  FlushRecorder recorder;
+  std::ostream out(&recorder);
+  cli::RunLog log(out, false);
+  log.info("Seed model: a.vtm");
+  log.warn("two\nlines");
+  log.debug("not shown, not flushed");
+  ASSERT_EQ(2u, recorder.flushedSizes.size());
+  EXPECT_EQ(log.text().size(), recorder.flushedSizes.back());
+  {
+    const cli::RunLog::Batch outer(log);
+    {
+      const cli::RunLog::Batch inner(log);
+      for (int i = 0; i < 1000; ++i) {
+        log.warn("warning " + std::to_string(i));
+      }
+    }
+    log.error("last of the batch");
+    EXPECT_EQ(2u, recorder.flushedSizes.size()) << "nothing is flushed while a batch is open";
+  }
+  ASSERT_EQ(3u, recorder.flushedSizes.size());
+  EXPECT_EQ(log.text().size(), recorder.flushedSizes.back());
+  EXPECT_EQ(recorder.str(), log.text());
+  EXPECT_EQ(1004u, linesOf(log.text()).size());
+  log.info("after the batch");
+  EXPECT_EQ(4u, recorder.flushedSizes.size());
 }
 
 TEST(RunOutputTest, progressLinesAreWholeLinesOverTheConnectionOrStandardOutput) {

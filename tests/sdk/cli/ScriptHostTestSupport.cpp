@@ -17,7 +17,7 @@ namespace vantora::test {
 
 namespace {
 
-  // Modes: success, unchanged, bad-model, fail, na, raise, hang PIDFILE SECONDS, kill, no-answer, bad-json, exit.
+  // Modes: success, unchanged, untouched, bad-model, fail, na, raise, hang PIDFILE SECONDS, kill, no-answer, bad-json, exit.
   const char* const pythonHost = R"PY(import json, os, signal, subprocess, sys, time
 
 with open(sys.argv[-1]) as f:
@@ -66,6 +66,10 @@ elif mode in ("success", "unchanged", "bad-model"):
             "errors": [], "initial_condition": "Before", "final_condition": "After",
             "values": [{"name": "count", "value": 3, "type": "Integer"},
                        {"name": "area", "value": 12.5, "type": "Double", "units": "m2"}]})
+elif mode == "untouched":
+    # As the real host answers for a target that nothing changed: no file back.
+    answer({"ok": True, "result": "Success", "unchanged": True, "info": [], "warnings": [], "errors": [],
+            "initial_condition": None, "final_condition": None, "values": []})
 elif mode == "fail":
     answer({"ok": False, "result": "Fail", "info": ["Looked at the model."], "warnings": [],
             "errors": ["The measure cannot work on this model."], "initial_condition": None,

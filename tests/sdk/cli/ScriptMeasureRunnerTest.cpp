@@ -229,22 +229,31 @@ TEST_F(ScriptMeasureRunnerTest, aFailedStepLeavesTheModelItWasGivenUnchanged) {
   EXPECT_EQ("Seed Building", model.getUniqueModelObject<model::Building>().nameString());
 }
 
-// Handles the caller holds stay good when the measure changed nothing.
+// Handles the caller holds stay good when the measure changed nothing: it
+// gave back the same bytes, or said so and gave back no file at all.
 TEST_F(ScriptMeasureRunnerTest, aMeasureThatLeavesTheModelAsItWasKeepsTheModelItWasGiven) {
-  const QMXMeasure measure = writeScriptMeasure(m_run / "measures" / "unchanged", "unchanged");
-  model::Model model;
-  model::Building building = model.getUniqueModelObject<model::Building>();
-  building.setName("Seed Building");
-  const auto store = model.getImpl();
-  const MeasureStep step("unchanged");
-  WorkflowStepResult result;
-  cli::MeasureContext context(measure, step, result);
-  context.model = &model;
-  const cli::ScriptMeasureRunner scripts(m_host.settings());
-  ASSERT_TRUE(scripts.run(context));
-  EXPECT_EQ(store, model.getImpl());
-  EXPECT_TRUE(model == building.model());
-  EXPECT_EQ("Seed Building", building.nameString());
+  for (const std::string mode : {"unchanged", "untouched"}) {
+    SCOPED_TRACE(mode);
+    const QMXMeasure measure = writeScriptMeasure(m_run / "measures" / mode, mode);
+    model::Model model;
+    model::Building building = model.getUniqueModelObject<model::Building>();
+    building.setName("Seed Building");
+    const auto store = model.getImpl();
+    const MeasureStep step(mode);
+    WorkflowStepResult result;
+    cli::MeasureContext context(measure, step, result);
+    context.model = &model;
+    {
+      const cli::ScriptMeasureRunner scripts(m_host.settings());
+      ASSERT_TRUE(scripts.run(context));
+    }
+    EXPECT_TRUE(result.stepErrors().empty());
+    EXPECT_EQ(store, model.getImpl());
+    EXPECT_TRUE(model == building.model());
+    EXPECT_EQ("Seed Building", building.nameString());
+    // The runner watched the model only while it lived.
+    EXPECT_TRUE(model.onChange().isEmpty());
+  }
 }
 
 TEST_F(ScriptMeasureRunnerTest, aChildThatNeverAnswersIsStoppedWithWhatItStarted) {

@@ -237,6 +237,113 @@ namespace {
     }
   }
 
+  // A measure that edits what its argument names, in either language.
+  const char* const editingMeasurePython = R"PY(import vantora
+
+
+class EditOnRequest(vantora.measure.ModelMeasure):
+    def name(self):
+        return "Edit On Request"
+
+    def arguments(self, model):
+        args = vantora.measure.VTArgumentVector()
+        args.append(vantora.measure.VTArgument.makeStringArgument("edit", True))
+        return args
+
+    def run(self, model, runner, user_arguments):
+        super().run(model, runner, user_arguments)
+        edit = runner.getStringArgumentValue("edit", user_arguments)
+        definitions = sorted(model.getLightsDefinitions(), key=lambda d: d.nameString())
+        runner.registerValue("power", sum(d.lightingLevel() for d in definitions))
+        if edit == "rename":
+            definitions[0].setName("Renamed Lights")
+        elif edit == "set":
+            definitions[0].setLightingLevel(12345.5)
+        elif edit == "add":
+            vantora.model.LightsDefinition(model).setName("Added Lights")
+        elif edit == "remove":
+            definitions[0].remove()
+        return True
+
+
+EditOnRequest().registerWithApplication()
+)PY";
+
+  const char* const editingMeasureRuby = R"RB(class EditOnRequest < Vantora::Measure::ModelMeasure
+  def name
+    'Edit On Request'
+  end
+
+  def arguments(_model)
+    args = Vantora::Measure::VTArgumentVector.new
+    args << Vantora::Measure::VTArgument.makeStringArgument('edit', true)
+    args
+  end
+
+  def run(model, runner, user_arguments)
+    super(model, runner, user_arguments)
+    edit = runner.getStringArgumentValue('edit', user_arguments)
+    definitions = model.getLightsDefinitions.sort_by(&:nameString)
+    runner.registerValue('power', definitions.sum(&:lightingLevel))
+    case edit
+    when 'rename' then definitions[0].setName('Renamed Lights')
+    when 'set' then definitions[0].setLightingLevel(12345.5)
+    when 'add' then Vantora::LightsDefinition.new(model).setName('Added Lights')
+    when 'remove' then definitions[0].remove
+    end
+    true
+  end
+end
+
+EditOnRequest.new.registerWithApplication
+)RB";
+
+  // A model that only was read is not saved back: the caller keeps its own.
+  // Any change, of a field, a name or the set of objects, is saved.
+  TEST_P(MeasureHostTest, OnlyAChangedModelIsSavedBack) {
+    struct Case
+    {
+      std::string edit;
+      std::string inSaved;     // text the saved model holds
+      std::string notInSaved;  // text it no longer holds
+    };
+    const std::vector<Case> cases = {
+      {"none", "", ""},
+      {"rename", "Renamed Lights", ""},
+      {"set", "12345.5", ""},
+      {"add", "Added Lights", ""},
+      {"remove", "Office Lights", "Corridor Lights"},
+    };
+    const path script = m_dir / ("edit_on_request." + scriptExtension(language()));
+    writeText(script, language() == ScriptLanguage::Python ? editingMeasurePython : editingMeasureRuby);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.edit);
+      boost::filesystem::remove(outputModel());
+      Json::Value run = request("run", "", "EditOnRequest", "ModelMeasure");
+      run["script"] = script.string();
+      run["model_path"] = writeModel().string();
+      run["output_model_path"] = outputModel().string();
+      run["arguments"]["edit"] = c.edit;
+      const Json::Value reply = answer(run);
+      ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
+      EXPECT_EQ(reply["result"].asString(), "Success");
+      ASSERT_EQ(reply["values"].size(), 1u);
+      EXPECT_DOUBLE_EQ(reply["values"][0]["value"].asDouble(), 140.0);
+      if (c.edit == "none") {
+        EXPECT_TRUE(reply["unchanged"].asBool());
+        EXPECT_FALSE(boost::filesystem::exists(outputModel()));
+        continue;
+      }
+      EXPECT_FALSE(reply.isMember("unchanged"));
+      ASSERT_TRUE(boost::filesystem::exists(outputModel()));
+      const std::string saved = readText(outputModel().string());
+      EXPECT_NE(saved.find(c.inSaved), std::string::npos);
+      if (!c.notInSaved.empty()) {
+        EXPECT_EQ(saved.find(c.notInSaved), std::string::npos);
+      }
+    }
+  }
+
   TEST_P(MeasureHostTest, NotApplicableAndRegisteredErrorsSaveNothing) {
     {
       SCOPED_TRACE("no lights definitions: not applicable");

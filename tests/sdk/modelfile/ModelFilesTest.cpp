@@ -278,16 +278,22 @@ TEST_F(ModelFilesTest, foldersSyncOnlyWhenTheyExist) {
   EXPECT_FALSE(syncFolder(m_dir / "missing"));
 }
 
+// A scratch file that skips the flush to disk is still replaced whole.
 TEST_F(ModelFilesTest, atomicWriteReplacesAFileAndKeepsItsPermissions) {
-  const path file = m_dir / "plain.txt";
-  writeFile(file, "old");
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-  std::string error;
-  ASSERT_TRUE(writeFileAtomically(file, "new", &error)) << error;
-  EXPECT_EQ("new", readFile(file));
-  EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write, fs::status(file).permissions() & fs::perms::all_all);
-  EXPECT_FALSE(writeFileAtomically(m_dir, "x", &error));
-  EXPECT_NE(std::string::npos, error.find("is a folder"));
+  for (const Durability durability : {Durability::Flushed, Durability::Unflushed}) {
+    SCOPED_TRACE(durability == Durability::Flushed ? "flushed" : "unflushed");
+    const path file = m_dir / "plain.txt";
+    writeFile(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    std::string error;
+    ASSERT_TRUE(writeFileAtomically(file, "new", &error, durability)) << error;
+    EXPECT_EQ("new", readFile(file));
+    EXPECT_EQ(fs::perms::owner_read | fs::perms::owner_write, fs::status(file).permissions() & fs::perms::all_all);
+    EXPECT_FALSE(writeFileAtomically(m_dir, "x", &error, durability));
+    EXPECT_NE(std::string::npos, error.find("is a folder"));
+    EXPECT_EQ((std::vector<std::string>{"plain.txt"}), listing(m_dir)) << "no temporary file is left";
+    fs::remove(file);
+  }
 }
 
 TEST_F(ModelFilesTest, theModelsWorkflowLivesInTheModelFolderAndIsSavedWithTheModel) {

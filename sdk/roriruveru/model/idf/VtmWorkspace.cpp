@@ -158,7 +158,7 @@ std::string toVtmText(const Workspace& workspace) {
   return text;
 }
 
-bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* error) {
+bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* error, Durability durability) {
   // Written in pieces: a whole large model as one string costs more memory
   // (and, on some systems, more time faulting it in) than the write itself.
   constexpr std::size_t chunk = std::size_t{1} << 22;
@@ -173,7 +173,7 @@ bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* 
         return written;
       });
     },
-    error);
+    error, durability);
 }
 
 }  // namespace vantora

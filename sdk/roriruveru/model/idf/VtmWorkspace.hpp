@@ -8,6 +8,7 @@
 // lines (which let a reader tell a file that was cut short). Also the atomic
 // file write that every save of a model file goes through.
 
+#include <roriruveru/core/AtomicFile.hpp>
 #include <roriruveru/core/Path.hpp>
 
 #include <string>
@@ -21,7 +22,8 @@ std::string toVtmText(const Workspace& workspace);
 
 // Writes the text of toVtmText to `filePath` as writeFileAtomically does,
 // without holding the whole text in memory.
-bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* error = nullptr);
+bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* error = nullptr,
+                 Durability durability = Durability::Flushed);
 
 }  // namespace vantora
 
