@@ -44,6 +44,10 @@ case ${1##*/} in
     ;;
 esac
 export CCACHE_BASEDIR=$source_dir CCACHE_NOHASHDIR=1
+# A hit hashes every header the unit read, the precompiled header (some 30 MB)
+# among them: the inode cache keeps those hashes between compiles, which halves
+# the time of a hit.
+export CCACHE_INODECACHE=${CCACHE_INODECACHE:-1}
 export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 case $PWD/ in
   "$source_dir"/*)
