@@ -11,6 +11,7 @@
 // leaves there a picture of the window at each tab instead, for comparing
 // how the window looks before and after a change.
 
+#include <roriruveru/core/LargeHeapPages.hpp>
 #include <LargeModel.hpp>
 
 #include "support/MeasureServer.hpp"
@@ -169,6 +170,9 @@ void savePictures(const QString& folder) {
 }
 
 }  // namespace
+
+// The heap the application and the command-line tool run with.
+VANTORA_ASK_FOR_LARGE_HEAP_PAGES
 
 int main(int argc, char** argv) {
   const QTemporaryDir home;

@@ -14,6 +14,7 @@
 #include "MeasureManagerHandlers.hpp"
 #include "ScriptMeasureRunner.hpp"
 
+#include <roriruveru/core/LargeHeapPages.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/core/AtomicFile.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
@@ -263,6 +264,9 @@ void BM_TrivialModelMeasureAfterAnother(benchmark::State& state) {
 BENCHMARK(BM_TrivialModelMeasureAfterAnother)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+// The heap the application and the command-line tool run with.
+VANTORA_ASK_FOR_LARGE_HEAP_PAGES
 
 int main(int argc, char** argv) {
   const int code = vantora::bench::runSelectedBenchmarks(argc, argv);

@@ -6,6 +6,7 @@
 #include "BenchmarkMain.hpp"
 #include "LargeModel.hpp"
 
+#include <roriruveru/core/LargeHeapPages.hpp>
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
@@ -124,6 +125,9 @@ BENCHMARK(BM_ReverseTranslation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ForwardPrintReadReverse)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+// The heap the application and the command-line tool run with.
+VANTORA_ASK_FOR_LARGE_HEAP_PAGES
 
 int main(int argc, char** argv) {
   reportLeftOut();

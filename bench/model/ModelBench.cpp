@@ -8,6 +8,7 @@
 #include "BenchmarkMain.hpp"
 #include "LargeModel.hpp"
 
+#include <roriruveru/core/LargeHeapPages.hpp>
 #include <roriruveru/model/loads/ElectricEquipment.hpp>
 #include <roriruveru/model/loads/GasEquipment.hpp>
 #include <roriruveru/model/loads/HotWaterEquipment.hpp>
@@ -275,6 +276,9 @@ void BM_GetObjectsByType(benchmark::State& state) {
 BENCHMARK(BM_GetObjectsByType)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+
+// The heap the application and the command-line tool run with.
+VANTORA_ASK_FOR_LARGE_HEAP_PAGES
 
 int main(int argc, char** argv) {
   // Helpers for the peak-memory measurement and for profiling by hand.

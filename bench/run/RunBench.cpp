@@ -10,6 +10,7 @@
 #include "WorkflowRunner.hpp"
 #include "support/BuildPaths.hpp"
 
+#include <roriruveru/core/LargeHeapPages.hpp>
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
@@ -214,6 +215,9 @@ void BM_StandardReportOf1000HourlyVariables(benchmark::State& state) {
 BENCHMARK(BM_StandardReportOf1000HourlyVariables)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
+
+// The heap the application and the command-line tool run with.
+VANTORA_ASK_FOR_LARGE_HEAP_PAGES
 
 int main(int argc, char** argv) {
   const int result = bench::runSelectedBenchmarks(argc, argv);

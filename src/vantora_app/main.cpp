@@ -3,6 +3,10 @@
 
 #include "ProgramEntry.hpp"
 
+#include <roriruveru/core/LargeHeapPages.hpp>
+
+VANTORA_ASK_FOR_LARGE_HEAP_PAGES
+
 int main(int argc, char** argv) {
   return vantora::runProgram(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -147,6 +148,15 @@ boost::optional<int> VantoraProcess::waitForExit(std::chrono::seconds deadline) 
 
 void VantoraProcess::kill() {
   m_child->kill();
+}
+
+std::vector<std::string> VantoraProcess::runningEnvironment() const {
+  std::ifstream file("/proc/" + std::to_string(m_child->pid) + "/environ", std::ios::binary);
+  std::vector<std::string> entries;
+  for (std::string entry; std::getline(file, entry, '\0');) {
+    entries.push_back(entry);
+  }
+  return entries;
 }
 
 std::string VantoraProcess::standardError() const {

@@ -36,6 +36,10 @@ class VantoraProcess
 
   void kill();
 
+  // The running program's environment, as the system shows it (one
+  // "NAME=value" per entry).
+  std::vector<std::string> runningEnvironment() const;
+
   std::string standardError() const;
   std::string standardOutput() const;
 

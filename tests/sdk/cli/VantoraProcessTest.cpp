@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,5 +105,42 @@ TEST(VantoraProcessTest, otherUsesEndWithAClearError) {
     ASSERT_TRUE(code);
     EXPECT_NE(*code, 0) << message;
     EXPECT_NE(vantora.standardError().find(message), std::string::npos) << vantora.standardError();
+  }
+}
+
+// The program starts itself once more to get its heap on huge pages; the
+// second start keeps every variable it was given, and a user's own setting.
+TEST(VantoraProcessTest, startsAgainOnHugePagesKeepingItsEnvironment) {
+  std::string modes;
+  std::getline(std::ifstream("/sys/kernel/mm/transparent_hugepage/enabled"), modes);
+  const bool granted = modes.find("[madvise]") != std::string::npos;
+  struct Case
+  {
+    std::vector<std::string> given;
+    std::string expected;  // how the running program's tunables begin; empty: it has none
+  };
+  const std::vector<Case> cases = {
+    {{"VANTORA_STARTED_WITH=mark"}, granted ? "GLIBC_TUNABLES=glibc.malloc.hugetlb=1" : ""},
+    // The system shows a list as far as its first entry once the C library has read it.
+    {{"VANTORA_STARTED_WITH=mark", "GLIBC_TUNABLES=glibc.malloc.arena_max=4"}, "GLIBC_TUNABLES=glibc.malloc.arena_max=4"},
+    {{"VANTORA_STARTED_WITH=mark", "GLIBC_TUNABLES=glibc.malloc.hugetlb=0"}, "GLIBC_TUNABLES=glibc.malloc.hugetlb=0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.given.back());
+    test::ScratchDir dir;
+    const unsigned short port = test::freeLoopbackPort();
+    VantoraProcess vantora(dir, serverArgs(port), c.given);
+    ASSERT_TRUE(vantora.waitUntilAnswering(port)) << vantora.standardError();
+    const std::vector<std::string> running = vantora.runningEnvironment();
+    const auto has = [&](const std::string& entry) { return std::find(running.begin(), running.end(), entry) != running.end(); };
+    EXPECT_TRUE(has("VANTORA_STARTED_WITH=mark"));
+    EXPECT_TRUE(has("PATH=" + std::string(std::getenv("PATH"))));
+    const auto tunables = std::count_if(running.begin(), running.end(),
+                                        [](const std::string& entry) { return entry.rfind("GLIBC_TUNABLES=", 0) == 0; });
+    EXPECT_EQ(tunables, c.expected.empty() ? 0 : 1);
+    if (!c.expected.empty()) {
+      EXPECT_TRUE(std::any_of(running.begin(), running.end(),
+                              [&](const std::string& entry) { return entry.rfind(c.expected, 0) == 0; }));
+    }
   }
 }

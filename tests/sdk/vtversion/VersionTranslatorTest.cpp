@@ -151,6 +151,45 @@ TEST(VersionTranslator, emptiesPointersToObjectsThatAreNotInTheFile) {
   EXPECT_EQ("", fieldsOf(space[0])[2]);
 }
 
+// A value the schema writes another way is stored the schema's way; one
+// already in that form is stored as written.
+TEST(VersionTranslator, storesValuesInTheFormTheSchemaWritesThem) {
+  struct Case
+  {
+    std::string object;
+    unsigned field;
+    std::string stored;
+  };
+  const std::string space = "VT:Space,{00000000-0000-4000-8000-000000000002},Lobby,,,,";
+  const std::string zone = "VT:ThermalZone,{00000000-0000-4000-8000-000000000003},Core,";
+  const std::vector<Case> cases = {
+    {space + "+12.5;", 5, "12.5"},
+    {space + "-0.25;", 5, "-0.25"},
+    {space + "1e2;", 5, "1e2"},
+    {space + ",,,,,,yes;", 11, "Yes"},
+    {space + ",,,,,,No;", 11, "No"},
+    {zone + "007;", 2, "7"},
+    {zone + "+3;", 2, "3"},
+    {zone + "2;", 2, "2"},
+    {zone + "AutoCalculate;", 2, ""},
+    {zone + "1,AutoCalculate;", 3, "autocalculate"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.object);
+    VersionTranslator translator;
+    auto model = loadText(translator, fileText("1.5.0", c.object));
+    if (c.stored.empty()) {
+      EXPECT_FALSE(model);
+      continue;
+    }
+    ASSERT_TRUE(model) << joinedMessages(translator.errors());
+    const auto type = c.object.rfind("VT:Space,", 0) == 0 ? IddObjectType::VT_Space : IddObjectType::VT_ThermalZone;
+    const auto objects = model->getObjectsByType(type);
+    ASSERT_EQ(1u, objects.size());
+    EXPECT_EQ(c.stored, fieldsOf(objects[0])[c.field]);
+  }
+}
+
 TEST(VersionTranslator, refusesWhatIsNoModelFile) {
   const auto dir = boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("vt-%%%%-%%%%");
   boost::filesystem::create_directories(dir);

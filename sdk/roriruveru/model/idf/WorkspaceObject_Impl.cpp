@@ -77,6 +77,29 @@ namespace {
     }
   }
 
+  // What a free copy stores for `value` at `index`, or nothing where it refuses
+  // the value: names as given, other values normalised, handles and ports left
+  // out. The result may view `value` or `scratch`.
+  inline std::optional<std::string_view> freeCopyFieldText(const IddObject& iddObject, unsigned index,
+                                                           std::string_view value, std::string& scratch) {
+    const auto& definition = iddObject.impl();
+    const int position = definition.definitionIndex(index);
+    if (position < 0) {
+      return std::nullopt;
+    }
+    const auto& field = definition.data.fields[static_cast<unsigned>(position)];
+    if (definition.nameFieldIndex && *definition.nameFieldIndex == index) {
+      if (value.empty() && field.required) {
+        return std::nullopt;
+      }
+      return value;
+    }
+    if (field.type == IddFieldType::HandleType || definition.isPortField(index)) {
+      return std::nullopt;
+    }
+    return normalizedFieldView(field, value, scratch);
+  }
+
 }  // namespace
 
 WorkspaceObject_Impl::WorkspaceObject_Impl(const IddObject& iddObject)
@@ -621,13 +644,12 @@ void WorkspaceObject_Impl::appendIdfText(std::string& out) const {
 }
 
 void WorkspaceObject_Impl::appendFreeCopyIdfText(std::string& out) const {
-  // Decides each field as FreeFieldsBuilder::set would for the copy's value,
-  // but keeps views instead of strings: a large engine input has millions of
+  // Decides each field by the rule FreeFieldsBuilder::set uses, but keeps
+  // views instead of strings: a large engine input has millions of
   // fields, and a string each costs more than the text.
   thread_local std::vector<std::string_view> texts;
   thread_local std::vector<std::string> scratch;
   const auto& definition = m_iddObject.impl();
-  const auto nameIndex = m_iddObject.nameFieldIndex();
   const unsigned stored = numFields();
   unsigned count = initialFieldCount(m_iddObject);
   texts.assign(std::max(count, stored), std::string_view());
@@ -655,21 +677,9 @@ void WorkspaceObject_Impl::appendFreeCopyIdfText(std::string& out) const {
         }
       }
     }
-    const auto& field = definition.data.fields[static_cast<unsigned>(position)];
-    std::optional<std::string_view> accepted;
-    if (nameIndex && *nameIndex == i) {
-      if (value.empty() && field.required) {
-        continue;
-      }
-      accepted = value;
-    } else {
-      if (field.type == IddFieldType::HandleType || definition.isPortField(i)) {
-        continue;
-      }
-      accepted = normalizedFieldView(field, value, scratch[i]);
-      if (!accepted) {
-        continue;
-      }
+    const auto accepted = freeCopyFieldText(m_iddObject, i, value, scratch[i]);
+    if (!accepted) {
+      continue;
     }
     count = std::max(count, fieldCountReaching(m_iddObject, i));
     texts[i] = *accepted;
@@ -754,31 +764,15 @@ FreeFieldsBuilder::FreeFieldsBuilder(const IddObject& iddObject)
 }
 
 bool FreeFieldsBuilder::set(unsigned index, std::string_view value) {
-  const auto& definition = m_iddObject.impl();
-  const int position = definition.definitionIndex(index);
-  if (position < 0) {
+  std::string scratch;
+  const auto stored = freeCopyFieldText(m_iddObject, index, value, scratch);
+  if (!stored) {
     return false;
-  }
-  const auto& field = definition.data.fields[static_cast<unsigned>(position)];
-  std::optional<std::string> stored;
-  if (const auto nameIndex = m_iddObject.nameFieldIndex(); nameIndex && *nameIndex == index) {
-    if (value.empty() && field.required) {
-      return false;
-    }
-    stored = std::string(value);
-  } else {
-    if (field.type == IddFieldType::HandleType || definition.isPortField(index)) {
-      return false;
-    }
-    stored = normalizedFieldValue(field, value);
-    if (!stored) {
-      return false;
-    }
   }
   if (index >= m_fields.size()) {
     m_fields.resize(fieldCountReaching(m_iddObject, index));
   }
-  m_fields[index] = std::move(*stored);
+  m_fields[index] = std::string(*stored);
   return true;
 }
 

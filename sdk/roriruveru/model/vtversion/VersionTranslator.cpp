@@ -240,7 +240,8 @@ namespace {
         if (takesAnyText(properties.type)) {
           continue;  // stored as given, so nothing to check or copy
         }
-        auto normalized = vantora::detail::normalizedFieldValue(properties, value);
+        // Most values are stored as written; a view spares a copy of each.
+        const auto normalized = vantora::detail::normalizedFieldView(properties, value, m_scratch);
         if (!normalized) {
           if (!problem(linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index) + " cannot hold "
                        + shown(value) + (m_lenient ? "; the field is emptied" : ""))) {
@@ -248,7 +249,7 @@ namespace {
           }
           value.clear();
         } else if (*normalized != value) {
-          value = std::move(*normalized);
+          value.assign(*normalized);
         }
       }
       return true;
@@ -288,6 +289,7 @@ namespace {
       }
     };
     std::vector<HandleEntry> m_handles;
+    std::string m_scratch;
   };
 
 }  // namespace
