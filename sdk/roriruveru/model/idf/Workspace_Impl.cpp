@@ -481,75 +481,132 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
     return it != given.end() && it->first == handle ? added[it->second].get() : nullptr;
   };
 
-  // Names of the set, ignoring case, with each one's place in the set: the
-  // first object that a field takes wins. The views point into the objects
-  // that join, whose names stay put until every pointer is resolved.
-  std::unordered_multimap<std::string_view, std::size_t, CaseBlindHash, CaseBlindEqual> setByName;
-  setByName.reserve(added.size());
-  for (std::size_t place = 0; place < added.size(); ++place) {
-    const auto& fields = added[place]->m_fields;
-    if (const auto nameIndex = added[place]->iddObject().nameFieldIndex();
-        nameIndex && *nameIndex < fields.size() && !fields[*nameIndex].empty()) {
-      setByName.emplace(fields[*nameIndex], place);
+  // Names of the set with each one's place, ordered by their case-blind hash
+  // and then by place: the first object that a field takes wins. A sorted
+  // vector instead of a hash table of the names: a translation hands over a
+  // hundred thousand objects, and a node each was a fifth of the addition.
+  struct NamedPlace
+  {
+    std::size_t hash;
+    std::size_t place;
+    bool operator<(const NamedPlace& other) const {
+      return std::tie(hash, place) < std::tie(other.hash, other.place);
     }
+  };
+  const CaseBlindHash hashName;
+  const auto setName = [&](std::size_t place) -> std::string_view {
+    const auto& object = *added[place];
+    const auto nameIndex = object.iddObject().nameFieldIndex();
+    return nameIndex && *nameIndex < object.m_fields.size() ? std::string_view(object.m_fields[*nameIndex])
+                                                            : std::string_view();
+  };
+  std::vector<NamedPlace> setNames;
+  setNames.reserve(added.size());
+  // Whether a member's name may be taken when it joins: the store named
+  // objects already, another member has the same name, or the member's name
+  // field is a pointer (indexed by its target's name).
+  bool storeHasNames = !m_byName.empty();
+  std::vector<bool> sharedName(added.size(), false);
+  for (std::size_t place = 0; place < added.size(); ++place) {
+    if (const auto name = setName(place); !name.empty()) {
+      setNames.push_back({hashName(name), place});
+    }
+    const auto nameIndex = added[place]->iddObject().nameFieldIndex();
+    if (nameIndex && added[place]->iddObject().impl().isPointerField(*nameIndex)) {
+      storeHasNames = true;
+    }
+  }
+  std::sort(setNames.begin(), setNames.end());
+  for (std::size_t first = 0; first < setNames.size();) {
+    std::size_t last = first + 1;
+    while (last < setNames.size() && setNames[last].hash == setNames[first].hash) {
+      ++last;
+    }
+    for (std::size_t a = first; a < last; ++a) {
+      for (std::size_t b = a + 1; b < last; ++b) {
+        if (istringEqual(setName(setNames[a].place), setName(setNames[b].place))) {
+          sharedName[setNames[a].place] = true;
+          sharedName[setNames[b].place] = true;
+        }
+      }
+    }
+    first = last;
   }
 
   // Pointers resolve against the set first, by the names the file gave.
-  auto setMember = [&](const IddField& field, const std::string& text) -> WorkspaceObject_Impl* {
-    WorkspaceObject_Impl* best = nullptr;
-    std::size_t bestPlace = added.size();
-    const auto [first, last] = setByName.equal_range(std::string_view(text));
-    for (auto it = first; it != last; ++it) {
-      if (it->second < bestPlace && fieldTakesType(field, added[it->second]->iddObject())) {
-        best = added[it->second].get();
-        bestPlace = it->second;
+  auto setMember = [&](const IddField& field, std::string_view text) -> WorkspaceObject_Impl* {
+    const std::size_t hash = hashName(text);
+    auto it = std::lower_bound(setNames.begin(), setNames.end(), NamedPlace{hash, 0});
+    for (; it != setNames.end() && it->hash == hash; ++it) {
+      if (istringEqual(setName(it->place), text) && fieldTakesType(field, added[it->place]->iddObject())) {
+        return added[it->place].get();
       }
     }
-    return best;
+    return nullptr;
   };
-  for (const auto& object : added) {
-    for (const unsigned index : pointerFieldIndices(*object)) {
+  // Each resolved pointer, in the order of the objects and their fields: the
+  // targets learn their sources once everyone has joined.
+  struct Link
+  {
+    std::size_t place;
+    WorkspaceObject_Impl* target;
+    unsigned index;
+  };
+  std::vector<Link> links;
+  for (std::size_t place = 0; place < added.size(); ++place) {
+    const auto& object = added[place];
+    const auto& definition = object->iddObject().impl();
+    for (unsigned index = 0; index < object->m_fields.size(); ++index) {
       std::string& text = object->m_fields[index];
+      if (text.empty() || !definition.isPointerField(index)) {
+        continue;
+      }
       const IddField field = *object->iddObject().getField(index);
       const Handle asHandle = toUUID(text);
-      if (auto* member = asHandle.isNull() ? nullptr : memberWithHandle(asHandle)) {
-        text = toString(member->handle());
-        continue;
+      WorkspaceObject_Impl* target = asHandle.isNull() ? setMember(field, text) : memberWithHandle(asHandle);
+      if (!target) {
+        const auto found = resolvePointer(field, text);
+        if (!found || found->isNull()) {
+          logFree(LogLevel::Warn, channel,
+                  "Field " + std::to_string(index) + " of " + object->iddObject().name() + " '"
+                    + object->name().value_or("") + "' names no object it may point to: '" + text + "'");
+          text.clear();
+          continue;
+        }
+        target = getObject(*found).get();
       }
-      if (auto* member = asHandle.isNull() ? setMember(field, text) : nullptr) {
-        text = toString(member->handle());
-        continue;
-      }
-      const auto target = resolvePointer(field, text);
-      if (!target || target->isNull()) {
-        logFree(LogLevel::Warn, channel,
-                "Field " + std::to_string(index) + " of " + object->iddObject().name() + " '"
-                  + object->name().value_or("") + "' names no object it may point to: '" + text + "'");
-        text.clear();
-        continue;
-      }
-      text = toString(*target);
+      text = toString(target->handle());
+      links.push_back({place, target, index});
     }
   }
 
-  for (const auto& object : added) {
+  bool renamed = false;
+  std::vector<bool> nameGiven(added.size(), false);
+  for (std::size_t place = 0; place < added.size(); ++place) {
+    const auto& object = added[place];
     if (const auto nameIndex = object->iddObject().nameFieldIndex();
         nameIndex && m_strictness != StrictnessLevel(StrictnessLevel::None)) {
       std::string& name = object->m_fields[*nameIndex];
+      // Without names in the store, a name that no other member has and that
+      // no earlier member was given cannot be taken: the look-up is spared.
+      const bool mayBeTaken = storeHasNames || renamed || sharedName[place];
       if (name.empty() && object->iddObject().getField(*nameIndex)->isRequired()) {
         name = uniqueName(defaultBaseName(object->iddObject()), *object, true);
-      } else if (!name.empty() && isNameTaken(name, *object)) {
+        renamed = nameGiven[place] = true;
+      } else if (!name.empty() && mayBeTaken && isNameTaken(name, *object)) {
         name = uniqueName(name, *object, false);
+        renamed = nameGiven[place] = true;
       }
     }
     insert(object);
   }
-  for (const auto& object : added) {
-    for (const unsigned index : pointerFieldIndices(*object)) {
-      if (auto target = getObject(toUUID(object->m_fields[index]))) {
-        addNewSource(target.get(), object.get());
-      }
+  for (const auto& link : links) {
+    WorkspaceObject_Impl& source = *added[link.place];
+    // A pointer that served as the name and was given a new one points nowhere now.
+    if (nameGiven[link.place] && link.index == source.iddObject().nameFieldIndex()) {
+      continue;
     }
+    addNewSource(link.target, &source);
   }
   fireAdded(added);
   return added;
