@@ -427,24 +427,32 @@ TEST(WorkspaceTest, objectsHandedOverWithOneHandleJoinUnderTwo) {
   EXPECT_EQ(workspace.numObjects(), 3u);
 }
 
-// Names within one handed-over set: a name that another member has, or that
-// an earlier member was given, is taken; the first member a pointer can take
-// wins, ignoring case, whatever else shares its name.
+// Names within one handed-over set: a name that the store, another member
+// or an earlier member's new name has is taken; the first member a pointer
+// can take wins, ignoring case, whatever else shares its name.
 TEST(WorkspaceTest, namesWithinAnAddedSetStayUnique) {
   struct Case
   {
+    std::vector<std::string> storeNames;
     std::vector<std::string> zoneNames;  // "" leaves the required name to the store
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-    {{"X", "X", "X 1"}, {"X", "X 1", "X 1 1"}},
-    {{"Zone", "ZONE"}, {"Zone", "ZONE 1"}},
-    {{"", "Thermal Zone 1"}, {"Thermal Zone 1", "Thermal Zone 1 1"}},
-    {{"A", "B", "a"}, {"A", "B", "a 1"}},
-    {{"A", "B", "C"}, {"A", "B", "C"}},
+    {{}, {"X", "X", "X 1"}, {"X", "X 1", "X 1 1"}},
+    {{}, {"Zone", "ZONE"}, {"Zone", "ZONE 1"}},
+    {{}, {"", "Thermal Zone 1"}, {"Thermal Zone 1", "Thermal Zone 1 1"}},
+    {{}, {"A", "B", "a"}, {"A", "B", "a 1"}},
+    {{}, {"A", "B", "C"}, {"A", "B", "C"}},
+    // Fewer names in the store than in the set, and more.
+    {{"A"}, {"a", "B"}, {"a 1", "B"}},
+    {{"A", "B", "C"}, {"b"}, {"b 1"}},
+    {{"A", "B", "C"}, {"D", "c"}, {"D", "c 1"}},
   };
   for (const auto& c : cases) {
     Workspace workspace;
+    for (const auto& name : c.storeNames) {
+      addNew(workspace, IddObjectType::VT_ThermalZone).setName(name);
+    }
     std::vector<IdfObject> set;
     for (const auto& name : c.zoneNames) {
       IdfObject zone(IddObjectType::VT_ThermalZone);

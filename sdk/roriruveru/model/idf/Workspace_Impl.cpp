@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <list>
 #include <map>
 #include <tuple>
 #include <unordered_set>
@@ -494,41 +495,56 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
     }
   };
   const CaseBlindHash hashName;
-  const auto setName = [&](std::size_t place) -> std::string_view {
-    const auto& object = *added[place];
-    const auto nameIndex = object.iddObject().nameFieldIndex();
-    return nameIndex && *nameIndex < object.m_fields.size() ? std::string_view(object.m_fields[*nameIndex])
-                                                            : std::string_view();
-  };
+  // Each member's name as given, read once. A name field that is a pointer
+  // gets its handle text below, so that name is kept as a copy.
+  std::vector<std::string_view> givenNames(added.size());
+  std::list<std::string> pointerNames;
   std::vector<NamedPlace> setNames;
   setNames.reserve(added.size());
-  // Whether a member's name may be taken when it joins: the store named
-  // objects already, another member has the same name, or the member's name
-  // field is a pointer (indexed by its target's name).
-  bool storeHasNames = !m_byName.empty();
-  std::vector<bool> sharedName(added.size(), false);
-  for (std::size_t place = 0; place < added.size(); ++place) {
-    if (const auto name = setName(place); !name.empty()) {
-      setNames.push_back({hashName(name), place});
+  // Whether a member's name may be taken when it joins: a store name has its
+  // hash (the store's names are hashed only where they are few beside the
+  // set, else every member is looked up), another member has the same name,
+  // or a member's name field is a pointer (indexed by its target's name).
+  bool pointerNamed = false;
+  const bool storeNamesHashed = m_byName.size() <= added.size();
+  std::vector<std::size_t> storeNameHashes;
+  if (storeNamesHashed) {
+    storeNameHashes.reserve(m_byName.size());
+    for (const auto& entry : m_byName) {
+      storeNameHashes.push_back(hashName(entry.first));
     }
-    const auto nameIndex = added[place]->iddObject().nameFieldIndex();
-    if (nameIndex && added[place]->iddObject().impl().isPointerField(*nameIndex)) {
-      storeHasNames = true;
+    std::sort(storeNameHashes.begin(), storeNameHashes.end());
+  }
+  std::vector<bool> nameMayClash(added.size(), false);
+  for (std::size_t place = 0; place < added.size(); ++place) {
+    const auto& object = *added[place];
+    const auto nameIndex = object.iddObject().nameFieldIndex();
+    if (!nameIndex || *nameIndex >= object.m_fields.size() || object.m_fields[*nameIndex].empty()) {
+      continue;
+    }
+    if (object.iddObject().impl().isPointerField(*nameIndex)) {
+      pointerNamed = true;
+      givenNames[place] = pointerNames.emplace_back(object.m_fields[*nameIndex]);
+    } else {
+      givenNames[place] = object.m_fields[*nameIndex];
+    }
+    const std::size_t hash = hashName(givenNames[place]);
+    setNames.push_back({hash, place});
+    if (storeNamesHashed && std::binary_search(storeNameHashes.begin(), storeNameHashes.end(), hash)) {
+      nameMayClash[place] = true;
     }
   }
+  const auto setName = [&](std::size_t place) { return givenNames[place]; };
   std::sort(setNames.begin(), setNames.end());
   for (std::size_t first = 0; first < setNames.size();) {
     std::size_t last = first + 1;
     while (last < setNames.size() && setNames[last].hash == setNames[first].hash) {
       ++last;
     }
-    for (std::size_t a = first; a < last; ++a) {
-      for (std::size_t b = a + 1; b < last; ++b) {
-        if (istringEqual(setName(setNames[a].place), setName(setNames[b].place))) {
-          sharedName[setNames[a].place] = true;
-          sharedName[setNames[b].place] = true;
-        }
-      }
+    // Members with one hash are looked up in full, whether their names are
+    // equal or only their hashes: comparing them in pairs could be quadratic.
+    for (std::size_t i = first; last - first > 1 && i < last; ++i) {
+      nameMayClash[setNames[i].place] = true;
     }
     first = last;
   }
@@ -587,9 +603,9 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
     if (const auto nameIndex = object->iddObject().nameFieldIndex();
         nameIndex && m_strictness != StrictnessLevel(StrictnessLevel::None)) {
       std::string& name = object->m_fields[*nameIndex];
-      // Without names in the store, a name that no other member has and that
-      // no earlier member was given cannot be taken: the look-up is spared.
-      const bool mayBeTaken = storeHasNames || renamed || sharedName[place];
+      // A name that neither the store nor another member has, and that no
+      // earlier member was given, cannot be taken: the look-up is spared.
+      const bool mayBeTaken = !storeNamesHashed || pointerNamed || renamed || nameMayClash[place];
       if (name.empty() && object->iddObject().getField(*nameIndex)->isRequired()) {
         name = uniqueName(defaultBaseName(object->iddObject()), *object, true);
         renamed = nameGiven[place] = true;
