@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <list>
 #include <map>
 #include <tuple>
@@ -449,14 +450,32 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
   // The handle each object came with and its place in the set, sorted by
   // handle once all are known: a pointer text holding one of them follows the
   // first object that came with it.
-  std::vector<std::pair<Handle, std::size_t>> given;
+  // The handles are kept as two words: sorting compares them far oftener
+  // than anything else here, and any fixed order serves.
+  struct Given
+  {
+    std::uint64_t high;
+    std::uint64_t low;
+    std::size_t place;
+    bool operator<(const Given& other) const {
+      return std::tie(high, low, place) < std::tie(other.high, other.low, other.place);
+    }
+    bool sameHandle(const Given& other) const { return high == other.high && low == other.low; }
+  };
+  const auto givenOf = [](const Handle& handle, std::size_t place) {
+    Given entry{0, 0, place};
+    std::memcpy(&entry.high, handle.value().data, 8);
+    std::memcpy(&entry.low, handle.value().data + 8, 8);
+    return entry;
+  };
+  std::vector<Given> given;
   added.reserve(freeObjects.size());
   given.reserve(freeObjects.size());
   reserveMore(m_byHandle, freeObjects.size());
   reserveMore(m_byName, freeObjects.size());
   reserveMore(m_ordered.items, freeObjects.size());
   for (auto& original : freeObjects) {
-    given.emplace_back(original->handle(), added.size());
+    given.push_back(givenOf(original->handle(), added.size()));
     if (canTakeOver(original)) {
       added.push_back(std::move(original));
       continue;
@@ -469,8 +488,8 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
   std::sort(given.begin(), given.end());
   // Objects that came with a handle another one came with first take a new one.
   for (std::size_t i = 1; i < given.size(); ++i) {
-    WorkspaceObject_Impl& object = *added[given[i].second];
-    if (given[i].first == given[i - 1].first && object.m_handle == given[i].first) {
+    WorkspaceObject_Impl& object = *added[given[i].place];
+    if (given[i].sameHandle(given[i - 1]) && givenOf(object.m_handle, 0).sameHandle(given[i])) {
       object.m_handle = createUUID();
       if (object.iddObject().hasHandleField()) {
         object.m_fields[0] = toString(object.m_handle);
@@ -478,8 +497,9 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
     }
   }
   const auto memberWithHandle = [&](const Handle& handle) -> WorkspaceObject_Impl* {
-    const auto it = std::lower_bound(given.begin(), given.end(), std::make_pair(handle, std::size_t{0}));
-    return it != given.end() && it->first == handle ? added[it->second].get() : nullptr;
+    const Given wanted = givenOf(handle, 0);
+    const auto it = std::lower_bound(given.begin(), given.end(), wanted);
+    return it != given.end() && it->sameHandle(wanted) ? added[it->place].get() : nullptr;
   };
 
   // Names of the set with each one's place, ordered by their case-blind hash
