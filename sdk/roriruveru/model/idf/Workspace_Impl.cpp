@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <limits>
 #include <list>
 #include <map>
 #include <tuple>
@@ -569,11 +570,30 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
     first = last;
   }
 
+  // Where each value of a hash's leading bits starts among the sorted names,
+  // about one name per value: a pointer's name is then found in two reads
+  // instead of a binary search over a hundred thousand names.
+  unsigned bucketBits = 1;
+  while ((std::size_t{1} << bucketBits) < setNames.size()) {
+    ++bucketBits;
+  }
+  const unsigned bucketShift = static_cast<unsigned>(std::numeric_limits<std::size_t>::digits) - bucketBits;
+  std::vector<std::size_t> bucketStart((std::size_t{1} << bucketBits) + 1);
+  for (std::size_t bucket = 0, at = 0; bucket < bucketStart.size(); ++bucket) {
+    while (at < setNames.size() && (setNames[at].hash >> bucketShift) < bucket) {
+      ++at;
+    }
+    bucketStart[bucket] = at;
+  }
+
   // Pointers resolve against the set first, by the names the file gave.
   auto setMember = [&](const IddField& field, std::string_view text) -> WorkspaceObject_Impl* {
     const std::size_t hash = hashName(text);
-    auto it = std::lower_bound(setNames.begin(), setNames.end(), NamedPlace{hash, 0});
-    for (; it != setNames.end() && it->hash == hash; ++it) {
+    const std::size_t bucket = hash >> bucketShift;
+    const auto bucketEnd = setNames.begin() + static_cast<std::ptrdiff_t>(bucketStart[bucket + 1]);
+    auto it = std::lower_bound(setNames.begin() + static_cast<std::ptrdiff_t>(bucketStart[bucket]), bucketEnd,
+                               NamedPlace{hash, 0});
+    for (; it != bucketEnd && it->hash == hash; ++it) {
       if (istringEqual(setName(it->place), text) && fieldTakesType(field, added[it->place]->iddObject())) {
         return added[it->place].get();
       }
