@@ -15,9 +15,12 @@
 #include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
 #include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/core/AtomicFile.hpp>
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <iostream>
 #include <sstream>
 
@@ -130,6 +133,14 @@ BENCHMARK(BM_ForwardPrintReadReverse)->Unit(benchmark::kMillisecond)->Iterations
 VANTORA_ASK_FOR_LARGE_HEAP_PAGES
 
 int main(int argc, char** argv) {
+  // For comparing builds byte for byte: the engine input of the large model
+  // and the model read back from it.
+  if (argc == 4 && std::strcmp(argv[1], "--write-translations") == 0) {
+    const std::string text = printed(forward());
+    energyplus::ReverseTranslator translator;
+    const model::Model back = translator.translateWorkspace(Workspace(readBack(text), StrictnessLevel::Minimal));
+    return writeFileAtomically(path(argv[2]), text) && writeFileAtomically(path(argv[3]), toVtmText(back)) ? 0 : 1;
+  }
   reportLeftOut();
   return bench::runSelectedBenchmarks(argc, argv);
 }

@@ -14,17 +14,24 @@ namespace {
   // Hex digit positions of the 36-character form; the others hold '-'.
   constexpr std::array<std::size_t, 4> dashPositions{8, 13, 18, 23};
 
+  // The value of each byte as a hex digit, -1 for the others: a pointer's
+  // handle text is parsed on every look-up of its target, and a table takes
+  // the three range tests out of each of its 32 digits.
+  constexpr std::array<std::int8_t, 256> hexValues = [] {
+    std::array<std::int8_t, 256> table{};
+    table.fill(-1);
+    for (int i = 0; i < 10; ++i) {
+      table['0' + i] = static_cast<std::int8_t>(i);
+    }
+    for (int i = 0; i < 6; ++i) {
+      table['a' + i] = static_cast<std::int8_t>(10 + i);
+      table['A' + i] = static_cast<std::int8_t>(10 + i);
+    }
+    return table;
+  }();
+
   int hexValue(char c) {
-    if (c >= '0' && c <= '9') {
-      return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-      return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-      return c - 'A' + 10;
-    }
-    return -1;
+    return hexValues[static_cast<unsigned char>(c)];
   }
 
 }  // namespace
@@ -53,21 +60,17 @@ UUID toUUID(const std::string& text) {
   }
   // Pointer fields hold handle texts that are parsed on every look-up, so
   // the bytes are read straight from their places.
+  static constexpr std::array<std::uint8_t, 16> byteAt{0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
   boost::uuids::uuid value{};
-  std::size_t at = 0;
+  int invalid = 0;
   for (std::size_t byte = 0; byte < value.size(); ++byte) {
-    if (at == 8 || at == 13 || at == 18 || at == 23) {
-      ++at;
-    }
-    const int high = hexValue(body[at]);
-    const int low = hexValue(body[at + 1]);
-    if (high < 0 || low < 0) {
-      return {};
-    }
+    const int high = hexValue(body[byteAt[byte]]);
+    const int low = hexValue(body[byteAt[byte] + 1u]);
+    invalid |= high | low;
     value.data[byte] = static_cast<std::uint8_t>((high << 4) | low);
-    at += 2;
   }
-  return UUID(value);
+  // Any digit that is none has all bits set.
+  return invalid < 0 ? UUID() : UUID(value);
 }
 
 std::string toString(const UUID& uuid) {

@@ -88,14 +88,14 @@ namespace {
   // other side, a choice key through the row's key pairs.
   std::optional<std::string> sourceText(const IdfObject& source, const SourceField& field, const TranslationRow& row,
                                         bool toEngine, const TargetNamer& namer) {
-    auto text = source.getString(field.index);
-    if (!text || text->empty()) {
-      return text;
-    }
-    if (namer && field.isPointer) {
+    if (namer && field.isPointer && !source.isEmpty(field.index)) {
+      // The target is looked up once: its name is what the source's text would read.
       if (const auto target = source.cast<WorkspaceObject>().getTarget(field.index)) {
-        return namer(*target);
+        return target->nameString().empty() ? std::string() : namer(*target);
       }
+    }
+    auto text = source.getString(field.index);
+    if (!text || text->empty() || (namer && field.isPointer)) {
       return text;
     }
     if (field.isChoice) {

@@ -426,3 +426,69 @@ TEST(WorkspaceTest, objectsHandedOverWithOneHandleJoinUnderTwo) {
   EXPECT_EQ(added[2].getTarget(VT_SpaceFields::ThermalZoneName), added[0]);
   EXPECT_EQ(workspace.numObjects(), 3u);
 }
+
+// Names within one handed-over set: a name that the store, another member
+// or an earlier member's new name has is taken; the first member a pointer
+// can take wins, ignoring case, whatever else shares its name.
+TEST(WorkspaceTest, namesWithinAnAddedSetStayUnique) {
+  struct Case
+  {
+    std::vector<std::string> storeNames;
+    std::vector<std::string> zoneNames;  // "" leaves the required name to the store
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+    {{}, {"X", "X", "X 1"}, {"X", "X 1", "X 1 1"}},
+    {{}, {"Zone", "ZONE"}, {"Zone", "ZONE 1"}},
+    {{}, {"", "Thermal Zone 1"}, {"Thermal Zone 1", "Thermal Zone 1 1"}},
+    {{}, {"A", "B", "a"}, {"A", "B", "a 1"}},
+    {{}, {"A", "B", "C"}, {"A", "B", "C"}},
+    // Fewer names in the store than in the set, and more.
+    {{"A"}, {"a", "B"}, {"a 1", "B"}},
+    {{"A", "B", "C"}, {"b"}, {"b 1"}},
+    {{"A", "B", "C"}, {"D", "c"}, {"D", "c 1"}},
+  };
+  for (const auto& c : cases) {
+    Workspace workspace;
+    for (const auto& name : c.storeNames) {
+      addNew(workspace, IddObjectType::VT_ThermalZone).setName(name);
+    }
+    std::vector<IdfObject> set;
+    for (const auto& name : c.zoneNames) {
+      IdfObject zone(IddObjectType::VT_ThermalZone);
+      if (!name.empty()) {
+        zone.setName(name);
+      }
+      set.push_back(zone);
+    }
+    const auto added = workspace.addObjects(std::move(set));
+    ASSERT_EQ(added.size(), c.expected.size());
+    for (std::size_t i = 0; i < added.size(); ++i) {
+      EXPECT_EQ(added[i].nameString(), c.expected[i]) << c.zoneNames[i];
+      EXPECT_EQ(workspace.getObjectsByName(c.expected[i]).size(), 1u) << c.expected[i];
+    }
+  }
+}
+
+TEST(WorkspaceTest, pointersOfAnAddedSetFollowTheFirstMemberTheyMayName) {
+  Workspace workspace;
+  std::vector<IdfObject> set;
+  IdfObject space(IddObjectType::VT_Space);
+  space.setName("Core");
+  ASSERT_TRUE(space.setString(VT_SpaceFields::ThermalZoneName, "CORE"));
+  set.push_back(space);
+  for (const char* name : {"core", "Core"}) {
+    IdfObject zone(IddObjectType::VT_ThermalZone);
+    zone.setName(name);
+    set.push_back(zone);
+  }
+  const auto added = workspace.addObjects(std::move(set));
+  ASSERT_EQ(added.size(), 3u);
+  // The space keeps its name beside a zone of that name: they are told apart by kind.
+  EXPECT_EQ(added[0].nameString(), "Core");
+  EXPECT_EQ(added[1].nameString(), "core");
+  EXPECT_EQ(added[2].nameString(), "Core 1");
+  EXPECT_EQ(added[0].getTarget(VT_SpaceFields::ThermalZoneName), added[1]);
+  EXPECT_EQ(added[1].sources(), std::vector<WorkspaceObject>{added[0]});
+  EXPECT_TRUE(added[2].sources().empty());
+}

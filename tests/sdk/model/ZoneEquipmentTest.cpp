@@ -374,3 +374,51 @@ TEST(ZoneEquipment, aZoneOrLoopMadeFieldByFieldGetsItsCompanionsWhenPutRight) {
   EXPECT_NO_THROW(heater.supplyAirFan());
   EXPECT_EQ(warnings.size(), 1U);
 }
+
+// Zones read in without their list and sizing get them all at once; what
+// they get is what the constructors make one zone at a time: the same
+// objects in the same order, with the same names and field values.
+TEST(ZoneEquipment, companionsMadeForManyZonesAtOnceEqualTheConstructors) {
+  const auto zonesWithout = [](Model& model) {
+    std::vector<ThermalZone> zones;
+    for (const char* name : {"North", "South", "East"}) {
+      IdfObject zone(ThermalZone::iddObjectType());
+      zone.setName(name);
+      zones.push_back(model.addObject(zone)->cast<ThermalZone>());
+    }
+    return zones;
+  };
+  Model mended;
+  const auto mendedZones = zonesWithout(mended);
+  // One zone has its own already, made before the others'.
+  const ZoneHVACEquipmentList ownList(mendedZones[1]);
+  const SizingZone ownSizing(mendedZones[1]);
+  std::vector<std::string> warnings;
+  model::detail::mendHVACCompanions(mended, warnings);
+  EXPECT_TRUE(warnings.empty());
+
+  Model built;
+  const auto builtZones = zonesWithout(built);
+  for (const std::size_t i : {1u, 0u, 2u}) {
+    ZoneHVACEquipmentList list(builtZones[i]);
+    SizingZone sizing(builtZones[i]);
+  }
+
+  // Fields as text, a pointer by its target's name, the handle left out.
+  const auto described = [](const Model& model) {
+    std::vector<std::string> lines;
+    for (const auto& object : model.objects()) {
+      std::string line = object.iddObject().name();
+      for (unsigned i = 1; i < object.numFields(); ++i) {
+        line += "," + object.getString(i).value_or("<none>");
+      }
+      lines.push_back(line);
+    }
+    return lines;
+  };
+  EXPECT_EQ(described(mended), described(built));
+  for (const auto& zone : mendedZones) {
+    EXPECT_TRUE(zone.zoneHVACEquipmentList());
+    EXPECT_NO_THROW(zone.sizingZone());
+  }
+}

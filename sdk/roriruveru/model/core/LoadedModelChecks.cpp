@@ -21,6 +21,9 @@
 #include <roriruveru/model/hvac/SizingZone.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
+#include <roriruveru/model/idd/VT_Sizing_Zone_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_ZoneHVAC_EquipmentList_FieldEnums.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
 #include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <unordered_set>
@@ -77,12 +80,38 @@ std::vector<std::string> mendLoadedModel(const Model& model) {
 void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) {
   auto lacks = [](const ModelObject& owner, IddObjectType type) { return childrenOf(*owner.getImpl(), type).empty(); };
   std::unordered_set<std::string> listed;
-  for (auto& zone : model.getConcreteModelObjects<ThermalZone>()) {
-    if (lacks(zone, ZoneHVACEquipmentList::iddObjectType())) {
-      ZoneHVACEquipmentList list(zone);
+  const auto zones = model.getConcreteModelObjects<ThermalZone>();
+  // A model read from an engine input lacks both for every zone: they join in
+  // one addition, in the order and with the names and fields the
+  // constructors would give them one zone at a time.
+  std::vector<IdfObject> companions;
+  std::vector<bool> listMade(zones.size(), false);
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    const std::string zoneHandle = toString(zones[i].handle());
+    if (lacks(zones[i], ZoneHVACEquipmentList::iddObjectType())) {
+      IdfObject& list = companions.emplace_back(ZoneHVACEquipmentList::iddObjectType());
+      list.setString(VT_ZoneHVAC_EquipmentListFields::ThermalZoneName, zoneHandle);
+      listMade[i] = true;
     }
-    if (lacks(zone, SizingZone::iddObjectType())) {
-      SizingZone sizing(zone);
+    if (lacks(zones[i], SizingZone::iddObjectType())) {
+      IdfObject& sizing = companions.emplace_back(SizingZone::iddObjectType());
+      sizing.setString(VT_Sizing_ZoneFields::ZoneName, zoneHandle);
+    }
+  }
+  if (!companions.empty() && Model(model).addObjects(std::move(companions)).empty()) {
+    for (std::size_t i = 0; i < zones.size(); ++i) {
+      if (lacks(zones[i], ZoneHVACEquipmentList::iddObjectType())) {
+        ZoneHVACEquipmentList list(zones[i]);
+      }
+      if (lacks(zones[i], SizingZone::iddObjectType())) {
+        SizingZone sizing(zones[i]);
+      }
+    }
+  }
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    const auto& zone = zones[i];
+    if (listMade[i]) {
+      continue;  // empty
     }
     // Equipment that is gone, or that an earlier zone lists, leaves this list.
     auto list = *zone.zoneHVACEquipmentList();
@@ -151,12 +180,24 @@ void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) 
       owners.insert(static_cast<int>(slot.owner));
     }
   }
-  for (auto& object : model.getModelObjects<ModelObject>()) {
+  // Only these types have anything to mend; the objects are taken before
+  // any is mended, in the order a walk of every model object would meet them.
+  std::vector<ImplPtr> mended;
+  for (const auto& type : ModelObject::concreteIddObjectTypes()) {
+    if (owners.count(type.value()) != 0 || type == IddObjectType::VT_Coil_Heating_Water
+        || type == IddObjectType::VT_Coil_Cooling_Water) {
+      for (auto& object : model.getImpl<vantora::detail::Workspace_Impl>()->getObjectsByType(type)) {
+        mended.push_back(std::move(object));
+      }
+    }
+  }
+  for (const auto& impl : mended) {
+    auto object = *IdfObject::optionalCastImpl<ModelObject>(impl);
     if (owners.count(object.iddObjectType().value()) != 0 && makeMissingParts(object) > 0) {
       warnings.push_back(object.iddObjectType().valueDescription() + " '" + object.nameString()
                          + "' lacked parts it needs; new ones are made");
     }
-    settleWaterCoilController(object.getImpl());
+    settleWaterCoilController(impl);
   }
 }
 

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <limits>
+#include <list>
 #include <map>
 #include <tuple>
 #include <unordered_set>
@@ -448,14 +451,32 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
   // The handle each object came with and its place in the set, sorted by
   // handle once all are known: a pointer text holding one of them follows the
   // first object that came with it.
-  std::vector<std::pair<Handle, std::size_t>> given;
+  // The handles are kept as two words: sorting compares them far oftener
+  // than anything else here, and any fixed order serves.
+  struct Given
+  {
+    std::uint64_t high;
+    std::uint64_t low;
+    std::size_t place;
+    bool operator<(const Given& other) const {
+      return std::tie(high, low, place) < std::tie(other.high, other.low, other.place);
+    }
+    bool sameHandle(const Given& other) const { return high == other.high && low == other.low; }
+  };
+  const auto givenOf = [](const Handle& handle, std::size_t place) {
+    Given entry{0, 0, place};
+    std::memcpy(&entry.high, handle.value().data, 8);
+    std::memcpy(&entry.low, handle.value().data + 8, 8);
+    return entry;
+  };
+  std::vector<Given> given;
   added.reserve(freeObjects.size());
   given.reserve(freeObjects.size());
   reserveMore(m_byHandle, freeObjects.size());
   reserveMore(m_byName, freeObjects.size());
   reserveMore(m_ordered.items, freeObjects.size());
   for (auto& original : freeObjects) {
-    given.emplace_back(original->handle(), added.size());
+    given.push_back(givenOf(original->handle(), added.size()));
     if (canTakeOver(original)) {
       added.push_back(std::move(original));
       continue;
@@ -468,8 +489,8 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
   std::sort(given.begin(), given.end());
   // Objects that came with a handle another one came with first take a new one.
   for (std::size_t i = 1; i < given.size(); ++i) {
-    WorkspaceObject_Impl& object = *added[given[i].second];
-    if (given[i].first == given[i - 1].first && object.m_handle == given[i].first) {
+    WorkspaceObject_Impl& object = *added[given[i].place];
+    if (given[i].sameHandle(given[i - 1]) && givenOf(object.m_handle, 0).sameHandle(given[i])) {
       object.m_handle = createUUID();
       if (object.iddObject().hasHandleField()) {
         object.m_fields[0] = toString(object.m_handle);
@@ -477,79 +498,171 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
     }
   }
   const auto memberWithHandle = [&](const Handle& handle) -> WorkspaceObject_Impl* {
-    const auto it = std::lower_bound(given.begin(), given.end(), std::make_pair(handle, std::size_t{0}));
-    return it != given.end() && it->first == handle ? added[it->second].get() : nullptr;
+    const Given wanted = givenOf(handle, 0);
+    const auto it = std::lower_bound(given.begin(), given.end(), wanted);
+    return it != given.end() && it->sameHandle(wanted) ? added[it->place].get() : nullptr;
   };
 
-  // Names of the set, ignoring case, with each one's place in the set: the
-  // first object that a field takes wins. The views point into the objects
-  // that join, whose names stay put until every pointer is resolved.
-  std::unordered_multimap<std::string_view, std::size_t, CaseBlindHash, CaseBlindEqual> setByName;
-  setByName.reserve(added.size());
-  for (std::size_t place = 0; place < added.size(); ++place) {
-    const auto& fields = added[place]->m_fields;
-    if (const auto nameIndex = added[place]->iddObject().nameFieldIndex();
-        nameIndex && *nameIndex < fields.size() && !fields[*nameIndex].empty()) {
-      setByName.emplace(fields[*nameIndex], place);
+  // Names of the set with each one's place, ordered by their case-blind hash
+  // and then by place: the first object that a field takes wins. A sorted
+  // vector instead of a hash table of the names: a translation hands over a
+  // hundred thousand objects, and a node each was a fifth of the addition.
+  struct NamedPlace
+  {
+    std::size_t hash;
+    std::size_t place;
+    bool operator<(const NamedPlace& other) const {
+      return std::tie(hash, place) < std::tie(other.hash, other.place);
     }
+  };
+  const CaseBlindHash hashName;
+  // Each member's name as given, read once. A name field that is a pointer
+  // gets its handle text below, so that name is kept as a copy.
+  std::vector<std::string_view> givenNames(added.size());
+  std::list<std::string> pointerNames;
+  std::vector<NamedPlace> setNames;
+  setNames.reserve(added.size());
+  // Whether a member's name may be taken when it joins: a store name has its
+  // hash (the store's names are hashed only where they are few beside the
+  // set, else every member is looked up), another member has the same name,
+  // or a member's name field is a pointer (indexed by its target's name).
+  bool pointerNamed = false;
+  const bool storeNamesHashed = m_byName.size() <= added.size();
+  std::vector<std::size_t> storeNameHashes;
+  if (storeNamesHashed) {
+    storeNameHashes.reserve(m_byName.size());
+    for (const auto& entry : m_byName) {
+      storeNameHashes.push_back(hashName(entry.first));
+    }
+    std::sort(storeNameHashes.begin(), storeNameHashes.end());
+  }
+  std::vector<bool> nameMayClash(added.size(), false);
+  for (std::size_t place = 0; place < added.size(); ++place) {
+    const auto& object = *added[place];
+    const auto nameIndex = object.iddObject().nameFieldIndex();
+    if (!nameIndex || *nameIndex >= object.m_fields.size() || object.m_fields[*nameIndex].empty()) {
+      continue;
+    }
+    if (object.iddObject().impl().isPointerField(*nameIndex)) {
+      pointerNamed = true;
+      givenNames[place] = pointerNames.emplace_back(object.m_fields[*nameIndex]);
+    } else {
+      givenNames[place] = object.m_fields[*nameIndex];
+    }
+    const std::size_t hash = hashName(givenNames[place]);
+    setNames.push_back({hash, place});
+    if (storeNamesHashed && std::binary_search(storeNameHashes.begin(), storeNameHashes.end(), hash)) {
+      nameMayClash[place] = true;
+    }
+  }
+  const auto setName = [&](std::size_t place) { return givenNames[place]; };
+  std::sort(setNames.begin(), setNames.end());
+  for (std::size_t first = 0; first < setNames.size();) {
+    std::size_t last = first + 1;
+    while (last < setNames.size() && setNames[last].hash == setNames[first].hash) {
+      ++last;
+    }
+    // Members with one hash are looked up in full, whether their names are
+    // equal or only their hashes: comparing them in pairs could be quadratic.
+    for (std::size_t i = first; last - first > 1 && i < last; ++i) {
+      nameMayClash[setNames[i].place] = true;
+    }
+    first = last;
+  }
+
+  // Where each value of a hash's leading bits starts among the sorted names,
+  // about one name per value: a pointer's name is then found in two reads
+  // instead of a binary search over a hundred thousand names.
+  unsigned bucketBits = 1;
+  while ((std::size_t{1} << bucketBits) < setNames.size()) {
+    ++bucketBits;
+  }
+  const unsigned bucketShift = static_cast<unsigned>(std::numeric_limits<std::size_t>::digits) - bucketBits;
+  std::vector<std::size_t> bucketStart((std::size_t{1} << bucketBits) + 1);
+  for (std::size_t bucket = 0, at = 0; bucket < bucketStart.size(); ++bucket) {
+    while (at < setNames.size() && (setNames[at].hash >> bucketShift) < bucket) {
+      ++at;
+    }
+    bucketStart[bucket] = at;
   }
 
   // Pointers resolve against the set first, by the names the file gave.
-  auto setMember = [&](const IddField& field, const std::string& text) -> WorkspaceObject_Impl* {
-    WorkspaceObject_Impl* best = nullptr;
-    std::size_t bestPlace = added.size();
-    const auto [first, last] = setByName.equal_range(std::string_view(text));
-    for (auto it = first; it != last; ++it) {
-      if (it->second < bestPlace && fieldTakesType(field, added[it->second]->iddObject())) {
-        best = added[it->second].get();
-        bestPlace = it->second;
+  auto setMember = [&](const IddField& field, std::string_view text) -> WorkspaceObject_Impl* {
+    const std::size_t hash = hashName(text);
+    const std::size_t bucket = hash >> bucketShift;
+    const auto bucketEnd = setNames.begin() + static_cast<std::ptrdiff_t>(bucketStart[bucket + 1]);
+    auto it = std::lower_bound(setNames.begin() + static_cast<std::ptrdiff_t>(bucketStart[bucket]), bucketEnd,
+                               NamedPlace{hash, 0});
+    for (; it != bucketEnd && it->hash == hash; ++it) {
+      if (istringEqual(setName(it->place), text) && fieldTakesType(field, added[it->place]->iddObject())) {
+        return added[it->place].get();
       }
     }
-    return best;
+    return nullptr;
   };
-  for (const auto& object : added) {
-    for (const unsigned index : pointerFieldIndices(*object)) {
+  // Each resolved pointer, in the order of the objects and their fields: the
+  // targets learn their sources once everyone has joined.
+  struct Link
+  {
+    std::size_t place;
+    WorkspaceObject_Impl* target;
+    unsigned index;
+  };
+  std::vector<Link> links;
+  for (std::size_t place = 0; place < added.size(); ++place) {
+    const auto& object = added[place];
+    const auto& definition = object->iddObject().impl();
+    for (unsigned index = 0; index < object->m_fields.size(); ++index) {
       std::string& text = object->m_fields[index];
+      if (text.empty() || !definition.isPointerField(index)) {
+        continue;
+      }
       const IddField field = *object->iddObject().getField(index);
       const Handle asHandle = toUUID(text);
-      if (auto* member = asHandle.isNull() ? nullptr : memberWithHandle(asHandle)) {
-        text = toString(member->handle());
-        continue;
+      WorkspaceObject_Impl* target = asHandle.isNull() ? setMember(field, text) : memberWithHandle(asHandle);
+      if (!target) {
+        const auto found = resolvePointer(field, text);
+        if (!found || found->isNull()) {
+          logFree(LogLevel::Warn, channel,
+                  "Field " + std::to_string(index) + " of " + object->iddObject().name() + " '"
+                    + object->name().value_or("") + "' names no object it may point to: '" + text + "'");
+          text.clear();
+          continue;
+        }
+        target = getObject(*found).get();
       }
-      if (auto* member = asHandle.isNull() ? setMember(field, text) : nullptr) {
-        text = toString(member->handle());
-        continue;
-      }
-      const auto target = resolvePointer(field, text);
-      if (!target || target->isNull()) {
-        logFree(LogLevel::Warn, channel,
-                "Field " + std::to_string(index) + " of " + object->iddObject().name() + " '"
-                  + object->name().value_or("") + "' names no object it may point to: '" + text + "'");
-        text.clear();
-        continue;
-      }
-      text = toString(*target);
+      text = toString(target->handle());
+      links.push_back({place, target, index});
     }
   }
 
-  for (const auto& object : added) {
+  bool renamed = false;
+  std::vector<bool> nameGiven(added.size(), false);
+  for (std::size_t place = 0; place < added.size(); ++place) {
+    const auto& object = added[place];
     if (const auto nameIndex = object->iddObject().nameFieldIndex();
         nameIndex && m_strictness != StrictnessLevel(StrictnessLevel::None)) {
       std::string& name = object->m_fields[*nameIndex];
+      // A name that neither the store nor another member has, and that no
+      // earlier member was given, cannot be taken: the look-up is spared.
+      const bool mayBeTaken = !storeNamesHashed || pointerNamed || renamed || nameMayClash[place];
       if (name.empty() && object->iddObject().getField(*nameIndex)->isRequired()) {
         name = uniqueName(defaultBaseName(object->iddObject()), *object, true);
-      } else if (!name.empty() && isNameTaken(name, *object)) {
+        renamed = nameGiven[place] = true;
+      } else if (!name.empty() && mayBeTaken && isNameTaken(name, *object)) {
         name = uniqueName(name, *object, false);
+        renamed = nameGiven[place] = true;
       }
     }
     insert(object);
   }
-  for (const auto& object : added) {
-    for (const unsigned index : pointerFieldIndices(*object)) {
-      if (auto target = getObject(toUUID(object->m_fields[index]))) {
-        addNewSource(target.get(), object.get());
-      }
+  for (const auto& link : links) {
+    WorkspaceObject_Impl& source = *added[link.place];
+    // A pointer that served as the name and was given a new one points nowhere now.
+    if (nameGiven[link.place] && link.index == source.iddObject().nameFieldIndex()) {
+      continue;
     }
+    addNewSource(link.target, &source);
   }
   fireAdded(added);
   return added;

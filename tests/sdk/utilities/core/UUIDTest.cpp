@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <mutex>
 #include <random>
 #include <set>
@@ -138,4 +139,27 @@ TEST(UUIDTest, comparesAndKeysUnorderedMaps) {
   EXPECT_EQ(names.size(), 2u);
   EXPECT_EQ(names.at(a), "a again");
   EXPECT_EQ(std::hash<UUID>{}(a), std::hash<UUID>{}(toUUID(toString(a))));
+}
+
+// Every byte in every digit place: a hex digit of either case reads as its
+// value, anything else gives the null UUID.
+TEST(UUIDTest, everyDigitPlaceTakesHexDigitsOnly) {
+  const std::string body = sampleText.substr(1, 36);
+  for (std::size_t place = 0; place < body.size(); ++place) {
+    if (body[place] == '-') {
+      continue;
+    }
+    for (int byte = 0; byte < 256; ++byte) {
+      std::string text = body;
+      text[place] = static_cast<char>(byte);
+      const UUID uuid = toUUID(text);
+      if (std::isxdigit(byte) == 0) {
+        EXPECT_TRUE(uuid.isNull()) << place << " " << byte;
+        continue;
+      }
+      std::string expected = "{" + body + "}";
+      expected[place + 1] = static_cast<char>(std::tolower(byte));
+      EXPECT_EQ(toString(uuid), expected) << place << " " << byte;
+    }
+  }
 }
