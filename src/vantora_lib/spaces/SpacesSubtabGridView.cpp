@@ -447,6 +447,9 @@ void SpacesSubtabGridView::installSpacesGrid() {
   installGridView(m_gridView);
   m_gridView->addLayoutToContentLayout(m_filtersLayout);
   for (const auto& [combo, fill] : std::exchange(m_unfilledFilters, {})) {
+    // Styled while empty: its first polish changes its font, and a combo
+    // lays out every entry of its list on a font change.
+    combo->ensurePolished();
     const QSignalBlocker blocker(combo);
     (this->*fill)(combo);
   }
