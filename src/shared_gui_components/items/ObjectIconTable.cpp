@@ -413,10 +413,10 @@ namespace {
     return static_cast<std::uint32_t>(type);
   }
 
-  void load(std::map<std::uint32_t, QPixmap*>& icons, const QString& folder, const IconEntry* begin,
-            const IconEntry* end) {
+  void index(std::map<std::uint32_t, const char*>& images, const IconEntry* begin, const IconEntry* end) {
+    // A later entry of the same type wins.
     for (const IconEntry* entry = begin; entry != end; ++entry) {
-      icons[typeKey(entry->type)] = new QPixmap(folder + QString::fromLatin1(entry->image) + ".png");
+      images[typeKey(entry->type)] = entry->image;
     }
   }
 
@@ -432,18 +432,34 @@ ObjectIconTable* ObjectIconTable::instance() {
 }
 
 ObjectIconTable::ObjectIconTable() {
-  load(m_icons, ":/images/", std::begin(fullSizeIcons), std::end(fullSizeIcons));
-  load(m_miniIcons, ":/images/mini_icons/", std::begin(miniIcons), std::end(miniIcons));
+  m_icons.folder = QStringLiteral(":/images/");
+  index(m_icons.images, std::begin(fullSizeIcons), std::end(fullSizeIcons));
+  m_miniIcons.folder = QStringLiteral(":/images/mini_icons/");
+  index(m_miniIcons.images, std::begin(miniIcons), std::end(miniIcons));
+}
+
+const QPixmap* ObjectIconTable::pixmapOf(Icons& icons, std::uint32_t type) {
+  if (const auto known = icons.pixmaps.find(type); known != icons.pixmaps.end()) {
+    return known->second;
+  }
+  QPixmap* pixmap = nullptr;
+  if (const auto image = icons.images.find(type); image != icons.images.end()) {
+    pixmap = new QPixmap(icons.folder + QString::fromLatin1(image->second) + QStringLiteral(".png"));
+  } else if (type == typeKey(T::Catchall)) {
+    pixmap = new QPixmap();
+  } else {
+    pixmap = const_cast<QPixmap*>(pixmapOf(icons, typeKey(T::Catchall)));
+  }
+  icons.pixmaps.emplace(type, pixmap);
+  return pixmap;
 }
 
 const QPixmap* ObjectIconTable::icon(std::uint32_t type) const {
-  auto it = m_icons.find(type);
-  return it != m_icons.end() ? it->second : m_icons.at(typeKey(T::Catchall));
+  return pixmapOf(m_icons, type);
 }
 
 const QPixmap* ObjectIconTable::miniIcon(std::uint32_t type) const {
-  auto it = m_miniIcons.find(type);
-  return it != m_miniIcons.end() ? it->second : m_miniIcons.at(typeKey(T::Catchall));
+  return pixmapOf(m_miniIcons, type);
 }
 
 }  // namespace vantora

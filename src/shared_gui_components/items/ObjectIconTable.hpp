@@ -6,10 +6,13 @@
 // use on the GUI thread and never destroyed; it owns its pixmaps, so every
 // pointer it hands out stays valid until the process ends. Types without an
 // image of their own get the "missing_icon" image of the size asked for.
+// An image is read when its type is first asked for, on the GUI thread:
+// reading all of them at once held up the first list that showed an icon.
 
 #include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <QPixmap>
+#include <QString>
 
 #include <cstdint>
 #include <map>
@@ -36,8 +39,18 @@ class ObjectIconTable
  private:
   ObjectIconTable();
 
-  std::map<std::uint32_t, QPixmap*> m_icons;
-  std::map<std::uint32_t, QPixmap*> m_miniIcons;
+  struct Icons
+  {
+    QString folder;
+    // The image name of each type that has one.
+    std::map<std::uint32_t, const char*> images;
+    // What was asked for so far; a type without an image shares the fallback's.
+    std::map<std::uint32_t, QPixmap*> pixmaps;
+  };
+  static const QPixmap* pixmapOf(Icons& icons, std::uint32_t type);
+
+  mutable Icons m_icons;
+  mutable Icons m_miniIcons;
 };
 
 }  // namespace vantora

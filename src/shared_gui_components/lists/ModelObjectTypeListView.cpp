@@ -12,6 +12,14 @@ ModelObjectTypeItem::ModelObjectTypeItem(VTCollapsibleItemHeader* collapsibleIte
                                          QWidget* parent)
   : VTCollapsibleItem(collapsibleItemHeader, itemList, parent) {}
 
+ModelObjectTypeItem::ModelObjectTypeItem(const IddObjectType& iddObjectType, const std::string& name,
+                                         const model::Model& model, VTItemType headerType, bool isLibrary,
+                                         QWidget* parent)
+  : VTCollapsibleItem(parent) {
+  setParts(new VTCollapsibleItemHeader(name, VTItemId(QString(), QString(), false, QString()), headerType, this),
+           new ModelObjectListView(iddObjectType, model, false, isLibrary, this));
+}
+
 IddObjectType ModelObjectTypeItem::iddObjectType() const {
   auto* modelObjectListView = qobject_cast<ModelObjectListView*>(itemList());
   BOOST_ASSERT(modelObjectListView);
@@ -40,9 +48,9 @@ ModelObjectTypeListView::ModelObjectTypeListView(const model::Model& model, bool
 
 ModelObjectTypeItem* ModelObjectTypeListView::makeSection(const IddObjectType& iddObjectType,
                                                           const std::string& name) const {
-  auto* header = new VTCollapsibleItemHeader(name, VTItemId(QString(), QString(), false, QString()), m_headerType);
-  auto* list = new ModelObjectListView(iddObjectType, m_model, false, m_isLibrary);
-  return new ModelObjectTypeItem(header, list);
+  // Made where it will show: a section moved into the list afterwards would
+  // be restyled whole.
+  return new ModelObjectTypeItem(iddObjectType, name, m_model, m_headerType, m_isLibrary, sectionParent());
 }
 
 void ModelObjectTypeListView::addModelObjectType(const IddObjectType& iddObjectType, const std::string& name) {

@@ -30,6 +30,10 @@ class ModelObjectTypeItem : public VTCollapsibleItem
 
  public:
   ModelObjectTypeItem(VTCollapsibleItemHeader* collapsibleItemHeader, VTItemList* itemList, QWidget* parent = nullptr);
+  // A section titled `name` listing the objects of the type, made in place
+  // under `parent` with its header and list.
+  ModelObjectTypeItem(const IddObjectType& iddObjectType, const std::string& name, const model::Model& model,
+                      VTItemType headerType, bool isLibrary, QWidget* parent);
   ~ModelObjectTypeItem() override = default;
 
   // The type its list shows; the default type, with the failure logged, when

@@ -117,10 +117,20 @@ void VTCollapsibleItemHeader::paintEvent(QPaintEvent* /*event*/) {
 
 VTCollapsibleItem::VTCollapsibleItem(VTCollapsibleItemHeader* collapsibleItemHeader, VTItemList* itemList,
                                      QWidget* parent)
-  : QWidget(parent), m_collapsibleItemHeader(collapsibleItemHeader), m_itemList(itemList) {
-  BOOST_ASSERT(m_collapsibleItemHeader);
-  BOOST_ASSERT(m_itemList);
+  : VTCollapsibleItem(parent) {
+  setParts(collapsibleItemHeader, itemList);
+}
+
+VTCollapsibleItem::VTCollapsibleItem(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("VTCollapsibleItem"));
+}
+
+void VTCollapsibleItem::setParts(VTCollapsibleItemHeader* collapsibleItemHeader, VTItemList* itemList) {
+  BOOST_ASSERT(collapsibleItemHeader);
+  BOOST_ASSERT(itemList);
+  BOOST_ASSERT(m_vLayout == nullptr);
+  m_collapsibleItemHeader = collapsibleItemHeader;
+  m_itemList = itemList;
 
   m_vLayout = new QVBoxLayout();
   m_vLayout->setSpacing(0);
@@ -331,6 +341,10 @@ void VTCollapsibleItemList::onItemSelected(VTItem* item) {
       collapsibleItem->itemList()->clearSelection();
     }
   }
+}
+
+QWidget* VTCollapsibleItemList::sectionParent() const {
+  return m_vLayout->parentWidget();
 }
 
 void VTCollapsibleItemList::paintEvent(QPaintEvent* /*event*/) {

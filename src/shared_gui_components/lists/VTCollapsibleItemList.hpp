@@ -92,14 +92,19 @@ class VTCollapsibleItem : public QWidget
   void openLibDlgClicked();
 
  protected:
+  // A section whose header and list are made afterwards as its children and
+  // then given to `setParts`: made in place, neither is restyled by a move.
+  explicit VTCollapsibleItem(QWidget* parent);
+  void setParts(VTCollapsibleItemHeader* collapsibleItemHeader, VTItemList* itemList);
+
   void paintEvent(QPaintEvent* event) override;
 
  private slots:
   void onHeaderClicked(vantora::VTCollapsibleItemHeader* header);
 
  private:
-  VTCollapsibleItemHeader* m_collapsibleItemHeader;
-  VTItemList* m_itemList;
+  VTCollapsibleItemHeader* m_collapsibleItemHeader = nullptr;
+  VTItemList* m_itemList = nullptr;
   QVBoxLayout* m_vLayout = nullptr;
 };
 
@@ -139,6 +144,9 @@ class VTCollapsibleItemList : public VTItemSelector
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // Where the sections live: one made with this parent joins the list
+  // without a move.
+  QWidget* sectionParent() const;
 
  private slots:
   void onCollapsableItemSelected(vantora::VTCollapsibleItem* selectedItem);

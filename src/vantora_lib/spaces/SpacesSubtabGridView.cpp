@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <boost/assert.hpp>
@@ -115,8 +116,9 @@ QComboBox* SpacesSubtabGridView::addComboFilter(const QString& label, int width,
                                                 void (SpacesSubtabGridView::*fill)(QComboBox*),
                                                 void (SpacesSubtabGridView::*slot)(const QString&)) {
   auto* combo = new QComboBox();
-  // Filled before it is connected, so filling hides nothing.
-  (this->*fill)(combo);
+  // Filled once the bar sits in the grid: moving a combo of thousands of
+  // entries lays all of them out again. The fill is silent, so it hides nothing.
+  m_unfilledFilters.emplace_back(combo, fill);
   combo->setFixedWidth(width);
   // The width is fixed: measuring the text of every entry for a width hint,
   // thousands of them on a large model, would be wasted at every layout.
@@ -439,10 +441,18 @@ void SpacesSubtabGridView::purgeObjects(const IddObjectType& /*type*/) {
 void SpacesSubtabGridView::installSpacesGrid() {
   m_filtersLayout->setRowStretch(m_filtersLayout->rowCount(), 100);
   m_filtersLayout->setColumnStretch(m_filtersLayout->columnCount(), 100);
+  // Made where it shows: a move would restyle all of it.
   m_gridView = new VTGridView(m_gridController, QStringLiteral("Space"), QStringLiteral("Drop\nSpace"), false,
-                              parentWidget());
+                              m_scrollLayout->parentWidget());
   installGridView(m_gridView);
   m_gridView->addLayoutToContentLayout(m_filtersLayout);
+  for (const auto& [combo, fill] : std::exchange(m_unfilledFilters, {})) {
+    // Styled while empty: its first polish changes its font, and a combo
+    // lays out every entry of its list on a font change.
+    combo->ensurePolished();
+    const QSignalBlocker blocker(combo);
+    (this->*fill)(combo);
+  }
   m_gridView->addSpacingToContentLayout(7);
   m_gridView->showDropZone(false);
 }

@@ -10,6 +10,7 @@
 #include <roriruveru/core/UUID.hpp>
 
 #include <set>
+#include <utility>
 #include <vector>
 
 class QComboBox;
@@ -108,6 +109,9 @@ class SpacesSubtabGridView : public GridViewSubTab
   void fillWindExposures(QComboBox* combo);
 
   void relationFilterChanged(Relation relation, QComboBox* combo, const QString& text, Hidden& hidden);
+
+  // The combo filters made but not filled yet, with how each is filled.
+  std::vector<std::pair<QComboBox*, void (SpacesSubtabGridView::*)(QComboBox*)>> m_unfilledFilters;
   template <typename Test>
   void valueFilterChanged(const QString& text, Hidden& hidden, Test excludes);
 
