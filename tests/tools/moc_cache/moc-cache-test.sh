@@ -13,17 +13,12 @@ done
 [ -n "$MOC" ] || { echo "moc is not installed"; exit 77; }
 QT_INCLUDE=/usr/include/x86_64-linux-gnu/qt6
 [ -d "$QT_INCLUDE" ] || QT_INCLUDE=$(dirname "$(dirname "$(find /usr/include -path '*qt6/QtCore/qobject.h' -print -quit)")")
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"' EXIT
-export VANTORA_CACHE_DIR="$WORK/cache"
-unset CCACHE_DISABLE
-failures=0
+TOOL=moc
+source "$(dirname "${BASH_SOURCE[0]}")/../generator-cache-cases.sh"
 
 # A moc that counts its runs.
-COUNTER="$WORK/runs"
 printf '#!/usr/bin/env bash\necho run >> "%s"\nexec "%s" "$@"\n' "$COUNTER" "$MOC" > "$WORK/moc"
 chmod +x "$WORK/moc"
-runs() { [ -f "$COUNTER" ] && wc -l < "$COUNTER" || echo 0; }
 
 make_checkout() {
   mkdir -p "$1/src" "$1/build/autogen"
@@ -46,21 +41,6 @@ generate() {
     --output-dep-file "$1/src/Widget.hpp") > "$WORK/output" 2>&1
 }
 
-# expect DESCRIPTION STATUS NEW_RUNS CHECKOUT
-expect() {
-  local before after status
-  before=$(runs)
-  generate "$4"
-  status=$?
-  after=$(runs)
-  if [ "$status" != "$2" ] || [ $((after - before)) != "$3" ]; then
-    echo "FAIL: $1: status $status (expected $2), moc ran $((after - before)) times (expected $3)"
-    cat "$WORK/output"
-    failures=$((failures + 1))
-  fi
-}
-check() { "${@:2}" || { echo "FAIL: $1"; failures=$((failures + 1)); }; }
-
 expect "the first run" 0 1 "$A"
 check "the first run wrote the output" test -s "$A/build/autogen/moc_Widget.cpp"
 check "the first run wrote the dependency file" grep -q "$A/src/Base.hpp" "$A/build/autogen/moc_Widget.cpp.d"
@@ -82,5 +62,4 @@ expect "a header that moc refuses" 1 1 "$B"
 expect "the refused header again: nothing was stored" 1 1 "$B"
 CCACHE_DISABLE=1 expect "with the cache turned off" 0 1 "$A"
 
-[ "$failures" = 0 ] && echo "all cases pass"
-exit $((failures > 0))
+finish
