@@ -555,7 +555,6 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
       nameMayClash[place] = true;
     }
   }
-  const auto setName = [&](std::size_t place) { return givenNames[place]; };
   std::sort(setNames.begin(), setNames.end());
   for (std::size_t first = 0; first < setNames.size();) {
     std::size_t last = first + 1;
@@ -594,7 +593,7 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
     auto it = std::lower_bound(setNames.begin() + static_cast<std::ptrdiff_t>(bucketStart[bucket]), bucketEnd,
                                NamedPlace{hash, 0});
     for (; it != bucketEnd && it->hash == hash; ++it) {
-      if (istringEqual(setName(it->place), text) && fieldTakesType(field, added[it->place]->iddObject())) {
+      if (istringEqual(givenNames[it->place], text) && fieldTakesType(field, added[it->place]->iddObject())) {
         return added[it->place].get();
       }
     }
