@@ -41,9 +41,24 @@ EnumTables::EnumTables(const char* enumName, const EnumEntry* rows, std::size_t 
   for (const auto& entry : m_names) {
     m_values.insert(entry.first);
   }
+  // Values are small and mostly consecutive; a wide, sparse range keeps the tree only.
+  if (!m_values.empty()) {
+    const long long span = static_cast<long long>(*m_values.rbegin()) - *m_values.begin() + 1;
+    if (span <= 4 * static_cast<long long>(m_values.size()) + 64) {
+      m_firstValue = *m_values.begin();
+      m_known.assign(static_cast<std::size_t>(span), false);
+      for (const int value : m_values) {
+        m_known[static_cast<std::size_t>(value - m_firstValue)] = true;
+      }
+    }
+  }
 }
 
 int EnumTables::checkedValue(int value) const {
+  const long long offset = static_cast<long long>(value) - m_firstValue;
+  if (offset >= 0 && offset < static_cast<long long>(m_known.size()) && m_known[static_cast<std::size_t>(offset)]) {
+    return value;
+  }
   if (m_values.count(value) == 0) {
     throw std::runtime_error("Unknown Vantora Enum Value = " + std::to_string(value) + " for Enum " + m_enumName);
   }

@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace vantora {
 
@@ -58,6 +59,10 @@ namespace detail {
     std::map<int, std::string> m_descriptions;
     std::map<std::string, int> m_textLookup;
     std::set<int> m_values;
+    // Whether each value from m_firstValue on has a row: every construction
+    // from an int checks its value, and this spares the tree walk.
+    std::vector<bool> m_known;
+    int m_firstValue = 0;
   };
 
 }  // namespace detail
