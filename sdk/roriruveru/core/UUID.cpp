@@ -45,8 +45,8 @@ UUID createUUID() {
   return UUID(generator());
 }
 
-UUID toUUID(const std::string& text) {
-  std::string_view body(text);
+UUID toUUID(std::string_view text) {
+  std::string_view body = text;
   if (body.size() == 38 && body.front() == '{' && body.back() == '}') {
     body = body.substr(1, 36);
   }
@@ -74,20 +74,18 @@ UUID toUUID(const std::string& text) {
 }
 
 std::string toString(const UUID& uuid) {
+  // Written into place: every pointer a translation resolves gets one, and
+  // appending a character at a time cost several times the digits.
   static constexpr char digits[] = "0123456789abcdef";
-  std::string result;
-  result.reserve(38);
-  result += '{';
-  std::size_t i = 0;
-  for (std::uint8_t byte : uuid.value()) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) {
-      result += '-';
-    }
-    result += digits[byte >> 4];
-    result += digits[byte & 0x0f];
-    ++i;
+  static constexpr std::array<std::uint8_t, 16> byteAt{1, 3, 5, 7, 10, 12, 15, 17, 20, 22, 25, 27, 29, 31, 33, 35};
+  std::string result(38, '-');
+  result.front() = '{';
+  result.back() = '}';
+  const auto& bytes = uuid.value();
+  for (std::size_t byte = 0; byte < byteAt.size(); ++byte) {
+    result[byteAt[byte]] = digits[bytes.data[byte] >> 4];
+    result[byteAt[byte] + 1u] = digits[bytes.data[byte] & 0x0f];
   }
-  result += '}';
   return result;
 }
 

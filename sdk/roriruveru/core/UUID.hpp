@@ -10,6 +10,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace vantora {
 
@@ -38,7 +39,7 @@ UUID createUUID();
 // Reads "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", with or without surrounding
 // braces, hex digits in any case. Never throws: any other text, including
 // text with blanks around it, gives the null UUID.
-UUID toUUID(const std::string& text);
+UUID toUUID(std::string_view text);
 
 // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" in lower case; toUUID reads it back.
 std::string toString(const UUID& uuid);
