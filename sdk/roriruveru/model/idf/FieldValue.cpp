@@ -58,23 +58,19 @@ bool isAutocalculateText(std::string_view text) {
   return istringEqual(text, autocalculateWord);
 }
 
-namespace {
-
-  bool withinLimits(const IddFieldData& field, double value) {
-    if (field.minimum) {
-      if (field.minimumExclusive ? !(value > *field.minimum) : !(value >= *field.minimum)) {
-        return false;
-      }
+bool withinFieldLimits(const IddFieldData& field, double value) {
+  if (field.minimum) {
+    if (field.minimumExclusive ? !(value > *field.minimum) : !(value >= *field.minimum)) {
+      return false;
     }
-    if (field.maximum) {
-      if (field.maximumExclusive ? !(value < *field.maximum) : !(value <= *field.maximum)) {
-        return false;
-      }
-    }
-    return true;
   }
-
-}  // namespace
+  if (field.maximum) {
+    if (field.maximumExclusive ? !(value < *field.maximum) : !(value <= *field.maximum)) {
+      return false;
+    }
+  }
+  return true;
+}
 
 std::optional<std::string> normalizedFieldValue(const IddField& field, std::string_view text) {
   return normalizedFieldValue(field.properties(), text);
@@ -105,7 +101,7 @@ std::optional<std::string_view> normalizedFieldView(const IddFieldData& field, s
       }
       if (field.type == IddFieldType::IntegerType) {
         const auto value = parseInt(text);
-        if (!value || !withinLimits(field, *value)) {
+        if (!value || !withinFieldLimits(field, *value)) {
           return std::nullopt;
         }
         char buffer[16];
@@ -118,7 +114,7 @@ std::optional<std::string_view> normalizedFieldView(const IddFieldData& field, s
         return std::string_view(scratch);
       }
       const auto value = parseDouble(text);
-      if (!value || !withinLimits(field, *value)) {
+      if (!value || !withinFieldLimits(field, *value)) {
         return std::nullopt;
       }
       return text.front() == '+' ? text.substr(1) : text;

@@ -34,6 +34,9 @@ std::optional<std::string> normalizedFieldValue(const IddFieldData& field, std::
 std::optional<std::string_view> normalizedFieldView(const IddFieldData& field, std::string_view text,
                                                     std::string& scratch);
 
+// Whether a number lies within the field's bounds.
+bool withinFieldLimits(const IddFieldData& field, double value);
+
 bool isAutosizeText(std::string_view text);
 bool isAutocalculateText(std::string_view text);
 

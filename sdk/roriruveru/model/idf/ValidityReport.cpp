@@ -1,9 +1,11 @@
 #include <roriruveru/model/idf/ValidityReport.hpp>
 
+#include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 #include <roriruveru/model/idf/Workspace_Impl.hpp>
 
+#include <algorithm>
 #include <map>
 #include <ostream>
 
@@ -34,23 +36,32 @@ namespace {
     return static_cast<int>(level.value()) >= static_cast<int>(wanted);
   }
 
-  // DataType, NumericBound or nothing for a value that is not empty.
-  std::optional<ValidityErrorType> valueError(const IddField& field, const std::string& text) {
-    const auto type = field.type().value();
-    if (type != IddFieldType::IntegerType && type != IddFieldType::RealType) {
-      if (type == IddFieldType::ChoiceType && !field.getKey(text)) {
+  // DataType, NumericBound or nothing for a value that is not empty. Each
+  // number is read once: a large engine input checks millions.
+  std::optional<ValidityErrorType> valueError(const IddFieldData& field, const std::string& text) {
+    if (field.type != IddFieldType::IntegerType && field.type != IddFieldType::RealType) {
+      if (field.type == IddFieldType::ChoiceType
+          && std::none_of(field.keys.begin(), field.keys.end(),
+                          [&](const std::string& key) { return istringEqual(key, text); })) {
         return ValidityErrorType(ValidityErrorType::DataType);
       }
       return std::nullopt;
     }
-    if ((isAutosizeText(text) && field.isAutosizable()) || (isAutocalculateText(text) && field.isAutocalculatable())) {
+    if ((isAutosizeText(text) && field.autosizable) || (isAutocalculateText(text) && field.autocalculatable)) {
       return std::nullopt;
     }
-    const bool integer = type == IddFieldType::IntegerType;
-    if (integer ? !parseInt(text) : !parseDouble(text)) {
+    std::optional<double> value;
+    if (field.type == IddFieldType::IntegerType) {
+      if (const auto whole = parseInt(text)) {
+        value = *whole;
+      }
+    } else {
+      value = parseDouble(text);
+    }
+    if (!value) {
       return ValidityErrorType(ValidityErrorType::DataType);
     }
-    if (!normalizedFieldValue(field, text)) {
+    if (!withinFieldLimits(field, *value)) {
       return ValidityErrorType(ValidityErrorType::NumericBound);
     }
     return std::nullopt;
@@ -118,7 +129,7 @@ void checkObject(const WorkspaceObject_Impl& object, StrictnessLevel level, cons
         && data.type != IddFieldType::ChoiceType) {
       continue;
     }
-    if (const auto error = valueError(*iddObject.getField(i), text)) {
+    if (const auto error = valueError(data, text)) {
       add(error->value(), i, "'" + data.name + "' does not accept '" + text + "'");
     }
   }
