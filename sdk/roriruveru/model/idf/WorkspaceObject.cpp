@@ -31,7 +31,7 @@ std::vector<WorkspaceObject> WorkspaceObject::getTargets() const {
   std::vector<WorkspaceObject> result;
   for (unsigned i = 0; i < m_impl->numFields(); ++i) {
     if (auto target = m_impl->getTarget(i)) {
-      result.push_back(WorkspaceObject(target));
+      result.push_back(WorkspaceObject(std::move(target)));
     }
   }
   return result;

@@ -5,13 +5,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace vantora::detail {
 
 namespace {
 
   // Whether `text` is how toString writes `handle`.
-  bool isHandleText(const std::string& text, const Handle& handle) {
+  bool isHandleText(std::string_view text, const Handle& handle) {
     constexpr std::size_t length = 38;  // "{8-4-4-4-12}"
     if (text.size() != length || text.front() != '{' || text.back() != '}') {
       return false;
@@ -232,6 +233,10 @@ std::optional<std::string> WorkspaceObject_Impl::getString(unsigned index, bool 
 }
 
 std::optional<double> WorkspaceObject_Impl::getDouble(unsigned index, bool returnDefault) const {
+  // A stored number is read where it lies, without a copy of its text.
+  if (index < m_fields.size() && !m_fields[index].empty() && !(m_workspace && isPointerField(index))) {
+    return parseDouble(m_fields[index]);
+  }
   const auto text = getString(index, returnDefault);
   if (!text || text->empty()) {
     return std::nullopt;
@@ -240,6 +245,9 @@ std::optional<double> WorkspaceObject_Impl::getDouble(unsigned index, bool retur
 }
 
 std::optional<int> WorkspaceObject_Impl::getInt(unsigned index, bool returnDefault) const {
+  if (index < m_fields.size() && !m_fields[index].empty() && !(m_workspace && isPointerField(index))) {
+    return parseInt(m_fields[index]);
+  }
   const auto text = getString(index, returnDefault);
   if (!text || text->empty()) {
     return std::nullopt;
@@ -251,32 +259,61 @@ bool WorkspaceObject_Impl::isEmpty(unsigned index) const {
   return index >= m_fields.size() || m_fields[index].empty();
 }
 
-std::optional<std::string> WorkspaceObject_Impl::pointerTextFor(unsigned index, std::string_view value) const {
-  const auto field = fieldAt(index);
-  const auto target = m_workspace->resolvePointer(*field, value);
+std::optional<std::string_view> WorkspaceObject_Impl::pointerTextView(unsigned index, std::string_view value,
+                                                                     std::string& scratch) const {
+  const auto target = m_workspace->resolvePointer(*fieldAt(index), value);
   if (!target) {
     return std::nullopt;
   }
-  return target->isNull() ? std::string() : toString(*target);
+  if (target->isNull()) {
+    return std::string_view();
+  }
+  // A value that is the target's handle text already (copied from another
+  // object) needs no new text.
+  if (isHandleText(value, *target)) {
+    return value;
+  }
+  scratch = toString(*target);
+  return std::string_view(scratch);
+}
+
+std::optional<std::string_view> WorkspaceObject_Impl::storedValueView(unsigned index, std::string_view value,
+                                                                     std::string& scratch) const {
+  const auto& definition = m_iddObject.impl();
+  const int position = definition.definitionIndex(index);
+  if (position < 0) {
+    return std::nullopt;
+  }
+  const auto& field = definition.data.fields[static_cast<unsigned>(position)];
+  if (field.type == IddFieldType::HandleType || isGuardedPort(index)) {
+    return std::nullopt;
+  }
+  if (m_workspace && field.type == IddFieldType::ObjectListType) {
+    // Even a loose store refuses pointers to nothing.
+    return pointerTextView(index, value, scratch);
+  }
+  // Compared as plain values: making a level checks it against its table.
+  const auto level = m_workspace ? m_workspace->strictnessLevel().value() : StrictnessLevel::Draft;
+  if (level == StrictnessLevel::None) {
+    return value;
+  }
+  if (value.empty() && field.required && level == StrictnessLevel::Final) {
+    return std::nullopt;
+  }
+  return normalizedFieldView(field, value, scratch);
 }
 
 std::optional<std::string> WorkspaceObject_Impl::storedValueFor(unsigned index, std::string_view value) const {
-  const auto field = fieldAt(index);
-  if (!field || field->isHandleField() || isGuardedPort(index)) {
+  std::string scratch;
+  const auto view = storedValueView(index, value, scratch);
+  if (!view) {
     return std::nullopt;
   }
-  if (m_workspace && field->type() == IddFieldType(IddFieldType::ObjectListType)) {
-    // Even a loose store refuses pointers to nothing.
-    return pointerTextFor(index, value);
+  // Moves the scratch text rather than copying it when that is the answer.
+  if (view->data() == scratch.data() && view->size() == scratch.size() && !scratch.empty()) {
+    return std::move(scratch);
   }
-  const StrictnessLevel level = m_workspace ? m_workspace->strictnessLevel() : StrictnessLevel(StrictnessLevel::Draft);
-  if (level == StrictnessLevel(StrictnessLevel::None)) {
-    return std::string(value);
-  }
-  if (value.empty() && field->isRequired() && level == StrictnessLevel(StrictnessLevel::Final)) {
-    return std::nullopt;
-  }
-  return normalizedFieldValue(*field, value);
+  return std::string(*view);
 }
 
 void WorkspaceObject_Impl::growTo(unsigned count, Edit& edit) {
@@ -295,14 +332,14 @@ void WorkspaceObject_Impl::storeField(unsigned index, std::string value, Edit& e
     const Handle oldTarget = stored.empty() ? Handle() : toUUID(stored);
     const Handle newTarget = value.empty() ? Handle() : toUUID(value);
     if (!oldTarget.isNull()) {
-      if (auto old = m_workspace->getObject(oldTarget)) {
-        m_workspace->dropSource(old.get(), this);
+      if (auto* old = m_workspace->m_byHandle.get(oldTarget)) {
+        m_workspace->dropSource(old, this);
       }
     }
     stored = std::move(value);
     if (!newTarget.isNull()) {
-      if (auto target = m_workspace->getObject(newTarget)) {
-        m_workspace->addSource(target.get(), this);
+      if (auto* target = m_workspace->m_byHandle.get(newTarget)) {
+        m_workspace->addSource(target, this);
       }
     }
     edit.relations.emplace_back(static_cast<int>(index), newTarget, oldTarget);
@@ -420,7 +457,7 @@ bool WorkspaceObject_Impl::setPointer(unsigned index, const Handle& target) {
     return setString(index, "");
   }
   // Only an object of this store; a handle text would also match a name.
-  if (!m_workspace->getObject(target)) {
+  if (!m_workspace->m_byHandle.contains(target)) {
     return false;
   }
   return setString(index, toString(target));
@@ -508,8 +545,8 @@ bool WorkspaceObject_Impl::insertExtensibleGroup(unsigned groupIndex, const std:
     for (unsigned i = 0; i < groupSize; ++i) {
       if (!stored[i].empty() && isPointerField(first + i)) {
         const Handle target = toUUID(stored[i]);
-        if (auto object = m_workspace->getObject(target)) {
-          m_workspace->addSource(object.get(), this);
+        if (auto* object = m_workspace->m_byHandle.get(target)) {
+          m_workspace->addSource(object, this);
         }
         edit.relations.emplace_back(static_cast<int>(first + i), target, Handle());
       }
@@ -534,8 +571,8 @@ std::optional<std::vector<std::string>> WorkspaceObject_Impl::eraseExtensibleGro
     values.push_back(getString(first + i).value_or(std::string()));
     if (m_workspace && !m_fields[first + i].empty() && isPointerField(first + i)) {
       const Handle old = toUUID(m_fields[first + i]);
-      if (auto object = m_workspace->getObject(old)) {
-        m_workspace->dropSource(object.get(), this);
+      if (auto* object = m_workspace->m_byHandle.get(old)) {
+        m_workspace->dropSource(object, this);
       }
       edit.relations.emplace_back(static_cast<int>(first + i), Handle(), old);
     }
@@ -560,19 +597,22 @@ bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std
   if (newCount < m_iddObject.minFields()) {
     return false;
   }
+  // Each value becomes its stored text in one go: most are stored as given,
+  // and a text of their own each is what a large translation paid for.
   std::vector<std::string> stored;
   stored.reserve(groups.size() * groupSize);
+  std::string scratch;
   for (unsigned g = 0; g < groups.size(); ++g) {
     if (groups[g].size() > groupSize) {
       return false;
     }
     for (unsigned i = 0; i < groupSize; ++i) {
-      const std::string value = i < groups[g].size() ? groups[g][i] : std::string();
-      auto text = storedValueFor(nonextensible + g * groupSize + i, value);
+      const std::string_view value = i < groups[g].size() ? std::string_view(groups[g][i]) : std::string_view();
+      const auto text = storedValueView(nonextensible + g * groupSize + i, value, scratch);
       if (!text) {
         return false;
       }
-      stored.push_back(std::move(*text));
+      stored.emplace_back(*text);
     }
   }
   const unsigned replaced =
@@ -589,20 +629,20 @@ bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std
   for (unsigned i = nonextensible; i < m_fields.size(); ++i) {
     if (m_workspace && !m_fields[i].empty() && isPointerField(i)) {
       const Handle old = toUUID(m_fields[i]);
-      if (auto object = m_workspace->getObject(old)) {
-        m_workspace->dropSource(object.get(), this);
+      if (auto* object = m_workspace->m_byHandle.get(old)) {
+        m_workspace->dropSource(object, this);
       }
       edit.relations.emplace_back(static_cast<int>(i), Handle(), old);
     }
   }
   m_fields.resize(nonextensible);
-  m_fields.insert(m_fields.end(), stored.begin(), stored.end());
+  m_fields.insert(m_fields.end(), std::make_move_iterator(stored.begin()), std::make_move_iterator(stored.end()));
   noteFieldsShifted();
   for (unsigned i = nonextensible; i < m_fields.size(); ++i) {
     if (m_workspace && !m_fields[i].empty() && isPointerField(i)) {
       const Handle target = toUUID(m_fields[i]);
-      if (auto object = m_workspace->getObject(target)) {
-        m_workspace->addSource(object.get(), this);
+      if (auto* object = m_workspace->m_byHandle.get(target)) {
+        m_workspace->addSource(object, this);
       }
       edit.relations.emplace_back(static_cast<int>(i), target, Handle());
     }
@@ -621,8 +661,8 @@ void WorkspaceObject_Impl::clearExtensibleGroups() {
   for (unsigned i = nonextensible; i < m_fields.size(); ++i) {
     if (m_workspace && !m_fields[i].empty() && isPointerField(i)) {
       const Handle old = toUUID(m_fields[i]);
-      if (auto object = m_workspace->getObject(old)) {
-        m_workspace->dropSource(object.get(), this);
+      if (auto* object = m_workspace->m_byHandle.get(old)) {
+        m_workspace->dropSource(object, this);
       }
       edit.relations.emplace_back(static_cast<int>(i), Handle(), old);
     }

@@ -177,7 +177,10 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   std::optional<IddField> fieldAt(unsigned index) const;
   // The text to store, or empty when refused.
   std::optional<std::string> storedValueFor(unsigned index, std::string_view value) const;
-  std::optional<std::string> pointerTextFor(unsigned index, std::string_view value) const;
+  // The same as a view of `value` where it is stored as given (the usual
+  // case), else of a schema text or of `scratch`.
+  std::optional<std::string_view> storedValueView(unsigned index, std::string_view value, std::string& scratch) const;
+  std::optional<std::string_view> pointerTextView(unsigned index, std::string_view value, std::string& scratch) const;
   void storeField(unsigned index, std::string value, Edit& edit);
   void growTo(unsigned count, Edit& edit);
   void notifyEdit(const Edit& edit);

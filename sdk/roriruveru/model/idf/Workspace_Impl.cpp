@@ -88,6 +88,12 @@ namespace {
     }
   }
 
+  void reserveMore(HandleIndex& index, std::size_t more) {
+    if (index.size() + more > index.capacity()) {
+      index.reserve(std::max(index.size() + more, 2 * index.size()));
+    }
+  }
+
   template <typename Table>
     requires requires(Table& table) { table.max_load_factor(); }
   void reserveMore(Table& table, std::size_t more) {
@@ -98,24 +104,97 @@ namespace {
 
 }  // namespace
 
+// ---------------------------------------------------------------- handle index
+
+void HandleIndex::insert(ImplPtr object) {
+  if (m_size + 1 > capacity()) {
+    // Geometric growth: many single additions must not rehash each time.
+    reserve(std::max<std::size_t>(2 * m_size, 16));
+  }
+  const std::uint64_t hash = hashOf(object->handle());
+  place(hash, std::move(object));
+  ++m_size;
+}
+
+void HandleIndex::place(std::uint64_t hash, ImplPtr object) {
+  std::size_t i = home(hash);
+  while (m_slots[i].object) {
+    i = next(i);
+  }
+  m_slots[i].hash = hash;
+  m_slots[i].object = std::move(object);
+}
+
+bool HandleIndex::erase(const Handle& handle) {
+  std::size_t hole = slotOf(handle);
+  if (hole == none) {
+    return false;
+  }
+  m_slots[hole].object.reset();
+  // Shifts later members of the probe run back instead of leaving a marker,
+  // so that look-ups never wade through the traces of removed objects.
+  for (std::size_t i = next(hole); m_slots[i].object; i = next(i)) {
+    const std::size_t wanted = home(m_slots[i].hash);
+    const bool staysPut = hole <= i ? (hole < wanted && wanted <= i) : (hole < wanted || wanted <= i);
+    if (!staysPut) {
+      m_slots[hole] = std::move(m_slots[i]);
+      hole = i;
+    }
+  }
+  --m_size;
+  return true;
+}
+
+void HandleIndex::reserve(std::size_t count) {
+  if (count <= capacity()) {
+    return;
+  }
+  rehash(count * maxLoadDenominator / maxLoadNumerator + 1);
+}
+
+void HandleIndex::rehash(std::size_t slotCount) {
+  std::vector<Slot> old = std::move(m_slots);
+  m_slots = std::vector<Slot>(slotCount);
+  for (auto& slot : old) {
+    if (slot.object) {
+      place(slot.hash, std::move(slot.object));
+    }
+  }
+}
+
+// ---------------------------------------------------------------- store
+
 Workspace_Impl::Workspace_Impl(StrictnessLevel level, IddFileType fileType)
   : m_strictness(level), m_fileType(fileType), m_dictionary(fileType) {}
 
 Workspace_Impl::~Workspace_Impl() {
   // Handles may outlive the store; they then stand for nothing. An object
   // that only the store holds goes with it, so nobody can see it reset.
-  for (auto& [handle, object] : m_byHandle) {
+  // The objects go in the order they came, which is mostly the order they lie
+  // in memory: a large store is torn down walking its memory forwards
+  // instead of jumping about it in hash order.
+  std::vector<ImplPtr> owned(m_ordered.items.size());
+  m_byHandle.takeAll([&](ImplPtr object) {
     if (object.use_count() > 1) {
       object->m_workspace = nullptr;
       object->m_handle = Handle();
       object->m_sources.clear();
     }
+    const std::size_t slot = object->m_orderSlot;
+    if (slot < m_ordered.items.size() && m_ordered.items[slot] == object.get()) {
+      owned[slot] = std::move(object);
+    } else {
+      owned.push_back(std::move(object));
+    }
+  });
+  for (auto& object : owned) {
+    object.reset();
   }
 }
 
 ImplPtr Workspace_Impl::getObject(const Handle& handle) const {
-  auto it = m_byHandle.find(handle);
-  return it == m_byHandle.end() ? nullptr : it->second;
+  const ImplPtr* found = m_byHandle.find(handle);
+  return found ? *found : nullptr;
 }
 
 std::vector<ImplPtr> Workspace_Impl::objects() const {
@@ -204,7 +283,7 @@ void Workspace_Impl::insert(const ImplPtr& object) {
   Slots& typeSlots = m_byType[object->iddObjectType().value()];
   object->m_typeSlot = static_cast<std::uint32_t>(typeSlots.items.size());
   typeSlots.items.push_back(object.get());
-  m_byHandle.emplace(object->handle(), object);
+  m_byHandle.insert(object);
   forStoredName(*object, [&](const std::string& name) { indexName(object.get(), std::string(), name); });
 }
 
@@ -371,9 +450,9 @@ std::optional<Handle> Workspace_Impl::resolvePointer(const IddField& field, std:
   if (text.empty()) {
     return Handle();
   }
-  const Handle handle = toUUID(std::string(text));
+  const Handle handle = toUUID(text);
   if (!handle.isNull()) {
-    const auto target = getObject(handle);
+    const auto* target = m_byHandle.get(handle);
     if (target && acceptsTarget(field, *target)) {
       return handle;
     }
@@ -430,7 +509,7 @@ bool Workspace_Impl::canTakeOver(const ImplPtr& object) const {
   return object.use_count() == 1 && o.m_order == 0 && o.m_workspace == nullptr && !o.m_handle.isNull()
          && o.m_batchDepth == 0 && o.m_portWriteDepth == 0 && o.onChange.isEmpty() && o.onDataChange.isEmpty()
          && o.onNameChange.isEmpty() && o.onRelationshipChange.isEmpty() && o.onRemoveFromWorkspace.isEmpty()
-         && m_byHandle.count(o.m_handle) == 0;
+         && !m_byHandle.contains(o.m_handle);
 }
 
 std::vector<ImplPtr> Workspace_Impl::addObjects(const std::vector<ImplPtr>& freeObjects) {
@@ -628,7 +707,7 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
           text.clear();
           continue;
         }
-        target = getObject(*found).get();
+        target = m_byHandle.get(*found);
       }
       text = toString(target->handle());
       links.push_back({place, target, index});
@@ -702,16 +781,16 @@ std::vector<ImplPtr> Workspace_Impl::insertCopies(const std::vector<ImplPtr>& or
       Handle target;
       if (auto it = newHandles.find(old); it != newHandles.end()) {
         target = it->second;
-      } else if (getObject(old)) {
+      } else if (m_byHandle.contains(old)) {
         target = old;
       }
-      auto object = target.isNull() ? nullptr : getObject(target);
+      auto* object = target.isNull() ? nullptr : m_byHandle.get(target);
       if (!object || !acceptsTarget(*copy->iddObject().getField(index), *object)) {
         text.clear();
         continue;
       }
       text = toString(target);
-      addNewSource(object.get(), copy.get());
+      addNewSource(object, copy.get());
     }
   }
   fireAdded(copies);
@@ -752,7 +831,7 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
       if (handle.isNull()) {
         return failRepeatedOr(i, "no valid handle");
       }
-      if (m_byHandle.count(handle) != 0) {
+      if (m_byHandle.contains(handle)) {
         return failRepeatedOr(i, "the handle " + record.fields[0] + " is used twice");
       }
     } else {
@@ -803,8 +882,7 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
       if (text.empty() || !definition.isPointerField(index)) {
         continue;
       }
-      const auto found = m_byHandle.find(toUUID(text));
-      WorkspaceObject_Impl* target = found == m_byHandle.end() ? nullptr : found->second.get();
+      WorkspaceObject_Impl* target = m_byHandle.get(toUUID(text));
       // A file may point a field at an object of a kind it does not take; that
       // link is as broken as a missing one.
       const char* fault = !target                                     ? " points to a missing object "
@@ -935,8 +1013,8 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
       continue;  // a slot removed it already
     }
     for (const unsigned index : pointerFieldIndices(*object)) {
-      if (auto target = getObject(toUUID(object->m_fields[index]))) {
-        dropSource(target.get(), object.get());
+      if (auto* target = m_byHandle.get(toUUID(object->m_fields[index]))) {
+        dropSource(target, object.get());
       }
     }
     for (const auto& source : object->m_sources) {
@@ -970,8 +1048,8 @@ std::vector<ImplPtr> Workspace_Impl::removeObjects(const std::vector<ImplPtr>& o
     WorkspaceObject_Impl::Edit edit;
     for (const unsigned index : pointerFieldIndices(*source)) {
       const Handle target = toUUID(source->m_fields[index]);
-      auto it = m_byHandle.find(target);
-      if (it != m_byHandle.end() && inSet.count(it->second.get()) != 0) {
+      auto* object = m_byHandle.get(target);
+      if (object && inSet.count(object) != 0) {
         ++m_linkGeneration;
         source->m_fields[index].clear();
         edit.relations.emplace_back(static_cast<int>(index), Handle(), target);

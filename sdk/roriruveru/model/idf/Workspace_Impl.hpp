@@ -40,6 +40,99 @@ namespace detail {
 
 using ImplPtr = std::shared_ptr<WorkspaceObject_Impl>;
 
+// The store's objects by handle: one flat, open-addressed array (linear
+// probing) instead of a node per object. Handles are random, so their hash
+// spreads them well; each slot keeps the hash beside the object so that a
+// probe rarely reads an object it does not want. No order: listings go by
+// insertion order elsewhere.
+class HandleIndex
+{
+ public:
+  HandleIndex() = default;
+  HandleIndex(const HandleIndex&) = delete;
+  HandleIndex& operator=(const HandleIndex&) = delete;
+
+  std::size_t size() const { return m_size; }
+  // The object with `handle`, or null; the pointer stays valid until the next insert or erase.
+  const ImplPtr* find(const Handle& handle) const {
+    const std::size_t i = slotOf(handle);
+    return i == none ? nullptr : &m_slots[i].object;
+  }
+  WorkspaceObject_Impl* get(const Handle& handle) const {
+    const ImplPtr* found = find(handle);
+    return found ? found->get() : nullptr;
+  }
+  bool contains(const Handle& handle) const { return find(handle) != nullptr; }
+  // Keyed by the object's handle, which must not change while it is here and
+  // must not be here yet.
+  void insert(ImplPtr object);
+  // Answers whether the handle was here.
+  bool erase(const Handle& handle);
+  // Visits every object, in no particular order.
+  template <typename Visit>
+  void forEach(Visit visit) const {
+    for (const Slot& slot : m_slots) {
+      if (slot.object) {
+        visit(slot.object);
+      }
+    }
+  }
+  // Hands every object to `take`, in no particular order, and leaves the index empty.
+  template <typename Take>
+  void takeAll(Take take) {
+    for (Slot& slot : m_slots) {
+      if (slot.object) {
+        take(std::move(slot.object));
+      }
+    }
+    m_slots = std::vector<Slot>();
+    m_size = 0;
+  }
+  // Room for `count` objects without growing.
+  void reserve(std::size_t count);
+  std::size_t capacity() const { return m_slots.size() * maxLoadNumerator / maxLoadDenominator; }
+
+ private:
+  struct Slot
+  {
+    std::uint64_t hash = 0;
+    ImplPtr object;
+  };
+  // Probe sequences stay short (a miss reads a few cache lines) up to three
+  // quarters full.
+  static constexpr std::size_t maxLoadNumerator = 3;
+  static constexpr std::size_t maxLoadDenominator = 4;
+
+  static constexpr std::size_t none = ~std::size_t{0};
+
+  std::size_t slotOf(const Handle& handle) const {
+    if (m_size == 0) {
+      return none;
+    }
+    const std::uint64_t hash = hashOf(handle);
+    for (std::size_t i = home(hash);; i = next(i)) {
+      const Slot& slot = m_slots[i];
+      if (!slot.object) {
+        return none;
+      }
+      if (slot.hash == hash && slot.object->handle() == handle) {
+        return i;
+      }
+    }
+  }
+  static std::uint64_t hashOf(const Handle& handle) { return std::hash<Handle>()(handle); }
+  // Maps the hash onto any table size, so that a bulk load can reserve exactly.
+  std::size_t home(std::uint64_t hash) const {
+    return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * m_slots.size()) >> 64);
+  }
+  std::size_t next(std::size_t i) const { return i + 1 == m_slots.size() ? 0 : i + 1; }
+  void rehash(std::size_t slotCount);
+  void place(std::uint64_t hash, ImplPtr object);
+
+  std::vector<Slot> m_slots;
+  std::size_t m_size = 0;
+};
+
 class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
 {
  public:
@@ -193,7 +286,7 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   IddFileAndFactoryWrapper m_dictionary;
   std::uint64_t m_nextOrder = 1;
   std::uint64_t m_linkGeneration = 0;
-  std::unordered_map<Handle, ImplPtr> m_byHandle;
+  HandleIndex m_byHandle;
   Slots m_ordered;
   std::unordered_map<int, Slots> m_byType;
   // By name, ignoring case.
