@@ -104,8 +104,9 @@ namespace {
     return vertices;
   }
 
-  void setConstruction(ForwardContext& context, const PlanarSurface& surface, IdfObject& engine) {
-    if (const auto construction = surface.construction()) {
+  void setConstruction(ForwardContext& context, const PlanarSurface& surface, const model::Space& space,
+                       IdfObject& engine) {
+    if (const auto construction = context.constructionOf(surface, space)) {
       setField(engine, "Construction Name", context.engineName(*construction));
     }
   }
@@ -241,7 +242,7 @@ void forwardSurface(ForwardContext& context, const model::ModelObject& object, c
   IdfObject engine = context.copied(surface, row, row.engineType, false);
   setField(engine, "Zone Name", context.engineName(place->second));
   setField(engine, "Space Name", context.engineName(place->first));
-  setConstruction(context, surface, engine);
+  setConstruction(context, surface, place->first, engine);
   if (istringEqual(surface.surfaceType(), "RoofCeiling") && !istringEqual(surface.outsideBoundaryCondition(), "Outdoors")) {
     setField(engine, "Surface Type", "Ceiling");
   }
@@ -281,7 +282,7 @@ void forwardSubSurface(ForwardContext& context, const model::ModelObject& object
     return;
   }
   IdfObject engine = context.copied(subSurface, row, row.engineType, false);
-  setConstruction(context, subSurface, engine);
+  setConstruction(context, subSurface, place->first, engine);
   addWithVertices(context, subSurface, engine, *vertices);
 }
 
@@ -521,7 +522,7 @@ void forwardInteriorPartition(ForwardContext& context, const model::ModelObject&
   setField(engine, "Zone or ZoneList Name", context.engineName(place->second));
   setField(engine, "Space or SpaceList Name", context.engineName(place->first));
   setField(engine, "Surface Area", formatDouble(area));
-  setConstruction(context, partition, engine);
+  setConstruction(context, partition, place->first, engine);
   context.add(engine);
 }
 

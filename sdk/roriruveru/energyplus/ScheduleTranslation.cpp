@@ -74,44 +74,60 @@ void forwardScheduleRuleset(ForwardContext& context, const model::ModelObject& o
   const std::string summer = context.engineName(ruleset.summerDesignDaySchedule());
   const std::string winter = context.engineName(ruleset.winterDesignDaySchedule());
 
+  // Weeks that give each weekday the same profile share one week schedule.
+  // Each week is first told by the rule of each weekday (-1: the default
+  // day), which is cheap to compare; only a new pattern of rules is named.
   std::map<std::array<std::string, 7>, std::string> weeks;
+  std::map<std::array<int, 7>, std::string> weekOfRules;
   std::vector<YearEntry> entries;
-  long long day = first.dayNumber();
+  const long long firstDay = first.dayNumber();
   const long long end = last.dayNumber();
+  const int saturday = DayOfWeek(DayOfWeek::Saturday).value();
+  int weekday = first.dayOfWeek().value();
+  long long day = firstDay;
   while (day <= end) {
-    const Date weekStart = Date::fromDayNumber(day);
-    std::array<std::string, 7> days;
-    days.fill(defaultDay);
+    const long long weekStart = day;
+    std::array<int, 7> rules;
+    rules.fill(-1);
     for (; day <= end; ++day) {
-      const Date date = Date::fromDayNumber(day);
-      const int index = active[static_cast<std::size_t>(day - first.dayNumber())];
-      days[static_cast<std::size_t>(date.dayOfWeek().value())] =
-        index < 0 ? defaultDay : ruleDays[static_cast<std::size_t>(index)];
-      if (date.dayOfWeek() == DayOfWeek::Saturday) {
+      const int today = weekday;
+      weekday = (weekday + 1) % 7;
+      const int index = active[static_cast<std::size_t>(day - firstDay)];
+      rules[static_cast<std::size_t>(today)] = index < 0 ? -1 : index;
+      if (today == saturday) {
         ++day;
         break;
       }
     }
-    const Date weekEnd = Date::fromDayNumber(day - 1);
-    auto [it, isNew] = weeks.try_emplace(days, std::string());
-    if (isNew) {
-      it->second = context.uniqueName(IddObjectType::Schedule_Week_Daily,
-                                      context.engineName(ruleset) + " Week " + std::to_string(weeks.size()));
-      IdfObject week(IddObjectType::Schedule_Week_Daily);
-      week.setName(it->second);
-      unsigned field = 1;
-      for (const auto& name : days) {
-        week.setString(field++, name);
+    auto known = weekOfRules.find(rules);
+    if (known == weekOfRules.end()) {
+      std::array<std::string, 7> days;
+      for (std::size_t i = 0; i < days.size(); ++i) {
+        days[i] = rules[i] < 0 ? defaultDay : ruleDays[static_cast<std::size_t>(rules[i])];
       }
-      for (const auto& name : {holiday, summer, winter, defaultDay, defaultDay}) {
-        week.setString(field++, name);
+      auto [it, isNew] = weeks.try_emplace(days, std::string());
+      if (isNew) {
+        it->second = context.uniqueName(IddObjectType::Schedule_Week_Daily,
+                                        context.engineName(ruleset) + " Week " + std::to_string(weeks.size()));
+        IdfObject week(IddObjectType::Schedule_Week_Daily);
+        week.setName(it->second);
+        unsigned field = 1;
+        for (const auto& name : days) {
+          week.setString(field++, name);
+        }
+        for (const auto& name : {holiday, summer, winter, defaultDay, defaultDay}) {
+          week.setString(field++, name);
+        }
+        context.add(week);
       }
-      context.add(week);
+      known = weekOfRules.emplace(rules, it->second).first;
     }
-    if (!entries.empty() && entries.back().week == it->second) {
+    const std::string& weekName = known->second;
+    const Date weekEnd = Date::fromDayNumber(day - 1);
+    if (!entries.empty() && entries.back().week == weekName) {
       entries.back().end = weekEnd;
     } else {
-      entries.push_back({it->second, weekStart, weekEnd});
+      entries.push_back({weekName, Date::fromDayNumber(weekStart), weekEnd});
     }
   }
   context.add(yearSchedule(context, ruleset, entries));

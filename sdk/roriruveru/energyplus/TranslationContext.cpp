@@ -164,6 +164,38 @@ const std::optional<model::ThermalZone>& ForwardContext::zoneOf(const model::Spa
   return it->second;
 }
 
+std::optional<model::ConstructionBase> ForwardContext::constructionOf(const model::PlanarSurface& surface,
+                                                                      const std::optional<model::Space>& space) {
+  if (auto own = surface.ownConstruction()) {
+    return own;
+  }
+  if (!surface.initialized() || !surface.iddObject().getFieldIndex("Construction Name")) {
+    return std::nullopt;
+  }
+  const auto slot = model::DefaultConstructionSet::defaultConstructionSlot(surface);
+  if (slot == model::DefaultConstructionSet::Slot()) {
+    return std::nullopt;
+  }
+  auto [it, isNew] = m_spaceDefaults.try_emplace(space ? space->handle() : Handle());
+  auto& defaults = it->second;
+  if (isNew) {
+    defaults.sets = model::PlanarSurface::defaultConstructionSets(m_model, space);
+  }
+  for (const auto& [known, construction] : defaults.found) {
+    if (known == slot) {
+      return construction;
+    }
+  }
+  std::optional<model::ConstructionBase> construction;
+  for (const auto& set : defaults.sets) {
+    if ((construction = set.getDefaultConstruction(slot))) {
+      break;
+    }
+  }
+  defaults.found.emplace_back(slot, construction);
+  return construction;
+}
+
 void ForwardContext::warn(const std::string& message) {
   m_warnings.emplace_back(LogLevel::Warn, forwardChannel, message);
 }

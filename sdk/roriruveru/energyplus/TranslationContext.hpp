@@ -5,6 +5,8 @@
 // the names on the other side and the messages. One context per translation.
 
 #include <roriruveru/energyplus/TranslationTable.hpp>
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/PlanarSurface.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
@@ -70,6 +72,11 @@ class ForwardContext
   // The space's thermal zone, looked up once per translation: surfaces and
   // loads of space types ask it again for every object they write.
   const std::optional<model::ThermalZone>& zoneOf(const model::Space& space);
+  // What PlanarSurface::construction answers for a surface of `space`, with
+  // the default construction sets searched once per space and kind of surface:
+  // the translation does not edit the model, so one answer holds for the rest.
+  std::optional<model::ConstructionBase> constructionOf(const model::PlanarSurface& surface,
+                                                        const std::optional<model::Space>& space);
 
   // 1, 2, 3 … for successive calls with one key: numbers objects in the order written.
   int nextNumber(const std::string& key) { return ++m_numbers[key]; }
@@ -91,6 +98,13 @@ class ForwardContext
   std::unordered_map<int, std::unordered_set<std::string>> m_usedNames;
   std::optional<std::unordered_map<Handle, std::vector<model::Space>>> m_spacesOfType;
   std::unordered_map<Handle, std::optional<model::ThermalZone>> m_zones;
+  struct SpaceDefaults
+  {
+    std::vector<model::DefaultConstructionSet> sets;
+    std::vector<std::pair<model::DefaultConstructionSet::Slot, std::optional<model::ConstructionBase>>> found;
+  };
+  // By space handle, the null handle for surfaces of no space.
+  std::unordered_map<Handle, SpaceDefaults> m_spaceDefaults;
   std::vector<IdfObject> m_objects;
   std::map<std::string, int> m_numbers;
   std::vector<LogMessage> m_warnings;

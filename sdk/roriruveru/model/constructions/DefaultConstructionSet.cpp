@@ -10,49 +10,73 @@
 #include <roriruveru/model/geometry/Surface.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 
+#include <iterator>
+
 namespace vantora::model {
 
 namespace {
 
   using Found = std::optional<ConstructionBase>;
+  using Slot = DefaultConstructionSet::Slot;
+  using From = Slot::From;
 
-  Found fromSurfaceSet(const std::optional<DefaultSurfaceConstructions>& set, const std::string& surfaceType) {
-    if (!set) {
-      return std::nullopt;
-    }
-    if (istringEqual(surfaceType, "Floor")) {
-      return set->floorConstruction();
-    }
-    if (istringEqual(surfaceType, "Wall")) {
-      return set->wallConstruction();
-    }
-    if (istringEqual(surfaceType, "RoofCeiling")) {
-      return set->roofCeilingConstruction();
-    }
-    return std::nullopt;
-  }
+  constexpr const char* surfaceTypes[] = {"Floor", "Wall", "RoofCeiling"};
+  constexpr Found (DefaultSurfaceConstructions::*surfaceGetters[])() const = {
+    &DefaultSurfaceConstructions::floorConstruction,
+    &DefaultSurfaceConstructions::wallConstruction,
+    &DefaultSurfaceConstructions::roofCeilingConstruction,
+  };
 
-  Found fromSubSurfaceSet(const std::optional<DefaultSubSurfaceConstructions>& set, const std::string& type) {
-    if (!set) {
-      return std::nullopt;
-    }
-    using Getter = Found (DefaultSubSurfaceConstructions::*)() const;
-    static const std::pair<const char*, Getter> byType[] = {
-      {"FixedWindow", &DefaultSubSurfaceConstructions::fixedWindowConstruction},
-      {"OperableWindow", &DefaultSubSurfaceConstructions::operableWindowConstruction},
-      {"Door", &DefaultSubSurfaceConstructions::doorConstruction},
-      {"GlassDoor", &DefaultSubSurfaceConstructions::glassDoorConstruction},
-      {"OverheadDoor", &DefaultSubSurfaceConstructions::overheadDoorConstruction},
-      {"Skylight", &DefaultSubSurfaceConstructions::skylightConstruction},
-      {"TubularDaylightDome", &DefaultSubSurfaceConstructions::tubularDaylightDomeConstruction},
-      {"TubularDaylightDiffuser", &DefaultSubSurfaceConstructions::tubularDaylightDiffuserConstruction},
-    };
-    for (const auto& [name, getter] : byType) {
-      if (istringEqual(type, name)) {
-        return ((*set).*getter)();
+  constexpr const char* subSurfaceTypes[] = {
+    "FixedWindow", "OperableWindow", "Door", "GlassDoor", "OverheadDoor", "Skylight", "TubularDaylightDome",
+    "TubularDaylightDiffuser",
+  };
+  constexpr Found (DefaultSubSurfaceConstructions::*subSurfaceGetters[])() const = {
+    &DefaultSubSurfaceConstructions::fixedWindowConstruction,
+    &DefaultSubSurfaceConstructions::operableWindowConstruction,
+    &DefaultSubSurfaceConstructions::doorConstruction,
+    &DefaultSubSurfaceConstructions::glassDoorConstruction,
+    &DefaultSubSurfaceConstructions::overheadDoorConstruction,
+    &DefaultSubSurfaceConstructions::skylightConstruction,
+    &DefaultSubSurfaceConstructions::tubularDaylightDomeConstruction,
+    &DefaultSubSurfaceConstructions::tubularDaylightDiffuserConstruction,
+  };
+
+  // The set's own constructions, in the order of the indices of Slot::From::Set.
+  enum OwnConstruction : std::uint8_t
+  {
+    adiabatic,
+    interiorPartition,
+    siteShading,
+    buildingShading,
+    spaceShading,
+  };
+  constexpr Found (DefaultConstructionSet::*ownGetters[])() const = {
+    &DefaultConstructionSet::adiabaticSurfaceConstruction,
+    &DefaultConstructionSet::interiorPartitionConstruction,
+    &DefaultConstructionSet::siteShadingConstruction,
+    &DefaultConstructionSet::buildingShadingConstruction,
+    &DefaultConstructionSet::spaceShadingConstruction,
+  };
+
+  // The slot of `type` among `types`, or nothing for a type the set has no construction for.
+  template <std::size_t N>
+  Slot slotOf(From from, const char* const (&types)[N], const std::string& type) {
+    for (std::size_t i = 0; i < N; ++i) {
+      if (istringEqual(type, types[i])) {
+        return {from, static_cast<std::uint8_t>(i)};
       }
     }
-    return std::nullopt;
+    return {};
+  }
+
+  template <typename Constructions, std::size_t N>
+  Found fromSubObject(const std::optional<Constructions>& set, Found (Constructions::*const (&getters)[N])() const,
+                      std::uint8_t index) {
+    if (!set || index >= N) {
+      return std::nullopt;
+    }
+    return ((*set).*getters[index])();
   }
 
   bool touchesGround(const std::string& boundary) {
@@ -65,38 +89,58 @@ namespace {
 DefaultConstructionSet::DefaultConstructionSet(const Model& model) : ResourceObject(iddObjectType(), model) {}
 
 std::optional<ConstructionBase> DefaultConstructionSet::getDefaultConstruction(const PlanarSurface& surface) const {
+  return getDefaultConstruction(defaultConstructionSlot(surface));
+}
+
+DefaultConstructionSet::Slot DefaultConstructionSet::defaultConstructionSlot(const PlanarSurface& surface) {
   if (auto wall = surface.optionalCast<Surface>()) {
     const std::string boundary = wall->outsideBoundaryCondition();
     if (istringEqual(boundary, "Adiabatic")) {
-      return adiabaticSurfaceConstruction();
+      return {From::Set, adiabatic};
     }
-    if (istringEqual(boundary, "Surface")) {
-      return fromSurfaceSet(defaultInteriorSurfaceConstructions(), wall->surfaceType());
-    }
-    if (touchesGround(boundary)) {
-      return fromSurfaceSet(defaultGroundContactSurfaceConstructions(), wall->surfaceType());
-    }
-    return fromSurfaceSet(defaultExteriorSurfaceConstructions(), wall->surfaceType());
+    const From from = istringEqual(boundary, "Surface") ? From::InteriorSurfaces
+                      : touchesGround(boundary)         ? From::GroundContactSurfaces
+                                                        : From::ExteriorSurfaces;
+    return slotOf(from, surfaceTypes, wall->surfaceType());
   }
   if (auto opening = surface.optionalCast<SubSurface>()) {
     const bool interior = istringEqual(opening->outsideBoundaryCondition(), "Surface");
-    return fromSubSurfaceSet(
-      interior ? defaultInteriorSubSurfaceConstructions() : defaultExteriorSubSurfaceConstructions(),
-      opening->subSurfaceType());
+    return slotOf(interior ? From::InteriorSubSurfaces : From::ExteriorSubSurfaces, subSurfaceTypes,
+                  opening->subSurfaceType());
   }
   if (surface.optionalCast<InteriorPartitionSurface>()) {
-    return interiorPartitionConstruction();
+    return {From::Set, interiorPartition};
   }
   if (auto shading = surface.optionalCast<ShadingSurface>()) {
     const auto group = shading->shadingSurfaceGroup();
     const std::string type = group ? group->shadingSurfaceType() : std::string();
     if (istringEqual(type, "Site")) {
-      return siteShadingConstruction();
+      return {From::Set, siteShading};
     }
     if (istringEqual(type, "Building")) {
-      return buildingShadingConstruction();
+      return {From::Set, buildingShading};
     }
-    return spaceShadingConstruction();
+    return {From::Set, spaceShading};
+  }
+  return {};
+}
+
+std::optional<ConstructionBase> DefaultConstructionSet::getDefaultConstruction(Slot slot) const {
+  switch (slot.from) {
+    case From::Nothing:
+      return std::nullopt;
+    case From::Set:
+      return slot.index < std::size(ownGetters) ? (this->*ownGetters[slot.index])() : std::nullopt;
+    case From::ExteriorSurfaces:
+      return fromSubObject(defaultExteriorSurfaceConstructions(), surfaceGetters, slot.index);
+    case From::InteriorSurfaces:
+      return fromSubObject(defaultInteriorSurfaceConstructions(), surfaceGetters, slot.index);
+    case From::GroundContactSurfaces:
+      return fromSubObject(defaultGroundContactSurfaceConstructions(), surfaceGetters, slot.index);
+    case From::ExteriorSubSurfaces:
+      return fromSubObject(defaultExteriorSubSurfaceConstructions(), subSurfaceGetters, slot.index);
+    case From::InteriorSubSurfaces:
+      return fromSubObject(defaultInteriorSubSurfaceConstructions(), subSurfaceGetters, slot.index);
   }
   return std::nullopt;
 }

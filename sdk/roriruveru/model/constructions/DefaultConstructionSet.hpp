@@ -8,6 +8,8 @@
 #include <roriruveru/model/core/ResourceObject.hpp>
 #include <roriruveru/model/generated/DefaultConstructionSetAccessors.hpp>
 
+#include <cstdint>
+
 namespace vantora::model {
 
 class PlanarSurface;
@@ -25,6 +27,28 @@ class DefaultConstructionSet : public ResourceObject
   // adiabatic), a sub-surface's type and its surface's boundary, a shading
   // surface's group type, or the set's interior partition construction.
   std::optional<ConstructionBase> getDefaultConstruction(const PlanarSurface& surface) const;
+
+  // Where a set keeps the default of a surface: one of its own constructions
+  // or one of a sub-object's, by index. Every set keeps it in the same place,
+  // so a search through several sets works it out once.
+  struct Slot
+  {
+    enum class From : std::uint8_t
+    {
+      Nothing,
+      Set,
+      ExteriorSurfaces,
+      InteriorSurfaces,
+      GroundContactSurfaces,
+      ExteriorSubSurfaces,
+      InteriorSubSurfaces,
+    };
+    From from = From::Nothing;
+    std::uint8_t index = 0;
+    friend bool operator==(const Slot&, const Slot&) = default;
+  };
+  static Slot defaultConstructionSlot(const PlanarSurface& surface);
+  std::optional<ConstructionBase> getDefaultConstruction(Slot slot) const;
 };
 
 }  // namespace vantora::model

@@ -8,6 +8,7 @@
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>
 #include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 
 #include <algorithm>
@@ -39,10 +40,18 @@ namespace {
 }  // namespace
 
 std::vector<PlanarSurface::Vertex> PlanarSurface::vertices() const {
+  // Read by field index: a group object for each vertex would cost more than its numbers.
+  const IddObject idd = iddObject();
+  const unsigned first = idd.numFields();
+  const unsigned size = idd.extensibleGroupSize();
+  const unsigned count = numExtensibleGroups();
+  const auto coordinate = [&](unsigned group, unsigned k) {
+    return k < size ? getDouble(first + group * size + k).value_or(0.0) : 0.0;
+  };
   std::vector<Vertex> result;
-  for (const auto& group : extensibleGroups()) {
-    result.push_back(Vertex{group.getDouble(0).value_or(0.0), group.getDouble(1).value_or(0.0),
-                            group.getDouble(2).value_or(0.0)});
+  result.reserve(count);
+  for (unsigned group = 0; group < count; ++group) {
+    result.push_back(Vertex{coordinate(group, 0), coordinate(group, 1), coordinate(group, 2)});
   }
   return result;
 }
@@ -63,20 +72,28 @@ bool PlanarSurface::setVertices(const std::vector<Vertex>& vertices) {
 }
 
 std::optional<ConstructionBase> PlanarSurface::construction() const {
-  const auto index = iddObject().getFieldIndex("Construction Name");
-  if (!index) {
-    return std::nullopt;
-  }
-  if (auto own = getModelObjectTarget<ConstructionBase>(*index)) {
+  if (auto own = ownConstruction()) {
     return own;
   }
-  if (!initialized()) {
+  if (!initialized() || !iddObject().getFieldIndex("Construction Name")) {
     return std::nullopt;
   }
-  // The sets that apply, nearest first; a set without a construction for
-  // this kind of surface passes the question on.
+  const auto slot = DefaultConstructionSet::defaultConstructionSlot(*this);
+  if (slot == DefaultConstructionSet::Slot()) {
+    return std::nullopt;
+  }
+  for (const auto& set : defaultConstructionSets(model(), space())) {
+    if (auto found = set.getDefaultConstruction(slot)) {
+      return found;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<DefaultConstructionSet> PlanarSurface::defaultConstructionSets(const Model& model,
+                                                                           const std::optional<Space>& space) {
+  // A set without a construction for a kind of surface passes the question on.
   std::vector<std::optional<DefaultConstructionSet>> sets;
-  const auto space = this->space();
   if (space) {
     sets.push_back(space->defaultConstructionSet());
     if (auto spaceType = space->spaceType()) {
@@ -86,7 +103,7 @@ std::optional<ConstructionBase> PlanarSurface::construction() const {
       sets.push_back(story->defaultConstructionSet());
     }
   }
-  if (auto building = model().getOptionalUniqueModelObject<Building>()) {
+  if (auto building = model.getOptionalUniqueModelObject<Building>()) {
     sets.push_back(building->defaultConstructionSet());
     if (!space) {
       if (auto spaceType = building->spaceType()) {
@@ -94,14 +111,18 @@ std::optional<ConstructionBase> PlanarSurface::construction() const {
       }
     }
   }
-  for (const auto& set : sets) {
+  std::vector<DefaultConstructionSet> result;
+  for (auto& set : sets) {
     if (set) {
-      if (auto found = set->getDefaultConstruction(*this)) {
-        return found;
-      }
+      result.push_back(std::move(*set));
     }
   }
-  return std::nullopt;
+  return result;
+}
+
+std::optional<ConstructionBase> PlanarSurface::ownConstruction() const {
+  const auto index = iddObject().getFieldIndex("Construction Name");
+  return index ? getModelObjectTarget<ConstructionBase>(*index) : std::nullopt;
 }
 
 bool PlanarSurface::setConstruction(const ConstructionBase& construction) {

@@ -11,6 +11,8 @@
 namespace vantora::model {
 
 class ConstructionBase;
+class DefaultConstructionSet;
+class Model;
 class Space;
 
 class PlanarSurface : public ParentObject
@@ -34,6 +36,12 @@ class PlanarSurface : public ParentObject
   // its space, space type, story or building that has one for the surface's
   // kind (its type and boundary, or its group's shading type).
   std::optional<ConstructionBase> construction() const;
+  // The construction it names itself, without the sets' defaults.
+  std::optional<ConstructionBase> ownConstruction() const;
+  // The construction sets a surface of `space` (or of no space) takes its
+  // default from, nearest first: the same for every surface of the space.
+  static std::vector<DefaultConstructionSet> defaultConstructionSets(const Model& model,
+                                                                     const std::optional<Space>& space);
   // False for a construction of another model or a removed one.
   bool setConstruction(const ConstructionBase& construction);
   void resetConstruction();
