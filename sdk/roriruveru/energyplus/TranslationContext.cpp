@@ -279,12 +279,22 @@ void ReverseContext::copyInto(const WorkspaceObject& source, IdfObject& modelObj
 }
 
 bool ReverseContext::setVertices(IdfObject& modelObject, const WorkspaceObject& source) {
+  // Read by field index, without a handle per group: an input has tens of
+  // thousands of surfaces.
+  const IddObject idd = source.iddObject();
+  const unsigned first = idd.numFields();
+  const unsigned size = idd.extensibleGroupSize();
+  const unsigned count = source.numExtensibleGroups();
+  const auto coordinate = [&](unsigned group, unsigned k) {
+    return k < size ? source.getDouble(first + group * size + k) : std::nullopt;
+  };
   Vertices vertices;
+  vertices.reserve(count);
   bool finite = true;
-  for (const auto& group : source.extensibleGroups()) {
-    const auto x = group.getDouble(0);
-    const auto y = group.getDouble(1);
-    const auto z = group.getDouble(2);
+  for (unsigned g = 0; g < count; ++g) {
+    const auto x = coordinate(g, 0);
+    const auto y = coordinate(g, 1);
+    const auto z = coordinate(g, 2);
     finite = finite && x && y && z && std::isfinite(*x) && std::isfinite(*y) && std::isfinite(*z);
     vertices.push_back({x.value_or(0.0), y.value_or(0.0), z.value_or(0.0)});
   }
