@@ -75,19 +75,20 @@ UUID toUUID(const std::string& text) {
 
 std::string toString(const UUID& uuid) {
   static constexpr char digits[] = "0123456789abcdef";
-  std::string result;
-  result.reserve(38);
-  result += '{';
-  std::size_t i = 0;
-  for (std::uint8_t byte : uuid.value()) {
+  // Written in place rather than appended: every new object and every
+  // pointer a store resolves makes one.
+  std::string result(38, '-');
+  char* out = result.data();
+  *out++ = '{';
+  const auto& bytes = uuid.value();
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (i == 4 || i == 6 || i == 8 || i == 10) {
-      result += '-';
+      ++out;  // already a dash
     }
-    result += digits[byte >> 4];
-    result += digits[byte & 0x0f];
-    ++i;
+    *out++ = digits[bytes.data[i] >> 4];
+    *out++ = digits[bytes.data[i] & 0x0f];
   }
-  result += '}';
+  *out = '}';
   return result;
 }
 
