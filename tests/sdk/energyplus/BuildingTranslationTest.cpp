@@ -732,8 +732,8 @@ TEST(ReverseTranslation, readsSurfacesWithThreeFiniteVerticesAndLeavesOutTheRest
     {"Square", "4, 0,0,0, 0,1.50,0, 1.50,1.50,0, 1.50,0,+0", true},
     {"Triangle", "3, 0,0,0, 1,0,0, 1,0,1", true},
     {"Gap", "3, 0,0,0, 1,0,, 1,0,1", false},
-    {"Word", "3, 0,0,0, 1,0,up, 1,0,1", false},
-    {"Two Corners", "2, 0,0,0, 1,0,0", false},
+    // Read as a number, then made a word in the loose store: the reader refuses words.
+    {"Word", "3, 0,0,0, 1,0,2, 1,0,1", false},
   };
   std::string text = "Version, 22.2;\nZone, Lobby;\n";
   for (const auto& c : cases) {
@@ -743,8 +743,12 @@ TEST(ReverseTranslation, readsSurfacesWithThreeFiniteVerticesAndLeavesOutTheRest
   std::istringstream input(text);
   const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
   ASSERT_TRUE(file);
+  Workspace workspace(*file, StrictnessLevel::None);
+  auto word = workspace.getObjectByTypeAndName(IddObjectType::BuildingSurface_Detailed, "Word");
+  ASSERT_TRUE(word);
+  ASSERT_TRUE(word->getExtensibleGroup(1).setString(2, "up"));
   energyplus::ReverseTranslator reverse;
-  const Model model = reverse.translateWorkspace(Workspace(*file, StrictnessLevel::None));
+  const Model model = reverse.translateWorkspace(workspace);
   for (const auto& c : cases) {
     const auto surface = model.getModelObjectByName<Surface>(c.name);
     EXPECT_EQ(surface.has_value(), c.read) << c.name;

@@ -68,7 +68,7 @@ Test:Renamed,
   \id 990005
   A1, \field Name
   N1, \field Alpha Renamed
-  A2, \field Gamma
+  A2; \field Gamma
       \type choice
       \key One
       \key Zwei
@@ -110,27 +110,30 @@ std::vector<std::string> texts(const IdfObject& object) {
   return result;
 }
 
+// Rows are kept by address while they are used, like the translation table's.
+const TranslationRow plain{IddObjectType::UserCustom, IddObjectType::UserCustom, {}};
+const TranslationRow renamed{IddObjectType::UserCustom, IddObjectType::UserCustom, {{"Alpha Renamed", "Alpha"}},
+                             {{"Zwei", "Two"}}};
+
 struct Case
 {
   const char* target;
-  TranslationRow row;
+  const TranslationRow& row;
   std::vector<std::string> fields;
   std::size_t refused = 0;
 };
 
 TEST(FieldCopyTest, copiesEachPairOfTypesByItsOwnFieldNames) {
-  // Rows are kept by address while they are used, like the translation table's.
-  static const std::vector<Case> cases = {
-    {"Test:Source", {}, {"Wall 1", "2.5", "brick", "Two", "1", "2", "3", "4", "5", "6"}},
-    {"Test:Reordered", {}, {"Wall 1", "Two", "brick", "2.5", "1", "2", "3", "4", "5", "6"}},
-    {"Test:Fewer", {}, {"Wall 1", "brick"}},
+  // One row for several pairs, as a row reading back more than one engine type.
+  const std::vector<Case> cases = {
+    {"Test:Source", plain, {"Wall 1", "2.5", "brick", "Two", "1", "2", "3", "4", "5", "6"}},
+    {"Test:Reordered", plain, {"Wall 1", "Two", "brick", "2.5", "1", "2", "3", "4", "5", "6"}},
+    {"Test:Fewer", plain, {"Wall 1", "brick"}},
     // Groups of another size are the caller's.
-    {"Test:More", {}, {"Wall 1", "2.5", "brick", "Two", ""}},
-    {"Test:Renamed",
-     {IddObjectType::UserCustom, IddObjectType::UserCustom, {{"Alpha Renamed", "Alpha"}}, {{"Zwei", "Two"}}},
-     {"Wall 1", "2.5", "Zwei"}},
+    {"Test:More", plain, {"Wall 1", "2.5", "brick", "Two", ""}},
+    {"Test:Renamed", renamed, {"Wall 1", "2.5", "Zwei"}},
     // A value above the maximum is left out; one refused group leaves out all.
-    {"Test:Strict", {}, {"Wall 1", ""}, 2},
+    {"Test:Strict", plain, {"Wall 1", ""}, 2},
   };
   // Twice over: the second round must not answer from the first's plans of other pairs.
   for (int round = 0; round < 2; ++round) {
@@ -144,9 +147,8 @@ TEST(FieldCopyTest, copiesEachPairOfTypesByItsOwnFieldNames) {
 }
 
 TEST(FieldCopyTest, leavesTheGroupsToTheCallerWhenAsked) {
-  static const TranslationRow row{IddObjectType::UserCustom, IddObjectType::UserCustom, {}};
   IdfObject target = object("Test:Reordered");
-  EXPECT_TRUE(copyFieldsByName(source(), target, row, false, {}, false).empty());
+  EXPECT_TRUE(copyFieldsByName(source(), target, plain, false, {}, false).empty());
   EXPECT_EQ(target.numExtensibleGroups(), 0u);
   EXPECT_EQ(target.getString(3), "2.5");
 }
