@@ -73,8 +73,18 @@ namespace {
     return plan;
   }
 
+  bool isCustom(const IddObject& idd) {
+    return idd.fileType().value() == IddFileType::UserCustom;
+  }
+
+  // A schema read from custom text may reuse the built-in types' numbers for
+  // other fields, and may not outlive a cached plan: its pairs are planned per call.
   const CopyPlan& planFor(const IddObject& sourceIdd, const IddObject& targetIdd, const TranslationRow& row,
-                          bool toEngine) {
+                          bool toEngine, CopyPlan& uncached) {
+    if (isCustom(sourceIdd) || isCustom(targetIdd)) {
+      uncached = makePlan(sourceIdd, targetIdd, row, toEngine);
+      return uncached;
+    }
     thread_local std::map<std::tuple<int, int, const TranslationRow*, bool>, CopyPlan> plans;
     const auto key = std::make_tuple(sourceIdd.type().value(), targetIdd.type().value(), &row, toEngine);
     auto it = plans.find(key);
@@ -113,7 +123,8 @@ namespace {
 std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
                                           bool toEngine, const TargetNamer& namer, bool copyGroups) {
   std::vector<std::string> refused;
-  const CopyPlan& plan = planFor(source.iddObject(), target.iddObject(), row, toEngine);
+  CopyPlan uncached;
+  const CopyPlan& plan = planFor(source.iddObject(), target.iddObject(), row, toEngine, uncached);
   for (const auto& field : plan.fields) {
     auto text = sourceText(source, field.source, row, toEngine, namer);
     // The engine needs what the model leaves to its default; a pointer has none.
@@ -128,16 +139,17 @@ std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& ta
   if (plan.groupSize == 0 || !copyGroups) {
     return refused;
   }
-  std::vector<std::vector<std::string>> groups;
   const unsigned count = source.numFields() > plan.sourceStart ? (source.numFields() - plan.sourceStart) / plan.groupSize : 0;
+  // Sized up front: a surface's vertices are most of what a large input copies.
+  std::vector<std::vector<std::string>> groups(count);
   for (unsigned g = 0; g < count; ++g) {
-    std::vector<std::string> group;
+    std::vector<std::string>& group = groups[g];
+    group.reserve(plan.groupSize);
     for (const auto& field : plan.groupFields) {
       SourceField at = field;
       at.index += g * plan.groupSize;
       group.push_back(sourceText(source, at, row, toEngine, namer).value_or(std::string()));
     }
-    groups.push_back(std::move(group));
   }
   if (!groups.empty() && !target.setExtensibleGroups(groups)) {
     refused.push_back(refusedGroups(target.iddObject(), groups.size()));

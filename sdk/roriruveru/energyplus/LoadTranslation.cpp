@@ -21,6 +21,8 @@
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <unordered_map>
 
 namespace vantora::energyplus {
@@ -159,25 +161,46 @@ namespace {
   // nor its definition has a field, as "'Fuel Type' ('Electricity')".
   std::vector<std::string> fieldsWithoutPlace(const WorkspaceObject& object, const TranslationRow& row,
                                               const std::vector<IddObject>& modelTypes) {
-    std::vector<std::string> lost;
+    // Which fields have no place depends on the types only: worked out once
+    // per engine type, row and model types, as an input has thousands of loads.
+    using Key = std::tuple<int, const TranslationRow*, std::vector<int>>;
+    thread_local std::map<Key, std::vector<unsigned>> placeless;
     const IddObject engineIdd = object.iddObject();
-    for (unsigned i = 0; i < engineIdd.numFields(); ++i) {
-      const auto field = engineIdd.getField(i);
-      const auto value = object.getString(i);
-      if (!field || field->isNameField() || isPlaceField(field->name()) || !value || value->empty()
-          || isDefaultValue(*field, *value)) {
-        continue;
-      }
-      std::string modelName = field->name();
-      for (const auto& [model, engine] : row.renamedFields) {
-        if (istringEqual(engine, modelName)) {
-          modelName = model;
-          break;
+    Key key{engineIdd.type().value(), &row, {}};
+    for (const auto& type : modelTypes) {
+      std::get<2>(key).push_back(type.type().value());
+    }
+    auto it = placeless.find(key);
+    if (it == placeless.end()) {
+      std::vector<unsigned> indices;
+      for (unsigned i = 0; i < engineIdd.numFields(); ++i) {
+        const auto field = engineIdd.getField(i);
+        if (!field || field->isNameField() || isPlaceField(field->name())) {
+          continue;
+        }
+        std::string modelName = field->name();
+        for (const auto& [model, engine] : row.renamedFields) {
+          if (istringEqual(engine, modelName)) {
+            modelName = model;
+            break;
+          }
+        }
+        const bool held = std::any_of(modelTypes.begin(), modelTypes.end(),
+                                      [&](const IddObject& type) { return type.getFieldIndex(modelName).has_value(); });
+        if (!held) {
+          indices.push_back(i);
         }
       }
-      const bool held = std::any_of(modelTypes.begin(), modelTypes.end(),
-                                    [&](const IddObject& type) { return type.getFieldIndex(modelName).has_value(); });
-      if (!held) {
+      it = placeless.emplace(std::move(key), std::move(indices)).first;
+    }
+    std::vector<std::string> lost;
+    for (const unsigned i : it->second) {
+      const auto value = object.getString(i);
+      if (!value || value->empty()) {
+        continue;
+      }
+      const auto field = engineIdd.getField(i);
+      if (!isDefaultValue(*field, *value)) {
         lost.push_back("'" + field->name() + "' ('" + *value + "')");
       }
     }

@@ -24,8 +24,9 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
     ReverseContext context(workspace);
     forEachWithProgress(workspace.objects(), progress, [&](const WorkspaceObject& object) {
       const IddObjectType type = object.iddObjectType();
-      // Read by the context itself.
-      if (type == IddObjectType::Version || type == IddObjectType::GlobalGeometryRules) {
+      // Read by the context itself. Compared as values: a checked enumeration
+      // made twice per input object costs a set look-up each.
+      if (type.value() == IddObjectType::Version || type.value() == IddObjectType::GlobalGeometryRules) {
         return;
       }
       const TranslationRow* row = rowForEngineType(type);

@@ -310,13 +310,59 @@ void ReverseContext::copyInto(const WorkspaceObject& source, IdfObject& modelObj
   }
 }
 
+namespace {
+
+  // Whether each of the object's groups holds three coordinates that its
+  // schema could only have stored as finite numbers.
+  bool holdsFiniteCoordinates(const IdfObject& modelObject) {
+    const IddObject idd = modelObject.iddObject();
+    const unsigned first = idd.numFields();
+    const unsigned size = idd.extensibleGroupSize();
+    if (size < 3) {
+      return false;
+    }
+    for (unsigned k = 0; k < 3; ++k) {
+      const auto field = idd.getField(first + k);
+      if (!field || field->properties().type != IddFieldType::RealType || field->properties().autosizable
+          || field->properties().autocalculatable) {
+        return false;
+      }
+    }
+    const unsigned count = modelObject.numExtensibleGroups();
+    for (unsigned g = 0; g < count; ++g) {
+      for (unsigned k = 0; k < 3; ++k) {
+        if (modelObject.isEmpty(first + g * size + k)) {
+          return false;
+        }
+      }
+    }
+    return true;
+  }
+
+}  // namespace
+
 bool ReverseContext::setVertices(IdfObject& modelObject, const WorkspaceObject& source) {
+  const IddObject idd = source.iddObject();
+  const unsigned first = idd.numFields();
+  const unsigned size = idd.extensibleGroupSize();
+  const unsigned count = source.numExtensibleGroups();
+  // The field copy brought the vertices over, and the model's schema checked
+  // each: reading them again would cost a large input a parse per coordinate.
+  if (!m_clockwise && count >= 3 && size >= 3 && modelObject.numExtensibleGroups() == count
+      && holdsFiniteCoordinates(modelObject)) {
+    return true;
+  }
+  // Read by field index, without a handle per group.
+  const auto coordinate = [&](unsigned group, unsigned k) {
+    return k < size ? source.getDouble(first + group * size + k) : std::nullopt;
+  };
   Vertices vertices;
+  vertices.reserve(count);
   bool finite = true;
-  for (const auto& group : source.extensibleGroups()) {
-    const auto x = group.getDouble(0);
-    const auto y = group.getDouble(1);
-    const auto z = group.getDouble(2);
+  for (unsigned g = 0; g < count; ++g) {
+    const auto x = coordinate(g, 0);
+    const auto y = coordinate(g, 1);
+    const auto z = coordinate(g, 2);
     finite = finite && x && y && z && std::isfinite(*x) && std::isfinite(*y) && std::isfinite(*z);
     vertices.push_back({x.value_or(0.0), y.value_or(0.0), z.value_or(0.0)});
   }

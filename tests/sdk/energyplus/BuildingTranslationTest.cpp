@@ -719,4 +719,46 @@ TEST(ReverseTranslation, zonesWithoutSpacesGetOneAndClockwiseVerticesAreTurned) 
   EXPECT_EQ(model.getModelObjects<Lights>().size(), 1u);
 }
 
+// A surface is read back with the texts of its vertices when each has three
+// finite coordinates, and left out, with a warning, otherwise.
+TEST(ReverseTranslation, readsSurfacesWithThreeFiniteVerticesAndLeavesOutTheRest) {
+  struct Case
+  {
+    const char* name;
+    const char* vertices;
+    bool read;
+  };
+  const std::vector<Case> cases = {
+    {"Square", "4, 0,0,0, 0,1.50,0, 1.50,1.50,0, 1.50,0,+0", true},
+    {"Triangle", "3, 0,0,0, 1,0,0, 1,0,1", true},
+    {"Gap", "3, 0,0,0, 1,0,, 1,0,1", false},
+    // Read as a number, then made a word in the loose store: the reader refuses words.
+    {"Word", "3, 0,0,0, 1,0,2, 1,0,1", false},
+  };
+  std::string text = "Version, 22.2;\nZone, Lobby;\n";
+  for (const auto& c : cases) {
+    text += std::string("BuildingSurface:Detailed, ") + c.name + ", Wall, , Lobby, , Outdoors, , , , , " + c.vertices
+            + ";\n";
+  }
+  std::istringstream input(text);
+  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  ASSERT_TRUE(file);
+  Workspace workspace(*file, StrictnessLevel::None);
+  auto word = workspace.getObjectByTypeAndName(IddObjectType::BuildingSurface_Detailed, "Word");
+  ASSERT_TRUE(word);
+  ASSERT_TRUE(word->getExtensibleGroup(1).setString(2, "up"));
+  energyplus::ReverseTranslator reverse;
+  const Model model = reverse.translateWorkspace(workspace);
+  for (const auto& c : cases) {
+    const auto surface = model.getModelObjectByName<Surface>(c.name);
+    EXPECT_EQ(surface.has_value(), c.read) << c.name;
+    EXPECT_EQ(mentions(reverse.warnings(), c.name, "finite coordinates"), !c.read) << c.name;
+  }
+  const auto square = model.getModelObjectByName<Surface>("Square");
+  ASSERT_TRUE(square);
+  ASSERT_EQ(square->numExtensibleGroups(), 4u);
+  EXPECT_EQ(square->getExtensibleGroup(1).getString(1), "1.50");
+  EXPECT_EQ(square->vertices().back(), (Vertex{1.5, 0, 0}));
+}
+
 }  // namespace vantora::test

@@ -1,0 +1,156 @@
+#include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace vantora;
+using namespace vantora::energyplus;
+
+namespace {
+
+// Types of a schema of their own: numbers the built-in schema does not use,
+// so that every pair shares one type number and only the schema tells them apart.
+const IddFile& schema() {
+  static const IddFile file = *IddFile::loadText(R"(
+\group Tests
+Test:Source,
+  \id 990001
+  \extensible:3
+  A1, \field Name
+  N1, \field Alpha
+  A2, \field Beta
+  A3, \field Gamma
+      \type choice
+      \key One
+      \key Two
+  N2, \field X
+      \begin-extensible
+  N3, \field Y
+  N4; \field Z
+Test:Reordered,
+  \id 990002
+  \extensible:3
+  A1, \field Name
+  A2, \field Gamma
+      \type choice
+      \key One
+      \key Two
+  A3, \field Beta
+  N1, \field Alpha
+  N2, \field X
+      \begin-extensible
+  N3, \field Y
+  N4; \field Z
+Test:Fewer,
+  \id 990003
+  A1, \field Name
+  A2; \field Beta
+Test:More,
+  \id 990004
+  \extensible:2
+  A1, \field Name
+  N1, \field Alpha
+  A2, \field Beta
+  A3, \field Gamma
+      \type choice
+      \key One
+      \key Two
+  A4, \field Delta
+  N2, \field U
+      \begin-extensible
+  N3; \field V
+Test:Renamed,
+  \id 990005
+  A1, \field Name
+  N1, \field Alpha Renamed
+  A2; \field Gamma
+      \type choice
+      \key One
+      \key Zwei
+Test:Strict,
+  \id 990006
+  \extensible:3
+  A1, \field Name
+  N1, \field Alpha
+      \maximum 1
+  N2, \field X
+      \begin-extensible
+  N3, \field Y
+  N4; \field Z
+      \maximum 5
+)");
+  return file;
+}
+
+IdfObject object(const std::string& type) {
+  return IdfObject(*schema().getObject(type));
+}
+
+IdfObject source() {
+  IdfObject result = object("Test:Source");
+  result.setName("Wall 1");
+  EXPECT_TRUE(result.setString(1, "2.5"));
+  EXPECT_TRUE(result.setString(2, "brick"));
+  EXPECT_TRUE(result.setString(3, "two"));
+  EXPECT_TRUE(result.setExtensibleGroups({{"1", "2", "3"}, {"4", "5", "6"}}));
+  return result;
+}
+
+// Field texts by index, groups included.
+std::vector<std::string> texts(const IdfObject& object) {
+  std::vector<std::string> result;
+  for (unsigned i = 0; i < object.numFields(); ++i) {
+    result.push_back(object.getString(i).value_or("?"));
+  }
+  return result;
+}
+
+// Rows are kept by address while they are used, like the translation table's.
+const TranslationRow plain{IddObjectType::UserCustom, IddObjectType::UserCustom, {}};
+const TranslationRow renamed{IddObjectType::UserCustom, IddObjectType::UserCustom, {{"Alpha Renamed", "Alpha"}},
+                             {{"Zwei", "Two"}}};
+
+struct Case
+{
+  const char* target;
+  const TranslationRow& row;
+  std::vector<std::string> fields;
+  std::size_t refused = 0;
+};
+
+TEST(FieldCopyTest, copiesEachPairOfTypesByItsOwnFieldNames) {
+  // One row for several pairs, as a row reading back more than one engine type.
+  const std::vector<Case> cases = {
+    {"Test:Source", plain, {"Wall 1", "2.5", "brick", "Two", "1", "2", "3", "4", "5", "6"}},
+    {"Test:Reordered", plain, {"Wall 1", "Two", "brick", "2.5", "1", "2", "3", "4", "5", "6"}},
+    {"Test:Fewer", plain, {"Wall 1", "brick"}},
+    // Groups of another size are the caller's.
+    {"Test:More", plain, {"Wall 1", "2.5", "brick", "Two", ""}},
+    {"Test:Renamed", renamed, {"Wall 1", "2.5", "Zwei"}},
+    // A value above the maximum is left out; one refused group leaves out all.
+    {"Test:Strict", plain, {"Wall 1", ""}, 2},
+  };
+  // Twice over: the second round must not answer from the first's plans of other pairs.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      IdfObject target = object(c.target);
+      const auto refused = copyFieldsByName(source(), target, c.row, false);
+      EXPECT_EQ(texts(target), c.fields) << c.target << ", round " << round;
+      EXPECT_EQ(refused.size(), c.refused) << c.target << ", round " << round;
+    }
+  }
+}
+
+TEST(FieldCopyTest, leavesTheGroupsToTheCallerWhenAsked) {
+  IdfObject target = object("Test:Reordered");
+  EXPECT_TRUE(copyFieldsByName(source(), target, plain, false, {}, false).empty());
+  EXPECT_EQ(target.numExtensibleGroups(), 0u);
+  EXPECT_EQ(target.getString(3), "2.5");
+}
+
+}  // namespace
