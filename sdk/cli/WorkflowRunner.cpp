@@ -539,7 +539,9 @@ namespace {
         }
       }
       m_workflow->setCompletedStatus(ok ? "Success" : "Fail");
-      if (!m_workflow->saveAs(m_folder / "out.vtw")) {
+      // Like everything else the run writes, out.vtw is made anew by the next
+      // run: it need not wait for the disk.
+      if (!writeFileAtomically(m_folder / "out.vtw", m_workflow->string(), nullptr, Durability::Unflushed)) {
         m_log.error("Cannot write " + toString(m_folder / "out.vtw") + ".");
         ok = false;
       }
