@@ -34,6 +34,8 @@
 #include <boost/filesystem.hpp>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -284,7 +286,11 @@ int main(int argc, char** argv) {
   // Helpers for the peak-memory measurement and for profiling by hand.
   if (argc == 3 && std::strcmp(argv[1], "--load-only") == 0) {
     vtversion::VersionTranslator translator;
-    return translator.loadModel(path(argv[2])) ? 0 : 1;
+    const auto model = translator.loadModel(path(argv[2]));
+    // Freeing the model is not part of loading it (BM_LoadModelFile leaves it
+    // out too): the system takes the memory back at once at the exit.
+    std::fflush(nullptr);
+    std::_Exit(model ? 0 : 1);
   }
   if (argc == 3 && std::strcmp(argv[1], "--write-model") == 0) {
     return writeFileAtomically(path(argv[2]), toVtmText(bench::makeLargeModel())) ? 0 : 1;

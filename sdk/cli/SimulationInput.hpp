@@ -5,7 +5,10 @@
 
 #include <roriruveru/core/Path.hpp>
 
+#include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantora {
@@ -17,6 +20,13 @@ namespace vantora::cli {
 // The reports read the engine's SQLite output with its tabular data and its
 // HTML tables: the requests are added when missing, or widened, never narrowed.
 void addReportOutputRequests(Workspace& workspace);
+
+// The workspace's IDF text, exactly as Workspace::printIdf writes it, handed
+// to `write` a block at a time in order. Blocks of `objectsPerBlock` objects
+// are printed on up to `threads` threads at once, as printing a large input
+// takes longer than writing it. False as soon as `write` answers false.
+bool printIdfInParallel(const Workspace& workspace, const std::function<bool(std::string_view)>& write,
+                        unsigned threads, std::size_t objectsPerBlock = 2048);
 
 // The "** Severe  **" and "**  Fatal  **" lines of an eplusout.err, from their first mark on.
 std::vector<std::string> severeAndFatalLines(const path& errFile);

@@ -355,7 +355,8 @@ bool writeStandardReport(const path& sqlFile, const path& reportFile, const Repo
     return false;
   }
   std::string writeError;
-  if (!writeFileAtomically(reportFile, page, &writeError)) {
+  // A run's report is made anew by the next run: it need not wait for the disk.
+  if (!writeFileAtomically(reportFile, page, &writeError, Durability::Unflushed)) {
     error = "cannot write " + toString(reportFile) + ": " + writeError;
     return false;
   }

@@ -24,7 +24,6 @@
 #include <exception>
 #include <future>
 #include <ostream>
-#include <streambuf>
 #include <string_view>
 #include <thread>
 
@@ -59,32 +58,6 @@ namespace {
       }
       return measure ? measure->displayName() : step.measureDirName();
     }
-  };
-
-  // Hands what a stream writes straight to the file being written, so that a
-  // large input never sits in memory whole.
-  class FileStreamBuffer : public std::streambuf
-  {
-   public:
-    explicit FileStreamBuffer(AtomicOutput& file) : m_file(file) {}
-    bool ok() const { return m_ok; }
-
-   protected:
-    std::streamsize xsputn(const char* text, std::streamsize count) override {
-      m_ok = m_ok && m_file.write(std::string_view(text, static_cast<std::size_t>(count)));
-      return m_ok ? count : 0;
-    }
-    int_type overflow(int_type c) override {
-      if (traits_type::eq_int_type(c, traits_type::eof())) {
-        return traits_type::not_eof(c);
-      }
-      const char text = traits_type::to_char_type(c);
-      return xsputn(&text, 1) == 1 ? c : traits_type::eof();
-    }
-
-   private:
-    AtomicOutput& m_file;
-    bool m_ok = true;
   };
 
   std::string joinPaths(const std::vector<path>& paths) {
@@ -471,10 +444,11 @@ namespace {
       const bool written = writeFileAtomically(
         m_runDir / "in.idf",
         [&workspace](AtomicOutput& file) {
-          FileStreamBuffer buffer(file);
-          std::ostream stream(&buffer);
-          workspace.printIdf(stream);
-          return buffer.ok() && stream.good();
+          // Printing a large input takes longer than writing it: it is
+          // printed on a few threads while the written blocks go out.
+          const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+          return printIdfInParallel(
+            workspace, [&file](std::string_view block) { return file.write(block); }, threads);
         },
         &error, Durability::Unflushed);
       // The engine reads in.idf; the workspace is done with.
@@ -565,7 +539,9 @@ namespace {
         }
       }
       m_workflow->setCompletedStatus(ok ? "Success" : "Fail");
-      if (!m_workflow->saveAs(m_folder / "out.vtw")) {
+      // Like everything else the run writes, out.vtw is made anew by the next
+      // run: it need not wait for the disk.
+      if (!writeFileAtomically(m_folder / "out.vtw", m_workflow->string(), nullptr, Durability::Unflushed)) {
         m_log.error("Cannot write " + toString(m_folder / "out.vtw") + ".");
         ok = false;
       }

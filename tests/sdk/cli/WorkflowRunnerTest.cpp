@@ -3,8 +3,10 @@
 
 #include "FixtureMeasures.hpp"
 #include "RunTestSupport.hpp"
+#include "SimulationInput.hpp"
 #include "WorkflowRunner.hpp"
 
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/workflow/filetypes/FileHelpers.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
@@ -129,6 +131,14 @@ TEST_F(WorkflowRunnerTest, aFullRunWritesTheRunAndReportFoldersAndOutVtw) {
   EXPECT_EQ("Renamed Building", changed->getUniqueModelObject<model::Building>().nameString());
   // Translated after the model measures, though written side by side with in.vtm.
   EXPECT_NE(idf.find("Building,\n  Renamed Building"), std::string::npos) << idf.substr(0, 2000);
+  // The input is the changed model's translation as printed whole, though
+  // printed a piece at a time on several threads.
+  energyplus::ForwardTranslator forward;
+  Workspace translated = forward.translateModel(*changed);
+  cli::addReportOutputRequests(translated);
+  std::ostringstream printed;
+  translated.printIdf(printed);
+  EXPECT_EQ(printed.str(), idf);
 
   const auto out = WorkflowJSON::load(m_run / "out.vtw");
   ASSERT_TRUE(out);
