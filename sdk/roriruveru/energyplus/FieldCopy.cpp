@@ -73,15 +73,9 @@ namespace {
     return plan;
   }
 
-  bool isCustom(const IddObject& idd) {
-    return idd.fileType().value() == IddFileType::UserCustom;
-  }
-
-  // A schema read from custom text may reuse the built-in types' numbers for
-  // other fields, and may not outlive a cached plan: its pairs are planned per call.
   const CopyPlan& planFor(const IddObject& sourceIdd, const IddObject& targetIdd, const TranslationRow& row,
                           bool toEngine, CopyPlan& uncached) {
-    if (isCustom(sourceIdd) || isCustom(targetIdd)) {
+    if (!keptByTypeNumber(sourceIdd) || !keptByTypeNumber(targetIdd)) {
       uncached = makePlan(sourceIdd, targetIdd, row, toEngine);
       return uncached;
     }
@@ -119,6 +113,10 @@ namespace {
   }
 
 }  // namespace
+
+bool keptByTypeNumber(const IddObject& type) {
+  return type.fileType().value() != IddFileType::UserCustom;
+}
 
 std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
                                           bool toEngine, const TargetNamer& namer, bool copyGroups) {

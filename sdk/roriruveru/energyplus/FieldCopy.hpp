@@ -30,6 +30,11 @@ std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& ta
 // What copyFieldsByName answers when `target` refuses `count` groups.
 std::string refusedGroups(const IddObject& target, std::size_t count);
 
+// Whether what is worked out for a type may be kept by its type number for
+// the rest of the process: not for a schema read from custom text, which may
+// reuse the built-in numbers for other fields and may not outlive the cache.
+bool keptByTypeNumber(const IddObject& type);
+
 // A field by its name; false (or empty) when the object has no such field or
 // refuses the value.
 bool setField(IdfObject& object, const std::string& fieldName, const std::string& value);

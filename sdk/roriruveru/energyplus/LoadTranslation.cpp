@@ -161,17 +161,8 @@ namespace {
   // nor its definition has a field, as "'Fuel Type' ('Electricity')".
   std::vector<std::string> fieldsWithoutPlace(const WorkspaceObject& object, const TranslationRow& row,
                                               const std::vector<IddObject>& modelTypes) {
-    // Which fields have no place depends on the types only: worked out once
-    // per engine type, row and model types, as an input has thousands of loads.
-    using Key = std::tuple<int, const TranslationRow*, std::vector<int>>;
-    thread_local std::map<Key, std::vector<unsigned>> placeless;
     const IddObject engineIdd = object.iddObject();
-    Key key{engineIdd.type().value(), &row, {}};
-    for (const auto& type : modelTypes) {
-      std::get<2>(key).push_back(type.type().value());
-    }
-    auto it = placeless.find(key);
-    if (it == placeless.end()) {
+    const auto placeless = [&] {
       std::vector<unsigned> indices;
       for (unsigned i = 0; i < engineIdd.numFields(); ++i) {
         const auto field = engineIdd.getField(i);
@@ -191,10 +182,32 @@ namespace {
           indices.push_back(i);
         }
       }
-      it = placeless.emplace(std::move(key), std::move(indices)).first;
+      return indices;
+    };
+    // Which fields have no place depends on the types only: worked out once
+    // per engine type, row and model types, as an input has thousands of loads.
+    using Key = std::tuple<int, const TranslationRow*, std::vector<int>>;
+    thread_local std::map<Key, std::vector<unsigned>> kept;
+    std::vector<unsigned> uncached;
+    const std::vector<unsigned>* indices = &uncached;
+    const bool keepable = keptByTypeNumber(engineIdd)
+                          && std::all_of(modelTypes.begin(), modelTypes.end(),
+                                         [](const IddObject& type) { return keptByTypeNumber(type); });
+    if (keepable) {
+      Key key{engineIdd.type().value(), &row, {}};
+      for (const auto& type : modelTypes) {
+        std::get<2>(key).push_back(type.type().value());
+      }
+      auto it = kept.find(key);
+      if (it == kept.end()) {
+        it = kept.emplace(std::move(key), placeless()).first;
+      }
+      indices = &it->second;
+    } else {
+      uncached = placeless();
     }
     std::vector<std::string> lost;
-    for (const unsigned i : it->second) {
+    for (const unsigned i : *indices) {
       const auto value = object.getString(i);
       if (!value || value->empty()) {
         continue;
