@@ -1,4 +1,5 @@
 #include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/idf/VtmFormat.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
@@ -7,6 +8,7 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 
@@ -138,4 +140,51 @@ TEST(VtmRoundTrip, changingOneFieldChangesOneLine) {
     changed += before[i] != after[i] ? 1 : 0;
   }
   EXPECT_EQ(1u, changed);
+}
+
+// Blocks formatted on several threads come out in the order of the file, each
+// exactly once, whatever their size and however many run at once.
+struct Formatting
+{
+  unsigned threads;
+  std::size_t objectsPerBlock;
+};
+
+class VtmParallelFormatting : public ::testing::TestWithParam<Formatting>
+{
+};
+
+TEST_P(VtmParallelFormatting, givesTheTextOfOneThread) {
+  model::Model model = model::exampleModel();
+  auto spaces = model.getObjectsByType(IddObjectType::VT_Space);
+  ASSERT_FALSE(spaces.empty());
+  spaces[0].setComment("! kept with its object");
+  ASSERT_TRUE(spaces[0].setFieldComment(1, "and its field"));
+  const std::string oneThread = detail::toVtmText(model, 1, 1);
+  ASSERT_GT(model.numObjects(), 3 * GetParam().objectsPerBlock) << "the text takes several blocks";
+  EXPECT_EQ(oneThread, detail::toVtmText(model, GetParam().threads, GetParam().objectsPerBlock));
+}
+
+INSTANTIATE_TEST_SUITE_P(Blocks, VtmParallelFormatting,
+                         ::testing::Values(Formatting{2, 1}, Formatting{4, 7}, Formatting{3, 10}, Formatting{16, 5}));
+
+// A saved file over a block, with the threads the save chooses, holds the
+// bytes of the text made on one thread.
+TEST(VtmParallelFormatting, savedLargeModelHasTheTextOfOneThread) {
+  model::Model model = model::exampleModel();
+  for (int i = 0; i < 2200; ++i) {
+    model::Space space(model);
+    space.setName("Space " + std::to_string(i % 7));  // equal names, ordered by handle
+  }
+  const auto dir = boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("vtm-parallel-%%%%-%%%%");
+  boost::filesystem::create_directories(dir);
+  const auto file = dir / "large.vtm";
+  std::string error;
+  ASSERT_TRUE(saveVtmFile(model, file, &error)) << error;
+  std::ifstream stream(file.string(), std::ios::binary);
+  std::ostringstream saved;
+  saved << stream.rdbuf();
+  EXPECT_EQ(detail::toVtmText(model, 1, 1), saved.str());
+  EXPECT_EQ(saved.str(), toVtmText(model));
+  boost::filesystem::remove_all(dir);
 }

@@ -980,9 +980,14 @@ void VtmWriter::appendObject(std::string& out, std::string_view type, const std:
       out.append(used < commentColumn - 1 ? commentColumn - used : 1, ' ');
       if (!name.empty()) {
         out.append("!- ");
-        for (const char c : name) {
+        // Appended whole and mended in place: a model writes millions of these.
+        const std::size_t nameStart = out.size();
+        out.append(name);
+        for (auto c = out.begin() + static_cast<std::ptrdiff_t>(nameStart); c != out.end(); ++c) {
           // A comment ends at the line end, and a '!' in a name would start a saved comment.
-          out.push_back(classOf(c) == LineEnd || classOf(c) == Control || c == '!' ? ' ' : c);
+          if (classOf(*c) == LineEnd || classOf(*c) == Control || *c == '!') {
+            *c = ' ';
+          }
         }
       }
       if (commented) {

@@ -9,9 +9,13 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <algorithm>
+#include <charconv>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <limits>
+#include <thread>
 #include <unordered_map>
 
 namespace fs = boost::filesystem;
@@ -94,10 +98,69 @@ namespace {
     const detail::WorkspaceObject_Impl* object;
   };
 
-  // Appends the workspace's text to `buffer`, handing it to `flush` each time
-  // it passes `chunk` bytes; stops early when `flush` answers false.
-  bool writeVtm(const Workspace& workspace, std::string& buffer, std::size_t chunk,
-                const std::function<bool(std::string&)>& flush) {
+  void appendEntries(const VtmWriter& writer, const Entry* begin, const Entry* end, std::string& out) {
+    for (const Entry* entry = begin; entry != end; ++entry) {
+      const TypeLayout& layout = *entry->layout;
+      const auto namer = [&layout](std::string_view, std::size_t index, std::string& name) {
+        if (index < layout.fieldNames.size()) {
+          name = layout.fieldNames[index];
+        } else if (!layout.groupNames.empty()) {
+          const std::size_t inGroups = index - layout.fieldNames.size();
+          name = layout.groupNames[inGroups % layout.groupNames.size()];
+          // A surface has a dozen of these: no string is made for the number.
+          char number[24] = " ";
+          const auto end = std::to_chars(number + 1, number + sizeof number, inGroups / layout.groupNames.size() + 1).ptr;
+          name.append(number, end);
+        }
+      };
+      writer.appendObject(out, *entry->typeName, entry->object->storedFields(), namer, commentsOf(*entry->object));
+    }
+  }
+
+  // Formatting a large model costs about as much as writing it: blocks of
+  // objects are formatted on a few threads while the ones done are handed on
+  // in order. The blocks' strings go round again, as fresh memory costs a
+  // fault on every page.
+  bool formatInParallel(const VtmWriter& writer, const std::vector<Entry>& entries, unsigned threads,
+                        std::size_t perBlock, const std::function<bool(std::string_view)>& sink) {
+    std::deque<std::future<std::string>> formatting;
+    std::vector<std::string> spare;
+    std::size_t next = 0;
+    const auto startNext = [&] {
+      std::string block;
+      if (!spare.empty()) {
+        block = std::move(spare.back());
+        spare.pop_back();
+      }
+      const Entry* begin = entries.data() + next;
+      next = std::min(next + perBlock, entries.size());
+      const Entry* end = entries.data() + next;
+      formatting.push_back(std::async(std::launch::async, [&writer, begin, end, block = std::move(block)]() mutable {
+        block.clear();
+        appendEntries(writer, begin, end, block);
+        return std::move(block);
+      }));
+    };
+    // Futures of std::async wait for their task when destroyed, so that no
+    // block is still being formatted from entries that are gone.
+    while (!formatting.empty() || next < entries.size()) {
+      while (next < entries.size() && formatting.size() < threads) {
+        startNext();
+      }
+      std::string block = formatting.front().get();
+      formatting.pop_front();
+      if (!sink(block)) {
+        return false;
+      }
+      spare.push_back(std::move(block));
+    }
+    return true;
+  }
+
+  // Hands the workspace's text to `sink` in pieces of about `chunk` bytes
+  // or more; stops early when `sink` answers false.
+  bool writeVtm(const Workspace& workspace, std::size_t chunk, unsigned threads, std::size_t perBlock,
+                const std::function<bool(std::string_view)>& sink) {
     const auto objects = workspace.getImpl()->objects();
     std::unordered_map<int, TypeLayout> layouts;
     std::vector<Entry> entries;
@@ -128,34 +191,56 @@ namespace {
     });
 
     const VtmWriter writer;
+    std::string buffer;
     VtmWriter::appendFileStart(buffer);
-    for (const auto& entry : entries) {
-      const TypeLayout& layout = *entry.layout;
-      const auto namer = [&layout](std::string_view, std::size_t index, std::string& name) {
-        if (index < layout.fieldNames.size()) {
-          name = layout.fieldNames[index];
-        } else if (!layout.groupNames.empty()) {
-          const std::size_t inGroups = index - layout.fieldNames.size();
-          name = layout.groupNames[inGroups % layout.groupNames.size()];
-          name += " ";
-          name += std::to_string(inGroups / layout.groupNames.size() + 1);
-        }
-      };
-      writer.appendObject(buffer, *entry.typeName, entry.object->storedFields(), namer, commentsOf(*entry.object));
-      if (buffer.size() >= chunk && !flush(buffer)) {
+    perBlock = std::max<std::size_t>(perBlock, 1);
+    if (threads > 1 && entries.size() > perBlock) {
+      if (!sink(buffer) || !formatInParallel(writer, entries, threads, perBlock, sink)) {
         return false;
+      }
+      buffer.clear();
+    } else {
+      if (chunk != std::numeric_limits<std::size_t>::max()) {
+        buffer.reserve(chunk + (std::size_t{1} << 16));
+      }
+      for (const Entry& entry : entries) {
+        appendEntries(writer, &entry, &entry + 1, buffer);
+        if (buffer.size() >= chunk) {
+          if (!sink(buffer)) {
+            return false;
+          }
+          buffer.clear();
+        }
       }
     }
     VtmWriter::appendFileEnd(buffer);
-    return flush(buffer);
+    return sink(buffer);
   }
+
+  // A model of one block or less is formatted where it is saved.
+  unsigned formattingThreads() {
+    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  }
+
+  constexpr std::size_t kObjectsPerBlock = 2048;
 
 }  // namespace
 
+namespace detail {
+
+  std::string toVtmText(const Workspace& workspace, unsigned threads, std::size_t objectsPerBlock) {
+    std::string text;
+    writeVtm(workspace, std::numeric_limits<std::size_t>::max(), threads, objectsPerBlock, [&text](std::string_view piece) {
+      text += piece;
+      return true;
+    });
+    return text;
+  }
+
+}  // namespace detail
+
 std::string toVtmText(const Workspace& workspace) {
-  std::string text;
-  writeVtm(workspace, text, std::numeric_limits<std::size_t>::max(), [](std::string&) { return true; });
-  return text;
+  return detail::toVtmText(workspace, formattingThreads(), kObjectsPerBlock);
 }
 
 bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* error, Durability durability) {
@@ -165,13 +250,8 @@ bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* 
   return writeFileAtomically(
     filePath,
     [&](AtomicOutput& file) {
-      std::string buffer;
-      buffer.reserve(chunk + (std::size_t{1} << 16));
-      return writeVtm(workspace, buffer, chunk, [&file](std::string& text) {
-        const bool written = file.write(text);
-        text.clear();
-        return written;
-      });
+      return writeVtm(workspace, chunk, formattingThreads(), kObjectsPerBlock,
+                      [&file](std::string_view text) { return file.write(text); });
     },
     error, durability);
 }

@@ -11,6 +11,7 @@
 #include <roriruveru/core/AtomicFile.hpp>
 #include <roriruveru/core/Path.hpp>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,12 @@ namespace vantora {
 class Workspace;
 
 std::string toVtmText(const Workspace& workspace);
+
+namespace detail {
+  // The same text, formatted `objectsPerBlock` objects at a time on up to
+  // `threads` threads; whatever the two, the text is the same.
+  std::string toVtmText(const Workspace& workspace, unsigned threads, std::size_t objectsPerBlock);
+}  // namespace detail
 
 // Writes the text of toVtmText to `filePath` as writeFileAtomically does,
 // without holding the whole text in memory.
