@@ -407,10 +407,6 @@ namespace {
         m_log.error(*error);
         return false;
       }
-      // Nothing reads the model any more: it goes while the engine runs.
-      auto model = m_model->getImpl();
-      m_model.reset();
-      m_release.release(std::move(model));
       return true;
     }
 
@@ -428,6 +424,13 @@ namespace {
     bool preprocess() {
       const std::optional<std::string> error =
         m_writingInput.valid() ? m_writingInput.get() : writeInput();
+      // Nothing reads the model any more. It goes while the engine runs, not
+      // while the input is printed, which keeps every core it can get.
+      if (m_model) {
+        auto model = m_model->getImpl();
+        m_model.reset();
+        m_release.release(std::move(model));
+      }
       if (error) {
         m_log.error(*error);
         return false;
