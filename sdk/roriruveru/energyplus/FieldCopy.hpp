@@ -27,6 +27,10 @@ using TargetNamer = std::function<std::string(const WorkspaceObject& target)>;
 // Without `copyGroups`, the groups are left for the caller to set.
 std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
                                           bool toEngine, const TargetNamer& namer = {}, bool copyGroups = true);
+// A new free object of the type holding what copyFieldsByName would copy into
+// one, with the values it refuses added to `refused`.
+IdfObject copiedByName(const IdfObject& source, const IddObject& targetIdd, const TranslationRow& row, bool toEngine,
+                       std::vector<std::string>& refused, const TargetNamer& namer = {}, bool copyGroups = true);
 // What copyFieldsByName answers when `target` refuses `count` groups.
 std::string refusedGroups(const IddObject& target, std::size_t count);
 

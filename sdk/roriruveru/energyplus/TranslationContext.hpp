@@ -120,6 +120,7 @@ class ReverseContext
 
   // A new model object with the fields of `source` copied by name.
   IdfObject copied(const WorkspaceObject& source, const TranslationRow& row, IddObjectType modelType);
+  IdfObject copied(const WorkspaceObject& source, const TranslationRow& row, const IddObject& modelIdd);
   void copyInto(const WorkspaceObject& source, IdfObject& modelObject, const TranslationRow& row);
 
   // The space that stands for a zone's or a space's name in the input: the
