@@ -25,6 +25,7 @@
 #include <roriruveru/core/geometry/Triangulation.hpp>
 #include <roriruveru/model/idd/FenestrationSurface_Detailed_FieldEnums.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idd/VT_Surface_FieldEnums.hpp>
 #include <roriruveru/model/idd/WindowShadingControl_FieldEnums.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
@@ -255,7 +256,8 @@ void reverseSurface(ReverseContext& context, const WorkspaceObject& object, cons
   if (!space) {
     return;
   }
-  setField(surface, "Space Name", *space);
+  // By index: a large input has tens of thousands of surfaces.
+  surface.setString(VT_SurfaceFields::SpaceName, *space);
   if (!context.setVertices(surface, object)) {
     return;
   }
