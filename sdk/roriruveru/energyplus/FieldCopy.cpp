@@ -6,6 +6,8 @@
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -167,17 +169,26 @@ namespace {
   // and hear which.
   std::optional<std::vector<std::string>> builtFields(const IdfObject& source, const IddObject& targetIdd,
                                                       const CopyPlan& plan, const TranslationRow& row, bool toEngine,
-                                                      const TargetNamer& namer, bool copyGroups) {
+                                                      const std::vector<GivenField>& given, const TargetNamer& namer,
+                                                      bool copyGroups) {
     const auto impl = source.getImpl<detail::WorkspaceObject_Impl>();
     detail::FreeFieldsBuilder builder(targetIdd);
     std::string scratch;
     for (const auto& field : plan.fields) {
+      if (std::any_of(given.begin(), given.end(), [&](const GivenField& g) { return g.index == field.target; })) {
+        continue;
+      }
       auto text = sourceView(source, *impl, field.source, row, toEngine, namer, scratch);
       if ((!text || text->empty()) && field.required && !field.source.isPointer) {
         const auto fallback = source.getString(field.source.index, true);
         text = fallback ? std::optional<std::string_view>(scratch = *fallback) : std::nullopt;
       }
       if (text && !text->empty() && !builder.set(field.target, *text)) {
+        return std::nullopt;
+      }
+    }
+    for (const auto& field : given) {
+      if (!builder.set(field.index, field.value)) {
         return std::nullopt;
       }
     }
@@ -253,15 +264,27 @@ std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& ta
 }
 
 IdfObject copiedByName(const IdfObject& source, const IddObject& targetIdd, const TranslationRow& row, bool toEngine,
-                       std::vector<std::string>& refused, const TargetNamer& namer, bool copyGroups) {
+                       std::vector<std::string>& refused, const std::vector<GivenField>& given, const TargetNamer& namer,
+                       bool copyGroups) {
   CopyPlan uncached;
   const CopyPlan& plan = planFor(source.iddObject(), targetIdd, row, toEngine, uncached);
-  if (auto fields = builtFields(source, targetIdd, plan, row, toEngine, namer, copyGroups)) {
+  if (auto fields = builtFields(source, targetIdd, plan, row, toEngine, given, namer, copyGroups)) {
     return BuiltObject(std::make_shared<detail::WorkspaceObject_Impl>(targetIdd, std::move(*fields), createUUID()));
   }
   IdfObject target(targetIdd);
   const auto refusedHere = copyFieldsByName(source, target, row, toEngine, namer, copyGroups);
-  refused.insert(refused.end(), refusedHere.begin(), refusedHere.end());
+  // The source's value of a given field is not the caller's to hear of, as when built in one go.
+  const auto isGiven = [&](const std::string& value) {
+    return std::any_of(given.begin(), given.end(), [&](const GivenField& field) {
+      const auto definition = targetIdd.getField(field.index);
+      return definition && value.starts_with(definition->name() + ": ");
+    });
+  };
+  std::copy_if(refusedHere.begin(), refusedHere.end(), std::back_inserter(refused),
+               [&](const std::string& value) { return given.empty() || !isGiven(value); });
+  for (const auto& field : given) {
+    target.setString(field.index, std::string(field.value));
+  }
   return target;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantora {
@@ -27,10 +28,18 @@ using TargetNamer = std::function<std::string(const WorkspaceObject& target)>;
 // Without `copyGroups`, the groups are left for the caller to set.
 std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
                                           bool toEngine, const TargetNamer& namer = {}, bool copyGroups = true);
+// A value the caller sets in place of what the source holds for that field.
+struct GivenField
+{
+  unsigned index;
+  std::string_view value;
+};
+
 // A new free object of the type holding what copyFieldsByName would copy into
-// one, with the values it refuses added to `refused`.
+// one, then the given values, with the values it refuses added to `refused`.
 IdfObject copiedByName(const IdfObject& source, const IddObject& targetIdd, const TranslationRow& row, bool toEngine,
-                       std::vector<std::string>& refused, const TargetNamer& namer = {}, bool copyGroups = true);
+                       std::vector<std::string>& refused, const std::vector<GivenField>& given = {},
+                       const TargetNamer& namer = {}, bool copyGroups = true);
 // What copyFieldsByName answers when `target` refuses `count` groups.
 std::string refusedGroups(const IddObject& target, std::size_t count);
 

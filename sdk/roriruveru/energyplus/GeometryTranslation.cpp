@@ -251,13 +251,14 @@ void forwardSurface(ForwardContext& context, const model::ModelObject& object, c
 }
 
 void reverseSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
-  IdfObject surface = context.copied(object, row, row.modelType);
-  const auto space = context.spaceOf(object);
+  // The space is found first, so that the copy takes it instead of the input's own field.
+  const auto space = context.placeOf(object);
   if (!space) {
+    context.copied(object, row, row.modelType);  // for what it warns of, before the space's warning
+    context.spaceOf(object);
     return;
   }
-  // By index: a large input has tens of thousands of surfaces.
-  surface.setString(VT_SurfaceFields::SpaceName, *space);
+  IdfObject surface = context.copied(object, row, row.modelType, {{VT_SurfaceFields::SpaceName, *space}});
   if (!context.setVertices(surface, object)) {
     return;
   }

@@ -299,7 +299,8 @@ std::optional<std::string> ReverseContext::spaceOf(const WorkspaceObject& object
   return std::nullopt;
 }
 
-IdfObject ReverseContext::copied(const WorkspaceObject& source, const TranslationRow& row, IddObjectType modelType) {
+IdfObject ReverseContext::copied(const WorkspaceObject& source, const TranslationRow& row, IddObjectType modelType,
+                                 const std::vector<GivenField>& given) {
   const auto modelIdd = IddFactory::instance().getObject(modelType);
   if (!modelIdd) {
     // What a new object of the type would throw.
@@ -307,12 +308,13 @@ IdfObject ReverseContext::copied(const WorkspaceObject& source, const Translatio
     copyInto(source, modelObject, row);
     return modelObject;
   }
-  return copied(source, row, *modelIdd);
+  return copied(source, row, *modelIdd, given);
 }
 
-IdfObject ReverseContext::copied(const WorkspaceObject& source, const TranslationRow& row, const IddObject& modelIdd) {
+IdfObject ReverseContext::copied(const WorkspaceObject& source, const TranslationRow& row, const IddObject& modelIdd,
+                                 const std::vector<GivenField>& given) {
   std::vector<std::string> refused;
-  IdfObject modelObject = copiedByName(source, modelIdd, row, false, refused);
+  IdfObject modelObject = copiedByName(source, modelIdd, row, false, refused, given);
   for (const auto& value : refused) {
     warn(describe(source) + ": left out " + value);
   }

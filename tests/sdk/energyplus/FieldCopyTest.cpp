@@ -177,6 +177,29 @@ TEST(FieldCopyTest, copiesEachPairOfTypesByItsOwnFieldNames) {
   }
 }
 
+TEST(FieldCopyTest, setsGivenValuesInPlaceOfTheSources) {
+  struct GivenCase
+  {
+    const char* target;
+    GivenField given;
+    std::vector<std::string> fields;
+    std::size_t refused = 0;
+  };
+  const std::vector<GivenCase> cases = {
+    {"Test:Source", {2, "stone"}, {"Wall 1", "2.5", "stone", "Two", "1", "2", "3", "4", "5", "6"}},
+    // Copied field by field, as a refused group sends it; the source's own value is not heard of.
+    {"Test:Strict", {1, "0.5"}, {"Wall 1", "0.5"}, 1},
+    // A given value the type refuses leaves the source's.
+    {"Test:Source", {1, "wide"}, {"Wall 1", "2.5", "brick", "Two", "1", "2", "3", "4", "5", "6"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> refused;
+    const IdfObject copied = copiedByName(source(), *schema().getObject(c.target), plain, false, refused, {c.given});
+    EXPECT_EQ(texts(copied), c.fields) << c.target << ", " << c.given.value;
+    EXPECT_EQ(refused.size(), c.refused) << c.target << ", " << c.given.value;
+  }
+}
+
 TEST(FieldCopyTest, leavesTheGroupsToTheCallerWhenAsked) {
   IdfObject target = object("Test:Reordered");
   EXPECT_TRUE(copyFieldsByName(source(), target, plain, false, {}, false).empty());
