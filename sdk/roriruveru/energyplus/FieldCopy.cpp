@@ -175,7 +175,7 @@ namespace {
     detail::FreeFieldsBuilder builder(targetIdd);
     std::string scratch;
     for (const auto& field : plan.fields) {
-      if (std::any_of(given.begin(), given.end(), [&](const GivenField& g) { return g.index == field.target; })) {
+      if (std::any_of(given.begin(), given.end(), [&](const GivenField& g) { return g.first == field.target; })) {
         continue;
       }
       auto text = sourceView(source, *impl, field.source, row, toEngine, namer, scratch);
@@ -188,7 +188,7 @@ namespace {
       }
     }
     for (const auto& field : given) {
-      if (!builder.set(field.index, field.value)) {
+      if (!builder.set(field.first, field.second)) {
         return std::nullopt;
       }
     }
@@ -276,14 +276,14 @@ IdfObject copiedByName(const IdfObject& source, const IddObject& targetIdd, cons
   // The source's value of a given field is not the caller's to hear of, as when built in one go.
   const auto isGiven = [&](const std::string& value) {
     return std::any_of(given.begin(), given.end(), [&](const GivenField& field) {
-      const auto definition = targetIdd.getField(field.index);
+      const auto definition = targetIdd.getField(field.first);
       return definition && value.starts_with(definition->name() + ": ");
     });
   };
   std::copy_if(refusedHere.begin(), refusedHere.end(), std::back_inserter(refused),
                [&](const std::string& value) { return given.empty() || !isGiven(value); });
   for (const auto& field : given) {
-    target.setString(field.index, std::string(field.value));
+    target.setString(field.first, std::string(field.second));
   }
   return target;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantora {
@@ -28,12 +29,8 @@ using TargetNamer = std::function<std::string(const WorkspaceObject& target)>;
 // Without `copyGroups`, the groups are left for the caller to set.
 std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
                                           bool toEngine, const TargetNamer& namer = {}, bool copyGroups = true);
-// A value the caller sets in place of what the source holds for that field.
-struct GivenField
-{
-  unsigned index;
-  std::string_view value;
-};
+// A field index and the value the caller sets there in place of the source's.
+using GivenField = std::pair<unsigned, std::string_view>;
 
 // A new free object of the type holding what copyFieldsByName would copy into
 // one, then the given values, with the values it refuses added to `refused`.

@@ -195,8 +195,8 @@ TEST(FieldCopyTest, setsGivenValuesInPlaceOfTheSources) {
   for (const auto& c : cases) {
     std::vector<std::string> refused;
     const IdfObject copied = copiedByName(source(), *schema().getObject(c.target), plain, false, refused, {c.given});
-    EXPECT_EQ(texts(copied), c.fields) << c.target << ", " << c.given.value;
-    EXPECT_EQ(refused.size(), c.refused) << c.target << ", " << c.given.value;
+    EXPECT_EQ(texts(copied), c.fields) << c.target << ", " << c.given.second;
+    EXPECT_EQ(refused.size(), c.refused) << c.target << ", " << c.given.second;
   }
 }
 
