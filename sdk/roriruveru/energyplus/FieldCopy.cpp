@@ -1,9 +1,13 @@
 #include <roriruveru/energyplus/FieldCopy.hpp>
 
 #include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/core/UUID.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -112,6 +116,110 @@ namespace {
     return text;
   }
 
+  // What the source's getString answers for the field, as a view of the
+  // stored text where it lies: a copy of every value was most of a copy.
+  std::optional<std::string_view> storedText(const detail::WorkspaceObject_Impl& source, unsigned index,
+                                             std::string& scratch) {
+    const auto& fields = source.storedFields();
+    if (index >= fields.size()) {
+      return std::nullopt;
+    }
+    const std::string& stored = fields[index];
+    if (stored.empty() || source.workspace() == nullptr || !source.iddObject().impl().isPointerField(index)) {
+      return std::string_view(stored);
+    }
+    const auto target = source.getTarget(index);
+    scratch = target ? target->name().value_or(std::string()) : std::string();
+    return std::string_view(scratch);
+  }
+
+  // sourceText without a copy of each value; `scratch` holds what is not in the source.
+  std::optional<std::string_view> sourceView(const IdfObject& source, const detail::WorkspaceObject_Impl& impl,
+                                             const SourceField& field, const TranslationRow& row, bool toEngine,
+                                             const TargetNamer& namer, std::string& scratch) {
+    if (namer && field.isPointer) {
+      auto text = sourceText(source, field, row, toEngine, namer);
+      if (!text) {
+        return std::nullopt;
+      }
+      scratch = std::move(*text);
+      return std::string_view(scratch);
+    }
+    const auto text = storedText(impl, field.index, scratch);
+    if (!text || text->empty() || !field.isChoice) {
+      return text;
+    }
+    for (const auto& [modelKey, engineKey] : row.renamedKeys) {
+      if (istringEqual(*text, toEngine ? modelKey : engineKey)) {
+        return std::string_view(toEngine ? engineKey : modelKey);
+      }
+    }
+    return text;
+  }
+
+  // The protected constructor from a built implementation.
+  class BuiltObject : public IdfObject
+  {
+   public:
+    explicit BuiltObject(std::shared_ptr<detail::WorkspaceObject_Impl> impl) : IdfObject(std::move(impl)) {}
+  };
+
+  // The fields copyFieldsByName stores into a new object, built in one go;
+  // empty where it would refuse a value, for the caller to copy one by one
+  // and hear which.
+  std::optional<std::vector<std::string>> builtFields(const IdfObject& source, const IddObject& targetIdd,
+                                                      const CopyPlan& plan, const TranslationRow& row, bool toEngine,
+                                                      const std::vector<GivenField>& given, const TargetNamer& namer,
+                                                      bool copyGroups) {
+    const auto impl = source.getImpl<detail::WorkspaceObject_Impl>();
+    detail::FreeFieldsBuilder builder(targetIdd);
+    std::string scratch;
+    for (const auto& field : plan.fields) {
+      if (std::any_of(given.begin(), given.end(), [&](const GivenField& g) { return g.first == field.target; })) {
+        continue;
+      }
+      auto text = sourceView(source, *impl, field.source, row, toEngine, namer, scratch);
+      if ((!text || text->empty()) && field.required && !field.source.isPointer) {
+        const auto fallback = source.getString(field.source.index, true);
+        text = fallback ? std::optional<std::string_view>(scratch = *fallback) : std::nullopt;
+      }
+      if (text && !text->empty() && !builder.set(field.target, *text)) {
+        return std::nullopt;
+      }
+    }
+    for (const auto& field : given) {
+      if (!builder.set(field.first, field.second)) {
+        return std::nullopt;
+      }
+    }
+    if (plan.groupSize == 0 || !copyGroups) {
+      return builder.take();
+    }
+    const unsigned count =
+      source.numFields() > plan.sourceStart ? (source.numFields() - plan.sourceStart) / plan.groupSize : 0;
+    if (count == 0) {
+      return builder.take();
+    }
+    // The limits setExtensibleGroups holds the groups to, all or none.
+    const unsigned targetStart = targetIdd.numFields();
+    const unsigned fieldCount = targetStart + count * plan.groupSize;
+    if (const auto maximum = targetIdd.maxFields(); (maximum && fieldCount > *maximum) || fieldCount < targetIdd.minFields()) {
+      return std::nullopt;
+    }
+    // Last group first: the fields grow to their full count once, not once per group.
+    for (unsigned g = count; g-- > 0;) {
+      for (unsigned f = 0; f < plan.groupSize; ++f) {
+        SourceField at = plan.groupFields[f];
+        at.index += g * plan.groupSize;
+        const auto text = sourceView(source, *impl, at, row, toEngine, namer, scratch);
+        if (!builder.set(targetStart + g * plan.groupSize + f, text.value_or(std::string_view()))) {
+          return std::nullopt;
+        }
+      }
+    }
+    return builder.take();
+  }
+
 }  // namespace
 
 bool keptByTypeNumber(const IddObject& type) {
@@ -153,6 +261,31 @@ std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& ta
     refused.push_back(refusedGroups(target.iddObject(), groups.size()));
   }
   return refused;
+}
+
+IdfObject copiedByName(const IdfObject& source, const IddObject& targetIdd, const TranslationRow& row, bool toEngine,
+                       std::vector<std::string>& refused, const std::vector<GivenField>& given, const TargetNamer& namer,
+                       bool copyGroups) {
+  CopyPlan uncached;
+  const CopyPlan& plan = planFor(source.iddObject(), targetIdd, row, toEngine, uncached);
+  if (auto fields = builtFields(source, targetIdd, plan, row, toEngine, given, namer, copyGroups)) {
+    return BuiltObject(std::make_shared<detail::WorkspaceObject_Impl>(targetIdd, std::move(*fields), createUUID()));
+  }
+  IdfObject target(targetIdd);
+  const auto refusedHere = copyFieldsByName(source, target, row, toEngine, namer, copyGroups);
+  // The source's value of a given field is not the caller's to hear of, as when built in one go.
+  const auto isGiven = [&](const std::string& value) {
+    return std::any_of(given.begin(), given.end(), [&](const GivenField& field) {
+      const auto definition = targetIdd.getField(field.first);
+      return definition && value.starts_with(definition->name() + ": ");
+    });
+  };
+  std::copy_if(refusedHere.begin(), refusedHere.end(), std::back_inserter(refused),
+               [&](const std::string& value) { return given.empty() || !isGiven(value); });
+  for (const auto& field : given) {
+    target.setString(field.first, std::string(field.second));
+  }
+  return target;
 }
 
 std::string refusedGroups(const IddObject& target, std::size_t count) {

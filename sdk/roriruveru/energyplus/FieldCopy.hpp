@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace vantora {
@@ -27,6 +29,14 @@ using TargetNamer = std::function<std::string(const WorkspaceObject& target)>;
 // Without `copyGroups`, the groups are left for the caller to set.
 std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& target, const TranslationRow& row,
                                           bool toEngine, const TargetNamer& namer = {}, bool copyGroups = true);
+// A field index and the value the caller sets there in place of the source's.
+using GivenField = std::pair<unsigned, std::string_view>;
+
+// A new free object of the type holding what copyFieldsByName would copy into
+// one, then the given values, with the values it refuses added to `refused`.
+IdfObject copiedByName(const IdfObject& source, const IddObject& targetIdd, const TranslationRow& row, bool toEngine,
+                       std::vector<std::string>& refused, const std::vector<GivenField>& given = {},
+                       const TargetNamer& namer = {}, bool copyGroups = true);
 // What copyFieldsByName answers when `target` refuses `count` groups.
 std::string refusedGroups(const IddObject& target, std::size_t count);
 

@@ -25,6 +25,7 @@
 #include <roriruveru/core/geometry/Triangulation.hpp>
 #include <roriruveru/model/idd/FenestrationSurface_Detailed_FieldEnums.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idd/VT_Surface_FieldEnums.hpp>
 #include <roriruveru/model/idd/WindowShadingControl_FieldEnums.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
@@ -250,12 +251,14 @@ void forwardSurface(ForwardContext& context, const model::ModelObject& object, c
 }
 
 void reverseSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
-  IdfObject surface = context.copied(object, row, row.modelType);
-  const auto space = context.spaceOf(object);
+  // The space is found first, so that the copy takes it instead of the input's own field.
+  const auto space = context.placeOf(object);
   if (!space) {
+    context.copied(object, row, row.modelType);  // for what it warns of, before the space's warning
+    context.spaceOf(object);
     return;
   }
-  setField(surface, "Space Name", *space);
+  IdfObject surface = context.copied(object, row, row.modelType, {{VT_SurfaceFields::SpaceName, *space}});
   if (!context.setVertices(surface, object)) {
     return;
   }

@@ -317,8 +317,7 @@ void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const T
       return;
     }
     modelTypes.push_back(*definitionIdd);
-    IdfObject definition(*definitionIdd);
-    context.copyInto(object, definition, row);
+    IdfObject definition = context.copied(object, row, *definitionIdd);
     const std::string name = context.uniqueName(object.nameString() + " Definition");
     definition.setName(name);
     load.setString(2, name);

@@ -5,6 +5,7 @@
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idd/GlobalGeometryRules_FieldEnums.hpp>
 #include <roriruveru/model/idd/Space_FieldEnums.hpp>
@@ -298,9 +299,25 @@ std::optional<std::string> ReverseContext::spaceOf(const WorkspaceObject& object
   return std::nullopt;
 }
 
-IdfObject ReverseContext::copied(const WorkspaceObject& source, const TranslationRow& row, IddObjectType modelType) {
-  IdfObject modelObject(modelType);
-  copyInto(source, modelObject, row);
+IdfObject ReverseContext::copied(const WorkspaceObject& source, const TranslationRow& row, IddObjectType modelType,
+                                 const std::vector<GivenField>& given) {
+  const auto modelIdd = IddFactory::instance().getObject(modelType);
+  if (!modelIdd) {
+    // What a new object of the type would throw.
+    IdfObject modelObject(modelType);
+    copyInto(source, modelObject, row);
+    return modelObject;
+  }
+  return copied(source, row, *modelIdd, given);
+}
+
+IdfObject ReverseContext::copied(const WorkspaceObject& source, const TranslationRow& row, const IddObject& modelIdd,
+                                 const std::vector<GivenField>& given) {
+  std::vector<std::string> refused;
+  IdfObject modelObject = copiedByName(source, modelIdd, row, false, refused, given);
+  for (const auto& value : refused) {
+    warn(describe(source) + ": left out " + value);
+  }
   return modelObject;
 }
 

@@ -4,6 +4,7 @@
 // What a row's translate function works with: the objects translated so far,
 // the names on the other side and the messages. One context per translation.
 
+#include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/model/constructions/ConstructionBase.hpp>
 #include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
@@ -119,7 +120,11 @@ class ReverseContext
   const Workspace& workspace() const { return m_workspace; }
 
   // A new model object with the fields of `source` copied by name.
-  IdfObject copied(const WorkspaceObject& source, const TranslationRow& row, IddObjectType modelType);
+  // The given values are set in place of the source's.
+  IdfObject copied(const WorkspaceObject& source, const TranslationRow& row, IddObjectType modelType,
+                   const std::vector<GivenField>& given = {});
+  IdfObject copied(const WorkspaceObject& source, const TranslationRow& row, const IddObject& modelIdd,
+                   const std::vector<GivenField>& given = {});
   void copyInto(const WorkspaceObject& source, IdfObject& modelObject, const TranslationRow& row);
 
   // The space that stands for a zone's or a space's name in the input: the

@@ -1,6 +1,9 @@
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idd/BuildingSurface_Detailed_FieldEnums.hpp>
 #include <roriruveru/model/idf/IdfObject.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,26 @@ Test:Strict,
   N3, \field Y
   N4; \field Z
       \maximum 5
+Test:Capped,
+  \id 990007
+  \extensible:3
+  \max-fields 5
+  A1, \field Name
+  N1, \field Alpha
+  N2, \field X
+      \begin-extensible
+  N3, \field Y
+  N4; \field Z
+Test:Floored,
+  \id 990008
+  \extensible:3
+  \min-fields 11
+  A1, \field Name
+  N1, \field Alpha
+  N2, \field X
+      \begin-extensible
+  N3, \field Y
+  N4; \field Z
 )");
   return file;
 }
@@ -134,6 +157,9 @@ TEST(FieldCopyTest, copiesEachPairOfTypesByItsOwnFieldNames) {
     {"Test:Renamed", renamed, {"Wall 1", "2.5", "Zwei"}},
     // A value above the maximum is left out; one refused group leaves out all.
     {"Test:Strict", plain, {"Wall 1", ""}, 2},
+    // More groups than the type takes, or fewer than it needs, leave out all.
+    {"Test:Capped", plain, {"Wall 1", "2.5"}, 1},
+    {"Test:Floored", plain, {"Wall 1", "2.5", "", "", "", "", "", "", "", "", ""}, 1},
   };
   // Twice over: the second round must not answer from the first's plans of other pairs.
   for (int round = 0; round < 2; ++round) {
@@ -142,7 +168,35 @@ TEST(FieldCopyTest, copiesEachPairOfTypesByItsOwnFieldNames) {
       const auto refused = copyFieldsByName(source(), target, c.row, false);
       EXPECT_EQ(texts(target), c.fields) << c.target << ", round " << round;
       EXPECT_EQ(refused.size(), c.refused) << c.target << ", round " << round;
+      // A new object built in one go holds and refuses the same.
+      std::vector<std::string> refusedByCopy;
+      const IdfObject copied = copiedByName(source(), *schema().getObject(c.target), c.row, false, refusedByCopy);
+      EXPECT_EQ(texts(copied), c.fields) << c.target << ", round " << round;
+      EXPECT_EQ(refusedByCopy, refused) << c.target << ", round " << round;
     }
+  }
+}
+
+TEST(FieldCopyTest, setsGivenValuesInPlaceOfTheSources) {
+  struct GivenCase
+  {
+    const char* target;
+    GivenField given;
+    std::vector<std::string> fields;
+    std::size_t refused = 0;
+  };
+  const std::vector<GivenCase> cases = {
+    {"Test:Source", {2, "stone"}, {"Wall 1", "2.5", "stone", "Two", "1", "2", "3", "4", "5", "6"}},
+    // Copied field by field, as a refused group sends it; the source's own value is not heard of.
+    {"Test:Strict", {1, "0.5"}, {"Wall 1", "0.5"}, 1},
+    // A given value the type refuses leaves the source's.
+    {"Test:Source", {1, "wide"}, {"Wall 1", "2.5", "brick", "Two", "1", "2", "3", "4", "5", "6"}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> refused;
+    const IdfObject copied = copiedByName(source(), *schema().getObject(c.target), plain, false, refused, {c.given});
+    EXPECT_EQ(texts(copied), c.fields) << c.target << ", " << c.given.second;
+    EXPECT_EQ(refused.size(), c.refused) << c.target << ", " << c.given.second;
   }
 }
 
@@ -151,6 +205,52 @@ TEST(FieldCopyTest, leavesTheGroupsToTheCallerWhenAsked) {
   EXPECT_TRUE(copyFieldsByName(source(), target, plain, false, {}, false).empty());
   EXPECT_EQ(target.numExtensibleGroups(), 0u);
   EXPECT_EQ(target.getString(3), "2.5");
+}
+
+// Read back from an engine input: pointers give their targets' names, and a
+// surface with too few vertices for the model is copied as the field copy
+// would copy it.
+TEST(FieldCopyTest, copiesAnInputObjectAsTheFieldCopyWould) {
+  Workspace workspace(StrictnessLevel::None, IddFileType::EnergyPlus);
+  IdfObject zone(IddObjectType::Zone);
+  zone.setName("Zone 1");
+  IdfObject construction(IddObjectType::Construction);
+  construction.setName("Brick");
+  std::vector<IdfObject> objects = {zone, construction};
+  for (const int vertices : {4, 2, 0}) {
+    IdfObject surface(IddObjectType::BuildingSurface_Detailed);
+    surface.setName("Wall of " + std::to_string(vertices));
+    surface.setString(BuildingSurface_DetailedFields::SurfaceType, "Wall");
+    surface.setString(BuildingSurface_DetailedFields::ConstructionName, "Brick");
+    surface.setString(BuildingSurface_DetailedFields::ZoneName, "Zone 1");
+    surface.setString(BuildingSurface_DetailedFields::OutsideBoundaryCondition, "Outdoors");
+    for (int v = 0; v < vertices; ++v) {
+      surface.pushExtensibleGroup({std::to_string(v), "0.5", "3"});
+    }
+    objects.push_back(surface);
+  }
+  ASSERT_EQ(workspace.addObjects(objects).size(), objects.size());
+  const TranslationRow& row = *rowForEngineType(IddObjectType::BuildingSurface_Detailed);
+  const IddObject modelType = *IddFactory::instance().getObject(row.modelType);
+  const auto constructionField = modelType.getFieldIndex("Construction Name");
+  ASSERT_TRUE(constructionField);
+  for (const auto& surface : workspace.getObjectsByType(IddObjectType::BuildingSurface_Detailed)) {
+    IdfObject byField(modelType);
+    const auto refused = copyFieldsByName(surface, byField, row, false);
+    std::vector<std::string> refusedByCopy;
+    const IdfObject copied = copiedByName(surface, modelType, row, false, refusedByCopy);
+    EXPECT_EQ(copied.getString(*constructionField), "Brick") << surface.nameString();
+    // Every field but the handle, which is each object's own.
+    std::vector<std::string> expected = texts(byField);
+    std::vector<std::string> actual = texts(copied);
+    ASSERT_FALSE(expected.empty());
+    ASSERT_EQ(actual.size(), expected.size()) << surface.nameString();
+    EXPECT_NE(actual.front(), expected.front());
+    expected.erase(expected.begin());
+    actual.erase(actual.begin());
+    EXPECT_EQ(actual, expected) << surface.nameString();
+    EXPECT_EQ(refusedByCopy, refused) << surface.nameString();
+  }
 }
 
 }  // namespace
