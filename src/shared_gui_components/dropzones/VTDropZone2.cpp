@@ -195,7 +195,9 @@ void VTDropZone2::updateStyle() {
 }
 
 void VTDropZone2::paintEvent(QPaintEvent* /*event*/) {
-  paintStyledBackground(this);
+  // The look follows the "style" property alone: a grid's drop zones share a
+  // few pictures.
+  paintSharedStyledBackground(this, property("style").toString() + (isEnabled() ? QString() : QStringLiteral("/off")));
 }
 
 void VTDropZone2::dragEnterEvent(QDragEnterEvent* event) {

@@ -76,6 +76,14 @@ namespace {
     color.setRenderingAlphaValue(chosen.alpha());
   }
 
+  // A style sheet is parsed and the widget polished again at every set, even
+  // of the same text: a grid's swatches refresh often and mostly to no change.
+  void setStyleSheetIfChanged(QWidget* widget, const QString& sheet) {
+    if (widget->styleSheet() != sheet) {
+      widget->setStyleSheet(sheet);
+    }
+  }
+
 }  // namespace
 
 QString renderingColorSwatchStyle(const std::optional<model::RenderingColor>& color) {
@@ -104,17 +112,13 @@ RenderingColorWidget2::RenderingColorWidget2(QWidget* parent)
 RenderingColorWidget2::~RenderingColorWidget2() = default;
 
 void RenderingColorWidget2::clear() {
-  m_renderingColorButton->setStyleSheet(renderingColorSwatchStyle(std::nullopt));
+  setStyleSheetIfChanged(m_renderingColorButton, renderingColorSwatchStyle(std::nullopt));
 }
 
 void RenderingColorWidget2::refresh() {
-  {
-    const QSignalBlocker blocker(this);
-    clear();
-  }
-  if (m_renderingColor && !m_renderingColor->handle().isNull()) {
-    m_renderingColorButton->setStyleSheet(renderingColorSwatchStyle(m_renderingColor));
-  }
+  const bool shown = m_renderingColor && !m_renderingColor->handle().isNull();
+  const QSignalBlocker blocker(this);
+  setStyleSheetIfChanged(m_renderingColorButton, renderingColorSwatchStyle(shown ? m_renderingColor : std::nullopt));
 }
 
 void RenderingColorWidget2::bind(const model::ModelObject& modelObject, Getter get, Setter set) {
@@ -236,17 +240,15 @@ RenderingColorWidget::RenderingColorWidget(QWidget* parent)
 RenderingColorWidget::~RenderingColorWidget() = default;
 
 void RenderingColorWidget::clear() {
-  m_renderingColorWidget->setStyleSheet(QStringLiteral("QWidget { background-color : rgba(255,255,255,255);}"));
+  setStyleSheetIfChanged(m_renderingColorWidget,
+                         QStringLiteral("QWidget { background-color : rgba(255,255,255,255);}"));
   m_renderingColorButton->setEnabled(false);
 }
 
 void RenderingColorWidget::refresh() {
-  clear();
-  if (m_renderingColor) {
-    m_renderingColorWidget->setStyleSheet(QStringLiteral("QWidget { background-color : rgba(")
-                                          + channels(m_renderingColor) + QStringLiteral(");}"));
-    m_renderingColorButton->setEnabled(true);
-  }
+  setStyleSheetIfChanged(m_renderingColorWidget, QStringLiteral("QWidget { background-color : rgba(")
+                                                   + channels(m_renderingColor) + QStringLiteral(");}"));
+  m_renderingColorButton->setEnabled(m_renderingColor.has_value());
 }
 
 void RenderingColorWidget::attach(const model::RenderingColor& renderingColor) {

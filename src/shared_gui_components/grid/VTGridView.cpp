@@ -33,10 +33,12 @@ namespace {
   // and freed beyond the larger distance, so a small scroll frees nothing.
   constexpr int buildMargin = 1;
   constexpr int freeMargin = 3;
-  // Rows built per turn beyond the visible ones, so that scrolling stays smooth.
-  constexpr int rowsPerTurn = 17;
   // Rows built between two measurements of the height they take.
   constexpr int rowsPerStep = 2;
+  // Rows built per turn beyond the visible ones, so that scrolling stays
+  // smooth. A row of editors takes a few milliseconds: a turn of many would
+  // hold up the clicks and keys that come just after a tab shows.
+  constexpr int rowsPerTurn = rowsPerStep;
   // While idle, records of rows not yet read are made for this long per
   // turn, so that input waits no longer than that.
   constexpr qint64 recordMillisecondsPerTurn = 10;
@@ -447,7 +449,12 @@ void VTGridView::onGridCellChanged(const GridCellLocation& location, const GridC
 
 void VTGridView::ensureLayouts(int rowCount) {
   const int wanted = (rowCount + rowsPerLayout - 1) / rowsPerLayout;
-  const LayoutBatch batch{static_cast<int>(m_gridLayouts.size()) < wanted ? m_contentLayout : nullptr};
+  // Every placed cell asks; the heights are looked at again only when the
+  // layouts change, not once per cell over every layout of the grid.
+  if (static_cast<int>(m_gridLayouts.size()) >= wanted) {
+    return;
+  }
+  const LayoutBatch batch{m_contentLayout};
   while (static_cast<int>(m_gridLayouts.size()) < wanted) {
     auto* layoutWidget = new QWidget();
     // The rows sit at the top; the height kept for rows not yet built goes

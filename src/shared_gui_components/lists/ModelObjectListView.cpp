@@ -3,6 +3,7 @@
 #include "shared_gui_components/items/ModelObjectItem.hpp"
 #include "ModelObjectNotifier.hpp"
 #include "shared_gui_components/items/QMXComponentItem.hpp"
+#include "shared_gui_components/StoreMemo.hpp"
 
 #include <model_editor/Conversions.hpp>
 
@@ -110,60 +111,11 @@ namespace {
   // The ids of a store's objects of one type, in list order. Lists of a type
   // are made again and again (the right column makes its lists anew at every
   // tab switch, some over tens of thousands of objects) and all of them list
-  // the same ids: these are kept until anything in the store changes.
-  class ObjectIdsByType : public Nano::Observer
-  {
-   public:
-    // Appends the ids to `out`: lists of ten thousands of ids are copied
-    // once, straight from what is kept.
-    template <typename Make>
-    static void appendIdsOf(const model::Model& model, IddObjectType type, Make make, std::vector<VTItemId>& out) {
-      const std::shared_ptr<detail::Workspace_Impl> store = model.getImpl<detail::Workspace_Impl>();
-      if (!store) {
-        append(make(), out);
-        return;
-      }
-      auto& stores = cached();
-      // The ids of a closed model go with the first look after it closed.
-      std::erase_if(stores, [](const auto& entry) { return entry.second->m_store.expired(); });
-      std::unique_ptr<ObjectIdsByType>& entry = stores[store.get()];
-      if (!entry) {
-        entry = std::make_unique<ObjectIdsByType>(store);
-      }
-      auto found = entry->m_ids.find(type.value());
-      if (found == entry->m_ids.end()) {
-        found = entry->m_ids.emplace(type.value(), make()).first;
-      }
-      out.insert(out.end(), found->second.begin(), found->second.end());
-    }
-
-    explicit ObjectIdsByType(const std::shared_ptr<detail::Workspace_Impl>& store) : m_store(store) {
-      store->onChange.connect<&ObjectIdsByType::forget>(this);
-    }
-
-   private:
-    static void append(std::vector<VTItemId>&& ids, std::vector<VTItemId>& out) {
-      if (out.empty()) {
-        out = std::move(ids);
-      } else {
-        out.insert(out.end(), std::make_move_iterator(ids.begin()), std::make_move_iterator(ids.end()));
-      }
-    }
-
-    static std::map<const detail::Workspace_Impl*, std::unique_ptr<ObjectIdsByType>>& cached() {
-      static std::map<const detail::Workspace_Impl*, std::unique_ptr<ObjectIdsByType>> stores;
-      return stores;
-    }
-
-    void forget() {
-      if (!m_ids.empty()) {
-        m_ids.clear();
-      }
-    }
-
-    std::weak_ptr<detail::Workspace_Impl> m_store;
-    std::map<int, std::vector<VTItemId>> m_ids;
-  };
+  // the same ids.
+  StoreMemo<int, std::vector<VTItemId>>& objectIdsByType() {
+    static StoreMemo<int, std::vector<VTItemId>> memo;
+    return memo;
+  }
 
 }  // namespace
 
@@ -201,7 +153,7 @@ std::vector<VTItemId> ModelObjectListController::makeVector() {
     }
   }
 
-  ObjectIdsByType::appendIdsOf(m_model, m_iddObjectType, [this] {
+  const std::vector<VTItemId>& kept = objectIdsByType().get(m_model, m_iddObjectType.value(), [this] {
     auto objects = m_model.getObjectsByType(m_iddObjectType);
     sortByName(objects, true);
     std::vector<VTItemId> ids;
@@ -224,7 +176,13 @@ std::vector<VTItemId> ModelObjectListController::makeVector() {
       ids.push_back(itemIdFromModelObject(modelObject, false));
     }
     return ids;
-  }, result);
+  });
+  // Lists of ten thousands of ids are copied once, straight from what is kept.
+  if (result.empty()) {
+    result = kept;
+  } else {
+    result.insert(result.end(), kept.begin(), kept.end());
+  }
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include "SpacesGridController.hpp"
 
+#include <shared_gui_components/StoreMemo.hpp>
 #include <shared_gui_components/grid/NameOrder.hpp>
 
 #include <roriruveru/model/geometry/Space.hpp>
@@ -8,6 +9,7 @@
 
 #include <boost/assert.hpp>
 
+#include <optional>
 #include <utility>
 
 namespace vantora {
@@ -17,7 +19,25 @@ SpacesGridController::SpacesGridController(bool isIP, const QString& settingsKey
   : VTGridController(isIP, settingsKey, iddObjectType, std::move(model), std::move(modelObjects)) {}
 
 std::vector<model::ModelObject> SpacesGridController::spacesByName(const model::Model& model) {
-  return modelObjectsByName(model.getConcreteModelObjects<model::Space>());
+  // Each sub-tab's grid lists every space again at each visit: the order is
+  // worked out once while nothing in the model changes. Handles are kept, so
+  // that a closed model's objects are not held on to.
+  static StoreMemo<int, std::vector<Handle>> memo;
+  const std::vector<Handle>& order = memo.get(model, 0, [&model] {
+    std::vector<Handle> handles;
+    for (const model::ModelObject& space : modelObjectsByName(model.getConcreteModelObjects<model::Space>())) {
+      handles.push_back(space.handle());
+    }
+    return handles;
+  });
+  std::vector<model::ModelObject> spaces;
+  spaces.reserve(order.size());
+  for (const Handle& handle : order) {
+    if (std::optional<model::ModelObject> space = model.getModelObject<model::ModelObject>(handle)) {
+      spaces.push_back(std::move(*space));
+    }
+  }
+  return spaces;
 }
 
 void SpacesGridController::refreshModelObjects() {

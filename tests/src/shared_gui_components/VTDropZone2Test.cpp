@@ -23,6 +23,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QImage>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 using namespace vantora;
 using vantora::test::dragAndDrop;
@@ -126,6 +128,26 @@ TEST_F(VTDropZone2Test, startsUnboundWithAnEmptyLabelAndThePlainLook) {
   EXPECT_EQ(m_zone.maximumHeight(), 25);
   EXPECT_TRUE(m_zone.styleSheet().startsWith(
       "QWidget#VTDropZone[style=\"000\"] { border: 2px dashed #808080; border-radius: 5px; background:#ffffff; } "));
+}
+
+// Drop zones of one look share the picture of their background: a change
+// of look draws the new one, and going back shows the first again.
+TEST_F(VTDropZone2Test, theBackgroundFollowsEachChangeOfLook) {
+  bind();
+  struct Look
+  {
+    bool locked;
+    QColor background;
+  };
+  const std::vector<Look> looks = {
+    {false, QColor("#ffffff")}, {true, QColor("#e6e6e6")}, {false, QColor("#ffffff")}, {true, QColor("#e6e6e6")}};
+  for (const Look& look : looks) {
+    SCOPED_TRACE(look.locked ? "locked" : "plain");
+    m_zone.setLocked(look.locked);
+    const QImage picture = m_zone.grab().toImage();
+    // Inside the 2-pixel border, in the margin the label leaves.
+    EXPECT_EQ(picture.pixelColor(3, picture.height() / 2), look.background);
+  }
 }
 
 TEST_F(VTDropZone2Test, aDropFromTheModelWritesTheObjectAndShowsItsName) {

@@ -23,7 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace vantora;
 using vantora::test::editorAt;
@@ -197,6 +199,48 @@ TEST_F(GridView, rowsBuiltInABatchAreLaidOutWhenItEnds) {
       EXPECT_EQ(right->x(), left->geometry().right() + 1) << "column " << column;
     }
   }
+}
+
+// Once the screen is full, the rows of the next screen follow a few per
+// turn, so that no turn just after the grid shows holds up input for long;
+// they are there before the user scrolls to them.
+TEST_F(GridView, theRowsBelowTheScreenFollowAFewPerTurn) {
+  makeSpaces(120);
+  auto* grid = new SpacesTestController(test::freshSettingsKey("turns"), model);
+  view = new VTGridView(grid, "Grid", "Drop", false);
+  scrollArea.setWidget(view);
+  scrollArea.setWidgetResizable(true);
+  scrollArea.resize(1400, 400);
+  scrollArea.show();
+  auto builtRows = [&] {
+    int rows = 0;
+    while (view->isRowBuilt(rows)) {
+      ++rows;
+    }
+    return rows;
+  };
+  std::vector<int> built;
+  for (int turn = 0; turn < 40; ++turn) {
+    QCoreApplication::processEvents();
+    built.push_back(builtRows());
+  }
+  const int screenHeight = scrollArea.viewport()->height();
+  auto topInViewport = [&](int gridRow) {
+    return view->cellAt(gridRow, 0)->mapTo(scrollArea.viewport(), QPoint()).y();
+  };
+  int rowsOnScreen = 0;
+  while (topInViewport(rowsOnScreen) < screenHeight) {
+    ++rowsOnScreen;
+  }
+  const auto screenFull = std::find_if(built.begin(), built.end(), [&](int rows) { return rows >= rowsOnScreen; });
+  ASSERT_NE(screenFull, built.end());
+  for (auto turn = screenFull + 1; turn != built.end(); ++turn) {
+    EXPECT_LE(*turn - *(turn - 1), 2) << "turn " << (turn - built.begin());
+  }
+  // The next screen is built by then, and nothing far below it.
+  const int lastBuilt = built.back() - 1;
+  EXPECT_GE(topInViewport(lastBuilt) + view->cellAt(lastBuilt, 0)->height(), 2 * screenHeight - 1);
+  EXPECT_FALSE(view->isRowBuilt(100));
 }
 
 TEST_F(GridView, aControllerWithoutCategoriesGivesNoButtonsAndNoColumns) {

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 
 using namespace vantora;
@@ -92,6 +93,37 @@ TEST_F(SpacesGrids, rowsAreTheSpacesByNameWhateverTheModelsOrder) {
     view->gridController()->refreshModelObjects();
     EXPECT_EQ(view->gridController()->modelObjects(),
               std::vector<model::ModelObject>(expected.begin(), expected.end()));
+  }
+}
+
+// The order is kept between visits to the tab: a rename, a removal or a new
+// space shows at the next rebuild.
+TEST_F(SpacesGrids, rowsFollowRenamesRemovalsAndNewSpacesAtTheNextRebuild) {
+  for (const char* name : {"a", "b", "c"}) {
+    addSpace(m_model, name);
+  }
+  auto view = show<SpacesSpacesGridView>();
+  auto space = [&](const char* name) { return *m_model.getModelObjectByName<model::Space>(name); };
+  struct Change
+  {
+    const char* what;
+    std::function<void()> apply;
+    Names rows;
+  };
+  const std::vector<Change> changes = {
+    {"rename", [&] { space("a").setName("z"); }, {"b", "c", "z"}},
+    {"removal", [&] { space("b").remove(); }, {"c", "z"}},
+    {"new space", [&] { addSpace(m_model, "d"); }, {"c", "d", "z"}},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply();
+    view->gridController()->refreshModelObjects();
+    Names rows;
+    for (const model::ModelObject& row : view->gridController()->modelObjects()) {
+      rows.push_back(row.nameString());
+    }
+    EXPECT_EQ(rows, change.rows);
   }
 }
 
