@@ -1,14 +1,12 @@
 #include "SimulationInput.hpp"
 
+#include <roriruveru/core/BlocksInOrder.hpp>
 #include <roriruveru/model/idd/IddEnums.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
-#include <algorithm>
-#include <deque>
 #include <fstream>
-#include <future>
 #include <utility>
 
 namespace vantora::cli {
@@ -48,40 +46,13 @@ bool printIdfInParallel(const Workspace& workspace, const std::function<bool(std
                         unsigned threads, std::size_t objectsPerBlock) {
   // The object list is taken here, once: the printers only read objects.
   const std::vector<WorkspaceObject> objects = workspace.objects();
-  const std::size_t perBlock = std::max<std::size_t>(objectsPerBlock, 1);
-  const auto print = [&objects](std::size_t begin, std::size_t end) {
-    std::string block;
+  const auto print = [&objects](std::size_t begin, std::size_t end, std::string& block) {
     for (std::size_t i = begin; i < end; ++i) {
       objects[i].getImpl<detail::WorkspaceObject_Impl>()->appendFreeCopyIdfText(block);
       block += '\n';
     }
-    return block;
   };
-  // A few blocks ahead at most, so that the text never sits in memory whole.
-  std::deque<std::future<std::string>> printing;
-  std::size_t next = 0;
-  const auto startNext = [&] {
-    const std::size_t end = std::min(next + perBlock, objects.size());
-    printing.push_back(std::async(std::launch::async, print, next, end));
-    next = end;
-  };
-  bool ok = true;
-  while (!printing.empty() || next < objects.size()) {
-    while (next < objects.size() && printing.size() < std::max(threads, 1u)) {
-      startNext();
-    }
-    const std::string block = printing.front().get();
-    printing.pop_front();
-    ok = ok && write(block);
-    if (!ok) {
-      break;
-    }
-  }
-  // What is still being printed is waited for: it reads the workspace.
-  for (auto& pending : printing) {
-    pending.wait();
-  }
-  return ok;
+  return formatBlocksInOrder(objects.size(), threads, objectsPerBlock, print, write);
 }
 
 std::vector<std::string> severeAndFatalLines(const path& errFile) {

@@ -1,6 +1,7 @@
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 
 #include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/core/BlocksInOrder.hpp>
 
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idf/VtmFormat.hpp>
@@ -10,10 +11,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <deque>
 #include <fstream>
 #include <functional>
-#include <future>
 #include <limits>
 #include <thread>
 #include <unordered_map>
@@ -117,46 +116,6 @@ namespace {
     }
   }
 
-  // Formatting a large model costs about as much as writing it: blocks of
-  // objects are formatted on a few threads while the ones done are handed on
-  // in order. The blocks' strings go round again, as fresh memory costs a
-  // fault on every page.
-  bool formatInParallel(const VtmWriter& writer, const std::vector<Entry>& entries, unsigned threads,
-                        std::size_t perBlock, const std::function<bool(std::string_view)>& sink) {
-    std::deque<std::future<std::string>> formatting;
-    std::vector<std::string> spare;
-    std::size_t next = 0;
-    const auto startNext = [&] {
-      std::string block;
-      if (!spare.empty()) {
-        block = std::move(spare.back());
-        spare.pop_back();
-      }
-      const Entry* begin = entries.data() + next;
-      next = std::min(next + perBlock, entries.size());
-      const Entry* end = entries.data() + next;
-      formatting.push_back(std::async(std::launch::async, [&writer, begin, end, block = std::move(block)]() mutable {
-        block.clear();
-        appendEntries(writer, begin, end, block);
-        return std::move(block);
-      }));
-    };
-    // Futures of std::async wait for their task when destroyed, so that no
-    // block is still being formatted from entries that are gone.
-    while (!formatting.empty() || next < entries.size()) {
-      while (next < entries.size() && formatting.size() < threads) {
-        startNext();
-      }
-      std::string block = formatting.front().get();
-      formatting.pop_front();
-      if (!sink(block)) {
-        return false;
-      }
-      spare.push_back(std::move(block));
-    }
-    return true;
-  }
-
   // Hands the workspace's text to `sink` in pieces of about `chunk` bytes
   // or more; stops early when `sink` answers false.
   bool writeVtm(const Workspace& workspace, std::size_t chunk, unsigned threads, std::size_t perBlock,
@@ -195,7 +154,12 @@ namespace {
     VtmWriter::appendFileStart(buffer);
     perBlock = std::max<std::size_t>(perBlock, 1);
     if (threads > 1 && entries.size() > perBlock) {
-      if (!sink(buffer) || !formatInParallel(writer, entries, threads, perBlock, sink)) {
+      // Formatting a large model costs about as much as writing it: blocks
+      // are formatted on a few threads while the ones done are written.
+      const auto format = [&writer, &entries](std::size_t begin, std::size_t end, std::string& block) {
+        appendEntries(writer, entries.data() + begin, entries.data() + end, block);
+      };
+      if (!sink(buffer) || !formatBlocksInOrder(entries.size(), threads, perBlock, format, sink)) {
         return false;
       }
       buffer.clear();
