@@ -145,7 +145,8 @@ bool ForwardContext::setVertices(IdfObject& engine, const Vertices& vertices) {
 }
 
 std::optional<unsigned> ForwardContext::fieldIndex(const IdfObject& object, const std::string& fieldName) {
-  auto& known = m_fieldIndices[object.iddObjectType().value()];
+  // By the definition itself: a custom schema may reuse a built-in type's number.
+  auto& known = m_fieldIndices[&object.iddObject().impl()];
   for (const auto& [name, index] : known) {
     if (name == fieldName) {
       return index;

@@ -121,8 +121,8 @@ class ForwardContext
   std::unordered_map<Handle, SpaceDefaults*> m_spaceDefaults;
   std::vector<IdfObject> m_objects;
   std::map<std::string, int> m_numbers;
-  // By type number, the field names asked for and their indices.
-  std::unordered_map<int, std::vector<std::pair<std::string, std::optional<unsigned>>>> m_fieldIndices;
+  // By type definition, the field names asked for and their indices.
+  std::unordered_map<const void*, std::vector<std::pair<std::string, std::optional<unsigned>>>> m_fieldIndices;
   // Coordinates as last written, in slots by their bits: the surfaces of a
   // large model share few distinct coordinates, and formatting each again
   // costs more than the rest of writing a vertex. Fixed size, so memory does
