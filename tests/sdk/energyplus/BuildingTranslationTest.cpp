@@ -606,6 +606,21 @@ TEST(ForwardTranslation, aNameTakenInTheEngineTypeIsChangedEverywhereItIsUsed) {
   EXPECT_TRUE(mentions(translator.warnings(), "is named"));
 }
 
+// The engine compares names blind to case: a zone named like its space in
+// any case is renamed.
+TEST(ForwardTranslation, aNameTakenInAnotherCaseIsChangedToo) {
+  for (const std::string name : {"OFFICE", "office", "oFFice"}) {
+    OneRoom room;
+    room.zone.setName(name);
+    energyplus::ForwardTranslator translator;
+    const Workspace engine = translator.translateModel(room.model);
+    const auto zones = engine.getObjectsByType(IddObjectType::Zone);
+    ASSERT_EQ(zones.size(), 1u) << name;
+    EXPECT_NE(asciiUpper(zones[0].nameString()), "OFFICE") << name;
+    EXPECT_EQ(field(engine.getObjectsByType(IddObjectType::Space).at(0), "Zone Name"), zones[0].nameString()) << name;
+  }
+}
+
 // A space type's load is worked out once and copied for each of its spaces:
 // each copy is placed and named for its own space, and an edit made between
 // two translations shows in every copy of the second.
