@@ -80,7 +80,7 @@ int ForwardContext::nameGroup(IddObjectType engineType) {
 std::string ForwardContext::uniqueName(IddObjectType engineType, const std::string& base) {
   auto& names = m_usedNames[nameGroup(engineType)];
   std::string unique = base;
-  for (int n = 1; !names.insert(unique).second; ++n) {
+  for (int n = 1; !names.insert(asciiUpper(unique)).second; ++n) {
     unique = base + " " + std::to_string(n);
   }
   return unique;

@@ -106,8 +106,8 @@ class ForwardContext
 
   const model::Model& m_model;
   std::unordered_map<Handle, std::string> m_names;
-  // Names taken, by name group, compared blind to case; asked once for every named object.
-  std::unordered_map<int, std::unordered_set<std::string, CaseBlindHash, CaseBlindEqual>> m_usedNames;
+  // Upper-case names taken, by name group; asked once for every named object.
+  std::unordered_map<int, std::unordered_set<std::string>> m_usedNames;
   std::optional<std::unordered_map<Handle, std::vector<model::Space>>> m_spacesOfType;
   std::unordered_map<Handle, std::optional<model::ThermalZone>> m_zones;
   struct SpaceDefaults
