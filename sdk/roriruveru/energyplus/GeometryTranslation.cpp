@@ -108,7 +108,7 @@ namespace {
   void setConstruction(ForwardContext& context, const PlanarSurface& surface, const model::Space& space,
                        IdfObject& engine) {
     if (const auto construction = context.constructionOf(surface, space)) {
-      setField(engine, "Construction Name", context.engineName(*construction));
+      context.setField(engine, "Construction Name", context.engineName(*construction));
     }
   }
 
@@ -181,9 +181,9 @@ void forwardSpace(ForwardContext& context, const model::ModelObject& object, con
     return;
   }
   IdfObject engine = context.copied(space, row, row.engineType);
-  setField(engine, "Zone Name", context.engineName(*zone));
+  context.setField(engine, "Zone Name", context.engineName(*zone));
   if (const auto spaceType = space.spaceType()) {
-    setField(engine, "Space Type", spaceType->nameString());
+    context.setField(engine, "Space Type", spaceType->nameString());
   }
   context.add(engine);
 }
@@ -241,11 +241,11 @@ void forwardSurface(ForwardContext& context, const model::ModelObject& object, c
     return;
   }
   IdfObject engine = context.copied(surface, row, row.engineType, false);
-  setField(engine, "Zone Name", context.engineName(place->second));
-  setField(engine, "Space Name", context.engineName(place->first));
+  context.setField(engine, "Zone Name", context.engineName(place->second));
+  context.setField(engine, "Space Name", context.engineName(place->first));
   setConstruction(context, surface, place->first, engine);
   if (istringEqual(surface.surfaceType(), "RoofCeiling") && !istringEqual(surface.outsideBoundaryCondition(), "Outdoors")) {
-    setField(engine, "Surface Type", "Ceiling");
+    context.setField(engine, "Surface Type", "Ceiling");
   }
   addWithVertices(context, surface, engine, *vertices);
 }

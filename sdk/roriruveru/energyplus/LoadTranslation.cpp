@@ -248,46 +248,55 @@ void forwardLoad(ForwardContext& context, const model::ModelObject& object, cons
     }
   }
 
-  auto translated = [&](const std::optional<model::Space>& space) -> std::optional<IdfObject> {
-    IdfObject engine(row.engineType);
-    if (definition) {
-      context.copyInto(*definition, engine, row);
+  // All but the place is the same for every space the load reaches: worked
+  // out once, with its warnings given again for each copy, as for a load of its own.
+  const auto warningsBefore = context.warnings().size();
+  IdfObject common(row.engineType);
+  if (definition) {
+    context.copyInto(*definition, common, row);
+  }
+  context.copyInto(object, common, row);
+  inheritSchedules(context, object, common, row);
+  if (definition && multiplier != 1.0) {
+    scaleLevels(common, *definition, row, multiplier);
+  }
+  auto& warnings = context.warnings();
+  const std::vector<LogMessage> commonWarnings(warnings.begin() + static_cast<std::ptrdiff_t>(warningsBefore),
+                                               warnings.end());
+  warnings.erase(warnings.begin() + static_cast<std::ptrdiff_t>(warningsBefore), warnings.end());
+
+  const auto placed = [&](IdfObject engine, const model::Space& space) -> std::optional<IdfObject> {
+    const auto& zone = context.zoneOf(space);
+    if (!zone) {
+      context.leaveOut(object, "its space '" + space.nameString() + "' has no thermal zone");
+      return std::nullopt;
     }
-    context.copyInto(object, engine, row);
-    inheritSchedules(context, object, engine, row);
-    if (definition && multiplier != 1.0) {
-      scaleLevels(engine, *definition, row, multiplier);
-    }
-    if (space) {
-      const auto& zone = context.zoneOf(*space);
-      if (!zone) {
-        context.leaveOut(object, "its space '" + space->nameString() + "' has no thermal zone");
+    context.setField(engine, "Zone or ZoneList or Space or SpaceList Name", context.engineName(space));
+    context.setField(engine, "Zone or ZoneList Name", context.engineName(*zone));
+    context.setField(engine, "Space or SpaceList Name", context.engineName(space));
+    if (row.engineType == IddObjectType::InternalMass && definition) {
+      const auto area = internalMassArea(*definition, space);
+      if (!area || !(*area > 0.0)) {
+        context.leaveOut(object, "its surface area in space '" + space.nameString() + "' is not known");
         return std::nullopt;
       }
-      setField(engine, "Zone or ZoneList or Space or SpaceList Name", context.engineName(*space));
-      setField(engine, "Zone or ZoneList Name", context.engineName(*zone));
-      setField(engine, "Space or SpaceList Name", context.engineName(*space));
-      if (row.engineType == IddObjectType::InternalMass && definition) {
-        const auto area = internalMassArea(*definition, *space);
-        if (!area || !(*area > 0.0)) {
-          context.leaveOut(object, "its surface area in space '" + space->nameString() + "' is not known");
-          return std::nullopt;
-        }
-        setField(engine, "Surface Area", formatDouble(*area * multiplier));
-      }
+      context.setField(engine, "Surface Area", formatDouble(*area * multiplier));
     }
     return engine;
   };
 
   if (!inSpaces) {
-    if (auto engine = translated(std::nullopt)) {
-      context.add(*engine);
-    }
+    context.warnings().insert(context.warnings().end(), commonWarnings.begin(), commonWarnings.end());
+    context.add(common);
     return;
   }
   const bool ofSpaceType = spaces.size() != 1 || !object.cast<model::SpaceLoad>().space();
-  for (const auto& space : spaces) {
-    if (auto engine = translated(space)) {
+  for (std::size_t i = 0; i < spaces.size(); ++i) {
+    const auto& space = spaces[i];
+    context.warnings().insert(context.warnings().end(), commonWarnings.begin(), commonWarnings.end());
+    // The last space takes the common object itself; the others a copy of it.
+    auto engine = placed(i + 1 < spaces.size() ? ForwardContext::copyOf(common) : common, space);
+    if (engine) {
       if (ofSpaceType) {
         engine->setName(context.uniqueName(row.engineType, context.engineName(object) + " " + space.nameString()));
       }

@@ -11,8 +11,11 @@
 #include <roriruveru/model/idd/Space_FieldEnums.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <algorithm>
+#include <bit>
+#include <memory>
 #include <cmath>
 
 namespace vantora::energyplus {
@@ -113,6 +116,21 @@ void ForwardContext::copyInto(const IdfObject& source, IdfObject& engine, const 
   }
 }
 
+const std::string& ForwardContext::formatted(double value) {
+  constexpr std::size_t slots = 4096;
+  if (m_formatted.empty()) {
+    m_formatted.resize(slots);
+  }
+  const auto bits = std::bit_cast<std::uint64_t>(value);
+  auto& slot = m_formatted[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 52) % slots];
+  if (!slot.used || slot.bits != bits) {
+    slot.bits = bits;
+    slot.used = true;
+    slot.text = formatDouble(value);
+  }
+  return slot.text;
+}
+
 bool ForwardContext::setVertices(IdfObject& engine, const Vertices& vertices) {
   // Moved into place: a list initialiser would copy every formatted number.
   std::vector<std::vector<std::string>> groups;
@@ -120,11 +138,39 @@ bool ForwardContext::setVertices(IdfObject& engine, const Vertices& vertices) {
   for (const auto& v : vertices) {
     auto& group = groups.emplace_back();
     group.reserve(3);
-    group.push_back(formatDouble(v.x));
-    group.push_back(formatDouble(v.y));
-    group.push_back(formatDouble(v.z));
+    group.push_back(formatted(v.x));
+    group.push_back(formatted(v.y));
+    group.push_back(formatted(v.z));
   }
   return engine.setExtensibleGroups(groups);
+}
+
+std::optional<unsigned> ForwardContext::fieldIndex(const IdfObject& object, const std::string& fieldName) {
+  // By the definition itself: a custom schema may reuse a built-in type's number.
+  auto& known = m_fieldIndices[&object.iddObject().impl()];
+  for (const auto& [name, index] : known) {
+    if (name == fieldName) {
+      return index;
+    }
+  }
+  const auto index = object.iddObject().getFieldIndex(fieldName);
+  known.emplace_back(fieldName, index);
+  return index;
+}
+
+bool ForwardContext::setField(IdfObject& object, const std::string& fieldName, const std::string& value) {
+  // As the free setField does, by the kept index.
+  const auto index = fieldIndex(object, fieldName);
+  if (!index) {
+    return false;
+  }
+  return value.empty() ? object.resetField(*index) || object.isEmpty(*index) : object.setString(*index, value);
+}
+
+IdfObject ForwardContext::copyOf(const IdfObject& original) {
+  // The texts are the original's, checked when they were set: no need to check them again.
+  auto impl = std::make_shared<detail::WorkspaceObject_Impl>(original.iddObject(), original.storedFields(), createUUID());
+  return *IdfObject::optionalCastImpl<IdfObject>(impl);
 }
 
 bool ForwardContext::setCopiedVertices(const IdfObject& source, IdfObject& engine, const Vertices& vertices) {
@@ -167,21 +213,39 @@ const std::optional<model::ThermalZone>& ForwardContext::zoneOf(const model::Spa
 
 std::optional<model::ConstructionBase> ForwardContext::constructionOf(const model::PlanarSurface& surface,
                                                                       const std::optional<model::Space>& space) {
-  if (auto own = surface.ownConstruction()) {
-    return own;
+  // Most surfaces leave the field empty and take the default.
+  const auto field = fieldIndex(surface, "Construction Name");
+  if (!field) {
+    return std::nullopt;
   }
-  if (!surface.initialized() || !surface.iddObject().getFieldIndex("Construction Name")) {
+  if (!surface.isEmpty(*field)) {
+    if (auto own = surface.ownConstruction()) {
+      return own;
+    }
+  }
+  if (!surface.initialized()) {
     return std::nullopt;
   }
   const auto slot = model::DefaultConstructionSet::defaultConstructionSlot(surface);
   if (slot == model::DefaultConstructionSet::Slot()) {
     return std::nullopt;
   }
-  auto [it, isNew] = m_spaceDefaults.try_emplace(space ? space->handle() : Handle());
-  auto& defaults = it->second;
+  auto [it, isNew] = m_spaceDefaults.try_emplace(space ? space->handle() : Handle(), nullptr);
   if (isNew) {
-    defaults.sets = model::PlanarSurface::defaultConstructionSets(m_model, space);
+    // Spaces with the same sets share what was found in them.
+    auto sets = model::PlanarSurface::defaultConstructionSets(m_model, space);
+    std::vector<Handle> key;
+    key.reserve(sets.size());
+    for (const auto& set : sets) {
+      key.push_back(set.handle());
+    }
+    auto [shared, isNewKey] = m_defaultsBySets.try_emplace(std::move(key));
+    if (isNewKey) {
+      shared->second.sets = std::move(sets);
+    }
+    it->second = &shared->second;
   }
+  auto& defaults = *it->second;
   for (const auto& [known, construction] : defaults.found) {
     if (known == slot) {
       return construction;

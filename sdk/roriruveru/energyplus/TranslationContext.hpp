@@ -18,7 +18,9 @@
 #include <roriruveru/model/idf/IdfObject.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -57,7 +59,7 @@ class ForwardContext
   // The fields of `source` copied by name into an engine object.
   void copyInto(const IdfObject& source, IdfObject& engine, const TranslationRow& row, bool copyGroups = true);
   // Replaces the engine object's extensible groups by the vertices.
-  static bool setVertices(IdfObject& engine, const Vertices& vertices);
+  bool setVertices(IdfObject& engine, const Vertices& vertices);
   // The vertices of `source`'s polygon as the engine object's groups, in
   // place of the copied ones; false, with the warning the copy of the
   // groups would have given, when the engine takes fewer.
@@ -78,6 +80,16 @@ class ForwardContext
   // the translation does not edit the model, so one answer holds for the rest.
   std::optional<model::ConstructionBase> constructionOf(const model::PlanarSurface& surface,
                                                         const std::optional<model::Space>& space);
+
+  // setField for an object of the translation: every surface and load sets
+  // the same few fields by name, so each name is looked up once per type.
+  bool setField(IdfObject& object, const std::string& fieldName, const std::string& value);
+  // The index of a field by name, looked up once per type and name.
+  std::optional<unsigned> fieldIndex(const IdfObject& object, const std::string& fieldName);
+
+  // A new free object with the fields of `original`: loads of a space type
+  // are the same for every space but their place.
+  static IdfObject copyOf(const IdfObject& original);
 
   // 1, 2, 3 … for successive calls with one key: numbers objects in the order written.
   int nextNumber(const std::string& key) { return ++m_numbers[key]; }
@@ -104,10 +116,26 @@ class ForwardContext
     std::vector<model::DefaultConstructionSet> sets;
     std::vector<std::pair<model::DefaultConstructionSet::Slot, std::optional<model::ConstructionBase>>> found;
   };
+  // By the handles of the sets, nearest first.
+  std::map<std::vector<Handle>, SpaceDefaults> m_defaultsBySets;
   // By space handle, the null handle for surfaces of no space.
-  std::unordered_map<Handle, SpaceDefaults> m_spaceDefaults;
+  std::unordered_map<Handle, SpaceDefaults*> m_spaceDefaults;
   std::vector<IdfObject> m_objects;
   std::map<std::string, int> m_numbers;
+  // By type definition, the field names asked for and their indices.
+  std::unordered_map<const void*, std::vector<std::pair<std::string, std::optional<unsigned>>>> m_fieldIndices;
+  // Coordinates as last written, in slots by their bits: the surfaces of a
+  // large model share few distinct coordinates, and formatting each again
+  // costs more than the rest of writing a vertex. Fixed size, so memory does
+  // not grow with a model whose coordinates all differ.
+  struct FormattedNumber
+  {
+    std::uint64_t bits = 0;
+    bool used = false;
+    std::string text;
+  };
+  std::vector<FormattedNumber> m_formatted;
+  const std::string& formatted(double value);
   std::vector<LogMessage> m_warnings;
   std::vector<LogMessage> m_errors;
 };

@@ -606,6 +606,101 @@ TEST(ForwardTranslation, aNameTakenInTheEngineTypeIsChangedEverywhereItIsUsed) {
   EXPECT_TRUE(mentions(translator.warnings(), "is named"));
 }
 
+// The engine compares names blind to case: a zone named like its space in
+// any case is renamed.
+TEST(ForwardTranslation, aNameTakenInAnotherCaseIsChangedToo) {
+  for (const std::string name : {"OFFICE", "office", "oFFice"}) {
+    OneRoom room;
+    room.zone.setName(name);
+    energyplus::ForwardTranslator translator;
+    const Workspace engine = translator.translateModel(room.model);
+    const auto zones = engine.getObjectsByType(IddObjectType::Zone);
+    ASSERT_EQ(zones.size(), 1u) << name;
+    EXPECT_NE(asciiUpper(zones[0].nameString()), "OFFICE") << name;
+    EXPECT_EQ(field(engine.getObjectsByType(IddObjectType::Space).at(0), "Zone Name"), zones[0].nameString()) << name;
+  }
+}
+
+// A space type's load is worked out once and copied for each of its spaces:
+// each copy is placed and named for its own space, and an edit made between
+// two translations shows in every copy of the second.
+TEST(ForwardTranslation, aSpaceTypeLoadIsWrittenForEachOfItsSpacesAndFollowsEdits) {
+  OneRoom room;
+  const auto office = *room.space.spaceType();
+  for (const std::string name : {"Annex", "Lobby"}) {
+    Space space(room.model);
+    space.setName(name);
+    ThermalZone zone(room.model);
+    zone.setName(name + " Zone");
+    space.setThermalZone(zone);
+    space.setSpaceType(office);
+  }
+  const auto lightsOf = [](const Workspace& engine) {
+    std::map<std::string, WorkspaceObject> bySpace;
+    for (const auto& lights : engine.getObjectsByType(IddObjectType::Lights)) {
+      bySpace.emplace(field(lights, "Zone or ZoneList or Space or SpaceList Name"), lights);
+    }
+    return bySpace;
+  };
+
+  energyplus::ForwardTranslator translator;
+  const Workspace firstEngine = translator.translateModel(room.model);
+  const auto first = lightsOf(firstEngine);
+  ASSERT_EQ(first.size(), 3u);
+  for (const auto& [space, lights] : first) {
+    EXPECT_EQ(lights.nameString(), "Office Lights " + space);
+    EXPECT_DOUBLE_EQ(number(lights, "Watts per Floor Area"), 16.0) << space;
+    EXPECT_EQ(field(lights, "Schedule Name"), "Occupancy") << space;
+  }
+
+  auto lights = room.model.getModelObjects<Lights>().at(0);
+  lights.lightsDefinition()->setWattsperSpaceFloorArea(5.0);
+  ScheduleRuleset night(room.model, 0.1);
+  night.setName("Night");
+  lights.setSchedule(night);
+  room.model.getModelObjectByName<Space>("Lobby")->setName("Foyer");
+  const Workspace secondEngine = translator.translateModel(room.model);
+  const auto second = lightsOf(secondEngine);
+  ASSERT_EQ(second.size(), 3u);
+  EXPECT_EQ(second.count("Lobby"), 0u);
+  for (const auto& [space, copy] : second) {
+    EXPECT_EQ(copy.nameString(), "Office Lights " + space);
+    EXPECT_DOUBLE_EQ(number(copy, "Watts per Floor Area"), 10.0) << space;
+    EXPECT_EQ(field(copy, "Schedule Name"), "Night") << space;
+  }
+}
+
+// Coordinates are formatted once per translation and kept in a table of
+// fixed size: with far more distinct numbers than it holds, every vertex
+// must still come out as its own.
+TEST(ForwardTranslation, everyVertexKeepsItsOwnCoordinatesAmongManyDistinctOnes) {
+  OneRoom room;
+  room.space.setXOrigin(0.25);
+  constexpr int count = 1500;
+  std::vector<Vertices> panels;
+  for (int i = 0; i < count; ++i) {
+    const double a = 1.0 + i / 7.0;
+    const double z = 3.0 + i / 11.0;
+    panels.push_back({{a, 0, z + 1}, {a, 0, z}, {a + 1, 0, z}, {a + 1, 0, z + 1}});
+    Surface panel(panels.back(), room.model);
+    panel.setName("Panel " + std::to_string(i));
+    panel.setSpace(room.space);
+  }
+  energyplus::ForwardTranslator translator;
+  const Workspace engine = translator.translateModel(room.model);
+  for (int i = 0; i < count; ++i) {
+    const auto panel = byName(engine, IddObjectType::BuildingSurface_Detailed, "Panel " + std::to_string(i));
+    ASSERT_TRUE(panel) << i;
+    const auto groups = panel->extensibleGroups();
+    ASSERT_EQ(groups.size(), panels[i].size()) << i;
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+      EXPECT_EQ(groups[k].getDouble(0).value_or(-1.0), 0.25 + panels[i][k].x) << i << " " << k;
+      EXPECT_EQ(groups[k].getDouble(1).value_or(-1.0), 0.0) << i << " " << k;
+      EXPECT_EQ(groups[k].getDouble(2).value_or(-1.0), panels[i][k].z) << i << " " << k;
+    }
+  }
+}
+
 // Forward, print, read and reverse keep geometry, constructions, loads,
 // zones and schedules.
 TEST(ReverseTranslation, aWrittenBuildingReadsBackWithItsContent) {
