@@ -6,7 +6,6 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <optional>
 #include <string_view>
 
 namespace vantora {
@@ -24,23 +23,18 @@ namespace {
   }
 
   // Eight hex digits (the first in the lowest byte) as four bytes, the first
-  // two digits in the lowest one; empty when a byte is no hex digit. A word
-  // at a time: a pointer's handle text is parsed on every look-up of its
-  // target, and a byte at a time was most of that.
-  std::optional<std::uint32_t> hexWord(std::uint64_t word) {
+  // two digits in the lowest one; `invalid` gets a bit set when a byte is no
+  // hex digit. A word at a time and without branches: a pointer's handle text
+  // is parsed on every look-up of its target.
+  std::uint32_t hexWord(std::uint64_t word, std::uint64_t& invalid) {
     constexpr std::uint64_t high = everyByte(0x80);
-    // With every high bit clear, adding up to 0x7f to a byte carries into no other.
-    if ((word & high) != 0) {
-      return std::nullopt;
-    }
     // A byte is within [lo, hi] when adding 0x80 - lo sets its high bit and
-    // adding 0x7f - hi does not.
+    // adding 0x7f - hi does not; with every high bit clear no sum carries
+    // into the next byte (a set one is refused anyway).
     const std::uint64_t digit = (word + everyByte(0x80 - '0')) & ~(word + everyByte(0x7f - '9'));
     const std::uint64_t lower = word | everyByte(0x20);
     const std::uint64_t letter = (lower + everyByte(0x80 - 'a')) & ~(lower + everyByte(0x7f - 'f'));
-    if (((digit | letter) & high) != high) {
-      return std::nullopt;
-    }
+    invalid |= (word & high) | (~(digit | letter) & high);
     // A digit's value is its low four bits, plus nine for a letter (bit 6 set).
     const std::uint64_t values = (word & everyByte(0x0f)) + ((word >> 6) & everyByte(0x01)) * 9;
     // Pairs of digits into bytes, then the bytes side by side.
@@ -105,19 +99,18 @@ UUID toUUID(std::string_view text) {
     }
   }
   const char* digits = body.data();
-  const std::array<std::optional<std::uint32_t>, 4> words{
-    hexWord(loadWord(digits)),
-    hexWord(loadHalves(digits + 9, digits + 14)),
-    hexWord(loadHalves(digits + 19, digits + 24)),
-    hexWord(loadWord(digits + 28)),
+  std::uint64_t invalid = 0;
+  const std::array<std::uint32_t, 4> words{
+    hexWord(loadWord(digits), invalid),
+    hexWord(loadHalves(digits + 9, digits + 14), invalid),
+    hexWord(loadHalves(digits + 19, digits + 24), invalid),
+    hexWord(loadWord(digits + 28), invalid),
   };
-  boost::uuids::uuid value{};
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (!words[i]) {
-      return {};
-    }
-    std::memcpy(value.data + 4 * i, &*words[i], 4);
+  if (invalid != 0) {
+    return {};
   }
+  boost::uuids::uuid value{};
+  std::memcpy(value.data, words.data(), sizeof(value.data));
   return UUID(value);
 }
 

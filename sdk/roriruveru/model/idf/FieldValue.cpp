@@ -38,30 +38,31 @@ namespace {
       ++at;
     }
     constexpr std::uint64_t exactLimit = std::uint64_t{1} << 53;
+    // Wraps past nineteen digits, which the count then refuses.
     std::uint64_t digits = 0;
-    int count = 0;
-    int scale = 0;
-    const auto readDigits = [&](bool fraction) {
+    const auto readDigits = [&] {
       const char* first = at;
-      for (; at != end && *at >= '0' && *at <= '9'; ++at) {
-        // Nineteen digits always fit; past them the text is not plain.
-        if (++count > 19) {
-          return false;
-        }
-        digits = digits * 10 + static_cast<unsigned>(*at - '0');
-        scale -= fraction ? 1 : 0;
+      for (unsigned digit = 0; at != end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) < 10; ++at) {
+        digits = digits * 10 + digit;
       }
-      return at != first;
+      return at - first;
     };
-    if (!readDigits(false)) {
+    const auto wholeCount = readDigits();
+    if (wholeCount == 0) {
       return std::nullopt;
     }
+    std::ptrdiff_t fractionCount = 0;
     if (at != end && *at == '.') {
       ++at;
-      if (!readDigits(true)) {
+      fractionCount = readDigits();
+      if (fractionCount == 0) {
         return std::nullopt;
       }
     }
+    if (wholeCount + fractionCount > 19) {
+      return std::nullopt;
+    }
+    int scale = -static_cast<int>(fractionCount);
     if (at != end && (*at == 'e' || *at == 'E')) {
       ++at;
       const bool negativeExponent = at != end && *at == '-';
