@@ -12,18 +12,58 @@ namespace {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
   }
 
+  // a-z made A-Z in each byte of a word; a byte of 0x80 or more stays as it is.
+  std::uint64_t upperWord(std::uint64_t word) {
+    constexpr std::uint64_t heptetMask = 0x7f7f7f7f7f7f7f7fULL;
+    constexpr std::uint64_t highBits = 0x8080808080808080ULL;
+    const std::uint64_t heptets = word & heptetMask;
+    const std::uint64_t fromA = heptets + 0x1f1f1f1f1f1f1f1fULL;  // high bit set from 'a' (0x61) on
+    const std::uint64_t pastZ = heptets + 0x0505050505050505ULL;  // high bit set from '{' (0x7b) on
+    const std::uint64_t lower = fromA & ~pastZ & ~word & highBits;
+    return word - (lower >> 2);
+  }
+
+  // Up to eight bytes from `at`, the rest zero.
+  std::uint64_t loadWord(const char* at, std::size_t count) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, at, count);
+    return word;
+  }
+
 }  // namespace
 
 bool istringEqual(std::string_view a, std::string_view b) {
-  return a.size() == b.size()
-         && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return asciiLower(x) == asciiLower(y); });
+  // Eight bytes at a time: names are compared on every look-up and join, and
+  // most pairs are equal byte for byte or differ early.
+  if (a.size() != b.size()) {
+    return false;
+  }
+  std::size_t at = 0;
+  for (; at + 8 <= a.size(); at += 8) {
+    const std::uint64_t x = loadWord(a.data() + at, 8);
+    const std::uint64_t y = loadWord(b.data() + at, 8);
+    if (x != y && upperWord(x) != upperWord(y)) {
+      return false;
+    }
+  }
+  for (; at < a.size(); ++at) {
+    if (a[at] != b[at] && asciiLower(a[at]) != asciiLower(b[at])) {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string asciiUpper(std::string_view text) {
   std::string result(text);
-  for (char& c : result) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
+  std::size_t at = 0;
+  for (; at + 8 <= result.size(); at += 8) {
+    const std::uint64_t word = upperWord(loadWord(result.data() + at, 8));
+    std::memcpy(result.data() + at, &word, 8);
+  }
+  for (; at < result.size(); ++at) {
+    if (result[at] >= 'a' && result[at] <= 'z') {
+      result[at] = static_cast<char>(result[at] - 'a' + 'A');
     }
   }
   return result;
@@ -31,16 +71,7 @@ std::string asciiUpper(std::string_view text) {
 
 std::size_t CaseBlindHash::operator()(std::string_view text) const noexcept {
   // Eight bytes at a time, with a-z made A-Z inside the word: a large store
-  // hashes a name on every look-up. A byte of 0x80 or more stays as it is.
-  constexpr std::uint64_t heptetMask = 0x7f7f7f7f7f7f7f7fULL;
-  constexpr std::uint64_t highBits = 0x8080808080808080ULL;
-  const auto upper = [](std::uint64_t word) {
-    const std::uint64_t heptets = word & heptetMask;
-    const std::uint64_t fromA = heptets + 0x1f1f1f1f1f1f1f1fULL;  // high bit set from 'a' (0x61) on
-    const std::uint64_t pastZ = heptets + 0x0505050505050505ULL;  // high bit set from '{' (0x7b) on
-    const std::uint64_t lower = fromA & ~pastZ & ~word & highBits;
-    return word - (lower >> 2);
-  };
+  // hashes a name on every look-up.
   const auto mix = [](std::uint64_t hash, std::uint64_t word) {
     hash = (hash ^ word) * 0x9e3779b97f4a7c15ULL;
     return hash ^ (hash >> 29);
@@ -50,12 +81,12 @@ std::size_t CaseBlindHash::operator()(std::string_view text) const noexcept {
   for (; at + 8 <= text.size(); at += 8) {
     std::uint64_t word;
     std::memcpy(&word, text.data() + at, 8);
-    hash = mix(hash, upper(word));
+    hash = mix(hash, upperWord(word));
   }
   if (at < text.size()) {
     std::uint64_t word = 0;
     std::memcpy(&word, text.data() + at, text.size() - at);
-    hash = mix(hash, upper(word));
+    hash = mix(hash, upperWord(word));
   }
   return static_cast<std::size_t>(hash);
 }

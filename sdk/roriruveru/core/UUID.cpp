@@ -3,6 +3,7 @@
 #include <boost/uuid/random_generator.hpp>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -11,27 +12,66 @@ namespace vantora {
 
 namespace {
 
+  // The digits are read as little-endian words.
+  static_assert(std::endian::native == std::endian::little);
+
   // Hex digit positions of the 36-character form; the others hold '-'.
   constexpr std::array<std::size_t, 4> dashPositions{8, 13, 18, 23};
 
-  // The value of each byte as a hex digit, -1 for the others: a pointer's
-  // handle text is parsed on every look-up of its target, and a table takes
-  // the three range tests out of each of its 32 digits.
-  constexpr std::array<std::int8_t, 256> hexValues = [] {
-    std::array<std::int8_t, 256> table{};
-    table.fill(-1);
-    for (int i = 0; i < 10; ++i) {
-      table['0' + i] = static_cast<std::int8_t>(i);
-    }
-    for (int i = 0; i < 6; ++i) {
-      table['a' + i] = static_cast<std::int8_t>(10 + i);
-      table['A' + i] = static_cast<std::int8_t>(10 + i);
-    }
-    return table;
-  }();
+  constexpr std::uint64_t everyByte(std::uint8_t byte) {
+    return 0x0101010101010101ULL * byte;
+  }
 
-  int hexValue(char c) {
-    return hexValues[static_cast<unsigned char>(c)];
+  // Eight hex digits (the first in the lowest byte) as four bytes, the first
+  // two digits in the lowest one; `invalid` gets a bit set when a byte is no
+  // hex digit. A word at a time and without branches: a pointer's handle text
+  // is parsed on every look-up of its target.
+  std::uint32_t hexWord(std::uint64_t word, std::uint64_t& invalid) {
+    constexpr std::uint64_t high = everyByte(0x80);
+    // A byte is within [lo, hi] when adding 0x80 - lo sets its high bit and
+    // adding 0x7f - hi does not; with every high bit clear no sum carries
+    // into the next byte (a set one is refused anyway).
+    const std::uint64_t digit = (word + everyByte(0x80 - '0')) & ~(word + everyByte(0x7f - '9'));
+    const std::uint64_t lower = word | everyByte(0x20);
+    const std::uint64_t letter = (lower + everyByte(0x80 - 'a')) & ~(lower + everyByte(0x7f - 'f'));
+    invalid |= (word & high) | (~(digit | letter) & high);
+    // A digit's value is its low four bits, plus nine for a letter (bit 6 set).
+    const std::uint64_t values = (word & everyByte(0x0f)) + ((word >> 6) & everyByte(0x01)) * 9;
+    // Pairs of digits into bytes, then the bytes side by side.
+    std::uint64_t bytes = ((values & 0x000f000f000f000fULL) << 4) | ((values >> 8) & 0x000f000f000f000fULL);
+    bytes = (bytes | (bytes >> 8)) & 0x0000ffff0000ffffULL;
+    bytes = (bytes | (bytes >> 16)) & 0x00000000ffffffffULL;
+    return static_cast<std::uint32_t>(bytes);
+  }
+
+  // Four bytes as eight lower-case hex digits, the first byte's high digit
+  // in the lowest byte of the word.
+  std::uint64_t hexDigits(const std::uint8_t* bytes) {
+    std::uint32_t four;
+    std::memcpy(&four, bytes, sizeof(four));
+    std::uint64_t word = four;
+    // Each byte into its own 16-bit lane, then its two digits into the lane's
+    // two bytes, the high one first.
+    word = (word | (word << 16)) & 0x0000ffff0000ffffULL;
+    word = (word | (word << 8)) & 0x00ff00ff00ff00ffULL;
+    word = ((word >> 4) & 0x000f000f000f000fULL) | ((word & 0x000f000f000f000fULL) << 8);
+    // '0' + digit, and 'a' - '0' - 10 more for a digit of ten or more.
+    const std::uint64_t letters = ((word + everyByte(6)) >> 4) & everyByte(1);
+    return word + everyByte('0') + letters * ('a' - '0' - 10);
+  }
+
+  std::uint64_t loadWord(const char* at) {
+    std::uint64_t word;
+    std::memcpy(&word, at, sizeof(word));
+    return word;
+  }
+
+  std::uint64_t loadHalves(const char* first, const char* second) {
+    std::uint32_t low;
+    std::uint32_t high;
+    std::memcpy(&low, first, sizeof(low));
+    std::memcpy(&high, second, sizeof(high));
+    return (static_cast<std::uint64_t>(high) << 32) | low;
   }
 
 }  // namespace
@@ -58,34 +98,38 @@ UUID toUUID(std::string_view text) {
       return {};
     }
   }
-  // Pointer fields hold handle texts that are parsed on every look-up, so
-  // the bytes are read straight from their places.
-  static constexpr std::array<std::uint8_t, 16> byteAt{0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
-  boost::uuids::uuid value{};
-  int invalid = 0;
-  for (std::size_t byte = 0; byte < value.size(); ++byte) {
-    const int high = hexValue(body[byteAt[byte]]);
-    const int low = hexValue(body[byteAt[byte] + 1u]);
-    invalid |= high | low;
-    value.data[byte] = static_cast<std::uint8_t>((high << 4) | low);
+  const char* digits = body.data();
+  std::uint64_t invalid = 0;
+  const std::array<std::uint32_t, 4> words{
+    hexWord(loadWord(digits), invalid),
+    hexWord(loadHalves(digits + 9, digits + 14), invalid),
+    hexWord(loadHalves(digits + 19, digits + 24), invalid),
+    hexWord(loadWord(digits + 28), invalid),
+  };
+  if (invalid != 0) {
+    return {};
   }
-  // Any digit that is none has all bits set.
-  return invalid < 0 ? UUID() : UUID(value);
+  boost::uuids::uuid value{};
+  std::memcpy(value.data, words.data(), sizeof(value.data));
+  return UUID(value);
 }
 
 std::string toString(const UUID& uuid) {
-  // Written into place: every pointer a translation resolves gets one, and
-  // appending a character at a time cost several times the digits.
-  static constexpr char digits[] = "0123456789abcdef";
-  static constexpr std::array<std::uint8_t, 16> byteAt{1, 3, 5, 7, 10, 12, 15, 17, 20, 22, 25, 27, 29, 31, 33, 35};
+  // Eight digits a word: every object added gets a text of its handle, and a
+  // digit at a time cost as much as the rest of making the text.
   std::string result(38, '-');
   result.front() = '{';
   result.back() = '}';
-  const auto& bytes = uuid.value();
-  for (std::size_t byte = 0; byte < byteAt.size(); ++byte) {
-    result[byteAt[byte]] = digits[bytes.data[byte] >> 4];
-    result[byteAt[byte] + 1u] = digits[bytes.data[byte] & 0x0f];
-  }
+  const auto* bytes = uuid.value().data;
+  char* out = result.data() + 1;
+  const std::array<std::uint64_t, 4> words{hexDigits(bytes), hexDigits(bytes + 4), hexDigits(bytes + 8),
+                                           hexDigits(bytes + 12)};
+  std::memcpy(out, &words[0], 8);
+  std::memcpy(out + 9, &words[1], 4);
+  std::memcpy(out + 14, reinterpret_cast<const char*>(&words[1]) + 4, 4);
+  std::memcpy(out + 19, &words[2], 4);
+  std::memcpy(out + 24, reinterpret_cast<const char*>(&words[2]) + 4, 4);
+  std::memcpy(out + 28, &words[3], 8);
   return result;
 }
 

@@ -34,6 +34,11 @@ std::optional<std::string> normalizedFieldValue(const IddFieldData& field, std::
 std::optional<std::string_view> normalizedFieldView(const IddFieldData& field, std::string_view text,
                                                     std::string& scratch);
 
+// normalizedFieldValue(field, formatDouble(value)), without reading the
+// text back where the value alone decides: numbers set as numbers come by
+// the million in a translation.
+std::optional<std::string> normalizedNumberText(const IddFieldData& field, double value);
+
 // Whether a number lies within the field's bounds.
 bool withinFieldLimits(const IddFieldData& field, double value);
 

@@ -409,7 +409,10 @@ bool WorkspaceObject_Impl::setString(unsigned index, std::string_view value) {
   if (const auto nameIndex = m_iddObject.nameFieldIndex(); nameIndex && *nameIndex == index) {
     return setName(value).has_value();
   }
-  auto stored = storedValueFor(index, value);
+  return storeChecked(index, storedValueFor(index, value));
+}
+
+bool WorkspaceObject_Impl::storeChecked(unsigned index, std::optional<std::string> stored) {
   if (!stored || (m_workspace && !m_workspace->acceptsEdit(*this, index, index < m_fields.size() ? 1 : 0, {*stored}))) {
     return false;
   }
@@ -422,19 +425,40 @@ bool WorkspaceObject_Impl::setString(unsigned index, std::string_view value) {
   return true;
 }
 
+std::optional<std::string> WorkspaceObject_Impl::storedNumberFor(unsigned index, const IddFieldData& field,
+                                                                 double value) const {
+  // The checks of storedValueView that a number can meet, in its order; the
+  // text is then what it would store for the number's text.
+  if (isGuardedPort(index)) {
+    return std::nullopt;
+  }
+  const auto level = m_workspace ? m_workspace->strictnessLevel().value() : StrictnessLevel::Draft;
+  if (level == StrictnessLevel::None) {
+    return formatDouble(value);
+  }
+  return normalizedNumberText(field, value);
+}
+
 bool WorkspaceObject_Impl::setDouble(unsigned index, double value) {
-  const auto field = fieldAt(index);
-  if (!field) {
-    return false;
-  }
-  const auto type = field->type().value();
-  if (type != IddFieldType::RealType && type != IddFieldType::IntegerType) {
-    return false;
-  }
   if (!std::isfinite(value)) {
     return false;
   }
-  return setString(index, formatDouble(value));
+  const auto& definition = m_iddObject.impl();
+  const int position = definition.definitionIndex(index);
+  if (position < 0) {
+    return false;
+  }
+  const auto& field = definition.data.fields[static_cast<unsigned>(position)];
+  if (field.type != IddFieldType::RealType && field.type != IddFieldType::IntegerType) {
+    return false;
+  }
+  if (!initialized()) {
+    return false;
+  }
+  if (const auto nameIndex = m_iddObject.nameFieldIndex(); nameIndex && *nameIndex == index) {
+    return setName(formatDouble(value)).has_value();
+  }
+  return storeChecked(index, storedNumberFor(index, field, value));
 }
 
 bool WorkspaceObject_Impl::setInt(unsigned index, int value) {

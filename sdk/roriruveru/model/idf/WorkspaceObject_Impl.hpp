@@ -181,6 +181,11 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   // case), else of a schema text or of `scratch`.
   std::optional<std::string_view> storedValueView(unsigned index, std::string_view value, std::string& scratch) const;
   std::optional<std::string_view> pointerTextView(unsigned index, std::string_view value, std::string& scratch) const;
+  // What setDouble stores: what storedValueFor gives for the number's text,
+  // made from the number itself.
+  std::optional<std::string> storedNumberFor(unsigned index, const IddFieldData& field, double value) const;
+  // Stores a checked value unless the store refuses the edit.
+  bool storeChecked(unsigned index, std::optional<std::string> stored);
   void storeField(unsigned index, std::string value, Edit& edit);
   void growTo(unsigned count, Edit& edit);
   void notifyEdit(const Edit& edit);

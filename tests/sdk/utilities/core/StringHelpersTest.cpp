@@ -107,3 +107,31 @@ TEST(StringHelpersTest, recognisesWellFormedUtf8) {
     EXPECT_EQ(isUtf8(c.text), c.valid) << testing::PrintToString(c.text);
   }
 }
+
+// Every byte in every place of texts longer than one eight-byte step, beside
+// its other-case form and its neighbours: the comparison and the upper-cased
+// key agree with folding one ASCII letter at a time.
+TEST(StringHelpersTest, foldsEveryByteInEveryPlaceLikeOneLetterAtATime) {
+  const auto lower = [](unsigned char c) { return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + 32) : c; };
+  const auto upper = [](unsigned char c) { return c >= 'a' && c <= 'z' ? static_cast<unsigned char>(c - 32) : c; };
+  const std::string base = "Thermal Zone 17 x";
+  for (std::size_t place = 0; place < base.size(); ++place) {
+    for (int byte = 0; byte < 256; ++byte) {
+      const auto c = static_cast<unsigned char>(byte);
+      std::string text = base;
+      text[place] = static_cast<char>(c);
+      std::string expectedUpper = text;
+      for (char& e : expectedUpper) {
+        e = static_cast<char>(upper(static_cast<unsigned char>(e)));
+      }
+      ASSERT_EQ(asciiUpper(text), expectedUpper) << place << " " << byte;
+      for (const int other : {byte, byte ^ 0x20, byte + 1, byte - 1, byte ^ 0x80}) {
+        std::string otherText = base;
+        otherText[place] = static_cast<char>(other);
+        const bool same = lower(c) == lower(static_cast<unsigned char>(other));
+        ASSERT_EQ(istringEqual(text, otherText), same) << place << " " << byte << " " << other;
+        ASSERT_EQ(istringEqual(otherText, text), same) << place << " " << byte << " " << other;
+      }
+    }
+  }
+}
