@@ -3,6 +3,7 @@
 
 // What the runner adds to the engine's input and reads from its error file.
 
+#include <roriruveru/core/BlocksInOrder.hpp>
 #include <roriruveru/core/Path.hpp>
 
 #include <cstddef>
@@ -26,7 +27,7 @@ void addReportOutputRequests(Workspace& workspace);
 // are printed on up to `threads` threads at once, as printing a large input
 // takes longer than writing it. False as soon as `write` answers false.
 bool printIdfInParallel(const Workspace& workspace, const std::function<bool(std::string_view)>& write,
-                        unsigned threads, std::size_t objectsPerBlock = 2048);
+                        unsigned threads, std::size_t objectsPerBlock = objectsPerFormattedBlock);
 
 // The "** Severe  **" and "**  Fatal  **" lines of an eplusout.err, from their first mark on.
 std::vector<std::string> severeAndFatalLines(const path& errFile);

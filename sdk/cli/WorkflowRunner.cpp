@@ -449,9 +449,8 @@ namespace {
         [&workspace](AtomicOutput& file) {
           // Printing a large input takes longer than writing it: it is
           // printed on a few threads while the written blocks go out.
-          const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
           return printIdfInParallel(
-            workspace, [&file](std::string_view block) { return file.write(block); }, threads);
+            workspace, [&file](std::string_view block) { return file.write(block); }, blockFormattingThreads());
         },
         &error, Durability::Unflushed);
       // The engine reads in.idf; the workspace is done with.

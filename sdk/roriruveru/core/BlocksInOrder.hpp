@@ -7,10 +7,18 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace vantora {
+
+// What large texts are formatted with: a few threads keep the writer busy,
+// more only compete with the rest of the program for memory bandwidth.
+inline unsigned blockFormattingThreads() {
+  return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+}
+inline constexpr std::size_t objectsPerFormattedBlock = 2048;
 
 // Formats items [0, count) as text in blocks of `perBlock` on up to `threads`
 // threads and hands the blocks to `sink` in order, so that a large text never

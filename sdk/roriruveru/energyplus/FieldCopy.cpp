@@ -157,13 +157,6 @@ namespace {
     return text;
   }
 
-  // The protected constructor from a built implementation.
-  class BuiltObject : public IdfObject
-  {
-   public:
-    explicit BuiltObject(std::shared_ptr<detail::WorkspaceObject_Impl> impl) : IdfObject(std::move(impl)) {}
-  };
-
   // The fields copyFieldsByName stores into a new object, built in one go;
   // empty where it would refuse a value, for the caller to copy one by one
   // and hear which.
@@ -269,7 +262,8 @@ IdfObject copiedByName(const IdfObject& source, const IddObject& targetIdd, cons
   CopyPlan uncached;
   const CopyPlan& plan = planFor(source.iddObject(), targetIdd, row, toEngine, uncached);
   if (auto fields = builtFields(source, targetIdd, plan, row, toEngine, given, namer, copyGroups)) {
-    return BuiltObject(std::make_shared<detail::WorkspaceObject_Impl>(targetIdd, std::move(*fields), createUUID()));
+    return *IdfObject::optionalCastImpl<IdfObject>(
+      std::make_shared<detail::WorkspaceObject_Impl>(targetIdd, std::move(*fields), createUUID()));
   }
   IdfObject target(targetIdd);
   const auto refusedHere = copyFieldsByName(source, target, row, toEngine, namer, copyGroups);
@@ -294,12 +288,13 @@ std::string refusedGroups(const IddObject& target, std::size_t count) {
          + " groups, more than it takes or with a value it refuses";
 }
 
+bool setFieldAt(IdfObject& object, unsigned index, const std::string& value) {
+  return value.empty() ? object.resetField(index) || object.isEmpty(index) : object.setString(index, value);
+}
+
 bool setField(IdfObject& object, const std::string& fieldName, const std::string& value) {
   const auto index = object.iddObject().getFieldIndex(fieldName);
-  if (!index) {
-    return false;
-  }
-  return value.empty() ? object.resetField(*index) || object.isEmpty(*index) : object.setString(*index, value);
+  return index && setFieldAt(object, *index, value);
 }
 
 std::optional<std::string> getField(const IdfObject& object, const std::string& fieldName) {

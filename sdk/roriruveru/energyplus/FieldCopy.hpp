@@ -48,6 +48,8 @@ bool keptByTypeNumber(const IddObject& type);
 // A field by its name; false (or empty) when the object has no such field or
 // refuses the value.
 bool setField(IdfObject& object, const std::string& fieldName, const std::string& value);
+// The same by the field's index: an empty value resets the field.
+bool setFieldAt(IdfObject& object, unsigned index, const std::string& value);
 std::optional<std::string> getField(const IdfObject& object, const std::string& fieldName);
 
 // Calls `step` for each object, moving the bar, when given, one step each.

@@ -159,12 +159,8 @@ std::optional<unsigned> ForwardContext::fieldIndex(const IdfObject& object, cons
 }
 
 bool ForwardContext::setField(IdfObject& object, const std::string& fieldName, const std::string& value) {
-  // As the free setField does, by the kept index.
   const auto index = fieldIndex(object, fieldName);
-  if (!index) {
-    return false;
-  }
-  return value.empty() ? object.resetField(*index) || object.isEmpty(*index) : object.setString(*index, value);
+  return index && setFieldAt(object, *index, value);
 }
 
 IdfObject ForwardContext::copyOf(const IdfObject& original) {

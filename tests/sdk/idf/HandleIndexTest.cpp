@@ -80,12 +80,14 @@ TEST(HandleIndexTest, findsWhatIsLeftAfterAnyMixOfInsertionsAndRemovals) {
       }
     }
     expectSameAs(index, reference, removed);
-    std::size_t visited = 0;
-    index.forEach([&](const ImplPtr& object) {
-      ++visited;
+    std::size_t taken = 0;
+    index.takeAll([&](ImplPtr object) {
+      ++taken;
       EXPECT_EQ(reference.at(object->handle()), object);
     });
-    EXPECT_EQ(visited, reference.size());
+    EXPECT_EQ(taken, reference.size());
+    EXPECT_EQ(index.size(), 0u);
+    EXPECT_FALSE(index.contains(reference.empty() ? Handle() : reference.begin()->first));
   }
 }
 

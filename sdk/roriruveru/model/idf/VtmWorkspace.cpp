@@ -14,7 +14,6 @@
 #include <fstream>
 #include <functional>
 #include <limits>
-#include <thread>
 #include <unordered_map>
 
 namespace fs = boost::filesystem;
@@ -181,13 +180,6 @@ namespace {
     return sink(buffer);
   }
 
-  // A model of one block or less is formatted where it is saved.
-  unsigned formattingThreads() {
-    return std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  }
-
-  constexpr std::size_t kObjectsPerBlock = 2048;
-
 }  // namespace
 
 namespace detail {
@@ -204,7 +196,7 @@ namespace detail {
 }  // namespace detail
 
 std::string toVtmText(const Workspace& workspace) {
-  return detail::toVtmText(workspace, formattingThreads(), kObjectsPerBlock);
+  return detail::toVtmText(workspace, blockFormattingThreads(), objectsPerFormattedBlock);
 }
 
 bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* error, Durability durability) {
@@ -214,7 +206,7 @@ bool saveVtmFile(const Workspace& workspace, const path& filePath, std::string* 
   return writeFileAtomically(
     filePath,
     [&](AtomicOutput& file) {
-      return writeVtm(workspace, chunk, formattingThreads(), kObjectsPerBlock,
+      return writeVtm(workspace, chunk, blockFormattingThreads(), objectsPerFormattedBlock,
                       [&file](std::string_view text) { return file.write(text); });
     },
     error, durability);

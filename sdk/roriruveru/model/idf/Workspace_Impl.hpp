@@ -68,15 +68,6 @@ class HandleIndex
   void insert(ImplPtr object);
   // Answers whether the handle was here.
   bool erase(const Handle& handle);
-  // Visits every object, in no particular order.
-  template <typename Visit>
-  void forEach(Visit visit) const {
-    for (const Slot& slot : m_slots) {
-      if (slot.object) {
-        visit(slot.object);
-      }
-    }
-  }
   // Hands every object to `take`, in no particular order, and leaves the index empty.
   template <typename Take>
   void takeAll(Take take) {
