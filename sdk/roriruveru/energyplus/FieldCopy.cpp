@@ -3,10 +3,13 @@
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/core/UUID.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <tuple>
@@ -36,6 +39,15 @@ namespace {
     unsigned groupSize = 0;  // 0: the groups are not copied
     unsigned sourceStart = 0;
     std::vector<SourceField> groupFields;
+    // By place in the group, the target's definitions, where none of the
+    // group's fields is a name, handle or port: then a value is stored as
+    // the schema reads it, the rule of the builder for such fields, without
+    // the builder's look-ups for each. A surface's vertices are most of the
+    // values a large input copies. Empty: each value goes through the builder.
+    std::vector<const detail::IddFieldData*> groupDefinitions;
+    // By place in the group, whether the source's text is the value itself:
+    // no pointer, no choice key to translate.
+    std::vector<char> groupTextAsStored;
   };
 
   SourceField sourceField(const IddObject& idd, unsigned index) {
@@ -72,6 +84,26 @@ namespace {
       plan.sourceStart = sourceIdd.numFields();
       for (unsigned f = 0; f < plan.groupSize; ++f) {
         plan.groupFields.push_back(sourceField(sourceIdd, plan.sourceStart + f));
+        const auto& read = plan.groupFields.back();
+        plan.groupTextAsStored.push_back(!read.isPointer && !read.isChoice
+                                         && !sourceIdd.impl().isPointerField(plan.sourceStart + f));
+      }
+      const auto& target = targetIdd.impl();
+      const unsigned targetStart = targetIdd.numFields();
+      const bool nameInGroups = target.nameFieldIndex && *target.nameFieldIndex >= targetStart;
+      for (unsigned f = 0; f < plan.groupSize && !nameInGroups; ++f) {
+        const int position = target.definitionIndex(targetStart + f);
+        if (position < 0) {
+          break;
+        }
+        const auto& definition = target.data.fields[static_cast<unsigned>(position)];
+        if (definition.type == IddFieldType::HandleType || target.isPortField(targetStart + f)) {
+          break;
+        }
+        plan.groupDefinitions.push_back(&definition);
+      }
+      if (plan.groupDefinitions.size() != plan.groupSize) {
+        plan.groupDefinitions.clear();
       }
     }
     return plan;
@@ -83,12 +115,20 @@ namespace {
       uncached = makePlan(sourceIdd, targetIdd, row, toEngine);
       return uncached;
     }
-    thread_local std::map<std::tuple<int, int, const TranslationRow*, bool>, CopyPlan> plans;
-    const auto key = std::make_tuple(sourceIdd.type().value(), targetIdd.type().value(), &row, toEngine);
+    using Key = std::tuple<int, int, const TranslationRow*, bool>;
+    thread_local std::map<Key, CopyPlan> plans;
+    // Input objects come grouped by type, so the plan asked for is mostly
+    // the one asked for last; the map's nodes stay where they are.
+    thread_local std::pair<Key, const CopyPlan*> last{Key(), nullptr};
+    const Key key(sourceIdd.type().value(), targetIdd.type().value(), &row, toEngine);
+    if (last.second != nullptr && last.first == key) {
+      return *last.second;
+    }
     auto it = plans.find(key);
     if (it == plans.end()) {
       it = plans.emplace(key, makePlan(sourceIdd, targetIdd, row, toEngine)).first;
     }
+    last = {key, &it->second};
     return it->second;
   }
 
@@ -119,7 +159,7 @@ namespace {
   // What the source's getString answers for the field, as a view of the
   // stored text where it lies: a copy of every value was most of a copy.
   std::optional<std::string_view> storedText(const detail::WorkspaceObject_Impl& source, unsigned index,
-                                             std::string& scratch) {
+                                             std::string& scratch, CopyMemo* memo) {
     const auto& fields = source.storedFields();
     if (index >= fields.size()) {
       return std::nullopt;
@@ -128,15 +168,54 @@ namespace {
     if (stored.empty() || source.workspace() == nullptr || !source.iddObject().impl().isPointerField(index)) {
       return std::string_view(stored);
     }
-    const auto target = source.getTarget(index);
-    scratch = target ? target->name().value_or(std::string()) : std::string();
-    return std::string_view(scratch);
+    const auto targetName = [&] {
+      const auto target = source.getTarget(index);
+      return target ? target->name().value_or(std::string()) : std::string();
+    };
+    if (memo != nullptr && memo->store == nullptr) {
+      memo->store = source.workspace();
+    }
+    if (memo == nullptr || memo->store != source.workspace()) {
+      scratch = targetName();
+      return std::string_view(scratch);
+    }
+    auto known = memo->targetNames.find(stored);
+    if (known == memo->targetNames.end()) {
+      known = memo->targetNames.emplace(stored, targetName()).first;
+    }
+    return std::string_view(known->second);
+  }
+
+  // normalizedFieldView, answered from the memo where it holds the text.
+  std::optional<std::string_view> readGroupValue(CopyMemo* memo, const detail::IddFieldData& field,
+                                                 std::string_view text, std::string& scratch) {
+    if (memo == nullptr) {
+      return detail::normalizedFieldView(field, text, scratch);
+    }
+    constexpr std::size_t slots = 4096;
+    if (memo->readings.empty()) {
+      memo->readings.resize(slots);
+    }
+    const std::size_t hash = std::hash<std::string_view>{}(text) ^ (reinterpret_cast<std::uintptr_t>(&field) >> 4);
+    auto& slot = memo->readings[hash % slots];
+    if (slot.field != &field || slot.text != text) {
+      const auto view = detail::normalizedFieldView(field, text, scratch);
+      slot.field = &field;
+      slot.text.assign(text);
+      slot.accepted = view.has_value();
+      slot.asGiven = view && view->data() == text.data() && view->size() == text.size();
+      slot.stored.assign(view && !slot.asGiven ? *view : std::string_view());
+    }
+    if (!slot.accepted) {
+      return std::nullopt;
+    }
+    return slot.asGiven ? text : std::string_view(slot.stored);
   }
 
   // sourceText without a copy of each value; `scratch` holds what is not in the source.
   std::optional<std::string_view> sourceView(const IdfObject& source, const detail::WorkspaceObject_Impl& impl,
                                              const SourceField& field, const TranslationRow& row, bool toEngine,
-                                             const TargetNamer& namer, std::string& scratch) {
+                                             const TargetNamer& namer, std::string& scratch, CopyMemo* memo) {
     if (namer && field.isPointer) {
       auto text = sourceText(source, field, row, toEngine, namer);
       if (!text) {
@@ -145,7 +224,7 @@ namespace {
       scratch = std::move(*text);
       return std::string_view(scratch);
     }
-    const auto text = storedText(impl, field.index, scratch);
+    const auto text = storedText(impl, field.index, scratch, memo);
     if (!text || text->empty() || !field.isChoice) {
       return text;
     }
@@ -163,7 +242,7 @@ namespace {
   std::optional<std::vector<std::string>> builtFields(const IdfObject& source, const IddObject& targetIdd,
                                                       const CopyPlan& plan, const TranslationRow& row, bool toEngine,
                                                       const std::vector<GivenField>& given, const TargetNamer& namer,
-                                                      bool copyGroups) {
+                                                      bool copyGroups, CopyMemo* memo, bool memoReadings) {
     const auto impl = source.getImpl<detail::WorkspaceObject_Impl>();
     detail::FreeFieldsBuilder builder(targetIdd);
     std::string scratch;
@@ -171,7 +250,7 @@ namespace {
       if (std::any_of(given.begin(), given.end(), [&](const GivenField& g) { return g.first == field.target; })) {
         continue;
       }
-      auto text = sourceView(source, *impl, field.source, row, toEngine, namer, scratch);
+      auto text = sourceView(source, *impl, field.source, row, toEngine, namer, scratch, memo);
       if ((!text || text->empty()) && field.required && !field.source.isPointer) {
         const auto fallback = source.getString(field.source.index, true);
         text = fallback ? std::optional<std::string_view>(scratch = *fallback) : std::nullopt;
@@ -199,12 +278,39 @@ namespace {
     if (const auto maximum = targetIdd.maxFields(); (maximum && fieldCount > *maximum) || fieldCount < targetIdd.minFields()) {
       return std::nullopt;
     }
+    if (!plan.groupDefinitions.empty()) {
+      std::vector<std::string> fields = builder.take();
+      if (fields.size() < fieldCount) {
+        fields.resize(fieldCount);
+      }
+      const auto& stored = impl->storedFields();
+      std::string normalized;
+      for (unsigned g = 0; g < count; ++g) {
+        for (unsigned f = 0; f < plan.groupSize; ++f) {
+          SourceField at = plan.groupFields[f];
+          at.index += g * plan.groupSize;
+          std::optional<std::string_view> text;
+          if (plan.groupTextAsStored[f] == 0) {
+            text = sourceView(source, *impl, at, row, toEngine, namer, scratch, memo);
+          } else if (at.index < stored.size()) {
+            text = stored[at.index];
+          }
+          const auto value = readGroupValue(memoReadings ? memo : nullptr, *plan.groupDefinitions[f],
+                                            text.value_or(std::string_view()), normalized);
+          if (!value) {
+            return std::nullopt;
+          }
+          fields[targetStart + g * plan.groupSize + f].assign(*value);
+        }
+      }
+      return fields;
+    }
     // Last group first: the fields grow to their full count once, not once per group.
     for (unsigned g = count; g-- > 0;) {
       for (unsigned f = 0; f < plan.groupSize; ++f) {
         SourceField at = plan.groupFields[f];
         at.index += g * plan.groupSize;
-        const auto text = sourceView(source, *impl, at, row, toEngine, namer, scratch);
+        const auto text = sourceView(source, *impl, at, row, toEngine, namer, scratch, memo);
         if (!builder.set(targetStart + g * plan.groupSize + f, text.value_or(std::string_view()))) {
           return std::nullopt;
         }
@@ -258,10 +364,12 @@ std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& ta
 
 IdfObject copiedByName(const IdfObject& source, const IddObject& targetIdd, const TranslationRow& row, bool toEngine,
                        std::vector<std::string>& refused, const std::vector<GivenField>& given, const TargetNamer& namer,
-                       bool copyGroups) {
+                       bool copyGroups, CopyMemo* memo) {
   CopyPlan uncached;
   const CopyPlan& plan = planFor(source.iddObject(), targetIdd, row, toEngine, uncached);
-  if (auto fields = builtFields(source, targetIdd, plan, row, toEngine, given, namer, copyGroups)) {
+  // Readings are kept by definition: only those of the built-in schema, which outlive the memo.
+  const bool memoReadings = memo != nullptr && &plan != &uncached;
+  if (auto fields = builtFields(source, targetIdd, plan, row, toEngine, given, namer, copyGroups, memo, memoReadings)) {
     return *IdfObject::optionalCastImpl<IdfObject>(
       std::make_shared<detail::WorkspaceObject_Impl>(targetIdd, std::move(*fields), createUUID()));
   }

@@ -306,30 +306,52 @@ void forwardLoad(ForwardContext& context, const model::ModelObject& object, cons
 }
 
 void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
-  IdfObject load = context.copied(object, row, row.modelType);
-  const IddObject loadIdd = load.iddObject();
-
-  if (loadIdd.getFieldIndex(placeField)) {
-    const auto space = context.spaceOf(object);
+  const auto loadIdd = IddFactory::instance().getObject(row.modelType);
+  if (!loadIdd) {
+    context.copied(object, row, row.modelType);  // throws as a new object of the type would
+    return;
+  }
+  // The place and the definition's name go in as the copies are made: set
+  // afterwards by name, they cost more than the rest of a load's copy. The
+  // messages come in the order of the copies and the checks between them.
+  std::vector<GivenField> given;
+  std::optional<std::string> space;
+  if (const auto placeIndex = loadIdd->getFieldIndex(placeField)) {
+    space = context.placeOf(object);
     if (!space) {
+      context.copied(object, row, *loadIdd);  // for what it warns of, before the place's warning
+      context.spaceOf(object);
       return;
     }
-    setField(load, placeField, *space);
+    given.emplace_back(*placeIndex, *space);
   }
 
   // The definition: the same fields, named after the load.
-  std::vector<IddObject> modelTypes = {loadIdd};
-  if (hasDefinitionField(loadIdd)) {
-    const auto definitionIdd = definitionType(loadIdd);
+  std::vector<IddObject> modelTypes = {*loadIdd};
+  std::optional<IddObject> definitionIdd;
+  std::string definitionName;
+  if (hasDefinitionField(*loadIdd)) {
+    definitionIdd = definitionType(*loadIdd);
     if (!definitionIdd) {
+      context.copied(object, row, *loadIdd, given);
       context.untranslated(object);
       return;
     }
     modelTypes.push_back(*definitionIdd);
-    IdfObject definition = context.copied(object, row, *definitionIdd);
-    const std::string name = context.uniqueName(object.nameString() + " Definition");
-    definition.setName(name);
-    load.setString(2, name);
+    definitionName = context.uniqueName(object.nameString() + " Definition");
+    given.emplace_back(2, definitionName);
+  }
+  IdfObject load = context.copied(object, row, *loadIdd, given);
+  if (definitionIdd) {
+    const auto nameIndex = definitionIdd->nameFieldIndex();
+    std::vector<GivenField> named;
+    if (nameIndex) {
+      named.emplace_back(*nameIndex, definitionName);
+    }
+    IdfObject definition = context.copied(object, row, *definitionIdd, named);
+    if (!nameIndex) {
+      definition.setName(definitionName);
+    }
     context.add(definition);
   }
   if (const auto lost = fieldsWithoutPlace(object, row, modelTypes); !lost.empty()) {

@@ -4,6 +4,7 @@
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/model/core/LoadedModelChecks.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 
@@ -13,7 +14,27 @@ namespace vantora::energyplus {
 
 namespace {
   constexpr const char* channel = "vantora.energyplus.ReverseTranslator";
-}
+
+  // Every zone read lacks its equipment list and sizing, unless the objects
+  // read hold one of either: then the mending after the addition makes what
+  // is missing. Added with the zones, they cost a fraction of an addition of
+  // their own, and they come out the same: after the objects read, in the
+  // order of the zones.
+  void appendZoneCompanions(std::vector<IdfObject>& objects) {
+    const std::size_t count = objects.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      const auto type = objects[i].iddObjectType().value();
+      if (type == IddObjectType::VT_ZoneHVAC_EquipmentList || type == IddObjectType::VT_Sizing_Zone) {
+        return;
+      }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      if (objects[i].iddObjectType().value() == IddObjectType::VT_ThermalZone) {
+        model::detail::appendHVACCompanions(objects, objects[i].handle(), true, true);
+      }
+    }
+  }
+}  // namespace
 
 model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, ProgressBar* progress, bool /*unused*/) {
   m_errors.clear();
@@ -42,9 +63,13 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
     });
     // Handed over, so that the model takes the objects instead of copying each.
     std::vector<IdfObject> objects = context.takeObjects();
+    const std::size_t translated = objects.size();
+    appendZoneCompanions(objects);
     if (result.addObjects(std::move(objects)).empty() && !objects.empty()) {
       // One object the model refuses must not cost the others; a refused
-      // set is given back whole.
+      // set is given back whole. The companions are left to the mending,
+      // which makes them for the zones that joined.
+      objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(translated), objects.end());
       for (const auto& object : objects) {
         if (!result.addObject(object)) {
           context.warn(describe(object) + " is left out: the model refuses it");

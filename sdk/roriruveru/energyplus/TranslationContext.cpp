@@ -342,9 +342,25 @@ std::optional<std::string> ReverseContext::placeOf(const WorkspaceObject& object
     }
     fields = m_placeFields.emplace(object.iddObjectType().value(), std::move(indices)).first;
   }
+  const auto impl = object.getImpl<detail::WorkspaceObject_Impl>();
+  const auto& stored = impl->storedFields();
   for (const unsigned index : fields->second) {
-    if (const auto name = object.getString(index); name && !name->empty()) {
-      return spaceFor(*name);
+    if (index >= stored.size() || stored[index].empty()) {
+      continue;
+    }
+    if (impl->workspace() == nullptr || !impl->iddObject().impl().isPointerField(index)) {
+      return spaceFor(stored[index]);
+    }
+    auto known = m_placeOfPointer.find(stored[index]);
+    if (known == m_placeOfPointer.end()) {
+      std::optional<std::optional<std::string>> place;
+      if (const auto name = impl->getString(index); name && !name->empty()) {
+        place = spaceFor(*name);
+      }
+      known = m_placeOfPointer.emplace(stored[index], std::move(place)).first;
+    }
+    if (known->second) {
+      return *known->second;
     }
   }
   return std::nullopt;
@@ -374,7 +390,7 @@ IdfObject ReverseContext::copied(const WorkspaceObject& source, const Translatio
 IdfObject ReverseContext::copied(const WorkspaceObject& source, const TranslationRow& row, const IddObject& modelIdd,
                                  const std::vector<GivenField>& given) {
   std::vector<std::string> refused;
-  IdfObject modelObject = copiedByName(source, modelIdd, row, false, refused, given);
+  IdfObject modelObject = copiedByName(source, modelIdd, row, false, refused, given, {}, true, &m_copyMemo);
   for (const auto& value : refused) {
     warn(describe(source) + ": left out " + value);
   }

@@ -23,6 +23,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -198,9 +199,15 @@ class ReverseContext
   std::unordered_map<std::string, std::string> m_spaceOfName;  // upper-case zone or space name -> space name
   // By input type, the indices of the fields that may name its place, in the order they are asked.
   mutable std::unordered_map<int, std::vector<unsigned>> m_placeFields;
+  // By a place field's stored pointer text, what placeOf makes of it: empty
+  // when the target has no name. Surfaces and loads name the same few zones
+  // and spaces, and each target's name was a look-up and a copy every time.
+  // The texts lie in the input, which the translation never edits.
+  mutable std::unordered_map<std::string_view, std::optional<std::optional<std::string>>> m_placeOfPointer;
   std::unordered_set<std::string> m_inputSpaces;  // upper-case names of the input's spaces
   std::unordered_set<std::string> m_usedNames;
   std::unordered_map<std::string, std::string> m_shadingGroups;
+  CopyMemo m_copyMemo;
   std::vector<IdfObject> m_objects;
   std::vector<LogMessage> m_warnings;
   std::vector<IdfObject> m_untranslated;

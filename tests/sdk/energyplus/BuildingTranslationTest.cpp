@@ -47,6 +47,8 @@
 #include <roriruveru/model/geometry/SubSurface.hpp>
 #include <roriruveru/model/geometry/Surface.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/SizingZone.hpp>
+#include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
 #include <roriruveru/model/geometry/WindowPropertyFrameAndDivider.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddEnums.hpp>
@@ -812,6 +814,84 @@ TEST(ReverseTranslation, zonesWithoutSpacesGetOneAndClockwiseVerticesAreTurned) 
   EXPECT_TRUE(std::any_of(untranslated.begin(), untranslated.end(),
                           [](const auto& o) { return o.nameString() == "Nowhere Wall"; }));
   EXPECT_EQ(model.getModelObjects<Lights>().size(), 1u);
+}
+
+// Each surface and load lands in the space its own fields name, its space
+// field before its zone field, and a zone stands for its first space. Each
+// load gets a definition of its own under a name no space or definition has.
+TEST(ReverseTranslation, surfacesAndLoadsLandInTheSpacesTheyNameWithDefinitionsOfTheirOwn) {
+  std::istringstream input(
+    "Version, 22.2;\n"
+    "Zone, East;\n"
+    "Zone, West;\n"
+    "Space, East Office, East;\n"
+    "Space, East Store, East;\n"
+    "Space, Staff Definition, East;\n"
+    "Schedule:Constant, Always, , 1;\n"
+    "BuildingSurface:Detailed, Office Floor, Floor, , East, , Ground, , NoSun, NoWind, , 3, 0,0,0, 1,0,0, 1,1,0;\n"
+    "BuildingSurface:Detailed, Store Floor, Floor, , East, East Store, Ground, , NoSun, NoWind, , 3,"
+    " 0,0,0, 1,0,0, 1,1,0;\n"
+    "BuildingSurface:Detailed, West Floor, Floor, , West, , Ground, , NoSun, NoWind, , 3, 0,0,0, 1,0,0, 1,1,0;\n"
+    "Lights, Office Lights, East, Always, LightingLevel, 100;\n"
+    "Lights, Store Lights, East Store, Always, LightingLevel, 200;\n"
+    "Lights, West Lights, West, Always, LightingLevel, 300;\n"
+    "Lights, Lost Lights, , Always, LightingLevel, 400;\n"
+    "People, Staff, East Store, Always, People, 5;\n");
+  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  ASSERT_TRUE(file);
+  energyplus::ReverseTranslator reverse;
+  const Model model = reverse.translateWorkspace(Workspace(*file, StrictnessLevel::None));
+
+  struct Case
+  {
+    IddObjectType type;
+    const char* name;
+    const char* placeField;
+    const char* space;
+    const char* definition;
+  };
+  const std::vector<Case> cases = {
+    {IddObjectType::VT_Surface, "Office Floor", "Space Name", "East Office", nullptr},
+    {IddObjectType::VT_Surface, "Store Floor", "Space Name", "East Store", nullptr},
+    {IddObjectType::VT_Surface, "West Floor", "Space Name", "West", nullptr},
+    {IddObjectType::VT_Lights, "Office Lights", "Space or SpaceType Name", "East Office", "Office Lights Definition"},
+    {IddObjectType::VT_Lights, "Store Lights", "Space or SpaceType Name", "East Store", "Store Lights Definition"},
+    {IddObjectType::VT_Lights, "West Lights", "Space or SpaceType Name", "West", "West Lights Definition"},
+    // A space has the name the definition would have.
+    {IddObjectType::VT_People, "Staff", "Space or SpaceType Name", "East Store", "Staff Definition 1"},
+  };
+  for (const auto& c : cases) {
+    const auto object = model.getObjectByTypeAndName(c.type, c.name);
+    ASSERT_TRUE(object) << c.name;
+    EXPECT_EQ(object->getString(*object->iddObject().getFieldIndex(c.placeField)), c.space) << c.name;
+    if (c.definition != nullptr) {
+      const auto definition = object->getTarget(2);
+      ASSERT_TRUE(definition) << c.name;
+      EXPECT_EQ(definition->nameString(), c.definition) << c.name;
+      EXPECT_EQ(object->getString(2), c.definition) << c.name;
+    }
+  }
+  EXPECT_EQ(model.getModelObjects<Lights>().size(), 3u);
+  EXPECT_EQ(model.getModelObjects<LightsDefinition>().size(), 3u);
+  // Read without a place, the lights are not read further: no definition is made for them.
+  EXPECT_TRUE(mentions(reverse.warnings(), "Lost Lights", "names no zone or space"));
+  EXPECT_FALSE(model.getObjectByTypeAndName(IddObjectType::VT_Lights_Definition, "Lost Lights Definition"));
+  const auto untranslated = reverse.untranslatedIdfObjects();
+  EXPECT_TRUE(std::any_of(untranslated.begin(), untranslated.end(),
+                          [](const auto& o) { return o.nameString() == "Lost Lights"; }));
+
+  // Every zone has one equipment list and one sizing, in the order of the zones.
+  const auto zones = model.getConcreteModelObjects<ThermalZone>();
+  const auto lists = model.getConcreteModelObjects<ZoneHVACEquipmentList>();
+  const auto sizings = model.getConcreteModelObjects<SizingZone>();
+  ASSERT_EQ(zones.size(), 2u);
+  ASSERT_EQ(lists.size(), zones.size());
+  ASSERT_EQ(sizings.size(), zones.size());
+  for (std::size_t i = 0; i < zones.size(); ++i) {
+    EXPECT_EQ(lists[i].thermalZone(), zones[i]) << zones[i].nameString();
+    EXPECT_EQ(sizings[i].thermalZone(), zones[i]) << zones[i].nameString();
+    EXPECT_FALSE(lists[i].nameString().empty()) << zones[i].nameString();
+  }
 }
 
 // A surface is read back with the texts of its vertices when each has three

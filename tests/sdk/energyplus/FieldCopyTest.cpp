@@ -106,6 +106,35 @@ Test:Floored,
       \begin-extensible
   N3, \field Y
   N4; \field Z
+Test:KeyedSource,
+  \id 990009
+  \extensible:2
+  A1, \field Name
+  A2, \field Kind
+      \type choice
+      \key One
+      \key Two
+      \begin-extensible
+  N1; \field Size
+Test:KeyedTarget,
+  \id 990010
+  \extensible:2
+  A1, \field Name
+  A2, \field Kind
+      \type choice
+      \key One
+      \key Zwei
+      \begin-extensible
+  N1; \field Size
+      \maximum 5
+Test:SizedTarget,
+  \id 990011
+  \extensible:2
+  A1, \field Name
+  A2, \field Kind
+      \begin-extensible
+  N1; \field Size
+      \type integer
 )");
   return file;
 }
@@ -171,6 +200,43 @@ TEST(FieldCopyTest, copiesEachPairOfTypesByItsOwnFieldNames) {
       // A new object built in one go holds and refuses the same.
       std::vector<std::string> refusedByCopy;
       const IdfObject copied = copiedByName(source(), *schema().getObject(c.target), c.row, false, refusedByCopy);
+      EXPECT_EQ(texts(copied), c.fields) << c.target << ", round " << round;
+      EXPECT_EQ(refusedByCopy, refused) << c.target << ", round " << round;
+    }
+  }
+}
+
+// Group values go through the row's key pairs and the target's reading of
+// each field, as the field copy sets them: a key is renamed, a number loses
+// its plus sign, and one value the target refuses leaves out every group.
+// The source's choice field stores its own spelling of a key.
+TEST(FieldCopyTest, copiesGroupValuesAsTheTargetReadsThem) {
+  struct GroupCase
+  {
+    const char* target;
+    std::vector<std::vector<std::string>> groups;
+    std::vector<std::string> fields;
+    std::size_t refused = 0;
+  };
+  const std::vector<GroupCase> cases = {
+    {"Test:KeyedTarget", {{"two", "+1"}, {"One", "2.50"}}, {"Keyed", "Zwei", "1", "One", "2.50"}},
+    {"Test:KeyedTarget", {{"One", "1"}, {"Two", "6"}}, {"Keyed"}, 1},
+    {"Test:KeyedTarget", {{"One", ""}, {"", "3"}}, {"Keyed", "One", "", "", "3"}},
+    // The source's keys are renamed where the target's field is no choice too; an integer field refuses a fraction.
+    {"Test:SizedTarget", {{"Two", "4"}}, {"Keyed", "Zwei", "4"}},
+    {"Test:SizedTarget", {{"Two", "4.5"}}, {"Keyed"}, 1},
+  };
+  for (int round = 0; round < 2; ++round) {
+    for (const auto& c : cases) {
+      IdfObject keyed = object("Test:KeyedSource");
+      keyed.setName("Keyed");
+      ASSERT_TRUE(keyed.setExtensibleGroups(c.groups));
+      IdfObject target = object(c.target);
+      const auto refused = copyFieldsByName(keyed, target, renamed, false);
+      EXPECT_EQ(texts(target), c.fields) << c.target << ", round " << round;
+      EXPECT_EQ(refused.size(), c.refused) << c.target << ", round " << round;
+      std::vector<std::string> refusedByCopy;
+      const IdfObject copied = copiedByName(keyed, *schema().getObject(c.target), renamed, false, refusedByCopy);
       EXPECT_EQ(texts(copied), c.fields) << c.target << ", round " << round;
       EXPECT_EQ(refusedByCopy, refused) << c.target << ", round " << round;
     }

@@ -77,6 +77,20 @@ std::vector<std::string> mendLoadedModel(const Model& model) {
   return warnings;
 }
 
+void appendHVACCompanions(std::vector<IdfObject>& objects, const UUID& zone, bool list, bool sizing) {
+  if (!list && !sizing) {
+    return;
+  }
+  const std::string zoneHandle = toString(zone);
+  if (list) {
+    objects.emplace_back(ZoneHVACEquipmentList::iddObjectType())
+      .setString(VT_ZoneHVAC_EquipmentListFields::ThermalZoneName, zoneHandle);
+  }
+  if (sizing) {
+    objects.emplace_back(SizingZone::iddObjectType()).setString(VT_Sizing_ZoneFields::ZoneName, zoneHandle);
+  }
+}
+
 void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) {
   auto lacks = [](const ModelObject& owner, IddObjectType type) { return childrenOf(*owner.getImpl(), type).empty(); };
   std::unordered_set<std::string> listed;
@@ -87,16 +101,8 @@ void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) 
   std::vector<IdfObject> companions;
   std::vector<bool> listMade(zones.size(), false);
   for (std::size_t i = 0; i < zones.size(); ++i) {
-    const std::string zoneHandle = toString(zones[i].handle());
-    if (lacks(zones[i], ZoneHVACEquipmentList::iddObjectType())) {
-      IdfObject& list = companions.emplace_back(ZoneHVACEquipmentList::iddObjectType());
-      list.setString(VT_ZoneHVAC_EquipmentListFields::ThermalZoneName, zoneHandle);
-      listMade[i] = true;
-    }
-    if (lacks(zones[i], SizingZone::iddObjectType())) {
-      IdfObject& sizing = companions.emplace_back(SizingZone::iddObjectType());
-      sizing.setString(VT_Sizing_ZoneFields::ZoneName, zoneHandle);
-    }
+    listMade[i] = lacks(zones[i], ZoneHVACEquipmentList::iddObjectType());
+    appendHVACCompanions(companions, zones[i].handle(), listMade[i], lacks(zones[i], SizingZone::iddObjectType()));
   }
   if (!companions.empty() && Model(model).addObjects(std::move(companions)).empty()) {
     for (std::size_t i = 0; i < zones.size(); ++i) {

@@ -11,6 +11,11 @@
 #include <string>
 #include <vector>
 
+namespace vantora {
+class IdfObject;
+class UUID;
+}  // namespace vantora
+
 namespace vantora::model {
 
 class Model;
@@ -24,6 +29,10 @@ namespace detail {
   // they always have; a list loses equipment that is gone or listed by an
   // earlier zone.
   void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings);
+  // The equipment list and the sizing a zone lacks, as free objects with the
+  // fields mendHVACCompanions gives them, in its order: a translator that
+  // knows its zones lack both adds them with the zones, in one addition.
+  void appendHVACCompanions(std::vector<IdfObject>& objects, const UUID& zone, bool list, bool sizing);
 
 }  // namespace detail
 
