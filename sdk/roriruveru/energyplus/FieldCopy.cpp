@@ -280,9 +280,8 @@ namespace {
     }
     if (!plan.groupDefinitions.empty()) {
       std::vector<std::string> fields = builder.take();
-      if (fields.size() < fieldCount) {
-        fields.resize(fieldCount);
-      }
+      // Values past the fields built so far are made in place, not set into empty texts.
+      fields.reserve(fieldCount);
       const auto& stored = impl->storedFields();
       std::string normalized;
       for (unsigned g = 0; g < count; ++g) {
@@ -300,7 +299,11 @@ namespace {
           if (!value) {
             return std::nullopt;
           }
-          fields[targetStart + g * plan.groupSize + f].assign(*value);
+          if (const unsigned index = targetStart + g * plan.groupSize + f; index < fields.size()) {
+            fields[index].assign(*value);
+          } else {
+            fields.emplace_back(*value);
+          }
         }
       }
       return fields;

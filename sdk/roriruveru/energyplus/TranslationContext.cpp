@@ -405,13 +405,10 @@ void ReverseContext::copyInto(const WorkspaceObject& source, IdfObject& modelObj
 
 namespace {
 
-  // Whether each of the object's groups holds three coordinates that its
-  // schema could only have stored as finite numbers.
-  bool holdsFiniteCoordinates(const IdfObject& modelObject) {
-    const IddObject idd = modelObject.iddObject();
+  // Whether the type's groups begin with three fields that store only numbers.
+  bool takesOnlyCoordinates(const IddObject& idd) {
     const unsigned first = idd.numFields();
-    const unsigned size = idd.extensibleGroupSize();
-    if (size < 3) {
+    if (idd.extensibleGroupSize() < 3) {
       return false;
     }
     for (unsigned k = 0; k < 3; ++k) {
@@ -421,6 +418,23 @@ namespace {
         return false;
       }
     }
+    return true;
+  }
+
+  // Whether each of the object's groups holds three coordinates that its
+  // schema could only have stored as finite numbers. The schema's answer is
+  // kept by type for the translation: every surface asks it.
+  bool holdsFiniteCoordinates(const IdfObject& modelObject, std::unordered_map<const void*, bool>& coordinateTypes) {
+    const IddObject idd = modelObject.iddObject();
+    auto known = coordinateTypes.find(&idd.impl());
+    if (known == coordinateTypes.end()) {
+      known = coordinateTypes.emplace(&idd.impl(), takesOnlyCoordinates(idd)).first;
+    }
+    if (!known->second) {
+      return false;
+    }
+    const unsigned first = idd.numFields();
+    const unsigned size = idd.extensibleGroupSize();
     const unsigned count = modelObject.numExtensibleGroups();
     for (unsigned g = 0; g < count; ++g) {
       for (unsigned k = 0; k < 3; ++k) {
@@ -442,7 +456,7 @@ bool ReverseContext::setVertices(IdfObject& modelObject, const WorkspaceObject& 
   // The field copy brought the vertices over, and the model's schema checked
   // each: reading them again would cost a large input a parse per coordinate.
   if (!m_clockwise && count >= 3 && size >= 3 && modelObject.numExtensibleGroups() == count
-      && holdsFiniteCoordinates(modelObject)) {
+      && holdsFiniteCoordinates(modelObject, m_coordinateTypes)) {
     return true;
   }
   // Read by field index, without a handle per group.

@@ -208,6 +208,8 @@ class ReverseContext
   std::unordered_set<std::string> m_usedNames;
   std::unordered_map<std::string, std::string> m_shadingGroups;
   CopyMemo m_copyMemo;
+  // By model type definition, whether its groups hold coordinates only.
+  std::unordered_map<const void*, bool> m_coordinateTypes;
   std::vector<IdfObject> m_objects;
   std::vector<LogMessage> m_warnings;
   std::vector<IdfObject> m_untranslated;

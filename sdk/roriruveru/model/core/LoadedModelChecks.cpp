@@ -114,7 +114,17 @@ void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) 
       }
     }
   }
-  for (std::size_t i = 0; i < zones.size(); ++i) {
+  // Lists without equipment have nothing to leave out: a model read from
+  // an engine input without zone equipment need not look at each zone's.
+  bool anyListed = false;
+  for (const auto& list : model.getImpl<vantora::detail::Workspace_Impl>()->getObjectsByType(
+         ZoneHVACEquipmentList::iddObjectType())) {
+    if (list->numExtensibleGroups() > 0) {
+      anyListed = true;
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < zones.size() && anyListed; ++i) {
     const auto& zone = zones[i];
     if (listMade[i]) {
       continue;  // empty
