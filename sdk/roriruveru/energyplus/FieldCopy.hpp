@@ -1,6 +1,7 @@
 #ifndef RORIRUVERU_ENERGYPLUS_FIELDCOPY_HPP
 #define RORIRUVERU_ENERGYPLUS_FIELDCOPY_HPP
 
+#include <roriruveru/energyplus/CopyMemo.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/core/ProgressBar.hpp>
 #include <roriruveru/model/idf/IdfObject.hpp>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -32,28 +32,6 @@ std::vector<std::string> copyFieldsByName(const IdfObject& source, IdfObject& ta
                                           bool toEngine, const TargetNamer& namer = {}, bool copyGroups = true);
 // A field index and the value the caller sets there in place of the source's.
 using GivenField = std::pair<unsigned, std::string_view>;
-
-// What copiedByName works out again and again in one translation, kept by
-// the caller for as long as the sources are not edited.
-struct CopyMemo
-{
-  // How the target's schema reads a group value, in slots by the value's
-  // text: the vertices of a large input share few distinct coordinates.
-  // Fixed size, so memory does not grow with values that all differ.
-  struct Reading
-  {
-    const void* field = nullptr;
-    std::string text;
-    bool accepted = false;
-    bool asGiven = false;
-    std::string stored;
-  };
-  std::vector<Reading> readings;
-  // By a source's stored pointer text, its target's name, for sources of
-  // one store: each target is named by many sources.
-  const void* store = nullptr;
-  std::unordered_map<std::string_view, std::string> targetNames;
-};
 
 // A new free object of the type holding what copyFieldsByName would copy into
 // one, then the given values, with the values it refuses added to `refused`.

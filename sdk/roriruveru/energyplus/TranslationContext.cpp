@@ -279,9 +279,10 @@ ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspa
   }
   for (const auto& space : workspace.getObjectsByType(IddObjectType::Space)) {
     const std::string name = space.nameString();
-    m_usedNames.insert(asciiUpper(name));
-    m_inputSpaces.insert(asciiUpper(name));
-    m_spaceOfName.emplace(asciiUpper(name), name);
+    const std::string upper = asciiUpper(name);
+    m_usedNames.insert(upper);
+    m_inputSpaces.insert(upper);
+    m_spaceOfName.emplace(upper, name);
     const std::string zone = space.getString(SpaceFields::ZoneName).value_or("");
     if (!zone.empty()) {
       m_spaceOfName.emplace(asciiUpper(zone), name);
@@ -290,8 +291,8 @@ ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspa
   // A zone without spaces of its own gets one, named after it.
   for (const auto& zone : workspace.getObjectsByType(IddObjectType::Zone)) {
     const std::string name = zone.nameString();
-    if (m_spaceOfName.count(asciiUpper(name)) == 0) {
-      m_spaceOfName.emplace(asciiUpper(name), uniqueName(name));
+    if (std::string upper = asciiUpper(name); m_spaceOfName.count(upper) == 0) {
+      m_spaceOfName.emplace(std::move(upper), uniqueName(name));
     }
   }
 }
