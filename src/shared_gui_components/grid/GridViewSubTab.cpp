@@ -17,7 +17,7 @@ GridViewSubTab::GridViewSubTab(bool isIP, const model::Model& model, QWidget* pa
     m_model(model),
     m_isIP(isIP),
     m_scrollLayout(new QVBoxLayout()),
-    // Each part is made under the parent it shows in: a move would style it again.
+    // Made under the sub-tab that shows them: a move would style them again.
     m_itemSelectorButtons(new VTItemSelectorButtons(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
