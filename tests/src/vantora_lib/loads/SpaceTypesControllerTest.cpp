@@ -110,7 +110,7 @@ class SpaceTypesStyling : public test::SpaceTypesFixture
 
 // The grid is made in the page that shows it, once the page sits in its
 // view: moved in afterwards, each of its widgets would be styled again, which
-// took a large part of a switch to the tab on a large model.
+// took a large share of a switch to the tab on a large model.
 TEST_F(SpaceTypesStyling, theGridIsStyledOnceWhereItShows) {
   addSpaceType(m_model, "Office");
   QStackedWidget page;
