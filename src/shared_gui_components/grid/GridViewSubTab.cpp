@@ -17,7 +17,8 @@ GridViewSubTab::GridViewSubTab(bool isIP, const model::Model& model, QWidget* pa
     m_model(model),
     m_isIP(isIP),
     m_scrollLayout(new QVBoxLayout()),
-    m_itemSelectorButtons(new VTItemSelectorButtons()) {
+    // Made under the sub-tab that shows them: a move would style them again.
+    m_itemSelectorButtons(new VTItemSelectorButtons(this)) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -29,6 +30,7 @@ GridViewSubTab::GridViewSubTab(bool isIP, const model::Model& model, QWidget* pa
   scrollWidget->setStyleSheet("QWidget#ScrollWidget { background: transparent; }");
   scrollWidget->setLayout(m_scrollLayout);
 
+  // Made on its own: its bars take their look from the tree it is moved into.
   auto* scrollArea = new QScrollArea();
   scrollArea->setContentsMargins(0, 0, 0, 0);
   scrollArea->setFrameStyle(QFrame::NoFrame);

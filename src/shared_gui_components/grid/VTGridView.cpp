@@ -457,6 +457,13 @@ void VTGridView::ensureLayouts(int rowCount) {
   const LayoutBatch batch{m_contentLayout};
   while (static_cast<int>(m_gridLayouts.size()) < wanted) {
     auto* layoutWidget = new QWidget();
+    // A block keeps its place while hidden, and stays hidden until its rows
+    // are built: a large grid has hundreds of blocks off screen, and showing
+    // one styles it.
+    QSizePolicy policy = layoutWidget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    layoutWidget->setSizePolicy(policy);
+    layoutWidget->hide();
     // The rows sit at the top; the height kept for rows not yet built goes
     // to the stretch below them, never into the built rows.
     auto* column = new QVBoxLayout(layoutWidget);
@@ -472,7 +479,6 @@ void VTGridView::ensureLayouts(int rowCount) {
     m_rowsBuilt.push_back(0);
     m_gridLayouts.push_back(grid);
     m_contentLayout->addWidget(layoutWidget);
-    layoutWidget->show();
   }
   updatePlaceholderHeights();
 }
@@ -503,7 +509,9 @@ void VTGridView::buildLayout(int index, int rows) {
   if (lastBuilt <= firstBuilt) {
     return;
   }
-  const LayoutBatch batch{m_layoutWidgets[static_cast<std::size_t>(index)]->layout(), m_contentLayout};
+  QWidget* layoutWidget = m_layoutWidgets[static_cast<std::size_t>(index)];
+  layoutWidget->show();
+  const LayoutBatch batch{layoutWidget->layout(), m_contentLayout};
   const int firstRow = index * rowsPerLayout;
   for (int row = firstRow + firstBuilt; row < firstRow + lastBuilt; ++row) {
     for (int column = 0; column < m_gridController->columnCount(); ++column) {

@@ -21,7 +21,10 @@ SubTabView::SubTabView(VTItemSelector* itemSelector, VTInspectorView* inspectorV
   connect(m_inspectorView, &VTInspectorView::dropZoneItemClicked, this, &SubTabView::dropZoneItemClicked);
   connect(this, &SubTabView::dropZoneItemClicked, this, &SubTabView::onDropZoneItemClicked);
 
-  m_itemSelectorButtons = new VTItemSelectorButtons();
+  auto* leftWidget = new QWidget();
+  addWidget(leftWidget);
+  // Made in the pane that shows them, so that they are styled once.
+  m_itemSelectorButtons = new VTItemSelectorButtons(leftWidget);
   connect(m_itemSelectorButtons, &VTItemSelectorButtons::itemDropped, this, &SubTabView::itemDropped);
   connect(m_itemSelectorButtons, &VTItemSelectorButtons::addClicked, this, &SubTabView::addClicked);
   connect(m_itemSelectorButtons, &VTItemSelectorButtons::copyClicked, this, &SubTabView::copyClicked);
@@ -30,8 +33,6 @@ SubTabView::SubTabView(VTItemSelector* itemSelector, VTInspectorView* inspectorV
   connect(m_itemSelectorButtons, &VTItemSelectorButtons::downloadComponentsClicked, this,
           &SubTabView::downloadComponentsClicked);
 
-  auto* leftWidget = new QWidget();
-  addWidget(leftWidget);
   auto* leftLayout = new QVBoxLayout();
   leftLayout->setContentsMargins(0, 0, 0, 0);
   leftLayout->setSpacing(0);

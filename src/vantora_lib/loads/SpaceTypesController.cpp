@@ -86,7 +86,14 @@ namespace {
 // ---- Inspector --------------------------------------------------------------------
 
 SpaceTypeInspectorView::SpaceTypeInspectorView(bool isIP, const model::Model& model, QWidget* parent)
-  : ModelObjectInspectorView(model, true, parent), m_isIP(isIP), m_gridView(new SpaceTypesGridView(isIP, model, this)) {
+  : ModelObjectInspectorView(model, true, parent), m_isIP(isIP) {}
+
+void SpaceTypeInspectorView::buildGrid() {
+  if (m_gridView != nullptr) {
+    return;
+  }
+  // Made in the page that shows it, so that the grid is styled once.
+  m_gridView = new SpaceTypesGridView(m_isIP, m_model, m_stackedWidget);
   m_stackedWidget->addWidget(m_gridView);
   connect(m_gridView, &SpaceTypesGridView::dropZoneItemClicked, this, &ModelObjectInspectorView::dropZoneItemClicked);
   connect(this, &ModelObjectInspectorView::selectionCleared, m_gridView, &SpaceTypesGridView::selectionCleared);
@@ -94,7 +101,7 @@ SpaceTypeInspectorView::SpaceTypeInspectorView(bool isIP, const model::Model& mo
 }
 
 std::set<model::ModelObject> SpaceTypeInspectorView::selectedObjects() const {
-  return m_gridView->selectedObjects();
+  return m_gridView ? m_gridView->selectedObjects() : std::set<model::ModelObject>();
 }
 
 void SpaceTypeInspectorView::toggleUnits(bool displayIP) {
@@ -106,6 +113,8 @@ void SpaceTypeInspectorView::toggleUnits(bool displayIP) {
 SpaceTypesView::SpaceTypesView(bool isIP, const model::Model& model, QWidget* parent)
   : ModelSubTabView(new ModelObjectListView(model::SpaceType::iddObjectType(), model, true, false),
                     new SpaceTypeInspectorView(isIP, model, parent), true, parent) {
+  // Only now that the inspector sits in this view.
+  static_cast<SpaceTypeInspectorView*>(modelObjectInspectorView())->buildGrid();
   auto* list = qobject_cast<ModelObjectListView*>(itemSelector());
   BOOST_ASSERT(list);
   if (list != nullptr) {

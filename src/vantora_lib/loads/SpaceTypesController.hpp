@@ -26,6 +26,9 @@ class SpaceTypeInspectorView : public ModelObjectInspectorView
   // The rows ticked in the grid: space types, or loads in "Loads".
   std::set<model::ModelObject> selectedObjects() const override;
 
+  // Builds the grid in the inspector's page; the view calls it once the
+  // inspector is in place. Until then gridView() is null.
+  void buildGrid();
   SpaceTypesGridView* gridView() const { return m_gridView; }
 
  public slots:
@@ -38,7 +41,7 @@ class SpaceTypeInspectorView : public ModelObjectInspectorView
 
  private:
   bool m_isIP;
-  SpaceTypesGridView* m_gridView;
+  SpaceTypesGridView* m_gridView = nullptr;
 };
 
 class SpaceTypesView : public ModelSubTabView

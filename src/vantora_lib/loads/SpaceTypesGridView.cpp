@@ -393,7 +393,10 @@ void SpaceTypesGridController::refreshChoices(const model::SpaceType& spaceType,
 }
 
 void SpaceTypesGridController::onCategorySelected(int index) {
-  if (SpaceTypesGridView* page = spaceTypesGridView()) {
+  SpaceTypesGridView* page = spaceTypesGridView();
+  // The page's grid selects its first category before the page has made its
+  // filter, which starts on every load anyway.
+  if (page != nullptr && page->loadTypeFilter() != nullptr) {
     // Back to every load, which clears the filter before the columns change.
     page->loadTypeFilter()->setCurrentIndex(0);
     // In "Custom" the load sub-rows come with the "Load Name" column; the
@@ -458,8 +461,9 @@ SpaceTypesGridView::SpaceTypesGridView(bool isIP, const model::Model& model, QWi
                                  std::vector<model::ModelObject>(spaceTypes.begin(), spaceTypes.end()));
   m_gridController->setCategoriesAndFields();
 
+  // Under this view, where it shows: a move would style all of it again.
   m_gridView = new VTGridView(m_gridController, QStringLiteral("Space Types"), QStringLiteral("Drop\nSpace Type"),
-                              false, parent);
+                              false, this);
 
   auto* filters = new QGridLayout();
   filters->setContentsMargins(7, 4, 0, 8);

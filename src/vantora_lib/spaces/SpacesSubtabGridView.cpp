@@ -29,6 +29,7 @@
 #include <boost/assert.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -75,6 +76,38 @@ namespace {
     return combo ? combo->currentIndex() == index : text == entry;
   }
 
+  // A filter that lists its entries when first opened, stepped through or
+  // asked for: thousands of space types cost nothing to a switch that never
+  // looks at them. Until then it holds "All", the first entry of every fill.
+  class FilterComboBox : public QComboBox
+  {
+   public:
+    void setFill(std::function<void()> fill) { m_fill = std::move(fill); }
+    void fill() {
+      if (m_fill) {
+        std::exchange(m_fill, nullptr)();
+      }
+    }
+
+    void showPopup() override {
+      fill();
+      QComboBox::showPopup();
+    }
+
+   protected:
+    void keyPressEvent(QKeyEvent* event) override {
+      fill();
+      QComboBox::keyPressEvent(event);
+    }
+    void wheelEvent(QWheelEvent* event) override {
+      fill();
+      QComboBox::wheelEvent(event);
+    }
+
+   private:
+    std::function<void()> m_fill;
+  };
+
   template <typename T>
   std::optional<QString> handleOf(const std::optional<T>& object) {
     if (!object) {
@@ -115,7 +148,7 @@ void SpacesSubtabGridView::addFilterBlock(const QString& label, QWidget* control
 QComboBox* SpacesSubtabGridView::addComboFilter(const QString& label, int width,
                                                 void (SpacesSubtabGridView::*fill)(QComboBox*),
                                                 void (SpacesSubtabGridView::*slot)(const QString&)) {
-  auto* combo = new QComboBox();
+  auto* combo = new FilterComboBox();
   // Filled once the bar sits in the grid: moving a combo of thousands of
   // entries lays all of them out again. The fill is silent, so it hides nothing.
   m_unfilledFilters.emplace_back(combo, fill);
@@ -238,6 +271,13 @@ void SpacesSubtabGridView::fillSunExposures(QComboBox* combo) {
 
 void SpacesSubtabGridView::fillWindExposures(QComboBox* combo) {
   fillValues(combo, model::Surface::validWindExposureValues());
+}
+
+QComboBox* SpacesSubtabGridView::listed(QComboBox* combo) {
+  if (combo != nullptr) {
+    static_cast<FilterComboBox*>(combo)->fill();
+  }
+  return combo;
 }
 
 std::vector<model::ModelObject> SpacesSubtabGridView::rowObjects() const {
@@ -451,7 +491,13 @@ void SpacesSubtabGridView::installSpacesGrid() {
     // lays out every entry of its list on a font change.
     combo->ensurePolished();
     const QSignalBlocker blocker(combo);
-    (this->*fill)(combo);
+    combo->addItem(QIcon(), allEntry);
+    static_cast<FilterComboBox*>(combo)->setFill([this, combo = combo, fill = fill] {
+      // Silent: "All" stays the choice, so nothing is hidden anew.
+      const QSignalBlocker silent(combo);
+      combo->clear();
+      (this->*fill)(combo);
+    });
   }
   m_gridView->addSpacingToContentLayout(7);
   m_gridView->showDropZone(false);

@@ -28,16 +28,17 @@ class SpacesSubtabGridView : public GridViewSubTab
   SpacesSubtabGridView(bool isIP, const model::Model& model, QWidget* parent = nullptr);
   ~SpacesSubtabGridView() override = default;
 
-  QComboBox* storyFilter() const { return m_storyFilter; }
-  QComboBox* thermalZoneFilter() const { return m_thermalZoneFilter; }
-  QComboBox* spaceTypeFilter() const { return m_spaceTypeFilter; }
-  QComboBox* subSurfaceTypeFilter() const { return m_subSurfaceTypeFilter; }
-  QComboBox* loadTypeFilter() const { return m_loadTypeFilter; }
-  QComboBox* windExposureFilter() const { return m_windExposureFilter; }
-  QComboBox* sunExposureFilter() const { return m_sunExposureFilter; }
-  QComboBox* outsideBoundaryConditionFilter() const { return m_outsideBoundaryConditionFilter; }
-  QComboBox* surfaceTypeFilter() const { return m_surfaceTypeFilter; }
-  QComboBox* interiorPartitionGroupFilter() const { return m_interiorPartitionGroupFilter; }
+  // The filters, with all their entries: a combo lists them when first opened or asked for.
+  QComboBox* storyFilter() const { return listed(m_storyFilter); }
+  QComboBox* thermalZoneFilter() const { return listed(m_thermalZoneFilter); }
+  QComboBox* spaceTypeFilter() const { return listed(m_spaceTypeFilter); }
+  QComboBox* subSurfaceTypeFilter() const { return listed(m_subSurfaceTypeFilter); }
+  QComboBox* loadTypeFilter() const { return listed(m_loadTypeFilter); }
+  QComboBox* windExposureFilter() const { return listed(m_windExposureFilter); }
+  QComboBox* sunExposureFilter() const { return listed(m_sunExposureFilter); }
+  QComboBox* outsideBoundaryConditionFilter() const { return listed(m_outsideBoundaryConditionFilter); }
+  QComboBox* surfaceTypeFilter() const { return listed(m_surfaceTypeFilter); }
+  QComboBox* interiorPartitionGroupFilter() const { return listed(m_interiorPartitionGroupFilter); }
   QLineEdit* spaceNameFilter() const { return m_spaceNameFilter; }
   QGridLayout* filtersLayout() const { return m_filtersLayout; }
 
@@ -110,7 +111,10 @@ class SpacesSubtabGridView : public GridViewSubTab
 
   void relationFilterChanged(Relation relation, QComboBox* combo, const QString& text, Hidden& hidden);
 
-  // The combo filters made but not filled yet, with how each is filled.
+  // Fills a combo filter whose entries are still to come; null stays null.
+  static QComboBox* listed(QComboBox* combo);
+
+  // The combo filters made but not in the bar yet, with how each is filled.
   std::vector<std::pair<QComboBox*, void (SpacesSubtabGridView::*)(QComboBox*)>> m_unfilledFilters;
   template <typename Test>
   void valueFilterChanged(const QString& text, Hidden& hidden, Test excludes);

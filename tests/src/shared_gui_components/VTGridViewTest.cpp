@@ -165,6 +165,28 @@ TEST_F(GridView, farLayoutsAreFreedUnlessTheyHoldTheFocus) {
   EXPECT_EQ(grid->rowCount(), 401);
 }
 
+// A block of rows far off screen is a hidden holder (never shown, never
+// styled) that keeps the rows' estimated height, so the scroll bar still
+// spans every row; it shows once its rows are built.
+TEST_F(GridView, blocksOffScreenStayHiddenYetKeepTheirHeightUntilBuilt) {
+  makeSpaces(400);
+  show<SpacesTestController>("blocks");
+  ASSERT_EQ(view->gridLayoutCount(), 8);
+  ASSERT_FALSE(view->isRowBuilt(390));
+  QWidget* last = view->rowParent(390);
+  EXPECT_TRUE(last->isHidden());
+  EXPECT_GT(last->height(), 0);
+  EXPECT_EQ(last->height(), last->minimumHeight());
+  EXPECT_GE(scrollArea.verticalScrollBar()->maximum() + scrollArea.viewport()->height(),
+            last->mapTo(view, QPoint(0, last->height())).y());
+
+  scrollToRow(390);
+  ASSERT_TRUE(view->isRowBuilt(390));
+  EXPECT_TRUE(last->isVisible());
+  ASSERT_NE(view->cellAt(390, 0), nullptr);
+  EXPECT_TRUE(view->cellAt(390, 0)->isVisible());
+}
+
 // Cells are placed in a batch with the layouts held still: once the batch
 // is in, every cell already has its place, before any event is handled.
 TEST_F(GridView, rowsBuiltInABatchAreLaidOutWhenItEnds) {

@@ -6,6 +6,7 @@
 
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
+#include "support/StyleChangeCounter.hpp"
 
 #include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/loads/SpaceTypesController.hpp>
@@ -27,9 +28,12 @@
 #include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
 #include <roriruveru/core/Logger.hpp>
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStackedWidget>
 
 #include <gtest/gtest.h>
 
@@ -84,7 +88,47 @@ class SpaceTypesSubTab : public test::SpaceTypesFixture
   std::unique_ptr<SpaceTypesController> controller;
 };
 
+class SpaceTypesStyling : public test::SpaceTypesFixture
+{
+ protected:
+  void SetUp() override {
+    test::SpaceTypesFixture::SetUp();
+    m_oldSheet = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QLabel { color: #123456; }"));
+  }
+
+  void TearDown() override {
+    qApp->setStyleSheet(m_oldSheet);
+    test::SpaceTypesFixture::TearDown();
+  }
+
+ private:
+  QString m_oldSheet;
+};
+
 }  // namespace
+
+// The grid is made in the page that shows it, once the page sits in its
+// view: moved in afterwards, each of its widgets would be styled again, which
+// took a large share of a switch to the tab on a large model.
+TEST_F(SpaceTypesStyling, theGridIsStyledOnceWhereItShows) {
+  addSpaceType(m_model, "Office");
+  QStackedWidget page;
+  page.resize(1400, 700);
+  page.show();
+  const test::StyleChangeCounter counter;
+  SpaceTypesController controller(false, m_model, &page);
+  page.addWidget(controller.subTabView());
+  test::runQueuedCalls();
+  auto* view = static_cast<ModelSubTabView*>(controller.subTabView());
+  const SpaceTypesGridView* grid = static_cast<SpaceTypeInspectorView*>(view->modelObjectInspectorView())->gridView();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_TRUE(grid->gridView()->isVisible());
+  for (const QWidget* widget : {static_cast<const QWidget*>(grid), static_cast<const QWidget*>(grid->gridView()),
+                                static_cast<const QWidget*>(grid->loadTypeFilter())}) {
+    EXPECT_EQ(counter.count(widget), 1) << widget->metaObject()->className();
+  }
+}
 
 TEST_F(SpaceTypesSubTab, isBuiltAroundTheGridWithTheListOffThePage) {
   EXPECT_EQ(controller->metaObject()->className(), std::string("vantora::SpaceTypesController"));

@@ -22,9 +22,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace vantora;
 using test::addSpace;
@@ -362,4 +365,65 @@ TEST_F(SpacesFilters, aCategoryChangeKeepsWhatTheFiltersHide) {
     test::runQueuedCalls();
     EXPECT_EQ(shownNames(*view), (Names{"Office 1", "Office 2"})) << category;
   }
+}
+
+// The combos of objects (space types by the thousand on a large model) list
+// their entries when the modeller first opens one, steps through it, or when
+// it is asked for: what they list then is the model as it is at that moment,
+// and listing it changes no choice.
+TEST_F(SpacesFilters, aComboListsTheModelAsItIsWhenFirstUsed) {
+  struct Case
+  {
+    const char* use;
+    std::function<void(QComboBox&)> act;
+    std::string chosen;
+    Names shown;
+  };
+  const std::vector<Case> cases = {
+    {"opened",
+     [](QComboBox& combo) {
+       combo.showPopup();
+       combo.hidePopup();
+     },
+     "All",
+     {"Lab", "Office 1", "Office 2", "Store"}},
+    {"stepped through", [](QComboBox& combo) { QTest::keyClick(&combo, Qt::Key_Down); }, "Unassigned",
+     {"Office 1", "Office 2", "Store"}},
+    {"stepped to its end", [](QComboBox& combo) { QTest::keyClick(&combo, Qt::Key_End); }, "Bench Type",
+     {"Lab"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.use);
+    auto view = show<SpacesSpacesGridView>();
+    // The bar's fourth block holds the space type combo; its accessor would list it.
+    QLayoutItem* block = view->filtersLayout()->itemAtPosition(0, 3);
+    ASSERT_NE(block, nullptr);
+    ASSERT_NE(block->layout(), nullptr);
+    auto* combo = qobject_cast<QComboBox*>(block->layout()->itemAt(1)->widget());
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText().toStdString(), "All");
+
+    // While the grid is up: a new space type, and the one in use renamed.
+    model::SpaceType added(m_model);
+    added.setName("Added Type");
+    m_model.getModelObjectByName<model::SpaceType>("Lab Type")->setName("Bench Type");
+
+    c.act(*combo);
+    test::runQueuedCalls();
+    EXPECT_EQ(entries(*combo), (Names{"All", "Unassigned", "Added Type", "Bench Type"}));
+    EXPECT_EQ(combo->currentText().toStdString(), c.chosen);
+    EXPECT_EQ(shownNames(*view), c.shown);
+    EXPECT_EQ(view->spaceTypeFilter(), combo);
+    added.remove();
+    m_model.getModelObjectByName<model::SpaceType>("Bench Type")->setName("Lab Type");
+  }
+}
+
+TEST_F(SpacesFilters, anAskedForComboListsTheModelAsItIsThen) {
+  auto view = show<SpacesSpacesGridView>();
+  model::BuildingStory attic(m_model);
+  attic.setName("Attic");
+  EXPECT_EQ(entries(*view->storyFilter()), (Names{"All", "Unassigned", "Attic", "Ground", "Roof"}));
+  EXPECT_EQ(entries(*view->thermalZoneFilter()), (Names{"All", "Unassigned", "Zone A"}));
+  EXPECT_EQ(shownNames(*view).size(), 4U);
 }
