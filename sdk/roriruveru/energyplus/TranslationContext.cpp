@@ -167,33 +167,13 @@ void ForwardContext::copyInto(const IdfObject& source, IdfObject& engine, const 
   }
 }
 
-const std::string& ForwardContext::formatted(double value) {
-  constexpr std::size_t slots = 4096;
-  if (m_formatted.empty()) {
-    m_formatted.resize(slots);
-  }
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  auto& slot = m_formatted[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 52) % slots];
-  if (!slot.used || slot.bits != bits) {
-    slot.bits = bits;
-    slot.used = true;
-    slot.text = formatDouble(value);
-  }
-  return slot.text;
-}
-
 bool ForwardContext::setVertices(IdfObject& engine, const Vertices& vertices) {
-  // Moved into place: a list initialiser would copy every formatted number.
-  std::vector<std::vector<std::string>> groups;
-  groups.reserve(vertices.size());
+  std::vector<double> values;
+  values.reserve(vertices.size() * 3);
   for (const auto& v : vertices) {
-    auto& group = groups.emplace_back();
-    group.reserve(3);
-    group.push_back(formatted(v.x));
-    group.push_back(formatted(v.y));
-    group.push_back(formatted(v.z));
+    values.insert(values.end(), {v.x, v.y, v.z});
   }
-  return engine.setExtensibleGroups(groups);
+  return engine.setNumericExtensibleGroups(values);
 }
 
 std::optional<unsigned> ForwardContext::fieldIndex(const IdfObject& object, const std::string& fieldName) {

@@ -149,18 +149,6 @@ class ForwardContext
   std::map<std::string, int> m_numbers;
   // By type definition, the field names asked for and their indices.
   std::unordered_map<const void*, std::vector<std::pair<std::string, std::optional<unsigned>>>> m_fieldIndices;
-  // Coordinates as last written, in slots by their bits: the surfaces of a
-  // large model share few distinct coordinates, and formatting each again
-  // costs more than the rest of writing a vertex. Fixed size, so memory does
-  // not grow with a model whose coordinates all differ.
-  struct FormattedNumber
-  {
-    std::uint64_t bits = 0;
-    bool used = false;
-    std::string text;
-  };
-  std::vector<FormattedNumber> m_formatted;
-  const std::string& formatted(double value);
   std::vector<LogMessage> m_warnings;
   std::vector<LogMessage> m_errors;
 };
