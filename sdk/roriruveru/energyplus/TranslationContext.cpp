@@ -213,7 +213,8 @@ bool ForwardContext::setCopiedVertices(const IdfObject& source, IdfObject& engin
 }
 
 bool ForwardContext::addWithVertices(const IdfObject& source, IdfObject& engine, const Vertices& vertices) {
-  if (takesVertices(engine, vertices)) {
+  // The store names a nameless object when it takes it, and the check then reads that name.
+  if (takesVertices(engine, vertices) && !(engine.iddObject().hasNameField() && engine.nameString().empty())) {
     if (auto reason = emptyRequiredField(engine, true)) {
       m_setAside.push_back({m_objects.size(), engine, vertices, std::move(*reason)});
       return true;
