@@ -10,6 +10,7 @@
 #include "WorkflowRunner.hpp"
 #include "support/BuildPaths.hpp"
 
+#include <roriruveru/core/AtomicFile.hpp>
 #include <roriruveru/core/LargeHeapPages.hpp>
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
@@ -24,6 +25,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <streambuf>
@@ -220,6 +222,25 @@ BENCHMARK(BM_StandardReportOf1000HourlyVariables)->Unit(benchmark::kMillisecond)
 VANTORA_ASK_FOR_LARGE_HEAP_PAGES
 
 int main(int argc, char** argv) {
+  // For comparing builds byte for byte: the seed's engine input and the
+  // translation's messages, one a line.
+  if (argc == 4 && std::strcmp(argv[1], "--write-seed-translation") == 0) {
+    vtversion::VersionTranslator loader;
+    const auto model = loader.loadModel(workflowFile().parent_path() / "seed.vtm");
+    energyplus::ForwardTranslator translator;
+    const Workspace workspace = translator.translateModel(*model);
+    std::string messages;
+    for (const auto& list : {translator.warnings(), translator.errors()}) {
+      for (const auto& message : list) {
+        messages += message.logMessage() + "\n";
+      }
+    }
+    boost::system::error_code ec;
+    fs::remove_all(scratch(), ec);
+    return writeFileAtomically(toPath(argv[2]), workspace.idfText()) && writeFileAtomically(toPath(argv[3]), messages)
+             ? 0
+             : 1;
+  }
   const int result = bench::runSelectedBenchmarks(argc, argv);
   if (g_wholeRun > 0 && g_engineAlone > 0) {
     std::printf("Large model run, all but the stand-in engine (last iteration): %.0f ms (whole run %.0f ms, engine alone %.0f ms)\n",

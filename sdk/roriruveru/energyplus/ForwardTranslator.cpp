@@ -8,6 +8,8 @@
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idf/ValidityReport.hpp>
 
 #include <exception>
@@ -29,18 +31,8 @@ namespace {
   // field left empty (a pointer whose target was left out reads as empty), or
   // a field the dictionary refuses at Draft.
   std::optional<std::string> incompleteness(const WorkspaceObject& object) {
-    const IddObject idd = object.iddObject();
-    // Read from the definition itself: every object of a large model passes here.
-    const auto& definition = idd.impl();
-    for (unsigned i = 0; i < idd.numFields(); ++i) {
-      const int at = definition.definitionIndex(i);
-      if (at < 0) {
-        continue;
-      }
-      const auto& field = definition.data.fields[static_cast<unsigned>(at)];
-      if (field.required && !field.defaultValue && object.isEmpty(i)) {
-        return "its " + field.name + " is empty";
-      }
+    if (auto empty = emptyRequiredField(object)) {
+      return empty;
     }
     const auto report = object.validityReport(StrictnessLevel::Draft);
     if (!report.isValid()) {
@@ -53,16 +45,72 @@ namespace {
     return std::nullopt;
   }
 
+  // Whether a written object names one set aside or shares its name: the
+  // store would tie them together, so they are written after all.
+  bool isNamedBy(const std::vector<IdfObject>& objects, const std::vector<ForwardContext::SetAside>& setAside) {
+    std::unordered_set<std::string> names;
+    for (const auto& aside : setAside) {
+      const std::string name = aside.engine.nameString();
+      if (!name.empty() && !names.insert(asciiUpper(name)).second) {
+        return true;
+      }
+    }
+    if (names.empty()) {
+      return false;
+    }
+    for (const auto& object : objects) {
+      const auto& impl = *object.getImpl();
+      const auto& definition = object.iddObject().impl();
+      const auto& fields = impl.storedFields();
+      for (unsigned i = 0; i < fields.size(); ++i) {
+        if (!fields[i].empty() && (i == definition.nameFieldIndex || definition.isPointerField(i))
+            && names.count(asciiUpper(fields[i])) != 0) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // The objects set aside, with their vertices, back in their places.
+  std::vector<IdfObject> withSetAside(ForwardContext& context, std::vector<IdfObject> objects,
+                                      std::vector<ForwardContext::SetAside>& setAside) {
+    std::vector<IdfObject> all;
+    all.reserve(objects.size() + setAside.size());
+    auto aside = setAside.begin();
+    for (std::size_t i = 0; i <= objects.size(); ++i) {
+      for (; aside != setAside.end() && aside->place == i; ++aside) {
+        context.setVertices(aside->engine, aside->vertices);
+        all.push_back(std::move(aside->engine));
+      }
+      if (i < objects.size()) {
+        all.push_back(std::move(objects[i]));
+      }
+    }
+    setAside.clear();
+    return all;
+  }
+
   // Leaves out what the engine would refuse, with a warning each, until what
   // stays is whole: leaving a construction out empties the surfaces naming it.
   // Only those that pointed at an object just left out can have changed, so
   // after the first round only they are looked at again, in the store's order.
-  void leaveOutIncomplete(Workspace& workspace, ForwardContext& context) {
+  // The objects set aside take their places in the first round.
+  void leaveOutIncomplete(Workspace& workspace, ForwardContext& context,
+                          const std::vector<ForwardContext::SetAside>& setAside) {
     std::vector<WorkspaceObject> toCheck = workspace.objects();
-    while (!toCheck.empty()) {
+    auto aside = setAside.begin();
+    while (!toCheck.empty() || aside != setAside.end()) {
       std::vector<Handle> incomplete;
       std::unordered_set<Handle> affected;
-      for (const auto& object : toCheck) {
+      for (std::size_t i = 0; i <= toCheck.size(); ++i) {
+        for (; aside != setAside.end() && aside->place == i; ++aside) {
+          context.warn(describe(aside->engine) + " is left out: " + aside->reason);
+        }
+        if (i == toCheck.size()) {
+          break;
+        }
+        const auto& object = toCheck[i];
         if (const auto reason = incompleteness(object)) {
           context.warn(describe(object) + " is left out: " + *reason);
           incomplete.push_back(object.handle());
@@ -71,6 +119,7 @@ namespace {
           }
         }
       }
+      aside = setAside.end();
       toCheck.clear();
       if (incomplete.empty()) {
         break;
@@ -116,8 +165,17 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
         context.add(context.copied(modelObject, *row, row->engineType));
       }
     });
-    result.addObjects(context.takeObjects());
-    leaveOutIncomplete(result, context);
+    auto objects = context.takeObjects();
+    auto setAside = context.takeSetAside();
+    if (isNamedBy(objects, setAside)) {
+      objects = withSetAside(context, std::move(objects), setAside);
+    }
+    const std::size_t handedOver = objects.size();
+    result.addObjects(std::move(objects));
+    if (result.numObjects() != handedOver) {
+      setAside.clear();  // refused whole, as they would have been with the rest
+    }
+    leaveOutIncomplete(result, context, setAside);
     m_warnings = context.warnings();
     m_errors = context.errors();
   } catch (const std::exception& e) {

@@ -127,16 +127,6 @@ namespace {
     return std::make_pair(*space, *zone);
   }
 
-  // `engine` is a copy of `source` without its groups: the vertices take their place.
-  void addWithVertices(ForwardContext& context, const IdfObject& source, IdfObject& engine, const Vertices& vertices) {
-    if (!context.setCopiedVertices(source, engine, vertices)) {
-      context.leaveOut(source, "the engine takes at most " + std::to_string(engine.maxFields().value_or(0) / 3 - 3)
-                                 + " vertices for it");
-      return;
-    }
-    context.add(engine);
-  }
-
 }  // namespace
 
 // ---------------------------------------------------------------- building
@@ -247,7 +237,7 @@ void forwardSurface(ForwardContext& context, const model::ModelObject& object, c
   if (istringEqual(surface.surfaceType(), "RoofCeiling") && !istringEqual(surface.outsideBoundaryCondition(), "Outdoors")) {
     context.setField(engine, "Surface Type", "Ceiling");
   }
-  addWithVertices(context, surface, engine, *vertices);
+  context.addWithVertices(surface, engine, *vertices);
 }
 
 void reverseSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
@@ -286,7 +276,7 @@ void forwardSubSurface(ForwardContext& context, const model::ModelObject& object
   }
   IdfObject engine = context.copied(subSurface, row, row.engineType, false);
   setConstruction(context, subSurface, place->first, engine);
-  addWithVertices(context, subSurface, engine, *vertices);
+  context.addWithVertices(subSurface, engine, *vertices);
 }
 
 namespace {
@@ -474,7 +464,7 @@ void forwardShadingSurface(ForwardContext& context, const model::ModelObject& ob
   if (base) {
     setField(engine, "Base Surface Name", context.engineName(*base));
   }
-  addWithVertices(context, shading, engine, *vertices);
+  context.addWithVertices(shading, engine, *vertices);
 }
 
 void reverseShadingSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {

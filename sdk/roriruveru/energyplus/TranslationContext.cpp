@@ -33,6 +33,57 @@ std::string describe(const IdfObject& object) {
   return object.iddObject().name() + (name.empty() ? std::string() : " '" + name + "'");
 }
 
+std::optional<std::string> emptyRequiredField(const IdfObject& object, bool surely) {
+  const IddObject idd = object.iddObject();
+  // Read from the definition itself: every object of a large model passes here.
+  const auto& definition = idd.impl();
+  for (unsigned i = 0; i < idd.numFields(); ++i) {
+    const int at = definition.definitionIndex(i);
+    if (at < 0) {
+      continue;
+    }
+    const auto& field = definition.data.fields[static_cast<unsigned>(at)];
+    if (!field.required || field.defaultValue) {
+      continue;
+    }
+    if (object.isEmpty(i)) {
+      return "its " + field.name + " is empty";
+    }
+    if (surely && definition.isPointerField(i)) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+namespace {
+
+  // Whether setVertices takes them, told without formatting them: the field
+  // count within bounds, and coordinates that are plain numbers without
+  // limits, which take any finite value as it is written.
+  bool takesVertices(const IdfObject& engine, const Vertices& vertices) {
+    const auto& definition = engine.iddObject().impl();
+    const auto& data = definition.data;
+    if (data.extensibleGroupSize != 3 || definition.hasPorts || data.fields.size() < data.numNonextensibleFields + 3) {
+      return false;
+    }
+    for (unsigned i = 0; i < 3; ++i) {
+      const auto& field = data.fields[data.numNonextensibleFields + i];
+      if (field.type != IddFieldType::RealType || field.minimum || field.maximum) {
+        return false;
+      }
+    }
+    const std::size_t count = data.numNonextensibleFields + vertices.size() * 3;
+    if (count < data.minFields || (data.maxFields && count > *data.maxFields)) {
+      return false;
+    }
+    return std::all_of(vertices.begin(), vertices.end(), [](const auto& v) {
+      return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+    });
+  }
+
+}  // namespace
+
 // ---------------------------------------------------------------- forward
 
 ForwardContext::ForwardContext(const model::Model& model) : m_model(model) {
@@ -116,33 +167,13 @@ void ForwardContext::copyInto(const IdfObject& source, IdfObject& engine, const 
   }
 }
 
-const std::string& ForwardContext::formatted(double value) {
-  constexpr std::size_t slots = 4096;
-  if (m_formatted.empty()) {
-    m_formatted.resize(slots);
-  }
-  const auto bits = std::bit_cast<std::uint64_t>(value);
-  auto& slot = m_formatted[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 52) % slots];
-  if (!slot.used || slot.bits != bits) {
-    slot.bits = bits;
-    slot.used = true;
-    slot.text = formatDouble(value);
-  }
-  return slot.text;
-}
-
 bool ForwardContext::setVertices(IdfObject& engine, const Vertices& vertices) {
-  // Moved into place: a list initialiser would copy every formatted number.
-  std::vector<std::vector<std::string>> groups;
-  groups.reserve(vertices.size());
+  std::vector<double> values;
+  values.reserve(vertices.size() * 3);
   for (const auto& v : vertices) {
-    auto& group = groups.emplace_back();
-    group.reserve(3);
-    group.push_back(formatted(v.x));
-    group.push_back(formatted(v.y));
-    group.push_back(formatted(v.z));
+    values.insert(values.end(), {v.x, v.y, v.z});
   }
-  return engine.setExtensibleGroups(groups);
+  return engine.setNumericExtensibleGroups(values);
 }
 
 std::optional<unsigned> ForwardContext::fieldIndex(const IdfObject& object, const std::string& fieldName) {
@@ -179,6 +210,23 @@ bool ForwardContext::setCopiedVertices(const IdfObject& source, IdfObject& engin
     warnRefused(source, refusedGroups(engine.iddObject(), vertices.size()));
   }
   return false;
+}
+
+bool ForwardContext::addWithVertices(const IdfObject& source, IdfObject& engine, const Vertices& vertices) {
+  // The store names a nameless object when it takes it, and the check then reads that name.
+  if (takesVertices(engine, vertices) && !(engine.iddObject().hasNameField() && engine.nameString().empty())) {
+    if (auto reason = emptyRequiredField(engine, true)) {
+      m_setAside.push_back({m_objects.size(), engine, vertices, std::move(*reason)});
+      return true;
+    }
+  }
+  if (!setCopiedVertices(source, engine, vertices)) {
+    leaveOut(source, "the engine takes at most " + std::to_string(engine.maxFields().value_or(0) / 3 - 3)
+                       + " vertices for it");
+    return false;
+  }
+  add(engine);
+  return true;
 }
 
 void ForwardContext::warnRefused(const IdfObject& source, const std::string& refused) {

@@ -40,6 +40,12 @@ using Vertices = std::vector<model::PlanarSurface::Vertex>;
 // "Zone 'Core'": the type and name of an object, for messages.
 std::string describe(const IdfObject& object);
 
+// "its Name is empty" for the first field the engine requires that is empty
+// and has no default, or empty. With `surely`, empty also where a pointer
+// comes first that is not empty: in a store it may name nothing and so read
+// as empty, and a free object cannot tell.
+std::optional<std::string> emptyRequiredField(const IdfObject& object, bool surely = false);
+
 class ForwardContext
 {
  public:
@@ -70,6 +76,24 @@ class ForwardContext
   const std::vector<IdfObject>& objects() const { return m_objects; }
   // Hands the objects over, leaving the context without them.
   std::vector<IdfObject> takeObjects() { return std::exchange(m_objects, {}); }
+
+  // An object the check before output is sure to leave out, whatever the rest
+  // of the translation holds, kept aside without its vertices: a run's model
+  // without constructions has most of its objects so, and building, adding and
+  // removing them again was most of its translation.
+  struct SetAside
+  {
+    // How many objects were added before it.
+    std::size_t place = 0;
+    IdfObject engine;
+    Vertices vertices;
+    // Why the check leaves it out.
+    std::string reason;
+  };
+  // Adds `engine` with the vertices; sets it aside instead when it is sure to
+  // be left out. False, with the warning, when the engine takes fewer vertices.
+  bool addWithVertices(const IdfObject& source, IdfObject& engine, const Vertices& vertices);
+  std::vector<SetAside> takeSetAside() { return std::exchange(m_setAside, {}); }
 
   // The spaces whose space type (their own or the building's) it is.
   const std::vector<model::Space>& spacesOfType(const model::SpaceType& spaceType);
@@ -122,21 +146,10 @@ class ForwardContext
   // By space handle, the null handle for surfaces of no space.
   std::unordered_map<Handle, SpaceDefaults*> m_spaceDefaults;
   std::vector<IdfObject> m_objects;
+  std::vector<SetAside> m_setAside;
   std::map<std::string, int> m_numbers;
   // By type definition, the field names asked for and their indices.
   std::unordered_map<const void*, std::vector<std::pair<std::string, std::optional<unsigned>>>> m_fieldIndices;
-  // Coordinates as last written, in slots by their bits: the surfaces of a
-  // large model share few distinct coordinates, and formatting each again
-  // costs more than the rest of writing a vertex. Fixed size, so memory does
-  // not grow with a model whose coordinates all differ.
-  struct FormattedNumber
-  {
-    std::uint64_t bits = 0;
-    bool used = false;
-    std::string text;
-  };
-  std::vector<FormattedNumber> m_formatted;
-  const std::string& formatted(double value);
   std::vector<LogMessage> m_warnings;
   std::vector<LogMessage> m_errors;
 };

@@ -227,6 +227,10 @@ bool IdfObject::setExtensibleGroups(const std::vector<std::vector<std::string>>&
   return m_impl->setExtensibleGroups(groups);
 }
 
+bool IdfObject::setNumericExtensibleGroups(const std::vector<double>& values) {
+  return m_impl->setNumericExtensibleGroups(values);
+}
+
 std::string IdfObject::comment() const {
   return m_impl->comment();
 }

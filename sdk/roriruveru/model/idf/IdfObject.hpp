@@ -102,6 +102,9 @@ class IdfObject
   void clearExtensibleGroups();
   // Replaces every group at once, with one notification; all-or-nothing.
   bool setExtensibleGroups(const std::vector<std::vector<std::string>>& groups);
+  // The same from numbers, group after group (coordinates, say), stored as
+  // their formatDouble texts would be; refused whole where those would be.
+  bool setNumericExtensibleGroups(const std::vector<double>& values);
 
   std::string comment() const;
   void setComment(const std::string& comment);

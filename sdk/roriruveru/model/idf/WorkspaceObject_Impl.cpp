@@ -4,6 +4,7 @@
 #include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <iterator>
 
@@ -639,6 +640,84 @@ bool WorkspaceObject_Impl::setExtensibleGroups(const std::vector<std::vector<std
       stored.emplace_back(*text);
     }
   }
+  return replaceExtensibleGroups(std::move(stored));
+}
+
+namespace {
+
+  // formatDouble's text, kept in slots by the value's bits: the vertices of a
+  // large model repeat few coordinates, and formatting one costs more than
+  // the rest of storing it. Fixed size, so a model whose coordinates all
+  // differ costs no memory beyond it.
+  const std::string& formattedOnce(double value) {
+    struct Slot
+    {
+      std::uint64_t bits = 0;
+      bool used = false;
+      std::string text;
+    };
+    constexpr std::size_t slots = 4096;
+    thread_local std::vector<Slot> cache(slots);
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    auto& slot = cache[static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 52) % slots];
+    if (!slot.used || slot.bits != bits) {
+      slot.bits = bits;
+      slot.used = true;
+      slot.text = formatDouble(value);
+    }
+    return slot.text;
+  }
+
+}  // namespace
+
+bool WorkspaceObject_Impl::setNumericExtensibleGroups(const std::vector<double>& values) {
+  if (!initialized() || !m_iddObject.isExtensible() || extensibleGroupHasPort()) {
+    return false;
+  }
+  const unsigned groupSize = m_iddObject.extensibleGroupSize();
+  const unsigned nonextensible = m_iddObject.numFields();
+  const std::size_t newCount = nonextensible + values.size();
+  const auto maximum = m_iddObject.maxFields();
+  if (values.size() % groupSize != 0 || (maximum && newCount > *maximum) || newCount < m_iddObject.minFields()) {
+    return false;
+  }
+  // Formatted here: a caller's text would be parsed again to be checked.
+  const auto& definition = m_iddObject.impl();
+  const auto level = m_workspace ? m_workspace->strictnessLevel().value() : StrictnessLevel::Draft;
+  std::vector<std::string> stored;
+  stored.reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    const auto index = static_cast<unsigned>(nonextensible + i);
+    const int position = definition.definitionIndex(index);
+    if (position < 0 || !std::isfinite(values[i])) {
+      return false;
+    }
+    const auto& field = definition.data.fields[static_cast<unsigned>(position)];
+    if (field.type != IddFieldType::RealType && field.type != IddFieldType::IntegerType) {
+      return false;
+    }
+    // A plain real is stored as its text when within bounds (what
+    // normalizedNumberText does); the rest goes the way of setDouble.
+    const int kind = std::fpclassify(values[i]);
+    if (field.type == IddFieldType::RealType && (kind == FP_NORMAL || kind == FP_ZERO) && !isGuardedPort(index)) {
+      if (level != StrictnessLevel::None && !withinFieldLimits(field, values[i])) {
+        return false;
+      }
+      stored.push_back(formattedOnce(values[i]));
+      continue;
+    }
+    auto text = storedNumberFor(index, field, values[i]);
+    if (!text) {
+      return false;
+    }
+    stored.push_back(std::move(*text));
+  }
+  return replaceExtensibleGroups(std::move(stored));
+}
+
+bool WorkspaceObject_Impl::replaceExtensibleGroups(std::vector<std::string> stored) {
+  const unsigned nonextensible = m_iddObject.numFields();
+  const auto newCount = static_cast<unsigned>(nonextensible + stored.size());
   const unsigned replaced =
     m_fields.size() > nonextensible ? static_cast<unsigned>(m_fields.size()) - nonextensible : 0;
   if (m_workspace && !m_workspace->acceptsEdit(*this, nonextensible, replaced, stored)) {

@@ -126,6 +126,10 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   // Replaces every extensible group at once (one notification); refused
   // whole when a value, a group size or the field limit is wrong.
   bool setExtensibleGroups(const std::vector<std::vector<std::string>>& groups);
+  // The same from numbers, group after group, each stored as setDouble
+  // stores it, which is as its formatDouble text would be stored; refused
+  // whole also for a count that is not whole groups or a field that is not a number.
+  bool setNumericExtensibleGroups(const std::vector<double>& values);
 
   // While a batch is open, edits of this object collect their notifications;
   // the outermost batch fires them once when it ends. Typed classes use it for
@@ -188,6 +192,8 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   bool storeChecked(unsigned index, std::optional<std::string> stored);
   void storeField(unsigned index, std::string value, Edit& edit);
   void growTo(unsigned count, Edit& edit);
+  // The shared end of setting every extensible group: the checked texts in place of the groups.
+  bool replaceExtensibleGroups(std::vector<std::string> stored);
   void notifyEdit(const Edit& edit);
   void fire(const Edit& edit);
   // onChange, then the store's onChange.
