@@ -51,7 +51,7 @@ struct VtmLimits
   std::size_t maxTypeNameLength = 100;
   // Files and streams are read this much at a time (more for a longer line),
   // so that a large file never sits in memory whole.
-  std::size_t readChunkSize = std::size_t{4} * 1024 * 1024;
+  std::size_t readChunkSize = std::size_t{16} * 1024 * 1024;
   // A read text is parsed on several threads in slices of at least this
   // much; a smaller text is not worth the threads.
   std::size_t minParallelSlice = std::size_t{256} * 1024;
