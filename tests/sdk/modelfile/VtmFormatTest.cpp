@@ -353,11 +353,11 @@ TEST(VtmFormat, fileLinesAreCommentsOfTheirOwn) {
 namespace {
 
 // `count` saved blocks, each with a handle and a name, the i-th put in place
-// by `special(i)` where that answers a block of its own.
-std::string savedBlocks(std::size_t count, const std::function<std::string(std::size_t)>& special) {
+// by `replaced(i)` where that answers a block of its own.
+std::string savedBlocks(std::size_t count, const std::function<std::string(std::size_t)>& replaced) {
   std::string text;
   for (std::size_t i = 0; i < count; ++i) {
-    if (std::string own = special(i); !own.empty()) {
+    if (std::string own = replaced(i); !own.empty()) {
       text += own;
       continue;
     }
@@ -439,12 +439,12 @@ TEST(VtmFormat, readsTheSameOnSeveralThreads) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    // Which fault comes first may depend on where the text is cut into pieces
-    // (the encoding of a piece is checked before it is parsed), never on the threads.
+    // Which fault comes first may depend on how much is read at once (what is
+    // read is checked for its encoding before it is parsed), never on the threads.
     for (const std::size_t chunk : {std::size_t{997}, std::size_t{8192}, std::size_t{1} << 20}) {
       const std::string expected = readOn(c.text, 1, chunk);
       for (const unsigned threads : {2u, 3u, 4u, 7u}) {
-        EXPECT_EQ(expected, readOn(c.text, threads, chunk)) << threads << " threads, pieces of " << chunk;
+        EXPECT_EQ(expected, readOn(c.text, threads, chunk)) << threads << " threads, reading " << chunk << " bytes at once";
       }
     }
     VtmReader whole;

@@ -842,17 +842,17 @@ namespace {
   };
 
   // Whether `text` holds no NUL byte and is valid UTF-8, checked on up to
-  // `threads` threads in parts cut after line ends (which no multi-byte
+  // `threads` threads in sections cut after line ends (which no multi-byte
   // character spans).
-  bool isCleanText(std::string_view text, unsigned threads, std::size_t minPart) {
-    const auto clean = [](std::string_view part) {
-      return std::memchr(part.data(), '\0', part.size()) == nullptr && isUtf8(part);
+  bool isCleanText(std::string_view text, unsigned threads, std::size_t minSection) {
+    const auto clean = [](std::string_view section) {
+      return std::memchr(section.data(), '\0', section.size()) == nullptr && isUtf8(section);
     };
-    const std::size_t parts = std::min<std::size_t>(threads, text.size() / std::max<std::size_t>(minPart, 1));
+    const std::size_t sections = std::min<std::size_t>(threads, text.size() / std::max<std::size_t>(minSection, 1));
     std::vector<std::future<bool>> others;
     std::size_t begin = 0;
-    for (std::size_t i = 1; i < parts; ++i) {
-      const std::size_t newline = text.find('\n', std::max(begin, text.size() * i / parts));
+    for (std::size_t i = 1; i < sections; ++i) {
+      const std::size_t newline = text.find('\n', std::max(begin, text.size() * i / sections));
       if (newline == std::string_view::npos) {
         break;
       }
