@@ -380,13 +380,9 @@ VersionString VersionTranslator::originalVersion() const {
 boost::optional<model::Model> VersionTranslator::loadModel(const path& modelPath, ProgressBar* progressBar) {
   reset();
   advance(progressBar, 0);
-  // The first load of a process reads the schema too: it is read while the
-  // file is, rather than after it.
-  auto schema = std::async(std::launch::async, [] { IddFactory::instance(); });
   VtmReader reader;
   reader.setThreads(loadThreads());
   auto objects = reader.readFile(modelPath);
-  schema.get();
   if (!objects) {
     error(reader.error());
     return boost::none;
