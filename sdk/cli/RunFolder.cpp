@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -37,7 +39,43 @@ bool WorkflowLock::acquire(const path& workflowFile, std::string& error) {
   return true;
 }
 
-bool clearRunFolder(const path& folder, std::string& error) {
+namespace {
+
+  constexpr std::string_view setAside = ".cleared-outputs-";
+
+  // Moves what of `names` is in `home` into a new hidden folder there and
+  // answers the folders to remove: that one and any a run left that ended
+  // before its removal did. What cannot be moved stays where it is.
+  std::vector<path> moveAside(const path& home, const std::vector<const char*>& names) {
+    std::vector<path> folders;
+    boost::system::error_code ec;
+    for (fs::directory_iterator it(home, ec), end; !ec && it != end; it.increment(ec)) {
+      if (it->path().filename().string().rfind(setAside, 0) == 0) {
+        folders.push_back(it->path());
+      }
+    }
+    const path aside = home / fs::unique_path(std::string(setAside) + "%%%%-%%%%-%%%%");
+    if (!fs::create_directory(aside, ec) || ec) {
+      return folders;
+    }
+    folders.push_back(aside);
+    for (const char* name : names) {
+      if (fs::exists(fs::symlink_status(home / name, ec))) {
+        fs::rename(home / name, aside / name, ec);
+      }
+    }
+    return folders;
+  }
+
+}  // namespace
+
+void OldOutputs::wait() {
+  if (m_removal.joinable()) {
+    m_removal.join();
+  }
+}
+
+bool clearRunFolder(const path& folder, std::string& error, OldOutputs* old) {
   boost::system::error_code ec;
   const path home = fs::canonical(folder, ec);
   if (ec) {
@@ -59,6 +97,15 @@ bool clearRunFolder(const path& folder, std::string& error) {
         return false;
       }
     }
+  }
+  if (old) {
+    old->wait();
+    old->m_removal = std::thread([folders = moveAside(home, {"out.vtw", "run", "reports"})] {
+      boost::system::error_code ignored;
+      for (const auto& folder : folders) {
+        fs::remove_all(folder, ignored);
+      }
+    });
   }
   for (const char* name : {"out.vtw", "run", "reports"}) {
     fs::remove_all(home / name, ec);

@@ -8,6 +8,7 @@
 #include <roriruveru/core/Path.hpp>
 
 #include <string>
+#include <thread>
 
 namespace vantora::cli {
 
@@ -27,10 +28,31 @@ class WorkflowLock
   int m_fd = -1;
 };
 
+// The outputs of an earlier run, moved aside by clearRunFolder and removed on
+// a thread of their own: removing a large run's files takes longer than the
+// next run's first steps, none of which needs them gone. Waits for the
+// removal when it goes.
+class OldOutputs
+{
+ public:
+  OldOutputs() = default;
+  OldOutputs(const OldOutputs&) = delete;
+  OldOutputs& operator=(const OldOutputs&) = delete;
+  ~OldOutputs() { wait(); }
+
+  void wait();
+
+ private:
+  friend bool clearRunFolder(const path& folder, std::string& error, OldOutputs* old);
+  std::thread m_removal;
+};
+
 // Removes out.vtw, run/ and reports/ in `folder` and makes run/ and reports/
 // anew. A run/ or reports/ that is a link or leads outside `folder` is refused
-// before anything is removed.
-bool clearRunFolder(const path& folder, std::string& error);
+// before anything is removed. Given `old`, what can be moved into a hidden
+// folder beside them is removed there, on old's thread, along with what a
+// run that ended before its removal left.
+bool clearRunFolder(const path& folder, std::string& error, OldOutputs* old = nullptr);
 
 }  // namespace vantora::cli
 

@@ -181,7 +181,7 @@ namespace {
       }
       m_workflow = *workflow;
       m_folder = m_workflowFile.parent_path();
-      if (!clearRunFolder(m_folder, error)) {
+      if (!clearRunFolder(m_folder, error, &m_oldOutputs)) {
         m_log.error(error);
         return false;
       }
@@ -562,6 +562,7 @@ namespace {
     const BuiltInMeasures& m_builtIns;
     const MeasureScriptRunner& m_scripts;
     WorkflowLock m_lock;
+    OldOutputs m_oldOutputs;
     path m_workflowFile;
     path m_folder;
     path m_runDir;

@@ -209,6 +209,40 @@ TEST_F(WorkflowRunnerTest, aFailingMeasureFailsTheRunWithItsMessagesAndNoChanged
   EXPECT_FALSE(out->workflowSteps().at(1).result());
 }
 
+// Old results are moved aside and removed while the run goes on; none of
+// them, nor what an interrupted run left of its own removal, is there once
+// the run has ended, failed or not.
+TEST_F(WorkflowRunnerTest, leavesNoOldResultsBehind) {
+  const auto setAside = [&] {
+    std::vector<std::string> names;
+    for (fs::directory_iterator it(m_run.workflowFile().parent_path()), end; it != end; ++it) {
+      if (it->path().filename().string().rfind(".cleared", 0) == 0) {
+        names.push_back(it->path().filename().string());
+      }
+    }
+    return names;
+  };
+  m_run.writeSeed();
+  for (const bool fails : {false, true}) {
+    SCOPED_TRACE(fails ? "a failed run" : "a run");
+    writeText(m_run / "run" / "stale.txt", "stale");
+    writeText(m_run / "reports" / "old.html", "<html></html>");
+    writeText(m_run / "out.vtw", "{}");
+    writeText(m_run / ".cleared-outputs-left-by-a-crash" / "run" / "in.idf", "old");
+    if (fails) {
+      unsetenv("ENERGYPLUS_EXE_PATH");  // the simulation step fails
+    }
+    const RunResult result = runWorkflow(m_run.workflowFile());
+    EXPECT_EQ(fails ? 1 : 0, result.exitCode) << result.out;
+    EXPECT_TRUE(setAside().empty());
+    EXPECT_FALSE(fs::exists(m_run / "run" / "stale.txt"));
+    EXPECT_FALSE(fs::exists(m_run / "reports" / "old.html"));
+    EXPECT_TRUE(fs::is_regular_file(m_run / "run" / "run.log"));
+    EXPECT_TRUE(fs::is_regular_file(m_run / "out.vtw"));
+    EXPECT_NE("{}", filetypes::readFile(m_run / "out.vtw").value_or("{}"));
+  }
+}
+
 // Bad input after the old results were cleared: an error record, Failure, exit 1, out.vtw with "Fail".
 struct BadRun
 {

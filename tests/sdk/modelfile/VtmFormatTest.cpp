@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -346,4 +348,106 @@ TEST(VtmFormat, fileLinesAreCommentsOfTheirOwn) {
   ASSERT_TRUE(objects) << reader.error();
   ASSERT_EQ(1u, objects->size());
   EXPECT_TRUE((*objects)[0].comments.empty());
+}
+
+namespace {
+
+// `count` saved blocks, each with a handle and a name, the i-th put in place
+// by `replaced(i)` where that answers a block of its own.
+std::string savedBlocks(std::size_t count, const std::function<std::string(std::size_t)>& replaced) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (std::string own = replaced(i); !own.empty()) {
+      text += own;
+      continue;
+    }
+    text += "VT:Space,\n  {h" + std::to_string(i) + "},                      !- Handle\n  Space " + std::to_string(i)
+            + ";                     !- Name\n\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+// Several threads read a text in slices; whatever the slices, the objects,
+// their lines and comments, and the first fault and its line are those of
+// one thread.
+TEST(VtmFormat, readsTheSameOnSeveralThreads) {
+  const std::string start = std::string(vtmFileStart) + "\n";
+  const std::string end = std::string(vtmFileEnd) + "\n";
+  const std::string version = "VT:Version,\n  {v},                     !- Handle\n  1.5.0;     !- Version\n\n";
+  const auto at = [](std::size_t where, std::string block) {
+    return [where, block = std::move(block)](std::size_t i) { return i == where ? block : std::string(); };
+  };
+  const auto none = [](std::size_t) { return std::string(); };
+  struct Case
+  {
+    std::string name;
+    std::string text;
+  };
+  const std::vector<Case> cases = {
+    {"a saved file", start + version + savedBlocks(400, none) + end},
+    {"without the opening and closing lines", version + savedBlocks(400, none)},
+    {"an escape", version + savedBlocks(400, at(250, "VT:Space,\n  {e},\n  A\\, B\\s;\n\n"))},
+    {"saved comments", version + savedBlocks(400, at(150, "VT:Space,   !# the type's\n  {c},  !- Handle !# a field's\n  N;\n\n"))},
+    {"a blank line inside a block, before a line that looks like a type",
+     version + savedBlocks(400, at(200, "VT:Space,\n  {b},\n\nLobby,\n\nVT:Thing;\n\n"))},
+    {"line ends of another editor", "VT:Version,\r\n  {v},\r\n  1.5.0;\r\n\r\n" + savedBlocks(300, [](std::size_t i) {
+       return "VT:Space,\r\n  {h" + std::to_string(i) + "},   !- Handle\r\n  Name " + std::to_string(i) + ";\r\n\r\n";
+     })},
+    {"several values on a line and a comment after a value",
+     version + savedBlocks(400, at(300, "VT:A,1, 2 ,3;\nVT:B,\n  x  ! no separator yet\n  ;\n\n"))},
+    {"a missing separator late in the text", version + savedBlocks(400, at(380, "VT:Space,\n  {m}\n  Name;\n\n"))},
+    {"a control character", version + savedBlocks(400, at(320, "VT:Space,\n  {m},\n  Na\x01me;\n\n"))},
+    {"a fault before text that is not UTF-8",
+     version + savedBlocks(400, [](std::size_t i) {
+       return i == 100 ? std::string("VT:Space,\n  {m}\n  Name;\n\n") : i == 390 ? std::string("VT:Space,{x},Caf\xe9;\n\n") : std::string();
+     })},
+    {"cut short", start + version + savedBlocks(400, none)},
+    {"cut inside a block", version + savedBlocks(400, none) + "VT:Space,\n  {t},\n  Na"},
+    {"the closing line amid the objects", start + version + savedBlocks(200, none) + end + savedBlocks(200, none)},
+    {"the opening line amid the objects", version + savedBlocks(200, none) + start + savedBlocks(200, none)},
+    {"a type name that is too long", version + savedBlocks(400, at(350, "VT:" + std::string(120, 'X') + ",1;\n\n"))},
+  };
+  const auto describe = [](const std::optional<std::vector<VtmObject>>& objects, const VtmReader& reader) {
+    std::ostringstream out;
+    if (!objects) {
+      out << "error on line " << reader.errorLine() << ": " << reader.error() << "\n";
+      return out.str();
+    }
+    for (const auto& object : *objects) {
+      out << object.line << " " << object.type << " [" << object.comments.object << "]";
+      for (const auto& field : object.fields) {
+        out << " |" << field;
+      }
+      for (const auto& [index, comment] : object.comments.fields) {
+        out << " #" << index << ":" << comment;
+      }
+      out << "\n";
+    }
+    return out.str();
+  };
+  const auto readOn = [&](const std::string& text, unsigned threads, std::size_t chunk) {
+    VtmLimits limits;
+    limits.readChunkSize = chunk;
+    limits.minParallelSlice = 1;
+    VtmReader reader(limits);
+    reader.setThreads(threads);
+    std::istringstream stream(text);
+    const auto read = reader.readStream(stream);
+    return describe(read, reader);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Which fault comes first may depend on how much is read at once (what is
+    // read is checked for its encoding before it is parsed), never on the threads.
+    for (const std::size_t chunk : {std::size_t{997}, std::size_t{8192}, std::size_t{1} << 20}) {
+      const std::string expected = readOn(c.text, 1, chunk);
+      for (const unsigned threads : {2u, 3u, 4u, 7u}) {
+        EXPECT_EQ(expected, readOn(c.text, threads, chunk)) << threads << " threads, reading " << chunk << " bytes at once";
+      }
+    }
+    VtmReader whole;
+    EXPECT_EQ(describe(whole.readText(c.text), whole), readOn(c.text, 4, std::size_t{1} << 20));
+  }
 }

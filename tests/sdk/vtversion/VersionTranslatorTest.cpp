@@ -10,7 +10,9 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 using namespace vantora;
@@ -349,4 +351,145 @@ TEST(VersionTranslator, movesOlderGroupsBehindTheFieldsTheirTypesGained) {
   };
   EXPECT_EQ(std::vector<std::string>({"2", "1", "", ""}), entry(0));
   EXPECT_EQ(std::vector<std::string>({"1", "2", "", ""}), entry(1));
+}
+
+namespace {
+
+// A file of `count` spaces, one a line from line 4 on, with some lines put in
+// place of theirs: enough objects that several threads check a share each.
+std::string manySpaces(const std::string& version, std::size_t count,
+                       const std::map<std::size_t, std::string>& replaced) {
+  std::string body;
+  char handle[40];
+  for (std::size_t i = 0; i < count; ++i) {
+    if (const auto it = replaced.find(i); it != replaced.end()) {
+      body += it->second + "\n";
+      continue;
+    }
+    std::snprintf(handle, sizeof(handle), "{00000000-0000-4000-8000-%012zx}", i + 16);
+    body += "VT:Space," + std::string(handle) + ",Space " + std::to_string(i) + ";\n";
+  }
+  return fileText(version, body);
+}
+
+std::string lineOf(std::size_t object) {
+  return "line " + std::to_string(object + 4) + ": ";
+}
+
+std::vector<std::string> messagesOf(const VersionTranslator& translator) {
+  std::vector<std::string> texts;
+  for (const auto& message : translator.errors()) {
+    texts.push_back("error " + message.logMessage());
+  }
+  for (const auto& message : translator.warnings()) {
+    texts.push_back("warning " + message.logMessage());
+  }
+  return texts;
+}
+
+}  // namespace
+
+// However many threads check a file, it loads into the same model with the
+// same messages in the same order, and a fault ends the check where one
+// thread would have ended it.
+TEST(VersionTranslator, loadsTheSameOnOneThreadAndOnSeveral) {
+  constexpr std::size_t count = 9000;  // four shares of 2,250 objects on four threads
+  const std::string dangling = ",{00000000-0000-4000-8000-0000ffffffff};";
+  const auto space = [](std::size_t i, const std::string& rest) {
+    char handle[40];
+    std::snprintf(handle, sizeof(handle), "{00000000-0000-4000-8000-%012zx}", i + 16);
+    return "VT:Space," + std::string(handle) + ",Space " + std::to_string(i) + rest;
+  };
+  struct Case
+  {
+    std::string name;
+    std::string version;
+    std::map<std::size_t, std::string> faults;
+    bool loads;
+    std::vector<std::string> inOrder;  // each found after the one before
+    std::vector<std::string> absent;
+  };
+  const std::vector<Case> cases = {
+    {"dangling pointers in every share",
+     "1.5.0",
+     {{10, space(10, dangling)}, {3000, space(3000, dangling)}, {5000, space(5000, dangling)}, {8999, space(8999, dangling)}},
+     true,
+     {lineOf(10) + "VT:Space 'Space Type Name'", lineOf(3000), lineOf(5000), lineOf(8999)},
+     {}},
+    {"a bad number in the third share ends the check there",
+     "1.5.0",
+     {{10, space(10, dangling)}, {3000, space(3000, dangling)}, {5000, space(5000, ",,,,north;")},
+      {8000, space(8000, dangling)}, {8500, space(8500, ",,,,south;")}},
+     false,
+     {"error " + lineOf(5000) + "VT:Space 'Direction of Relative North' (field 6) cannot hold 'north'",
+      "warning " + lineOf(10), "warning " + lineOf(3000)},
+     {lineOf(8000), "south"}},
+    {"the earliest of faults in several shares is told",
+     "1.5.0",
+     {{2000, space(2000, dangling)}, {3000, space(3000, ",Office;")}, {7000, space(7000, ",,,,north;")}},
+     false,
+     {"error " + lineOf(3000) + "VT:Space 'Space Type Name' (field 3) must hold the handle of an object, not 'Office'",
+      "warning " + lineOf(2000)},
+     {"north"}},
+    {"an unknown type",
+     "1.5.0",
+     {{6000, "VT:Bogus,{00000000-0000-4000-8000-0000fffffffe};"}, {7000, space(7000, ",,,,north;")}},
+     false,
+     {"error " + lineOf(6000) + "unknown object type 'VT:Bogus'"},
+     {"north"}},
+    {"a repeated handle before a bad number",
+     "1.5.0",
+     {{4000, space(100, ",,,,0;")}, {8000, space(8000, ",,,,north;")}},
+     false,
+     {"error " + lineOf(4000) + "the handle {00000000-0000-4000-8000-000000000074} is used again (first on line "
+        + std::to_string(100 + 4) + ")"},
+     {"north"}},
+    {"a unique type twice",
+     "1.5.0",
+     {{7000, "VT:Version,{00000000-0000-4000-8000-0000fffffffd},1.5.0;"}},
+     false,
+     {"error " + lineOf(7000) + "a second VT:Version (the first is on line 1)"},
+     {}},
+    {"what a newer version's file holds that this one does not know",
+     "9.1.0",
+     {{500, "VT:Hologram,{00000000-0000-4000-8000-0000fffffffc},Future;"},
+      {3000, "VT:BuildingStory,{00000000-0000-4000-8000-0000fffffffb},S,0,3,,,,3,extra;"},
+      {5000, space(5000, ",,,,north;")},
+      {8000, space(8000, dangling)}},
+     true,
+     {"warning " + lineOf(500) + "unknown object type 'VT:Hologram'; the object is dropped",
+      "warning " + lineOf(3000) + "VT:BuildingStory has 9 fields, more than its 8; the others are dropped",
+      "warning " + lineOf(5000) + "VT:Space 'Direction of Relative North' (field 6) cannot hold 'north'; the field is emptied",
+      "warning " + lineOf(8000) + "VT:Space 'Space Type Name'"},
+     {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = manySpaces(c.version, count, c.faults);
+    VersionTranslator one;
+    one.setLoadThreads(1);
+    VersionTranslator several;
+    several.setLoadThreads(4);
+    const auto fromOne = loadText(one, text);
+    const auto fromSeveral = loadText(several, text);
+    EXPECT_EQ(c.loads, bool(fromOne)) << joinedMessages(one.errors());
+    EXPECT_EQ(c.loads, bool(fromSeveral)) << joinedMessages(several.errors());
+    EXPECT_EQ(messagesOf(one), messagesOf(several));
+    if (fromOne && fromSeveral) {
+      EXPECT_EQ(toVtmText(*fromOne), toVtmText(*fromSeveral));
+    }
+    std::string told;
+    for (const auto& message : messagesOf(several)) {
+      told += message + "\n";
+    }
+    std::size_t at = 0;
+    for (const auto& words : c.inOrder) {
+      const std::size_t found = told.find(words, at);
+      EXPECT_NE(std::string::npos, found) << "'" << words << "' in order in:\n" << told;
+      at = found == std::string::npos ? at : found + words.size();
+    }
+    for (const auto& words : c.absent) {
+      EXPECT_EQ(std::string::npos, told.find(words)) << "'" << words << "' should not be told:\n" << told;
+    }
+  }
 }

@@ -1,5 +1,6 @@
 #include <roriruveru/model/idf/VtmFormat.hpp>
 
+#include <roriruveru/core/BlocksInOrder.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 
 #include <boost/filesystem/operations.hpp>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
 #include <istream>
 #include <limits>
 #include <memory>
@@ -187,6 +189,21 @@ namespace {
 
     const char* committed() const { return m_committed; }
     std::size_t committedLine() const { return m_committedLine; }
+
+    // Goes on at `at`, on line `line`, after objects that another reader
+    // took: `lastObjectEndLine` is the line the last of them ended on,
+    // `sawEnd` whether a closing line came among them and `sawStart` whether
+    // an opening line came before the file's first object.
+    void continueAt(const char* at, std::size_t line, std::size_t lastObjectEndLine, bool sawEnd, bool sawStart) {
+      m_pos = at;
+      m_line = line;
+      if (lastObjectEndLine > 0) {
+        m_lastObjectEndLine = lastObjectEndLine;
+      }
+      m_sawEnd = m_sawEnd || sawEnd;
+      m_announcedEnd = m_announcedEnd || sawStart;
+      commit();
+    }
 
     const std::string& error() const { return m_error; }
     std::size_t errorLine() const { return m_errorLine; }
@@ -573,6 +590,360 @@ namespace {
     std::size_t m_errorLine = 0;
   };
 
+  // The start of the first line at or after `from` that follows a blank line
+  // and could open an object block, or `end`. Saved files put a blank line
+  // between blocks; where a hand-written file puts one inside a block, the
+  // parse of the text before it tells.
+  const char* nextBlockStart(const char* from, const char* end) {
+    const char* p = from;
+    while (p < end) {
+      const auto* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(end - p)));
+      if (!newline) {
+        return end;
+      }
+      p = newline + 1;
+      const char* after = nullptr;
+      if (p < end && *p == '\n') {
+        after = p + 1;
+      } else if (end - p >= 2 && p[0] == '\r' && p[1] == '\n') {
+        after = p + 2;
+      }
+      if (after && after < end && isTypeNameChar(*after)) {
+        return after;
+      }
+    }
+    return end;
+  }
+
+  // Reads the objects of a slice of saved text without copying anything, on
+  // a thread of its own: fresh heap on such a thread costs a page fault per
+  // page, so the values stay views into the text until the reader's own
+  // thread copies them. It takes only what Parser takes the same way and
+  // stops before anything else (an escape, a saved comment, a fault, a limit
+  // or an object that goes on past the slice), leaving that to Parser.
+  class SliceScanner
+  {
+   public:
+    struct Object
+    {
+      std::string_view type;
+      std::size_t line;  // counted from 1 at the start of the slice
+      std::size_t firstField;
+      std::size_t fieldCount;
+    };
+
+    explicit SliceScanner(const VtmLimits& limits) : m_limits(limits) {}
+
+    void scan(const char* begin, const char* end) {
+      m_objects.clear();
+      m_fields.clear();
+      m_pos = begin;
+      m_end = end;
+      m_line = 1;
+      m_lastObjectEndLine = 0;
+      m_sawEnd = false;
+      m_sawStart = false;
+      while (true) {
+        m_stop = m_pos;
+        m_stopLine = m_line;
+        if (!skipBetweenObjects() || !scanObject()) {
+          return;
+        }
+      }
+    }
+
+    const std::vector<Object>& objects() const { return m_objects; }
+    const std::vector<std::string_view>& fields() const { return m_fields; }
+    // Where the taken objects end (blanks and comments after them included
+    // when nothing stopped the scan before the slice's end), and its line.
+    const char* stop() const { return m_stop; }
+    std::size_t stopLine() const { return m_stopLine; }
+    std::size_t lastObjectEndLine() const { return m_lastObjectEndLine; }
+    bool sawEnd() const { return m_sawEnd; }
+    // Whether an opening line came before the first object of the slice.
+    bool sawStart() const { return m_sawStart; }
+
+    void reserve(std::size_t bytes) {
+      m_objects.reserve(bytes / 128);
+      m_fields.reserve(bytes / 16);
+    }
+
+   private:
+    // False at the slice's end (which is then the stop) or before what
+    // Parser must see.
+    bool skipBetweenObjects() {
+      while (m_pos < m_end) {
+        switch (classOf(*m_pos)) {
+          case Space:
+            ++m_pos;
+            break;
+          case LineEnd:
+            m_line += *m_pos == '\n' ? 1 : 0;
+            ++m_pos;
+            break;
+          case Comment: {
+            const char* begin = m_pos;
+            skipComment();
+            std::string_view line(begin, static_cast<std::size_t>(m_pos - begin));
+            while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
+              line.remove_suffix(1);
+            }
+            // The opening line counts only before the file's first object.
+            m_sawStart = m_sawStart || (line == vtmFileStart && m_objects.empty());
+            m_sawEnd = m_sawEnd || line == vtmFileEnd;
+            break;
+          }
+          case Control:
+            return false;
+          default:
+            return true;
+        }
+      }
+      m_stop = m_pos;
+      m_stopLine = m_line;
+      return false;
+    }
+
+    // Within an object: blanks, line ends and comments.
+    bool skipBlanks() {
+      while (m_pos < m_end) {
+        switch (classOf(*m_pos)) {
+          case Space:
+            ++m_pos;
+            break;
+          case LineEnd:
+            m_line += *m_pos == '\n' ? 1 : 0;
+            ++m_pos;
+            break;
+          case Comment:
+            skipComment();
+            break;
+          case Control:
+            return false;
+          default:
+            return true;
+        }
+      }
+      return false;
+    }
+
+    void skipComment() {
+      while (m_pos < m_end && *m_pos != '\n') {
+        ++m_pos;
+      }
+    }
+
+    // After a separator: the rest of the line, unless it carries a saved comment.
+    bool skipLineComment() {
+      const char* p = m_pos;
+      // Saved files pad field lines to the comment column with blanks.
+      constexpr std::uint64_t blanks = 0x2020202020202020ULL;
+      while (m_end - p >= static_cast<std::ptrdiff_t>(sizeof(blanks))) {
+        std::uint64_t word;
+        std::memcpy(&word, p, sizeof(word));
+        if (word != blanks) {
+          break;
+        }
+        p += sizeof(word);
+      }
+      while (p < m_end && classOf(*p) == Space) {
+        ++p;
+      }
+      if (p == m_end || *p != '!') {
+        return true;
+      }
+      const auto* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(m_end - p)));
+      const char* lineEnd = newline ? newline : m_end;
+      const std::string_view comment(p, static_cast<std::size_t>(lineEnd - p));
+      for (std::size_t hash = comment.find('#', 1); hash != std::string_view::npos; hash = comment.find('#', hash + 1)) {
+        if (comment[hash - 1] == '!') {
+          return false;
+        }
+      }
+      m_pos = lineEnd;
+      return true;
+    }
+
+    bool scanObject() {
+      const std::size_t startLine = m_line;
+      const char* nameBegin = m_pos;
+      while (m_pos < m_end && isTypeNameChar(*m_pos)) {
+        ++m_pos;
+      }
+      const auto nameLength = static_cast<std::size_t>(m_pos - nameBegin);
+      if (nameLength == 0 || nameLength > m_limits.maxTypeNameLength) {
+        return false;
+      }
+      while (m_pos < m_end && classOf(*m_pos) == Space) {
+        ++m_pos;
+      }
+      if (m_pos == m_end || (*m_pos != ',' && *m_pos != ';')) {
+        return false;
+      }
+      Object object{std::string_view(nameBegin, nameLength), startLine, m_fields.size(), 0};
+      const bool hasFields = *m_pos++ == ',';
+      if (!skipLineComment()) {
+        return false;
+      }
+      while (hasFields) {
+        if (!skipBlanks() || object.fieldCount >= m_limits.maxFieldsPerObject) {
+          return false;
+        }
+        const char* begin = m_pos;
+        const char* keptEnd = m_pos;
+        while (m_pos < m_end) {
+          const CharClass cls = classOf(*m_pos);
+          if (cls == Plain) {
+            keptEnd = ++m_pos;
+          } else if (cls == Space) {
+            ++m_pos;
+          } else if (cls == Escape || cls == Control) {
+            return false;
+          } else {
+            break;
+          }
+        }
+        const auto length = static_cast<std::size_t>(keptEnd - begin);
+        if (length > m_limits.maxFieldLength) {
+          return false;
+        }
+        m_fields.emplace_back(begin, length);
+        ++object.fieldCount;
+        if (!skipBlanks()) {
+          return false;
+        }
+        const char separator = *m_pos++;
+        if (separator != ',' && separator != ';') {
+          return false;
+        }
+        if (!skipLineComment()) {
+          return false;
+        }
+        if (separator == ';') {
+          break;
+        }
+      }
+      m_lastObjectEndLine = m_line;
+      m_objects.push_back(object);
+      return true;
+    }
+
+    const VtmLimits& m_limits;
+    const char* m_pos = nullptr;
+    const char* m_end = nullptr;
+    std::size_t m_line = 1;
+    const char* m_stop = nullptr;
+    std::size_t m_stopLine = 1;
+    std::size_t m_lastObjectEndLine = 0;
+    bool m_sawEnd = false;
+    bool m_sawStart = false;
+    std::vector<Object> m_objects;
+    std::vector<std::string_view> m_fields;
+  };
+
+  // Whether `text` holds no NUL byte and is valid UTF-8, checked on up to
+  // `threads` threads in sections cut after line ends (which no multi-byte
+  // character spans).
+  bool isCleanText(std::string_view text, unsigned threads, std::size_t minSection) {
+    const auto clean = [](std::string_view section) {
+      return std::memchr(section.data(), '\0', section.size()) == nullptr && isUtf8(section);
+    };
+    const std::size_t sections = std::min<std::size_t>(threads, text.size() / std::max<std::size_t>(minSection, 1));
+    std::vector<std::future<bool>> others;
+    std::size_t begin = 0;
+    for (std::size_t i = 1; i < sections; ++i) {
+      const std::size_t newline = text.find('\n', std::max(begin, text.size() * i / sections));
+      if (newline == std::string_view::npos) {
+        break;
+      }
+      others.push_back(std::async(std::launch::async, clean, text.substr(begin, newline + 1 - begin)));
+      begin = newline + 1;
+    }
+    bool result = clean(text.substr(begin));
+    for (auto& other : others) {
+      result = other.get() && result;
+    }
+    return result;
+  }
+
+  // Parses [from, to) as parser.parse() would, on up to `threads` threads.
+  // The text is cut where an object block seems to start; Parser takes the
+  // first slice while scanners take the others. A scanned slice counts only
+  // as far as its scan went, and only if the text before it ended exactly at
+  // its start between two objects; from the first place where that fails,
+  // Parser reads the rest in order, so that objects, lines and the first
+  // fault come out exactly as from Parser alone.
+  class SlicedParse
+  {
+   public:
+    SlicedParse(const VtmLimits& limits, unsigned threads) : m_limits(limits), m_threads(threads) {}
+
+    Parser::Status parse(Parser& parser, const char* from, const char* to, bool final, std::vector<VtmObject>& objects,
+                         std::size_t maxObjects) {
+      const auto size = static_cast<std::size_t>(to - from);
+      const std::size_t wanted =
+        std::min<std::size_t>(m_threads, size / std::max<std::size_t>(m_limits.minParallelSlice, 1));
+      if (maxObjects != std::numeric_limits<std::size_t>::max() || wanted < 2) {
+        return parser.parse(from, to, final, objects, maxObjects);
+      }
+      std::vector<const char*> bounds{from};
+      for (std::size_t s = 1; s < wanted; ++s) {
+        const char* at = nextBlockStart(std::max(from + size * s / wanted, bounds.back()), to);
+        if (at >= to) {
+          break;
+        }
+        if (at > bounds.back()) {
+          bounds.push_back(at);
+        }
+      }
+      bounds.push_back(to);
+      const std::size_t scanned = bounds.size() - 1;
+      // The scanners and their room go round again from slice to slice, so
+      // that no thread but this one takes fresh heap.
+      while (m_scanners.size() < scanned) {
+        m_scanners.push_back(std::make_unique<SliceScanner>(m_limits));
+        m_scanners.back()->reserve(size / wanted);
+      }
+      std::vector<std::future<void>> running;
+      for (std::size_t i = 1; i < scanned; ++i) {
+        running.push_back(std::async(std::launch::async, [scanner = m_scanners[i].get(), begin = bounds[i],
+                                                          end = bounds[i + 1]] { scanner->scan(begin, end); }));
+      }
+      m_scanners[0]->scan(from, bounds[1]);
+      for (auto& scan : running) {
+        scan.get();
+      }
+      // Parser stands where the text starts (but its position may be that
+      // of the text before the buffer moved it).
+      const char* at = from;
+      for (std::size_t i = 0; i < scanned && at == bounds[i]; ++i) {
+        const SliceScanner& scanner = *m_scanners[i];
+        const std::size_t offset = parser.committedLine() - 1;
+        const bool opensFile = scanner.sawStart() && objects.empty();
+        const auto& fields = scanner.fields();
+        for (const auto& scannedObject : scanner.objects()) {
+          VtmObject& object = objects.emplace_back();
+          object.type.assign(scannedObject.type);
+          object.line = scannedObject.line + offset;
+          object.fields.reserve(scannedObject.fieldCount);
+          for (std::size_t f = 0; f < scannedObject.fieldCount; ++f) {
+            object.fields.emplace_back(fields[scannedObject.firstField + f]);
+          }
+        }
+        parser.continueAt(scanner.stop(), scanner.stopLine() + offset,
+                          scanner.lastObjectEndLine() > 0 ? scanner.lastObjectEndLine() + offset : 0,
+                          scanner.sawEnd(), opensFile);
+        at = scanner.stop();
+      }
+      return parser.parse(at, to, final, objects, maxObjects);
+    }
+
+   private:
+    const VtmLimits& m_limits;
+    unsigned m_threads;
+    std::vector<std::unique_ptr<SliceScanner>> m_scanners;
+  };
+
 }  // namespace
 
 namespace detail {
@@ -632,6 +1003,14 @@ namespace {
 }  // namespace
 
 VtmReader::VtmReader(VtmLimits limits) : m_limits(limits) {}
+
+void VtmReader::setThreads(unsigned threads) {
+  m_threads = threads;
+}
+
+unsigned VtmReader::threads() const {
+  return m_threads > 0 ? m_threads : blockFormattingThreads();
+}
 
 void VtmReader::fail(std::size_t line, const std::string& message) {
   m_errorLine = line;
@@ -699,6 +1078,7 @@ std::optional<std::vector<VtmObject>> VtmReader::parseChunks(detail::VtmChunkSou
   constexpr std::size_t shortObject = 256;
   objects.reserve(std::min(maxObjects, expectedSize / shortObject));
   Parser parser(m_limits);
+  SlicedParse sliced(m_limits, threads());
   std::size_t capacity = std::max<std::size_t>(m_limits.readChunkSize, 1);
   std::unique_ptr<char[]> buffer(new char[capacity]);
   // [begin, end) holds text not parsed yet; [begin, checked) has passed the
@@ -755,7 +1135,8 @@ std::optional<std::vector<VtmObject>> VtmReader::parseChunks(detail::VtmChunkSou
       const std::string_view before(buffer.get() + begin, checked - begin);
       const std::size_t firstLine =
         parser.committedLine() + static_cast<std::size_t>(std::count(before.begin(), before.end(), '\n'));
-      if (!checkEncoding(std::string_view(buffer.get() + checked, checkEnd - checked), firstLine)) {
+      const std::string_view text(buffer.get() + checked, checkEnd - checked);
+      if (!isCleanText(text, threads(), m_limits.minParallelSlice) && !checkEncoding(text, firstLine)) {
         return std::nullopt;
       }
       checked = checkEnd;
@@ -770,7 +1151,7 @@ std::optional<std::vector<VtmObject>> VtmReader::parseChunks(detail::VtmChunkSou
       continue;
     }
     const char* from = buffer.get() + begin;
-    switch (parser.parse(from, buffer.get() + checked, atEnd, objects, maxObjects)) {
+    switch (sliced.parse(parser, from, buffer.get() + checked, atEnd, objects, maxObjects)) {
       case Parser::Status::Done:
         return objects;
       case Parser::Status::Failed:

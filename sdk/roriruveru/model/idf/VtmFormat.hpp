@@ -51,7 +51,10 @@ struct VtmLimits
   std::size_t maxTypeNameLength = 100;
   // Files and streams are read this much at a time (more for a longer line),
   // so that a large file never sits in memory whole.
-  std::size_t readChunkSize = std::size_t{4} * 1024 * 1024;
+  std::size_t readChunkSize = std::size_t{16} * 1024 * 1024;
+  // A read text is parsed on several threads in slices of at least this
+  // much; a smaller text is not worth the threads.
+  std::size_t minParallelSlice = std::size_t{256} * 1024;
 };
 
 // A model file opens with `vtmFileStart` and closes with `vtmFileEnd`, each a
@@ -87,6 +90,11 @@ class VtmReader
 
   const VtmLimits& limits() const { return m_limits; }
 
+  // How many threads parse a file or stream; 0, the default, takes as many
+  // as the large texts are formatted with.
+  void setThreads(unsigned threads);
+  unsigned threads() const;
+
   // The type of the object that must open every model file and the index of
   // its version field (after the handle).
   static constexpr std::string_view versionObjectType = "VT:Version";
@@ -103,6 +111,7 @@ class VtmReader
   void fail(std::size_t line, const std::string& message);
 
   VtmLimits m_limits;
+  unsigned m_threads = 0;
   std::string m_error;
   std::size_t m_errorLine = 0;
 };

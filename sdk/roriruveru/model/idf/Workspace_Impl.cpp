@@ -1,5 +1,6 @@
 #include <roriruveru/model/idf/Workspace_Impl.hpp>
 
+#include <roriruveru/core/HandlePositions.hpp>
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
@@ -42,24 +43,6 @@ namespace {
   }
 
   constexpr const char* channel = "vantora.Workspace";
-
-  // The index of the earliest handle that an earlier one repeats. Sorting a
-  // copy costs far less than a hash set of a large load's handles.
-  std::optional<std::size_t> firstRepeatedHandle(const std::vector<Handle>& handles) {
-    std::vector<std::pair<Handle, std::size_t>> sorted;
-    sorted.reserve(handles.size());
-    for (std::size_t i = 0; i < handles.size(); ++i) {
-      sorted.emplace_back(handles[i], i);
-    }
-    std::sort(sorted.begin(), sorted.end());
-    std::optional<std::size_t> first;
-    for (std::size_t i = 1; i < sorted.size(); ++i) {
-      if (sorted[i].first == sorted[i - 1].first && (!first || sorted[i].second < *first)) {
-        first = sorted[i].second;
-      }
-    }
-    return first;
-  }
 
   // Calls `use` with the object's name unless it has none or an empty one;
   // a name held as text is not copied first.
@@ -810,37 +793,47 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
   types.reserve(records.size());
   handles.reserve(records.size());
   // A handle given twice is told at its second record, before any later fault.
+  std::optional<std::size_t> repeat;
   auto failRepeatedOr = [&](std::size_t i, const std::string& message) {
-    if (const auto repeat = firstRepeatedHandle(handles); repeat && *repeat < i) {
+    if (repeat) {
       return fail(*repeat, "the handle " + records[*repeat].fields[0] + " is used twice");
     }
     return fail(i, message);
   };
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const auto& record = records[i];
-    auto iddObject = m_dictionary.getObject(record.type);
-    if (!iddObject) {
-      return failRepeatedOr(i, "the type " + record.type.valueDescription() + " is not in the dictionary");
-    }
-    if (const auto maximum = iddObject->maxFields(); maximum && record.fields.size() > *maximum) {
-      return failRepeatedOr(i, iddObject->name() + " has at most " + std::to_string(*maximum) + " fields");
-    }
-    Handle handle;
-    if (iddObject->hasHandleField()) {
-      handle = record.fields.empty() ? Handle() : toUUID(record.fields[0]);
-      if (handle.isNull()) {
-        return failRepeatedOr(i, "no valid handle");
+  {
+    HandlePositions seen(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const auto& record = records[i];
+      // Saved files keep the objects of a type together.
+      auto iddObject = i > 0 && !types.empty() && record.type == records[i - 1].type
+                         ? std::optional<IddObject>(types.back())
+                         : m_dictionary.getObject(record.type);
+      if (!iddObject) {
+        return failRepeatedOr(i, "the type " + record.type.valueDescription() + " is not in the dictionary");
       }
-      if (m_byHandle.contains(handle)) {
-        return failRepeatedOr(i, "the handle " + record.fields[0] + " is used twice");
+      if (const auto maximum = iddObject->maxFields(); maximum && record.fields.size() > *maximum) {
+        return failRepeatedOr(i, iddObject->name() + " has at most " + std::to_string(*maximum) + " fields");
       }
-    } else {
-      handle = createUUID();
+      Handle handle;
+      if (iddObject->hasHandleField()) {
+        handle = record.fields.empty() ? Handle() : toUUID(record.fields[0]);
+        if (handle.isNull()) {
+          return failRepeatedOr(i, "no valid handle");
+        }
+        if (m_byHandle.contains(handle)) {
+          return failRepeatedOr(i, "the handle " + record.fields[0] + " is used twice");
+        }
+      } else {
+        handle = createUUID();
+      }
+      if (seen.insert(handle, i) && !repeat) {
+        repeat = i;
+      }
+      types.push_back(std::move(*iddObject));
+      handles.push_back(handle);
     }
-    types.push_back(std::move(*iddObject));
-    handles.push_back(handle);
   }
-  if (const auto repeat = firstRepeatedHandle(handles)) {
+  if (repeat) {
     return fail(*repeat, "the handle " + records[*repeat].fields[0] + " is used twice");
   }
 

@@ -1,5 +1,7 @@
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
+#include <roriruveru/core/BlocksInOrder.hpp>
+#include <roriruveru/core/HandlePositions.hpp>
 #include <roriruveru/model/core/LoadedModelChecks.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
@@ -8,6 +10,8 @@
 #include <roriruveru/model/vtversion/VersionUpdate.hpp>
 
 #include <algorithm>
+#include <future>
+#include <iterator>
 #include <istream>
 #include <optional>
 #include <unordered_map>
@@ -85,33 +89,84 @@ namespace {
     RecordChecker(bool lenient, std::vector<std::string>& errors, std::vector<std::string>& warnings)
       : m_lenient(lenient), m_errors(errors), m_warnings(warnings), m_dictionary(IddFileType::Vantora) {}
 
-    bool check(std::vector<VtmObject>& objects, std::vector<WorkspaceObjectRecord>& records) {
+    // `threads`: how many check the fields of a large file.
+    bool check(std::vector<VtmObject>& objects, std::vector<WorkspaceObjectRecord>& records, unsigned threads) {
       std::vector<const TypeInfo*> types(objects.size(), nullptr);
       if (!collectTypesAndHandles(objects, types)) {
         return false;
       }
+      if (!checkAllFields(objects, types, threads)) {
+        return false;
+      }
       records.reserve(objects.size());
       for (std::size_t i = 0; i < objects.size(); ++i) {
-        if (!types[i]) {
-          continue;
+        if (types[i]) {
+          records.push_back({types[i]->iddObject.type(), std::move(objects[i].fields),
+                             std::move(objects[i].comments.object), std::move(objects[i].comments.fields)});
         }
-        if (!checkFields(objects[i], *types[i])) {
-          return false;
-        }
-        records.push_back({types[i]->iddObject.type(), std::move(objects[i].fields),
-                           std::move(objects[i].comments.object), std::move(objects[i].comments.fields)});
       }
       return true;
     }
 
    private:
+    // What the check of a run of objects found; each thread has its own.
+    struct Findings
+    {
+      std::vector<std::string> errors;
+      std::vector<std::string> warnings;
+      std::string scratch;
+      bool passed = true;
+    };
+
     bool problem(const std::string& message) {
       (m_lenient ? m_warnings : m_errors).push_back(message);
       return m_lenient;
     }
 
+    bool problem(Findings& findings, const std::string& message) const {
+      (m_lenient ? findings.warnings : findings.errors).push_back(message);
+      return m_lenient;
+    }
+
+    // The fields of objects do not depend on each other, so runs of them are
+    // checked side by side; what each run found is told in the file's order,
+    // up to the first object that fails, as one thread would.
+    bool checkAllFields(std::vector<VtmObject>& objects, const std::vector<const TypeInfo*>& types, unsigned threads) {
+      constexpr std::size_t fewestPerThread = 2048;
+      const std::size_t runs =
+        std::clamp<std::size_t>(objects.size() / fewestPerThread, 1, std::max(threads, 1u));
+      std::vector<Findings> found(runs);
+      const auto checkRun = [&](std::size_t run) {
+        Findings& findings = found[run];
+        const std::size_t end = objects.size() * (run + 1) / runs;
+        for (std::size_t i = objects.size() * run / runs; i < end; ++i) {
+          if (types[i] && !checkFields(objects[i], *types[i], findings)) {
+            findings.passed = false;
+            return;
+          }
+        }
+      };
+      std::vector<std::future<void>> others;
+      for (std::size_t run = 1; run < runs; ++run) {
+        others.push_back(std::async(std::launch::async, checkRun, run));
+      }
+      checkRun(0);
+      for (auto& other : others) {
+        other.get();
+      }
+      for (auto& findings : found) {
+        std::move(findings.warnings.begin(), findings.warnings.end(), std::back_inserter(m_warnings));
+        std::move(findings.errors.begin(), findings.errors.end(), std::back_inserter(m_errors));
+        if (!findings.passed) {
+          return false;
+        }
+      }
+      return true;
+    }
+
     // First pass: types, unique types and handles, so that pointer fields can
-    // be checked against every object of the file.
+    // be checked against every object of the file. The file is refused for
+    // its first fault; a repeated handle is told at its second object.
     bool collectTypesAndHandles(const std::vector<VtmObject>& objects, std::vector<const TypeInfo*>& types) {
       std::unordered_map<std::string, const TypeInfo*> byName;
       std::unordered_map<int, std::size_t> uniqueSeenOn;
@@ -131,7 +186,7 @@ namespace {
         if (!known->second) {
           if (!problem(linePrefix(object) + "unknown object type " + shown(object.type)
                        + (m_lenient ? "; the object is dropped" : ""))) {
-            return failRepeatedOr(objects, i);
+            return failRepeatedOr(objects);
           }
           continue;
         }
@@ -141,7 +196,7 @@ namespace {
           if (!first) {
             m_errors.push_back(linePrefix(object) + "a second " + iddObject.name() + " (the first is on line "
                                + std::to_string(seen->second) + "); a model holds only one");
-            return failRepeatedOr(objects, i);
+            return failRepeatedOr(objects);
           }
         }
         if (iddObject.hasHandleField()) {
@@ -149,34 +204,19 @@ namespace {
           if (handle.isNull()) {
             m_errors.push_back(linePrefix(object) + iddObject.name() + " has no valid handle"
                                + (object.fields.empty() ? std::string() : " (" + shown(object.fields.front()) + ")"));
-            return failRepeatedOr(objects, i);
+            return failRepeatedOr(objects);
           }
-          m_handles.push_back(HandleEntry{handle, i});
+          if (const auto first = m_handles.insert(handle, i); first && !m_repeat) {
+            m_repeat.emplace(i, *first);
+          }
         }
         types[i] = known->second;
       }
-      if (const auto repeat = sortHandles()) {
-        m_errors.push_back(repeatedHandle(objects, *repeat));
+      if (m_repeat) {
+        m_errors.push_back(repeatedHandle(objects, *m_repeat));
         return false;
       }
       return true;
-    }
-
-    // Handles are sorted once and searched, rather than hashed one by one:
-    // a large file holds a hundred thousand of them. Answers the earliest
-    // object whose handle an earlier one has, and that earlier one.
-    std::optional<std::pair<std::size_t, std::size_t>> sortHandles() {
-      std::sort(m_handles.begin(), m_handles.end());
-      std::optional<std::pair<std::size_t, std::size_t>> repeat;
-      std::size_t first = 0;
-      for (std::size_t i = 1; i < m_handles.size(); ++i) {
-        if (m_handles[i].handle != m_handles[i - 1].handle) {
-          first = i;
-        } else if (!repeat || m_handles[i].index < repeat->first) {
-          repeat.emplace(m_handles[i].index, m_handles[first].index);
-        }
-      }
-      return repeat;
     }
 
     std::string repeatedHandle(const std::vector<VtmObject>& objects, std::pair<std::size_t, std::size_t> repeat) {
@@ -185,25 +225,21 @@ namespace {
              + std::to_string(objects[repeat.second].line) + ")";
     }
 
-    // The error just told for object `index` gives way to a repeated handle
-    // on an earlier line: the file is refused for its first fault.
-    bool failRepeatedOr(const std::vector<VtmObject>& objects, std::size_t index) {
-      if (const auto repeat = sortHandles(); repeat && repeat->first < index && !m_errors.empty()) {
-        m_errors.back() = repeatedHandle(objects, *repeat);
+    // The error just told gives way to a repeated handle on an earlier line.
+    bool failRepeatedOr(const std::vector<VtmObject>& objects) {
+      if (m_repeat && !m_errors.empty()) {
+        m_errors.back() = repeatedHandle(objects, *m_repeat);
       }
       return false;
     }
 
-    bool hasHandle(const Handle& handle) const {
-      const auto it = std::lower_bound(m_handles.begin(), m_handles.end(), HandleEntry{handle, 0});
-      return it != m_handles.end() && it->handle == handle;
-    }
+    bool hasHandle(const Handle& handle) const { return m_handles.contains(handle); }
 
-    bool checkFields(VtmObject& object, const TypeInfo& type) {
+    bool checkFields(VtmObject& object, const TypeInfo& type, Findings& findings) const {
       const IddObject& iddObject = type.iddObject;
       auto& fields = object.fields;
       if (const auto maximum = iddObject.maxFields(); maximum && fields.size() > *maximum) {
-        if (!problem(linePrefix(object) + iddObject.name() + " has " + std::to_string(fields.size())
+        if (!problem(findings, linePrefix(object) + iddObject.name() + " has " + std::to_string(fields.size())
                      + " fields, more than its " + std::to_string(*maximum)
                      + (m_lenient ? "; the others are dropped" : ""))) {
           return false;
@@ -214,7 +250,7 @@ namespace {
         const std::size_t groupSize = type.group.size();
         const std::size_t partial = (fields.size() - iddObject.numFields()) % groupSize;
         if (partial != 0) {
-          m_warnings.push_back(linePrefix(object) + iddObject.name() + " ends with " + std::to_string(partial)
+          findings.warnings.push_back(linePrefix(object) + iddObject.name() + " ends with " + std::to_string(partial)
                                + " of the " + std::to_string(groupSize)
                                + " values of an extensible group; the rest are left empty");
           fields.resize(fields.size() + groupSize - partial);
@@ -232,7 +268,7 @@ namespace {
         }
         const auto& properties = field->properties();
         if (properties.type == IddFieldType::ObjectListType) {
-          if (!checkPointer(object, iddObject, index, value)) {
+          if (!checkPointer(object, iddObject, index, value, findings)) {
             return false;
           }
           continue;
@@ -241,9 +277,9 @@ namespace {
           continue;  // stored as given, so nothing to check or copy
         }
         // Most values are stored as written; a view spares a copy of each.
-        const auto normalized = vantora::detail::normalizedFieldView(properties, value, m_scratch);
+        const auto normalized = vantora::detail::normalizedFieldView(properties, value, findings.scratch);
         if (!normalized) {
-          if (!problem(linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index) + " cannot hold "
+          if (!problem(findings, linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index) + " cannot hold "
                        + shown(value) + (m_lenient ? "; the field is emptied" : ""))) {
             return false;
           }
@@ -255,10 +291,11 @@ namespace {
       return true;
     }
 
-    bool checkPointer(const VtmObject& object, const IddObject& iddObject, unsigned index, std::string& value) {
+    bool checkPointer(const VtmObject& object, const IddObject& iddObject, unsigned index, std::string& value,
+                      Findings& findings) const {
       const Handle target = toUUID(value);
       if (target.isNull()) {
-        if (!problem(linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index)
+        if (!problem(findings, linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index)
                      + " must hold the handle of an object, not " + shown(value)
                      + (m_lenient ? "; the field is emptied" : ""))) {
           return false;
@@ -268,7 +305,7 @@ namespace {
       }
       if (!hasHandle(target)) {
         // A dangling pointer loses nothing that could be used; keep loading.
-        m_warnings.push_back(linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index)
+        findings.warnings.push_back(linePrefix(object) + iddObject.name() + " " + fieldLabel(iddObject, index)
                              + " points to " + value + ", which is not in the file; the field is emptied");
         value.clear();
       }
@@ -280,16 +317,9 @@ namespace {
     std::vector<std::string>& m_warnings;
     IddFileAndFactoryWrapper m_dictionary;
     std::vector<std::unique_ptr<TypeInfo>> m_types;
-    struct HandleEntry
-    {
-      Handle handle;
-      std::size_t index;  // of the object
-      bool operator<(const HandleEntry& other) const {
-        return handle < other.handle || (handle == other.handle && index < other.index);
-      }
-    };
-    std::vector<HandleEntry> m_handles;
-    std::string m_scratch;
+    HandlePositions m_handles;
+    // The earliest object whose handle an earlier one has, and that one.
+    std::optional<std::pair<std::size_t, std::size_t>> m_repeat;
   };
 
 }  // namespace
@@ -298,6 +328,14 @@ VersionTranslator::VersionTranslator() = default;
 
 void VersionTranslator::setAllowNewerVersions(bool allowNewerVersions) {
   m_allowNewerVersions = allowNewerVersions;
+}
+
+void VersionTranslator::setLoadThreads(unsigned threads) {
+  m_loadThreads = threads;
+}
+
+unsigned VersionTranslator::loadThreads() const {
+  return m_loadThreads > 0 ? m_loadThreads : blockFormattingThreads();
 }
 
 void VersionTranslator::reset() {
@@ -343,6 +381,7 @@ boost::optional<model::Model> VersionTranslator::loadModel(const path& modelPath
   reset();
   advance(progressBar, 0);
   VtmReader reader;
+  reader.setThreads(loadThreads());
   auto objects = reader.readFile(modelPath);
   if (!objects) {
     error(reader.error());
@@ -355,6 +394,7 @@ boost::optional<model::Model> VersionTranslator::loadModel(std::istream& stream,
   reset();
   advance(progressBar, 0);
   VtmReader reader;
+  reader.setThreads(loadThreads());
   auto objects = reader.readStream(stream);
   if (!objects) {
     error(reader.error());
@@ -417,7 +457,7 @@ boost::optional<model::Model> VersionTranslator::loadObjects(std::vector<VtmObje
     // The checker's tables go before the model is built: the load's peak
     // memory comes at its end.
     RecordChecker checker(lenient, report.errors, report.warnings);
-    checked = checker.check(objects, records);
+    checked = checker.check(objects, records, loadThreads());
   }
   for (const auto& message : report.warnings) {
     warning(message);

@@ -37,6 +37,12 @@ namespace vtversion {
     void setAllowNewerVersions(bool allowNewerVersions);
     bool allowNewerVersions() const { return m_allowNewerVersions; }
 
+    // How many threads read and check a large file; 0, the default, takes as
+    // many as large texts are formatted with. The model and every message
+    // are the same whatever the number.
+    void setLoadThreads(unsigned threads);
+    unsigned loadThreads() const;
+
     // Empty on any failure, with the reasons in errors(). `progressBar`, when
     // given, is driven from 0 to 100 and must outlive the call.
     boost::optional<model::Model> loadModel(const path& modelPath, ProgressBar* progressBar = nullptr);
@@ -60,6 +66,7 @@ namespace vtversion {
     void warning(const std::string& message);
 
     bool m_allowNewerVersions = true;
+    unsigned m_loadThreads = 0;
     std::vector<LogMessage> m_messages;
     std::optional<VersionString> m_originalVersion;
   };
