@@ -114,23 +114,40 @@ UUID toUUID(std::string_view text) {
   return UUID(value);
 }
 
+namespace {
+
+  // The 38 characters of the text at `out`.
+  void writeText(const UUID& uuid, char* out) {
+    // Eight digits a word: every object added gets a text of its handle, and a
+    // digit at a time cost as much as the rest of making the text.
+    out[0] = '{';
+    out[37] = '}';
+    out[9] = out[14] = out[19] = out[24] = '-';
+    const auto* bytes = uuid.value().data;
+    ++out;
+    const std::array<std::uint64_t, 4> words{hexDigits(bytes), hexDigits(bytes + 4), hexDigits(bytes + 8),
+                                             hexDigits(bytes + 12)};
+    std::memcpy(out, &words[0], 8);
+    std::memcpy(out + 9, &words[1], 4);
+    std::memcpy(out + 14, reinterpret_cast<const char*>(&words[1]) + 4, 4);
+    std::memcpy(out + 19, &words[2], 4);
+    std::memcpy(out + 24, reinterpret_cast<const char*>(&words[2]) + 4, 4);
+    std::memcpy(out + 28, &words[3], 8);
+  }
+
+  constexpr std::size_t textLength = 38;
+
+}  // namespace
+
 std::string toString(const UUID& uuid) {
-  // Eight digits a word: every object added gets a text of its handle, and a
-  // digit at a time cost as much as the rest of making the text.
-  std::string result(38, '-');
-  result.front() = '{';
-  result.back() = '}';
-  const auto* bytes = uuid.value().data;
-  char* out = result.data() + 1;
-  const std::array<std::uint64_t, 4> words{hexDigits(bytes), hexDigits(bytes + 4), hexDigits(bytes + 8),
-                                           hexDigits(bytes + 12)};
-  std::memcpy(out, &words[0], 8);
-  std::memcpy(out + 9, &words[1], 4);
-  std::memcpy(out + 14, reinterpret_cast<const char*>(&words[1]) + 4, 4);
-  std::memcpy(out + 19, &words[2], 4);
-  std::memcpy(out + 24, reinterpret_cast<const char*>(&words[2]) + 4, 4);
-  std::memcpy(out + 28, &words[3], 8);
+  std::string result(textLength, '-');
+  writeText(uuid, result.data());
   return result;
+}
+
+void toString(const UUID& uuid, std::string& out) {
+  out.resize(textLength);
+  writeText(uuid, out.data());
 }
 
 std::ostream& operator<<(std::ostream& os, const UUID& uuid) {

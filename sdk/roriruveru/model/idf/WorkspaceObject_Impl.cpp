@@ -186,6 +186,11 @@ std::shared_ptr<WorkspaceObject_Impl> WorkspaceObject_Impl::getTarget(unsigned i
   return m_workspace->getObject(target);
 }
 
+const WorkspaceObject_Impl* WorkspaceObject_Impl::targetObject(unsigned index) const {
+  const Handle target = targetHandle(index);
+  return target.isNull() ? nullptr : m_workspace->m_byHandle.get(target);
+}
+
 template <typename Keep>
 std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sourcesWhere(Keep keep) const {
   std::vector<std::shared_ptr<WorkspaceObject_Impl>> result;

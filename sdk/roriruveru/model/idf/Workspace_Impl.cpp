@@ -5,6 +5,7 @@
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <limits>
@@ -497,8 +498,12 @@ bool Workspace_Impl::acceptsEdit(const WorkspaceObject_Impl& /*object*/, unsigne
 void Workspace_Impl::prepareRemoval(const std::vector<ImplPtr>& /*removed*/) {}
 
 bool Workspace_Impl::fieldTakesType(const IddField& field, const IddObject& targetType) {
+  return fieldTakesType(field.properties(), targetType);
+}
+
+bool Workspace_Impl::fieldTakesType(const IddFieldData& field, const IddObject& targetType) {
   const auto& references = targetType.references();
-  for (const auto& list : field.objectLists()) {
+  for (const auto& list : field.objectLists) {
     if (list == "AllObjects" || std::find(references.begin(), references.end(), list) != references.end()) {
       return true;
     }
@@ -724,15 +729,35 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
     bucketStart[bucket] = at;
   }
 
+  // Whether a field takes a type, remembered for the last pair met in each
+  // slot: a translation asks it for every pointer, mostly of a few pairs.
+  struct TakesMemo
+  {
+    const IddFieldData* field = nullptr;
+    const IddObject_Impl* type = nullptr;
+    bool takes = false;
+  };
+  std::array<TakesMemo, 256> takesMemo{};
+  const auto takesType = [&](const IddFieldData& field, const IddObject& type) {
+    const IddObject_Impl* typeImpl = &type.impl();
+    const std::size_t slot =
+      (reinterpret_cast<std::uintptr_t>(&field) / alignof(IddFieldData) ^ reinterpret_cast<std::uintptr_t>(typeImpl) / 64)
+      % takesMemo.size();
+    TakesMemo& memo = takesMemo[slot];
+    if (memo.field != &field || memo.type != typeImpl) {
+      memo = {&field, typeImpl, fieldTakesType(field, type)};
+    }
+    return memo.takes;
+  };
   // Pointers resolve against the set first, by the names the file gave.
-  auto setMember = [&](const IddField& field, std::string_view text) -> WorkspaceObject_Impl* {
+  auto setMember = [&](const IddFieldData& field, std::string_view text) -> WorkspaceObject_Impl* {
     const std::size_t hash = hashName(text);
     const std::size_t bucket = hash >> bucketShift;
     const auto bucketEnd = setNames.begin() + static_cast<std::ptrdiff_t>(bucketStart[bucket + 1]);
     auto it = std::lower_bound(setNames.begin() + static_cast<std::ptrdiff_t>(bucketStart[bucket]), bucketEnd,
                                NamedPlace{hash, 0});
     for (; it != bucketEnd && it->hash == hash; ++it) {
-      if (istringEqual(givenNames[it->place], text) && fieldTakesType(field, added[it->place]->iddObject())) {
+      if (istringEqual(givenNames[it->place], text) && takesType(field, added[it->place]->iddObject())) {
         return added[it->place].get();
       }
     }
@@ -755,11 +780,11 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
       if (text.empty() || !definition.isPointerField(index)) {
         continue;
       }
-      const IddField field = *object->iddObject().getField(index);
+      const auto& field = definition.data.fields[static_cast<unsigned>(definition.definitionIndex(index))];
       const Handle asHandle = toUUID(text);
       WorkspaceObject_Impl* target = asHandle.isNull() ? setMember(field, text) : memberWithHandle(asHandle);
       if (!target) {
-        const auto found = resolvePointer(field, text);
+        const auto found = resolvePointer(*object->iddObject().getField(index), text);
         if (!found || found->isNull()) {
           logFree(LogLevel::Warn, channel,
                   "Field " + std::to_string(index) + " of " + object->iddObject().name() + " '"
@@ -769,7 +794,7 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
         }
         target = m_byHandle.get(*found);
       }
-      text = toString(target->handle());
+      toString(target->handle(), text);
       links.push_back({place, target, index});
     }
   }

@@ -324,6 +324,7 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   // Whether `field` may point at objects of `targetType`: one of its object
   // lists is among the type's references.
   static bool fieldTakesType(const IddField& field, const IddObject& targetType);
+  static bool fieldTakesType(const IddFieldData& field, const IddObject& targetType);
   // The same for a target that must also be in this store.
   bool acceptsTarget(const IddField& field, const WorkspaceObject_Impl& target) const;
   std::optional<Handle> resolvePointer(const IddField& field, std::string_view text) const;

@@ -163,3 +163,18 @@ TEST(UUIDTest, everyDigitPlaceTakesHexDigitsOnly) {
     }
   }
 }
+
+TEST(UUIDTest, writesTheTextOverAnyStringItIsGiven) {
+  // Whatever the string held before (nothing, a short text, a longer one,
+  // another handle's text), it ends as exactly the handle's text.
+  const std::vector<std::string> before = {"", "Zone", sampleText, std::string(80, 'x'),
+                                           "{ffffffff-ffff-ffff-ffff-ffffffffffff}"};
+  for (const auto& text : before) {
+    for (int i = 0; i < 20; ++i) {
+      const UUID uuid = i == 0 ? UUID() : createUUID();
+      std::string out = text;
+      toString(uuid, out);
+      ASSERT_EQ(out, toString(uuid)) << "over '" << text << "'";
+    }
+  }
+}
