@@ -1,11 +1,10 @@
 #include "UUID.hpp"
 
-#include <boost/uuid/random_generator.hpp>
-
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string_view>
 
 namespace vantora {
@@ -79,10 +78,21 @@ namespace {
 UUID createUUID() {
   // Handles name objects, they guard nothing: a generator seeded once from
   // the system's entropy per thread is enough, and spares a system call per
-  // object (the plain generator asks the kernel every time). One per thread,
-  // as the generator is not thread-safe.
-  thread_local boost::uuids::random_generator_mt19937 generator;
-  return UUID(generator());
+  // object. Two 64-bit draws make the sixteen bytes; drawing them a 32-bit
+  // word at a time through a uniform distribution cost more than the rest
+  // of making an object. One generator per thread, as it is not thread-safe.
+  thread_local std::mt19937_64 generator = [] {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+    return std::mt19937_64(seed);
+  }();
+  const std::array<std::uint64_t, 2> words{generator(), generator()};
+  boost::uuids::uuid value{};
+  std::memcpy(value.data, words.data(), sizeof(value.data));
+  // Version 4 (random) and the standard variant, as the text shows them.
+  value.data[6] = static_cast<std::uint8_t>((value.data[6] & 0x0f) | 0x40);
+  value.data[8] = static_cast<std::uint8_t>((value.data[8] & 0x3f) | 0x80);
+  return UUID(value);
 }
 
 UUID toUUID(std::string_view text) {
