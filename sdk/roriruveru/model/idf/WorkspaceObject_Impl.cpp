@@ -25,6 +25,17 @@ namespace {
     return toUUID(text) == handle;
   }
 
+  // The schema's default of field `index`, read in place; null without one.
+  const std::string* defaultText(const IddObject& iddObject, unsigned index) {
+    const auto& definition = iddObject.impl();
+    const int at = definition.definitionIndex(index);
+    if (at < 0) {
+      return nullptr;
+    }
+    const auto& value = definition.data.fields[static_cast<unsigned>(at)].defaultValue;
+    return value ? &*value : nullptr;
+  }
+
   unsigned initialFieldCount(const IddObject& iddObject) {
     return std::max(iddObject.numFields(), iddObject.minFields());
   }
@@ -214,19 +225,15 @@ std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sources
 std::optional<std::string> WorkspaceObject_Impl::getString(unsigned index, bool returnDefault,
                                                            bool returnUninitializedEmpty) const {
   if (index >= m_fields.size()) {
-    if (returnDefault) {
-      if (const auto field = fieldAt(index); field && field->defaultValue()) {
-        return field->defaultValue();
-      }
+    if (const std::string* text = returnDefault ? defaultText(m_iddObject, index) : nullptr) {
+      return *text;
     }
     return returnUninitializedEmpty ? std::optional<std::string>(std::string()) : std::nullopt;
   }
   const std::string& stored = m_fields[index];
   if (stored.empty()) {
-    if (returnDefault) {
-      if (const auto field = fieldAt(index); field && field->defaultValue()) {
-        return field->defaultValue();
-      }
+    if (const std::string* text = returnDefault ? defaultText(m_iddObject, index) : nullptr) {
+      return *text;
     }
     return stored;
   }
@@ -841,7 +848,7 @@ bool FreeFieldsBuilder::set(unsigned index, std::string_view value) {
   if (index >= m_fields.size()) {
     m_fields.resize(fieldCountReaching(m_iddObject, index));
   }
-  m_fields[index] = std::string(*stored);
+  m_fields[index].assign(*stored);
   return true;
 }
 
