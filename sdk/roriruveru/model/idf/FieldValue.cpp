@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 namespace vantora::detail {
@@ -25,24 +24,6 @@ namespace {
     }
     return powers;
   }();
-
-  // Whether the eight bytes of `word` (the first in its lowest byte) are all
-  // decimal digits. A byte that carries into the next fails on its own.
-  constexpr bool eightDigits(std::uint64_t word) {
-    return ((word & 0xf0f0f0f0f0f0f0f0ULL) | (((word + 0x0606060606060606ULL) & 0xf0f0f0f0f0f0f0f0ULL) >> 4))
-           == 0x3333333333333333ULL;
-  }
-
-  // The value of eight decimal digits, the first in the lowest byte: pairs,
-  // then fours, then all eight, by multiplications that keep them apart.
-  constexpr std::uint32_t valueOfEightDigits(std::uint64_t word) {
-    word -= 0x3030303030303030ULL;
-    word = word * 10 + (word >> 8);
-    word = ((word & 0x000000ff000000ffULL) * (100 + (1000000ULL << 32))
-            + ((word >> 16) & 0x000000ff000000ffULL) * (1 + (10000ULL << 32)))
-           >> 32;
-    return static_cast<std::uint32_t>(word);
-  }
 
   // A plain decimal ("-12.5", "3e-2") whose digits make an integer below 2^53
   // and whose scale is a power of ten a double holds: the one division or
@@ -61,17 +42,6 @@ namespace {
     std::uint64_t digits = 0;
     const auto readDigits = [&] {
       const char* first = at;
-      // Eight digits a step while they last: a stored number has a dozen or
-      // so, and it is read on every check and look-up.
-      while (end - at >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, at, sizeof(word));
-        if (!eightDigits(word)) {
-          break;
-        }
-        digits = digits * 100000000 + valueOfEightDigits(word);
-        at += 8;
-      }
       for (unsigned digit = 0; at != end && (digit = static_cast<unsigned char>(*at) - unsigned{'0'}) < 10; ++at) {
         digits = digits * 10 + digit;
       }

@@ -848,7 +848,7 @@ bool FreeFieldsBuilder::set(unsigned index, std::string_view value) {
   if (index >= m_fields.size()) {
     m_fields.resize(fieldCountReaching(m_iddObject, index));
   }
-  m_fields[index].assign(*stored);
+  m_fields[index] = std::string(*stored);
   return true;
 }
 
