@@ -1,11 +1,10 @@
 #include "UUID.hpp"
 
-#include <boost/uuid/random_generator.hpp>
-
 #include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <random>
 #include <string_view>
 
 namespace vantora {
@@ -79,10 +78,21 @@ namespace {
 UUID createUUID() {
   // Handles name objects, they guard nothing: a generator seeded once from
   // the system's entropy per thread is enough, and spares a system call per
-  // object (the plain generator asks the kernel every time). One per thread,
-  // as the generator is not thread-safe.
-  thread_local boost::uuids::random_generator_mt19937 generator;
-  return UUID(generator());
+  // object. Two 64-bit draws make the sixteen bytes; drawing them a 32-bit
+  // word at a time through a uniform distribution cost more than the rest
+  // of making an object. One generator per thread, as it is not thread-safe.
+  thread_local std::mt19937_64 generator = [] {
+    std::random_device device;
+    std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+    return std::mt19937_64(seed);
+  }();
+  const std::array<std::uint64_t, 2> words{generator(), generator()};
+  boost::uuids::uuid value{};
+  std::memcpy(value.data, words.data(), sizeof(value.data));
+  // Version 4 (random) and the standard variant, as the text shows them.
+  value.data[6] = static_cast<std::uint8_t>((value.data[6] & 0x0f) | 0x40);
+  value.data[8] = static_cast<std::uint8_t>((value.data[8] & 0x3f) | 0x80);
+  return UUID(value);
 }
 
 UUID toUUID(std::string_view text) {
@@ -114,23 +124,40 @@ UUID toUUID(std::string_view text) {
   return UUID(value);
 }
 
+namespace {
+
+  // The 38 characters of the text at `out`.
+  void writeText(const UUID& uuid, char* out) {
+    // Eight digits a word: every object added gets a text of its handle, and a
+    // digit at a time cost as much as the rest of making the text.
+    out[0] = '{';
+    out[37] = '}';
+    out[9] = out[14] = out[19] = out[24] = '-';
+    const auto* bytes = uuid.value().data;
+    ++out;
+    const std::array<std::uint64_t, 4> words{hexDigits(bytes), hexDigits(bytes + 4), hexDigits(bytes + 8),
+                                             hexDigits(bytes + 12)};
+    std::memcpy(out, &words[0], 8);
+    std::memcpy(out + 9, &words[1], 4);
+    std::memcpy(out + 14, reinterpret_cast<const char*>(&words[1]) + 4, 4);
+    std::memcpy(out + 19, &words[2], 4);
+    std::memcpy(out + 24, reinterpret_cast<const char*>(&words[2]) + 4, 4);
+    std::memcpy(out + 28, &words[3], 8);
+  }
+
+  constexpr std::size_t textLength = 38;
+
+}  // namespace
+
 std::string toString(const UUID& uuid) {
-  // Eight digits a word: every object added gets a text of its handle, and a
-  // digit at a time cost as much as the rest of making the text.
-  std::string result(38, '-');
-  result.front() = '{';
-  result.back() = '}';
-  const auto* bytes = uuid.value().data;
-  char* out = result.data() + 1;
-  const std::array<std::uint64_t, 4> words{hexDigits(bytes), hexDigits(bytes + 4), hexDigits(bytes + 8),
-                                           hexDigits(bytes + 12)};
-  std::memcpy(out, &words[0], 8);
-  std::memcpy(out + 9, &words[1], 4);
-  std::memcpy(out + 14, reinterpret_cast<const char*>(&words[1]) + 4, 4);
-  std::memcpy(out + 19, &words[2], 4);
-  std::memcpy(out + 24, reinterpret_cast<const char*>(&words[2]) + 4, 4);
-  std::memcpy(out + 28, &words[3], 8);
+  std::string result(textLength, '-');
+  writeText(uuid, result.data());
   return result;
+}
+
+void toString(const UUID& uuid, std::string& out) {
+  out.resize(textLength);
+  writeText(uuid, out.data());
 }
 
 std::ostream& operator<<(std::ostream& os, const UUID& uuid) {

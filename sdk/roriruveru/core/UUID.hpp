@@ -43,6 +43,8 @@ UUID toUUID(std::string_view text);
 
 // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}" in lower case; toUUID reads it back.
 std::string toString(const UUID& uuid);
+// The same text written over `out`, which keeps its storage where it is large enough.
+void toString(const UUID& uuid, std::string& out);
 
 std::ostream& operator<<(std::ostream& os, const UUID& uuid);
 

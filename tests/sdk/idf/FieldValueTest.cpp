@@ -229,6 +229,26 @@ TEST(FieldValueTest, numberTextsReadAsTheLibraryReaderReadsThem) {
   for (const double value : sampleValues()) {
     texts.push_back(writerText(value));
   }
+  // Long runs of digits (leading zeros, up to past what an integer holds),
+  // some broken by a byte just outside the digits or by a second point.
+  std::uniform_int_distribution<int> length(1, 26);
+  std::uniform_int_distribution<int> digit(0, 9);
+  const std::string breakers = "/:.e ";
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const int count = length(engine);
+    for (int d = 0; d < count; ++d) {
+      text += static_cast<char>('0' + digit(engine));
+    }
+    const auto at = static_cast<std::size_t>(engine() % (text.size() + 1));
+    if (i % 2 == 0) {
+      text.insert(at, ".");
+    }
+    if (i % 5 == 0) {
+      text.insert(static_cast<std::size_t>(engine() % (text.size() + 1)), 1, breakers[engine() % breakers.size()]);
+    }
+    texts.push_back(i % 3 == 0 ? "-" + text : text);
+  }
   for (const auto& text : texts) {
     ASSERT_EQ(bits(parseDouble(text)), bits(readerValue(text))) << text;
   }

@@ -31,7 +31,7 @@ namespace detail {
   IddObject_Impl::IddObject_Impl(IddObjectData objectData, IddObjectType objectType, IddFileType objectFileType)
     : data(std::move(objectData)), type(objectType), fileType(objectFileType) {
     for (unsigned i = 0; i < data.fields.size(); ++i) {
-      fieldIndexByUpperName.emplace(asciiUpper(data.fields[i].name), i);
+      fieldIndexByName.emplace(data.fields[i].name, i);
       isPointerDefinition.push_back(data.fields[i].type == IddFieldType::ObjectListType ? 1 : 0);
       isPortDefinition.push_back(data.fields[i].portDirection.empty() ? 0 : 1);
       hasPorts = hasPorts || !data.fields[i].portDirection.empty();
@@ -299,16 +299,16 @@ std::optional<IddField> IddObject::getField(unsigned index) const {
 }
 
 std::optional<IddField> IddObject::getField(const std::string& fieldName) const {
-  auto it = m_impl->fieldIndexByUpperName.find(asciiUpper(fieldName));
-  if (it == m_impl->fieldIndexByUpperName.end()) {
+  auto it = m_impl->fieldIndexByName.find(std::string_view(fieldName));
+  if (it == m_impl->fieldIndexByName.end()) {
     return std::nullopt;
   }
   return IddField(m_impl, it->second);
 }
 
 std::optional<unsigned> IddObject::getFieldIndex(const std::string& fieldName) const {
-  auto it = m_impl->fieldIndexByUpperName.find(asciiUpper(fieldName));
-  if (it == m_impl->fieldIndexByUpperName.end()) {
+  auto it = m_impl->fieldIndexByName.find(std::string_view(fieldName));
+  if (it == m_impl->fieldIndexByName.end()) {
     return std::nullopt;
   }
   return it->second;

@@ -9,6 +9,7 @@
 #include <roriruveru/model/idd/IddEnums.hpp>
 #include <roriruveru/model/idd/IddFieldType.hpp>
 #include <roriruveru/model/idd/IddParser.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/core/units/Unit.hpp>
 
 #include <memory>
@@ -31,7 +32,8 @@ namespace detail {
     IddObjectType type;
     IddFileType fileType;
     std::optional<unsigned> nameFieldIndex;
-    std::unordered_map<std::string, unsigned> fieldIndexByUpperName;
+    // By field name, ignoring case: asked with the caller's text as it is.
+    std::unordered_map<std::string, unsigned, CaseBlindHash, CaseBlindEqual> fieldIndexByName;
     // By definition index: whether the field points at other objects.
     std::vector<char> isPointerDefinition;
     // By definition index: whether the field is an HVAC port.

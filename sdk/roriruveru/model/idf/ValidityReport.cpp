@@ -119,7 +119,7 @@ void checkObject(const WorkspaceObject_Impl& object, StrictnessLevel level, cons
       continue;
     }
     if (data.type == IddFieldType::ObjectListType) {
-      if (workspace && !object.getTarget(i)) {
+      if (workspace && !object.targetObject(i)) {
         add(ValidityErrorType::DataType, i, "'" + data.name + "' points to no object");
       }
       continue;

@@ -26,6 +26,17 @@ namespace {
     return toUUID(text) == handle;
   }
 
+  // The schema's default of field `index`, read in place; null without one.
+  const std::string* defaultText(const IddObject& iddObject, unsigned index) {
+    const auto& definition = iddObject.impl();
+    const int at = definition.definitionIndex(index);
+    if (at < 0) {
+      return nullptr;
+    }
+    const auto& value = definition.data.fields[static_cast<unsigned>(at)].defaultValue;
+    return value ? &*value : nullptr;
+  }
+
   unsigned initialFieldCount(const IddObject& iddObject) {
     return std::max(iddObject.numFields(), iddObject.minFields());
   }
@@ -187,6 +198,11 @@ std::shared_ptr<WorkspaceObject_Impl> WorkspaceObject_Impl::getTarget(unsigned i
   return m_workspace->getObject(target);
 }
 
+const WorkspaceObject_Impl* WorkspaceObject_Impl::targetObject(unsigned index) const {
+  const Handle target = targetHandle(index);
+  return target.isNull() ? nullptr : m_workspace->m_byHandle.get(target);
+}
+
 template <typename Keep>
 std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sourcesWhere(Keep keep) const {
   std::vector<std::shared_ptr<WorkspaceObject_Impl>> result;
@@ -210,19 +226,15 @@ std::vector<std::shared_ptr<WorkspaceObject_Impl>> WorkspaceObject_Impl::sources
 std::optional<std::string> WorkspaceObject_Impl::getString(unsigned index, bool returnDefault,
                                                            bool returnUninitializedEmpty) const {
   if (index >= m_fields.size()) {
-    if (returnDefault) {
-      if (const auto field = fieldAt(index); field && field->defaultValue()) {
-        return field->defaultValue();
-      }
+    if (const std::string* text = returnDefault ? defaultText(m_iddObject, index) : nullptr) {
+      return *text;
     }
     return returnUninitializedEmpty ? std::optional<std::string>(std::string()) : std::nullopt;
   }
   const std::string& stored = m_fields[index];
   if (stored.empty()) {
-    if (returnDefault) {
-      if (const auto field = fieldAt(index); field && field->defaultValue()) {
-        return field->defaultValue();
-      }
+    if (const std::string* text = returnDefault ? defaultText(m_iddObject, index) : nullptr) {
+      return *text;
     }
     return stored;
   }

@@ -83,6 +83,8 @@ class WorkspaceObject_Impl : public std::enable_shared_from_this<WorkspaceObject
   bool setPointer(unsigned index, const Handle& target);
 
   std::shared_ptr<WorkspaceObject_Impl> getTarget(unsigned index) const;
+  // The same without taking a share of the target, for checks that walk many objects.
+  const WorkspaceObject_Impl* targetObject(unsigned index) const;
   // Objects with a pointer to this one, in the order they joined the workspace.
   std::vector<std::shared_ptr<WorkspaceObject_Impl>> sources() const;
   // The same, of one type only.

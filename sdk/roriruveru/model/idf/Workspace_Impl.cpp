@@ -6,6 +6,7 @@
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstring>
 #include <limits>
@@ -77,15 +78,29 @@ namespace {
     }
   }
 
-  template <typename Table>
-    requires requires(Table& table) { table.max_load_factor(); }
-  void reserveMore(Table& table, std::size_t more) {
-    if (static_cast<double>(table.size() + more) > static_cast<double>(table.bucket_count()) * table.max_load_factor()) {
-      table.reserve(std::max(table.size() + more, 2 * table.size()));
+  void reserveMore(NameIndex& index, std::size_t more) {
+    if (index.size() + more > index.capacity()) {
+      index.reserve(std::max(index.size() + more, 2 * index.size()));
     }
   }
 
+  // The name a store indexes the object under: its name field's text.
+  std::string_view storedName(const WorkspaceObject_Impl& object) {
+    const auto nameIndex = object.iddObject().nameFieldIndex();
+    const auto& fields = object.storedFields();
+    return nameIndex && *nameIndex < fields.size() ? std::string_view(fields[*nameIndex]) : std::string_view();
+  }
+
 }  // namespace
+
+template <typename Visit>
+void Workspace_Impl::forEachNamed(std::string_view name, Visit visit) const {
+  m_byName.forEachWithHash(CaseBlindHash()(name), [&](WorkspaceObject_Impl* object) {
+    if (istringEqual(storedName(*object), name)) {
+      visit(object);
+    }
+  });
+}
 
 // ---------------------------------------------------------------- handle index
 
@@ -141,6 +156,65 @@ void HandleIndex::rehash(std::size_t slotCount) {
   for (auto& slot : old) {
     if (slot.object) {
       place(slot.hash, std::move(slot.object));
+    }
+  }
+}
+
+// ---------------------------------------------------------------- name index
+
+void NameIndex::insert(std::uint64_t hash, WorkspaceObject_Impl* object) {
+  if (m_size + 1 > capacity()) {
+    reserve(std::max<std::size_t>(2 * m_size, 16));
+  }
+  place({hash, object});
+  ++m_size;
+}
+
+void NameIndex::place(const Slot& slot) {
+  std::size_t i = home(slot.hash);
+  while (m_slots[i].object) {
+    i = next(i);
+  }
+  m_slots[i] = slot;
+}
+
+bool NameIndex::erase(std::uint64_t hash, const WorkspaceObject_Impl* object) {
+  if (m_size == 0) {
+    return false;
+  }
+  std::size_t hole = home(hash);
+  for (; m_slots[hole].object; hole = next(hole)) {
+    if (m_slots[hole].object == object && m_slots[hole].hash == hash) {
+      break;
+    }
+  }
+  if (!m_slots[hole].object) {
+    return false;
+  }
+  m_slots[hole] = Slot();
+  // Later members of the probe run move back, as in the handle index.
+  for (std::size_t i = next(hole); m_slots[i].object; i = next(i)) {
+    const std::size_t wanted = home(m_slots[i].hash);
+    const bool staysPut = hole <= i ? (hole < wanted && wanted <= i) : (hole < wanted || wanted <= i);
+    if (!staysPut) {
+      m_slots[hole] = m_slots[i];
+      m_slots[i] = Slot();
+      hole = i;
+    }
+  }
+  --m_size;
+  return true;
+}
+
+void NameIndex::reserve(std::size_t count) {
+  if (count <= capacity()) {
+    return;
+  }
+  std::vector<Slot> old = std::move(m_slots);
+  m_slots = std::vector<Slot>(count * 4 / 3 + 1);
+  for (const Slot& slot : old) {
+    if (slot.object) {
+      place(slot);
     }
   }
 }
@@ -213,17 +287,14 @@ std::size_t Workspace_Impl::numObjectsOfType(IddObjectType type) const {
 
 std::vector<ImplPtr> Workspace_Impl::getObjectsByName(std::string_view name, bool exactMatch) const {
   std::vector<WorkspaceObject_Impl*> found;
-  const auto [first, last] = m_byName.equal_range(name);
-  for (auto it = first; it != last; ++it) {
-    found.push_back(it->second);
-  }
+  forEachNamed(name, [&](WorkspaceObject_Impl* object) { found.push_back(object); });
   if (!exactMatch) {
     // Numbered names are not indexed by their base, so this one look-up scans.
-    for (const auto& [key, object] : m_byName) {
-      if (isNumberedName(key, name)) {
+    m_byName.forEach([&](std::uint64_t, WorkspaceObject_Impl* object) {
+      if (isNumberedName(storedName(*object), name)) {
         found.push_back(object);
       }
-    }
+    });
   }
   std::sort(found.begin(), found.end(), [](auto* a, auto* b) { return a->order() < b->order(); });
   std::vector<ImplPtr> result;
@@ -271,19 +342,15 @@ void Workspace_Impl::insert(const ImplPtr& object) {
 }
 
 void Workspace_Impl::indexName(WorkspaceObject_Impl* object, const std::string& oldName, const std::string& newName) {
+  const CaseBlindHash hash;
   if (!oldName.empty()) {
-    const auto [first, last] = m_byName.equal_range(oldName);
-    for (auto it = first; it != last; ++it) {
-      if (it->second == object) {
-        m_byName.erase(it);
-        break;
-      }
-    }
+    m_byName.erase(hash(oldName), object);
   }
   if (!newName.empty()) {
-    m_byName.emplace(newName, object);
+    m_byName.insert(hash(newName), object);
   }
 }
+
 
 void Workspace_Impl::addSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source) {
   ++m_linkGeneration;
@@ -381,13 +448,11 @@ std::string Workspace_Impl::defaultBaseName(const IddObject& iddObject) {
 }
 
 bool Workspace_Impl::isNameTaken(std::string_view name, const WorkspaceObject_Impl& object) const {
-  const auto [first, last] = m_byName.equal_range(name);
-  for (auto it = first; it != last; ++it) {
-    if (it->second != &object && referencesShared(object.iddObject(), it->second->iddObject())) {
-      return true;
-    }
-  }
-  return false;
+  bool taken = false;
+  forEachNamed(name, [&](const WorkspaceObject_Impl* other) {
+    taken = taken || (other != &object && referencesShared(object.iddObject(), other->iddObject()));
+  });
+  return taken;
 }
 
 std::string Workspace_Impl::uniqueName(const std::string& base, const WorkspaceObject_Impl& object, bool alwaysNumber) {
@@ -416,8 +481,12 @@ bool Workspace_Impl::acceptsEdit(const WorkspaceObject_Impl& /*object*/, unsigne
 void Workspace_Impl::prepareRemoval(const std::vector<ImplPtr>& /*removed*/) {}
 
 bool Workspace_Impl::fieldTakesType(const IddField& field, const IddObject& targetType) {
+  return fieldTakesType(field.properties(), targetType);
+}
+
+bool Workspace_Impl::fieldTakesType(const IddFieldData& field, const IddObject& targetType) {
   const auto& references = targetType.references();
-  for (const auto& list : field.objectLists()) {
+  for (const auto& list : field.objectLists) {
     if (list == "AllObjects" || std::find(references.begin(), references.end(), list) != references.end()) {
       return true;
     }
@@ -442,13 +511,11 @@ std::optional<Handle> Workspace_Impl::resolvePointer(const IddField& field, std:
     return std::nullopt;
   }
   const WorkspaceObject_Impl* best = nullptr;
-  const auto [first, last] = m_byName.equal_range(text);
-  for (auto it = first; it != last; ++it) {
-    const auto* candidate = it->second;
+  forEachNamed(text, [&](const WorkspaceObject_Impl* candidate) {
     if (acceptsTarget(field, *candidate) && (!best || candidate->order() < best->order())) {
       best = candidate;
     }
-  }
+  });
   return best ? std::optional<Handle>(best->handle()) : std::nullopt;
 }
 
@@ -593,9 +660,7 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
   std::vector<std::size_t> storeNameHashes;
   if (storeNamesHashed) {
     storeNameHashes.reserve(m_byName.size());
-    for (const auto& entry : m_byName) {
-      storeNameHashes.push_back(hashName(entry.first));
-    }
+    m_byName.forEach([&](std::uint64_t hash, const WorkspaceObject_Impl*) { storeNameHashes.push_back(hash); });
     std::sort(storeNameHashes.begin(), storeNameHashes.end());
   }
   std::vector<bool> nameMayClash(added.size(), false);
@@ -647,15 +712,35 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
     bucketStart[bucket] = at;
   }
 
+  // Whether a field takes a type, remembered for the last pair met in each
+  // slot: a translation asks it for every pointer, mostly of a few pairs.
+  struct TakesMemo
+  {
+    const IddFieldData* field = nullptr;
+    const IddObject_Impl* type = nullptr;
+    bool takes = false;
+  };
+  std::array<TakesMemo, 256> takesMemo{};
+  const auto takesType = [&](const IddFieldData& field, const IddObject& type) {
+    const IddObject_Impl* typeImpl = &type.impl();
+    const std::size_t slot =
+      (reinterpret_cast<std::uintptr_t>(&field) / alignof(IddFieldData) ^ reinterpret_cast<std::uintptr_t>(typeImpl) / 64)
+      % takesMemo.size();
+    TakesMemo& memo = takesMemo[slot];
+    if (memo.field != &field || memo.type != typeImpl) {
+      memo = {&field, typeImpl, fieldTakesType(field, type)};
+    }
+    return memo.takes;
+  };
   // Pointers resolve against the set first, by the names the file gave.
-  auto setMember = [&](const IddField& field, std::string_view text) -> WorkspaceObject_Impl* {
+  auto setMember = [&](const IddFieldData& field, std::string_view text) -> WorkspaceObject_Impl* {
     const std::size_t hash = hashName(text);
     const std::size_t bucket = hash >> bucketShift;
     const auto bucketEnd = setNames.begin() + static_cast<std::ptrdiff_t>(bucketStart[bucket + 1]);
     auto it = std::lower_bound(setNames.begin() + static_cast<std::ptrdiff_t>(bucketStart[bucket]), bucketEnd,
                                NamedPlace{hash, 0});
     for (; it != bucketEnd && it->hash == hash; ++it) {
-      if (istringEqual(givenNames[it->place], text) && fieldTakesType(field, added[it->place]->iddObject())) {
+      if (istringEqual(givenNames[it->place], text) && takesType(field, added[it->place]->iddObject())) {
         return added[it->place].get();
       }
     }
@@ -678,11 +763,11 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
       if (text.empty() || !definition.isPointerField(index)) {
         continue;
       }
-      const IddField field = *object->iddObject().getField(index);
+      const auto& field = definition.data.fields[static_cast<unsigned>(definition.definitionIndex(index))];
       const Handle asHandle = toUUID(text);
       WorkspaceObject_Impl* target = asHandle.isNull() ? setMember(field, text) : memberWithHandle(asHandle);
       if (!target) {
-        const auto found = resolvePointer(field, text);
+        const auto found = resolvePointer(*object->iddObject().getField(index), text);
         if (!found || found->isNull()) {
           logFree(LogLevel::Warn, channel,
                   "Field " + std::to_string(index) + " of " + object->iddObject().name() + " '"
@@ -692,7 +777,7 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
         }
         target = m_byHandle.get(*found);
       }
-      text = toString(target->handle());
+      toString(target->handle(), text);
       links.push_back({place, target, index});
     }
   }

@@ -124,6 +124,63 @@ class HandleIndex
   std::size_t m_size = 0;
 };
 
+// The store's named objects by the case-blind hash of their names: one flat,
+// open-addressed array of (hash, object), instead of a node and a copy of
+// the name per object. The names are read from the objects themselves; a
+// rename tells the store the old name, whose hash finds the entry. Several
+// objects may share a name and a hash.
+class NameIndex
+{
+ public:
+  NameIndex() = default;
+  NameIndex(const NameIndex&) = delete;
+  NameIndex& operator=(const NameIndex&) = delete;
+
+  std::size_t size() const { return m_size; }
+  void insert(std::uint64_t hash, WorkspaceObject_Impl* object);
+  // Answers whether `object` was here under `hash`.
+  bool erase(std::uint64_t hash, const WorkspaceObject_Impl* object);
+  // Every object indexed under `hash`, in no particular order.
+  template <typename Visit>
+  void forEachWithHash(std::uint64_t hash, Visit visit) const {
+    if (m_size == 0) {
+      return;
+    }
+    for (std::size_t i = home(hash); m_slots[i].object; i = next(i)) {
+      if (m_slots[i].hash == hash) {
+        visit(m_slots[i].object);
+      }
+    }
+  }
+  // Every entry as (hash, object), in no particular order.
+  template <typename Visit>
+  void forEach(Visit visit) const {
+    for (const Slot& slot : m_slots) {
+      if (slot.object) {
+        visit(slot.hash, slot.object);
+      }
+    }
+  }
+  // Room for `count` entries without growing.
+  void reserve(std::size_t count);
+  std::size_t capacity() const { return m_slots.size() * 3 / 4; }
+
+ private:
+  struct Slot
+  {
+    std::uint64_t hash = 0;
+    WorkspaceObject_Impl* object = nullptr;
+  };
+  std::size_t home(std::uint64_t hash) const {
+    return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * m_slots.size()) >> 64);
+  }
+  std::size_t next(std::size_t i) const { return i + 1 == m_slots.size() ? 0 : i + 1; }
+  void place(const Slot& slot);
+
+  std::vector<Slot> m_slots;
+  std::size_t m_size = 0;
+};
+
 class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
 {
  public:
@@ -255,6 +312,10 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   void insert(const ImplPtr& object);
   void fireAdded(const std::vector<ImplPtr>& objects);
   void indexName(WorkspaceObject_Impl* object, const std::string& oldName, const std::string& newName);
+  // Visits the objects of the store named `name`, ignoring case, in no
+  // particular order.
+  template <typename Visit>
+  void forEachNamed(std::string_view name, Visit visit) const;
   void addSource(WorkspaceObject_Impl* target, WorkspaceObject_Impl* source);
   // For a source that has just joined: its entries on a target can only be the
   // last one, so a target with many sources is not searched.
@@ -263,6 +324,7 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   // Whether `field` may point at objects of `targetType`: one of its object
   // lists is among the type's references.
   static bool fieldTakesType(const IddField& field, const IddObject& targetType);
+  static bool fieldTakesType(const IddFieldData& field, const IddObject& targetType);
   // The same for a target that must also be in this store.
   bool acceptsTarget(const IddField& field, const WorkspaceObject_Impl& target) const;
   std::optional<Handle> resolvePointer(const IddField& field, std::string_view text) const;
@@ -281,7 +343,7 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   Slots m_ordered;
   std::unordered_map<int, Slots> m_byType;
   // By name, ignoring case.
-  std::unordered_multimap<std::string, WorkspaceObject_Impl*, CaseBlindHash, CaseBlindEqual> m_byName;
+  NameIndex m_byName;
   std::unordered_map<std::string, unsigned, CaseBlindHash, CaseBlindEqual> m_nameCounters;
   mutable std::unordered_map<std::string, std::vector<IddObjectType>> m_typesByReference;
 };

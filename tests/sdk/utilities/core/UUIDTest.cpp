@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cctype>
+#include <cstring>
 #include <mutex>
 #include <random>
 #include <set>
@@ -161,5 +163,41 @@ TEST(UUIDTest, everyDigitPlaceTakesHexDigitsOnly) {
       expected[place + 1] = static_cast<char>(std::tolower(byte));
       EXPECT_EQ(toString(uuid), expected) << place << " " << byte;
     }
+  }
+}
+
+TEST(UUIDTest, writesTheTextOverAnyStringItIsGiven) {
+  // Whatever the string held before (nothing, a short text, a longer one,
+  // another handle's text), it ends as exactly the handle's text.
+  const std::vector<std::string> before = {"", "Zone", sampleText, std::string(80, 'x'),
+                                           "{ffffffff-ffff-ffff-ffff-ffffffffffff}"};
+  for (const auto& text : before) {
+    for (int i = 0; i < 20; ++i) {
+      const UUID uuid = i == 0 ? UUID() : createUUID();
+      std::string out = text;
+      toString(uuid, out);
+      ASSERT_EQ(out, toString(uuid)) << "over '" << text << "'";
+    }
+  }
+}
+
+TEST(UUIDTest, everyRandomBitOfANewUUIDVaries) {
+  // A generator that filled only some of the bytes, or reused a draw for
+  // both halves, would leave values unseen here.
+  constexpr int draws = 4000;
+  std::array<std::set<int>, 16> seen;
+  for (int i = 0; i < draws; ++i) {
+    const auto& bytes = createUUID().value().data;
+    for (std::size_t b = 0; b < 16; ++b) {
+      const int mask = b == 6 ? 0x0f : b == 8 ? 0x3f : 0xff;
+      seen[b].insert(bytes[b] & mask);
+    }
+    // The halves come from separate draws.
+    EXPECT_NE(std::memcmp(bytes, bytes + 8, 6), 0);
+  }
+  for (std::size_t b = 0; b < 16; ++b) {
+    const std::size_t possible = b == 6 ? 16 : b == 8 ? 64 : 256;
+    // Over four thousand draws a value is missed with a chance below 1e-5.
+    EXPECT_GE(seen[b].size() + (possible == 256 ? 6 : 0), possible) << "byte " << b;
   }
 }
