@@ -6,6 +6,7 @@
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
+#include <concepts>
 #include <array>
 #include <cctype>
 #include <cstring>
@@ -72,13 +73,9 @@ namespace {
     }
   }
 
-  void reserveMore(HandleIndex& index, std::size_t more) {
-    if (index.size() + more > index.capacity()) {
-      index.reserve(std::max(index.size() + more, 2 * index.size()));
-    }
-  }
-
-  void reserveMore(NameIndex& index, std::size_t more) {
+  template <typename Index>
+    requires std::same_as<Index, HandleIndex> || std::same_as<Index, NameIndex>
+  void reserveMore(Index& index, std::size_t more) {
     if (index.size() + more > index.capacity()) {
       index.reserve(std::max(index.size() + more, 2 * index.size()));
     }
@@ -100,123 +97,6 @@ void Workspace_Impl::forEachNamed(std::string_view name, Visit visit) const {
       visit(object);
     }
   });
-}
-
-// ---------------------------------------------------------------- handle index
-
-void HandleIndex::insert(ImplPtr object) {
-  if (m_size + 1 > capacity()) {
-    // Geometric growth: many single additions must not rehash each time.
-    reserve(std::max<std::size_t>(2 * m_size, 16));
-  }
-  const std::uint64_t hash = hashOf(object->handle());
-  place(hash, std::move(object));
-  ++m_size;
-}
-
-void HandleIndex::place(std::uint64_t hash, ImplPtr object) {
-  std::size_t i = home(hash);
-  while (m_slots[i].object) {
-    i = next(i);
-  }
-  m_slots[i].hash = hash;
-  m_slots[i].object = std::move(object);
-}
-
-bool HandleIndex::erase(const Handle& handle) {
-  std::size_t hole = slotOf(handle);
-  if (hole == none) {
-    return false;
-  }
-  m_slots[hole].object.reset();
-  // Shifts later members of the probe run back instead of leaving a marker,
-  // so that look-ups never wade through the traces of removed objects.
-  for (std::size_t i = next(hole); m_slots[i].object; i = next(i)) {
-    const std::size_t wanted = home(m_slots[i].hash);
-    const bool staysPut = hole <= i ? (hole < wanted && wanted <= i) : (hole < wanted || wanted <= i);
-    if (!staysPut) {
-      m_slots[hole] = std::move(m_slots[i]);
-      hole = i;
-    }
-  }
-  --m_size;
-  return true;
-}
-
-void HandleIndex::reserve(std::size_t count) {
-  if (count <= capacity()) {
-    return;
-  }
-  rehash(count * maxLoadDenominator / maxLoadNumerator + 1);
-}
-
-void HandleIndex::rehash(std::size_t slotCount) {
-  std::vector<Slot> old = std::move(m_slots);
-  m_slots = std::vector<Slot>(slotCount);
-  for (auto& slot : old) {
-    if (slot.object) {
-      place(slot.hash, std::move(slot.object));
-    }
-  }
-}
-
-// ---------------------------------------------------------------- name index
-
-void NameIndex::insert(std::uint64_t hash, WorkspaceObject_Impl* object) {
-  if (m_size + 1 > capacity()) {
-    reserve(std::max<std::size_t>(2 * m_size, 16));
-  }
-  place({hash, object});
-  ++m_size;
-}
-
-void NameIndex::place(const Slot& slot) {
-  std::size_t i = home(slot.hash);
-  while (m_slots[i].object) {
-    i = next(i);
-  }
-  m_slots[i] = slot;
-}
-
-bool NameIndex::erase(std::uint64_t hash, const WorkspaceObject_Impl* object) {
-  if (m_size == 0) {
-    return false;
-  }
-  std::size_t hole = home(hash);
-  for (; m_slots[hole].object; hole = next(hole)) {
-    if (m_slots[hole].object == object && m_slots[hole].hash == hash) {
-      break;
-    }
-  }
-  if (!m_slots[hole].object) {
-    return false;
-  }
-  m_slots[hole] = Slot();
-  // Later members of the probe run move back, as in the handle index.
-  for (std::size_t i = next(hole); m_slots[i].object; i = next(i)) {
-    const std::size_t wanted = home(m_slots[i].hash);
-    const bool staysPut = hole <= i ? (hole < wanted && wanted <= i) : (hole < wanted || wanted <= i);
-    if (!staysPut) {
-      m_slots[hole] = m_slots[i];
-      m_slots[i] = Slot();
-      hole = i;
-    }
-  }
-  --m_size;
-  return true;
-}
-
-void NameIndex::reserve(std::size_t count) {
-  if (count <= capacity()) {
-    return;
-  }
-  std::vector<Slot> old = std::move(m_slots);
-  m_slots = std::vector<Slot>(count * 4 / 3 + 1);
-  for (const Slot& slot : old) {
-    if (slot.object) {
-      place(slot);
-    }
-  }
 }
 
 // ---------------------------------------------------------------- store

@@ -10,6 +10,7 @@
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddFieldType.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idf/FlatSlots.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <functional>
@@ -40,23 +41,16 @@ namespace detail {
 
 using ImplPtr = std::shared_ptr<WorkspaceObject_Impl>;
 
-// The store's objects by handle: one flat, open-addressed array (linear
-// probing) instead of a node per object. Handles are random, so their hash
-// spreads them well; each slot keeps the hash beside the object so that a
-// probe rarely reads an object it does not want. No order: listings go by
-// insertion order elsewhere.
+// The store's objects by handle. Handles are random, so their hash spreads
+// them well. No order: listings go by insertion order elsewhere.
 class HandleIndex
 {
  public:
-  HandleIndex() = default;
-  HandleIndex(const HandleIndex&) = delete;
-  HandleIndex& operator=(const HandleIndex&) = delete;
-
-  std::size_t size() const { return m_size; }
+  std::size_t size() const { return m_slots.size(); }
   // The object with `handle`, or null; the pointer stays valid until the next insert or erase.
   const ImplPtr* find(const Handle& handle) const {
     const std::size_t i = slotOf(handle);
-    return i == none ? nullptr : &m_slots[i].object;
+    return i == Slots::none ? nullptr : &m_slots.at(i);
   }
   WorkspaceObject_Impl* get(const Handle& handle) const {
     const ImplPtr* found = find(handle);
@@ -65,120 +59,72 @@ class HandleIndex
   bool contains(const Handle& handle) const { return find(handle) != nullptr; }
   // Keyed by the object's handle, which must not change while it is here and
   // must not be here yet.
-  void insert(ImplPtr object);
+  void insert(ImplPtr object) {
+    const std::uint64_t hash = hashOf(object->handle());
+    m_slots.insert(hash, std::move(object));
+  }
   // Answers whether the handle was here.
-  bool erase(const Handle& handle);
+  bool erase(const Handle& handle) {
+    const std::size_t i = slotOf(handle);
+    if (i == Slots::none) {
+      return false;
+    }
+    m_slots.eraseAt(i);
+    return true;
+  }
   // Hands every object to `take`, in no particular order, and leaves the index empty.
   template <typename Take>
   void takeAll(Take take) {
-    for (Slot& slot : m_slots) {
-      if (slot.object) {
-        take(std::move(slot.object));
-      }
-    }
-    m_slots = std::vector<Slot>();
-    m_size = 0;
+    m_slots.takeAll(take);
   }
   // Room for `count` objects without growing.
-  void reserve(std::size_t count);
-  std::size_t capacity() const { return m_slots.size() * maxLoadNumerator / maxLoadDenominator; }
+  void reserve(std::size_t count) { m_slots.reserve(count); }
+  std::size_t capacity() const { return m_slots.capacity(); }
 
  private:
-  struct Slot
-  {
-    std::uint64_t hash = 0;
-    ImplPtr object;
-  };
-  // Probe sequences stay short (a miss reads a few cache lines) up to three
-  // quarters full.
-  static constexpr std::size_t maxLoadNumerator = 3;
-  static constexpr std::size_t maxLoadDenominator = 4;
-
-  static constexpr std::size_t none = ~std::size_t{0};
-
-  std::size_t slotOf(const Handle& handle) const {
-    if (m_size == 0) {
-      return none;
-    }
-    const std::uint64_t hash = hashOf(handle);
-    for (std::size_t i = home(hash);; i = next(i)) {
-      const Slot& slot = m_slots[i];
-      if (!slot.object) {
-        return none;
-      }
-      if (slot.hash == hash && slot.object->handle() == handle) {
-        return i;
-      }
-    }
-  }
+  using Slots = FlatSlots<ImplPtr>;
   static std::uint64_t hashOf(const Handle& handle) { return std::hash<Handle>()(handle); }
-  // Maps the hash onto any table size, so that a bulk load can reserve exactly.
-  std::size_t home(std::uint64_t hash) const {
-    return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * m_slots.size()) >> 64);
+  std::size_t slotOf(const Handle& handle) const {
+    return m_slots.find(hashOf(handle), [&handle](const ImplPtr& object) { return object->handle() == handle; });
   }
-  std::size_t next(std::size_t i) const { return i + 1 == m_slots.size() ? 0 : i + 1; }
-  void rehash(std::size_t slotCount);
-  void place(std::uint64_t hash, ImplPtr object);
 
-  std::vector<Slot> m_slots;
-  std::size_t m_size = 0;
+  Slots m_slots;
 };
 
-// The store's named objects by the case-blind hash of their names: one flat,
-// open-addressed array of (hash, object), instead of a node and a copy of
-// the name per object. The names are read from the objects themselves; a
-// rename tells the store the old name, whose hash finds the entry. Several
-// objects may share a name and a hash.
+// The store's named objects by the case-blind hash of their names, instead of
+// a node and a copy of the name per object. The names are read from the
+// objects themselves; a rename tells the store the old name, whose hash finds
+// the entry. Several objects may share a name and a hash.
 class NameIndex
 {
  public:
-  NameIndex() = default;
-  NameIndex(const NameIndex&) = delete;
-  NameIndex& operator=(const NameIndex&) = delete;
-
-  std::size_t size() const { return m_size; }
-  void insert(std::uint64_t hash, WorkspaceObject_Impl* object);
+  std::size_t size() const { return m_slots.size(); }
+  void insert(std::uint64_t hash, WorkspaceObject_Impl* object) { m_slots.insert(hash, object); }
   // Answers whether `object` was here under `hash`.
-  bool erase(std::uint64_t hash, const WorkspaceObject_Impl* object);
+  bool erase(std::uint64_t hash, const WorkspaceObject_Impl* object) {
+    const std::size_t i = m_slots.find(hash, [object](const WorkspaceObject_Impl* entry) { return entry == object; });
+    if (i == FlatSlots<WorkspaceObject_Impl*>::none) {
+      return false;
+    }
+    m_slots.eraseAt(i);
+    return true;
+  }
   // Every object indexed under `hash`, in no particular order.
   template <typename Visit>
   void forEachWithHash(std::uint64_t hash, Visit visit) const {
-    if (m_size == 0) {
-      return;
-    }
-    for (std::size_t i = home(hash); m_slots[i].object; i = next(i)) {
-      if (m_slots[i].hash == hash) {
-        visit(m_slots[i].object);
-      }
-    }
+    m_slots.forEachWithHash(hash, visit);
   }
   // Every entry as (hash, object), in no particular order.
   template <typename Visit>
   void forEach(Visit visit) const {
-    for (const Slot& slot : m_slots) {
-      if (slot.object) {
-        visit(slot.hash, slot.object);
-      }
-    }
+    m_slots.forEach(visit);
   }
   // Room for `count` entries without growing.
-  void reserve(std::size_t count);
-  std::size_t capacity() const { return m_slots.size() * 3 / 4; }
+  void reserve(std::size_t count) { m_slots.reserve(count); }
+  std::size_t capacity() const { return m_slots.capacity(); }
 
  private:
-  struct Slot
-  {
-    std::uint64_t hash = 0;
-    WorkspaceObject_Impl* object = nullptr;
-  };
-  std::size_t home(std::uint64_t hash) const {
-    return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * m_slots.size()) >> 64);
-  }
-  std::size_t next(std::size_t i) const { return i + 1 == m_slots.size() ? 0 : i + 1; }
-  void place(const Slot& slot);
-
-  std::vector<Slot> m_slots;
-  std::size_t m_size = 0;
+  FlatSlots<WorkspaceObject_Impl*> m_slots;
 };
 
 class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
