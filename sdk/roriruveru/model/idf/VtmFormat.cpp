@@ -61,6 +61,34 @@ namespace {
     return charClasses[static_cast<unsigned char>(c)];
   }
 
+  // The first character at or after `p` that is not padding: saved files pad
+  // field lines to the comment column with blanks.
+  const char* afterPadding(const char* p, const char* end) {
+    constexpr std::uint64_t blanks = 0x2020202020202020ULL;
+    while (end - p >= static_cast<std::ptrdiff_t>(sizeof(blanks))) {
+      std::uint64_t word;
+      std::memcpy(&word, p, sizeof(word));
+      if (word != blanks) {
+        break;
+      }
+      p += sizeof(word);
+    }
+    while (p < end && classOf(*p) == Space) {
+      ++p;
+    }
+    return p;
+  }
+
+  // Where a comment (from its '!') carries a saved comment's marker, or npos.
+  std::size_t savedCommentAt(std::string_view comment) {
+    for (std::size_t hash = comment.find('#', 1); hash != std::string_view::npos; hash = comment.find('#', hash + 1)) {
+      if (comment[hash - 1] == '!') {
+        return hash - 1;
+      }
+    }
+    return std::string_view::npos;
+  }
+
   bool isTypeNameChar(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ':' || c == '_'
            || c == '-' || c == '.';
@@ -374,20 +402,7 @@ namespace {
     // saved comment belongs to the field before the separator (to the object
     // after its type). The line end itself is left for the caller.
     bool takeLineComment(VtmObject& object, std::optional<std::size_t> fieldIndex) {
-      const char* p = m_pos;
-      // Saved files pad field lines to the comment column with blanks.
-      constexpr std::uint64_t blanks = 0x2020202020202020ULL;
-      while (m_end - p >= static_cast<std::ptrdiff_t>(sizeof(blanks))) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof(word));
-        if (word != blanks) {
-          break;
-        }
-        p += sizeof(word);
-      }
-      while (p < m_end && classOf(*p) == Space) {
-        ++p;
-      }
+      const char* p = afterPadding(m_pos, m_end);
       if (p == m_end || *p != '!') {
         return true;
       }
@@ -397,13 +412,7 @@ namespace {
       const char* lineEnd = newline ? newline : m_end;
       m_pos = lineEnd;
       const std::string_view comment(p, static_cast<std::size_t>(lineEnd - p));
-      std::size_t marker = std::string_view::npos;
-      for (std::size_t hash = comment.find('#', 1); hash != std::string_view::npos; hash = comment.find('#', hash + 1)) {
-        if (comment[hash - 1] == '!') {
-          marker = hash - 1;
-          break;
-        }
-      }
+      const std::size_t marker = savedCommentAt(comment);
       if (marker == std::string_view::npos) {
         return true;
       }
@@ -735,30 +744,15 @@ namespace {
 
     // After a separator: the rest of the line, unless it carries a saved comment.
     bool skipLineComment() {
-      const char* p = m_pos;
-      // Saved files pad field lines to the comment column with blanks.
-      constexpr std::uint64_t blanks = 0x2020202020202020ULL;
-      while (m_end - p >= static_cast<std::ptrdiff_t>(sizeof(blanks))) {
-        std::uint64_t word;
-        std::memcpy(&word, p, sizeof(word));
-        if (word != blanks) {
-          break;
-        }
-        p += sizeof(word);
-      }
-      while (p < m_end && classOf(*p) == Space) {
-        ++p;
-      }
+      const char* p = afterPadding(m_pos, m_end);
       if (p == m_end || *p != '!') {
         return true;
       }
       const auto* newline = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(m_end - p)));
       const char* lineEnd = newline ? newline : m_end;
       const std::string_view comment(p, static_cast<std::size_t>(lineEnd - p));
-      for (std::size_t hash = comment.find('#', 1); hash != std::string_view::npos; hash = comment.find('#', hash + 1)) {
-        if (comment[hash - 1] == '!') {
-          return false;
-        }
+      if (savedCommentAt(comment) != std::string_view::npos) {
+        return false;
       }
       m_pos = lineEnd;
       return true;
