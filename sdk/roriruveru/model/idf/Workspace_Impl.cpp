@@ -1,6 +1,6 @@
 #include <roriruveru/model/idf/Workspace_Impl.hpp>
 
-#include <roriruveru/core/HandlePositions.hpp>
+#include <roriruveru/model/idf/HandlePositions.hpp>
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>

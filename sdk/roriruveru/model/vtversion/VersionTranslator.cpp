@@ -1,7 +1,7 @@
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <roriruveru/core/BlocksInOrder.hpp>
-#include <roriruveru/core/HandlePositions.hpp>
+#include <roriruveru/model/idf/HandlePositions.hpp>
 #include <roriruveru/model/core/LoadedModelChecks.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
