@@ -40,6 +40,38 @@ const char* const runUsage =
   "usage: vantora [--verbose] run (-s PORT | --show-stdout) -w WORKFLOW.vtw\n"
   "       vantora [--verbose] run -m -w WORKFLOW.vtw\n";
 
+const char* const runHelp = R"(
+Runs a workflow as the Run tab does: its model measures, the translation of
+the model to EnergyPlus input, its EnergyPlus measures, the simulation and its
+reporting measures. It writes run/ (in.vtm, in.idf, the engine's output,
+run.log), reports/ and out.vtw, whose status is "Success" or "Fail", beside
+the workflow, after removing those of an earlier run. Log records go to
+standard output as they come.
+
+Options:
+  -w, --workflow FILE      the workflow (.vtw) to run
+  -s, --socket PORT        send the progress lines to 127.0.0.1:PORT
+  --show-stdout            write the progress lines to standard output
+  -m, --measures-only      run the model measures only and write run/in.vtm,
+                           run/run.log and out.vtw (Apply Measure Now);
+                           progress goes to standard output
+  --verbose                write debug records too
+  -h, --help               show this help
+
+Exit codes:
+  0  the run succeeded
+  1  the run failed; run/run.log and the log on standard output say why
+  2  the command line was not understood
+
+Environment:
+  ENERGYPLUS_EXE_PATH                the EnergyPlus program; without it the
+                                     simulation step fails and nothing is
+                                     simulated (not read with -m)
+  VANTORA_MEASURE_RUN_TIMEOUT        seconds a measure may run (default 600)
+  VANTORA_MEASURE_ARGUMENTS_TIMEOUT  seconds a measure's interpreter may take
+                                     to start (default 60)
+)";
+
 namespace {
 
   // One measure step as the run sees it once prepared.
@@ -603,13 +635,17 @@ int WorkflowRunner::run(const RunOptions& options, std::ostream& out) const {
 int runCommand(const std::vector<std::string>& args, bool verbose, const BuiltInMeasures& builtIns,
                std::ostream& out, std::ostream& err) {
   const auto usage = [&](const std::string& message) {
-    err << "vantora run: " << message << "\n" << runUsage;
+    err << "vantora run: " << message << "\n" << runUsage << "'vantora run --help' says more.\n";
     return 2;
   };
   RunOptions options;
   options.verbose = verbose;
   bool showStdout = false;
   std::optional<std::string> workflow;
+  if (std::any_of(args.begin(), args.end(), [](const std::string& arg) { return arg == "-h" || arg == "--help"; })) {
+    out << runUsage << runHelp;
+    return 0;
+  }
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     const bool hasValue = i + 1 < args.size();

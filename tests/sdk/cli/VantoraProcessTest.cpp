@@ -108,6 +108,43 @@ TEST(VantoraProcessTest, otherUsesEndWithAClearError) {
   }
 }
 
+// Each command's help says what it does, and names its options, its exit
+// codes and every variable of the environment it reads.
+TEST(VantoraProcessTest, eachCommandExplainsItself) {
+  test::ScratchDir dir;
+  const std::vector<std::string> runTexts = {
+    "-w, --workflow", "-s, --socket", "--show-stdout", "-m, --measures-only", "--verbose", "-h, --help",
+    "Exit codes", "ENERGYPLUS_EXE_PATH", "VANTORA_MEASURE_RUN_TIMEOUT", "VANTORA_MEASURE_ARGUMENTS_TIMEOUT"};
+  const std::vector<std::string> overviewTexts = {
+    "measure", "run", "--verbose", "-h, --help", "Exit codes", "ENERGYPLUS_EXE_PATH", "VANTORA_MEASURE_RUN_TIMEOUT",
+    "VANTORA_MEASURE_ARGUMENTS_TIMEOUT", "VANTORA_LOCAL_LIBRARY", "VANTORA_SHIPPED_LIBRARY"};
+  const std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> cases = {
+    {{"--help"}, overviewTexts},
+    {{"-h"}, overviewTexts},
+    {{"measure", "--help"},
+     {"-s, --start_server", "-h, --help", "Exit codes", "VANTORA_MEASURE_ARGUMENTS_TIMEOUT", "VANTORA_LOCAL_LIBRARY",
+      "VANTORA_SHIPPED_LIBRARY"}},
+    {{"run", "--help"}, runTexts},
+    // Help wins over whatever else the command line holds.
+    {{"--verbose", "run", "-w", "absent.vtw", "-h"}, runTexts},
+  };
+  for (const auto& [args, texts] : cases) {
+    std::string commandLine = "vantora";
+    for (const auto& arg : args) {
+      commandLine += " " + arg;
+    }
+    SCOPED_TRACE(commandLine);
+    VantoraProcess vantora(dir, args);
+    const auto code = vantora.waitForExit();
+    ASSERT_TRUE(code);
+    EXPECT_EQ(*code, 0) << vantora.standardError();
+    EXPECT_EQ(vantora.standardError(), "");
+    for (const auto& text : texts) {
+      EXPECT_NE(vantora.standardOutput().find(text), std::string::npos) << text << " in:\n" << vantora.standardOutput();
+    }
+  }
+}
+
 // The program starts itself once more to get its heap on huge pages; the
 // second start keeps every variable it was given, and a user's own setting.
 TEST(VantoraProcessTest, startsAgainOnHugePagesKeepingItsEnvironment) {
