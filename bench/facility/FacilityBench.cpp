@@ -14,7 +14,7 @@
 #include <vantora_lib/facility/FacilityTabController.hpp>
 
 #include <shared_gui_components/grid/VTGridView.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/geometry/BuildingStory.hpp>
 #include <roriruveru/model/loads/ExteriorFuelEquipment.hpp>

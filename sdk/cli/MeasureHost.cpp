@@ -5,7 +5,7 @@
 
 #include <roriruveru/workflow/measure/MeasureTimeouts.hpp>
 #include <roriruveru/core/Json.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 
 #include <json/json.h>
 

@@ -11,7 +11,7 @@
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/site/WeatherFile.hpp>
 #include <roriruveru/core/AtomicFile.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>

@@ -5,7 +5,7 @@
 // asking operation enables it again on every way out, exceptions included.
 // Holding the pointer keeps the document alive; a null one does nothing.
 
-#include "shared_gui_components/items/ItemResolver.hpp"
+#include "shared_gui_components/ItemResolver.hpp"
 
 #include <memory>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "FakeOnlineLibrary.hpp"
 
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 
 #include <boost/filesystem.hpp>
 

@@ -5,7 +5,7 @@
 #include "shared_gui_components/BaseApp.hpp"
 #include "shared_gui_components/editors/EditorStyle.hpp"
 #include "shared_gui_components/items/ItemLookups.hpp"
-#include "shared_gui_components/items/ItemResolver.hpp"
+#include "shared_gui_components/ItemResolver.hpp"
 #include "shared_gui_components/items/ModelObjectItem.hpp"
 #include "shared_gui_components/widgets/StyledBackground.hpp"
 #include "shared_gui_components/items/VTItem.hpp"

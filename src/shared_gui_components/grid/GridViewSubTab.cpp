@@ -4,7 +4,7 @@
 #include "VTGridController.hpp"
 #include "VTGridView.hpp"
 #include "shared_gui_components/items/VTItem.hpp"
-#include "shared_gui_components/lists/VTItemSelectorButtons.hpp"
+#include "shared_gui_components/tabs/VTItemSelectorButtons.hpp"
 
 #include <QPalette>
 #include <QScrollArea>

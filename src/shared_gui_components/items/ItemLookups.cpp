@@ -1,7 +1,7 @@
 #include "ItemLookups.hpp"
 
 #include "shared_gui_components/BaseApp.hpp"
-#include "ItemResolver.hpp"
+#include "shared_gui_components/ItemResolver.hpp"
 
 #include <roriruveru/model/core/Component.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>

@@ -1,6 +1,6 @@
 #include "QMXComponentItem.hpp"
 
-#include "shared_gui_components/measures/MeasureBadge.hpp"
+#include "shared_gui_components/widgets/MeasureBadge.hpp"
 
 #include <model_editor/Conversions.hpp>
 

@@ -1,9 +1,9 @@
 #include "VTItem.hpp"
 
 #include "ItemLookups.hpp"
-#include "shared_gui_components/dropzones/DragService.hpp"
-#include "ItemResolver.hpp"
-#include "shared_gui_components/measures/MeasureBadge.hpp"
+#include "shared_gui_components/DragService.hpp"
+#include "shared_gui_components/ItemResolver.hpp"
+#include "shared_gui_components/widgets/MeasureBadge.hpp"
 #include "shared_gui_components/widgets/ElidedLines.hpp"
 #include "ModelObjectItem.hpp"
 #include "ObjectIconTable.hpp"

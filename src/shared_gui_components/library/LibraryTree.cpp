@@ -1,10 +1,10 @@
 #include "LibraryTree.hpp"
 
 #include "LocalLibraryView.hpp"
-#include "MeasureDragData.hpp"
+#include "shared_gui_components/measures/MeasureDragData.hpp"
 
 #include <shared_gui_components/BaseApp.hpp>
-#include <shared_gui_components/dropzones/DragService.hpp>
+#include <shared_gui_components/DragService.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <shared_gui_components/measures/MeasureSources.hpp>
 

@@ -7,7 +7,7 @@
 // levels are built once; a reset refills the leaf lists from one read of the
 // measure manager's lists. All lists of one tree share one selection.
 
-#include "LibrarySource.hpp"
+#include "shared_gui_components/measures/LibrarySource.hpp"
 #include "VTDragPixmapData.hpp"
 
 #include <shared_gui_components/lists/VTListController.hpp>

@@ -5,7 +5,7 @@
 #include <shared_gui_components/BaseApp.hpp>
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/measures/MeasureSources.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DesktopServices.hpp>

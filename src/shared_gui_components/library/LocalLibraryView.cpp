@@ -4,7 +4,7 @@
 
 #include <shared_gui_components/BaseApp.hpp>
 #include <shared_gui_components/widgets/Buttons.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 
 #include <QApplication>
 #include <QHBoxLayout>

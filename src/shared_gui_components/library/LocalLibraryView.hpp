@@ -8,7 +8,7 @@
 
 #include "VTDragPixmapData.hpp"
 
-#include <shared_gui_components/measures/MeasureBadge.hpp>
+#include <shared_gui_components/widgets/MeasureBadge.hpp>
 #include <shared_gui_components/lists/VTCollapsibleView.hpp>
 #include <shared_gui_components/lists/VTListView.hpp>
 

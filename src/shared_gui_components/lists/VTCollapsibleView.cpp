@@ -1,6 +1,6 @@
 #include "VTCollapsibleView.hpp"
 
-#include "shared_gui_components/tabs/VTViewSwitcher.hpp"
+#include "shared_gui_components/widgets/VTViewSwitcher.hpp"
 
 #include <roriruveru/workflow/measure/MeasureEnums.hpp>
 

@@ -5,7 +5,7 @@
 #include "InputViews.hpp"
 #include "WorkflowController.hpp"
 
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 
 #include <roriruveru/core/Logger.hpp>
 

@@ -5,7 +5,7 @@
 #include <shared_gui_components/BaseApp.hpp>
 #include <shared_gui_components/DisabledDocument.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
-#include <shared_gui_components/library/MeasureDragData.hpp>
+#include <shared_gui_components/measures/MeasureDragData.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>

@@ -5,7 +5,7 @@
 
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/widgets/StyledBackground.hpp>
-#include <shared_gui_components/library/MeasureDragData.hpp>
+#include <shared_gui_components/measures/MeasureDragData.hpp>
 
 #include <model_editor/Conversions.hpp>
 

@@ -3,7 +3,7 @@
 #include "shared_gui_components/widgets/StyledBackground.hpp"
 #include "VTObjectPaneView.hpp"
 #include "shared_gui_components/lists/VTItemSelector.hpp"
-#include "shared_gui_components/lists/VTItemSelectorButtons.hpp"
+#include "shared_gui_components/tabs/VTItemSelectorButtons.hpp"
 
 #include <QVBoxLayout>
 

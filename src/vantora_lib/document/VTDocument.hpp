@@ -8,7 +8,7 @@
 // tab remembers the sub-tab it showed last. It also answers what list items
 // and dropped items stand for.
 
-#include <shared_gui_components/items/ItemResolver.hpp>
+#include <shared_gui_components/ItemResolver.hpp>
 #include <shared_gui_components/VTQObjectController.hpp>
 
 #include <roriruveru/model/core/Model.hpp>

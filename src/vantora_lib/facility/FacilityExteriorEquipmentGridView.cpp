@@ -2,7 +2,7 @@
 
 #include <shared_gui_components/grid/NameOrder.hpp>
 #include <shared_gui_components/grid/VTGridView.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/loads/ExteriorFuelEquipment.hpp>
 #include <roriruveru/model/loads/ExteriorFuelEquipmentDefinition.hpp>

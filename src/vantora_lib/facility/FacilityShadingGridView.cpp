@@ -3,7 +3,7 @@
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/grid/NameOrder.hpp>
 #include <shared_gui_components/grid/VTGridView.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/constructions/ConstructionBase.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>

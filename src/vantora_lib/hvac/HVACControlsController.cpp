@@ -10,7 +10,7 @@
 #include <shared_gui_components/editors/VTComboBox2.hpp>
 #include <shared_gui_components/dropzones/VTDropZone.hpp>
 #include <shared_gui_components/editors/VTSwitch2.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 
 #include <roriruveru/energyplus/PlantOperation.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>

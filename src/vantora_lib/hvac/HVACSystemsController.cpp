@@ -14,7 +14,7 @@
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
 #include <shared_gui_components/editors/VTComboBox2.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>

@@ -2,7 +2,7 @@
 
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/editors/VTComboBox2.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 
 #include <QButtonGroup>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 
 #include <shared_gui_components/lists/ModelObjectListView.hpp>
 #include <shared_gui_components/grid/VTGridView.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/core/Component.hpp>

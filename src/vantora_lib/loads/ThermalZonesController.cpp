@@ -2,7 +2,7 @@
 
 #include "ThermalZonesGridView.hpp"
 
-#include <shared_gui_components/items/ItemResolver.hpp>
+#include <shared_gui_components/ItemResolver.hpp>
 #include <shared_gui_components/lists/ModelObjectListView.hpp>
 
 #include <model_editor/DialogService.hpp>

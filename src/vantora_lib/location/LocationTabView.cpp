@@ -12,7 +12,7 @@
 #include <model_editor/DesktopServices.hpp>
 #include <model_editor/DialogService.hpp>
 
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/site/ClimateZones.hpp>
 #include <roriruveru/model/site/DesignDay.hpp>

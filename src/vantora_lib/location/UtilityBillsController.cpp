@@ -3,7 +3,7 @@
 #include "UtilityBillAllFuelTypesListView.hpp"
 #include "UtilityBillsView.hpp"
 
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/site/UtilityBill.hpp>
 

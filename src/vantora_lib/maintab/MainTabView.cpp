@@ -1,7 +1,7 @@
 #include "MainTabView.hpp"
 
 #include <shared_gui_components/widgets/StyledBackground.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 
 #include <QLabel>
 #include <QPointer>

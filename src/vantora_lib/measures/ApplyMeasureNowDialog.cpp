@@ -9,7 +9,7 @@
 #include <shared_gui_components/widgets/BusyWidget.hpp>
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 #include <shared_gui_components/library/LibraryTree.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>

@@ -9,7 +9,7 @@
 #include "RefrigerationView.hpp"
 
 #include <shared_gui_components/widgets/Buttons.hpp>
-#include <shared_gui_components/GraphicsItems/GridLayoutItem.hpp>
+#include <shared_gui_components/lists/GridLayoutItem.hpp>
 #include <shared_gui_components/items/ObjectIconTable.hpp>
 #include <vantora_lib/document/RightColumn.hpp>
 #include <vantora_lib/document/VTDocument.hpp>

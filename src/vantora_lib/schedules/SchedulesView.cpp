@@ -6,7 +6,7 @@
 #include "../document/VTAppBase.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/idf/Workspace_Impl.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>

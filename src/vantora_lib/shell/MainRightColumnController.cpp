@@ -15,7 +15,7 @@
 #include <shared_gui_components/library/LocalLibraryController.hpp>
 #include <shared_gui_components/library/LocalLibraryView.hpp>
 #include <shared_gui_components/measures/EditController.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 #include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
 #include <shared_gui_components/items/VTItem.hpp>
 

@@ -3,7 +3,7 @@
 #include <vantora_lib/loads/LoadColumns.hpp>
 #include <vantora_lib/loads/LoadKinds.hpp>
 
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/loads/InternalMass.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>

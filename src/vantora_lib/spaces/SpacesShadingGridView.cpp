@@ -1,6 +1,6 @@
 #include "SpacesShadingGridView.hpp"
 
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/constructions/ConstructionBase.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>

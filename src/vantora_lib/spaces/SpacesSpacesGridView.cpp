@@ -2,7 +2,7 @@
 
 #include <vantora_lib/loads/InfiltrationDrop.hpp>
 
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/geometry/BuildingStory.hpp>
 #include <roriruveru/model/constructions/DefaultConstructionSet.hpp>

@@ -1,6 +1,6 @@
 #include "SpacesSubsurfacesGridView.hpp"
 
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/constructions/ConstructionBase.hpp>
 #include <roriruveru/model/geometry/DaylightingDeviceShelf.hpp>

@@ -2,7 +2,7 @@
 
 #include <vantora_lib/maintab/MainTabView.hpp>
 
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 
 #include <QEvent>
 #include <QHBoxLayout>

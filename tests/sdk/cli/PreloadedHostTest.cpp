@@ -10,7 +10,7 @@
 
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/core/Model.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/workflow/qmx/LocalQMX.hpp>
 

@@ -11,7 +11,7 @@
 
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/loads/LightsDefinition.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>

@@ -5,7 +5,7 @@
 #include "WorkflowRunner.hpp"
 #include "support/BuildPaths.hpp"
 
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/workflow/qmx/LocalQMX.hpp>
 

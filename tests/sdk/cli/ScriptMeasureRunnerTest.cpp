@@ -10,7 +10,7 @@
 #include "WorkflowRunner.hpp"
 
 #include <roriruveru/model/geometry/Building.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 

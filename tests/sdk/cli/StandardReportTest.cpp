@@ -4,7 +4,7 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 #include "support/BuildPaths.hpp"
 
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <boost/filesystem.hpp>

@@ -3,7 +3,7 @@
 #include "RunTestSupport.hpp"
 #include "VantoraProcess.hpp"
 
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 
 #include <gtest/gtest.h>
 

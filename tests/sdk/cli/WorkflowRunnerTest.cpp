@@ -8,7 +8,7 @@
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>

@@ -12,7 +12,7 @@
 #include <roriruveru/exchange/sdd/ForwardTranslator.hpp>
 #include <roriruveru/exchange/sdd/ReverseTranslator.hpp>
 
-#include "GeometryFixture.hpp"
+#include "sdk/model/GeometryFixture.hpp"
 
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>

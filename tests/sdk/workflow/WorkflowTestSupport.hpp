@@ -4,7 +4,7 @@
 // Scratch folders and measure folders for the workflow and library tests.
 
 #include <roriruveru/core/Exception.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <json/json.h>

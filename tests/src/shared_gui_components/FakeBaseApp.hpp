@@ -6,7 +6,7 @@
 // measure manager over itself, and counts the measure actions.
 
 #include <shared_gui_components/BaseApp.hpp>
-#include <shared_gui_components/items/ItemResolver.hpp>
+#include <shared_gui_components/ItemResolver.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <shared_gui_components/lists/ModelObjectNotifier.hpp>
 

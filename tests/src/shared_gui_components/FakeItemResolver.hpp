@@ -5,7 +5,7 @@
 // objects it finds by handle and source id, and a table of object types for
 // ids of the online library's cache. It loads no components.
 
-#include <shared_gui_components/items/ItemResolver.hpp>
+#include <shared_gui_components/ItemResolver.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
 
 #include <model_editor/Conversions.hpp>

@@ -13,8 +13,8 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 
 #include <model_editor/Conversions.hpp>
-#include <shared_gui_components/dropzones/DragService.hpp>
-#include <shared_gui_components/measures/MeasureBadge.hpp>
+#include <shared_gui_components/DragService.hpp>
+#include <shared_gui_components/widgets/MeasureBadge.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <shared_gui_components/measures/MeasureSources.hpp>
 #include <shared_gui_components/SharedGuiComponentsResources.hpp>

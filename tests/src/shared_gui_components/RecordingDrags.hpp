@@ -1,7 +1,7 @@
 #ifndef TESTS_SRC_SHARED_GUI_COMPONENTS_RECORDINGDRAGS_HPP
 #define TESTS_SRC_SHARED_GUI_COMPONENTS_RECORDINGDRAGS_HPP
 
-#include <shared_gui_components/dropzones/DragService.hpp>
+#include <shared_gui_components/DragService.hpp>
 
 #include <QByteArray>
 #include <QDrag>

@@ -10,7 +10,7 @@
 #include <shared_gui_components/tabs/ModelObjectPaneView.hpp>
 #include <shared_gui_components/lists/ModelObjectListView.hpp>
 #include <shared_gui_components/tabs/ModelSubTabView.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>

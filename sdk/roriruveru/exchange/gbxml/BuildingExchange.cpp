@@ -16,7 +16,7 @@
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/translators/ThreeJSPlacement.hpp>
 #include <roriruveru/core/AtomicFile.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 
 #include <pugixml.hpp>
 

@@ -3,7 +3,7 @@
 #include <roriruveru/core/Json.hpp>
 
 #include <roriruveru/core/UUID.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowStep_Impl.hpp>
 #include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 

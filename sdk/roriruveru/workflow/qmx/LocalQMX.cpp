@@ -2,7 +2,7 @@
 
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 
 #include <boost/filesystem.hpp>
 

@@ -1,6 +1,6 @@
 #include <roriruveru/workflow/qmx/QMXFolderXml.hpp>
 
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 
 #include <boost/filesystem.hpp>
 

@@ -5,7 +5,7 @@
 #include <roriruveru/core/Regex.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/core/VersionString.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/workflow/qmx/QMXFolderXml.hpp>
 
 #include <boost/filesystem.hpp>

@@ -1,7 +1,7 @@
 #include <roriruveru/workflow/qmx/RemoteQMX.hpp>
 
 #include <roriruveru/core/Logger.hpp>
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/core/Json.hpp>
 #include <roriruveru/workflow/qmx/HttpClient.hpp>
 #include <roriruveru/workflow/qmx/QMXPackage.hpp>

@@ -5,7 +5,7 @@
 
 #include <model_editor/Conversions.hpp>
 #include <shared_gui_components/BaseApp.hpp>
-#include <shared_gui_components/items/ItemResolver.hpp>
+#include <shared_gui_components/ItemResolver.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 #include <shared_gui_components/lists/ModelObjectNotifier.hpp>
 #include <shared_gui_components/widgets/WaitDialog.hpp>

@@ -2,7 +2,7 @@
 // with the real translators: what is written, what the window shows, and that
 // a failed write never passes for success.
 
-#include "sdk/utilities/filetypes/EpwFixture.hpp"
+#include "sdk/workflow/filetypes/EpwFixture.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>

@@ -2,7 +2,7 @@
 // table of situations, each checked for the result, the copy left in the
 // temporary folder, and what the model's weather file object names.
 
-#include "sdk/utilities/filetypes/EpwFixture.hpp"
+#include "sdk/workflow/filetypes/EpwFixture.hpp"
 
 #include <vantora_lib/document/WeatherFileFix.hpp>
 

@@ -20,7 +20,7 @@
 #include <shared_gui_components/dropzones/VTDropZone2.hpp>
 #include <shared_gui_components/grid/VTGridView.hpp>
 #include <shared_gui_components/items/VTItem.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/loads/ExteriorFuelEquipment.hpp>
 #include <roriruveru/model/loads/ExteriorFuelEquipmentDefinition.hpp>

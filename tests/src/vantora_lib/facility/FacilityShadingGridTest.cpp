@@ -12,7 +12,7 @@
 #include <vantora_lib/facility/FacilityShadingGridView.hpp>
 
 #include <shared_gui_components/dropzones/VTDropZone2.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/constructions/Construction.hpp>
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>

@@ -11,7 +11,7 @@
 #include <vantora_lib/facility/FacilityStoriesGridView.hpp>
 
 #include <shared_gui_components/dropzones/VTDropZone2.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 #include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
 #include <roriruveru/model/geometry/BuildingStory.hpp>

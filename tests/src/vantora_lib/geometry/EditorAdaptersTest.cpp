@@ -12,7 +12,7 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 
 #include "support/ScopedVariable.hpp"
-#include "sdk/geometry/GeometryFixture.hpp"
+#include "sdk/model/GeometryFixture.hpp"
 
 #include <vantora_lib/geometry/DocumentBusy.hpp>
 #include <vantora_lib/geometry/FileEditors.hpp>

@@ -13,7 +13,7 @@
 #include "src/vantora_lib/Screenshots.hpp"
 
 #include "support/ScopedVariable.hpp"
-#include "sdk/geometry/GeometryFixture.hpp"
+#include "sdk/model/GeometryFixture.hpp"
 
 #include <shared_gui_components/widgets/ProgressBarWithError.hpp>
 #include <vantora_lib/geometry/DebugWebView.hpp>

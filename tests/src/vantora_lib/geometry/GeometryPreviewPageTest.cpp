@@ -4,7 +4,7 @@
 // answers in both cases without a script error. Under a display with software
 // GL (VANTORA_EXPECT_WEBGL set) the drawing path is required.
 
-#include "sdk/geometry/GeometryFixture.hpp"
+#include "sdk/model/GeometryFixture.hpp"
 #include "support/BuildPaths.hpp"
 
 #include "PreviewHandOver.hpp"

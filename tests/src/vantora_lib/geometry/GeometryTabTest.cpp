@@ -6,7 +6,7 @@
 #include "src/vantora_lib/Screenshots.hpp"
 #include "src/vantora_lib/SubTabButtons.hpp"
 
-#include "sdk/geometry/GeometryFixture.hpp"
+#include "sdk/model/GeometryFixture.hpp"
 
 #include <shared_gui_components/widgets/ProgressBarWithError.hpp>
 #include <vantora_lib/shell/MainTabTable.hpp>

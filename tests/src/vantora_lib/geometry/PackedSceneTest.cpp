@@ -5,7 +5,7 @@
 
 #include "PackedSceneReader.hpp"
 
-#include "sdk/geometry/GeometryFixture.hpp"
+#include "sdk/model/GeometryFixture.hpp"
 
 #include <vantora_lib/geometry/PackedScene.hpp>
 

@@ -8,7 +8,7 @@
 #include "src/vantora_lib/TestVTApp.hpp"
 #include "support/BuildPaths.hpp"
 
-#include "sdk/geometry/GeometryFixture.hpp"
+#include "sdk/model/GeometryFixture.hpp"
 
 #include "support/DistinctColours.hpp"
 

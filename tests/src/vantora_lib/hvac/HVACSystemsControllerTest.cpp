@@ -8,7 +8,7 @@
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
 #include <shared_gui_components/editors/VTComboBox2.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 #include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/hvac/HVACSystemKeys.hpp>

@@ -10,7 +10,7 @@
 #include <vantora_lib/loads/SpaceLoadDefinitionPage.hpp>
 
 #include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <model_editor/DialogService.hpp>
 

@@ -14,7 +14,7 @@
 
 #include <shared_gui_components/grid/VTGridView.hpp>
 #include <shared_gui_components/lists/VTItemSelector.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 #include <shared_gui_components/grid/VTObjectSelector.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>

@@ -6,7 +6,7 @@
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/GridLooks.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
-#include "sdk/utilities/filetypes/EpwFixture.hpp"
+#include "sdk/workflow/filetypes/EpwFixture.hpp"
 #include "support/ScriptedDialogs.hpp"
 
 #include <vantora_lib/location/DesignDayGridView.hpp>
@@ -17,7 +17,7 @@
 #include <shared_gui_components/grid/HorizontalHeaderWidget.hpp>
 #include <shared_gui_components/grid/VTCellWrapper.hpp>
 #include <shared_gui_components/grid/VTGridView.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 #include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
 #include <roriruveru/model/site/DesignDay.hpp>

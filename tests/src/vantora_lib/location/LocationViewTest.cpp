@@ -6,7 +6,7 @@
 #include "support/StyleChangeCounter.hpp"
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
-#include "sdk/utilities/filetypes/EpwFixture.hpp"
+#include "sdk/workflow/filetypes/EpwFixture.hpp"
 #include "support/RecordingDesktopServices.hpp"
 #include "support/ScriptedDialogs.hpp"
 

@@ -21,7 +21,7 @@
 #include <shared_gui_components/editors/VTComboBox2.hpp>
 #include <shared_gui_components/editors/VTDoubleEdit2.hpp>
 #include <shared_gui_components/editors/VTIntegerEdit2.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 #include <shared_gui_components/editors/VTUnsignedEdit2.hpp>
 
 #include <roriruveru/model/simulation/RunPeriod.hpp>

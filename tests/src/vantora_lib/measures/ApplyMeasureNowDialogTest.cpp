@@ -17,7 +17,7 @@
 #include <shared_gui_components/measures/TextEditDialog.hpp>
 #include <shared_gui_components/measures/WorkflowController.hpp>
 
-#include <roriruveru/workflow/filetypes/FileHelpers.hpp>
+#include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QDir>

@@ -12,7 +12,7 @@
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
 #include <shared_gui_components/lists/VTListView.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 #include <shared_gui_components/measures/EditController.hpp>
 #include <shared_gui_components/measures/EditViews.hpp>
 #include <shared_gui_components/measures/InputController.hpp>

@@ -9,7 +9,7 @@
 #include "DiagramViewFixture.hpp"
 
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
-#include <shared_gui_components/GraphicsItems/GridLayoutItem.hpp>
+#include <shared_gui_components/lists/GridLayoutItem.hpp>
 #include <vantora_lib/refrigeration/RefrigerationController.hpp>
 #include <vantora_lib/refrigeration/RefrigerationDropZoneViews.hpp>
 #include <vantora_lib/refrigeration/RefrigerationListViews.hpp>

@@ -5,7 +5,7 @@
 #include "RefrigerationEditorFixture.hpp"
 
 #include <shared_gui_components/widgets/Buttons.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 #include <vantora_lib/hvac/HVACSystemKeys.hpp>
 #include <vantora_lib/hvac/HVACSystemsController.hpp>
 #include <vantora_lib/hvac/HVACSystemsView.hpp>

@@ -10,7 +10,7 @@
 #include <model_editor/DialogService.hpp>
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
-#include <shared_gui_components/GraphicsItems/GridLayoutItem.hpp>
+#include <shared_gui_components/lists/GridLayoutItem.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
 #include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/objectpane/ObjectPaneController.hpp>

@@ -13,7 +13,7 @@
 #include <vantora_lib/window/MainWindow.hpp>
 
 #include <shared_gui_components/lists/ModelObjectListView.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 #include <shared_gui_components/editors/VTLineEdit2.hpp>
 
 #include <roriruveru/model/constructions/Construction.hpp>

@@ -24,7 +24,7 @@
 #include <shared_gui_components/measures/EditController.hpp>
 #include <shared_gui_components/measures/EditViews.hpp>
 #include <shared_gui_components/measures/WorkflowController.hpp>
-#include <shared_gui_components/tabs/VTViewSwitcher.hpp>
+#include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/objectpane/BaseObjectPaneView.hpp>
 #include <vantora_lib/objectpane/GenericPaneView.hpp>

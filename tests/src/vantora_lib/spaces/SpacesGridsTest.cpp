@@ -13,7 +13,7 @@
 
 #include <shared_gui_components/editors/ChoiceConcept.hpp>
 #include <shared_gui_components/grid/VTWidgetHolder.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/geometry/BuildingStory.hpp>
 #include <roriruveru/model/constructions/Construction.hpp>

@@ -12,7 +12,7 @@
 #include <vantora_lib/spaces/SpacesInteriorPartitionsGridView.hpp>
 
 #include <shared_gui_components/grid/VTCellWrapper.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 #include <shared_gui_components/grid/VTWidgetHolder.hpp>
 
 #include <roriruveru/model/constructions/Construction.hpp>

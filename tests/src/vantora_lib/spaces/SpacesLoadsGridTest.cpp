@@ -13,7 +13,7 @@
 #include <vantora_lib/loads/LoadKinds.hpp>
 #include <vantora_lib/spaces/SpacesLoadsGridView.hpp>
 
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/loads/ElectricEquipment.hpp>

@@ -11,7 +11,7 @@
 #include <vantora_lib/spaces/SpacesShadingGridView.hpp>
 #include <vantora_lib/spaces/SpacesTabController.hpp>
 
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/constructions/Construction.hpp>
 #include <roriruveru/model/geometry/DaylightingDeviceShelf.hpp>

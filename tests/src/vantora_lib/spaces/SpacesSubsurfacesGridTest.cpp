@@ -12,7 +12,7 @@
 
 #include <shared_gui_components/editors/ChoiceConcept.hpp>
 #include <shared_gui_components/grid/HorizontalHeaderWidget.hpp>
-#include <shared_gui_components/lists/VTItemSelectorButtons.hpp>
+#include <shared_gui_components/tabs/VTItemSelectorButtons.hpp>
 
 #include <roriruveru/model/constructions/Construction.hpp>
 #include <roriruveru/model/geometry/DaylightingDeviceShelf.hpp>

@@ -1,0 +1,256 @@
+#include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/idd/VT_Surface_FieldEnums.hpp>
+
+#include "sdk/model/ModelTestSupport.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using namespace vantora;
+using namespace vantora::model;
+
+namespace {
+
+using V = PlanarSurface::Vertex;
+constexpr double pi = 3.14159265358979323846;
+
+const std::vector<V> southWall = {{0, 0, 3}, {0, 0, 0}, {4, 0, 0}, {4, 0, 3}};
+
+using test::changesDuring;
+
+}  // namespace
+
+TEST(GeometryTest, choiceFieldsValidateAndReset) {
+  Model model;
+  Surface wall(southWall, model);
+  EXPECT_EQ(wall.surfaceType(), "Wall");
+  EXPECT_EQ(wall.outsideBoundaryCondition(), "Outdoors");
+  EXPECT_EQ(Surface::validSurfaceTypeValues(), (std::vector<std::string>{"Floor", "Wall", "RoofCeiling"}));
+  EXPECT_EQ(Surface::validSunExposureValues(), (std::vector<std::string>{"SunExposed", "NoSun"}));
+
+  EXPECT_TRUE(wall.isSunExposureDefaulted());
+  EXPECT_EQ(wall.sunExposure(), "SunExposed");
+  EXPECT_TRUE(wall.setSunExposure("nosun"));
+  EXPECT_EQ(wall.sunExposure(), "NoSun");
+  EXPECT_FALSE(wall.isSunExposureDefaulted());
+  EXPECT_EQ(changesDuring(wall, [&] { EXPECT_FALSE(wall.setSunExposure("Partly")); }), 0);
+  EXPECT_EQ(changesDuring(wall, [&] { EXPECT_FALSE(wall.setSunExposure("")); }), 0);
+  EXPECT_EQ(wall.sunExposure(), "NoSun");
+  wall.resetSunExposure();
+  EXPECT_TRUE(wall.isSunExposureDefaulted());
+
+  EXPECT_FALSE(wall.setSurfaceType("Ceiling"));
+  EXPECT_TRUE(wall.setSurfaceType("roofceiling"));
+  EXPECT_EQ(wall.surfaceType(), "RoofCeiling");
+  EXPECT_FALSE(wall.setOutsideBoundaryCondition("Surface"));  // only through an adjacent surface
+  EXPECT_TRUE(wall.setOutsideBoundaryCondition("Ground"));
+}
+
+TEST(GeometryTest, verticesAreOneAllOrNothingEdit) {
+  Model model;
+  Surface wall(southWall, model);
+  EXPECT_EQ(wall.vertices(), southWall);
+  EXPECT_NEAR(wall.grossArea(), 12.0, 1e-12);
+  EXPECT_NEAR(wall.tilt(), pi / 2, 1e-12);
+  EXPECT_NEAR(wall.azimuth(), pi, 1e-12);  // facing south
+
+  const std::vector<V> bigger = {{0, 0, 3}, {0, 0, 0}, {8, 0, 0}, {8, 0, 3}};
+  EXPECT_EQ(changesDuring(wall, [&] { EXPECT_TRUE(wall.setVertices(bigger)); }), 1);
+  EXPECT_NEAR(wall.grossArea(), 24.0, 1e-12);
+
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_EQ(changesDuring(wall, [&] {
+              EXPECT_FALSE(wall.setVertices({{0, 0, 0}, {1, 0, 0}}));
+              EXPECT_FALSE(wall.setVertices({{0, 0, 0}, {1, 0, 0}, {1, nan, 0}}));
+            }),
+            0);
+  EXPECT_EQ(wall.vertices(), bigger);
+  EXPECT_THROW(Surface({{0, 0, 0}}, model), Exception);
+  EXPECT_EQ(model.getConcreteModelObjects<Surface>().size(), 1u);
+
+  Surface floor({{0, 4, 0}, {4, 4, 0}, {4, 0, 0}, {0, 0, 0}}, model);
+  EXPECT_EQ(floor.surfaceType(), "Floor");
+  EXPECT_EQ(floor.outsideBoundaryCondition(), "Ground");
+  EXPECT_NEAR(floor.tilt(), pi, 1e-12);
+}
+
+TEST(GeometryTest, adjacentSurfacesPointAtEachOther) {
+  Model model;
+  Space left(model);
+  Space right(model);
+  Surface a(southWall, model);
+  Surface b({{4, 0, 3}, {4, 0, 0}, {0, 0, 0}, {0, 0, 3}}, model);
+  a.setSpace(left);
+  b.setSpace(right);
+  Surface sameSpace(southWall, model);
+  sameSpace.setSpace(left);
+
+  EXPECT_FALSE(a.setAdjacentSurface(a));
+  EXPECT_FALSE(a.setAdjacentSurface(sameSpace));
+  EXPECT_EQ(changesDuring(a, [&] { EXPECT_TRUE(a.setAdjacentSurface(b)); }), 1);
+  EXPECT_EQ(a.adjacentSurface(), b);
+  EXPECT_EQ(b.adjacentSurface(), a);
+  EXPECT_EQ(a.outsideBoundaryCondition(), "Surface");
+  EXPECT_EQ(b.sunExposure(), "NoSun");
+
+  a.resetAdjacentSurface();
+  EXPECT_FALSE(a.adjacentSurface());
+  EXPECT_FALSE(b.adjacentSurface());
+  EXPECT_EQ(b.outsideBoundaryCondition(), "Outdoors");
+  EXPECT_TRUE(b.isSunExposureDefaulted());
+
+  EXPECT_TRUE(a.setAdjacentSurface(b));
+  EXPECT_TRUE(a.setOutsideBoundaryCondition("Adiabatic"));
+  EXPECT_FALSE(b.adjacentSurface());
+  EXPECT_EQ(b.outsideBoundaryCondition(), "Outdoors");
+
+  EXPECT_TRUE(a.setAdjacentSurface(b));
+  b.remove();
+  EXPECT_FALSE(a.adjacentSurface());
+
+  Model other;
+  Surface foreign(southWall, other);
+  EXPECT_FALSE(a.setAdjacentSurface(foreign));
+}
+
+TEST(GeometryTest, settingAnAdjacencyMendsAOneSidedLink) {
+  Model model;
+  Space left(model);
+  Space right(model);
+  Surface a(southWall, model);
+  Surface b({{4, 0, 3}, {4, 0, 0}, {0, 0, 0}, {0, 0, 3}}, model);
+  a.setSpace(left);
+  b.setSpace(right);
+  // As a model file may hold it: a points at b, b at nothing.
+  ASSERT_TRUE(a.setPointer(VT_SurfaceFields::OutsideBoundaryConditionObject, b.handle()));
+  ASSERT_FALSE(b.adjacentSurface());
+
+  EXPECT_TRUE(a.setAdjacentSurface(b));
+  EXPECT_EQ(a.adjacentSurface(), b);
+  EXPECT_EQ(b.adjacentSurface(), a);
+  EXPECT_EQ(b.outsideBoundaryCondition(), "Surface");
+}
+
+TEST(GeometryTest, subSurfacesTakeTheirBoundaryFromTheirSurface) {
+  Model model;
+  Surface wall(southWall, model);
+  SubSurface window({{1, 0, 2}, {1, 0, 1}, {3, 0, 1}, {3, 0, 2}}, model);
+  EXPECT_EQ(window.subSurfaceType(), "FixedWindow");
+  EXPECT_EQ(window.outsideBoundaryCondition(), "");
+  ASSERT_TRUE(window.setSurface(wall));
+  EXPECT_EQ(window.outsideBoundaryCondition(), "Outdoors");
+  EXPECT_EQ(wall.subSurfaces(), std::vector<SubSurface>{window});
+  EXPECT_TRUE(window.setSubSurfaceType("GlassDoor"));
+  EXPECT_FALSE(window.setSubSurfaceType("Hatch"));
+  EXPECT_TRUE(window.isMultiplierDefaulted());
+  EXPECT_EQ(window.multiplier(), 1.0);
+  EXPECT_FALSE(window.setMultiplier(0.5));
+  EXPECT_TRUE(window.setMultiplier(2));
+  SubSurface skylight({{0, 0, 3}, {1, 0, 3}, {1, 1, 3}, {0, 1, 3}}, model);
+  EXPECT_EQ(skylight.subSurfaceType(), "Skylight");
+  EXPECT_TRUE(window.setAdjacentSubSurface(skylight));
+  EXPECT_EQ(skylight.adjacentSubSurface(), window);
+  window.resetAdjacentSubSurface();
+  EXPECT_FALSE(skylight.adjacentSubSurface());
+}
+
+TEST(GeometryTest, spacesInheritTheBuildingSpaceType) {
+  Model model;
+  Space space(model);
+  EXPECT_FALSE(space.spaceType());
+  SpaceType office(model);
+  auto building = model.getUniqueModelObject<Building>();
+  ASSERT_TRUE(building.setSpaceType(office));
+  EXPECT_EQ(space.spaceType(), office);
+  EXPECT_TRUE(space.isSpaceTypeDefaulted());
+  EXPECT_EQ(office.spaces(), std::vector<Space>{space});
+
+  SpaceType lab(model);
+  ASSERT_TRUE(space.setSpaceType(lab));
+  EXPECT_FALSE(space.isSpaceTypeDefaulted());
+  EXPECT_TRUE(office.spaces().empty());
+  space.resetSpaceType();
+  EXPECT_EQ(space.spaceType(), office);
+}
+
+TEST(GeometryTest, typedNumbersKeepTheirLimitsAndDefaults) {
+  Model model;
+  ThermalZone zone(model);
+  EXPECT_EQ(zone.multiplier(), 1);
+  EXPECT_TRUE(zone.isMultiplierDefaulted());
+  EXPECT_FALSE(zone.setMultiplier(0));
+  EXPECT_TRUE(zone.setMultiplier(3));
+  EXPECT_TRUE(zone.isVolumeAutocalculated());
+  EXPECT_FALSE(zone.volume());
+  EXPECT_TRUE(zone.setVolume(300.0));
+  EXPECT_EQ(zone.volume(), 300.0);
+  zone.autocalculateVolume();
+  EXPECT_TRUE(zone.isVolumeAutocalculated());
+  EXPECT_FALSE(zone.setFractionofZoneControlledbyPrimaryDaylightingControl(1.5));
+  EXPECT_FALSE(zone.setZoneInsideConvectionAlgorithm("Magic"));
+  EXPECT_TRUE(zone.setZoneInsideConvectionAlgorithm("tarp"));
+  EXPECT_EQ(zone.zoneInsideConvectionAlgorithm(), "TARP");
+  EXPECT_EQ(ThermalZone::validZoneInsideConvectionAlgorithmValues().size(), 6u);
+  EXPECT_FALSE(zone.useIdealAirLoads());
+  EXPECT_TRUE(zone.setUseIdealAirLoads(true));
+  EXPECT_TRUE(zone.useIdealAirLoads());
+
+  BuildingStory story(model);
+  EXPECT_FALSE(story.nominalFloortoFloorHeight());
+  EXPECT_FALSE(story.setNominalFloortoFloorHeight(0.0));
+  EXPECT_TRUE(story.setNominalFloortoFloorHeight(3.5));
+  EXPECT_EQ(story.nominalFloortoFloorHeight(), 3.5);
+  RenderingColor color(model);
+  EXPECT_TRUE(story.setRenderingColor(color));
+  EXPECT_EQ(story.renderingColor(), color);
+  story.resetRenderingColor();
+  EXPECT_FALSE(story.renderingColor());
+
+  auto building = model.getUniqueModelObject<Building>();
+  EXPECT_EQ(building.northAxis(), 0.0);
+  EXPECT_TRUE(building.isNorthAxisDefaulted());
+  EXPECT_TRUE(building.setNorthAxis(30.0));
+  EXPECT_FALSE(building.setStandardsNumberOfStories(-1));
+  EXPECT_FALSE(building.relocatable());
+  EXPECT_TRUE(building.isRelocatableDefaulted());
+  building.setRelocatableNoFail(true);
+  EXPECT_TRUE(building.relocatable());
+  SpaceType office(model);
+  office.setStandardsTemplate("Campus Template");
+  building.setStandardsTemplate("Local Code");
+  // The building's own first, the standards table's next, the model's last.
+  const auto templates = building.suggestedStandardsTemplates();
+  ASSERT_GE(templates.size(), 3u);
+  EXPECT_EQ(templates.front(), "Local Code");
+  EXPECT_EQ(templates.back(), "Campus Template");
+}
+
+TEST(GeometryTest, spacesOfZonesAndStoriesFollowTheSpaces) {
+  Model model;
+  ThermalZone zone(model);
+  BuildingStory story(model);
+  Space a(model);
+  Space b(model);
+  a.setThermalZone(zone);
+  b.setThermalZone(zone);
+  b.setBuildingStory(story);
+  EXPECT_EQ(zone.spaces(), (std::vector<Space>{a, b}));
+  EXPECT_EQ(story.spaces(), std::vector<Space>{b});
+  a.resetThermalZone();
+  EXPECT_EQ(zone.spaces(), std::vector<Space>{b});
+  EXPECT_TRUE(a.partofTotalFloorArea());
+  EXPECT_TRUE(a.setPartofTotalFloorArea(false));
+  EXPECT_FALSE(a.partofTotalFloorArea());
+}
