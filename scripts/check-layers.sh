@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when an #include breaks the layering: a lower library including a
-# higher one, or a cycle between the folders of one library. Prints each
+# higher one, a cycle between the folders of one library, or a folder
+# including one that its library's folder order puts above it. Prints each
 # offending include line as file:line: text.
 #
 #   scripts/check-layers.sh [source-root]     (default: the checkout holding this script)
@@ -17,11 +18,14 @@ import sys
 
 # --------------------------------------------------------------- tables
 
-# Libraries, lowest first: name, folder, include prefix (#include <prefix/...>),
-# level. A library may include only libraries of a lower level; two libraries
-# on one level may not include each other.
+# Libraries, lowest first: name, folder, include prefix (#include <prefix/...>;
+# None for one that is included by relative path only), level. A library may
+# include only libraries of a lower level; two libraries on one level may not
+# include each other.
 LIBRARIES = [
     ("sdk",                   "sdk/roriruveru",            "roriruveru",            0),
+    ("cli",                   "sdk/cli",                   None,                    1),
+    ("bindings",              "sdk/bindings",              None,                    1),
     ("utilities",             "src/utilities",             "utilities",             1),
     ("model_editor",          "src/model_editor",          "model_editor",          2),
     ("shared_gui_components", "src/shared_gui_components", "shared_gui_components", 3),
@@ -30,14 +34,60 @@ LIBRARIES = [
     ("vantora_app",           "src/vantora_app",           "vantora_app",           5),
 ]
 
-# Libraries whose folders must form no include cycle, with the folders whose
-# subfolders are units of their own (everything else: one unit per first-level
-# folder; files directly in the library's folder are the unit ".").
-# The model's subsystem folders (model/hvac, model/geometry, ...) are one unit:
-# its objects name each other across them (a zone its loop, a loop its zones).
-FOLDER_UNITS = {
-    "sdk":         [],
-    "vantora_lib": [],
+# The folders of every library must form no include cycle. Each first-level
+# folder is one unit (files directly in the library's folder are the unit
+# "."), except the folders named here, which are split by subfolder: every
+# subfolder a unit of its own (None), or only those listed, the rest of the
+# folder staying one unit under the folder's name.
+SPLIT_FOLDERS = {
+    "sdk": {
+        "workflow": None,
+        # The model's object classes (model/core and one folder per subsystem:
+        # hvac, geometry, loads, ...) stay one unit: objects name each other
+        # across subsystems (a zone its air loop, a loop its zones), and the
+        # model's core makes, checks and removes objects of every kind. The
+        # schema and store below them, and the translators and version steps
+        # above them, are units of their own.
+        "model": ["idd", "idf", "translators", "vtversion"],
+    },
+}
+
+# The order of the folders of a library, lowest first, as docs/architecture.md
+# gives it: a folder may include only folders of its own rank or below, and
+# within one rank no folder may include one that includes it back. Each
+# folder of a library listed here needs its place; add a new one at its rank.
+TABS = ["constructions", "facility", "geometry", "hvac", "loads", "location", "measures", "refrigeration",
+        "results", "run", "schedules", "simulation", "spaces"]
+FOLDER_ORDER = {
+    "sdk": [
+        [".", "core"],
+        ["workflow/http", "workflow/measure"],
+        ["workflow/qmx"],
+        ["workflow/filetypes"],
+        ["model/idd"],
+        ["model/idf"],
+        ["model"],
+        ["model/translators", "model/vtversion"],
+        ["energyplus", "exchange"],
+        ["idd"],
+    ],
+    "shared_gui_components": [
+        ["."],
+        ["widgets", "GraphicsItems"],
+        ["items"],
+        ["editors", "lists"],
+        ["dropzones"],
+        ["tabs", "measures"],
+        ["grid", "library"],
+    ],
+    "vantora_lib": [
+        [".", "pages", "maintab"],
+        ["window"],
+        ["document"],
+        TABS,
+        ["objectpane"],
+        ["shell"],
+    ],
 }
 
 # Folder includes a cycle may take anyway, as "library: from -> to". Each entry
@@ -54,7 +104,7 @@ SOURCE_SUFFIXES = (".hpp", ".cpp", ".h", ".hxx", ".cxx", ".cc", ".ipp", ".tpp", 
 
 root = os.path.abspath(sys.argv[1])
 include_re = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
-by_prefix = {prefix: (name, level) for name, _, prefix, level in LIBRARIES}
+by_prefix = {prefix: (name, level) for name, _, prefix, level in LIBRARIES if prefix}
 lib_dirs = [(os.path.join(root, folder), name, level) for name, folder, _, level in LIBRARIES]
 
 
@@ -69,8 +119,11 @@ def unit_of(library, relative):
     parts = relative.split("/")
     if len(parts) == 1:
         return "."
-    if parts[0] in FOLDER_UNITS.get(library, []) and len(parts) > 2:
-        return parts[0] + "/" + parts[1]
+    split = SPLIT_FOLDERS.get(library, {})
+    if parts[0] in split and len(parts) > 2:
+        listed = split[parts[0]]
+        if listed is None or parts[1] in listed:
+            return parts[0] + "/" + parts[1]
     return parts[0]
 
 
@@ -92,6 +145,7 @@ def resolve(including_file, bracket, target):
 
 violations = []
 edges = {}  # library -> {(from unit, to unit): [include lines]}
+units = {}  # library -> the units its sources lie in
 
 for folder, library, level in lib_dirs:
     if not os.path.isdir(folder):
@@ -104,6 +158,7 @@ for folder, library, level in lib_dirs:
             path = os.path.join(directory, file_name)
             shown = os.path.relpath(path, root)
             from_unit = unit_of(library, os.path.relpath(path, folder).replace(os.sep, "/"))
+            units.setdefault(library, set()).add(from_unit)
             with open(path, encoding="utf-8", errors="replace") as source:
                 for number, line in enumerate(source, 1):
                     if "include" not in line:
@@ -119,8 +174,6 @@ for folder, library, level in lib_dirs:
                     if to_library != library:
                         if to_level >= level:
                             violations.append(f"{where}   ({library} may not include {to_library})")
-                        continue
-                    if library not in FOLDER_UNITS:
                         continue
                     to_unit = unit_of(library, relative)
                     if to_unit != from_unit:
@@ -193,6 +246,18 @@ for library, library_edges in sorted(edges.items()):
             if a in component and b in component:
                 violations.append(f"  {a} -> {b}")
                 violations.extend("    " + line for line in lines)
+
+for library, order in sorted(FOLDER_ORDER.items()):
+    rank = {unit: position for position, rank_units in enumerate(order) for unit in rank_units}
+    for unit in sorted(units.get(library, set()) - set(rank)):
+        violations.append(f"{library}: folder {unit} has no place in FOLDER_ORDER; add it at its rank")
+    for (a, b), lines in sorted(edges.get(library, {}).items()):
+        if f"{library}: {a} -> {b}" in ALLOWED_FOLDER_INCLUDES:
+            unused_allowances.discard(f"{library}: {a} -> {b}")
+            continue
+        if a in rank and b in rank and rank[b] > rank[a]:
+            violations.append(f"{library}: {a} may not include {b}, which FOLDER_ORDER puts above it:")
+            violations.extend("    " + line for line in lines)
 
 for key in sorted(unused_allowances):
     violations.append(f"{key}: allowed in ALLOWED_FOLDER_INCLUDES but no longer included; remove the entry")

@@ -13,7 +13,7 @@ failures=0
 # A tree holding every library folder the check knows, each with one file.
 fresh_tree() {
   rm -rf "$WORK/tree"
-  for folder in sdk/roriruveru src/utilities src/model_editor src/shared_gui_components src/bimserver \
+  for folder in sdk/roriruveru sdk/cli sdk/bindings src/utilities src/model_editor src/shared_gui_components src/bimserver \
     src/vantora_lib src/vantora_app; do
     mkdir -p "$WORK/tree/$folder"
     echo "// empty" >"$WORK/tree/$folder/Empty.hpp"
@@ -80,6 +80,44 @@ fresh_tree
 write sdk/roriruveru/workflow/Step.cpp '#include <roriruveru/model/core/Model.hpp>'
 write sdk/roriruveru/model/core/Model.cpp '#include <roriruveru/workflow/Step.hpp>'
 expect fail "two SDK folders including each other" "folders model, workflow include each other"
+
+fresh_tree
+write src/shared_gui_components/lists/VTListView.cpp '#include "shared_gui_components/items/VTItem.hpp"'
+write src/shared_gui_components/items/VTItem.cpp '#include <shared_gui_components/lists/VTListView.hpp>'
+write src/model_editor/library/Library.cpp '#include <model_editor/platform/Platform.hpp>'
+write src/model_editor/platform/Platform.cpp '#include <model_editor/library/Library.hpp>'
+expect fail "two folders of any library including each other" \
+  "shared_gui_components: folders items, lists include each other" \
+  "model_editor: folders library, platform include each other"
+
+fresh_tree
+write src/vantora_lib/document/Doc.cpp '#include <vantora_lib/simulation/SimulationTab.hpp>'
+write src/shared_gui_components/items/VTItem.cpp '#include <shared_gui_components/measures/MeasureBadge.hpp>'
+expect fail "a folder including one the folder order puts above it" \
+  "vantora_lib: document may not include simulation, which FOLDER_ORDER puts above it" \
+  "src/vantora_lib/document/Doc.cpp:1: #include <vantora_lib/simulation/SimulationTab.hpp>" \
+  "shared_gui_components: items may not include measures"
+
+fresh_tree
+write src/vantora_lib/newtab/Tab.cpp '#include <vantora_lib/document/Doc.hpp>'
+expect fail "a folder the order does not place" "vantora_lib: folder newtab has no place in FOLDER_ORDER"
+
+fresh_tree
+write sdk/roriruveru/workflow/filetypes/WorkflowJSON.cpp '#include <roriruveru/workflow/qmx/QMXMeasure.hpp>'
+write sdk/roriruveru/workflow/qmx/QMXMeasure.cpp '#include <roriruveru/workflow/filetypes/FileHelpers.hpp>'
+write sdk/roriruveru/model/core/Model.cpp '#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>'
+expect fail "two folders of the SDK's workflow part including each other" \
+  "sdk: folders workflow/filetypes, workflow/qmx include each other"
+
+fresh_tree
+write sdk/roriruveru/model/idf/Workspace.cpp '#include <roriruveru/model/core/Model.hpp>'
+write sdk/roriruveru/model/hvac/Loop.cpp '#include <roriruveru/model/idf/Workspace.hpp>'
+expect fail "the object store including the model's objects" "sdk: folders model, model/idf include each other" \
+  "sdk/roriruveru/model/idf/Workspace.cpp:1: #include <roriruveru/model/core/Model.hpp>"
+
+fresh_tree
+write sdk/cli/Runner.cpp '#include <utilities/Paths.hpp>' '#include <roriruveru/model/core/Model.hpp>'
+expect fail "the command-line tool including a Qt library" "cli may not include utilities"
 
 fresh_tree
 write src/model_editor/Gadget.cpp '#include <vantora_lib/document/VTDocument.hpp>'
