@@ -114,6 +114,14 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_SurfaceConvectionAlgorithm_Inside, T::SurfaceConvectionAlgorithm_Inside, {}},
     {T::VT_SurfaceConvectionAlgorithm_Outside, T::SurfaceConvectionAlgorithm_Outside, {}},
     {T::VT_Building, T::Building, {}, {}, forwardBuilding, reverseBuilding},
+    {T::VT_Sizing_Parameters, T::Sizing_Parameters, {}},
+    {T::VT_ShadowCalculation, T::ShadowCalculation, {}, {}, nullptr, reverseShadowCalculation},
+    {T::VT_ConvergenceLimits, T::ConvergenceLimits, {}},
+    {T::VT_ZoneAirHeatBalanceAlgorithm, T::ZoneAirHeatBalanceAlgorithm, {}},
+    {T::VT_ZoneAirContaminantBalance, T::ZoneAirContaminantBalance, {}, {}, forwardContaminantBalance, nullptr},
+    {T::VT_ZoneCapacitanceMultiplier_ResearchSpecial, T::ZoneCapacitanceMultiplier_ResearchSpecial, {}, {},
+     forwardCapacitanceMultiplier, reverseCapacitanceMultiplier},
+    {T::VT_OutputControl_ReportingTolerances, T::OutputControl_ReportingTolerances, {}},
     // Geometry
     {T::VT_ThermalZone, T::Zone, {}, {}, forwardZone, reverseZone},
     {T::VT_Space, T::Space, {{"Thermal Zone Name", "Zone Name"}}, {}, forwardSpace, reverseSpace},
@@ -698,6 +706,10 @@ bool isLeftOutSilently(IddObjectType type) {
     case IddObjectType::VT_YearDescription:
     case IddObjectType::VT_ClimateZones:
     case IddObjectType::VT_WeatherFile:
+    // Settings the engine has no object for: warned of (whyNotWrittenForEngine)
+    // once they hold more than their defaults
+    case IddObjectType::VT_ProgramControl:
+    case IddObjectType::VT_RadianceParameters:
     // Written as part of the objects that use them
     case IddObjectType::VT_ZoneHVAC_EquipmentList:
     case IddObjectType::VT_Refrigeration_WalkIn_ZoneBoundary:

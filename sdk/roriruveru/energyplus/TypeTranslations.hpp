@@ -30,6 +30,18 @@ void addBuildingAndGeometryRules(ForwardContext& context);
 void forwardBuilding(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reverseBuilding(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 
+// Settings of the whole simulation. The contaminant balance gets a constant
+// outdoor level where it follows a contaminant without a schedule; the
+// capacitance multipliers serve every zone, so one that serves chosen zones
+// cannot be read, nor a shadow calculation's shading zone groups.
+void forwardContaminantBalance(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void forwardCapacitanceMultiplier(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseCapacitanceMultiplier(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+void reverseShadowCalculation(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// Why a setting the engine has no object for is lost, or empty where it holds
+// only its defaults (or the engine has its object).
+std::optional<std::string> whySettingIsNotWritten(const model::ModelObject& object);
+
 void forwardSpace(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reverseZone(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseSpace(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);

@@ -607,6 +607,9 @@ std::optional<std::string> whyItsFanIsRefused(const ModelObject& unit) {
 
 std::optional<std::string> whyNotWrittenForEngine(const ModelObject& object) {
   const auto type = object.iddObjectType();
+  if (auto setting = whySettingIsNotWritten(object)) {
+    return setting;
+  }
   // A unit writes the coils it holds into its own object; a loose one reaches the engine nowhere.
   const bool waterSide = std::any_of(std::begin(waterSides), std::end(waterSides),
                                      [&](const WaterSide& side) { return IddObjectType(side.partType) == type; });

@@ -35,6 +35,10 @@ RunFolder::RunFolder() {
 void RunFolder::writeSeed(const std::string& buildingName) {
   model::Model model;
   model.getUniqueModelObject<model::Building>().setName(buildingName);
+  writeSeed(model);
+}
+
+void RunFolder::writeSeed(const model::Model& model) {
   if (!saveVtmFile(model, m_dir / "seed.vtm")) {
     throw std::runtime_error("cannot write the seed");
   }

@@ -15,6 +15,10 @@
 #include <thread>
 #include <vector>
 
+namespace vantora::model {
+class Model;
+}
+
 namespace vantora::test {
 
 extern const char* const standInEngine;
@@ -32,6 +36,7 @@ class RunFolder
 
   // A model named `buildingName` saved as seed.vtm.
   void writeSeed(const std::string& buildingName = "Seed Building");
+  void writeSeed(const model::Model& model);
   // Copies a measure folder of tests/data/cli/measures (or "vantora_results",
   // the shipped standard reporting measure) into measures/ and adds a step.
   void addStep(const std::string& measureDirName, const std::string& stepName = {});

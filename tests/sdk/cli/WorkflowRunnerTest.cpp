@@ -9,6 +9,7 @@
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/core/FileHelpers.hpp>
+#include <roriruveru/model/simulation/ProgramControl.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -207,6 +209,21 @@ TEST_F(WorkflowRunnerTest, aFailingMeasureFailsTheRunWithItsMessagesAndNoChanged
   EXPECT_EQ(std::vector<std::string>{"The measure cannot work on this model."}, failed->stepErrors());
   EXPECT_EQ(2u, failed->stepWarnings().size());
   EXPECT_FALSE(out->workflowSteps().at(1).result());
+}
+
+// A setting the engine has no object for is lost to the simulation: the run
+// says so as a warning, and still runs.
+TEST_F(WorkflowRunnerTest, aSettingTheEngineCannotTakeIsAWarningOfTheRun) {
+  model::Model seed;
+  model::ProgramControl(seed).setNumberofThreadsAllowed(4);
+  m_run.writeSeed(seed);
+
+  const RunResult result = runWorkflow(m_run.workflowFile());
+  ASSERT_EQ(0, result.exitCode) << result.out;
+  const auto lines = linesOf(result.out);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.find("] <0> ") != std::string::npos && line.find("has no program control") != std::string::npos;
+  })) << result.out;
 }
 
 // Old results are moved aside and removed while the run goes on; none of

@@ -13,6 +13,7 @@
 #include <roriruveru/model/loads/OtherEquipment.hpp>
 #include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
 #include <roriruveru/model/simulation/OutsideSurfaceConvectionAlgorithm.hpp>
+#include <roriruveru/model/simulation/ZoneCapacitanceMultiplier.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/Surface.hpp>
@@ -24,6 +25,7 @@
 #include <roriruveru/model/idd/InternalMass_FieldEnums.hpp>
 #include <roriruveru/model/idd/OtherEquipment_FieldEnums.hpp>
 #include <roriruveru/model/idd/Space_FieldEnums.hpp>
+#include <roriruveru/model/idd/ZoneCapacitanceMultiplier_ResearchSpecial_FieldEnums.hpp>
 #include <roriruveru/model/idf/EngineReleases.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
@@ -209,6 +211,33 @@ TEST(EngineReleases, anOlderFileReadPrintsAsOurRelease) {
   ASSERT_EQ(walls.size(), 1u) << printed.str();
   EXPECT_EQ(walls[0].getString(BuildingSurface_DetailedFields::OutsideBoundaryCondition), "Outdoors");
   EXPECT_EQ(walls[0].getString(BuildingSurface_DetailedFields::SpaceName).value_or(""), "");
+}
+
+// Settings whose fields changed: the capacitance multipliers of one set for
+// every zone gain the fields that name it and its zones; a shadow calculation
+// whose method keys do not map to ours is refused, not read one field off.
+TEST(EngineReleases, olderSettingsAreReadInTheirOwnFormOrRefused) {
+  const IdfFile file = loaded("Version, 9.3;\n"
+                              "ZoneCapacitanceMultiplier:ResearchSpecial, 2.5, 1.5, 1, 1;\n"
+                              "ShadowCalculation, AverageOverDaysInFrequency, 20, 15000;\n");
+  const auto multipliers = file.getObjectsByType(IddObjectType::ZoneCapacitanceMultiplier_ResearchSpecial);
+  ASSERT_EQ(multipliers.size(), 1u);
+  EXPECT_EQ(multipliers[0].getString(ZoneCapacitanceMultiplier_ResearchSpecialFields::ZoneorZoneListName).value_or(""),
+            "");
+  EXPECT_EQ(multipliers[0].getDouble(ZoneCapacitanceMultiplier_ResearchSpecialFields::TemperatureCapacityMultiplier),
+            2.5);
+  EXPECT_EQ(multipliers[0].getDouble(ZoneCapacitanceMultiplier_ResearchSpecialFields::HumidityCapacityMultiplier), 1.5);
+
+  EXPECT_TRUE(file.getObjectsByType(IddObjectType::ShadowCalculation).empty());
+  ASSERT_EQ(file.releaseRefusals().size(), 1u) << joined(file.releaseRefusals());
+  EXPECT_NE(file.releaseRefusals().front().find("ShadowCalculation"), std::string::npos);
+  EXPECT_NE(file.releaseRefusals().front().find("release 9.3"), std::string::npos);
+
+  energyplus::ReverseTranslator reverse;
+  const model::Model imported = reverse.translateWorkspace(Workspace(file, StrictnessLevel::None), nullptr, true);
+  const auto read = imported.getOptionalUniqueModelObject<model::ZoneCapacitanceMultiplierResearchSpecial>();
+  ASSERT_TRUE(read);
+  EXPECT_DOUBLE_EQ(read->temperatureCapacityMultiplier(), 2.5);
 }
 
 // Where how the fields differ is not known, the object is refused with its

@@ -40,6 +40,12 @@ const std::vector<EngineReleaseDifference>& engineReleaseDifferences() {
     {"OtherEquipment", "9.3", nullptr, Kind::RenameKeys, 1, 0, oldFuelNames, "the fuel names of 'Fuel Type'"},
     {"Exterior:FuelEquipment", "9.3", nullptr, Kind::RenameKeys, 1, 0, oldFuelNames,
      "the fuel names of 'Fuel Use Type'"},
+    // 9.4 split the shading calculation's method into how and how often; its old keys do not map one to one.
+    {"ShadowCalculation", "9.4", nullptr, Kind::Refuse, 0, 0, {},
+     "'Shading Calculation Method' and 'Shading Calculation Update Frequency Method' in place of 'Calculation Method'"},
+    // Multipliers for chosen zones came in 9.6: before, one set served every zone.
+    {"ZoneCapacitanceMultiplier:ResearchSpecial", "9.6", nullptr, Kind::InsertFields, 0, 2, {},
+     "'Name' and 'Zone or ZoneList Name' before the multipliers"},
   };
   return differences;
 }

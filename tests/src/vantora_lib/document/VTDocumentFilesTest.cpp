@@ -15,6 +15,8 @@
 #include <roriruveru/model/idf/Workspace.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/simulation/ProgramControl.hpp>
+#include <roriruveru/model/simulation/ShadowCalculation.hpp>
 #include <roriruveru/model/site/WeatherFile.hpp>
 #include <roriruveru/workflow/filetypes/EpwFile.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
@@ -312,6 +314,26 @@ TEST_F(VTDocumentFilesTest, translatorWarningsAreShownOneParagraphEach) {
   document->exportSDD();
   EXPECT_EQ(dialogs().shown().back().text, "Errors or warnings occurred on export.");
   EXPECT_TRUE(fs::is_regular_file(m_folder.path() / "plant.xml"));
+  EXPECT_EQ(dialogs().pending(), 0);
+}
+
+// Simulation settings reach the exported engine input; one the engine has no
+// object for is named, with why, in the export's warning.
+TEST_F(VTDocumentFilesTest, anIdfExportCarriesTheSimulationSettingsAndWarnsOfOneLost) {
+  const auto document = openModel();
+  model::ProgramControl(document->model()).setNumberofThreadsAllowed(4);
+  document->model().getUniqueModelObject<model::ShadowCalculation>().setShadingCalculationUpdateFrequency(7);
+  dialogs()
+    .answerPath(Kind::SaveFileName, "Export Idf", inFolder("settings.idf"))
+    .clickButton("Export Idf", QMessageBox::Ok);
+  document->exportIdf();
+
+  const auto& box = dialogs().shown().back();
+  EXPECT_EQ(box.text, "Errors or warnings occurred on export.");
+  EXPECT_TRUE(box.detailedText.contains("has no program control")) << box.detailedText.toStdString();
+  const std::string text = readFile(m_folder.path() / "settings.idf");
+  EXPECT_NE(text.find("ShadowCalculation,"), std::string::npos);
+  EXPECT_NE(text.find("7,  !- Shading Calculation Update Frequency"), std::string::npos) << text;
   EXPECT_EQ(dialogs().pending(), 0);
 }
 

@@ -1,0 +1,137 @@
+// The settings of the whole simulation that need more than a copy by field
+// name, and those the engine has no object for.
+
+#include <roriruveru/energyplus/EnergyPlusVersion.hpp>
+#include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/EngineReleases.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace vantora::energyplus {
+
+using T = IddObjectType;
+
+namespace {
+
+  // A contaminant the zone air balance follows only with its outdoor level,
+  // which the engine then requires.
+  struct Contaminant
+  {
+    const char* followed;
+    const char* outdoorSchedule;
+    const char* what;
+    // The outdoor level the engine gets where the model names no schedule, in ppm.
+    double standIn;
+  };
+  const Contaminant contaminants[] = {
+    {"Carbon Dioxide Concentration", "Outdoor Carbon Dioxide Schedule Name", "carbon dioxide", 400.0},
+    {"Generic Contaminant Concentration", "Outdoor Generic Contaminant Schedule Name", "a generic contaminant", 0.0},
+  };
+
+  // Settings the engine release we write has no object for, and why.
+  const std::vector<std::pair<T::domain, std::string>>& withoutEngineType() {
+    static const std::vector<std::pair<T::domain, std::string>> rows = {
+      {T::VT_ProgramControl, "release " + releaseText(VersionString(energyPlusVersion))
+                               + " of the engine has no program control, so its number of threads allowed is not "
+                                 "passed on"},
+      {T::VT_RadianceParameters, "the engine has no radiance parameters: they serve a ray-traced daylight "
+                                 "calculation, which only a measure reading them from the model performs"},
+    };
+    return rows;
+  }
+
+  // Whether every value the object holds is its field's default: then leaving
+  // it out loses nothing. Numbers compare as numbers, so "1" matches "1.0".
+  bool holdsOnlyDefaults(const model::ModelObject& object) {
+    const IddObject idd = object.iddObject();
+    for (unsigned i = idd.hasHandleField() ? 1 : 0; i < object.numFields(); ++i) {
+      const std::string held = object.getString(i).value_or("");
+      if (held.empty()) {
+        continue;
+      }
+      const auto field = idd.getField(i);
+      const auto byDefault = field ? field->defaultValue() : std::nullopt;
+      if (!byDefault) {
+        return false;
+      }
+      const auto heldNumber = vantora::detail::parseDouble(held);
+      const auto defaultNumber = vantora::detail::parseDouble(*byDefault);
+      if (heldNumber && defaultNumber ? *heldNumber != *defaultNumber : !istringEqual(held, *byDefault)) {
+        return false;
+      }
+    }
+    return true;
+  }
+
+}  // namespace
+
+void forwardContaminantBalance(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  IdfObject engine = context.copied(object, row, row.engineType);
+  for (const Contaminant& contaminant : contaminants) {
+    if (!istringEqual(getField(engine, contaminant.followed).value_or(""), "Yes")
+        || !getField(engine, contaminant.outdoorSchedule).value_or("").empty()) {
+      continue;
+    }
+    const std::string schedule =
+      constantScheduleFor(context, std::string("Outdoor ") + contaminant.what, contaminant.standIn);
+    setField(engine, contaminant.outdoorSchedule, schedule);
+    context.warn(describe(object) + " follows " + contaminant.what + " without an outdoor schedule: the engine gets '"
+                 + schedule + "', a constant " + vantora::detail::formatDouble(contaminant.standIn) + " ppm");
+  }
+  context.add(engine);
+}
+
+void forwardCapacitanceMultiplier(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  IdfObject engine = context.copied(object, row, row.engineType);
+  // The model's one set serves every zone, as an engine object naming no zone does.
+  engine.setName(context.uniqueName(row.engineType, "Zone Capacitance Multiplier"));
+  context.add(engine);
+}
+
+void reverseCapacitanceMultiplier(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  const std::string zones = getField(object, "Zone or ZoneList Name").value_or("");
+  if (!zones.empty()) {
+    context.warn(describe(object) + " is left out: it serves '" + zones
+                 + "' only, and the model holds one set of multipliers for every zone");
+    context.untranslated(object);
+    return;
+  }
+  context.add(context.copied(object, row, row.modelType));
+}
+
+void reverseShadowCalculation(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  context.add(context.copied(object, row, row.modelType));
+  std::string groups;
+  for (const auto& group : object.extensibleGroups()) {
+    const std::string zoneList = group.getString(0).value_or("");
+    if (!zoneList.empty()) {
+      groups += (groups.empty() ? "'" : ", '") + zoneList + "'";
+    }
+  }
+  if (!groups.empty()) {
+    context.warn(describe(object) + ": its shading zone groups " + groups + " are left out, as the model holds none");
+  }
+}
+
+std::optional<std::string> whySettingIsNotWritten(const model::ModelObject& object) {
+  const auto type = object.iddObjectType();
+  const auto& rows = withoutEngineType();
+  const auto setting =
+    std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return IddObjectType(row.first) == type; });
+  if (setting == rows.end() || holdsOnlyDefaults(object)) {
+    return std::nullopt;
+  }
+  return setting->second;
+}
+
+}  // namespace vantora::energyplus
