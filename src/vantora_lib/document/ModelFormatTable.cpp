@@ -9,6 +9,7 @@
 #include <roriruveru/exchange/sdd/ForwardTranslator.hpp>
 #include <roriruveru/exchange/sdd/ReverseTranslator.hpp>
 #include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/core/Logger.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/ValidityReport.hpp>
@@ -192,15 +193,32 @@ namespace {
 
   const std::array<ModelFormatRow, 4>& rows() {
     static const std::array<ModelFormatRow, 4> table = {{
-      {ModelFormat::IDF, "IDF", importIdf, exportIdf},
-      {ModelFormat::gbXML, "gbXML", importGbXml, exportGbXml},
-      {ModelFormat::SDD, "SDD", importSdd, exportSdd},
+      {ModelFormat::IDF, "IDF", reportingFailures(importIdf), exportIdf},
+      {ModelFormat::gbXML, "gbXML", reportingFailures(importGbXml), exportGbXml},
+      {ModelFormat::SDD, "SDD", reportingFailures(importSdd), exportSdd},
       {ModelFormat::IFC, "IFC", importIfc, {}},
     }};
     return table;
   }
 
 }  // namespace
+
+ImportFunction reportingFailures(ImportFunction import) {
+  return [import = std::move(import)](const path& file, QWidget* parent) {
+    std::string reason;
+    try {
+      return import(file, parent);
+    } catch (const std::exception& e) {
+      reason = e.what();
+    } catch (...) {
+      reason = "an unknown error";
+    }
+    logFree(Error, "vantora.ModelFormatTable", "Could not import " + toString(file) + ": " + reason);
+    ImportResult result;
+    result.report.errors.push_back(reason);
+    return result;
+  };
+}
 
 QString translationReportText(const TranslationReport& report) {
   QString text;

@@ -87,6 +87,11 @@ struct ModelFormatRow
 
 const ModelFormatRow& modelFormatRow(ModelFormat format);
 
+// `import`, whose every exception ends as a result without a model whose
+// errors give the reason: a file that breaks a translator is one that could
+// not be imported. The file imports of the table are made this way.
+ImportFunction reportingFailures(ImportFunction import);
+
 // The report's errors, then its warnings, each followed by a blank line.
 QString translationReportText(const TranslationReport& report);
 

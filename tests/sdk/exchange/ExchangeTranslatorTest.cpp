@@ -239,6 +239,53 @@ TEST_P(ExchangeTranslatorTest, badObjectsAreSkippedWithAWarning) {
   EXPECT_EQ(good->getConcreteModelObjects<Surface>().size(), 1u);
 }
 
+// A material and a window type whose values the model refuses (a specific
+// heat below its least, a U-factor above its most): each is left out with an
+// error naming it, and what names it goes on without it.
+TEST_P(ExchangeTranslatorTest, resourcesWithRefusedValuesAreLeftOutWithAnErrorNamingThem) {
+  const Format& format = GetParam();
+  const std::string gbXml = R"(<?xml version="1.0"?>
+<gbXML xmlns="http://www.gbxml.org/schema" lengthUnit="Meters">
+  <Campus id="c"><Name>Campus</Name><Building id="b"><Name>B</Name></Building></Campus>
+  <Material id="m1"><Name>Thin Air</Name><Thickness>0.1</Thickness><Conductivity>0.5</Conductivity><Density>1000</Density><SpecificHeat>50</SpecificHeat></Material>
+  <Material id="m2"><Name>Brick</Name><Thickness>0.1</Thickness><Conductivity>0.9</Conductivity><Density>1900</Density><SpecificHeat>800</SpecificHeat></Material>
+  <Layer id="l1"><MaterialId materialIdRef="m1"/><MaterialId materialIdRef="m2"/></Layer>
+  <Construction id="con1"><Name>Airy Wall</Name><LayerId layerIdRef="l1"/></Construction>
+  <WindowType id="w1"><Name>Leaky</Name><U-value>50</U-value><SolarHeatGainCoeff>0.5</SolarHeatGainCoeff></WindowType>
+  <WindowType id="w2"><Name>Tight</Name><U-value>1.5</U-value><SolarHeatGainCoeff>0.4</SolarHeatGainCoeff></WindowType>
+</gbXML>
+)";
+  const std::string sdd = R"(<?xml version="1.0"?>
+<SDDXml version="1"><Proj><Name>Campus</Name><Bldg><Name>B</Name></Bldg>
+  <Cons id="con1"><Name>Airy Wall</Name><MatRef ref="m1"/><MatRef ref="m2"/></Cons>
+  <Mat id="m1"><Name>Thin Air</Name><Thkns>0.1</Thkns><Conductivity>0.5</Conductivity><Density>1000</Density><SpecHt>50</SpecHt></Mat>
+  <Mat id="m2"><Name>Brick</Name><Thkns>0.1</Thkns><Conductivity>0.9</Conductivity><Density>1900</Density><SpecHt>800</SpecHt></Mat>
+  <FenCons id="w1"><Name>Leaky</Name><UFac>50</UFac><SHGC>0.5</SHGC></FenCons>
+  <FenCons id="w2"><Name>Tight</Name><UFac>1.5</UFac><SHGC>0.4</SHGC></FenCons>
+</Proj></SDDXml>
+)";
+  const auto model = format.read(writeText("refused.xml", format.name == "gbXML" ? gbXml : sdd), errors, warnings);
+  ASSERT_TRUE(model);
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_TRUE(anyMessageHas(errors, "Material 'Thin Air' (thickness 0.1 m, conductivity 0.5 W/m-K, density 1000 "
+                                    "kg/m3, specific heat 50 J/kg-K) is left out"))
+    << errors[0].logMessage();
+  EXPECT_TRUE(anyMessageHas(errors, "Window type 'Leaky' (U-factor 50 W/m2-K, solar heat gain coefficient 0.5) is "
+                                    "left out"))
+    << errors[1].logMessage();
+  EXPECT_TRUE(anyMessageHas(warnings, "Construction 'Airy Wall' names the missing material 'm1'"));
+
+  EXPECT_FALSE(model->getModelObjectByName<StandardOpaqueMaterial>("Thin Air"));
+  EXPECT_FALSE(model->getModelObjectByName<SimpleGlazing>("Leaky"));
+  const auto wall = model->getModelObjectByName<Construction>("Airy Wall");
+  ASSERT_TRUE(wall);
+  ASSERT_EQ(wall->layers().size(), 1u);
+  EXPECT_EQ(wall->layers()[0].nameString(), "Brick");
+  const auto tight = model->getModelObjectByName<SimpleGlazing>("Tight");
+  ASSERT_TRUE(tight);
+  EXPECT_EQ(tight->uFactor(), 1.5);
+}
+
 TEST_P(ExchangeTranslatorTest, unreadableFilesGiveNoModelAndSayWhy) {
   const Format& format = GetParam();
   const std::vector<std::tuple<std::string, std::string, std::string>> cases = {

@@ -12,6 +12,7 @@
 
 #include <bimserver/ProjectImporter.hpp>
 
+#include <roriruveru/core/Exception.hpp>
 #include <roriruveru/model/loads/OtherEquipment.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/Surface.hpp>
@@ -23,6 +24,8 @@
 #include <QSettings>
 #include <QTimer>
 #include <roriruveru/core/Logger.hpp>
+
+#include <stdexcept>
 
 namespace vantora::test {
 
@@ -57,6 +60,22 @@ namespace {
 )")
       .arg(withResults ? QStringLiteral(R"(<Results id="r"/>)") : QString());
   }
+
+  // A file whose material or window type holds a value the model refuses.
+  const QString kRefusedMaterialGbXml = QStringLiteral(R"(<?xml version="1.0"?>
+<gbXML xmlns="http://www.gbxml.org/schema" lengthUnit="Meters">
+  <Campus id="c"><Name>Campus</Name>
+    <Building id="b"><Name>B</Name><Space id="sp"><Name>Lone Room</Name></Space></Building>
+  </Campus>
+  <Material id="m1"><Name>Thin Air</Name><SpecificHeat>50</SpecificHeat></Material>
+</gbXML>
+)");
+  const QString kRefusedGlazingSdd = QStringLiteral(R"(<?xml version="1.0"?>
+<SDDXml version="1"><Proj><Name>Campus</Name>
+  <Bldg><Name>B</Name><Spc id="sp"><Name>Lone Room</Name></Spc></Bldg>
+  <FenCons id="w1"><Name>Leaky</Name><UFac>50</UFac></FenCons>
+</Proj></SDDXml>
+)");
 
   // What an import leaves behind.
   enum class Outcome
@@ -183,7 +202,43 @@ INSTANTIATE_TEST_SUITE_P(
     ImportCase{"sddNotTranslated", &VantoraApp::importSDD, "Import SDD", "bad.xml", kUnreadable, Outcome::Unchanged,
                QString(), "Could not import SDD file.", "Could not import SDD file at %1.\n\n"},
     ImportCase{"sddWithWarnings", &VantoraApp::importSDD, "Import SDD", "results.xml", sdd(true), Outcome::Imported,
-               QString(), "Errors or warnings occurred on import of SDD", "The element Results"}));
+               QString(), "Errors or warnings occurred on import of SDD", "The element Results"},
+    ImportCase{"gbXmlRefusedMaterial", &VantoraApp::importgbXML, "Import gbXML", "thin.xml", kRefusedMaterialGbXml,
+               Outcome::Imported, QString(), "Errors or warnings occurred on import of gbXML",
+               "Material 'Thin Air' (thickness 0.1 m, conductivity 0.1 W/m-K, density 0.1 kg/m3, specific heat 50 "
+               "J/kg-K) is left out"},
+    ImportCase{"sddRefusedGlazing", &VantoraApp::importSDD, "Import SDD", "leaky.xml", kRefusedGlazingSdd,
+               Outcome::Imported, QString(), "Errors or warnings occurred on import of SDD",
+               "Window type 'Leaky' (U-factor 50 W/m2-K, solar heat gain coefficient 0.1) is left out"}));
+
+// Whatever a translator throws, the file is one that could not be imported,
+// and the reason goes with it.
+TEST(ImportFailures, endWithoutAModelAndWithTheirReason) {
+  struct Case
+  {
+    const char* name;
+    std::function<void()> fail;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+    {"an SDK failure", [] { throw Exception("A new VT:Material was refused its starting values"); },
+     "A new VT:Material was refused its starting values"},
+    {"a standard failure", [] { throw std::out_of_range("LargestInt out of Int range"); },
+     "LargestInt out of Int range"},
+    {"anything else", [] { throw 7; }, "an unknown error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ImportFunction import = reportingFailures([&c](const path&, QWidget*) -> ImportResult {
+      c.fail();
+      return {};
+    });
+    const ImportResult result = import(path("/nowhere/in.xml"), nullptr);
+    EXPECT_FALSE(result.model);
+    EXPECT_EQ(result.report.errors, std::vector<std::string>{c.reason});
+    EXPECT_EQ(translationReportText(result.report), QString::fromStdString(c.reason) + "\n\n");
+  }
+}
 
 TEST_F(Imports, cancellingSaveChangesDropsTheImportAndShowsNothingMore) {
   const auto before = document();

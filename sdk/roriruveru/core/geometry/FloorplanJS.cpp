@@ -42,6 +42,16 @@ namespace {
     return std::all_of(v.begin(), v.end(), [](const Json::Value& item) { return item.isObject(); });
   }
 
+  // A face walks each of its edges forwards (1) or backwards (0).
+  bool isEdgeOrder(const Json::Value& order) {
+    if (order.isNull()) {
+      return true;
+    }
+    return order.isArray() && std::all_of(order.begin(), order.end(), [](const Json::Value& step) {
+             return step.isNumeric() && (step.asDouble() == 0.0 || step.asDouble() == 1.0);
+           });
+  }
+
   bool hasPlanShape(const Json::Value& root) {
     if (!root.isObject()) {
       return false;
@@ -68,6 +78,11 @@ namespace {
       }
       if (!isListOfObjects(jsonMember(story, "spaces")) || !isListOfObjects(jsonMember(story, "windows"))) {
         return false;
+      }
+      for (const auto& face : jsonMember(geometry, "faces")) {
+        if (!isEdgeOrder(jsonMember(face, "edge_order"))) {
+          return false;
+        }
       }
     }
     return true;
@@ -260,7 +275,7 @@ ThreeScene FloorplanJS::toThreeScene(bool breakSurfaces) const {
         auto edge = edges.find(edgeIds[i].isString() ? edgeIds[i].asString() : std::string());
         complete = edge != edges.end();
         if (complete) {
-          const bool forward = !edgeOrder.isArray() || i >= edgeOrder.size() || edgeOrder[i].asInt() != 0;
+          const bool forward = !edgeOrder.isArray() || i >= edgeOrder.size() || edgeOrder[i].asDouble() != 0.0;
           auto vertex = vertices.find(forward ? edge->second.first : edge->second.second);
           complete = vertex != vertices.end();
           if (complete) {

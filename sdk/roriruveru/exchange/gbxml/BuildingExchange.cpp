@@ -143,6 +143,18 @@ namespace {
     return result;
   }
 
+  // Runs `build`, which makes one object of the file; an object the model
+  // refuses (a value out of its range, a polygon it cannot hold) is left out
+  // with an error naming it, and the translation goes on.
+  template <typename Build>
+  void leaveOutIfRefused(Messages& messages, const std::string& what, Build&& build) {
+    try {
+      build();
+    } catch (const std::exception& e) {
+      messages.error(what + " is left out: " + e.what());
+    }
+  }
+
 }  // namespace
 
 ExchangeDocument describeModel(const model::Model& model, const std::string& format, Messages& messages) {
@@ -272,9 +284,14 @@ model::Model buildModel(const ExchangeDocument& document, Messages& messages) {
 
   std::unordered_map<std::string, model::StandardOpaqueMaterial> materials;
   for (const auto& m : document.materials) {
-    model::StandardOpaqueMaterial material(model, "Smooth", m.thickness, m.conductivity, m.density, m.specificHeat);
-    material.setName(m.name);
-    materials.emplace(m.id, material);
+    const std::string what = "Material '" + m.name + "' (thickness " + formatNumber(m.thickness) + " m, conductivity "
+                             + formatNumber(m.conductivity) + " W/m-K, density " + formatNumber(m.density)
+                             + " kg/m3, specific heat " + formatNumber(m.specificHeat) + " J/kg-K)";
+    leaveOutIfRefused(messages, what, [&] {
+      model::StandardOpaqueMaterial material(model, "Smooth", m.thickness, m.conductivity, m.density, m.specificHeat);
+      material.setName(m.name);
+      materials.emplace(m.id, material);
+    });
   }
   std::unordered_map<std::string, model::Construction> constructions;
   for (const auto& c : document.constructions) {
@@ -292,15 +309,20 @@ model::Model buildModel(const ExchangeDocument& document, Messages& messages) {
     constructions.emplace(c.id, construction);
   }
   for (const auto& w : document.windowTypes) {
-    model::SimpleGlazing glazing(model, w.uFactor, w.solarHeatGainCoefficient);
-    glazing.setName(w.name);
-    if (w.visibleTransmittance) {
-      glazing.setVisibleTransmittance(*w.visibleTransmittance);
-    }
-    model::Construction construction(model);
-    construction.setName(w.name);
-    construction.insertLayer(0, glazing);
-    constructions.emplace(w.id, construction);
+    const std::string what = "Window type '" + w.name + "' (U-factor " + formatNumber(w.uFactor)
+                             + " W/m2-K, solar heat gain coefficient " + formatNumber(w.solarHeatGainCoefficient) + ")";
+    leaveOutIfRefused(messages, what, [&] {
+      model::SimpleGlazing glazing(model, w.uFactor, w.solarHeatGainCoefficient);
+      glazing.setName(w.name);
+      if (w.visibleTransmittance && !glazing.setVisibleTransmittance(*w.visibleTransmittance)) {
+        messages.warn("Window type '" + w.name + "' has the visible transmittance "
+                      + formatNumber(*w.visibleTransmittance) + ", which is out of range; it is left out");
+      }
+      model::Construction construction(model);
+      construction.setName(w.name);
+      construction.insertLayer(0, glazing);
+      constructions.emplace(w.id, construction);
+    });
   }
   const auto constructionFor = [&](const std::string& constructionId,
                                    const std::string& owner) -> std::optional<model::Construction> {
@@ -359,15 +381,17 @@ model::Model buildModel(const ExchangeDocument& document, Messages& messages) {
       continue;
     }
     if (s.type == "Shading") {
-      if (!shadingGroup) {
-        shadingGroup.emplace(model, "Building");
-      }
-      model::ShadingSurface shading(modelVertices(s.vertices, false), model);
-      shading.setName(s.name);
-      shading.setShadingSurfaceGroup(*shadingGroup);
-      if (auto construction = constructionFor(s.constructionId, owner)) {
-        shading.setConstruction(*construction);
-      }
+      leaveOutIfRefused(messages, owner, [&] {
+        model::ShadingSurface shading(modelVertices(s.vertices, false), model);
+        shading.setName(s.name);
+        if (!shadingGroup) {
+          shadingGroup.emplace(model, "Building");
+        }
+        shading.setShadingSurfaceGroup(*shadingGroup);
+        if (auto construction = constructionFor(s.constructionId, owner)) {
+          shading.setConstruction(*construction);
+        }
+      });
       continue;
     }
     std::vector<model::Space> owners;
@@ -384,7 +408,12 @@ model::Model buildModel(const ExchangeDocument& document, Messages& messages) {
       messages.warn(owner + " names no space of the file; it is left out");
       continue;
     }
-    model::Surface surface(modelVertices(s.vertices, false), model);
+    std::optional<model::Surface> made;
+    leaveOutIfRefused(messages, owner, [&] { made.emplace(modelVertices(s.vertices, false), model); });
+    if (!made) {
+      continue;
+    }
+    model::Surface& surface = *made;
     surface.setName(s.name);
     surface.setSurfaceType(s.type);
     surface.setSpace(owners[0]);
@@ -393,14 +422,16 @@ model::Model buildModel(const ExchangeDocument& document, Messages& messages) {
       surface.setConstruction(*construction);
     }
     if (owners.size() == 2) {
-      model::Surface other(modelVertices(s.vertices, true), model);
-      other.setName(s.name + " Reversed");
-      other.setSurfaceType(s.type == "Floor" ? "RoofCeiling" : s.type == "RoofCeiling" ? "Floor" : s.type);
-      other.setSpace(owners[1]);
-      if (construction) {
-        other.setConstruction(*construction);
-      }
-      surface.setAdjacentSurface(other);
+      leaveOutIfRefused(messages, "The side of " + owner + " in the second space", [&] {
+        model::Surface other(modelVertices(s.vertices, true), model);
+        other.setName(s.name + " Reversed");
+        other.setSurfaceType(s.type == "Floor" ? "RoofCeiling" : s.type == "RoofCeiling" ? "Floor" : s.type);
+        other.setSpace(owners[1]);
+        if (construction) {
+          other.setConstruction(*construction);
+        }
+        surface.setAdjacentSurface(other);
+      });
     } else if (!s.boundary.empty() && s.boundary != "Surface") {
       surface.setOutsideBoundaryCondition(s.boundary);
     }
@@ -414,13 +445,15 @@ model::Model buildModel(const ExchangeDocument& document, Messages& messages) {
         messages.warn("Opening '" + o.name + "' has the unknown type '" + o.type + "'; it is left out");
         continue;
       }
-      model::SubSurface sub(modelVertices(o.vertices, false), model);
-      sub.setName(o.name);
-      sub.setSubSurfaceType(o.type);
-      sub.setSurface(surface);
-      if (auto openingConstruction = constructionFor(o.constructionId, "Opening '" + o.name + "'")) {
-        sub.setConstruction(*openingConstruction);
-      }
+      leaveOutIfRefused(messages, "Opening '" + o.name + "'", [&] {
+        model::SubSurface sub(modelVertices(o.vertices, false), model);
+        sub.setName(o.name);
+        sub.setSubSurfaceType(o.type);
+        sub.setSurface(surface);
+        if (auto openingConstruction = constructionFor(o.constructionId, "Opening '" + o.name + "'")) {
+          sub.setConstruction(*openingConstruction);
+        }
+      });
     }
   }
   return model;

@@ -53,7 +53,16 @@ TEST(FloorplanJSTest, loadRefusesWhatIsNoPlan) {
   for (int i = 0; i < 40; ++i) {
     deep += "[";
   }
+  // A hand-edited plan: its first face walks its second edge as told by `order`.
+  const auto withEdgeOrder = [](const std::string& order) {
+    std::string plan = twoRoomPlan();
+    const std::string walk = R"("edge_order": [1, 1, 1, 1])";
+    return plan.replace(plan.find(walk), walk.size(), R"("edge_order": [1, )" + order + ", 1, 1]");
+  };
   const std::vector<std::pair<std::string, std::string>> bad = {
+    {"an edge order beyond any integer", withEdgeOrder("99999999999")},
+    {"an edge order neither 0 nor 1", withEdgeOrder("2")},
+    {"an edge order as text", withEdgeOrder("\"1\"")},
     {"not JSON", "{\"stories\": ["},
     {"a list", "[]"},
     {"stories not a list", R"({"stories": {}})"},
