@@ -811,6 +811,17 @@ VANTORA_PLANAR_SURFACE(InteriorPartitionSurface)
   bool setOutsideBoundaryCondition(const std::string& condition) { return $self->setOutsideBoundaryCondition(condition); }
   std::vector<vantora::model::SubSurface> subSurfaces() const { return $self->subSurfaces(); }
   std::optional<vantora::model::Surface> adjacentSurface() const { return $self->adjacentSurface(); }
+  // Radians clockwise from true north, the space's and the building's north counted.
+  double absoluteAzimuth() const { return $self->absoluteAzimuth(); }
+  double windowToWallRatio() const { return $self->windowToWallRatio(); }
+  // The windows made; a refusal changes nothing and raises an error that says why.
+  std::vector<vantora::model::SubSurface> setWindowToWallRatio(double ratio, double sillHeight, bool keepDoors) {
+    std::string reason;
+    if (auto windows = $self->setWindowToWallRatio(ratio, sillHeight, keepDoors, &reason)) {
+      return *windows;
+    }
+    throw vantora::Exception(reason);
+  }
 }
 
 %extend vantora::model::ThermalZone {

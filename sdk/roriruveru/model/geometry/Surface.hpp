@@ -34,6 +34,27 @@ class Surface : public PlanarSurface
   void resetAdjacentSurface();
 
   std::vector<SubSurface> subSurfaces() const;
+
+  // The outward normal's angle from true north clockwise, in radians in
+  // [0, 2 pi): azimuth() turned by its space's relative north and the
+  // building's north axis.
+  double absoluteAzimuth() const;
+
+  // The area of its windows (fixed and operable) over its gross area; 0 for
+  // a surface without area.
+  double windowToWallRatio() const;
+
+  // Gives the surface one band of window that covers `ratio` (0 up to, not
+  // including, 1) of its gross area: its windows and other openings go, and
+  // its doors too unless `keepDoors`, in which case the band is split at
+  // each door. The band runs across the surface but for a margin at each
+  // side, its sill `sillHeight` metres above the surface's lowest point; where
+  // the band would not fit below the top, the sill comes down as far as it
+  // must. A ratio of 0 leaves no window. Answers the windows made; refused,
+  // with nothing changed and `reason` saying why, for a surface that faces
+  // up or down, a ratio or sill out of range, or a band that does not fit.
+  std::optional<std::vector<SubSurface>> setWindowToWallRatio(double ratio, double sillHeight, bool keepDoors,
+                                                              std::string* reason = nullptr);
 };
 
 }  // namespace vantora::model

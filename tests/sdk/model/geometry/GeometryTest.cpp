@@ -254,3 +254,117 @@ TEST(GeometryTest, spacesOfZonesAndStoriesFollowTheSpaces) {
   EXPECT_TRUE(a.setPartofTotalFloorArea(false));
   EXPECT_FALSE(a.partofTotalFloorArea());
 }
+
+namespace {
+
+struct GlazingCase
+{
+  const char* name;
+  double ratio;
+  double sill;
+  bool keepDoors;
+  std::size_t windows;
+  double lowestSill;  // of the windows made, above the wall's foot
+  bool doorStays;
+};
+
+double lowest(const std::vector<V>& points) {
+  double z = points.front().z;
+  for (const V& p : points) {
+    z = std::min(z, p.z);
+  }
+  return z;
+}
+
+}  // namespace
+
+// A 4 x 3 m wall facing south with a window and a door 1 m wide near its
+// west end: the band takes the wall's own windows' place and covers the
+// ratio asked for, beside the door when it stays.
+TEST(GeometryTest, windowToWallRatioMakesOneBandOfWindowAboveTheSill) {
+  const std::vector<GlazingCase> cases = {
+    {"one band in place of window and door", 0.4, 0.8, false, 1, 0.8, false},
+    {"the band split at the door it keeps", 0.4, 0.8, true, 2, 0.8, true},
+    {"a band too high for its sill comes down", 0.9, 0.8, false, 1, 3.0 - 0.025 - 0.9 * 12 / 3.95, false},
+    {"no glazing at all", 0.0, 0.8, false, 0, 0.0, false},
+  };
+  for (const GlazingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model model;
+    Surface wall(southWall, model);
+    wall.setName("South Wall");
+    SubSurface old({{1, 0, 2}, {1, 0, 1}, {3, 0, 1}, {3, 0, 2}}, model);
+    old.setSurface(wall);
+    SubSurface door({{0.5, 0, 2.1}, {0.5, 0, 0}, {1.5, 0, 0}, {1.5, 0, 2.1}}, model);
+    door.setSubSurfaceType("Door");
+    door.setSurface(wall);
+    EXPECT_NEAR(wall.windowToWallRatio(), 2.0 / 12.0, 1e-9);
+
+    std::string reason;
+    const auto windows = wall.setWindowToWallRatio(c.ratio, c.sill, c.keepDoors, &reason);
+    ASSERT_TRUE(windows) << reason;
+    ASSERT_EQ(windows->size(), c.windows);
+    EXPECT_NEAR(wall.windowToWallRatio(), c.ratio, 1e-9);
+    EXPECT_TRUE(old.handle().isNull()) << "the old window is gone";
+    EXPECT_EQ(!door.handle().isNull(), c.doorStays);
+    EXPECT_EQ(wall.subSurfaces().size(), c.windows + (c.doorStays ? 1 : 0));
+    for (const SubSurface& window : *windows) {
+      EXPECT_EQ(window.subSurfaceType(), "FixedWindow");
+      EXPECT_EQ(window.surface(), wall);
+      EXPECT_NEAR(window.azimuth(), pi, 1e-9) << "it faces out of the wall as the wall does";
+      EXPECT_NEAR(lowest(window.vertices()), c.lowestSill, 1e-9);
+      for (const V& p : window.vertices()) {
+        EXPECT_NEAR(p.y, 0.0, 1e-9);
+        EXPECT_TRUE(p.x > 0.0 && p.x < 4.0 && p.z > 0.0 && p.z < 3.0) << p.x << ", " << p.z;
+        if (c.doorStays) {
+          EXPECT_TRUE(p.x <= 0.5 || p.x >= 1.5) << "a window at " << p.x << " overlaps the door";
+        }
+      }
+    }
+    if (c.windows == 1) {
+      EXPECT_EQ((*windows)[0].nameString(), "South Wall Window");
+    }
+  }
+}
+
+// What the band cannot be leaves the wall as it was, and says why.
+TEST(GeometryTest, windowToWallRatioRefusedChangesNothing) {
+  struct Refusal
+  {
+    const char* name;
+    std::vector<V> wall;
+    double ratio;
+    double sill;
+  };
+  const std::vector<Refusal> refusals = {
+    {"a ratio of one", southWall, 1.0, 0.8},
+    {"a negative ratio", southWall, -0.1, 0.8},
+    {"a ratio that is no number", southWall, std::numeric_limits<double>::quiet_NaN(), 0.8},
+    {"a negative sill", southWall, 0.4, -1.0},
+    {"a band higher than the wall", southWall, 0.99, 0.8},
+    {"a roof", {{0, 0, 3}, {4, 0, 3}, {4, 4, 3}, {0, 4, 3}}, 0.4, 0.8},
+    {"a gable without room for the band", {{0, 0, 0}, {4, 0, 0}, {2, 0, 3}}, 0.3, 0.8},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.name);
+    Model model;
+    Surface surface(r.wall, model);
+    SubSurface window({{1, 0, 2}, {1, 0, 1}, {3, 0, 1}, {3, 0, 2}}, model);
+    window.setSurface(surface);
+    std::string reason;
+    EXPECT_FALSE(surface.setWindowToWallRatio(r.ratio, r.sill, false, &reason));
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(surface.subSurfaces(), std::vector<SubSurface>{window});
+  }
+}
+
+TEST(GeometryTest, absoluteAzimuthTurnsWithTheSpaceAndTheBuilding) {
+  Model model;
+  Space space(model);
+  Surface wall(southWall, model);
+  wall.setSpace(space);
+  EXPECT_NEAR(wall.absoluteAzimuth(), pi, 1e-9);
+  space.setDirectionofRelativeNorth(30);
+  model.getUniqueModelObject<Building>().setNorthAxis(160);
+  EXPECT_NEAR(wall.absoluteAzimuth(), (180.0 + 190.0 - 360.0) * pi / 180.0, 1e-9);
+}
