@@ -156,9 +156,18 @@ void InputController::updateIncomplete() {
   // The arguments may be computed afresh here, pumping events meanwhile.
   const QSharedPointer<InputController> self = sharedFromThis();
   try {
-    const bool incomplete = isArgumentIncomplete();
+    bool incomplete = false;
+    QString reason;
+    if (m_measureStepItem) {
+      for (const auto& problem : m_measureStepItem->argumentProblems()) {
+        if (problem.argument.name() == m_argument.name()) {
+          incomplete = problem.missing;
+          reason = problem.reason;
+        }
+      }
+    }
     if (m_inputView) {
-      m_inputView->setIncomplete(incomplete);
+      m_inputView->showProblem(incomplete, reason);
     }
   } catch (const std::exception& e) {
     logFree(Error, kChannel, std::string("Cannot tell whether argument '") + m_argument.name()
@@ -187,7 +196,8 @@ void InputController::setValue(const QString& text) {
     // "-", "1e", "nan", an integer out of range: the step keeps its value
     // until the text is one the argument takes.
     if (m_inputView) {
-      m_inputView->setIncomplete(true);
+      m_inputView->showProblem(true, tr("\u201C%1\u201D is not %2: the step keeps its last value until the text is %2.")
+                                .arg(text, measuretab::MeasureStepItem::expectedValueText(m_argument)));
     }
     return;
   }

@@ -35,8 +35,10 @@ class InputController
 
   // Whether the step still needs a value for this argument.
   bool isArgumentIncomplete() const;
-  // Colours the label by isArgumentIncomplete(); a failure to compute the
-  // arguments is logged and leaves the colour as it was.
+  // Colours the label by isArgumentIncomplete() and gives the view, as its
+  // tool tip, why the step cannot run with the argument as it stands (no
+  // value where one is required, a saved value the argument refuses). A
+  // failure to compute the arguments is logged and leaves the mark as it was.
   void updateIncomplete();
   // The editor moved on: edits from now on are ignored, and the view leaves
   // sight at once (it goes with the controller).

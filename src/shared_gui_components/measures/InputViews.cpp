@@ -41,6 +41,11 @@ void InputView::setIncomplete(bool /*incomplete*/) {}
 
 void InputView::setDisplayValue(const QVariant& /*value*/) {}
 
+void InputView::showProblem(bool incomplete, const QString& reason) {
+  setIncomplete(incomplete);
+  setToolTip(reason);
+}
+
 QString InputView::labelText(const QString& displayName, const std::optional<QString>& units,
                              const std::optional<QString>& description) {
   QString text = displayName;

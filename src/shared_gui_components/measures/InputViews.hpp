@@ -29,6 +29,9 @@ class InputView : public QWidget
   // Colours the label red while the argument still needs a value.
   virtual void setIncomplete(bool incomplete);
   virtual void setDisplayValue(const QVariant& value);
+  // The mark of setIncomplete, and why the step cannot run with the
+  // argument as the tool tip of the whole view (none for an empty reason).
+  void showProblem(bool incomplete, const QString& reason);
 
   // The display name, then " (units)" and the description below in small print.
   static QString labelText(const QString& displayName, const std::optional<QString>& units,

@@ -252,27 +252,26 @@ std::vector<measure::VTArgument> MeasureStepItem::arguments() const {
   }
   std::vector<measure::VTArgument> arguments = m_app->measureManager().getArguments(*measure);
   for (auto& argument : arguments) {
-    const auto saved = m_step.getArgument(argument.name());
-    if (!saved) {
-      continue;
-    }
     // A value of the wrong type for the argument is refused and the default shows.
-    switch (saved->variantType().value()) {
-      case VariantType::Boolean:
-        argument.setValue(saved->valueAsBoolean());
-        break;
-      case VariantType::Double:
-        argument.setValue(saved->valueAsDouble());
-        break;
-      case VariantType::Integer:
-        argument.setValue(saved->valueAsInteger());
-        break;
-      case VariantType::String:
-        argument.setValue(saved->valueAsString());
-        break;
+    if (const auto saved = m_step.getArgument(argument.name())) {
+      takeSavedValue(argument, *saved);
     }
   }
   return arguments;
+}
+
+bool MeasureStepItem::takeSavedValue(measure::VTArgument& argument, const Variant& saved) {
+  switch (saved.variantType().value()) {
+    case VariantType::Boolean:
+      return argument.setValue(saved.valueAsBoolean());
+    case VariantType::Double:
+      return argument.setValue(saved.valueAsDouble());
+    case VariantType::Integer:
+      return argument.setValue(saved.valueAsInteger());
+    case VariantType::String:
+      return argument.setValue(saved.valueAsString());
+  }
+  return false;
 }
 
 std::vector<measure::VTArgument> MeasureStepItem::incompleteArguments() const {
@@ -283,6 +282,56 @@ std::vector<measure::VTArgument> MeasureStepItem::incompleteArguments() const {
     }
   }
   return result;
+}
+
+std::vector<MeasureStepItem::ArgumentProblem> MeasureStepItem::argumentProblems() const {
+  std::vector<ArgumentProblem> problems;
+  for (const auto& argument : arguments()) {
+    const auto saved = m_step.getArgument(argument.name());
+    if (!saved) {
+      if (argument.required() && !argument.hasDefaultValue()) {
+        problems.push_back({argument, true, tr("Needs a value: the measure does not run without one.")});
+      }
+      continue;
+    }
+    measure::VTArgument trial = argument;
+    if (!takeSavedValue(trial, *saved)) {
+      problems.push_back({argument, false, tr("The value saved in the step, %1, is not %2, so the measure does not run "
+                                       "with it. Give it a new value.")
+                                      .arg(savedValueText(*saved), expectedValueText(argument))});
+    }
+  }
+  return problems;
+}
+
+QString MeasureStepItem::savedValueText(const Variant& saved) {
+  switch (saved.variantType().value()) {
+    case VariantType::Boolean:
+      return saved.valueAsBoolean() ? QStringLiteral("true") : QStringLiteral("false");
+    case VariantType::Double:
+      return QString::number(saved.valueAsDouble());
+    case VariantType::Integer:
+      return QString::number(saved.valueAsInteger());
+    case VariantType::String:
+      break;
+  }
+  return QStringLiteral("\u201C") + toQString(saved.valueAsString()) + QStringLiteral("\u201D");
+}
+
+QString MeasureStepItem::expectedValueText(const measure::VTArgument& argument) {
+  switch (argument.type().value()) {
+    case measure::VTArgumentType::Boolean:
+      return tr("true or false");
+    case measure::VTArgumentType::Double:
+    case measure::VTArgumentType::Quantity:
+      return tr("a number");
+    case measure::VTArgumentType::Integer:
+      return tr("a whole number");
+    case measure::VTArgumentType::Choice:
+      return tr("one of its choices");
+    default:
+      return tr("a text");
+  }
 }
 
 bool MeasureStepItem::hasIncompleteArguments() const {

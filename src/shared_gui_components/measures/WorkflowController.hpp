@@ -145,6 +145,22 @@ namespace measuretab {
     std::vector<measure::VTArgument> incompleteArguments() const;
     bool hasIncompleteArguments() const;
 
+    // An argument the step cannot run with as it stands, and why, in words
+    // for the user.
+    struct ArgumentProblem
+    {
+      measure::VTArgument argument;
+      // It is one of the incomplete arguments; else its saved value is refused.
+      bool missing;
+      QString reason;
+    };
+    // The incomplete arguments, and those whose saved value the argument
+    // refuses (a value of another type, a choice it does not offer), in the
+    // arguments' order.
+    std::vector<ArgumentProblem> argumentProblems() const;
+    // What the argument takes, in words: "a number", "one of its choices"...
+    static QString expectedValueText(const measure::VTArgument& argument);
+
    signals:
     // Fires after the step took the name.
     void nameChanged(const QString& name);
@@ -169,6 +185,9 @@ namespace measuretab {
 
    private:
     MeasureStepController* stepController() const;
+    // False, the argument unchanged, when it refuses the value.
+    static bool takeSavedValue(measure::VTArgument& argument, const Variant& saved);
+    static QString savedValueText(const Variant& saved);
 
     MeasureType m_measureType;
     MeasureStep m_step;

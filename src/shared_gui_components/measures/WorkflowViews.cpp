@@ -13,6 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -27,12 +28,19 @@ namespace {
   const QString kEmphasisStyle =
     QStringLiteral("vantora--measuretab--WorkflowStepButton { background: #FECD60; border: 2px solid #EE641A; }");
 
-  // The warning icon shows whether arguments still need a value; when they
-  // cannot be computed it shows too, with the reason as its tool tip.
+  // The warning icon shows whether arguments still need a value, with each
+  // argument the step cannot run with and why as its tool tip; when they
+  // cannot be computed it shows too, with that reason.
   void showIncomplete(QLabel* caution, const MeasureStepItem& item) {
     try {
-      caution->setVisible(item.hasIncompleteArguments());
-      caution->setToolTip(QString());
+      QStringList lines;
+      bool incomplete = false;
+      for (const auto& problem : item.argumentProblems()) {
+        lines << toQString(problem.argument.displayName()) + QStringLiteral(": ") + problem.reason;
+        incomplete = incomplete || problem.missing;
+      }
+      caution->setVisible(incomplete);
+      caution->setToolTip(lines.join(QLatin1Char('\n')));
     } catch (const std::exception& e) {
       logFree(Error, kChannel, "Cannot compute the arguments of step '" + toString(item.name()) + "': " + e.what());
       caution->setToolTip(toQString(std::string(e.what())));
@@ -88,10 +96,12 @@ QWidget* MeasureStepItemDelegate::view(QSharedPointer<VTListItem> dataSource) {
 
   QLabel* caution = button->m_cautionLabel;
   showIncomplete(caution, *item);
-  connect(item.data(), &MeasureStepItem::argumentsChanged, caution, [caution](bool isIncomplete) {
-    caution->setToolTip(QString());
-    caution->setVisible(isIncomplete);
-  });
+  connect(item.data(), &MeasureStepItem::argumentsChanged, caution,
+          [caution, step = QPointer<MeasureStepItem>(item.data())] {
+            if (step) {
+              showIncomplete(caution, *step);
+            }
+          });
 
   connect(view->m_upButton, &QPushButton::clicked, item.data(), &MeasureStepItem::moveUp);
   connect(view->m_downButton, &QPushButton::clicked, item.data(), &MeasureStepItem::moveDown);

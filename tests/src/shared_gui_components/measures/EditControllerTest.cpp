@@ -7,6 +7,7 @@
 
 #include "src/shared_gui_components/EditorMeasure.hpp"
 #include "src/shared_gui_components/FakeBaseApp.hpp"
+#include "support/BuildPaths.hpp"
 #include "support/LoopbackHttpServer.hpp"
 #include "support/MeasureServer.hpp"
 #include "support/ScopedVariable.hpp"
@@ -26,7 +27,12 @@
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
+#include <boost/filesystem.hpp>
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSettings>
@@ -340,6 +346,113 @@ TEST_F(EditControllerTest, savedValuesOfTheWrongTypeAreShownAsUnsetAndKeptUntilC
   input("depth").setValue(QString("5"));
   EXPECT_EQ(savedVariant("depth")->variantType(), VariantType::Double);
   EXPECT_EQ(saved("count"), "2.5");
+}
+
+// Each argument the step cannot run with says why as the tool tip of its
+// input: one that needs a value, a saved value it refuses, text it refuses.
+TEST_F(EditControllerTest, anArgumentTheStepCannotRunWithSaysWhyInItsToolTip) {
+  m_step->setArgument("count", 2.5);
+  m_step->setArgument("side", std::string("west"));
+  m_step->setArgument("heated", true);
+  load(*m_item);
+
+  const QString needsValue = "Needs a value: the measure does not run without one.";
+  const auto refused = [](const QString& value, const QString& expected) {
+    return "The value saved in the step, " + value + ", is not " + expected
+           + ", so the measure does not run with it. Give it a new value.";
+  };
+  struct Row
+  {
+    std::string name;
+    QString toolTip;
+  };
+  const std::vector<Row> rows = {
+    {"depth", needsValue},
+    {"count", refused("2.5", "a whole number")},
+    {"label", ""},
+    {"side", refused(QString::fromUtf8("\u201Cwest\u201D"), "one of its choices")},
+    {"heated", ""},
+    {"weather", needsValue},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(input(row.name).m_inputView->toolTip(), row.toolTip);
+  }
+
+  // Typed text the argument refuses, then text it takes.
+  input("depth").setValue(QString("1e"));
+  EXPECT_EQ(input("depth").m_inputView->toolTip(),
+            QString::fromUtf8("\u201C1e\u201D is not a number: the step keeps its last value until the text is a number."));
+  EXPECT_EQ(labelOf("depth")->styleSheet(), kIncomplete);
+  input("count").setValue(QString("99999999999"));
+  EXPECT_TRUE(input("count").m_inputView->toolTip().contains("is not a whole number"));
+  input("depth").setValue(QString("2"));
+  EXPECT_TRUE(input("depth").m_inputView->toolTip().isEmpty());
+  EXPECT_EQ(labelOf("depth")->styleSheet(), kComplete);
+  input("count").setValue(QString("4"));
+  EXPECT_TRUE(input("count").m_inputView->toolTip().isEmpty());
+
+  // As the modeller sees it: the form, and the tip over a refused value.
+  QLineEdit* depthEdit = viewOf<LineInputView>("depth")->m_lineEdit;
+  depthEdit->clear();
+  QTest::keyClicks(depthEdit, "-");
+  editor().editView()->resize(340, 620);
+  editor().editView()->show();
+  const QString folder = QString::fromUtf8(vantora::test::binaryDir()) + QStringLiteral("/renders");
+  QDir().mkpath(folder);
+  EXPECT_TRUE(editor().editView()->grab().save(folder + "/MeasureStepEditorProblems.png"));
+  QWidget* depth = input("depth").m_inputView;
+  QHelpEvent hover(QEvent::ToolTip, QPoint(10, 10), depth->mapToGlobal(QPoint(10, 10)));
+  QCoreApplication::sendEvent(depth, &hover);
+  QWidget* tip = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->inherits("QTipLabel") && widget->isVisible()) {
+        tip = widget;
+      }
+    }
+    return tip != nullptr;
+  }));
+  EXPECT_TRUE(tip->grab().save(folder + "/MeasureStepEditorToolTip.png"));
+}
+
+// The library's facade measure, its arguments computed by the server from
+// its own code: each input is labelled with its display name and units, and
+// says what it is for.
+TEST_F(EditControllerTest, theLibrarysFacadeMeasureLabelsItsInputsForTheModeller) {
+  const boost::filesystem::path shipped =
+    boost::filesystem::path(vantora::test::shippedLibrary()) / "measures" / "d4fdc717-915e-4275-b0b4-c489d18b8ea1";
+  boost::filesystem::path source;
+  for (boost::filesystem::directory_iterator it(shipped), end; it != end; ++it) {
+    source = it->path();
+  }
+  const path folder = workflow().absoluteMeasureDir() / "set_window_to_wall_ratio_by_facade";
+  boost::filesystem::create_directories(folder);
+  for (boost::filesystem::directory_iterator it(source), end; it != end; ++it) {
+    boost::filesystem::copy_file(it->path(), folder / it->path().filename());
+  }
+  MeasureStep step("set_window_to_wall_ratio_by_facade");
+  ASSERT_TRUE(workflow().setMeasureSteps(MeasureType::ModelMeasure, {step}));
+  MeasureStepItem item(MeasureType::ModelMeasure, step, &m_app);
+  load(item);
+
+  const std::vector<std::pair<std::string, QString>> labels = {
+    {"wwr", "Window to Wall Ratio (fraction)"},
+    {"sill_height", "Sill Height (in)"},
+    {"facade", "Cardinal Direction"},
+    {"split_at_doors", "Split Glazing Bands at Doors"},
+  };
+  ASSERT_EQ(editor().inputControllers().size(), static_cast<qsizetype>(labels.size()));
+  for (const auto& [name, label] : labels) {
+    SCOPED_TRACE(name);
+    const QString text = labelOf(name)->text();
+    EXPECT_TRUE(text.startsWith(label + "<div style=\"font-size:small;margin-top:2px;\">")) << text.toStdString();
+    EXPECT_EQ(labelOf(name)->styleSheet(), kComplete);
+  }
+  editor().editView()->resize(340, 560);
+  const QString renders = QString::fromUtf8(vantora::test::binaryDir()) + QStringLiteral("/renders");
+  QDir().mkpath(renders);
+  EXPECT_TRUE(editor().editView()->grab().save(renders + "/FacadeMeasureInputs.png"));
 }
 
 // ---------------------------------------------------------------- name and description

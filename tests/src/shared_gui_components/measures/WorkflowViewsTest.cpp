@@ -277,7 +277,8 @@ TEST_F(WorkflowViewsTest, theWarningIconFollowsTheArgumentsStillMissing) {
   WorkflowSectionView* models = sectionView(0);
   QLabel* caution = rows(models)[0]->m_workflowStepButton->m_cautionLabel;
   EXPECT_TRUE(caution->isVisible());
-  EXPECT_TRUE(caution->toolTip().isEmpty());
+  // The tip names each argument and says why.
+  EXPECT_EQ(caution->toolTip(), "count: Needs a value: the measure does not run without one.");
 
   // The row's own item is the one the Edit panel writes through.
   QTest::mouseClick(rows(models)[0]->m_workflowStepButton, Qt::LeftButton);
@@ -287,9 +288,11 @@ TEST_F(WorkflowViewsTest, theWarningIconFollowsTheArgumentsStillMissing) {
   ASSERT_TRUE(count.setValue(3));
   shown->setArgument(count);
   EXPECT_FALSE(caution->isVisible());
+  EXPECT_TRUE(caution->toolTip().isEmpty());
   count.clearValue();
   shown->setArgument(count);
   EXPECT_TRUE(caution->isVisible());
+  EXPECT_EQ(caution->toolTip(), "count: Needs a value: the measure does not run without one.");
 }
 
 TEST_F(WorkflowViewsTest, rowsAskTheServerOncePerMeasureAndRebuildsNotAtAll) {
