@@ -10,6 +10,7 @@
 #include <vantora_lib/document/VTAppBase.hpp>
 
 #include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <boost/filesystem/directory.hpp>
@@ -17,6 +18,7 @@
 #include <boost/optional.hpp>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QUrl>
@@ -134,12 +136,12 @@ ResultsView::ResultsView(QWidget* parent) : QWidget(parent) {
   m_webView->setPage(page);
   mainLayout->addWidget(m_webView, 1);
 
-  m_emptyResultsLabel = new QLabel(
-    tr("No results yet. Results appear here after a simulation has run: open the Run Simulation tab and click "
-       "Run."),
-    this);
+  m_emptyResultsLabel = new QLabel(this);
   m_emptyResultsLabel->setObjectName(QStringLiteral("ResultsEmptyHint"));
   m_emptyResultsLabel->setWordWrap(true);
+  // The log's path can be copied.
+  m_emptyResultsLabel->setTextFormat(Qt::PlainText);
+  m_emptyResultsLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
   m_emptyResultsLabel->setAlignment(Qt::AlignCenter);
   m_emptyResultsLabel->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
   mainLayout->addWidget(m_emptyResultsLabel, 1);
@@ -229,8 +231,38 @@ void ResultsView::fillReportList(const std::vector<path>& reports) {
   updateEmptyState();
 }
 
+std::optional<path> ResultsView::failedRunLog(const path& companionFolder) {
+  namespace fs = boost::filesystem;
+  boost::system::error_code ec;
+  const path outcome = companionFolder / "out.vtw";
+  if (fs::exists(outcome, ec)) {
+    const auto workflow = WorkflowJSON::load(outcome);
+    if (workflow && workflow->completedStatus().value_or("Fail") != "Fail") {
+      return std::nullopt;
+    }
+  } else if (!fs::exists(companionFolder / "stdout", ec)) {
+    return std::nullopt;
+  }
+  const path runLog = companionFolder / "run" / "run.log";
+  return fs::exists(runLog, ec) ? runLog : companionFolder / "stdout";
+}
+
+void ResultsView::setFailedRunLog(const std::optional<path>& log) {
+  m_failedRunLog = log;
+  updateEmptyState();
+}
+
 void ResultsView::updateEmptyState() {
   const bool empty = m_reportList->count() == 0;
+  if (m_failedRunLog) {
+    m_emptyResultsLabel->setText(
+      tr("The last simulation failed, so it left no results. Its log is at\n%1\nMend what the log names, then run the "
+         "simulation again on the Run Simulation tab.")
+        .arg(QDir::toNativeSeparators(toQString(*m_failedRunLog))));
+  } else {
+    m_emptyResultsLabel->setText(tr("No results yet. Results appear here after a simulation has run: open the Run "
+                                    "Simulation tab and click Run."));
+  }
   m_emptyResultsLabel->setVisible(empty);
   m_webView->setVisible(!empty);
 }

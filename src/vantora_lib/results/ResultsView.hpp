@@ -12,6 +12,7 @@
 #include <QWebEnginePage>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -37,6 +38,15 @@ class ResultsView : public QWidget
   // Fills the report list in the given order and shows the standard report
   // when it is there, else the first.
   void fillReportList(const std::vector<path>& reports);
+
+  // The log of the last run kept in `companionFolder` when that run failed:
+  // its workflow ended in "Fail", or it ended before it said how (its output
+  // is there, its outcome is not). Empty after a run that did not fail, or
+  // before any run.
+  static std::optional<path> failedRunLog(const path& companionFolder);
+  // Without reports, the view says that the last run failed and where its
+  // log is, in place of how to get results; an empty path takes that back.
+  void setFailedRunLog(const std::optional<path>& log);
 
   path sqlFilePath() const { return m_sqlFilePath; }
   path radianceResultsPath() const { return m_radianceResultsPath; }
@@ -75,6 +85,7 @@ class ResultsView : public QWidget
   path m_kurvixPath;
   path m_sqlFilePath;
   path m_radianceResultsPath;
+  std::optional<path> m_failedRunLog;
 };
 
 }  // namespace vantora

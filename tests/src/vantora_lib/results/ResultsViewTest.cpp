@@ -19,6 +19,7 @@
 
 #include <roriruveru/model/core/ModelFiles.hpp>
 #include <roriruveru/core/Logger.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/workflow/qmx/LocalQMX.hpp>
 
 #include <boost/filesystem.hpp>
@@ -37,6 +38,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -225,6 +227,53 @@ TEST_F(ResultsViewTest, withoutReportsTheViewSaysHowToGetThem) {
   view.fillReportList({});
   EXPECT_TRUE(hint->isVisible());
   EXPECT_FALSE(view.webView()->isVisible());
+}
+
+// What a run left in the companion folder tells whether it failed, and which
+// of its files is the log to read.
+TEST_F(ResultsViewTest, aFailedRunIsKnownByItsOutcomeOrByItsMissingOne) {
+  struct Case
+  {
+    const char* name;
+    std::optional<std::string> outcome;  // out.vtw's completed status; "" for none, "?" for no workflow
+    bool stdoutFile;
+    bool runLog;
+    std::optional<std::string> log;  // expected, relative to the folder
+  };
+  const std::vector<Case> cases = {
+    {"no run yet", std::nullopt, false, false, std::nullopt},
+    {"a run that succeeded", "Success", true, true, std::nullopt},
+    {"a run that failed", "Fail", true, true, "run/run.log"},
+    {"a run that failed before it had a log", "Fail", true, false, "stdout"},
+    {"a run that ended before it told its outcome", std::nullopt, true, false, "stdout"},
+    {"an outcome that cannot be read", "?", true, true, "run/run.log"},
+    {"an outcome without a status", "", true, true, "run/run.log"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const path companion = toPath(dir.path());
+    if (c.outcome == std::string("?")) {
+      writeFile(companion / "out.vtw", "not a workflow");
+    } else if (c.outcome) {
+      WorkflowJSON outcome;
+      if (!c.outcome->empty()) {
+        outcome.setCompletedStatus(*c.outcome);
+      }
+      ASSERT_TRUE(outcome.saveAs(companion / "out.vtw"));
+    }
+    if (c.stdoutFile) {
+      writeFile(companion / "stdout", "Starting state initialization\n");
+    }
+    if (c.runLog) {
+      writeFile(companion / "run" / "run.log", "[vantora] <1> the engine failed\n");
+    }
+    const std::optional<path> log = ResultsView::failedRunLog(companion);
+    ASSERT_EQ(log.has_value(), c.log.has_value());
+    if (log) {
+      EXPECT_EQ(*log, companion / *c.log);
+    }
+  }
 }
 
 TEST_F(ResultsViewTest, missingFoldersLeaveTheListsEmptyWithoutAMessage) {

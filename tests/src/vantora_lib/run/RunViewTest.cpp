@@ -9,6 +9,8 @@
 #include "support/BuildPaths.hpp"
 
 #include <vantora_lib/shell/MainTabTable.hpp>
+#include <vantora_lib/results/ResultsTabView.hpp>
+#include <vantora_lib/results/ResultsView.hpp>
 #include <vantora_lib/run/RunTabView.hpp>
 #include <vantora_lib/run/RunView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
@@ -24,7 +26,9 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QDir>
 #include <QHostAddress>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -378,6 +382,33 @@ TEST_F(RunViewTest, aFailingEngineEndsInARedBarAndGivesTheTabsBack) {
   EXPECT_FALSE(view.runButton()->isChecked());
   EXPECT_EQ(enabledTabs(*document), allTabs());
   EXPECT_FALSE(document->modified());
+}
+
+// After a failed run the Results Summary tab says so, and names the run's
+// log, rather than asking for a first run.
+TEST_F(RunViewTest, aFailedRunIsWhatTheResultsTabReportsWithItsLog) {
+  const ScopedVariable failing("VANTORA_TEST_SIMULATOR_MODE", std::string("fail"));
+  const auto document = savedDocument("failed_results");
+  {
+    RunView view;
+    start(view);
+    ASSERT_TRUE(waitForEnd(view));
+  }
+  const path log = getCompanionFolder(toPath(document->savePath())) / "run" / "run.log";
+  ASSERT_TRUE(boost::filesystem::exists(log));
+
+  document->onVerticalTabSelected(RESULTS_SUMMARY);
+  runQueuedCalls();
+  auto* controller = qobject_cast<ResultsTabController*>(document->mainTabController());
+  ASSERT_NE(controller, nullptr);
+  ResultsView* results = controller->resultsTabView()->resultsView();
+  const QLabel* hint = results->emptyResultsLabel();
+  EXPECT_TRUE(hint->isVisibleTo(results));
+  EXPECT_EQ(hint->text(), "The last simulation failed, so it left no results. Its log is at\n"
+                            + QDir::toNativeSeparators(toQString(log))
+                            + "\nMend what the log names, then run the simulation again on the Run Simulation tab.");
+  results->resize(900, 400);
+  saveScreenshot(*results, QStringLiteral("results_summary_failed_run"));
 }
 
 // The runner hangs in the engine: the window stays live, a stranger's
