@@ -2,6 +2,7 @@
 
 #include "Environment.hpp"
 #include "LoopbackPort.hpp"
+#include "TerminationSignals.hpp"
 #include "VantoraApp.hpp"
 
 #include <vantora_lib/ApplicationResources.hpp>
@@ -21,6 +22,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -236,6 +238,12 @@ int runProgram(int argc, char** argv, const ProgramOptions& options) {
     ApplicationSingleton::instance().setApplication(&*app);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
     logToolkitDetails();
+    // Ended from outside, the pass keeps the unsaved work as an exception
+    // does and ends in order; work already queued (a modified mark) runs first.
+    std::optional<TerminationSignals> termination(std::in_place);
+    QObject::connect(&*termination, &TerminationSignals::received, &*app, [&app](int signalNumber) {
+      QTimer::singleShot(0, &*app, [&app, signalNumber] { app->quitOnSignal(signalNumber); });
+    });
     if (options.onApplicationBuilt) {
       options.onApplicationBuilt(*app);
     }
@@ -247,6 +255,7 @@ int runProgram(int argc, char** argv, const ProgramOptions& options) {
     const std::exception_ptr failure = app->takeUnhandledException();
     if (!failure) {
       model::AccessPolicyStore::instance().clear();
+      termination.reset();
       app.reset();
       return result;
     }
@@ -256,6 +265,7 @@ int runProgram(int argc, char** argv, const ProgramOptions& options) {
     const bool relaunch = offerRelaunch(failure);
     const QString program = QCoreApplication::applicationFilePath();
     model::AccessPolicyStore::instance().clear();
+    termination.reset();
     app.reset();
     if (!relaunch) {
       return 0;

@@ -119,6 +119,7 @@ void VantoraApp::startUp() {
   dialog->show();
   emit resetWaitDialog();
 
+  removeAbandonedModelFolders();
   startMeasureManagerProcess();
 
   connect(&m_changeLibrariesWatcher, &QFutureWatcherBase::finished, this, &VantoraApp::onChangeDefaultLibrariesDone);

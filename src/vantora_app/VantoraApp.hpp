@@ -98,6 +98,10 @@ class VantoraApp : public VTAppBase
   // `main` calls it once an exception has ended the event loop, before it
   // tells the user. The next start offers the copy back.
   void keepRecoveryCopies();
+  // Ended from outside (SIGTERM, SIGHUP): keeps the recovery copies as after
+  // an exception and ends the event loop with 128 plus the signal's number;
+  // the pass then ends in order, its server and temporary folder with it.
+  void quitOnSignal(int signalNumber);
 
   // Settings (the store of organisation "Quillaro", application "VantoraApp").
   void readSettings();
@@ -220,6 +224,8 @@ class VantoraApp : public VTAppBase
   // Before the start document: each recovery copy is offered with "Recover"
   // and "Discard"; true when a recovered model became the document.
   bool offerRecoveryCopies();
+  // The temporary model folders that killed programs left behind.
+  static void removeAbandonedModelFolders();
   bool openRecoveryCopy(const RecoveryCopy& copy);
   void startLibraryRebuild(const std::vector<path>& paths);
   // Cancels every rebuild and returns once none runs.
@@ -257,6 +263,8 @@ class VantoraApp : public VTAppBase
   bool m_serverWaitDone = false;
   bool m_libraryBuildDone = false;
   bool m_startedUp = false;
+  // A second signal finds the copies kept and the loop ending.
+  bool m_quittingOnSignal = false;
 
   // Restarts of the server that ended within 30 s of their start, in a row.
   QElapsedTimer m_measureManagerRunTime;

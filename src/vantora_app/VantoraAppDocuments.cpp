@@ -189,6 +189,7 @@ void VantoraApp::openCommandLineModel() {
       logFree(Warn, kChannel, "Incorrect second argument '" + toString(arguments.at(1)) + "'");
     }
   }
+  logFree(Info, kChannel, "Opened " + toString(filePath) + (document->savePath().isEmpty() ? " without its file" : ""));
   reportVersionTranslation(translator, true, filePath, toPath(document->modelTempDir()));
 }
 

@@ -8,6 +8,7 @@
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
+#include <model_editor/platform/ChildProcess.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 
 #include <roriruveru/core/Logger.hpp>
@@ -42,6 +43,7 @@ void VantoraApp::startMeasureManagerProcess() {
   measureManager().setUrl(url);
 
   m_measureManagerProcess = new QProcess(this);
+  platform::endWithThisProcess(*m_measureManagerProcess);
   bool isConnected =
     static_cast<bool>(connect(m_measureManagerProcess, &QProcess::finished, this, &VantoraApp::measureManagerProcessFinished));
   BOOST_ASSERT(isConnected);

@@ -12,6 +12,7 @@
 #include <shared_gui_components/widgets/WaitDialog.hpp>
 
 #include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/core/ModelFiles.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QDir>
@@ -21,6 +22,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace vantora {
 
@@ -80,6 +82,22 @@ void VantoraApp::keepRecoveryCopies() {
     logFree(Error, kChannel, std::string("Could not keep a recovery copy: ") + e.what());
   } catch (...) {
     logFree(Error, kChannel, "Could not keep a recovery copy");
+  }
+}
+
+void VantoraApp::quitOnSignal(int signalNumber) {
+  if (std::exchange(m_quittingOnSignal, true)) {
+    return;
+  }
+  logFree(Warn, kChannel,
+          "Ended by signal " + std::to_string(signalNumber) + ": keeping the unsaved changes and quitting");
+  keepRecoveryCopies();
+  QCoreApplication::exit(128 + signalNumber);
+}
+
+void VantoraApp::removeAbandonedModelFolders() {
+  for (const path& folder : model::removeAbandonedModelTempDirs()) {
+    logFree(Info, kChannel, "Removed the model folder " + toString(folder) + " that an ended program left behind");
   }
 }
 

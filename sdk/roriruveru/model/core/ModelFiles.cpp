@@ -12,8 +12,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
+#include <mutex>
 #include <utility>
 #include <vector>
+
+#ifndef _WIN32
+#  include <fcntl.h>
+#  include <sys/file.h>
+#  include <sys/stat.h>
+#  include <unistd.h>
+#endif
 
 namespace fs = boost::filesystem;
 
@@ -86,6 +95,88 @@ namespace {
     return true;
   }
 
+  const char* const tempDirPrefix = "vantora-model-";
+  const char* const ownerFileName = ".owner";
+
+  // The owner files this process holds open, by the folder they are in.
+  struct ClaimedFolders
+  {
+    std::mutex mutex;
+    std::map<std::string, int> files;
+  };
+
+  ClaimedFolders& claimedFolders() {
+    static ClaimedFolders claimed;
+    return claimed;
+  }
+
+  // Marks `folder` as this process's with a lock on a file in it, which the
+  // system lets go of however the process ends, a kill included.
+  void claimFolder(const path& folder) {
+#ifndef _WIN32
+    const int fd = ::open((folder / ownerFileName).c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+      return;
+    }
+    // A look from another start holds the lock only for a moment.
+    if (::flock(fd, LOCK_EX) != 0) {
+      ::close(fd);
+      return;
+    }
+    // Written once locked: an empty owner file is one still being claimed.
+    const std::string pid = std::to_string(::getpid()) + "\n";
+    if (::write(fd, pid.data(), pid.size()) < 0) {
+      logError("cannot mark the model folder " + toString(folder) + " as this program's");
+    }
+    const std::lock_guard lock(claimedFolders().mutex);
+    claimedFolders().files[folder.string()] = fd;
+#else
+    (void)folder;
+#endif
+  }
+
+  void releaseFolder(const path& folder) {
+#ifndef _WIN32
+    const std::lock_guard lock(claimedFolders().mutex);
+    const auto it = claimedFolders().files.find(folder.string());
+    if (it != claimedFolders().files.end()) {
+      ::close(it->second);
+      claimedFolders().files.erase(it);
+    }
+#else
+    (void)folder;
+#endif
+  }
+
+  // Whether `folder` is a model folder of this user whose owner has ended:
+  // a real folder (no link) with an owner file that is written and that
+  // nobody holds any more. A folder whose owner cannot be told stays.
+  bool abandoned(const path& folder) {
+#ifndef _WIN32
+    struct stat info
+    {};
+    if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) {
+      return false;
+    }
+    const int fd = ::open((folder / ownerFileName).c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+      return false;
+    }
+    bool ended = false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+      struct stat owner
+      {};
+      ended = ::fstat(fd, &owner) == 0 && S_ISREG(owner.st_mode) && owner.st_size > 0;
+    }
+    // Closing lets go of the lock too.
+    ::close(fd);
+    return ended;
+#else
+    (void)folder;
+    return false;
+#endif
+  }
+
   path createTempDir() {
     boost::system::error_code ec;
     const path base = fs::temp_directory_path(ec);
@@ -94,7 +185,8 @@ namespace {
     }
     for (int attempt = 0; attempt < 100; ++attempt) {
       boost::system::error_code nameError;
-      const path candidate = base / fs::unique_path("vantora-model-%%%%-%%%%-%%%%-%%%%", nameError);
+      const path candidate =
+        base / fs::unique_path(std::string(tempDirPrefix) + "%%%%-%%%%-%%%%-%%%%", nameError);
       if (nameError) {
         continue;
       }
@@ -102,6 +194,7 @@ namespace {
       if (fs::create_directory(candidate, ec) && !ec) {
         // Other users of the machine have no business in an open model.
         fs::permissions(candidate, fs::perms::owner_all, ec);
+        claimFolder(candidate);
         return candidate;
       }
     }
@@ -439,6 +532,30 @@ namespace model {
     if (ec) {
       logError("cannot remove the model folder " + toString(tempDir) + ": " + ec.message());
     }
+    releaseFolder(tempDir);
+  }
+
+  std::vector<path> removeAbandonedModelTempDirs() {
+    std::vector<path> removed;
+    boost::system::error_code ec;
+    const path base = fs::temp_directory_path(ec);
+    if (ec) {
+      return removed;
+    }
+    for (fs::directory_iterator it(base, ec), end; !ec && it != end; it.increment(ec)) {
+      const path folder = it->path();
+      if (folder.filename().string().rfind(tempDirPrefix, 0) != 0 || !abandoned(folder)) {
+        continue;
+      }
+      boost::system::error_code removal;
+      fs::remove_all(folder, removal);
+      if (removal) {
+        logError("cannot remove the abandoned model folder " + toString(folder) + ": " + removal.message());
+      } else {
+        removed.push_back(folder);
+      }
+    }
+    return removed;
   }
 
 }  // namespace model

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace vantora {
 
@@ -61,6 +62,13 @@ namespace model {
 
   // Deletes the folder with everything in it; errors are logged, not thrown.
   void removeModelTempDir(const path& tempDir);
+
+  // A temporary folder is its process's for as long as the process runs; a
+  // process that was killed leaves its folders behind. This removes the
+  // folders of the system's temporary folder whose owner has ended, and
+  // answers them. A folder in use, another user's, or one whose owner cannot
+  // be told (made by an older release) stays.
+  std::vector<path> removeAbandonedModelTempDirs();
 
 }  // namespace model
 }  // namespace vantora

@@ -7,6 +7,9 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -90,8 +93,9 @@ TEST_F(ModelFilesTest, initializeModelMakesAFreshPrivateFolderWithTheFixedLayout
   const path first = initialize(model);
   const path second = initialize(model);
   EXPECT_NE(first, second);
-  const std::vector<std::string> expected = {"resources",         "resources/files",       "resources/reports",
-                                             "resources/run",     "resources/workflow.vtw"};
+  // The owner file marks the folder as this process's.
+  const std::vector<std::string> expected = {".owner",        "resources",     "resources/files", "resources/reports",
+                                             "resources/run", "resources/workflow.vtw"};
   EXPECT_EQ(expected, listing(first));
   EXPECT_EQ(fs::perms::owner_all, fs::status(first).permissions() & fs::perms::all_all);
 
@@ -99,6 +103,46 @@ TEST_F(ModelFilesTest, initializeModelMakesAFreshPrivateFolderWithTheFixedLayout
   EXPECT_FALSE(fs::exists(first));
   EXPECT_TRUE(fs::exists(second));
   model::removeModelTempDir(path());  // no folder: nothing happens
+}
+
+// Folders left by a process that has ended go; those of a live process,
+// and those whose owner cannot be told, stay.
+TEST_F(ModelFilesTest, abandonedModelFoldersAreRemovedAndOthersKept) {
+  const char* const previous = std::getenv("TMPDIR");
+  const std::string saved = previous ? previous : "";
+  ::setenv("TMPDIR", m_dir.c_str(), 1);
+  model::Model model;
+  const path live = initialize(model);
+  EXPECT_EQ(live.parent_path(), m_dir);
+  EXPECT_EQ(readFile(live / ".owner"), std::to_string(::getpid()) + "\n");
+
+  // What a killed owner leaves: its written owner file, which nobody locks.
+  const path dead = m_dir / "vantora-model-dead";
+  writeFile(dead / ".owner", "4242\n");
+  writeFile(dead / "resources" / "workflow.vtw", "{}");
+  const path unowned = m_dir / "vantora-model-unowned";
+  writeFile(unowned / "resources" / "workflow.vtw", "{}");
+  const path beingClaimed = m_dir / "vantora-model-claimed";
+  writeFile(beingClaimed / ".owner", "");
+  const path otherName = m_dir / "some-other-folder";
+  writeFile(otherName / ".owner", "4242\n");
+  // A link by the right name is never followed.
+  const path target = m_dir / "target";
+  writeFile(target / ".owner", "4242\n");
+  fs::create_directory_symlink(target, m_dir / "vantora-model-link");
+
+  const std::vector<path> removed = model::removeAbandonedModelTempDirs();
+  if (previous) {
+    ::setenv("TMPDIR", saved.c_str(), 1);
+  } else {
+    ::unsetenv("TMPDIR");
+  }
+  EXPECT_EQ(removed, std::vector<path>{dead});
+  EXPECT_FALSE(fs::exists(dead));
+  for (const path& kept : {live, unowned, beingClaimed, otherName, target}) {
+    EXPECT_TRUE(fs::exists(kept)) << kept;
+  }
+  EXPECT_TRUE(fs::exists(target / ".owner"));
 }
 
 TEST_F(ModelFilesTest, initializeModelCopiesTheCompanionFolderIn) {
