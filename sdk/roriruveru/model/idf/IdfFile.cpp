@@ -328,34 +328,43 @@ void IdfFile::readObject(const IddFileAndFactoryWrapper& dictionary, const std::
                          std::size_t line, bool clean, ProgressBar* progress) {
   const std::string& type = tokens.front();
   const auto where = [line] { return "Line " + std::to_string(line) + ": "; };
+  using Reason = LeftOutObject::Reason;
+  const auto leaveOut = [this, &tokens](std::string leftType, std::string name, Reason reason,
+                                       const std::string& message) {
+    m_leftOut.push_back({std::move(leftType), message, std::move(name), reason, {tokens.begin() + 1, tokens.end()}});
+    logFree(LogLevel::Error, channel, message);
+  };
+  const auto firstField = [&tokens] { return tokens.size() > 1 ? tokens[1] : std::string(); };
   if (!clean) {
-    logFree(LogLevel::Error, channel, where() + "skipped an object holding bytes that are not text");
+    leaveOut(type, firstField(), Reason::NotText, where() + "skipped an object holding bytes that are not text");
     return;
   }
   const auto iddObject = dictionary.getObject(type);
   if (!iddObject) {
     m_unknownTypeMessages.push_back(where() + "skipped the object of unknown type '" + type + "'");
-    m_leftOut.push_back({type, m_unknownTypeMessages.back()});
-    logFree(LogLevel::Error, channel, m_unknownTypeMessages.back());
+    leaveOut(type, firstField(), Reason::UnknownType, m_unknownTypeMessages.back());
     return;
   }
   const unsigned offset = iddObject->hasHandleField() ? 1 : 0;
-  // The name tells the reader which of several objects of a type went.
-  const auto named = [&](const std::vector<std::string>& values) -> std::string {
+  const auto nameOf = [&](const std::vector<std::string>& values) -> std::string {
     if (const auto nameIndex = iddObject->nameFieldIndex(); nameIndex && *nameIndex >= offset) {
       const std::size_t at = *nameIndex - offset;
-      if (at < values.size() && !values[at].empty()) {
-        return " named '" + values[at] + "'";
+      if (at < values.size()) {
+        return values[at];
       }
     }
     return {};
+  };
+  // The name tells the reader which of several objects of a type went.
+  const auto named = [&](const std::vector<std::string>& values) -> std::string {
+    const std::string name = nameOf(values);
+    return name.empty() ? std::string() : " named '" + name + "'";
   };
   std::vector<std::string> values(tokens.begin() + 1, tokens.end());
   if (m_olderRelease) {
     if (const auto why = adaptToDictionaryRelease(iddObject->name(), values, *m_release)) {
       m_releaseRefusals.push_back(where() + "left out the " + iddObject->name() + named(values) + ": " + *why);
-      m_leftOut.push_back({iddObject->name(), m_releaseRefusals.back()});
-      logFree(LogLevel::Error, channel, m_releaseRefusals.back());
+      leaveOut(iddObject->name(), nameOf(values), Reason::OtherRelease, m_releaseRefusals.back());
       return;
     }
     // The objects now have our release's form, so the file says so: printed
@@ -366,9 +375,9 @@ void IdfFile::readObject(const IddFileAndFactoryWrapper& dictionary, const std::
   }
   const std::size_t count = values.size() + offset;
   if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
-    logFree(LogLevel::Error, channel,
-            where() + "skipped the " + type + named(values) + " with " + std::to_string(count) + " fields, at most "
-              + std::to_string(*maximum) + " allowed");
+    leaveOut(iddObject->name(), nameOf(values), Reason::MoreFields,
+             where() + "skipped the " + type + named(values) + " with " + std::to_string(count) + " fields, at most "
+               + std::to_string(*maximum) + " allowed");
     return;
   }
   detail::FreeFieldsBuilder fields(*iddObject);
@@ -382,9 +391,9 @@ void IdfFile::readObject(const IddFileAndFactoryWrapper& dictionary, const std::
     if (!fields.set(index, values[i])) {
       const auto field = iddObject->getField(index);
       const std::string fieldName = field ? "'" + field->name() + "'" : std::to_string(index);
-      logFree(LogLevel::Error, channel,
-              where() + "skipped the " + type + named(values) + ": its field " + fieldName + " refuses '" + values[i]
-                + "'" + (field ? expectation(*field) : std::string()));
+      leaveOut(iddObject->name(), nameOf(values), Reason::RefusedValue,
+               where() + "skipped the " + type + named(values) + ": its field " + fieldName + " refuses '" + values[i]
+                 + "'" + (field ? expectation(*field) : std::string()));
       return;
     }
   }

@@ -55,13 +55,28 @@ class IdfFile
   // outside those whose differences it knows.
   const std::vector<std::string>& releaseWarnings() const { return m_releaseWarnings; }
 
-  // An object that load() left out of a file it still read: its type and why.
+  // An object that load() left out of a file it still read: its type, its
+  // name (for a type the dictionary does not hold, its first field, which
+  // names most objects), why, the message load() logged for it and its
+  // fields as the file gives them.
   struct LeftOutObject
   {
+    enum class Reason
+    {
+      UnknownType,    // the dictionary does not hold its type
+      OtherRelease,   // its release's fields differ from ours in a way not known
+      MoreFields,     // it has more fields than the dictionary holds
+      RefusedValue,   // a field refuses its value
+      NotText         // it holds bytes that are not text
+    };
     std::string type;
     std::string message;
+    std::string name;
+    Reason reason = Reason::UnknownType;
+    std::vector<std::string> fields;
   };
-  // Those of unknown types and those refused for their release, in file order.
+  // Every object left out, in file order. The first three reasons tell of a
+  // file written for a fuller dictionary, the last two of a broken one.
   const std::vector<LeftOutObject>& leftOutObjects() const { return m_leftOut; }
 
   // The version a file was written for, read without taking in the rest: the

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,7 +26,12 @@ namespace {
     bool readable;               // false: load answers empty
     std::size_t objects;         // objects kept when readable
     const char* logged;          // part of the logged error, with its line
+    // The object left out of a readable file, listed by name and why.
+    std::optional<IdfFile::LeftOutObject::Reason> leftOut = std::nullopt;
+    std::string leftOutName = "";
   };
+
+  using Reason = IdfFile::LeftOutObject::Reason;
 
   std::ostream& operator<<(std::ostream& out, const BadInputCase& c) {
     return out << c.name;
@@ -52,6 +58,13 @@ TEST_P(LoadBadInput, skipsOrRefusesAndNamesTheLine) {
   ASSERT_EQ(file.has_value(), c.readable);
   if (file) {
     EXPECT_EQ(file->objects().size(), c.objects);
+    ASSERT_EQ(file->leftOutObjects().size(), c.leftOut ? 1u : 0u);
+    if (c.leftOut) {
+      const auto& left = file->leftOutObjects().front();
+      EXPECT_EQ(left.reason, *c.leftOut);
+      EXPECT_EQ(left.name, c.leftOutName);
+      EXPECT_NE(left.message.find(c.logged), std::string::npos) << left.message;
+    }
   }
   EXPECT_NE(sink.string().find(c.logged), std::string::npos) << sink.string();
 }
@@ -60,16 +73,19 @@ INSTANTIATE_TEST_SUITE_P(
   IdfFile, LoadBadInput,
   ::testing::Values(
     BadInputCase{"unterminated", goodDay + "SizingPeriod:DesignDay,\n  Winter,\n  1\n", true, 1, "Line 4: the text ends"},
-    BadInputCase{"unknownType", "Nothing:Like:This, a;\n" + goodDay, true, 1, "Line 1: skipped the object of unknown"},
+    BadInputCase{"unknownType", "Nothing:Like:This, a;\n" + goodDay, true, 1, "Line 1: skipped the object of unknown",
+                 Reason::UnknownType, "a"},
     BadInputCase{"tooManyFields", goodDay + "SizingPeriod:WeatherFileDays, a, b, c, d, e, f, g, h, i, j, k, l, m, n, o, p, "
                                             "q, r, s, t, u, v, w, x, y, z, 1, 2, 3, 4, 5, 6, 7, 8, 9;\n",
-                 true, 1, "Line 4: skipped the SizingPeriod:WeatherFileDays named 'a' with 35 fields, at most 8"},
+                 true, 1, "Line 4: skipped the SizingPeriod:WeatherFileDays named 'a' with 35 fields, at most 8",
+                 Reason::MoreFields, "a"},
     BadInputCase{"badNumber", "SizingPeriod:DesignDay,\n  Summer,\n  July;\n" + goodDay, true, 1,
                  "Line 1: skipped the SizingPeriod:DesignDay named 'Summer': its field 'Month' refuses 'July' (it takes a "
-                 "whole number from 1 to 12)"},
-    BadInputCase{"notUtf8", goodDay + "SizingPeriod:DesignDay, Caf\xe9, 7;\n", true, 1, "Line 4: skipped an object holding"},
+                 "whole number from 1 to 12)", Reason::RefusedValue, "Summer"},
+    BadInputCase{"notUtf8", goodDay + "SizingPeriod:DesignDay, Caf\xe9, 7;\n", true, 1, "Line 4: skipped an object holding",
+                 Reason::NotText, "Caf\xe9"},
     BadInputCase{"binary", goodDay + "SizingPeriod:DesignDay, " + std::string(3, '\0') + ", 7;\n", true, 1,
-                 "Line 4: skipped an object holding"},
+                 "Line 4: skipped an object holding", Reason::NotText, std::string(3, '\0')},
     BadInputCase{"endlessLine", goodDay + std::string((1 << 20) + 10, 'x'), false, 0, "Line 4: longer than"}),
   [](const auto& info) { return std::string(info.param.name); });
 
