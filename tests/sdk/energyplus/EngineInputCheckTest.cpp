@@ -1,0 +1,74 @@
+// The check that stands for the engine: the engine's own example that runs
+// passes it, and a small input with one planted fault of each kind shows each
+// kind caught, naming the object the engine would stop at.
+
+#include "support/BuildPaths.hpp"
+#include "support/EngineInputCheck.hpp"
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <string>
+
+using namespace vantora;
+using namespace vantora::test;
+
+namespace {
+
+path inputFile(const char* name) {
+  return path(testDataDir()) / "idf" / name;
+}
+
+struct PlantedFault
+{
+  EngineInputFault fault;
+  const char* objectType;
+  const char* objectName;
+  const char* says;
+};
+
+const PlantedFault plantedFaults[] = {
+  {EngineInputFault::Unreadable, "ScheduleTypeLimits", "Fraction Limits", "refuses 'Sometimes'"},
+  {EngineInputFault::RequiredField, "Boiler:HotWater", "Boiler", "'Nominal Thermal Efficiency' is required"},
+  {EngineInputFault::Reference, "PlantEquipmentList", "Hot Water Equipment", "Boiler:HotWater 'Spare Boiler'"},
+  {EngineInputFault::BranchChain, "Branch", "Air Loop Main Branch",
+   "takes in at 'Supply Fan Inlet Node', but the component before lets out at 'Heating Coil Air Outlet Node'"},
+  {EngineInputFault::LoopSide, "PlantLoop", "Hot Water Loop", "demand side ends at 'HW Demand Exit Node'"},
+  {EngineInputFault::Connector, "Connector:Splitter", "HW Demand Splitter",
+   "'HW Boiler Branch', which is not on the demand side"},
+  {EngineInputFault::SetpointManager, "SetpointManager:MixedAir", "Fan Inlet Manager", "'Fan Inlet Node Name'"},
+  {EngineInputFault::ControllerSetpoint, "Controller:WaterCoil", "Heating Coil Controller",
+   "'Heating Coil Air Outlet Node'"},
+  {EngineInputFault::PlantSizing, "Sizing:Plant", "Hot Water Loop", "for Cooling"},
+  {EngineInputFault::SizingDesignValue, "Sizing:Zone", "Office", "'Zone Cooling Design Supply Air Temperature'"},
+};
+
+}  // namespace
+
+TEST(EngineInputCheck, theEnginesExampleThatRunsPasses) {
+  const auto report = checkEngineInputFile(inputFile("5ZoneAirCooled.idf"));
+  EXPECT_TRUE(report.passes()) << report;
+  // The example uses objects and fields the dictionary does not describe:
+  // they are listed, and names they hold are not counted as unresolved.
+  EXPECT_FALSE(report.notChecked.empty());
+}
+
+TEST(EngineInputCheck, eachPlantedFaultIsCaughtNamingItsObject) {
+  const auto report = checkEngineInputFile(inputFile("planted_faults.idf"));
+  for (const auto& planted : plantedFaults) {
+    SCOPED_TRACE(faultName(planted.fault));
+    const auto found = report.of(planted.fault);
+    ASSERT_EQ(found.size(), 1u) << report;
+    EXPECT_EQ(found.front().objectType, planted.objectType);
+    EXPECT_EQ(found.front().objectName, planted.objectName);
+    EXPECT_NE(found.front().message.find(planted.says), std::string::npos) << found.front().message;
+  }
+  // Nothing but what was planted: the rest of the input is whole.
+  EXPECT_EQ(report.findings.size(), std::size(plantedFaults)) << report;
+}
+
+TEST(EngineInputCheck, anInputThatCannotBeReadFails) {
+  const auto report = checkEngineInputFile(inputFile("no_such_input.idf"));
+  EXPECT_FALSE(report.passes());
+  EXPECT_EQ(report.findings.front().fault, EngineInputFault::Unreadable);
+}

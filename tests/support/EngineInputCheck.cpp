@@ -1,0 +1,759 @@
+#include "support/EngineInputCheck.hpp"
+
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+
+#include <boost/filesystem/fstream.hpp>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace vantora::test {
+
+namespace {
+
+  using Fault = EngineInputFault;
+  using Names = std::unordered_set<std::string>;
+
+  std::string key(std::string_view text) {
+    return asciiUpper(text);
+  }
+
+  bool startsWith(std::string_view text, std::string_view head) {
+    return text.size() >= head.size() && istringEqual(text.substr(0, head.size()), head);
+  }
+
+  bool endsWith(std::string_view text, std::string_view tail) {
+    return text.size() >= tail.size() && istringEqual(text.substr(text.size() - tail.size()), tail);
+  }
+
+  std::string quoted(const std::string& text) {
+    return "'" + text + "'";
+  }
+
+  std::string fieldText(const IdfObject& object, const std::string& fieldName) {
+    const auto index = object.iddObject().getFieldIndex(fieldName);
+    return index ? object.getString(*index).value_or("") : std::string();
+  }
+
+  std::vector<std::vector<std::string>> groupsOf(const IdfObject& object) {
+    std::vector<std::vector<std::string>> groups;
+    for (const auto& group : object.extensibleGroups()) {
+      groups.push_back(group.fields());
+    }
+    return groups;
+  }
+
+  // The name the engine knows an object by; sizing objects go by the zone or
+  // loop they size, their first field.
+  std::string labelOf(const IdfObject& object) {
+    if (const auto name = object.name(); name && !name->empty()) {
+      return *name;
+    }
+    return object.numFields() > 0 ? object.getString(0).value_or("") : std::string();
+  }
+
+  bool isSetpointManager(const std::string& type) {
+    return startsWith(type, "SetpointManager:");
+  }
+
+  bool isSizing(const std::string& type) {
+    return istringEqual(type, "Sizing:Zone") || istringEqual(type, "Sizing:System") || istringEqual(type, "Sizing:Plant");
+  }
+
+  // Objects that name nodes without being on them: their nodes make none.
+  bool onlyWatchesNodes(const std::string& type) {
+    return isSetpointManager(type) || startsWith(type, "Controller:") || startsWith(type, "AvailabilityManager:")
+           || istringEqual(type, "NodeList");
+  }
+
+  // What a plant loop's supply equipment serves, by engine type.
+  struct EquipmentKind
+  {
+    const char* typeHead;
+    const char* loopType;
+  };
+  constexpr std::array<EquipmentKind, 16> equipmentKinds{{
+    {"Chiller:", "Cooling"},
+    {"DistrictCooling", "Cooling"},
+    {"ThermalStorage:", "Cooling"},
+    {"HeatPump:WaterToWater:EquationFit:Cooling", "Cooling"},
+    {"CentralHeatPumpSystem", "Cooling"},
+    {"CentralHeatPumpSystem", "Heating"},
+    {"Boiler:Steam", "Steam"},
+    {"Boiler:HotWater", "Heating"},
+    {"DistrictHeating", "Heating"},
+    {"WaterHeater:", "Heating"},
+    {"HeatPump:WaterToWater:EquationFit:Heating", "Heating"},
+    {"SolarCollector:", "Heating"},
+    {"CoolingTower:", "Condenser"},
+    {"FluidCooler:", "Condenser"},
+    {"EvaporativeFluidCooler:", "Condenser"},
+    {"GroundHeatExchanger:", "Condenser"},
+  }};
+
+  // Design exit temperatures past which a loop of the type sizes nonsense.
+  constexpr double warmestCoolingExit = 20.0;
+  constexpr double coldestHeatingExit = 25.0;
+
+  class Check
+  {
+   public:
+    explicit Check(const IdfFile& file) : m_file(file) {}
+
+    EngineInputReport run() {
+      takeInWhatWasLeftOut();
+      index();
+      requiredFields();
+      references();
+      branches();
+      loopSides();
+      setpointManagers();
+      controllers();
+      plantSizing();
+      zoneSizing();
+      return std::move(m_report);
+    }
+
+   private:
+    void add(Fault fault, const IdfObject& object, const std::string& message) {
+      m_report.findings.push_back({fault, object.iddObject().name(), labelOf(object), message});
+    }
+
+    // Whether no object the dictionary could not take in names it: such a
+    // name may well resolve for the engine.
+    bool described(const std::string& name) const {
+      return m_leftOutNames.count(key(name)) == 0;
+    }
+
+    std::optional<IdfObject> find(const std::string& type, const std::string& name) const {
+      const auto byType = m_byType.find(key(type));
+      if (byType == m_byType.end()) {
+        return std::nullopt;
+      }
+      const auto object = byType->second.find(key(name));
+      return object == byType->second.end() ? std::nullopt : std::optional<IdfObject>(object->second);
+    }
+
+    std::vector<IdfObject> ofType(const std::string& type) const {
+      std::vector<IdfObject> result;
+      for (const auto& object : m_file.objects()) {
+        if (istringEqual(object.iddObject().name(), type)) {
+          result.push_back(object);
+        }
+      }
+      return result;
+    }
+
+    // A node, or the nodes of the node list of that name.
+    std::vector<std::string> nodesOf(const std::string& nodeOrList) const {
+      if (const auto list = m_nodeLists.find(key(nodeOrList)); list != m_nodeLists.end()) {
+        return list->second;
+      }
+      return nodeOrList.empty() ? std::vector<std::string>() : std::vector<std::string>{nodeOrList};
+    }
+
+    std::vector<std::string> nodeFieldsOf(const IdfObject& object) const {
+      std::vector<std::string> nodes;
+      const IddObject idd = object.iddObject();
+      for (unsigned i = 0; i < object.numFields(); ++i) {
+        const auto field = idd.getField(i);
+        if (field && field->type() == IddFieldType(IddFieldType::NodeType)) {
+          if (const auto text = object.getString(i); text && !text->empty()) {
+            nodes.push_back(*text);
+          }
+        }
+      }
+      return nodes;
+    }
+
+    void takeInWhatWasLeftOut() {
+      using Reason = IdfFile::LeftOutObject::Reason;
+      for (const auto& object : m_file.leftOutObjects()) {
+        if (object.reason == Reason::RefusedValue || object.reason == Reason::NotText) {
+          m_report.findings.push_back({Fault::Unreadable, object.type, object.name, object.message});
+        } else {
+          m_report.notChecked.push_back(object.message);
+          for (const auto& field : object.fields) {
+            m_leftOutNames.insert(key(field));
+          }
+        }
+      }
+    }
+
+    void index() {
+      for (const auto& object : m_file.objects()) {
+        const IddObject idd = object.iddObject();
+        const std::string type = idd.name();
+        const std::string label = labelOf(object);
+        m_byType[key(type)].emplace(key(label), object);
+        for (const auto& reference : idd.references()) {
+          m_namesByReference[key(reference)].insert(key(label));
+        }
+        if (istringEqual(type, "NodeList")) {
+          auto& nodes = m_nodeLists[key(label)];
+          for (const auto& group : groupsOf(object)) {
+            if (!group.empty() && !group.front().empty()) {
+              nodes.push_back(group.front());
+            }
+          }
+        }
+      }
+      for (const auto& object : m_file.objects()) {
+        const std::string type = object.iddObject().name();
+        if (!onlyWatchesNodes(type)) {
+          for (const auto& node : nodeFieldsOf(object)) {
+            m_nodes.insert(key(node));
+          }
+        }
+        if (isSetpointManager(type)) {
+          for (const auto& node : nodesOf(fieldText(object, "Setpoint Node or NodeList Name"))) {
+            m_setpointNodes.insert(key(node));
+          }
+        }
+        // How many objects (node lists included) a node joins.
+        std::set<std::string> named;
+        if (!isSetpointManager(type) && !startsWith(type, "Controller:") && !startsWith(type, "AvailabilityManager:")) {
+          for (const auto& node : nodeFieldsOf(object)) {
+            named.insert(key(node));
+          }
+        }
+        for (const auto& node : named) {
+          ++m_nodeJoins[node];
+        }
+      }
+    }
+
+    void requiredFields() {
+      for (const auto& object : m_file.objects()) {
+        const IddObject idd = object.iddObject();
+        const std::string type = idd.name();
+        const Fault fault = isSetpointManager(type) ? Fault::SetpointManager
+                            : isSizing(type)        ? Fault::SizingDesignValue
+                                                    : Fault::RequiredField;
+        for (unsigned i = 0; i < idd.numFields(); ++i) {
+          const auto field = idd.getField(i);
+          if (field && field->isRequired() && object.getString(i).value_or("").empty()) {
+            add(fault, object, quoted(field->name()) + " is required but empty");
+          }
+        }
+        const auto group = idd.extensibleGroup();
+        if (group.empty()) {
+          continue;
+        }
+        const bool groupRequired = std::any_of(group.begin(), group.end(), [](const IddField& f) { return f.isRequired(); });
+        if (groupRequired && object.numExtensibleGroups() == 0) {
+          add(fault, object, "lists nothing: " + quoted(group.front().name()) + " is required");
+        }
+        for (unsigned g = 0; g < object.numExtensibleGroups(); ++g) {
+          const auto values = object.getExtensibleGroup(g).fields();
+          for (std::size_t f = 0; f < group.size() && f < values.size(); ++f) {
+            if (group[f].isRequired() && values[f].empty()) {
+              add(fault, object,
+                  quoted(group[f].name()) + " of entry " + std::to_string(g + 1) + " is required but empty");
+            }
+          }
+        }
+      }
+    }
+
+    void references() {
+      const IddFile& dictionary = IddFactory::instance().getFile(IddFileType::EnergyPlus);
+      for (const auto& object : m_file.objects()) {
+        const IddObject idd = object.iddObject();
+        const unsigned count = object.numFields();
+        for (unsigned i = 0; i < count; ++i) {
+          const auto field = idd.getField(i);
+          const std::string value = object.getString(i).value_or("");
+          if (!field || value.empty()) {
+            continue;
+          }
+          const std::string& name = field->name();
+          // "… Object Type" then "… Name": the object of that type and name.
+          if (endsWith(name, " Object Type") && i + 1 < count) {
+            const auto next = idd.getField(i + 1);
+            const std::string head = name.substr(0, name.size() - std::string(" Object Type").size());
+            if (next && istringEqual(next->name(), head + " Name")) {
+              const std::string target = object.getString(i + 1).value_or("");
+              if (!target.empty() && dictionary.getObject(value) && described(target) && !find(value, target)) {
+                add(Fault::Reference, object,
+                    quoted(next->name()) + " names " + value + " " + quoted(target) + ", which the input does not hold");
+              }
+              ++i;
+              continue;
+            }
+          }
+          if (!field->isObjectListField()) {
+            continue;
+          }
+          const auto& lists = field->objectLists();
+          const bool resolves = std::any_of(lists.begin(), lists.end(), [&](const std::string& list) {
+            const auto names = m_namesByReference.find(key(list));
+            return names != m_namesByReference.end() && names->second.count(key(value)) > 0;
+          });
+          if (!resolves && described(value)) {
+            add(Fault::Reference, object,
+                quoted(name) + " names " + quoted(value) + ", which is no " + (lists.empty() ? "object" : lists.front())
+                  + " of the input");
+          }
+        }
+      }
+    }
+
+    // The nodes a branch member joins the branch at: for the outdoor-air
+    // system, those of its mixer.
+    std::optional<std::vector<std::string>> memberNodes(const std::string& type, const std::string& name) const {
+      const auto component = find(type, name);
+      if (!component) {
+        return std::nullopt;
+      }
+      if (!istringEqual(type, "AirLoopHVAC:OutdoorAirSystem")) {
+        return nodeFieldsOf(*component);
+      }
+      const auto equipment =
+        find("AirLoopHVAC:OutdoorAirSystem:EquipmentList", fieldText(*component, "Outdoor Air Equipment List Name"));
+      for (const auto& group : equipment ? groupsOf(*equipment) : std::vector<std::vector<std::string>>()) {
+        if (group.size() >= 2 && istringEqual(group[0], "OutdoorAir:Mixer")) {
+          if (const auto mixer = find(group[0], group[1])) {
+            return std::vector<std::string>{fieldText(*mixer, "Return Air Stream Node Name"),
+                                            fieldText(*mixer, "Mixed Air Node Name")};
+          }
+        }
+      }
+      return std::nullopt;
+    }
+
+    static bool holds(const std::vector<std::string>& nodes, const std::string& node) {
+      return std::any_of(nodes.begin(), nodes.end(), [&](const std::string& n) { return istringEqual(n, node); });
+    }
+
+    void branches() {
+      for (const auto& branch : ofType("Branch")) {
+        const auto members = groupsOf(branch);
+        for (std::size_t m = 0; m < members.size(); ++m) {
+          const auto& member = members[m];
+          if (member.size() < 4) {
+            continue;
+          }
+          const std::string which = "component " + std::to_string(m + 1) + " (" + member[0] + " " + quoted(member[1]) + ")";
+          if (m > 0 && members[m - 1].size() >= 4 && !istringEqual(member[2], members[m - 1][3])) {
+            add(Fault::BranchChain, branch,
+                which + " takes in at " + quoted(member[2]) + ", but the component before lets out at "
+                  + quoted(members[m - 1][3]));
+          }
+          const auto nodes = memberNodes(member[0], member[1]);
+          if (!nodes) {
+            continue;
+          }
+          for (const auto& [node, end] : {std::pair{member[2], "inlet"}, std::pair{member[3], "outlet"}}) {
+            if (!node.empty() && !holds(*nodes, node)) {
+              add(Fault::BranchChain, branch,
+                  which + " has no node " + quoted(node) + " where the branch puts its " + end);
+            }
+          }
+        }
+      }
+    }
+
+    struct Side
+    {
+      std::string label;  // "supply side", …
+      std::vector<std::string> inlets;
+      std::vector<std::string> outlets;
+      std::string branchList;
+      std::string connectorList;
+      bool plant;
+    };
+
+    static std::string inletOf(const std::vector<std::vector<std::string>>& members) {
+      return members.empty() || members.front().size() < 4 ? std::string() : members.front()[2];
+    }
+
+    static std::string outletOf(const std::vector<std::vector<std::string>>& members) {
+      return members.empty() || members.back().size() < 4 ? std::string() : members.back()[3];
+    }
+
+    void checkSide(const IdfObject& loop, const Side& side) {
+      const auto list = find("BranchList", side.branchList);
+      if (!list) {
+        return;
+      }
+      std::vector<IdfObject> branches;
+      std::vector<std::string> branchNames;
+      for (const auto& group : groupsOf(*list)) {
+        if (!group.empty()) {
+          branchNames.push_back(group.front());
+          if (const auto branch = find("Branch", group.front())) {
+            branches.push_back(*branch);
+          }
+        }
+      }
+      if (branches.empty()) {
+        return;
+      }
+      const auto firstMembers = groupsOf(branches.front());
+      const std::string begins = inletOf(firstMembers);
+      for (const auto& inlet : side.inlets) {
+        if (!istringEqual(inlet, begins)) {
+          add(Fault::LoopSide, loop,
+              "its " + side.label + " begins at " + quoted(inlet) + ", but its first branch " + quoted(labelOf(branches.front()))
+                + " takes in at " + quoted(begins));
+        }
+      }
+      if (side.outlets.size() == 1) {
+        const std::string ends = outletOf(groupsOf(branches.back()));
+        if (!istringEqual(side.outlets.front(), ends)) {
+          add(Fault::LoopSide, loop,
+              "its " + side.label + " ends at " + quoted(side.outlets.front()) + ", but its last branch "
+                + quoted(labelOf(branches.back())) + " lets out at " + quoted(ends));
+        }
+      } else {
+        for (const auto& outlet : side.outlets) {
+          const bool found = std::any_of(branches.begin(), branches.end(), [&](const IdfObject& branch) {
+            return istringEqual(outletOf(groupsOf(branch)), outlet);
+          });
+          if (!found) {
+            add(Fault::LoopSide, loop, "its " + side.label + " ends at " + quoted(outlet) + ", where no branch lets out");
+          }
+        }
+      }
+      checkConnectors(loop, side, branchNames);
+    }
+
+    void checkConnectors(const IdfObject& loop, const Side& side, const std::vector<std::string>& branchNames) {
+      const auto connectors = side.connectorList.empty() ? std::nullopt : find("ConnectorList", side.connectorList);
+      if (!connectors) {
+        if (branchNames.size() > 1 && side.plant) {
+          add(Fault::Connector, loop,
+              "its " + side.label + " lists " + std::to_string(branchNames.size()) + " branches but no connectors join them");
+        }
+        return;
+      }
+      const auto onSide = [&](const std::string& branch) { return holds(branchNames, branch); };
+      Names fed;
+      Names drained;
+      for (const auto& group : groupsOf(*connectors)) {
+        if (group.size() < 2) {
+          continue;
+        }
+        const auto connector = find(group[0], group[1]);
+        if (!connector) {
+          continue;
+        }
+        const bool splitter = istringEqual(group[0], "Connector:Splitter");
+        const auto ends = groupsOf(*connector);
+        const std::string trunk = fieldText(*connector, splitter ? "Inlet Branch Name" : "Outlet Branch Name");
+        const std::string expected = splitter ? branchNames.front() : branchNames.back();
+        if (!onSide(trunk)) {
+          add(Fault::Connector, *connector, "joins branch " + quoted(trunk) + ", which is not on the " + side.label + " of "
+                                              + quoted(labelOf(loop)));
+        } else if (!istringEqual(trunk, expected)) {
+          add(Fault::Connector, *connector,
+              std::string(splitter ? "takes in from " : "lets out into ") + quoted(trunk) + ", not the "
+                + (splitter ? "first" : "last") + " branch " + quoted(expected) + " of the " + side.label + " of "
+                + quoted(labelOf(loop)));
+        }
+        for (const auto& end : ends) {
+          if (end.empty() || end.front().empty()) {
+            continue;
+          }
+          if (!onSide(end.front())) {
+            add(Fault::Connector, *connector, "joins branch " + quoted(end.front()) + ", which is not on the " + side.label
+                                                + " of " + quoted(labelOf(loop)));
+          }
+          (splitter ? fed : drained).insert(key(end.front()));
+        }
+      }
+      if (!side.plant) {
+        return;
+      }
+      for (std::size_t b = 1; b + 1 < branchNames.size(); ++b) {
+        const std::string& branch = branchNames[b];
+        if (fed.count(key(branch)) == 0 || drained.count(key(branch)) == 0) {
+          add(Fault::Connector, loop,
+              "branch " + quoted(branch) + " of its " + side.label + " is " + (fed.count(key(branch)) == 0 ? "fed by no splitter"
+                                                                                                             : "drained by no mixer"));
+        }
+      }
+    }
+
+    std::vector<std::string> expanded(const std::string& nodeOrList) const {
+      return nodesOf(nodeOrList);
+    }
+
+    void loopSides() {
+      for (const auto& loop : ofType("PlantLoop")) {
+        for (const auto& [prefix, label] : {std::pair{"Plant Side", "supply side"}, std::pair{"Demand Side", "demand side"}}) {
+          const std::string head = prefix;
+          checkSide(loop, {label,
+                           {fieldText(loop, head + " Inlet Node Name")},
+                           {fieldText(loop, head + " Outlet Node Name")},
+                           fieldText(loop, head + " Branch List Name"),
+                           fieldText(loop, head + " Connector List Name"),
+                           true});
+        }
+      }
+      for (const auto& loop : ofType("AirLoopHVAC")) {
+        checkSide(loop, {"supply side",
+                         {fieldText(loop, "Supply Side Inlet Node Name")},
+                         expanded(fieldText(loop, "Supply Side Outlet Node Names")),
+                         fieldText(loop, "Branch List Name"),
+                         fieldText(loop, "Connector List Name"),
+                         false});
+        airDemandSide(loop);
+      }
+    }
+
+    // Each zone splitter outlet leads somewhere and each zone mixer inlet
+    // comes from somewhere: another object joins the node.
+    void joinedElsewhere(const IdfObject& object, const std::vector<std::string>& nodes, const char* what) {
+      for (const auto& node : nodes) {
+        const auto joins = m_nodeJoins.find(key(node));
+        if (!node.empty() && (joins == m_nodeJoins.end() || joins->second < 2)) {
+          add(Fault::LoopSide, object, std::string(what) + " " + quoted(node) + " joins nothing else");
+        }
+      }
+    }
+
+    void airDemandSide(const IdfObject& loop) {
+      const auto supplyPaths = ofType("AirLoopHVAC:SupplyPath");
+      const auto returnPaths = ofType("AirLoopHVAC:ReturnPath");
+      for (const auto& inlet : expanded(fieldText(loop, "Demand Side Inlet Node Names"))) {
+        const auto path = std::find_if(supplyPaths.begin(), supplyPaths.end(), [&](const IdfObject& p) {
+          return istringEqual(fieldText(p, "Supply Air Path Inlet Node Name"), inlet);
+        });
+        if (path == supplyPaths.end()) {
+          add(Fault::LoopSide, loop, "its demand side begins at " + quoted(inlet) + ", where no supply path begins");
+          continue;
+        }
+        const auto components = groupsOf(*path);
+        for (std::size_t c = 0; c < components.size(); ++c) {
+          const auto component = components[c].size() < 2 ? std::nullopt : find(components[c][0], components[c][1]);
+          if (!component) {
+            continue;
+          }
+          if (c == 0 && !istringEqual(fieldText(*component, "Inlet Node Name"), inlet)) {
+            add(Fault::LoopSide, *path,
+                "begins at " + quoted(inlet) + ", but its first component " + quoted(labelOf(*component)) + " takes in at "
+                  + quoted(fieldText(*component, "Inlet Node Name")));
+          }
+          std::vector<std::string> outlets;
+          for (const auto& group : groupsOf(*component)) {
+            if (!group.empty()) {
+              outlets.push_back(group.front());
+            }
+          }
+          joinedElsewhere(*component, outlets, "outlet");
+        }
+      }
+      const std::string outlet = fieldText(loop, "Demand Side Outlet Node Name");
+      const auto path = std::find_if(returnPaths.begin(), returnPaths.end(), [&](const IdfObject& p) {
+        return istringEqual(fieldText(p, "Return Air Path Outlet Node Name"), outlet);
+      });
+      if (path == returnPaths.end()) {
+        add(Fault::LoopSide, loop, "its demand side ends at " + quoted(outlet) + ", where no return path ends");
+        return;
+      }
+      const auto components = groupsOf(*path);
+      for (std::size_t c = 0; c < components.size(); ++c) {
+        const auto component = components[c].size() < 2 ? std::nullopt : find(components[c][0], components[c][1]);
+        if (!component) {
+          continue;
+        }
+        if (c + 1 == components.size() && !istringEqual(fieldText(*component, "Outlet Node Name"), outlet)) {
+          add(Fault::LoopSide, *path,
+              "ends at " + quoted(outlet) + ", but its last component " + quoted(labelOf(*component)) + " lets out at "
+                + quoted(fieldText(*component, "Outlet Node Name")));
+        }
+        std::vector<std::string> inlets;
+        for (const auto& group : groupsOf(*component)) {
+          if (!group.empty()) {
+            inlets.push_back(group.front());
+          }
+        }
+        joinedElsewhere(*component, inlets, "inlet");
+      }
+    }
+
+    void setpointManagers() {
+      for (const auto& object : m_file.objects()) {
+        const std::string type = object.iddObject().name();
+        if (!isSetpointManager(type)) {
+          continue;
+        }
+        for (const auto& named : nodeFieldsOf(object)) {
+          for (const auto& node : nodesOf(named)) {
+            if (m_nodes.count(key(node)) == 0 && described(node)) {
+              add(Fault::SetpointManager, object, "names node " + quoted(node) + ", which no loop or component has");
+            }
+          }
+        }
+        const std::string reference = fieldText(object, "Reference Setpoint Node Name");
+        if (istringEqual(type, "SetpointManager:MixedAir") && !reference.empty()
+            && m_setpointNodes.count(key(reference)) == 0) {
+          add(Fault::SetpointManager, object,
+              "follows " + quoted(reference) + ", which no set-point manager gives a set-point");
+        }
+      }
+    }
+
+    void controllers() {
+      for (const auto& controller : ofType("Controller:WaterCoil")) {
+        const std::string sensor = fieldText(controller, "Sensor Node Name");
+        if (!sensor.empty() && m_setpointNodes.count(key(sensor)) == 0) {
+          add(Fault::ControllerSetpoint, controller,
+              "senses " + quoted(sensor) + ", which no set-point manager gives a set-point");
+        }
+      }
+    }
+
+    void plantSizing() {
+      for (const auto& sizing : ofType("Sizing:Plant")) {
+        const auto loop = find("PlantLoop", fieldText(sizing, "Plant or Condenser Loop Name"));
+        const auto list = loop ? find("BranchList", fieldText(*loop, "Plant Side Branch List Name")) : std::nullopt;
+        if (!list) {
+          continue;
+        }
+        std::set<std::string> kinds;
+        std::string equipment;
+        for (const auto& group : groupsOf(*list)) {
+          const auto branch = group.empty() ? std::nullopt : find("Branch", group.front());
+          for (const auto& member : branch ? groupsOf(*branch) : std::vector<std::vector<std::string>>()) {
+            for (const auto& kind : equipmentKinds) {
+              if (member.size() >= 2 && startsWith(member[0], kind.typeHead)) {
+                kinds.insert(key(kind.loopType));
+                equipment = member[0] + " " + quoted(member[1]);
+              }
+            }
+          }
+        }
+        const std::string loopType = fieldText(sizing, "Loop Type");
+        if (kinds.empty() || loopType.empty()) {
+          continue;
+        }
+        if (kinds.count(key(loopType)) == 0) {
+          add(Fault::PlantSizing, sizing,
+              "sizes the loop for " + loopType + ", which its supply equipment (" + equipment + ") does not serve");
+          continue;
+        }
+        const auto exit = sizing.getDouble(*sizing.iddObject().getFieldIndex("Design Loop Exit Temperature"));
+        if (exit && istringEqual(loopType, "Cooling") && *exit >= warmestCoolingExit) {
+          add(Fault::PlantSizing, sizing, "sizes a cooling loop for water leaving at " + std::to_string(*exit) + " C");
+        } else if (exit && istringEqual(loopType, "Heating") && *exit <= coldestHeatingExit) {
+          add(Fault::PlantSizing, sizing, "sizes a heating loop for water leaving at " + std::to_string(*exit) + " C");
+        }
+      }
+    }
+
+    // Which supply air temperature a zone is sized with follows its input method.
+    void zoneSizing() {
+      for (const auto& sizing : ofType("Sizing:Zone")) {
+        for (const char* mode : {"Cooling", "Heating"}) {
+          const std::string head = std::string("Zone ") + mode + " Design Supply Air Temperature";
+          const bool byDifference = istringEqual(fieldText(sizing, head + " Input Method"), "TemperatureDifference");
+          const std::string field = byDifference ? head + " Difference" : head;
+          if (fieldText(sizing, field).empty()) {
+            add(Fault::SizingDesignValue, sizing, "has no " + quoted(field));
+          }
+        }
+      }
+    }
+
+    const IdfFile& m_file;
+    EngineInputReport m_report;
+    Names m_leftOutNames;
+    std::unordered_map<std::string, std::unordered_map<std::string, IdfObject>> m_byType;
+    std::unordered_map<std::string, Names> m_namesByReference;
+    std::unordered_map<std::string, std::vector<std::string>> m_nodeLists;
+    Names m_nodes;
+    Names m_setpointNodes;
+    std::unordered_map<std::string, int> m_nodeJoins;
+  };
+
+}  // namespace
+
+std::string faultName(EngineInputFault fault) {
+  switch (fault) {
+    case Fault::Unreadable:
+      return "unreadable";
+    case Fault::RequiredField:
+      return "required field";
+    case Fault::Reference:
+      return "reference";
+    case Fault::BranchChain:
+      return "branch chain";
+    case Fault::LoopSide:
+      return "loop side";
+    case Fault::Connector:
+      return "connector";
+    case Fault::SetpointManager:
+      return "set-point manager";
+    case Fault::ControllerSetpoint:
+      return "controller set-point";
+    case Fault::PlantSizing:
+      return "plant sizing";
+    case Fault::SizingDesignValue:
+      return "sizing design value";
+  }
+  return "?";
+}
+
+std::vector<EngineInputFinding> EngineInputReport::of(EngineInputFault fault) const {
+  std::vector<EngineInputFinding> result;
+  std::copy_if(findings.begin(), findings.end(), std::back_inserter(result),
+               [fault](const EngineInputFinding& finding) { return finding.fault == fault; });
+  return result;
+}
+
+std::string EngineInputReport::text() const {
+  std::string text;
+  for (const auto& finding : findings) {
+    text += faultName(finding.fault) + ": " + finding.objectType + " '" + finding.objectName + "': " + finding.message + "\n";
+  }
+  return text;
+}
+
+std::ostream& operator<<(std::ostream& out, const EngineInputReport& report) {
+  return out << report.text();
+}
+
+EngineInputReport checkEngineInput(std::istream& input) {
+  const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+  if (!file) {
+    EngineInputReport report;
+    report.findings.push_back({Fault::Unreadable, "", "", "the reader takes in nothing of the input"});
+    return report;
+  }
+  return Check(*file).run();
+}
+
+EngineInputReport checkEngineInputText(const std::string& text) {
+  std::istringstream input(text);
+  return checkEngineInput(input);
+}
+
+EngineInputReport checkEngineInputFile(const path& file) {
+  boost::filesystem::ifstream input(file, std::ios::binary);
+  if (!input) {
+    EngineInputReport report;
+    report.findings.push_back({Fault::Unreadable, "", toString(file), "the file cannot be opened"});
+    return report;
+  }
+  return checkEngineInput(input);
+}
+
+EngineInputReport checkEngineInput(const Workspace& engineInput) {
+  return checkEngineInputText(engineInput.idfText());
+}
+
+}  // namespace vantora::test

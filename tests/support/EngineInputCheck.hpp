@@ -1,0 +1,71 @@
+#ifndef TESTS_SUPPORT_ENGINEINPUTCHECK_HPP
+#define TESTS_SUPPORT_ENGINEINPUTCHECK_HPP
+
+// A check of engine input that stands for the engine, which is not on our
+// machines: it reads the input with the SDK's reader and the engine
+// dictionary, and names each object the engine would stop at.
+//
+// What the dictionary cannot take in (a type it does not hold, an object
+// with more fields than it describes) is listed as not checked, and names
+// pointing at such objects are not counted as unresolved.
+
+#include <roriruveru/core/Path.hpp>
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace vantora {
+class Workspace;
+}
+
+namespace vantora::test {
+
+enum class EngineInputFault
+{
+  Unreadable,          // the reader refuses an object: a value its field does not take
+  RequiredField,       // a field the dictionary marks required is empty
+  Reference,           // a list, connector or other name that resolves to nothing it may name
+  BranchChain,         // a branch member that does not take in what the one before lets out
+  LoopSide,            // a loop side that does not begin and end at its loop's nodes
+  Connector,           // a splitter or mixer joining branches that are not its side's
+  SetpointManager,     // a set-point manager left incomplete, or naming nodes no loop has
+  ControllerSetpoint,  // a controller whose sensor node no set-point manager controls
+  PlantSizing,         // plant sizing that contradicts the loop's supply equipment
+  SizingDesignValue    // a sizing object without one of its design values
+};
+
+// "branch chain", "set-point manager", …
+std::string faultName(EngineInputFault fault);
+
+struct EngineInputFinding
+{
+  EngineInputFault fault;
+  std::string objectType;
+  std::string objectName;
+  std::string message;
+};
+
+struct EngineInputReport
+{
+  std::vector<EngineInputFinding> findings;
+  // What the reader left out because the dictionary does not describe it.
+  std::vector<std::string> notChecked;
+
+  bool passes() const { return findings.empty(); }
+  std::vector<EngineInputFinding> of(EngineInputFault fault) const;
+  // One line per finding: "<fault>: <type> '<name>': <message>".
+  std::string text() const;
+};
+
+std::ostream& operator<<(std::ostream& out, const EngineInputReport& report);
+
+EngineInputReport checkEngineInput(std::istream& input);
+EngineInputReport checkEngineInputText(const std::string& text);
+EngineInputReport checkEngineInputFile(const path& file);
+// The workspace as it is written for the engine, printed and read back.
+EngineInputReport checkEngineInput(const Workspace& engineInput);
+
+}  // namespace vantora::test
+
+#endif  // TESTS_SUPPORT_ENGINEINPUTCHECK_HPP
