@@ -15,6 +15,7 @@
 #include <ostream>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -251,8 +252,8 @@ namespace {
         if (group.empty()) {
           continue;
         }
-        const bool groupRequired = std::any_of(group.begin(), group.end(), [](const IddField& f) { return f.isRequired(); });
-        if (groupRequired && object.numExtensibleGroups() == 0) {
+        // A list whose least fields reach into its first entry lists one at least.
+        if (object.numExtensibleGroups() == 0 && idd.minFields() > idd.numFields()) {
           add(fault, object, "lists nothing: " + quoted(group.front().name()) + " is required");
         }
         for (unsigned g = 0; g < object.numExtensibleGroups(); ++g) {
@@ -607,12 +608,18 @@ namespace {
       }
     }
 
+    // A water coil's controller, and a plant loop's own control, hold a
+    // node at the set-point a manager gives it.
     void controllers() {
-      for (const auto& controller : ofType("Controller:WaterCoil")) {
-        const std::string sensor = fieldText(controller, "Sensor Node Name");
-        if (!sensor.empty() && m_setpointNodes.count(key(sensor)) == 0) {
-          add(Fault::ControllerSetpoint, controller,
-              "senses " + quoted(sensor) + ", which no set-point manager gives a set-point");
+      for (const auto& [type, field, verb] : {std::tuple{"Controller:WaterCoil", "Sensor Node Name", "senses "},
+                                              std::tuple{"PlantLoop", "Loop Temperature Setpoint Node Name",
+                                                         "holds its temperature at "}}) {
+        for (const auto& controller : ofType(type)) {
+          const std::string sensor = fieldText(controller, field);
+          if (!sensor.empty() && m_setpointNodes.count(key(sensor)) == 0) {
+            add(Fault::ControllerSetpoint, controller,
+                verb + quoted(sensor) + ", which no set-point manager gives a set-point");
+          }
         }
       }
     }

@@ -30,7 +30,7 @@ enum class EngineInputFault
   LoopSide,            // a loop side that does not begin and end at its loop's nodes
   Connector,           // a splitter or mixer joining branches that are not its side's
   SetpointManager,     // a set-point manager left incomplete, or naming nodes no loop has
-  ControllerSetpoint,  // a controller whose sensor node no set-point manager controls
+  ControllerSetpoint,  // a water coil's controller or a plant loop whose node no set-point manager controls
   PlantSizing,         // plant sizing that contradicts the loop's supply equipment
   SizingDesignValue    // a sizing object without one of its design values
 };

@@ -1,12 +1,13 @@
 // The check that stands for the engine: the engine's own example that runs
-// passes it, and a small input with one planted fault of each kind shows each
-// kind caught, naming the object the engine would stop at.
+// passes it, and a small input with faults planted in it, one of each kind at
+// least, shows each caught, naming the object the engine would stop at.
 
 #include "support/BuildPaths.hpp"
 #include "support/EngineInputCheck.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -39,6 +40,7 @@ const PlantedFault plantedFaults[] = {
   {EngineInputFault::SetpointManager, "SetpointManager:MixedAir", "Fan Inlet Manager", "'Fan Inlet Node Name'"},
   {EngineInputFault::ControllerSetpoint, "Controller:WaterCoil", "Heating Coil Controller",
    "'Heating Coil Air Outlet Node'"},
+  {EngineInputFault::ControllerSetpoint, "PlantLoop", "Hot Water Loop", "holds its temperature at 'HW Boiler Outlet Node'"},
   {EngineInputFault::PlantSizing, "Sizing:Plant", "Hot Water Loop", "for Cooling"},
   {EngineInputFault::SizingDesignValue, "Sizing:Zone", "Office", "'Zone Cooling Design Supply Air Temperature'"},
 };
@@ -56,12 +58,14 @@ TEST(EngineInputCheck, theEnginesExampleThatRunsPasses) {
 TEST(EngineInputCheck, eachPlantedFaultIsCaughtNamingItsObject) {
   const auto report = checkEngineInputFile(inputFile("planted_faults.idf"));
   for (const auto& planted : plantedFaults) {
-    SCOPED_TRACE(faultName(planted.fault));
     const auto found = report.of(planted.fault);
-    ASSERT_EQ(found.size(), 1u) << report;
-    EXPECT_EQ(found.front().objectType, planted.objectType);
-    EXPECT_EQ(found.front().objectName, planted.objectName);
-    EXPECT_NE(found.front().message.find(planted.says), std::string::npos) << found.front().message;
+    EXPECT_TRUE(std::any_of(found.begin(), found.end(),
+                            [&](const EngineInputFinding& finding) {
+                              return finding.objectType == planted.objectType && finding.objectName == planted.objectName
+                                     && finding.message.find(planted.says) != std::string::npos;
+                            }))
+      << faultName(planted.fault) << " at " << planted.objectType << " '" << planted.objectName << "'\n"
+      << report;
   }
   // Nothing but what was planted: the rest of the input is whole.
   EXPECT_EQ(report.findings.size(), std::size(plantedFaults)) << report;
