@@ -6,6 +6,7 @@
 #include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
 #include <roriruveru/model/hvac/ConnectorSplitter.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
 #include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/hvac/HVACTopology.hpp>
 #include <roriruveru/model/core/Model.hpp>
@@ -290,6 +291,29 @@ std::optional<AirLoopHVACOutdoorAirSystem> AirLoopHVAC::airLoopHVACOutdoorAirSys
     return object.cast<AirLoopHVACOutdoorAirSystem>();
   }
   return std::nullopt;
+}
+
+std::optional<StraightComponent> AirLoopHVAC::supplyFan() const {
+  static const IddObjectType::domain fanTypes[] = {IddObjectType::VT_Fan_ConstantVolume, IddObjectType::VT_Fan_VariableVolume,
+                                                   IddObjectType::VT_Fan_OnOff, IddObjectType::VT_Fan_SystemModel,
+                                                   IddObjectType::VT_Fan_ComponentModel};
+  std::optional<StraightComponent> last;
+  bool afterOutdoorAir = false;
+  for (const auto& component : supplyComponents()) {
+    if (component.iddObjectType() == AirLoopHVACOutdoorAirSystem::iddObjectType()) {
+      afterOutdoorAir = true;
+      continue;
+    }
+    const auto type = component.iddObjectType();
+    if (std::find(std::begin(fanTypes), std::end(fanTypes), type.value()) == std::end(fanTypes)) {
+      continue;
+    }
+    if (afterOutdoorAir) {
+      return component.cast<StraightComponent>();
+    }
+    last = component.cast<StraightComponent>();
+  }
+  return last;
 }
 
 SizingSystem AirLoopHVAC::sizingSystem() const {

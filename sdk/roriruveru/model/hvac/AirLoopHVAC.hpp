@@ -15,6 +15,7 @@ class AirLoopHVACOutdoorAirSystem;
 class AirLoopHVACZoneMixer;
 class AirLoopHVACZoneSplitter;
 class SizingSystem;
+class StraightComponent;
 class ThermalZone;
 
 class AirLoopHVAC : public Loop
@@ -46,6 +47,10 @@ class AirLoopHVAC : public Loop
   bool removeBranchForZone(ThermalZone& zone);
 
   std::optional<AirLoopHVACOutdoorAirSystem> airLoopHVACOutdoorAirSystem() const;
+  // The fan that drives the supply air: the first fan after the outdoor-air
+  // system (a fan before it returns air), else the last fan of the supply
+  // side; empty without one.
+  std::optional<StraightComponent> supplyFan() const;
 
   // Made with the loop; throws vantora::Exception only for a loop made field by field.
   SizingSystem sizingSystem() const;

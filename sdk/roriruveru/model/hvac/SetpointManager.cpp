@@ -1,6 +1,8 @@
 #include <roriruveru/model/hvac/SetpointManager.hpp>
 
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/HVACTopology.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>
@@ -17,6 +19,8 @@
 namespace vantora::model {
 
 namespace detail {
+
+  unsigned field(const ModelObject& object, const char* name);
 
   namespace {
     std::optional<unsigned> fieldOfManager(IddObjectType type, const char* name) {
@@ -128,6 +132,30 @@ std::optional<Node> SetpointManager::setpointNode() const {
   return std::nullopt;
 }
 
+namespace {
+
+  // What a mixed-air manager leaves unnamed comes from the air loop of its
+  // node: the set-point it follows from the supply outlet, the fan's rise
+  // from the supply fan.
+  void followLoopOf(SetpointManagerMixedAir& manager, const Node& node) {
+    const auto loop = node.airLoopHVAC();
+    if (!loop) {
+      return;
+    }
+    if (const auto outlet = loop->supplyOutletNode(); !manager.referenceSetpointNode() && outlet != node) {
+      manager.setReferenceSetpointNode(outlet);
+    }
+    const auto fan = loop->supplyFan();
+    const auto fanInlet = fan ? fan->inletModelObject() : std::nullopt;
+    const auto fanOutlet = fan ? fan->outletModelObject() : std::nullopt;
+    if (fanInlet && fanOutlet && !manager.fanInletNode() && !manager.fanOutletNode()) {
+      manager.setFanInletNode(fanInlet->cast<Node>());
+      manager.setFanOutletNode(fanOutlet->cast<Node>());
+    }
+  }
+
+}  // namespace
+
 bool SetpointManager::addToNode(Node& node) {
   const auto self = getImpl();
   const auto target = node.getImpl();
@@ -139,7 +167,13 @@ bool SetpointManager::addToNode(Node& node) {
     return false;
   }
   // The node field is a side port: only the topology's writer sets it.
-  return detail::writePort(self, *field, target);
+  if (!detail::writePort(self, *field, target)) {
+    return false;
+  }
+  if (auto mixedAir = optionalCast<SetpointManagerMixedAir>()) {
+    followLoopOf(*mixedAir, node);
+  }
+  return true;
 }
 
 SetpointManagerSingleZoneReheat::SetpointManagerSingleZoneReheat(const Model& model)
@@ -172,6 +206,59 @@ SetpointManagerFollowOutdoorAirTemperature::SetpointManagerFollowOutdoorAirTempe
 
 SetpointManagerMixedAir::SetpointManagerMixedAir(const Model& model)
   : SetpointManager(iddObjectType(), model) {}
+
+namespace {
+
+  constexpr const char* referenceField = "Reference Setpoint Node Name";
+  constexpr const char* fanInletField = "Fan Inlet Node Name";
+  constexpr const char* fanOutletField = "Fan Outlet Node Name";
+
+  // The manager's sensor fields are ports: only the topology's writer sets them.
+  bool writeSensor(const SetpointManagerMixedAir& manager, const char* fieldName, const Node* node) {
+    const auto self = manager.getImpl();
+    if (node != nullptr && (node->getImpl()->workspace() != self->workspace() || !detail::isNode(*node->getImpl()))) {
+      return false;
+    }
+    return detail::writePort(self, detail::field(manager, fieldName), node != nullptr ? node->getImpl() : nullptr);
+  }
+
+}  // namespace
+
+std::optional<Node> SetpointManagerMixedAir::referenceSetpointNode() const {
+  return getModelObjectTarget<Node>(detail::field(*this, referenceField));
+}
+
+bool SetpointManagerMixedAir::setReferenceSetpointNode(const Node& node) {
+  return writeSensor(*this, referenceField, &node);
+}
+
+void SetpointManagerMixedAir::resetReferenceSetpointNode() {
+  writeSensor(*this, referenceField, nullptr);
+}
+
+std::optional<Node> SetpointManagerMixedAir::fanInletNode() const {
+  return getModelObjectTarget<Node>(detail::field(*this, fanInletField));
+}
+
+bool SetpointManagerMixedAir::setFanInletNode(const Node& node) {
+  return writeSensor(*this, fanInletField, &node);
+}
+
+void SetpointManagerMixedAir::resetFanInletNode() {
+  writeSensor(*this, fanInletField, nullptr);
+}
+
+std::optional<Node> SetpointManagerMixedAir::fanOutletNode() const {
+  return getModelObjectTarget<Node>(detail::field(*this, fanOutletField));
+}
+
+bool SetpointManagerMixedAir::setFanOutletNode(const Node& node) {
+  return writeSensor(*this, fanOutletField, &node);
+}
+
+void SetpointManagerMixedAir::resetFanOutletNode() {
+  writeSensor(*this, fanOutletField, nullptr);
+}
 
 SetpointManagerOutdoorAirReset::SetpointManagerOutdoorAirReset(const Model& model)
   : SetpointManager(iddObjectType(), model) {}

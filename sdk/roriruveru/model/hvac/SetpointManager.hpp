@@ -93,6 +93,9 @@ class SetpointManagerFollowOutdoorAirTemperature : public SetpointManager
   explicit SetpointManagerFollowOutdoorAirTemperature(const Model& model);
 };
 
+// Sets its node to the reference node's set-point less the temperature rise
+// across the supply fan. Placed on a node of an air loop, a manager that names
+// none of them takes the loop's supply outlet and supply fan.
 class SetpointManagerMixedAir : public SetpointManager
 {
   VANTORA_MODEL_CONCRETE_CLASS(SetpointManagerMixedAir, SetpointManager,
@@ -101,6 +104,17 @@ class SetpointManagerMixedAir : public SetpointManager
 
  public:
   explicit SetpointManagerMixedAir(const Model& model);
+
+  // The setters take a node of the manager's model.
+  std::optional<Node> referenceSetpointNode() const;
+  bool setReferenceSetpointNode(const Node& node);
+  void resetReferenceSetpointNode();
+  std::optional<Node> fanInletNode() const;
+  bool setFanInletNode(const Node& node);
+  void resetFanInletNode();
+  std::optional<Node> fanOutletNode() const;
+  bool setFanOutletNode(const Node& node);
+  void resetFanOutletNode();
 };
 
 class SetpointManagerOutdoorAirReset : public SetpointManager

@@ -13,6 +13,7 @@
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>
 #include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
 #include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/core/Exception.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
@@ -22,6 +23,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,6 +181,89 @@ TEST(SetpointManagers, typedManagersHaveTheirZoneAndSchedule) {
   EXPECT_TRUE(scheduled.setSchedule(second));
   EXPECT_EQ(scheduled.schedule(), second);
   EXPECT_THROW(SetpointManagerScheduled(f.model, "NoSuchVariable", first), vantora::Exception);
+}
+
+namespace {
+
+// An air loop with its outdoor-air system, a heating coil and its fan; the
+// mixed-air manager goes where the outdoor air has mixed in, before the coil.
+struct MixedAirCase
+{
+  const char* name;
+  bool withFan;
+  // The node the manager goes on: the mixed-air node, or the loop's supply outlet.
+  bool onSupplyOutlet;
+  bool referenceIsSupplyOutlet;
+  bool fanNodes;
+  friend std::ostream& operator<<(std::ostream& os, const MixedAirCase& c) { return os << c.name; }
+};
+
+class MixedAirPlacement : public ::testing::TestWithParam<MixedAirCase>
+{};
+
+}  // namespace
+
+TEST_P(MixedAirPlacement, takesWhatItFollowsFromTheLoop) {
+  const auto& c = GetParam();
+  Model model;
+  AirLoopHVAC air(model);
+  auto outlet = air.supplyOutletNode();
+  AirLoopHVACOutdoorAirSystem(model, ControllerOutdoorAir(model)).addToNode(outlet);
+  auto coil = add(model, T::VT_Coil_Heating_Electric);
+  ASSERT_TRUE(coil.addToNode(outlet));
+  auto fan = add(model, T::VT_Fan_VariableVolume);
+  if (c.withFan) {
+    ASSERT_TRUE(fan.addToNode(outlet));
+  }
+  auto node = c.onSupplyOutlet ? outlet : coil.cast<StraightComponent>().inletModelObject()->cast<Node>();
+  SetpointManagerMixedAir manager(model);
+  ASSERT_TRUE(manager.addToNode(node));
+
+  EXPECT_EQ(manager.referenceSetpointNode(), c.referenceIsSupplyOutlet ? std::optional<Node>(outlet) : std::nullopt);
+  const auto straight = fan.cast<StraightComponent>();
+  const auto fanInlet = c.fanNodes ? straight.inletModelObject() : std::nullopt;
+  const auto fanOutlet = c.fanNodes ? straight.outletModelObject() : std::nullopt;
+  EXPECT_EQ(manager.fanInletNode(), fanInlet ? std::optional<Node>(fanInlet->cast<Node>()) : std::nullopt);
+  EXPECT_EQ(manager.fanOutletNode(), fanOutlet ? std::optional<Node>(fanOutlet->cast<Node>()) : std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  SetpointManagers, MixedAirPlacement,
+  ::testing::Values(MixedAirCase{"onTheMixedAirNode", true, false, true, true},
+                    // Nothing to take the rise of yet: the translator takes the fan the loop has then.
+                    MixedAirCase{"onALoopWithoutAFan", false, false, true, false},
+                    // It would follow itself.
+                    MixedAirCase{"onTheSupplyOutlet", true, true, false, true}),
+  [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SetpointManagers, aMixedAirManagerKeepsTheNodesItNamesAndRefusesAnotherModels) {
+  Fixture f;
+  auto outlet = f.air.supplyOutletNode();
+  auto fan = add(f.model, T::VT_Fan_ConstantVolume);
+  ASSERT_TRUE(fan.addToNode(outlet));
+  const auto fanInlet = fan.cast<StraightComponent>().inletModelObject()->cast<Node>();
+  Node own(f.model);
+  SetpointManagerMixedAir manager(f.model);
+  EXPECT_TRUE(manager.setReferenceSetpointNode(own));
+  EXPECT_TRUE(manager.setFanInletNode(own));
+  EXPECT_TRUE(manager.setFanOutletNode(own));
+  auto target = fanInlet;
+  ASSERT_TRUE(manager.addToNode(target));
+  EXPECT_EQ(manager.referenceSetpointNode(), own);
+  EXPECT_EQ(manager.fanInletNode(), own);
+  EXPECT_EQ(manager.fanOutletNode(), own);
+
+  Model other;
+  Node foreign(other);
+  EXPECT_FALSE(manager.setReferenceSetpointNode(foreign));
+  EXPECT_FALSE(manager.setFanInletNode(foreign));
+  EXPECT_EQ(manager.referenceSetpointNode(), own);
+  manager.resetReferenceSetpointNode();
+  manager.resetFanInletNode();
+  manager.resetFanOutletNode();
+  EXPECT_FALSE(manager.referenceSetpointNode());
+  EXPECT_FALSE(manager.fanInletNode());
+  EXPECT_FALSE(manager.fanOutletNode());
 }
 
 TEST(AvailabilityManagers, aLoopListsItsManagersInPriorityOrder) {
