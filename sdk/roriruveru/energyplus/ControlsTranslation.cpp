@@ -18,6 +18,7 @@
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/hvac/StraightComponent.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/core/UUID.hpp>
@@ -250,6 +251,85 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+  bool controlsTemperature(const model::Node& node) {
+    const auto managers = node.setpointManagers();
+    return std::any_of(managers.begin(), managers.end(), [](const model::SetpointManager& manager) {
+      return manager.controlVariable().find("Temperature") != std::string::npos;
+    });
+  }
+
+  // The engine names of the nodes before and after the loop's supply fan.
+  std::optional<std::pair<std::string, std::string>> supplyFanNodes(ForwardContext& context,
+                                                                    const model::AirLoopHVAC& loop) {
+    const auto fan = loop.supplyFan();
+    const auto inlet = fan ? fan->inletModelObject() : std::nullopt;
+    const auto outlet = fan ? fan->outletModelObject() : std::nullopt;
+    if (!inlet || !outlet) {
+      return std::nullopt;
+    }
+    return std::pair{context.engineName(*inlet), context.engineName(*outlet)};
+  }
+
+  // What a mixed-air manager leaves unnamed follows its loop: the set-point
+  // of the supply outlet, the rise across the supply fan.
+  void followTheLoop(ForwardContext& context, const model::AirLoopHVAC& loop, IdfObject& engine) {
+    if (getField(engine, "Reference Setpoint Node Name").value_or("").empty()) {
+      setField(engine, "Reference Setpoint Node Name", context.engineName(loop.supplyOutletNode()));
+    }
+    const auto fan = supplyFanNodes(context, loop);
+    if (fan && getField(engine, "Fan Inlet Node Name").value_or("").empty()
+        && getField(engine, "Fan Outlet Node Name").value_or("").empty()) {
+      setField(engine, "Fan Inlet Node Name", fan->first);
+      setField(engine, "Fan Outlet Node Name", fan->second);
+    }
+  }
+
+  // A single-zone manager the model leaves without its zone works for the
+  // first zone of its loop; where the loop serves several, the modeller hears
+  // which one was taken.
+  void giveControlZone(ForwardContext& context, const ModelObject& manager, const model::Node& node, IdfObject& engine) {
+    if (!engine.iddObject().getFieldIndex("Control Zone Name")
+        || !getField(engine, "Control Zone Name").value_or("").empty()) {
+      return;
+    }
+    const auto loop = node.airLoopHVAC();
+    const auto zones = loop ? loop->thermalZones() : std::vector<model::ThermalZone>();
+    if (zones.empty()) {
+      return;
+    }
+    setField(engine, "Control Zone Name", context.engineName(zones.front()));
+    if (zones.size() > 1) {
+      context.warn(describe(manager) + " names no control zone: it controls '" + context.engineName(zones.front())
+                   + "', the first of the " + std::to_string(zones.size()) + " zones of '"
+                   + context.engineName(*loop) + "'");
+    }
+  }
+
+}  // namespace
+
+void giveCoilOutletSetpoint(ForwardContext& context, const model::HVACComponent& coil) {
+  const auto loop = coil.airLoopHVAC();
+  const auto outletField = coil.iddObject().getFieldIndex("Air Outlet Port");
+  const auto outlet = outletField ? coil.getModelObjectTarget<model::Node>(*outletField) : std::nullopt;
+  if (!loop || !outlet || controlsTemperature(*outlet) || !controlsTemperature(loop->supplyOutletNode())) {
+    return;
+  }
+  const auto fan = supplyFanNodes(context, *loop);
+  if (!fan) {
+    return;
+  }
+  IdfObject manager(T::SetpointManager_MixedAir);
+  manager.setName(context.uniqueName(T::SetpointManager_MixedAir, context.engineName(coil) + " Outlet Setpoint"));
+  setField(manager, "Control Variable", "Temperature");
+  setField(manager, "Reference Setpoint Node Name", context.engineName(loop->supplyOutletNode()));
+  setField(manager, "Fan Inlet Node Name", fan->first);
+  setField(manager, "Fan Outlet Node Name", fan->second);
+  setField(manager, "Setpoint Node or NodeList Name", context.engineName(*outlet));
+  context.add(manager);
+}
+
 void forwardSetpointManager(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
   const auto manager = object.cast<model::SetpointManager>();
   const auto node = manager.setpointNode();
@@ -273,13 +353,10 @@ void forwardSetpointManager(ForwardContext& context, const model::ModelObject& o
     controlled = listName;
   }
   setField(engine, "Setpoint Node or NodeList Name", controlled);
-  // A mixed-air manager without its own references follows the loop's supply outlet.
-  if (object.iddObjectType() == T(T::VT_SetpointManager_MixedAir)
-      && getField(engine, "Reference Setpoint Node Name").value_or("").empty()) {
-    if (const auto air = node->airLoopHVAC()) {
-      setField(engine, "Reference Setpoint Node Name", context.engineName(air->supplyOutletNode()));
-    }
+  if (const auto air = node->airLoopHVAC(); air && object.iddObjectType() == T(T::VT_SetpointManager_MixedAir)) {
+    followTheLoop(context, *air, engine);
   }
+  giveControlZone(context, object, *node, engine);
   context.add(engine);
 }
 

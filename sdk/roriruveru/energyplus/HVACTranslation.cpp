@@ -9,6 +9,7 @@
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/HVACTranslationShared.hpp>
 #include <roriruveru/energyplus/PlantOperation.hpp>
+#include <roriruveru/model/hvac/SizingPlant.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
@@ -812,11 +813,7 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
   }
   const auto component = object.cast<HVACComponent>();
   if (model::detail::loopsOf(component.getImpl()).empty()) {
-    // A loop's design terminal is only the pattern of the terminals to come.
-    const auto loops = object.getModelObjectSources<model::AirLoopHVAC>(model::AirLoopHVAC::iddObjectType());
-    if (loops.empty() || loops.front().designZoneTerminal() != component) {
-      context.leaveOut(object, "it is on no loop");
-    }
+    leaveOutOffTheLoops(context, object);
     return;
   }
   IdfObject engine = context.copied(object, row, row.engineType);
@@ -1036,7 +1033,33 @@ void forwardControllerWaterCoil(ForwardContext& context, const model::ModelObjec
     setField(engine, "Maximum Actuated Flow", "autosize");
   }
   context.add(engine);
+  giveCoilOutletSetpoint(context, *coil);
 }
+
+namespace {
+
+  // Sizing a loop for what none of its supply equipment does autosizes that
+  // equipment for the wrong water: the modeller hears of it.
+  void warnOfContradictingSizing(ForwardContext& context, const model::PlantLoop& loop) {
+    const std::string loopType = loop.sizingPlant().loopType();
+    std::optional<std::pair<model::ModelObject, std::string>> contradicting;
+    for (const auto& component : loop.supplyComponents()) {
+      const auto fits = loopTypesSizedFor(component.iddObjectType());
+      if (std::any_of(fits.begin(), fits.end(), [&](const std::string& fit) { return istringEqual(fit, loopType); })) {
+        return;
+      }
+      if (!fits.empty() && !contradicting) {
+        contradicting.emplace(component, fits.front());
+      }
+    }
+    if (contradicting) {
+      context.warn("Plant loop '" + context.engineName(loop) + "' is sized as a " + loopType + " loop, but its supply equipment ('"
+                   + context.engineName(contradicting->first) + "') serves a " + contradicting->second
+                   + " loop: its sizing's loop type is to be " + contradicting->second);
+    }
+  }
+
+}  // namespace
 
 void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
   const auto loop = object.cast<model::PlantLoop>();
@@ -1183,6 +1206,7 @@ void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object,
   setField(engine, "Loop Temperature Setpoint Node Name", context.engineName(loop.supplyOutletNodes().front()));
   setField(engine, "Availability Manager List Name", writeAvailability(context, loop, name));
   context.add(engine);
+  warnOfContradictingSizing(context, loop);
 }
 
 // ---------------------------------------------------------------- reverse

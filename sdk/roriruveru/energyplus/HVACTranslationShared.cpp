@@ -5,6 +5,7 @@
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/HVACTopology.hpp>
 #include <roriruveru/model/hvac/Mixer.hpp>
 #include <roriruveru/model/loads/OutdoorAirDesign.hpp>
@@ -187,6 +188,15 @@ void completeForEngine(IdfObject& engine) {
       setField(engine, required.field, required.value);
     }
   }
+}
+
+void leaveOutOffTheLoops(ForwardContext& context, const ModelObject& component) {
+  for (const auto& loop : component.getModelObjectSources<model::AirLoopHVAC>(model::AirLoopHVAC::iddObjectType())) {
+    if (loop.designZoneTerminal() == component) {
+      return;
+    }
+  }
+  context.leaveOut(component, "it is on no loop");
 }
 
 std::optional<std::string> whyNoWater(const ModelObject& unit) {

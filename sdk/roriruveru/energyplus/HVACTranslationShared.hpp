@@ -67,6 +67,11 @@ std::optional<model::HVACComponent> unitHolding(const model::HVACComponent& part
 // Whether a unit writes the object itself (its fan, coils, tank).
 bool isWrittenWithItsUnit(const model::ModelObject& object);
 
+// Leaves out a component that is on no loop, with a warning unless it is an
+// air loop's design terminal: only the pattern of the terminals its new
+// zones get.
+void leaveOutOffTheLoops(ForwardContext& context, const model::ModelObject& component);
+
 // The unit a loop's branch names in the object's place.
 std::optional<model::ModelObject> branchStandIn(const model::ModelObject& object);
 

@@ -2,6 +2,7 @@
 
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 
+#include <sstream>
 #include <unordered_map>
 #include <utility>
 
@@ -12,42 +13,52 @@ namespace {
   using T = IddObjectType;
   using R = PlantRole;
 
+  // The role the engine operates each type in, and the kinds of loop sized
+  // for what it does ("Heating", "Cooling", "Condenser" or "Steam"; empty
+  // where any kind may hold it).
+  struct PlantRow
+  {
+    T::domain type;
+    PlantRole role;
+    const char* sizedFor;
+  };
+
   // clang-format off
-  const std::vector<std::pair<T::domain, PlantRole>>& roleRows() {
-    static const std::vector<std::pair<T::domain, PlantRole>> rows = {
-      {T::VT_Boiler_HotWater, R::Heating},
-      {T::VT_Boiler_Steam, R::Heating},
-      {T::VT_DistrictHeating, R::Heating},
-      {T::VT_HeatPump_WaterToWater_EquationFit_Heating, R::Heating},
-      {T::VT_WaterHeater_Mixed, R::Heating},
-      {T::VT_WaterHeater_Stratified, R::Heating},
-      {T::VT_WaterHeater_HeatPump, R::Heating},
-      {T::VT_WaterHeater_HeatPump_WrappedCondenser, R::Heating},
-      {T::VT_Chiller_Electric_EIR, R::Cooling},
-      {T::VT_Chiller_Absorption, R::Cooling},
-      {T::VT_Chiller_Absorption_Indirect, R::Cooling},
-      {T::VT_DistrictCooling, R::Cooling},
-      {T::VT_HeatPump_WaterToWater_EquationFit_Cooling, R::Cooling},
-      {T::VT_CoolingTower_SingleSpeed, R::Cooling},
-      {T::VT_CoolingTower_TwoSpeed, R::Cooling},
-      {T::VT_CoolingTower_VariableSpeed, R::Cooling},
-      {T::VT_EvaporativeFluidCooler_SingleSpeed, R::Cooling},
-      {T::VT_EvaporativeFluidCooler_TwoSpeed, R::Cooling},
-      {T::VT_FluidCooler_SingleSpeed, R::Cooling},
-      {T::VT_FluidCooler_TwoSpeed, R::Cooling},
-      {T::VT_HeatExchanger_FluidToFluid, R::Setpoint},
-      {T::VT_CentralHeatPumpSystem, R::Setpoint},
-      {T::VT_ThermalStorage_ChilledWater_Stratified, R::Setpoint},
-      {T::VT_ThermalStorage_Ice_Detailed, R::Uncontrolled},
-      {T::VT_GroundHeatExchanger_Vertical, R::Uncontrolled},
-      {T::VT_GroundHeatExchanger_HorizontalTrench, R::Uncontrolled},
-      {T::VT_PlantComponent_TemperatureSource, R::Uncontrolled},
-      {T::VT_PlantComponent_UserDefined, R::Uncontrolled},
-      {T::VT_SolarCollector_FlatPlate_Water, R::Uncontrolled},
-      {T::VT_SolarCollector_IntegralCollectorStorage, R::Uncontrolled},
-      {T::VT_SolarCollector_FlatPlate_PhotovoltaicThermal, R::Uncontrolled},
-      {T::VT_Generator_MicroTurbine_HeatRecovery, R::Uncontrolled},
-      {T::VT_Generator_FuelCell_ExhaustGasToWaterHeatExchanger, R::Uncontrolled},
+  const std::vector<PlantRow>& plantRows() {
+    static const std::vector<PlantRow> rows = {
+      {T::VT_Boiler_HotWater, R::Heating, "Heating"},
+      {T::VT_Boiler_Steam, R::Heating, "Steam"},
+      {T::VT_DistrictHeating, R::Heating, "Heating"},
+      {T::VT_HeatPump_WaterToWater_EquationFit_Heating, R::Heating, "Heating"},
+      {T::VT_WaterHeater_Mixed, R::Heating, "Heating"},
+      {T::VT_WaterHeater_Stratified, R::Heating, "Heating"},
+      {T::VT_WaterHeater_HeatPump, R::Heating, "Heating"},
+      {T::VT_WaterHeater_HeatPump_WrappedCondenser, R::Heating, "Heating"},
+      {T::VT_Chiller_Electric_EIR, R::Cooling, "Cooling"},
+      {T::VT_Chiller_Absorption, R::Cooling, "Cooling"},
+      {T::VT_Chiller_Absorption_Indirect, R::Cooling, "Cooling"},
+      {T::VT_DistrictCooling, R::Cooling, "Cooling"},
+      {T::VT_HeatPump_WaterToWater_EquationFit_Cooling, R::Cooling, "Cooling"},
+      {T::VT_CoolingTower_SingleSpeed, R::Cooling, "Condenser"},
+      {T::VT_CoolingTower_TwoSpeed, R::Cooling, "Condenser"},
+      {T::VT_CoolingTower_VariableSpeed, R::Cooling, "Condenser"},
+      {T::VT_EvaporativeFluidCooler_SingleSpeed, R::Cooling, "Condenser"},
+      {T::VT_EvaporativeFluidCooler_TwoSpeed, R::Cooling, "Condenser"},
+      {T::VT_FluidCooler_SingleSpeed, R::Cooling, "Condenser"},
+      {T::VT_FluidCooler_TwoSpeed, R::Cooling, "Condenser"},
+      {T::VT_HeatExchanger_FluidToFluid, R::Setpoint, ""},
+      {T::VT_CentralHeatPumpSystem, R::Setpoint, "Cooling Heating"},
+      {T::VT_ThermalStorage_ChilledWater_Stratified, R::Setpoint, "Cooling"},
+      {T::VT_ThermalStorage_Ice_Detailed, R::Uncontrolled, "Cooling"},
+      {T::VT_GroundHeatExchanger_Vertical, R::Uncontrolled, "Condenser"},
+      {T::VT_GroundHeatExchanger_HorizontalTrench, R::Uncontrolled, "Condenser"},
+      {T::VT_PlantComponent_TemperatureSource, R::Uncontrolled, ""},
+      {T::VT_PlantComponent_UserDefined, R::Uncontrolled, ""},
+      {T::VT_SolarCollector_FlatPlate_Water, R::Uncontrolled, "Heating"},
+      {T::VT_SolarCollector_IntegralCollectorStorage, R::Uncontrolled, "Heating"},
+      {T::VT_SolarCollector_FlatPlate_PhotovoltaicThermal, R::Uncontrolled, "Heating"},
+      {T::VT_Generator_MicroTurbine_HeatRecovery, R::Uncontrolled, "Heating"},
+      {T::VT_Generator_FuelCell_ExhaustGasToWaterHeatExchanger, R::Uncontrolled, "Heating"},
     };
     return rows;
   }
@@ -65,16 +76,36 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+  const PlantRow* plantRowOf(IddObjectType type) {
+    static const std::unordered_map<int, const PlantRow*> byType = [] {
+      std::unordered_map<int, const PlantRow*> result;
+      for (const auto& row : plantRows()) {
+        result.emplace(static_cast<int>(row.type), &row);
+      }
+      return result;
+    }();
+    const auto found = byType.find(type.value());
+    return found == byType.end() ? nullptr : found->second;
+  }
+
+}  // namespace
+
 std::optional<PlantRole> plantRole(IddObjectType type) {
-  static const std::unordered_map<int, PlantRole> byType = [] {
-    std::unordered_map<int, PlantRole> result;
-    for (const auto& [type, role] : roleRows()) {
-      result.emplace(static_cast<int>(type), role);
+  const PlantRow* row = plantRowOf(type);
+  return row == nullptr ? std::nullopt : std::optional<PlantRole>(row->role);
+}
+
+std::vector<std::string> loopTypesSizedFor(IddObjectType type) {
+  std::vector<std::string> result;
+  if (const PlantRow* row = plantRowOf(type)) {
+    std::istringstream words(row->sizedFor);
+    for (std::string word; words >> word;) {
+      result.push_back(word);
     }
-    return result;
-  }();
-  const auto found = byType.find(type.value());
-  return found == byType.end() ? std::nullopt : std::optional<PlantRole>(found->second);
+  }
+  return result;
 }
 
 int plantLoopType(const model::PlantLoop& plantLoop) {

@@ -10,6 +10,7 @@
 #include <roriruveru/model/idd/IddEnums.hpp>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vantora::model {
@@ -29,6 +30,10 @@ enum class PlantRole
 
 // Empty for a type the engine does not operate (pumps, pipes, demand equipment).
 std::optional<PlantRole> plantRole(IddObjectType type);
+
+// The loop types of plant sizing ("Heating", "Cooling", "Condenser",
+// "Steam") that fit what a supply component does; empty where any fits.
+std::vector<std::string> loopTypesSizedFor(IddObjectType type);
 
 // 0 heating only, 1 cooling only, 2 both, 3 neither.
 int plantLoopType(const model::PlantLoop& plantLoop);

@@ -110,6 +110,10 @@ void reverseHVACDesign(ReverseContext& context, model::Model& model);
 // an air loop's night cycle; the outdoor-air controller brings its mechanical
 // ventilation controller. Reading back waits for the loops (reverseLater).
 void forwardSetpointManager(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// A controlled coil holds its air outlet at a set-point: where the model gives
+// the outlet none while the loop's supply outlet has a temperature set-point,
+// a mixed-air manager sets it from the supply outlet's, less the supply fan's rise.
+void giveCoilOutletSetpoint(ForwardContext& context, const model::HVACComponent& coil);
 void forwardAvailabilityManager(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardEnergyManagementActuator(ForwardContext& context, const model::ModelObject& object,
                                      const TranslationRow& row);

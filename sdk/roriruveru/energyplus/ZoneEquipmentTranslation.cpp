@@ -829,7 +829,7 @@ void forwardRoomUnit(ForwardContext& context, const ModelObject& object, const T
 
 void forwardBeamTerminal(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
   if (!object.cast<HVACComponent>().airLoopHVAC()) {
-    context.leaveOut(object, "it is on no loop");
+    leaveOutOffTheLoops(context, object);
     return;
   }
   if (const auto reason = whyNoWater(object)) {
@@ -847,7 +847,7 @@ void forwardBeamTerminal(ForwardContext& context, const ModelObject& object, con
 
 void forwardInductionTerminal(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
   if (!object.cast<HVACComponent>().airLoopHVAC()) {
-    context.leaveOut(object, "it is on no loop");
+    leaveOutOffTheLoops(context, object);
     return;
   }
   const auto heating = model::detail::partOf(object, R::HeatingCoil);
@@ -880,7 +880,7 @@ void forwardInductionTerminal(ForwardContext& context, const ModelObject& object
 void forwardReheatTerminal(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
   const auto terminal = object.cast<HVACComponent>();
   if (!terminal.airLoopHVAC()) {
-    context.leaveOut(object, "it is on no loop");
+    leaveOutOffTheLoops(context, object);
     return;
   }
   if (const auto reason = whyItsFanIsRefused(object)) {
@@ -1094,7 +1094,7 @@ bool feedsZoneUnit(const ModelObject& terminal) {
 
 void forwardInletSideMixer(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
   if (!object.cast<HVACComponent>().airLoopHVAC()) {
-    context.leaveOut(object, "it is on no loop");
+    leaveOutOffTheLoops(context, object);
     return;
   }
   const auto unit = unitFedBy(object);

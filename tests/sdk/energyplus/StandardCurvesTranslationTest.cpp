@@ -17,6 +17,7 @@
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/PlantEquipment.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/SizingPlant.hpp>
 #include <roriruveru/model/hvac/UnitaryHVAC.hpp>
 #include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
 #include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
@@ -42,6 +43,7 @@ namespace {
   {
     ChilledWater,
     ChilledAndCondenserWater,
+    HotAndCondenserWater,
     HotWater,
     CondenserWater,
     AirLoop,
@@ -93,7 +95,7 @@ namespace {
       {"VRF system", T::VT_AirConditioner_VariableRefrigerantFlow, T::AirConditioner_VariableRefrigerantFlow, Place::VariableRefrigerantFlow, 9, made<AirConditionerVariableRefrigerantFlow>()},
       {"VRF terminal", T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, T::ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, Place::VariableRefrigerantFlow, 4, made<ZoneHVACTerminalUnitVariableRefrigerantFlow>()},
       {"water-to-water cooling heat pump", T::VT_HeatPump_WaterToWater_EquationFit_Cooling, T::HeatPump_WaterToWater_EquationFit_Cooling, Place::ChilledAndCondenserWater, 2, made<HeatPumpWaterToWaterEquationFitCooling>()},
-      {"water-to-water heating heat pump", T::VT_HeatPump_WaterToWater_EquationFit_Heating, T::HeatPump_WaterToWater_EquationFit_Heating, Place::ChilledAndCondenserWater, 2, made<HeatPumpWaterToWaterEquationFitHeating>()},
+      {"water-to-water heating heat pump", T::VT_HeatPump_WaterToWater_EquationFit_Heating, T::HeatPump_WaterToWater_EquationFit_Heating, Place::HotAndCondenserWater, 2, made<HeatPumpWaterToWaterEquationFitHeating>()},
       {"constant speed water-to-air cooling coil", T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit, T::Coil_Cooling_WaterToAirHeatPump_EquationFit, Place::AirLoopAndWater, 4, made<CoilCoolingWaterToAirHeatPumpEquationFit>()},
       {"constant speed water-to-air heating coil", T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit, T::Coil_Heating_WaterToAirHeatPump_EquationFit, Place::AirLoopAndWater, 3, made<CoilHeatingWaterToAirHeatPumpEquationFit>()},
     };
@@ -103,17 +105,27 @@ namespace {
 
   void place(Model& model, const ModelObject& object, Place where) {
     auto component = object.cast<HVACComponent>();
-    auto plant = [&](const std::string& name) { return named(PlantLoop(model), name); };
+    // Each loop sized for what it serves.
+    auto plant = [&](const std::string& name, const char* loopType = "Heating") {
+      auto loop = named(PlantLoop(model), name);
+      EXPECT_TRUE(loop.sizingPlant().setLoopType(loopType));
+      return loop;
+    };
     switch (where) {
       case Place::ChilledWater:
       case Place::HotWater:
-      case Place::CondenserWater:
-        EXPECT_TRUE(plant("Water").addSupplyBranchForComponent(component));
+      case Place::CondenserWater: {
+        const char* loopType = where == Place::ChilledWater ? "Cooling" : where == Place::HotWater ? "Heating" : "Condenser";
+        EXPECT_TRUE(plant("Water", loopType).addSupplyBranchForComponent(component));
         return;
+      }
       case Place::ChilledAndCondenserWater:
-        EXPECT_TRUE(plant("Chilled Water").addSupplyBranchForComponent(component));
-        EXPECT_TRUE(plant("Condenser Water").addDemandBranchForComponent(component));
+      case Place::HotAndCondenserWater: {
+        const bool cools = where == Place::ChilledAndCondenserWater;
+        EXPECT_TRUE(plant(cools ? "Chilled Water" : "Hot Water", cools ? "Cooling" : "Heating").addSupplyBranchForComponent(component));
+        EXPECT_TRUE(plant("Condenser Water", "Condenser").addDemandBranchForComponent(component));
         return;
+      }
       case Place::AirLoop:
       case Place::AirLoopAndWater: {
         AirLoopHVAC loop = named(AirLoopHVAC(model), "Air");

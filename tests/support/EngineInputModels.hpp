@@ -1,0 +1,51 @@
+#ifndef TESTS_SUPPORT_ENGINEINPUTMODELS_HPP
+#define TESTS_SUPPORT_ENGINEINPUTMODELS_HPP
+
+// What the runs of the engine-input check share: zones as a modeller has
+// them before adding a system, the model written as engine input and
+// checked, and the faults that wait for work still under way.
+
+#include "support/EngineInputCheck.hpp"
+
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
+
+#include <string>
+#include <vector>
+
+namespace vantora::test {
+
+// A schedule of one value all year, named.
+model::ScheduleConstant constantSchedule(model::Model& model, const std::string& name, double value);
+
+// `count` zones, each with a space and a dual set-point thermostat (21 C to
+// heat, 24 C to cool), named "Zone 1", "Zone 2", …
+std::vector<model::ThermalZone> addThermostatZones(model::Model& model, int count);
+
+struct CheckedExport
+{
+  EngineInputReport report;
+  std::vector<std::string> warnings;
+  std::vector<std::string> errors;
+};
+
+// The model through the forward translator, then the check.
+CheckedExport exportAndCheck(const model::Model& model);
+
+// Faults the runs over whole systems leave aside while the work that mends
+// them is still under way elsewhere; each goes once its work lands.
+struct KnownFault
+{
+  EngineInputFault fault;
+  const char* objectType;
+  const char* waitsFor;
+};
+extern const std::vector<KnownFault> knownFaultsForNow;
+
+// The report without the findings of knownFaultsForNow.
+EngineInputReport withoutKnownFaults(const EngineInputReport& report);
+
+}  // namespace vantora::test
+
+#endif  // TESTS_SUPPORT_ENGINEINPUTMODELS_HPP
