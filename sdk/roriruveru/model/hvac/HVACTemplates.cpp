@@ -9,6 +9,7 @@
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>
 #include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/hvac/SizingPlant.hpp>
 #include <roriruveru/model/hvac/WaterCoils.hpp>
 
 namespace vantora::model {
@@ -53,29 +54,51 @@ namespace {
     return loop;
   }
 
-  PlantLoop newPlantLoop(Model& model, const std::string& name, T::domain pumpType, T::domain equipmentType,
-                         const std::string& scheduleName, double setpoint) {
+  // How a loop is sized for what it serves: the kind, the water leaving its
+  // supply side and the difference across its demand.
+  struct LoopSizing
+  {
+    const char* loopType;
+    double exitTemperature;
+    double temperatureDifference;
+  };
+  constexpr LoopSizing hotWaterSizing{"Heating", 82.0, 11.0};
+  constexpr LoopSizing chilledWaterSizing{"Cooling", 6.7, 6.7};
+  constexpr LoopSizing condenserWaterSizing{"Condenser", 29.4, 5.6};
+  constexpr LoopSizing serviceWaterSizing{"Heating", 60.0, 5.0};
+
+  void sizeFor(const PlantLoop& loop, const LoopSizing& sizing) {
+    auto plantSizing = loop.sizingPlant();
+    plantSizing.setLoopType(sizing.loopType);
+    plantSizing.setDesignLoopExitTemperature(sizing.exitTemperature);
+    plantSizing.setLoopDesignTemperatureDifference(sizing.temperatureDifference);
+  }
+
+  PlantLoop newPlantLoop(Model& model, const std::string& name, const LoopSizing& sizing, T::domain pumpType,
+                         T::domain equipmentType, const std::string& scheduleName) {
     PlantLoop loop(model);
     loop.setName(name);
+    sizeFor(loop, sizing);
     auto inlet = loop.supplyInletNode();
     made(model, pumpType).addToNode(inlet);
     loop.addSupplyBranchForComponent(made(model, equipmentType));
-    placeManager(SetpointManagerScheduled(model, setpointSchedule(model, scheduleName, setpoint)),
+    placeManager(SetpointManagerScheduled(model, setpointSchedule(model, scheduleName, sizing.exitTemperature)),
                  loop.supplyOutletNodes().front());
     return loop;
   }
 
   PlantLoop hotWaterLoop(Model& model) {
-    return newPlantLoop(model, "Hot Water Loop", T::VT_Pump_VariableSpeed, T::VT_Boiler_HotWater,
-                        "Hot Water Loop Temperature", 82.0);
+    return newPlantLoop(model, "Hot Water Loop", hotWaterSizing, T::VT_Pump_VariableSpeed, T::VT_Boiler_HotWater,
+                        "Hot Water Loop Temperature");
   }
 
   // Chilled water from a chiller whose condenser a cooling tower loop serves.
   PlantLoop chilledWaterLoop(Model& model) {
-    auto chilled = newPlantLoop(model, "Chilled Water Loop", T::VT_Pump_VariableSpeed, T::VT_Chiller_Electric_EIR,
-                                "Chilled Water Loop Temperature", 6.7);
+    auto chilled = newPlantLoop(model, "Chilled Water Loop", chilledWaterSizing, T::VT_Pump_VariableSpeed,
+                                T::VT_Chiller_Electric_EIR, "Chilled Water Loop Temperature");
     PlantLoop condenser(model);
     condenser.setName("Condenser Water Loop");
+    sizeFor(condenser, condenserWaterSizing);
     auto inlet = condenser.supplyInletNode();
     made(model, T::VT_Pump_VariableSpeed).addToNode(inlet);
     condenser.addSupplyBranchForComponent(made(model, T::VT_CoolingTower_SingleSpeed));
@@ -197,8 +220,8 @@ AirLoopHVAC addSystemType10(Model& model) {
 }
 
 PlantLoop addSHWLoop(Model& model) {
-  return newPlantLoop(model, "Service Water Loop", T::VT_Pump_ConstantSpeed, T::VT_WaterHeater_Mixed,
-                      "Service Water Loop Temperature", 60.0);
+  return newPlantLoop(model, "Service Water Loop", serviceWaterSizing, T::VT_Pump_ConstantSpeed, T::VT_WaterHeater_Mixed,
+                      "Service Water Loop Temperature");
 }
 
 }  // namespace vantora::model
