@@ -4,9 +4,11 @@
 #include <roriruveru/model/constructions/AirGap.hpp>
 #include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagers.hpp>
 #include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/hvac/PlantComponents.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
 #include <roriruveru/model/loads/WaterUseEquipment.hpp>
 #include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
 #include <roriruveru/model/constructions/CFactorUndergroundWallConstruction.hpp>
@@ -30,6 +32,7 @@
 #include <roriruveru/model/loads/PeopleDefinition.hpp>
 #include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
 #include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/schedules/ScheduleDay.hpp>
 #include <roriruveru/model/schedules/ScheduleRule.hpp>
 #include <roriruveru/model/schedules/ScheduleRuleset.hpp>
@@ -427,9 +430,40 @@ namespace {
     {T::VT_Boiler_HotWater, "Efficiency Curve Temperature Evaluation Variable", "LeavingBoiler"},
   };
 
+  // The library's scheduled set-point managers, each with its schedule: one
+  // for each use a loop has for one.
+  struct ScheduledSetpoint
+  {
+    const char* manager;
+    const char* schedule;
+  };
+  const ScheduledSetpoint scheduledSetpoints[] = {
+    {"Supply Air Temperature Setpoint Manager", "Deck Temperature"},
+    {"Chilled Water Temperature Setpoint Manager", "Chilled Water Loop Temperature"},
+    {"Hot Water Temperature Setpoint Manager", "Hot Water Loop Temperature"},
+    {"Condenser Water Temperature Setpoint Manager", "Condenser Water Loop Temperature"},
+  };
+
+  Schedule scheduleNamed(const Model& model, const std::string& name) {
+    const auto schedule = model.getModelObjectByName<Schedule>(name);
+    require(schedule.has_value(), "the schedule " + name);
+    return *schedule;
+  }
+
   // One whole object of the type: with the parts it always has, its
-  // controller, or the definition it uses.
+  // controller, its schedule, or the definition it uses.
   void addWhole(Model& model, T::domain type) {
+    if (type == T::VT_SetpointManager_Scheduled) {
+      for (const auto& setpoint : scheduledSetpoints) {
+        named(SetpointManagerScheduled(model, scheduleNamed(model, setpoint.schedule)), setpoint.manager);
+      }
+      return;
+    }
+    if (type == T::VT_AvailabilityManager_Scheduled) {
+      AvailabilityManagerScheduled manager(model);
+      require(manager.setSchedule(scheduleNamed(model, "Always On Discrete")), "the scheduled availability");
+      return;
+    }
     if (type == T::VT_AirLoopHVAC_OutdoorAirSystem) {
       AirLoopHVACOutdoorAirSystem system(model, ControllerOutdoorAir(model));
       return;
@@ -498,10 +532,7 @@ namespace {
 
 Model hvacLibrary() {
   Model model;
-  for (const auto type : hvacLibraryTypes) {
-    addWhole(model, type);
-  }
-  addRefrigerationAndVRF(model);
+  // The schedules first: the managers that come whole name them.
   const auto onOff = limitsFor(model, "DefaultScheduleSet", "Hours of Operation");
   const auto fractional = limitsFor(model, "Lights", "Lighting");
   const auto temperature = limitsFor(model, "WaterUseEquipmentDefinition", "Target Temperature");
@@ -512,7 +543,12 @@ Model hvacLibrary() {
   constant(model, "Deck Temperature", temperature, 12.8);
   constant(model, "Hot Water Loop Temperature", temperature, 67.0);
   constant(model, "Chilled Water Loop Temperature", temperature, 6.7);
+  constant(model, "Condenser Water Loop Temperature", temperature, 29.4);
   constant(model, "Service Hot Water Temperature", temperature, 60.0);
+  for (const auto type : hvacLibraryTypes) {
+    addWhole(model, type);
+  }
+  addRefrigerationAndVRF(model);
   const Profile off{{24, 0.0}};
   ruleset(model, "Office Heating Setpoint", temperature,
           {{{6, 15.6}, {22, 21.0}, {24, 15.6}}, {{6, 15.6}, {18, 21.0}, {24, 15.6}}, {{24, 15.6}}, {{24, 15.6}},

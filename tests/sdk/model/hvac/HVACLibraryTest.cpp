@@ -1,14 +1,18 @@
 #include "sdk/model/LoopTestSupport.hpp"
+#include "sdk/model/hvac/LibraryRows.hpp"
 #include "support/BuildPaths.hpp"
 
 #include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AvailabilityManagerAssignmentList.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagers.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/refrigeration/RefrigerationCase.hpp>
 #include <roriruveru/model/refrigeration/RefrigerationSystem.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
 #include <roriruveru/model/hvac/SetpointManager.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/hvac/WaterUseConnections.hpp>
@@ -30,154 +34,11 @@ using namespace vantora::model;
 namespace {
 
 using T = IddObjectType;
-
-const path libraryFile =
-  path(vantora::test::testDataDir()) / ".." / ".." / "src" / "vantora_app" / "Resources" / "default" / "hvac_library.vtm";
-
-const Model& library() {
-  static const Model model = [] {
-    vtversion::VersionTranslator translator;
-    auto loaded = translator.loadModel(libraryFile);
-    EXPECT_TRUE(loaded);
-    return loaded ? *loaded : Model();
-  }();
-  return model;
-}
-
-// Where a dropped object of the kind goes.
-enum class Goes
-{
-  AirSupply,      // on the air loop's supply side
-  PlantSupply,    // a branch of the plant loop's supply side
-  PlantDemand,    // a branch of its demand side
-  PlantInlet,     // the plant loop's supply inlet
-  ZoneBranch,     // a zone's branch of the air loop, as its terminal
-  DualDuctBranch, // a zone's branch of a dual-duct air loop
-  Zone,           // a zone's equipment list
-  SetpointNode,   // the air loop's supply outlet node, beside the flow
-  Availability,   // the loop's availability manager list
-  WaterUse,       // a water use connections object
-};
-
-struct LibraryRow
-{
-  T::domain type;
-  Goes goes;
-  friend std::ostream& operator<<(std::ostream& os, const LibraryRow& row) { return os << T(row.type).valueName(); }
-};
-
-// The library's types that the lists offer, but refrigeration, VRF and schedules.
-std::vector<LibraryRow> rows() {
-  std::vector<LibraryRow> result = {
-    {T::VT_SolarCollector_IntegralCollectorStorage, Goes::PlantSupply},
-    {T::VT_SolarCollector_FlatPlate_Water, Goes::PlantSupply},
-    {T::VT_WaterUse_Equipment, Goes::WaterUse},
-    {T::VT_WaterUse_Connections, Goes::PlantDemand},
-    {T::VT_WaterHeater_HeatPump, Goes::Zone},
-    {T::VT_WaterHeater_HeatPump_WrappedCondenser, Goes::Zone},
-    {T::VT_WaterHeater_Mixed, Goes::PlantSupply},
-    {T::VT_WaterHeater_Stratified, Goes::PlantSupply},
-    {T::VT_ThermalStorage_Ice_Detailed, Goes::PlantSupply},
-    {T::VT_ThermalStorage_ChilledWater_Stratified, Goes::PlantSupply},
-    {T::VT_TemperingValve, Goes::PlantSupply},
-    {T::VT_Pump_ConstantSpeed, Goes::PlantInlet},
-    {T::VT_HeaderedPumps_ConstantSpeed, Goes::PlantInlet},
-    {T::VT_Pump_VariableSpeed, Goes::PlantInlet},
-    {T::VT_HeaderedPumps_VariableSpeed, Goes::PlantInlet},
-    {T::VT_PlantComponent_TemperatureSource, Goes::PlantSupply},
-    {T::VT_PlantComponent_UserDefined, Goes::PlantSupply},
-    {T::VT_Pipe_Outdoor, Goes::PlantSupply},
-    {T::VT_Pipe_Indoor, Goes::PlantSupply},
-    {T::VT_Pipe_Adiabatic, Goes::PlantSupply},
-    {T::VT_LoadProfile_Plant, Goes::PlantDemand},
-    {T::VT_Humidifier_Steam_Electric, Goes::AirSupply},
-    {T::VT_Humidifier_Steam_Gas, Goes::AirSupply},
-    {T::VT_HeatPump_WaterToWater_EquationFit_Heating, Goes::PlantSupply},
-    {T::VT_HeatPump_WaterToWater_EquationFit_Cooling, Goes::PlantSupply},
-    {T::VT_HeatExchanger_FluidToFluid, Goes::PlantSupply},
-    {T::VT_HeatExchanger_AirToAir_SensibleAndLatent, Goes::AirSupply},
-    {T::VT_Generator_FuelCell_ExhaustGasToWaterHeatExchanger, Goes::PlantSupply},
-    {T::VT_Generator_MicroTurbine_HeatRecovery, Goes::PlantSupply},
-    {T::VT_GroundHeatExchanger_Vertical, Goes::PlantSupply},
-    {T::VT_GroundHeatExchanger_HorizontalTrench, Goes::PlantSupply},
-    {T::VT_FluidCooler_TwoSpeed, Goes::PlantSupply},
-    {T::VT_FluidCooler_SingleSpeed, Goes::PlantSupply},
-    {T::VT_ZoneHVAC_FourPipeFanCoil, Goes::Zone},
-    {T::VT_ZoneHVAC_PackagedTerminalHeatPump, Goes::Zone},
-    {T::VT_ZoneHVAC_WaterToAirHeatPump, Goes::Zone},
-    {T::VT_ZoneHVAC_PackagedTerminalAirConditioner, Goes::Zone},
-    {T::VT_ZoneHVAC_UnitHeater, Goes::Zone},
-    {T::VT_ZoneHVAC_UnitVentilator, Goes::Zone},
-    {T::VT_Fan_ComponentModel, Goes::AirSupply},
-    {T::VT_Fan_SystemModel, Goes::AirSupply},
-    {T::VT_Fan_VariableVolume, Goes::AirSupply},
-    {T::VT_Fan_ConstantVolume, Goes::AirSupply},
-    {T::VT_EvaporativeCooler_Direct_ResearchSpecial, Goes::AirSupply},
-    {T::VT_EvaporativeCooler_Indirect_ResearchSpecial, Goes::AirSupply},
-    {T::VT_EvaporativeFluidCooler_TwoSpeed, Goes::PlantSupply},
-    {T::VT_EvaporativeFluidCooler_SingleSpeed, Goes::PlantSupply},
-    {T::VT_Duct, Goes::AirSupply},
-    {T::VT_DistrictCooling, Goes::PlantSupply},
-    {T::VT_DistrictHeating, Goes::PlantSupply},
-    {T::VT_CoolingTower_TwoSpeed, Goes::PlantSupply},
-    {T::VT_CoolingTower_SingleSpeed, Goes::PlantSupply},
-    {T::VT_CoolingTower_VariableSpeed, Goes::PlantSupply},
-    {T::VT_CentralHeatPumpSystem, Goes::PlantSupply},
-    {T::VT_Chiller_Electric_EIR, Goes::PlantSupply},
-    {T::VT_Chiller_Absorption_Indirect, Goes::PlantSupply},
-    {T::VT_Chiller_Absorption, Goes::PlantSupply},
-    {T::VT_Coil_Heating_Gas, Goes::AirSupply},
-    {T::VT_Coil_Heating_DX_SingleSpeed, Goes::AirSupply},
-    {T::VT_Coil_Heating_Electric, Goes::AirSupply},
-    {T::VT_Coil_Heating_Water, Goes::AirSupply},
-    {T::VT_Coil_Cooling_Water, Goes::AirSupply},
-    {T::VT_Coil_Cooling_DX_VariableSpeed, Goes::AirSupply},
-    {T::VT_Coil_Cooling_DX_TwoStageWithHumidityControlMode, Goes::AirSupply},
-    {T::VT_Coil_Cooling_DX_TwoSpeed, Goes::AirSupply},
-    {T::VT_Coil_Cooling_DX_SingleSpeed, Goes::AirSupply},
-    {T::VT_Boiler_HotWater, Goes::PlantSupply},
-    {T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeInduction, Goes::ZoneBranch},
-    {T::VT_AirTerminal_SingleDuct_ConstantVolume_CooledBeam, Goes::ZoneBranch},
-    {T::VT_AirTerminal_SingleDuct_ConstantVolume_FourPipeBeam, Goes::ZoneBranch},
-    {T::VT_AirTerminal_SingleDuct_ConstantVolume_Reheat, Goes::ZoneBranch},
-    {T::VT_AirTerminal_SingleDuct_VAV_Reheat, Goes::ZoneBranch},
-    {T::VT_AirTerminal_SingleDuct_ParallelPIU_Reheat, Goes::ZoneBranch},
-    {T::VT_AirTerminal_SingleDuct_SeriesPIU_Reheat, Goes::ZoneBranch},
-    {T::VT_AirTerminal_SingleDuct_InletSideMixer, Goes::ZoneBranch},
-    {T::VT_AirTerminal_SingleDuct_VAV_HeatAndCool_Reheat, Goes::ZoneBranch},
-    {T::VT_AirTerminal_SingleDuct_VAV_HeatAndCool_NoReheat, Goes::ZoneBranch},
-    {T::VT_AirTerminal_SingleDuct_VAV_NoReheat, Goes::ZoneBranch},
-    {T::VT_AirTerminal_SingleDuct_ConstantVolume_NoReheat, Goes::ZoneBranch},
-    {T::VT_AirTerminal_DualDuct_ConstantVolume, Goes::DualDuctBranch},
-    {T::VT_AirTerminal_DualDuct_VAV, Goes::DualDuctBranch},
-    {T::VT_AirTerminal_DualDuct_VAV_OutdoorAir, Goes::DualDuctBranch},
-    {T::VT_AirLoopHVAC_OutdoorAirSystem, Goes::AirSupply},
-    {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir_MultiSpeed, Goes::AirSupply},
-    {T::VT_AirLoopHVAC_UnitarySystem, Goes::AirSupply},
-    {T::VT_AirLoopHVAC_UnitaryHeatCool_VAVChangeoverBypass, Goes::AirSupply},
-    {T::VT_ZoneHVAC_CoolingPanel_RadiantConvective_Water, Goes::Zone},
-    {T::VT_ZoneHVAC_Baseboard_Convective_Electric, Goes::Zone},
-    {T::VT_ZoneHVAC_Baseboard_Convective_Water, Goes::Zone},
-    {T::VT_ZoneHVAC_Baseboard_RadiantConvective_Electric, Goes::Zone},
-    {T::VT_ZoneHVAC_Baseboard_RadiantConvective_Water, Goes::Zone},
-    {T::VT_ZoneHVAC_Dehumidifier_DX, Goes::Zone},
-    {T::VT_ZoneHVAC_EnergyRecoveryVentilator, Goes::Zone},
-    {T::VT_Fan_ZoneExhaust, Goes::Zone},
-    {T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow, Goes::Zone},
-    {T::VT_ZoneHVAC_LowTemperatureRadiant_VariableFlow, Goes::Zone},
-    {T::VT_ZoneHVAC_LowTemperatureRadiant_Electric, Goes::Zone},
-    {T::VT_ZoneHVAC_HighTemperatureRadiant, Goes::Zone},
-    {T::VT_ZoneVentilation_DesignFlowRate, Goes::Zone},
-    {T::VT_ZoneVentilation_WindandStackOpenArea, Goes::Zone},
-  };
-  for (const auto type : SetpointManager::concreteIddObjectTypes()) {
-    result.push_back({static_cast<T::domain>(type.value()), Goes::SetpointNode});
-  }
-  for (const auto type : AvailabilityManager::concreteIddObjectTypes()) {
-    result.push_back({static_cast<T::domain>(type.value()), Goes::Availability});
-  }
-  return result;
-}
+using vantora::test::Goes;
+using vantora::test::LibraryRow;
+using vantora::test::library;
+using vantora::test::rows;
+using vantora::test::wholesOf;
 
 class HVACLibrary : public ::testing::TestWithParam<LibraryRow>
 {};
@@ -229,24 +90,54 @@ bool place(Model& model, const ModelObject& object, Goes goes) {
 
 TEST_P(HVACLibrary, aCopyGoesWhereItsKindGoes) {
   const auto& row = GetParam();
-  // The whole object, not a part of another one.
-  std::vector<ModelObject> wholes;
-  for (const auto& object : library().getObjectsByType(T(row.type))) {
-    if (!object.cast<ModelObject>().parent()) {
-      wholes.push_back(object.cast<ModelObject>());
-    }
+  // The whole objects, not parts of others: one of each kind, and a scheduled
+  // set-point manager for each use a loop has for one.
+  const auto wholes = wholesOf(row.type);
+  ASSERT_EQ(wholes.size(), row.type == T::VT_SetpointManager_Scheduled ? 4u : 1u);
+  for (const auto& original : wholes) {
+    SCOPED_TRACE(original.nameString());
+    Model model;
+    const auto copy = original.clone(model);
+    // The parts come along: the copy is as whole as the original.
+    auto childCount = [](const ModelObject& object) {
+      return object.optionalCast<ParentObject>() ? object.cast<ParentObject>().children().size() : 0u;
+    };
+    EXPECT_EQ(childCount(copy), childCount(original));
+    EXPECT_TRUE(place(model, copy, row.goes));
+    EXPECT_EQ(test::topologyProblemsOf(model), std::vector<std::string>());
   }
-  ASSERT_EQ(wholes.size(), 1u);
-  const auto& original = wholes.front();
+}
+
+// What a drop places must be complete by itself: the diagram has no way to
+// edit a manager. Each scheduled manager comes with its schedule, and its copy
+// with a copy of it.
+TEST(HVACLibraryScheduledSetpoints, comeWithTheScheduleOfTheirUse) {
+  const std::pair<const char*, double> uses[] = {{"Supply Air Temperature Setpoint Manager", 12.8},
+                                                 {"Chilled Water Temperature Setpoint Manager", 6.7},
+                                                 {"Hot Water Temperature Setpoint Manager", 67.0},
+                                                 {"Condenser Water Temperature Setpoint Manager", 29.4}};
+  for (const auto& [name, value] : uses) {
+    SCOPED_TRACE(name);
+    const auto original = library().getModelObjectByName<SetpointManagerScheduled>(name);
+    ASSERT_TRUE(original);
+    Model model;
+    const auto copy = original->clone(model).cast<SetpointManagerScheduled>();
+    ASSERT_TRUE(copy.schedule());
+    EXPECT_TRUE(copy.schedule()->model() == model);
+    EXPECT_EQ(copy.controlVariable(), "Temperature");
+    const auto ruleset = copy.schedule()->optionalCast<ScheduleRuleset>();
+    ASSERT_TRUE(ruleset);
+    EXPECT_EQ(ruleset->defaultDaySchedule().values(), std::vector<double>{value});
+  }
+}
+
+TEST(HVACLibraryScheduledAvailability, comesWithItsSchedule) {
+  const auto managers = wholesOf(T::VT_AvailabilityManager_Scheduled);
+  ASSERT_EQ(managers.size(), 1u);
   Model model;
-  const auto copy = original.clone(model);
-  // The parts come along: the copy is as whole as the original.
-  auto childCount = [](const ModelObject& object) {
-    return object.optionalCast<ParentObject>() ? object.cast<ParentObject>().children().size() : 0u;
-  };
-  EXPECT_EQ(childCount(copy), childCount(original));
-  EXPECT_TRUE(place(model, copy, row.goes));
-  EXPECT_EQ(test::topologyProblemsOf(model), std::vector<std::string>());
+  const auto copy = managers.front().clone(model).cast<AvailabilityManagerScheduled>();
+  ASSERT_TRUE(copy.schedule());
+  EXPECT_EQ(copy.schedule()->nameString(), "Always On Discrete");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryListedType, HVACLibrary, ::testing::ValuesIn(rows()),
@@ -267,16 +158,6 @@ struct RefrigerationLibraryRow
 
 class RefrigerationLibrary : public ::testing::TestWithParam<RefrigerationLibraryRow>
 {};
-
-std::vector<ModelObject> wholesOf(T::domain type) {
-  std::vector<ModelObject> wholes;
-  for (const auto& object : library().getObjectsByType(T(type))) {
-    if (!object.cast<ModelObject>().parent()) {
-      wholes.push_back(object.cast<ModelObject>());
-    }
-  }
-  return wholes;
-}
 
 }  // namespace
 
