@@ -3,7 +3,7 @@
 // Each action is followed by the deferred rebuild, then the model's topology
 // is read back through the SDK.
 
-#include "../DocumentFixture.hpp"
+#include "LoopPageFixture.hpp"
 #include "../Screenshots.hpp"
 #include "support/BuildPaths.hpp"
 
@@ -68,14 +68,6 @@ namespace {
 
 using T = IddObjectType;
 
-// The HVAC component library the application ships.
-model::Model hvacLibrary() {
-  vtversion::VersionTranslator translator;
-  const auto loaded = translator.loadModel(
-    toPath(QString::fromUtf8(vantora::test::sourceDir()) + QStringLiteral("/src/vantora_app/Resources/default/hvac_library.vtm")));
-  EXPECT_TRUE(loaded);
-  return loaded ? *loaded : model::Model();
-}
 
 std::string printed(const model::Model& model) {
   std::ostringstream text;
@@ -117,10 +109,10 @@ struct ThrowingObserver : Nano::Observer
 // behind terminals; a hot-water loop with a pump and a boiler whose water
 // coil also heats the air loop; a chilled-water loop whose chiller rejects
 // heat to a condenser loop, and a loop of a dual-duct system.
-class HVACLayoutControllerTest : public LibraryDocumentFixture
+class HVACLayoutControllerTest : public LoopPageFixture
 {
  protected:
-  HVACLayoutControllerTest() : LibraryDocumentFixture("hvac.vtm") {}
+  HVACLayoutControllerTest() : LoopPageFixture("hvac.vtm") {}
 
   void SetUp() override {
     m_library = hvacLibrary();
@@ -153,88 +145,8 @@ class HVACLayoutControllerTest : public LibraryDocumentFixture
     model::AirTerminalDualDuctConstantVolume dualTerminal(m_model);
     ASSERT_TRUE(dualDuct.multiAddBranchForZone(dualZone, dualTerminal));
 
-    LibraryDocumentFixture::SetUp();
-    m_tab = std::make_unique<HVACSystemsController>(false, m_model);
-    page()->resize(1400, 1000);
-    page()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(page()));
-    runQueuedCalls();
+    LoopPageFixture::SetUp();
   }
-
-  void TearDown() override {
-    m_tab.reset();
-    runQueuedCalls();
-    LibraryDocumentFixture::TearDown();
-  }
-
-  HVACSystemsView* page() const { return m_tab->hvacSystemsView(); }
-
-  // Shows the system as the system list does, and lets the page rebuild.
-  void show(const model::ModelObject& system) {
-    m_tab->showSystem(toQString(system.handle()));
-    runQueuedCalls();
-  }
-
-  HVACGraphicsView* view() const { return qobject_cast<HVACGraphicsView*>(m_tab->currentPageView()); }
-  LoopScene* loopScene() const { return view() ? qobject_cast<LoopScene*>(view()->scene()) : nullptr; }
-  // The loop the page draws, if it draws one.
-  std::optional<model::Loop> shownLoop() const {
-    if (LoopScene* scene = loopScene()) {
-      return scene->loop();
-    }
-    return std::nullopt;
-  }
-
-  // The first item of the drawing of that kind standing for `object`.
-  template <typename Item = ModelObjectGraphicsItem>
-  Item* itemFor(const model::ModelObject& object, const std::function<bool(Item*)>& also = {}) const {
-    if (!loopScene()) {
-      ADD_FAILURE() << "no loop drawing";
-      return nullptr;
-    }
-    for (QGraphicsItem* graphicsItem : loopScene()->items()) {
-      auto* item = dynamic_cast<Item*>(graphicsItem);
-      if (item && item->modelObject() == object && (!also || also(item))) {
-        return item;
-      }
-    }
-    ADD_FAILURE() << "no item for " << object.nameString();
-    return nullptr;
-  }
-
-  // The drop zone of a splitter's branch group.
-  HorizontalBranchItem* dropZoneOf(const model::Splitter& splitter) const {
-    return itemFor<HorizontalBranchItem>(splitter, [](HorizontalBranchItem* item) { return item->isDropZone(); });
-  }
-
-  // Where `local` of the item is on the viewport, after bringing it into view.
-  QPoint at(const QGraphicsItem* item, QPointF local) const {
-    view()->centerOn(item);
-    return view()->mapFromScene(item->mapToScene(local));
-  }
-  QPoint centreOf(const QGraphicsItem* item) const { return at(item, item->boundingRect().center()); }
-
-  void click(const QGraphicsItem* item, QPointF local = QPointF(10, 10)) {
-    ASSERT_NE(item, nullptr);
-    QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, at(item, local));
-    runQueuedCalls();
-  }
-
-  // Enter, move and drop on the item, as a drag from the library list does.
-  void drop(const QGraphicsItem* item, const QString& text, Qt::DropAction action = Qt::CopyAction) {
-    ASSERT_NE(item, nullptr);
-    const QPoint where = centreOf(item);
-    QMimeData mimeData;
-    mimeData.setText(text);
-    QDragEnterEvent enter(where, action, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view()->viewport(), &enter);
-    QDragMoveEvent move(where, action, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view()->viewport(), &move);
-    QDropEvent dropEvent(QPointF(where), action, &mimeData, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(view()->viewport(), &dropEvent);
-    runQueuedCalls();
-  }
-  void drop(const QGraphicsItem* item, const model::ModelObject& object) { drop(item, idOf(object).toDragText()); }
 
   // The objects of the model not among `before`.
   std::vector<model::ModelObject> newObjects(const std::vector<model::ModelObject>& before, T::domain type) const {
@@ -247,11 +159,6 @@ class HVACLayoutControllerTest : public LibraryDocumentFixture
     return result;
   }
 
-  int messagesShown() {
-    return static_cast<int>(std::count_if(dialogs().shown().begin(), dialogs().shown().end(), [](const auto& shown) {
-      return shown.text == QStringLiteral("The selected component is not allowed at this location.");
-    }));
-  }
   void expectRefusal() { dialogs().clickButton(QString(), QMessageBox::Ok); }
 
   InspectorController* inspector() const { return m_document->mainRightColumnController()->inspectorController(); }
@@ -272,9 +179,6 @@ class HVACLayoutControllerTest : public LibraryDocumentFixture
   model::AirLoopHVAC dualDuct{m_model, true};
   model::FanConstantVolume dualDuctFan{m_model};
   model::ThermalZone dualZone{m_model};
-
- protected:
-  std::unique_ptr<HVACSystemsController> m_tab;
 };
 
 // ---------------------------------------------------------------- drops
