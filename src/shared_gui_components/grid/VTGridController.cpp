@@ -675,6 +675,15 @@ void VTGridController::rebuildRowsOf(const model::ModelObject& object) {
   }
 }
 
+void VTGridController::rebuildDataSourceCells() {
+  if (!hasDataSourceColumn()) {
+    return;
+  }
+  for (int gridRow = m_hasHorizontalHeader ? 1 : 0; gridRow < rowCount(); ++gridRow) {
+    emit rowSubObjectsAdded(gridRow);
+  }
+}
+
 bool VTGridController::hasDataSourceColumn() const {
   return std::any_of(m_baseConcepts.begin(), m_baseConcepts.end(), [](const QSharedPointer<BaseConcept>& column) {
     return static_cast<bool>(column.dynamicCast<DataSourceAdapter>());

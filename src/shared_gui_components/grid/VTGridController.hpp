@@ -151,6 +151,10 @@ class VTGridController
   // attachment dropped or reset): the data-source cells of every row that
   // `object` belongs to are made again on the next turn.
   void rebuildRowsOf(const model::ModelObject& object);
+  // The data-source cells of every row are made again, their rows' other
+  // cells and the selection kept: for a grid whose lists changed without a
+  // change of the model (a filter of its own).
+  void rebuildDataSourceCells();
 
   // Follows the model's additions and removals; the view's visibility
   // switches it. One subscription serves the rows and every cell.
@@ -164,8 +168,8 @@ class VTGridController
   void gridCellChanged(const GridCellLocation& location, const GridCellInfo& info);
   void toggleUnitsClicked(bool displayIP);
   void gridRowSelectionChanged(int numSelected, int numSelectable);
-  // Objects were added that the row's data-source cells list; fires one
-  // turn after the additions, once per row.
+  // What the row's data-source cells list changed: objects were added (one
+  // turn after the additions, once per row), or the grid narrowed its lists.
   void rowSubObjectsAdded(int gridRow);
 
  public slots:

@@ -41,6 +41,7 @@
 #include <boost/assert.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -59,6 +60,7 @@ namespace {
   const QString spaceTypeField = QStringLiteral("Standards Space Type\n(Optional)");
 
   using Entries = LoadEntries;
+  using LoadList = std::function<std::vector<model::ModelObject>(const model::SpaceType&)>;
 
   // Every load of the space type: one line of sub-rows per load across the
   // "Loads" columns.
@@ -66,20 +68,10 @@ namespace {
     return loadsHeldBy(spaceType);
   }
 
-  Entries loadsWithSchedule(const model::SpaceType& spaceType) {
-    return loadScheduleEntries(loadsOf(spaceType));
-  }
-
-  Entries peopleOnly(const model::SpaceType& spaceType) {
-    return peopleEntries(loadsOf(spaceType));
-  }
-
-  Entries loadInstances(const model::SpaceType& spaceType) {
-    return loadInstanceEntries(loadsOf(spaceType));
-  }
-
-  Entries loadDefinitions(const model::SpaceType& spaceType) {
-    return loadDefinitionEntries(loadsOf(spaceType));
+  // A column's entries, made from the loads that `loads` lists.
+  std::function<Entries(const model::SpaceType&)> entriesOf(LoadList loads,
+                                                           Entries (*entries)(const std::vector<model::ModelObject>&)) {
+    return [loads = std::move(loads), entries](const model::SpaceType& spaceType) { return entries(loads(spaceType)); };
   }
 
   template <typename Operation>
@@ -169,7 +161,19 @@ void SpaceTypesGridController::addColumns(const QString& category, std::vector<Q
   fields.insert(fields.begin(), {nameField, allField});
   resetBaseConcepts();
   const bool loadsShown = category == QLatin1String("Loads");
-  const DataSource allLoads(std::function<std::vector<model::ModelObject>(const SpaceType&)>(&loadsOf), true);
+  // In "Loads" the row filter hides the loads of other kinds. In "Custom"
+  // the select column stands for the space types, which the row filter
+  // keeps, so the load columns list only the kind chosen.
+  const LoadList loads = loadsShown ? LoadList(&loadsOf) : LoadList([this](const SpaceType& spaceType) {
+    std::vector<model::ModelObject> shown = loadsOf(spaceType);
+    if (m_customLoadType) {
+      std::erase_if(shown, [kept = *m_customLoadType](const model::ModelObject& load) {
+        return load.iddObjectType() != kept;
+      });
+    }
+    return shown;
+  });
+  const DataSource allLoads(loads, true);
 
   for (auto field = fields.begin(); field != fields.end();) {
     const QString& label = *field;
@@ -252,7 +256,7 @@ void SpaceTypesGridController::addColumns(const QString& category, std::vector<Q
          &setMultiplier,
          {.reset = std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetMultiplier, false)),
           .isDefaulted = std::function<bool(model::ModelObject*)>(&isMultiplierDefaulted)}},
-        DataSource(std::function<Entries(const SpaceType&)>(&loadInstances), true));
+        DataSource(entriesOf(loads, &loadInstanceEntries), true));
     } else if (label == QLatin1String("Definition")) {
       // After the definitions, an empty zone that makes a new load of a
       // dropped definition.
@@ -260,7 +264,7 @@ void SpaceTypesGridController::addColumns(const QString& category, std::vector<Q
         Heading(label, true, true), {}, &SpaceTypesGridController::addLoadFromDefinition));
       addNameLineEditColumn<model::ModelObject>(
         heading(false), true, true, &nameOf, &rename, {},
-        DataSource(std::function<Entries(const SpaceType&)>(&loadDefinitions), false, newLoad));
+        DataSource(entriesOf(loads, &loadDefinitionEntries), false, newLoad));
     } else if (label == QLatin1String("Schedule")) {
       // Internal mass has no schedule: only a drop on it is a fault.
       addDropZoneColumn<model::Schedule, model::ModelObject>(
@@ -269,7 +273,7 @@ void SpaceTypesGridController::addColumns(const QString& category, std::vector<Q
          byKind(&LoadKind::setSchedule, true),
          {.reset = std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetSchedule, false)),
           .isDefaulted = std::function<bool(model::ModelObject*)>(byKind(&LoadKind::isScheduleDefaulted, false))}},
-        DataSource(std::function<Entries(const SpaceType&)>(&loadsWithSchedule), true));
+        DataSource(entriesOf(loads, &loadScheduleEntries), true));
     } else if (label == QLatin1String("Activity Schedule\n(People Only)")) {
       addDropZoneColumn<model::Schedule, model::ModelObject>(
         heading(),
@@ -278,7 +282,7 @@ void SpaceTypesGridController::addColumns(const QString& category, std::vector<Q
          {.reset = std::function<void(model::ModelObject*)>(byKind(&LoadKind::resetActivitySchedule, false)),
           .isDefaulted =
             std::function<bool(model::ModelObject*)>(byKind(&LoadKind::isActivityScheduleDefaulted, true))}},
-        DataSource(std::function<Entries(const SpaceType&)>(&peopleOnly), true));
+        DataSource(entriesOf(loads, &peopleEntries), true));
     } else {
       added = false;
     }
@@ -394,13 +398,14 @@ void SpaceTypesGridController::refreshChoices(const model::SpaceType& spaceType,
 
 void SpaceTypesGridController::onCategorySelected(int index) {
   SpaceTypesGridView* page = spaceTypesGridView();
+  // The columns about to be made list every load.
+  m_customLoadType.reset();
   // The page's grid selects its first category before the page has made its
   // filter, which starts on every load anyway.
   if (page != nullptr && page->loadTypeFilter() != nullptr) {
     // Back to every load, which clears the filter before the columns change.
     page->loadTypeFilter()->setCurrentIndex(0);
-    // In "Custom" the load sub-rows come with the "Load Name" column; the
-    // filter keeps every row that is no load, so the space types stay.
+    // In "Custom" the load sub-rows come with the "Load Name" column.
     const std::vector<Category> categories = categoriesAndFields();
     const bool isCustom = index == customCategory && static_cast<int>(categories.size()) > customCategory;
     if (isCustom) {
@@ -419,22 +424,32 @@ void SpaceTypesGridController::onCategorySelected(int index) {
 }
 
 void SpaceTypesGridController::filterChanged(const QString& text) {
-  if (text == showAllLoads) {
-    setObjectFilter([](const model::ModelObject& /*object*/) { return true; });
-    return;
+  const LoadKind* kind = nullptr;
+  if (text != showAllLoads) {
+    kind = loadKindLabelled(text);
+    if (kind == nullptr) {
+      BOOST_ASSERT(false);
+      return;
+    }
   }
-  const LoadKind* kind = loadKindLabelled(text);
   if (kind == nullptr) {
-    BOOST_ASSERT(false);
+    setObjectFilter([](const model::ModelObject& /*object*/) { return true; });
+  } else {
+    // By kind rather than by a list of the loads now shown, so a load added
+    // later is filtered too; space types and everything else stay.
+    setObjectFilter([kept = kind->loadType](const model::ModelObject& object) {
+      const LoadKind* objectKind = loadKindOf(object);
+      return objectKind == nullptr || objectKind->loadType == kept;
+    });
+  }
+  const std::optional<IddObjectType> shown = kind != nullptr ? std::optional(kind->loadType) : std::nullopt;
+  if (shown == m_customLoadType) {
     return;
   }
-  // By kind rather than by a list of the loads now shown, so a load added
-  // later is filtered too; space types and everything else stay.
-  const IddObjectType kept = kind->loadType;
-  setObjectFilter([kept](const model::ModelObject& object) {
-    const LoadKind* objectKind = loadKindOf(object);
-    return objectKind == nullptr || objectKind->loadType == kept;
-  });
+  m_customLoadType = shown;
+  if (currentCategoryIndex() == customCategory) {
+    rebuildDataSourceCells();
+  }
 }
 
 void SpaceTypesGridController::onItemDropped(const VTItemId& itemId) {

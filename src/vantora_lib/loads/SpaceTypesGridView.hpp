@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -79,6 +80,9 @@ class SpaceTypesGridController : public VTGridController
 
   template <typename T>
   void addInfiltrationColumn(const QString& field, bool (*drop)(model::SpaceType*, const T&));
+
+  // The load kind that the load columns of "Custom" list; none for every kind.
+  std::optional<IddObjectType> m_customLoadType;
 };
 
 class SpaceTypesGridView : public QWidget

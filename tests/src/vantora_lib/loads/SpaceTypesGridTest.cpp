@@ -11,6 +11,7 @@
 #include <shared_gui_components/grid/VTCellWrapper.hpp>
 #include <shared_gui_components/editors/VTComboBox2.hpp>
 #include <shared_gui_components/grid/VTGridView.hpp>
+#include <shared_gui_components/grid/VTWidgetHolder.hpp>
 
 #include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
 #include <roriruveru/model/loads/ElectricEquipment.hpp>
@@ -34,6 +35,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -439,6 +441,80 @@ TEST_F(SpaceTypesGrid, theLoadTypeFilterHidesOtherKindsOnlyInTheLoadsCategory) {
   EXPECT_EQ(shown(), (Names{"Office"}));
   EXPECT_TRUE(grid.getObjectFilter()(office));
   EXPECT_FALSE(grid.getObjectFilter()(later));
+}
+
+// What a modeller sees: the names in a column's visible sub-rows, top to
+// bottom, "" for a sub-row without a name (the placeholder, the new-load zone).
+TEST_F(SpaceTypesGrid, theLoadTypeFilterLeavesOnlyTheChosenKindsLoadsInSightInLoadsAndInCustom) {
+  officeWithLoads();
+  model::SpaceType lab = addSpaceType(m_model, "Lab");
+  named(model::Lights(named(model::LightsDefinition(m_model), "Bench def")), "Bench").setParent(lab);
+  named(model::People(named(model::PeopleDefinition(m_model), "Chemists def")), "Chemists").setParent(lab);
+  auto view = showGrid();
+  SpaceTypesGridController& grid = *view->gridController();
+  grid.setFieldCustom(QStringLiteral("Load Name"), true);
+  grid.setFieldCustom(QStringLiteral("Definition"), true);
+
+  const auto shown = [&view](const std::string& field, int gridRow) {
+    Names texts;
+    const int column = columnOf(*view->gridController(), field);
+    VTCellWrapper* cell = column < 0 ? nullptr : view->gridView()->cellAt(gridRow, column);
+    if (cell == nullptr) {
+      return texts;
+    }
+    for (const VTWidgetHolder* holder : cell->holders()) {
+      if (!holder->isVisibleTo(view->gridView())) {
+        continue;
+      }
+      QWidget* widget = holder->widget();
+      auto* edit = qobject_cast<QLineEdit*>(widget);
+      if (edit == nullptr && widget != nullptr) {
+        edit = widget->findChild<QLineEdit*>();
+      }
+      texts.push_back(edit != nullptr ? edit->text().toStdString() : std::string());
+    }
+    return texts;
+  };
+
+  struct Case
+  {
+    int category;
+    const char* kind;
+    // Rows by name: "Lab" first.
+    Names labNames;
+    Names officeNames;
+    Names officeDefinitions;
+  };
+  const Case cases[] = {
+    {1, "People", {"Chemists", ""}, {"Staff", ""}, {"Staff def", ""}},
+    {1, "Lights", {"Bench", ""}, {"LED", ""}, {"LED def", ""}},
+    {3, "People", {"Chemists", ""}, {"Staff", ""}, {"Staff def", ""}},
+    {3, "Lights", {"Bench", ""}, {"LED", ""}, {"LED def", ""}},
+    {3, "Internal Mass", {""}, {"Desk", ""}, {"Desk def", ""}},
+    {3, "Show all loads", {"Chemists", "Bench", ""}, {"Desk", "Staff", "LED", "Urn", "Draft", "Leak", ""},
+     {"Desk def", "Staff def", "LED def", "Urn def", "", "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.category) + " " + c.kind);
+    selectCategory(*view, c.category);
+    view->loadTypeFilter()->setCurrentText(QString::fromLatin1(c.kind));
+    test::runQueuedCalls();
+    view->gridView()->fillNearViewport();
+    test::runQueuedCalls();
+    EXPECT_EQ(shown("Space Type Name", 1), Names{"Lab"});
+    EXPECT_EQ(shown("Space Type Name", 2), Names{"Office"});
+    EXPECT_EQ(shown("Load Name", 1), c.labNames);
+    EXPECT_EQ(shown("Load Name", 2), c.officeNames);
+    EXPECT_EQ(shown("Definition", 2), c.officeDefinitions);
+  }
+  // Leaving "Custom" with a kind chosen lists every load again.
+  view->loadTypeFilter()->setCurrentText(QStringLiteral("People"));
+  test::runQueuedCalls();
+  test::saveScreenshot(*view, QStringLiteral("space_types_custom_people"));
+  selectCategory(*view, 1);
+  view->gridView()->fillNearViewport();
+  test::runQueuedCalls();
+  EXPECT_EQ(shown("Load Name", 2), (Names{"Desk", "Staff", "LED", "Urn", "Draft", "Leak", ""}));
 }
 
 TEST_F(SpaceTypesGrid, aSpaceTypeDroppedOnTheGridIsCopiedAndAnythingElseIgnored) {
