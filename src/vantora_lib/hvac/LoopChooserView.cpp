@@ -59,7 +59,7 @@ void LoopChooserView::layoutView() {
 
   // A component removed from the model since leaves the page blank.
   if (m_component && !m_component->handle().isNull()) {
-    auto* header = new QLabel(toQString(m_component->iddObject().displayName()));
+    auto* header = new QLabel(toQString(m_component->iddObject().name()));
     header->setObjectName("IGHeader");
     m_vLayout->addWidget(header);
 

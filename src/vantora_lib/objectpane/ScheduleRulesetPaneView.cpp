@@ -41,7 +41,7 @@ void ScheduleRulesetInspectorView::layoutModelObject(model::ModelObject& modelOb
   layout->setSpacing(0);
   page->setLayout(layout);
 
-  auto* header = new QLabel(toQString(modelObject.iddObject().displayName()));
+  auto* header = new QLabel(toQString(modelObject.iddObject().type().valueDescription()));
   header->setObjectName("IGHeader");
   header->setStyleSheet("font : bold");
   layout->addWidget(header, 0, Qt::AlignTop);

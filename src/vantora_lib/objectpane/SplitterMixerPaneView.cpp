@@ -67,7 +67,7 @@ void ZoneChooserView::layoutView() {
   if (mixerShown || splitterShown) {
     const model::ModelObject& inspected = mixerShown ? static_cast<const model::ModelObject&>(*m_mixer)
                                                      : static_cast<const model::ModelObject&>(*m_splitter);
-    auto* header = new QLabel(toQString(inspected.iddObject().displayName()));
+    auto* header = new QLabel(toQString(inspected.iddObject().name()));
     header->setObjectName("IGHeader");
     m_vLayout->addWidget(header);
 

@@ -226,7 +226,7 @@ namespace {
     baseboardView.layoutModelObject(baseboardObject, false, false);
     const auto headers = baseboardView.loopChooserView(CoilPageRole::Only)->findChildren<QLabel*>("IGHeader");
     ASSERT_EQ(headers.size(), 1);
-    EXPECT_EQ(headers.front()->text().toStdString(), baseboard.heatingCoil().iddObject().displayName());
+    EXPECT_EQ(headers.front()->text().toStdString(), "VT:Coil:Heating:Water:Baseboard");
   }
 
   TEST(CoilLoopsInspectorViewTest, readOnlyLocksTheFieldsButLeavesTheLoopRowsClickable) {

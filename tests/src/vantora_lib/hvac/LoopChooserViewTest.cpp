@@ -60,7 +60,7 @@ namespace {
     EXPECT_EQ(rowTexts(f.chooser), (std::vector<std::string>{"Zeta Loop", "Alpha Loop [x]"}));
     const auto headers = f.chooser.findChildren<QLabel*>("IGHeader");
     ASSERT_EQ(headers.size(), 1);
-    EXPECT_EQ(headers.front()->text().toStdString(), f.coil.iddObject().displayName());
+    EXPECT_EQ(headers.front()->text().toStdString(), "VT:Coil:Heating:Water");
   }
 
   TEST(LoopChooserViewTest, somethingThatIsNoComponentOrNothingAtAllLeavesItBlank) {

@@ -203,7 +203,7 @@ namespace {
     EXPECT_EQ(notes.front()->text(), "Please use the Schedules tab to inspect this object.");
     const auto headers = view.findChildren<QLabel*>("IGHeader");
     ASSERT_EQ(headers.size(), 1);
-    EXPECT_EQ(headers.front()->text().toStdString(), "Schedule Ruleset");
+    EXPECT_EQ(headers.front()->text().toStdString(), "VT:Schedule:Ruleset");
     EXPECT_EQ(view.libraryTabWidget()->tabButtons().size(), 1u);
   }
 

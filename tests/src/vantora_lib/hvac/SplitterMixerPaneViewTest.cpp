@@ -68,14 +68,14 @@ namespace {
   TEST(SplitterMixerInspectorViewTest, listsTheZonesByNameWithoutPlenumsAndChecksThoseOfTheSplitter) {
     ZonesOnLoops f;
     f.inspect(f.first.zoneSplitter());
-    EXPECT_EQ(header(f.chooser()), "Air Loop HVAC Zone Splitter");
+    EXPECT_EQ(header(f.chooser()), "VT:AirLoopHVAC:ZoneSplitter");
     EXPECT_EQ(rowTexts(f.chooser()), (std::vector<std::string>{"A Zone", "B Zone [x]", "C Zone"}));
   }
 
   TEST(SplitterMixerInspectorViewTest, aMixerShowsItsOwnTypeAndTheZonesOfItsLoopsSplitter) {
     ZonesOnLoops f;
     f.inspect(f.second.zoneMixer());
-    EXPECT_EQ(header(f.chooser()), "Air Loop HVAC Zone Mixer");
+    EXPECT_EQ(header(f.chooser()), "VT:AirLoopHVAC:ZoneMixer");
     EXPECT_EQ(rowTexts(f.chooser()), (std::vector<std::string>{"A Zone", "B Zone", "C Zone [x]"}));
   }
 
@@ -86,7 +86,7 @@ namespace {
     AirLoopHVACZoneMixer mixer(model);
     ModelObject object = mixer;
     view.layoutModelObject(object, false, false);
-    EXPECT_EQ(header(*view.zoneChooserView()), mixer.iddObject().displayName());
+    EXPECT_EQ(header(*view.zoneChooserView()), "VT:AirLoopHVAC:ZoneMixer");
     EXPECT_TRUE(view.zoneChooserView()->items().empty());
 
     ModelObject other = zone;
