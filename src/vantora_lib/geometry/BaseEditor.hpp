@@ -56,6 +56,9 @@ class BaseEditor : public QObject
 
   // True once loadEditor has handed the page its data.
   bool editorLoaded() const { return m_editorLoaded; }
+  // False when the adapter shows a message in place of its page: there is
+  // nothing for loadEditor to load then.
+  virtual bool showsPage() const { return true; }
   bool javascriptRunning() const { return m_javascriptRunning; }
   model::Model exportModel() const { return m_exportModel; }
   std::map<UUID, UUID> exportModelHandleMapping() const { return m_exportModelHandleMapping; }

@@ -350,6 +350,44 @@ path EditorWebView::vtmPath() const {
 void EditorWebView::createEditor(int source, bool imported) {
   m_baseEditor = sourceTable().at(source).make(sourcePath(source), imported, m_isIP, m_model, m_view, this, m_timeouts);
   connect(m_baseEditor, &BaseEditor::changed, this, &EditorWebView::onChanged);
+  // Nothing to preview or merge until its page has its data.
+  m_previewBtn->setEnabled(false);
+  m_mergeBtn->setEnabled(false);
+}
+
+void EditorWebView::loadIntoPage(const QPointer<BaseEditor>& editor) {
+  const auto current = [this, &editor] { return !m_closing && editor && editor == m_baseEditor; };
+  if (!current()) {
+    return;
+  }
+  const QPointer<EditorWebView> alive(this);
+  editor->loadEditor();
+  if (!alive || !current()) {
+    return;
+  }
+  const bool loaded = editor->editorLoaded();
+  m_previewBtn->setEnabled(loaded);
+  m_mergeBtn->setEnabled(loaded);
+  if (loaded || !editor->showsPage()) {
+    return;
+  }
+  m_progressBar->setError(true);
+  offerReload();
+}
+
+void EditorWebView::offerReload() {
+  QMessageBox box(QMessageBox::Warning, tr("Geometry Editor"),
+                  tr("The editor page did not answer in time, so it has not loaded."), QMessageBox::NoButton, this);
+  box.setInformativeText(tr("\"Preview VTM\" and \"Merge with Current VTM\" stay off until the page has loaded. "
+                            "Reload the page now?"));
+  QPushButton* reload = box.addButton(tr("Reload"), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(reload);
+  const QPointer<EditorWebView> alive(this);
+  DialogService::instance().exec(box);
+  if (alive && !m_closing && box.clickedButton() == reload) {
+    refreshClicked();
+  }
 }
 
 void EditorWebView::onUnitSystemChange(bool isIP) {
@@ -557,10 +595,9 @@ void EditorWebView::onLoadFinished(bool ok) {
   }
   if (m_baseEditor != nullptr) {
     // From the event loop, never inside the load signal.
-    QTimer::singleShot(0, m_baseEditor, &BaseEditor::loadEditor);
-    for (QPushButton* button : {m_refreshBtn, m_previewBtn, m_mergeBtn, m_debugBtn}) {
-      button->setEnabled(true);
-    }
+    QTimer::singleShot(0, this, [this, editor = QPointer<BaseEditor>(m_baseEditor)] { loadIntoPage(editor); });
+    m_refreshBtn->setEnabled(true);
+    m_debugBtn->setEnabled(true);
   }
   m_progressBar->setError(false);
 }

@@ -91,6 +91,11 @@ class EditorWebView : public QWidget
   path sourcePath(int source) const;
   // Makes the adapter of `source` on its file; `imported`: the file was just chosen.
   void createEditor(int source, bool imported);
+  // Hands the loaded page its data through `editor`, when it is still the
+  // current adapter. Until that has worked the page cannot be previewed or
+  // merged; a page that did not answer is reported, with a reload offered.
+  void loadIntoPage(const QPointer<BaseEditor>& editor);
+  void offerReload();
   bool editorReady() const { return m_baseEditor != nullptr && m_baseEditor->editorLoaded(); }
   enum class Operation
   {

@@ -39,6 +39,7 @@ class PlandraftEditor : public BaseEditor
   // The last text the page exported; null until one came.
   const QVariant& javascriptResult() const { return m_javascriptResult; }
   unsigned versionNumber() const { return m_versionNumber; }
+  bool showsPage() const override { return !m_unreadableFile; }
 
  public slots:
   void loadEditor() override;

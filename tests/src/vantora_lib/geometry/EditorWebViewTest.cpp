@@ -310,6 +310,32 @@ TEST_F(EditorWebViewTest, DISABLED_aMergeThatThePageDoesNotAnswerStopsAndNeverRe
   EXPECT_EQ(evaluate(page, QStringLiteral("window.reopened")).toInt(), 0);
 }
 
+// A call time-out of 0 ms: every call to the page is missed, whatever the machine.
+TEST_F(EditorWebViewTest, DISABLED_aPageThatDoesNotAnswerItsLoadIsReportedOfferedAgainAndHeldTillItLoads) {
+  open(model::Model());
+  writeFile(resources() / "floorplan.json", twoRoomPlan());
+  dialogs()
+    .clickButton(QStringLiteral("Geometry Editor"), QStringLiteral("Reload"))
+    .clickButton(QStringLiteral("Geometry Editor"), QMessageBox::Cancel);
+  auto view = std::make_unique<EditorWebView>(false, m_document->model(), nullptr, EditorTimeouts{0ms, 0ms, 30000ms});
+  view->resize(1200, 700);
+  ASSERT_NE(view->baseEditor(), nullptr);
+  // Told twice: the reload asked for loaded the page again, which missed again.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs().pending() == 0; }, kPageWaitMs));
+  EXPECT_FALSE(view->baseEditor()->editorLoaded());
+  EXPECT_FALSE(view->previewButton()->isEnabled());
+  EXPECT_FALSE(view->mergeButton()->isEnabled());
+  saveScreenshot(*view, QStringLiteral("geometry_editor_not_loaded"));
+
+  // A page that answers loads on the next reload, and the buttons follow.
+  view->baseEditor()->setTimeouts(EditorTimeouts{});
+  view->refreshClicked();
+  ASSERT_TRUE(editorLoaded(*view->baseEditor()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return view->previewButton()->isEnabled(); }, kPageWaitMs));
+  EXPECT_TRUE(view->mergeButton()->isEnabled());
+  EXPECT_EQ(dialogs().shown().size(), 2u);
+}
+
 TEST_F(EditorWebViewTest, DISABLED_closingTheDocumentAsksAboutUnmergedChangesBeforeItsSaveQuestion) {
   QSettings().setValue("geometryMergeWarn", true);
   open(model::Model());
