@@ -28,7 +28,10 @@ bool setApplicationMaker(ApplicationMaker maker) {
 }  // namespace vantora::test
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Offscreen always; a test entry may give it options, such as its screens.
+  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"))) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  }
   // Web views run headless too: the renderer's sandbox needs namespaces a
   // test runner may not grant, and the web engine shares its GL contexts
   // only when told before the application exists.

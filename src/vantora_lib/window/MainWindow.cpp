@@ -4,6 +4,7 @@
 #include "MainMenu.hpp"
 #include "NetworkProxyDialog.hpp"
 #include "VerticalTabWidget.hpp"
+#include "WindowPlacement.hpp"
 
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
@@ -18,6 +19,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMimeData>
 #include <QScreen>
 #include <QSettings>
@@ -25,6 +27,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTimer>
+#include <QWindow>
 
 namespace vantora {
 
@@ -47,6 +50,17 @@ namespace {
 
   QSettings windowSettings() {
     return QSettings(QCoreApplication::organizationName(), QCoreApplication::applicationName());
+  }
+
+  // The decoration the window manager gives a window, as far as one shown
+  // already tells; none before any is.
+  QMargins likelyFrame() {
+    for (const QWindow* window : QGuiApplication::topLevelWindows()) {
+      if (window->isVisible() && !window->frameMargins().isNull()) {
+        return window->frameMargins();
+      }
+    }
+    return {};
   }
 
   bool analyticsAllowed(const QString& analyticsId) {
@@ -166,25 +180,23 @@ QString MainWindow::lastPath() const {
   return !m_lastPath.isEmpty() && QFileInfo::exists(m_lastPath) ? m_lastPath : QDir::homePath();
 }
 
-QSize MainWindow::firstWindowSize(const QRect& available, const QPoint& position, const QSize& minimum) {
-  constexpr double share = 0.8;
-  const QSize shared(static_cast<int>(available.width() * share), static_cast<int>(available.height() * share));
-  const QSize room(available.right() + 1 - position.x(), available.bottom() + 1 - position.y());
-  return shared.boundedTo(room).expandedTo(minimum);
-}
-
 void MainWindow::readSettings() {
   const QSettings settings = windowSettings();
   const QPoint pos = kPos.read(settings).toPoint();
   const QSize size = kSize.read(settings).toSize();
   m_lastPath = settings.value(kLastPath.name(), QDir::homePath()).toString();
-  // With nothing stored, the window opens sized to the screen it is on.
+  // With nothing stored, the window opens sized to the screen it is on, and
+  // where it fits whole, frame included.
   if (settings.contains(kSize.name()) || settings.contains(kGeometry.name()) || screen() == nullptr) {
     resize(size);
+    move(pos);
   } else {
-    resize(firstWindowSize(screen()->availableGeometry(), pos, minimumSize()));
+    const WindowPlacement placement =
+      firstWindowPlacement(screen()->availableGeometry(), likelyFrame(), pos, minimumSize());
+    resize(placement.size);
+    move(placement.position);
+    m_fitWhenFramed = true;
   }
-  move(pos);
   // Bytes that are not a saved geometry or state restore nothing.
   if (settings.contains(kGeometry.name())) {
     restoreGeometry(kGeometry.read(settings).toByteArray());
@@ -214,8 +226,51 @@ void MainWindow::writeSettings() {
   kAnalyticsId.write(settings, m_analyticsId);
 }
 
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  queueFitFramedWindow();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  queueFitFramedWindow();
+}
+
+void MainWindow::queueFitFramedWindow() {
+  // After the event: moving the window inside its own move event is refused.
+  if (m_fitWhenFramed && !m_fitQueued && isVisible()) {
+    m_fitQueued = true;
+    QTimer::singleShot(0, this, &MainWindow::fitFramedWindow);
+  }
+}
+
+void MainWindow::fitFramedWindow() {
+  m_fitQueued = false;
+  QWindow* window = windowHandle();
+  if (!m_fitWhenFramed || window == nullptr || screen() == nullptr) {
+    return;
+  }
+  // Unframed so far, or no window manager: the first placement stands.
+  const QMargins frame = window->frameMargins();
+  if (frame.isNull()) {
+    return;
+  }
+  m_fitWhenFramed = false;
+  if (isMaximized() || isFullScreen()) {
+    return;
+  }
+  const WindowPlacement placement = fitIntoArea(screen()->availableGeometry(), frame, pos(), size(), minimumSize());
+  if (placement.size != size()) {
+    resize(placement.size);
+  }
+  if (placement.position != pos()) {
+    move(placement.position);
+  }
+}
+
 void MainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  queueFitFramedWindow();
   // The stored proxy serves every window of the process, so the first one to show applies it.
   static bool proxyLoaded = false;
   if (!proxyLoaded) {

@@ -31,11 +31,6 @@ class MainWindow : public QMainWindow
 
   QSize sizeHint() const override;
 
-  // The size of a first window, placed at `position`, on a screen whose free
-  // area is `available`: a share of that area that stays on it, never below
-  // `minimum`.
-  static QSize firstWindowSize(const QRect& available, const QPoint& position, const QSize& minimum);
-
   void addVerticalTabButton(int id, const QString& toolTip, const QString& selectedImagePath,
                             const QString& unSelectedImagePath, const QString& disabledImagePath);
   // Shows `view` in the tab column and selects the button of `id`.
@@ -119,6 +114,9 @@ class MainWindow : public QMainWindow
   void closeEvent(QCloseEvent* event) override;
   // The first window of the process applies the stored proxy.
   void showEvent(QShowEvent* event) override;
+  // A first window is fitted again once the window manager has framed it.
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -133,6 +131,10 @@ class MainWindow : public QMainWindow
  private:
   void readSettings();
   void writeSettings();
+  // Moves or shrinks the window so that its frame, as the window manager
+  // drew it, stays on the screen; once, when the frame is first known.
+  void fitFramedWindow();
+  void queueFitFramedWindow();
   void tellProxyError();
 
   bool m_isPlugin;
@@ -146,6 +148,9 @@ class MainWindow : public QMainWindow
   QString m_currLang = QStringLiteral("en");
   QString m_lastPath;
   QString m_analyticsId;
+  // Placed from no stored geometry, and not yet fitted with its real frame.
+  bool m_fitWhenFramed = false;
+  bool m_fitQueued = false;
 };
 
 }  // namespace vantora

@@ -8,6 +8,7 @@
 #include <vantora_lib/window/MainMenu.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
+#include <vantora_lib/window/WindowPlacement.hpp>
 
 #include <QCloseEvent>
 #include <QDir>
@@ -61,7 +62,8 @@ class MainWindowTest : public test::WindowFixture
 
 TEST_F(MainWindowTest, startsFromDefaultsWithAnEmptySettingsStore) {
   const auto window = makeWindow();
-  EXPECT_EQ(window->pos(), QPoint(200, 200));
+  ASSERT_NE(window->screen(), nullptr);
+  EXPECT_TRUE(window->screen()->availableGeometry().contains(window->pos()));
   EXPECT_GE(window->width(), 900);
   EXPECT_GE(window->height(), 658);
   EXPECT_FALSE(window->displayIP());
@@ -73,37 +75,93 @@ TEST_F(MainWindowTest, startsFromDefaultsWithAnEmptySettingsStore) {
   EXPECT_EQ(window->sizeHint(), QSize(1024, 700));
 }
 
-TEST(MainWindowFirstSizeTest, takesAShareOfTheScreenThatStaysOnIt) {
+// The first window on a screen whose free area and window frame the table
+// sets: a share of the area at (200, 200) where the framed window fits there,
+// else shrunk to the room left, else moved, never below the minimum.
+TEST(MainWindowFirstPlacementTest, takesAShareOfTheScreenAndKeepsItsFrameOnIt) {
   const QPoint position(200, 200);
   const QSize minimum(900, 658);
+  const QMargins none;
+  // A title bar of 23 and borders of 1 and 4, as a window manager draws them.
+  const QMargins framed(1, 23, 1, 4);
   const struct
   {
     QRect available;
-    QSize expected;
+    QMargins frame;
+    QPoint position;
+    QSize size;
   } cases[] = {
-    {QRect(0, 0, 1920, 1040), QSize(1536, 832)},
-    {QRect(0, 0, 3840, 2120), QSize(3072, 1696)},
-    {QRect(0, 0, 1366, 728), QSize(1092, 658)},  // the minimum wins over the room left
-    {QRect(0, 0, 1280, 1024), QSize(1024, 819)},
-    {QRect(0, 0, 800, 600), QSize(900, 658)},
-    {QRect(0, 30, 1920, 1050), QSize(1536, 840)},
+    {QRect(0, 0, 1920, 1040), none, position, QSize(1536, 832)},
+    {QRect(0, 0, 3840, 2120), none, position, QSize(3072, 1696)},
+    {QRect(0, 0, 1280, 1024), none, position, QSize(1024, 819)},
+    {QRect(0, 30, 1920, 1050), none, position, QSize(1536, 840)},
+    // The room left below (200, 200) is less than the minimum: moved up.
+    {QRect(0, 0, 1366, 728), none, QPoint(200, 70), QSize(1092, 658)},
+    {QRect(0, 0, 1366, 768), framed, QPoint(200, 83), QSize(1092, 658)},
+    // A share that runs off with its frame is shrunk to the room left.
+    {QRect(0, 0, 1600, 1000), framed, position, QSize(1280, 773)},
+    {QRect(0, 0, 1600, 1000), none, position, QSize(1280, 800)},
+    // A panel above the free area.
+    {QRect(0, 250, 1920, 1050), framed, QPoint(200, 250), QSize(1536, 840)},
+    // Smaller than the minimum: its corner stays on the screen.
+    {QRect(0, 0, 800, 600), none, QPoint(0, 0), QSize(900, 658)},
   };
-  for (const auto& [available, expected] : cases) {
-    EXPECT_EQ(MainWindow::firstWindowSize(available, position, minimum), expected)
-      << available.width() << "x" << available.height();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.available.width()) + "x" + std::to_string(c.available.height()) + " at "
+                 + std::to_string(c.available.top()) + ", frame " + std::to_string(c.frame.top()));
+    const WindowPlacement placement = firstWindowPlacement(c.available, c.frame, position, minimum);
+    EXPECT_EQ(placement.position, c.position);
+    EXPECT_EQ(placement.size, c.size);
+    const QRect frameRect = QRect(placement.position, placement.size + QSize(c.frame.left() + c.frame.right(),
+                                                                                c.frame.top() + c.frame.bottom()));
+    if (c.available.width() >= minimum.width() && c.available.height() >= minimum.height() + c.frame.top()) {
+      EXPECT_TRUE(c.available.contains(frameRect));
+    }
   }
 }
 
-TEST_F(MainWindowTest, aFirstWindowIsSizedToItsScreenAndAStoredSizeWins) {
+// Fitted again once framed: a window that fits stays as it is.
+TEST(MainWindowFirstPlacementTest, aWindowThatFitsStaysAndOneThatDoesNotMovesFirst) {
+  const QRect available(0, 0, 1366, 768);
+  const QMargins frame(1, 23, 1, 4);
+  const QSize minimum(900, 658);
+  EXPECT_EQ(fitIntoArea(available, frame, QPoint(200, 83), QSize(1092, 658), minimum),
+            (WindowPlacement{QPoint(200, 83), QSize(1092, 658)}));
+  EXPECT_EQ(fitIntoArea(available, frame, QPoint(200, 110), QSize(1092, 658), minimum),
+            (WindowPlacement{QPoint(200, 83), QSize(1092, 658)}));
+  EXPECT_EQ(fitIntoArea(available, frame, QPoint(-40, 0), QSize(1092, 700), minimum),
+            (WindowPlacement{QPoint(0, 0), QSize(1092, 700)}));
+  EXPECT_EQ(fitIntoArea(available, frame, QPoint(200, 50), QSize(1092, 700), minimum),
+            (WindowPlacement{QPoint(200, 50), QSize(1092, 691)}));
+}
+
+TEST_F(MainWindowTest, aFirstWindowIsPlacedOnItsScreenAndAStoredSizeWins) {
   {
     const auto window = makeWindow();
     ASSERT_NE(window->screen(), nullptr);
-    EXPECT_EQ(window->size(), MainWindow::firstWindowSize(window->screen()->availableGeometry(), QPoint(200, 200),
-                                                          QSize(900, 658)));
+    const WindowPlacement expected =
+      firstWindowPlacement(window->screen()->availableGeometry(), QMargins(), QPoint(200, 200), QSize(900, 658));
+    EXPECT_EQ(window->size(), expected.size);
+    EXPECT_EQ(window->pos(), expected.position);
   }
   QSettings().setValue("size", QSize(950, 700));
   const auto window = makeWindow();
   EXPECT_EQ(window->size(), QSize(950, 700));
+  EXPECT_EQ(window->pos(), QPoint(200, 200)) << "a stored window stays where it was";
+}
+
+// Run by its own ctest entry, on a screen of 1366 x 768 (many a laptop's).
+TEST_F(MainWindowTest, DISABLED_onALaptopScreenTheFirstWindowIsWholeOnIt) {
+  const auto window = makeWindow();
+  ASSERT_NE(window->screen(), nullptr);
+  ASSERT_EQ(window->screen()->availableGeometry(), QRect(0, 0, 1366, 768));
+  window->show();
+  runQueuedCalls();
+  EXPECT_EQ(window->size(), QSize(1092, 658));
+  // Moved up just enough for its frame, whatever the platform draws.
+  EXPECT_EQ(window->pos().x(), 200);
+  EXPECT_EQ(window->frameGeometry().bottom(), 767);
+  EXPECT_TRUE(window->screen()->availableGeometry().contains(window->frameGeometry()));
 }
 
 TEST_F(MainWindowTest, brokenSettingsFallBackToDefaults) {
