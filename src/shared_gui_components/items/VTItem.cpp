@@ -4,7 +4,7 @@
 #include "shared_gui_components/DragService.hpp"
 #include "shared_gui_components/ItemResolver.hpp"
 #include "shared_gui_components/widgets/MeasureBadge.hpp"
-#include "shared_gui_components/widgets/ElidedLines.hpp"
+#include "shared_gui_components/widgets/FittedLabel.hpp"
 #include "ModelObjectItem.hpp"
 #include "ObjectIconTable.hpp"
 #include "QMXComponentItem.hpp"
@@ -139,13 +139,10 @@ void VTItem::buildContents() {
   setLabelPixmap(m_iconLabel, m_labelPixmap);
   m_iconLabel->setVisible(!m_fullSizePixmap);
 
-  m_textLabel = new QLabel(m_text, this);
-  m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  m_textLabel->setWordWrap(true);
   // The text takes the width the entry has rather than the width it asks
   // for, and is fitted to it.
-  m_textLabel->setSizePolicy(QSizePolicy::Ignored, m_textLabel->sizePolicy().verticalPolicy());
-  m_textLabel->installEventFilter(this);
+  m_textLabel = new FittedLabel(m_text, kTextLines, this);
+  m_textLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   mainHLayout->addWidget(m_textLabel, 1);
   m_textLabel->setVisible(m_textShown);
 
@@ -228,29 +225,10 @@ void VTItem::setSelected(bool selected) {
 
 void VTItem::setText(const QString& text) {
   m_text = text;
-  fitTextToLabel();
+  if (m_textLabel != nullptr) {
+    m_textLabel->setFullText(text);
+  }
   setToolTip(text);
-}
-
-void VTItem::fitTextToLabel() {
-  if (m_textLabel == nullptr) {
-    return;
-  }
-  // Until a layout has given the label its width, it shows the text whole.
-  const int width = m_textLabel->contentsRect().width();
-  if (!m_textLabel->testAttribute(Qt::WA_Resized) || width <= 0) {
-    m_textLabel->setText(m_text);
-    return;
-  }
-  const QStringList lines = ElidedLines::lines(m_text, m_textLabel->font(), width, kTextLines);
-  m_textLabel->setText(ElidedLines::isWhole(lines, m_text) ? m_text : lines.join(QLatin1Char('\n')));
-}
-
-bool VTItem::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == m_textLabel && (event->type() == QEvent::Resize || event->type() == QEvent::FontChange)) {
-    fitTextToLabel();
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 QString VTItem::text() const {

@@ -29,6 +29,7 @@ class QPushButton;
 
 namespace vantora {
 
+class FittedLabel;
 class MeasureBadge;
 
 class VTItem
@@ -107,7 +108,6 @@ class VTItem
   void paintEvent(QPaintEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Each builds the inner widgets first when they are not built yet.
   MeasureBadge* measureBadge() const;
@@ -121,9 +121,6 @@ class VTItem
   // Builds the entries that were painted since the last pass.
   static void buildPendingItems();
   void setAttributes(VTItemType type);
-  // Shows the text whole where it fits the label's lines, else shortened in
-  // the middle; the tool tip always holds it whole.
-  void fitTextToLabel();
 
   VTItemId m_itemId;
   VTItemType m_itemType;
@@ -143,7 +140,7 @@ class VTItem
   bool m_buildQueued = false;
   QLabel* m_iconLabel = nullptr;
   MeasureBadge* m_measureBadge = nullptr;
-  QLabel* m_textLabel = nullptr;
+  FittedLabel* m_textLabel = nullptr;
   QPushButton* m_removeButton = nullptr;
 };
 

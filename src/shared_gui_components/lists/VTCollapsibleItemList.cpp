@@ -1,6 +1,7 @@
 #include "VTCollapsibleItemList.hpp"
 
 #include "EntriesColumn.hpp"
+#include "shared_gui_components/widgets/FittedLabel.hpp"
 #include "shared_gui_components/widgets/StyledBackground.hpp"
 #include "shared_gui_components/items/VTItem.hpp"
 
@@ -49,9 +50,12 @@ VTCollapsibleItemHeader::VTCollapsibleItemHeader(const std::string& text, const 
   mainHLayout->setContentsMargins(9, 0, 9, 0);
   setLayout(mainHLayout);
 
-  auto* textLabel = new QLabel(toQString(text));
-  textLabel->setWordWrap(true);
+  // Never wider than the list shows: a long word would widen every section.
+  // Three lines fill the header's height, so that titles that differ only
+  // in their middle still read apart.
+  auto* textLabel = new FittedLabel(toQString(text), 3);
   textLabel->setObjectName(QStringLiteral("H2"));
+  setToolTip(textLabel->fullText());
   mainHLayout->addWidget(textLabel, 10);
   mainHLayout->addStretch();
 

@@ -15,7 +15,16 @@
 #include <roriruveru/model/constructions/Construction.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 
+#include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/widgets/FittedLabel.hpp>
+
+#include <QFontMetrics>
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace vantora;
 
@@ -66,4 +75,47 @@ TEST_F(RightColumnScreenshotTest, rendersEachPage) {
   column.measuresEditController()->setMeasureStepItem(&item, VTAppBase::instance());
   save(view, "right_column_measures_edit_step");
   column.measuresEditController()->reset();
+}
+
+// At the column's narrowest, every section title of the HVAC library reads
+// within what the column shows beside its scroll bar, each line whole or
+// visibly shortened, and no two titles read alike.
+TEST_F(RightColumnScreenshotTest, hvacLibraryTitlesReadWithinTheColumn) {
+  const auto document = openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "Titles.vtm"));
+  MainRightColumnController& column = test::mainRightColumn(*document);
+  HorizontalTabWidget& view = *column.mainRightColumnView();
+  test::configureFor(column, HVAC_SYSTEMS, 0);
+  view.setCurrentId(1);
+  view.resize(235, 700);
+  save(view, "right_column_hvac_library_titles");
+
+  auto* list = qobject_cast<ModelObjectTypeListView*>(column.libraryView()->currentWidget());
+  ASSERT_NE(list, nullptr);
+  auto* scroll = list->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  const QWidget* viewport = scroll->viewport();
+  EXPECT_LE(scroll->widget()->width(), viewport->width()) << "nothing to scroll sideways";
+  std::map<QString, int> readings;
+  int titles = 0;
+  for (VTCollapsibleItem* section : list->collapsibleItems()) {
+    const auto* title = section->header()->findChild<FittedLabel*>("H2");
+    ASSERT_NE(title, nullptr);
+    ++titles;
+    SCOPED_TRACE(title->fullText().toStdString());
+    const QRect shown(title->mapTo(viewport, title->contentsRect().topLeft()), title->contentsRect().size());
+    EXPECT_GE(shown.left(), 0);
+    EXPECT_LE(shown.right(), viewport->width() - 1);
+    const QFontMetrics metrics(title->font());
+    const QRect needed =
+      metrics.boundingRect(QRect(0, 0, shown.width(), 10000), Qt::TextWordWrap, title->text());
+    EXPECT_LE(needed.width(), shown.width());
+    EXPECT_LE(needed.height(), title->height());
+    ++readings[title->text().simplified()];
+  }
+  EXPECT_GT(titles, 50);
+  scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+  save(view, "right_column_hvac_library_titles_end");
+  for (const auto& [text, count] : readings) {
+    EXPECT_EQ(count, 1) << text.toStdString();
+  }
 }

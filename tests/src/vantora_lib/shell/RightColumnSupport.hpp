@@ -6,6 +6,7 @@
 // a tab's configure slot by the tab's id.
 
 #include <shared_gui_components/lists/ModelObjectTypeListView.hpp>
+#include <shared_gui_components/widgets/FittedLabel.hpp>
 #include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
@@ -33,9 +34,10 @@ inline Sections sectionsOf(const QWidget* page) {
   }
   for (VTCollapsibleItem* section : list->collapsibleItems()) {
     const auto* typed = qobject_cast<ModelObjectTypeItem*>(section);
-    const auto* title = section->header()->findChild<QLabel*>("H2");
+    // The title whole, however the column's width shortens it.
+    const auto* title = section->header()->findChild<FittedLabel*>("H2");
     sections.emplace_back(typed != nullptr ? typed->iddObjectType().value() : -1,
-                          title != nullptr ? title->text().toStdString() : std::string());
+                          title != nullptr ? title->fullText().toStdString() : std::string());
   }
   return sections;
 }
