@@ -784,7 +784,10 @@ void InspectorGadget::createExtensibleToolBar(QVBoxLayout* layout, QWidget* pare
   line->setSpacing(0);
   line->setContentsMargins(0, 0, 0, 0);
   line->addSpacing(10);
-  line->addWidget(new QLabel(tr("Add/Remove Extensible Groups"), frame));
+  // Wrapped rather than widening a narrow inspector.
+  auto* label = new QLabel(tr("Add/Remove Extensible Groups"), frame);
+  label->setWordWrap(true);
+  line->addWidget(label, 1);
 
   auto* add = new QPushButton(QIcon(":/images/edit_add.png"), QString(), frame);
   add->setStyleSheet(" margin: 0px; border: 0px;");

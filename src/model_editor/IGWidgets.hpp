@@ -10,12 +10,16 @@
 #include <roriruveru/core/nano/Observer.hpp>
 
 // A choice box the mouse wheel never changes: the wheel scrolls the inspector.
+// It asks for the width of its longest choice, and takes less in a narrow
+// inspector, down to a few characters, rather than run past its edge.
 class IGComboBox : public QComboBox
 {
   Q_OBJECT
 
  public:
   using QComboBox::QComboBox;
+
+  QSize minimumSizeHint() const override;
 
  protected:
   bool event(QEvent* e) override;

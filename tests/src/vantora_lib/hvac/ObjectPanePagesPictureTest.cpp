@@ -19,7 +19,10 @@
 
 #include <model_editor/FieldsGadget.hpp>
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -149,6 +152,23 @@ namespace {
       }
     }
     EXPECT_GT(labels, 10);
+
+    // Every editor and button stands whole within what the view shows.
+    int fields = 0;
+    for (const QWidget* field : rows->findChildren<QWidget*>()) {
+      const bool isField = qobject_cast<const QLineEdit*>(field) != nullptr
+                           || qobject_cast<const QComboBox*>(field) != nullptr
+                           || qobject_cast<const QAbstractButton*>(field) != nullptr;
+      if (!isField || !field->isVisibleTo(rows)) {
+        continue;
+      }
+      ++fields;
+      SCOPED_TRACE(field->metaObject()->className());
+      const QPoint topLeft = field->mapTo(scroll->viewport(), QPoint(0, 0));
+      EXPECT_GE(topLeft.x(), 0);
+      EXPECT_LE(topLeft.x() + field->width(), scroll->viewport()->width());
+    }
+    EXPECT_GT(fields, 10);
   }
 
 }  // namespace
