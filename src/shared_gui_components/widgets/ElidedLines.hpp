@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 namespace vantora {
 
 class ElidedLines
@@ -17,6 +19,9 @@ class ElidedLines
   // At most `maxLines` lines, each no wider than `width`. A word longer than
   // a line keeps its start; what is left for the last line loses its middle.
   static QStringList lines(const QString& text, const QFont& font, double width, int maxLines);
+  // The same with a width of its own for each line, as many lines at most as
+  // widths are given.
+  static QStringList lines(const QString& text, const QFont& font, const std::vector<double>& widths);
 
   // Whether `lines` shows every word of `text` whole.
   static bool isWhole(const QStringList& lines, const QString& text);

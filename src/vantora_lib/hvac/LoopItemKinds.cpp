@@ -16,10 +16,12 @@
 #include <roriruveru/model/hvac/WaterToWaterComponent.hpp>
 
 #include <QPainter>
+#include <QTransform>
 
 #include <boost/assert.hpp>
 
 #include <map>
+#include <vector>
 
 namespace vantora {
 
@@ -46,36 +48,41 @@ namespace {
     }
   }
 
-  // The icon with the object's name over its lower half, both in the
-  // icon's own orientation.
-  void drawNamedIcon(QPainter* painter, const ModelObjectGraphicsItem& item, const QRect& box) {
+  // The icon with the object's name over it, both in the icon's own
+  // orientation; `iconToItem` turns that into the item's. The name keeps
+  // clear of the buttons drawn over the item (remove, links, setpoints).
+  void drawNamedIcon(QPainter* painter, const ModelObjectGraphicsItem& item, const QTransform& iconToItem) {
+    const QRect box(12, 12, 75, 75);
+    painter->save();
+    painter->setTransform(iconToItem, true);
     drawComponentIcon(painter, item, box);
     if (auto object = item.liveModelObject()) {
-      DiagramCaption::paint(painter, box, QString::fromStdString(object->nameString()));
+      const QTransform itemToIcon = iconToItem.inverted();
+      std::vector<QRectF> keepClear;
+      for (const QGraphicsItem* child : item.childItems()) {
+        if (child->isVisible()) {
+          const bool isLink = dynamic_cast<const LinkItem*>(child) != nullptr;
+          keepClear.push_back(
+            itemToIcon.mapRect(child->mapRectToParent(isLink ? LinkItem::circle() : child->boundingRect())));
+        }
+      }
+      DiagramCaption::paint(painter, box, QString::fromStdString(object->nameString()), keepClear);
     }
+    painter->restore();
   }
 
   void drawIcon(QPainter* painter, const ModelObjectGraphicsItem& item, IconPlacement placement, int width) {
-    const QRect upright(12, 12, 75, 75);
     switch (placement) {
       case IconPlacement::None:
         break;
       case IconPlacement::Upright:
-        drawNamedIcon(painter, item, upright);
+        drawNamedIcon(painter, item, QTransform());
         break;
       case IconPlacement::QuarterClockwise:
-        painter->translate(100, 0);
-        painter->rotate(90);
-        drawNamedIcon(painter, item, upright);
-        painter->rotate(-90);
-        painter->translate(-100, 0);
+        drawNamedIcon(painter, item, QTransform().translate(100, 0).rotate(90));
         break;
       case IconPlacement::QuarterAnticlockwise:
-        painter->translate(0, 100);
-        painter->rotate(-90);
-        drawNamedIcon(painter, item, upright);
-        painter->rotate(90);
-        painter->translate(0, -100);
+        drawNamedIcon(painter, item, QTransform().translate(0, 100).rotate(-90));
         break;
       case IconPlacement::WholeItem:
         drawComponentIcon(painter, item, QRect(0, 0, 100 * width, 100));

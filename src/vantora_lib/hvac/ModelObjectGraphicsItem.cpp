@@ -222,6 +222,11 @@ void LinkItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* /*option
   painter->drawEllipse(3, 3, 14, 14);
 }
 
+QRectF LinkItem::circle() {
+  // The ellipse and half its outline's width.
+  return QRectF(3, 3, 14, 14).adjusted(-2, -2, 2, 2);
+}
+
 void LinkItem::hoverEnterEvent(QGraphicsSceneHoverEvent* event) {
   m_isHovering = true;
   update();

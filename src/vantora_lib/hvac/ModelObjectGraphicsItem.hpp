@@ -124,6 +124,8 @@ class LinkItem : public QGraphicsObject
 
   QRectF boundingRect() const override;
   void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget = nullptr) override;
+  // What the button's circle covers, its outline included.
+  static QRectF circle();
 
  signals:
   // Fires when a press on the button is released over it.

@@ -72,4 +72,17 @@ TEST(ElidedLinesTest, aWideLineKeepsTheWholeText) {
   EXPECT_EQ(lines, QStringList{"Availability Manager Scheduled On 1"});
 }
 
+// Each line its own width: a line narrowed beside a button takes fewer words.
+TEST(ElidedLinesTest, eachLineKeepsToItsOwnWidth) {
+  const QFont font = sixteenPixels();
+  const QFontMetricsF metrics(font);
+  const QString text = QStringLiteral("Air Terminal Single Duct");
+  const double wide = metrics.horizontalAdvance(QStringLiteral("Air Terminal")) + 1.0;
+  const double narrow = metrics.horizontalAdvance(QStringLiteral("Single")) + 1.0;
+  EXPECT_EQ(ElidedLines::lines(text, font, std::vector<double>{wide, narrow, narrow}),
+            (QStringList{"Air Terminal", "Single", "Duct"}));
+  EXPECT_EQ(ElidedLines::lines(text, font, std::vector<double>{narrow, wide}).size(), 2);
+  EXPECT_TRUE(ElidedLines::lines(text, font, std::vector<double>{}).isEmpty());
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "../WindowFixture.hpp"
 
+#include <shared_gui_components/GraphicsItems/ButtonItems.hpp>
 #include <vantora_lib/hvac/DiagramCaption.hpp>
 #include <vantora_lib/hvac/HVACSystemsView.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
@@ -15,11 +16,14 @@
 #include <QDir>
 #include <QGraphicsSceneMouseEvent>
 #include <QImage>
+#include <QFontMetricsF>
 #include <QPaintEngine>
+#include <QTransform>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
 #include <algorithm>
+#include <set>
 
 using namespace vantora;
 using namespace vantora::test;
@@ -32,6 +36,8 @@ class TextRecorder : public QPaintDevice
  public:
   QPaintEngine* paintEngine() const override { return &m_engine; }
   QStringList texts() const { return m_engine.texts; }
+  // The ink of each text, in the painter's first coordinates.
+  std::vector<QRectF> boxes() const { return m_engine.boxes; }
 
  protected:
   int metric(PaintDeviceMetric metric) const override {
@@ -62,16 +68,25 @@ class TextRecorder : public QPaintDevice
     Engine() : QPaintEngine(QPaintEngine::AllFeatures) {}
     bool begin(QPaintDevice* /*device*/) override { return true; }
     bool end() override { return true; }
-    void updateState(const QPaintEngineState& /*state*/) override {}
+    void updateState(const QPaintEngineState& state) override {
+      if ((state.state() & QPaintEngine::DirtyTransform) != 0) {
+        transform = state.transform();
+      }
+    }
     void drawPixmap(const QRectF& /*r*/, const QPixmap& /*pm*/, const QRectF& /*sr*/) override {}
     void drawPath(const QPainterPath& /*path*/) override {}
     void drawRects(const QRectF* /*rects*/, int /*rectCount*/) override {}
     void drawLines(const QLineF* /*lines*/, int /*lineCount*/) override {}
     void drawEllipse(const QRectF& /*r*/) override {}
     void drawPolygon(const QPointF* /*points*/, int /*pointCount*/, PolygonDrawMode /*mode*/) override {}
-    void drawTextItem(const QPointF& /*p*/, const QTextItem& textItem) override { texts << textItem.text(); }
+    void drawTextItem(const QPointF& p, const QTextItem& textItem) override {
+      texts << textItem.text();
+      boxes.push_back(transform.mapRect(QFontMetricsF(textItem.font()).tightBoundingRect(textItem.text()).translated(p)));
+    }
     Type type() const override { return QPaintEngine::User; }
     QStringList texts;
+    std::vector<QRectF> boxes;
+    QTransform transform;
   };
   mutable Engine m_engine;
 };
@@ -260,3 +275,123 @@ TEST_F(LoopDrawingPicture, aZoneCellWritesTheZonesName) {
 }
 
 }  // namespace
+
+// Every component's name, as the first zoom shows it: one caption, nothing
+// of the icon's own showing through; its lines within the cell, apart from
+// one another and clear of the remove button; whole where three lines hold
+// it, else its first words whole and only the last line shortened.
+TEST_F(LoopDrawingPicture, eachNameIsOneReadableCaptionClearOfTheRemoveButton) {
+  SingleDuctLoop single;
+  auto outlet = single.air.supplyOutletNode();
+  model::CoilCoolingWater cooling(single.model);
+  ASSERT_TRUE(cooling.addToNode(outlet));
+  // On a chilled-water loop too: its cell carries the two link buttons.
+  model::PlantLoop chilledWater(single.model);
+  ASSERT_TRUE(chilledWater.addDemandBranchForComponent(cooling));
+  model::CoilHeatingWater reheat(single.model);
+  ASSERT_TRUE(reheat.addToNode(outlet));
+  model::CoilCoolingDXSingleSpeed dx(single.model);
+  ASSERT_TRUE(dx.addToNode(outlet));
+  single.zones[0].setName("Ground Floor East Perimeter Office");
+  // On the outdoor-air column, whose icons stand sideways.
+  model::CoilHeatingElectric preheat(single.model);
+  preheat.setName("Preheat Coil");
+  auto outdoor = single.oa.outboardOANode().value();
+  ASSERT_TRUE(preheat.addToNode(outdoor));
+  const std::set<std::string> whole = {reheat.nameString(), "Heating Coil", "Supply Fan", "Zone A Terminal",
+                                       "Preheat Coil", "Zone C"};
+  LoopScene scene(single.air);
+  runQueuedCalls();
+  save(pictureAtFirstScale(scene), "names");
+
+  std::set<std::string> seen;
+  for (QGraphicsItem* graphicsItem : scene.items()) {
+    // The cells that show a component's icon with its name.
+    auto* item = dynamic_cast<GridItem*>(graphicsItem);
+    const auto* pipe = dynamic_cast<const PipeItem*>(graphicsItem);
+    const IconPlacement placement = pipe != nullptr ? pipe->kind().icon
+                                    : dynamic_cast<const LinkedComponentItem*>(graphicsItem) != nullptr
+                                      ? IconPlacement::Upright
+                                      : IconPlacement::None;
+    const auto object = item != nullptr ? item->liveModelObject() : std::nullopt;
+    if (!object || placement == IconPlacement::None || placement == IconPlacement::WholeItem) {
+      continue;
+    }
+    TextRecorder recorder;
+    QPainter painter(&recorder);
+    QStyleOptionGraphicsItem option;
+    item->paint(&painter, &option, nullptr);
+    painter.end();
+    if (recorder.texts().isEmpty()) {
+      continue;
+    }
+    const std::string name = object->nameString();
+    seen.insert(name);
+    SCOPED_TRACE(name + ": " + recorder.texts().join(QLatin1Char('|')).toStdString());
+    const std::vector<QRectF> boxes = recorder.boxes();
+    // The remove button, and the link and setpoint buttons, over the cell.
+    std::vector<QRectF> buttons;
+    for (const QGraphicsItem* child : item->childItems()) {
+      buttons.push_back(child->mapRectToParent(child->boundingRect()));
+    }
+    EXPECT_NE(item->removeButton(), nullptr);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      EXPECT_TRUE(item->boundingRect().contains(boxes[i])) << i;
+      for (const QRectF& button : buttons) {
+        EXPECT_FALSE(boxes[i].intersects(button)) << i;
+      }
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " " << j;
+      }
+    }
+    const QStringList lines = recorder.texts();
+    const QString shown = lines.join(QLatin1Char(' '));
+    if (whole.count(name) != 0) {
+      EXPECT_EQ(shown.toStdString(), name);
+    } else {
+      // Only the last line may be shortened, and no line is empty.
+      for (qsizetype i = 0; i < lines.size(); ++i) {
+        EXPECT_FALSE(lines[i].trimmed().isEmpty());
+        EXPECT_EQ(lines[i].contains(QChar(0x2026)), i + 1 == lines.size() && shown != QString::fromStdString(name));
+      }
+      EXPECT_TRUE(QString::fromStdString(name).startsWith(lines.front()));
+    }
+
+    // No colour of the icon under the caption's band.
+    const QRectF band = DiagramCaption::band(QRectF(12, 12, 75, 75)).adjusted(3, 3, -3, -3);
+    const double scale = 4.0;
+    QImage picture((item->boundingRect().size() * scale).toSize(), QImage::Format_ARGB32);
+    picture.fill(Qt::white);
+    QPainter cell(&picture);
+    cell.scale(scale, scale);
+    cell.translate(-item->boundingRect().topLeft());
+    item->paint(&cell, &option, nullptr);
+    cell.end();
+    // The band in the item's coordinates, whichever way the icon stands.
+    QTransform iconToItem;
+    if (placement == IconPlacement::QuarterClockwise) {
+      iconToItem.translate(100, 0).rotate(90);
+    } else if (placement == IconPlacement::QuarterAnticlockwise) {
+      iconToItem.translate(0, 100).rotate(-90);
+    }
+    const QRectF bandInItem = iconToItem.mapRect(band);
+    int coloured = 0;
+    const QRect inPicture = QRectF(bandInItem.topLeft() * scale, bandInItem.size() * scale).toAlignedRect();
+    for (int y = inPicture.top(); y <= inPicture.bottom(); ++y) {
+      for (int x = inPicture.left(); x <= inPicture.right(); ++x) {
+        const QColor colour = picture.pixelColor(x, y);
+        const int spread = std::max({colour.red(), colour.green(), colour.blue()})
+                           - std::min({colour.red(), colour.green(), colour.blue()});
+        coloured += spread > 8 ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(coloured, 0);
+  }
+  for (const std::string& name : whole) {
+    EXPECT_EQ(seen.count(name), 1u) << name;
+  }
+  EXPECT_EQ(seen.size(), 12u);
+  EXPECT_EQ(seen.count("Ground Floor East Perimeter Office"), 1u);
+  EXPECT_EQ(seen.count(dx.nameString()), 1u);
+  EXPECT_EQ(seen.count(cooling.nameString()), 1u);
+}
