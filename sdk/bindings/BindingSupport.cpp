@@ -107,6 +107,15 @@ IddObjectType objectType(const std::string& typeName) {
   }
 }
 
+std::vector<std::string> messageTexts(const std::vector<LogMessage>& messages) {
+  std::vector<std::string> texts;
+  texts.reserve(messages.size());
+  for (const auto& message : messages) {
+    texts.push_back(message.logMessage());
+  }
+  return texts;
+}
+
 void describeMismatch(char* out, std::size_t size, const char* expected, const char* function, int argument,
                       const model::ModelObject* given) {
   const std::string what = given ? given->iddObjectType().valueDescription() + " '" + given->nameString() + "'"

@@ -7,6 +7,7 @@
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/core/Exception.hpp>
+#include <roriruveru/core/Logger.hpp>
 #include <roriruveru/model/geometry/PlanarSurface.hpp>
 
 #include "Point3d.hpp"
@@ -37,6 +38,9 @@ std::vector<IdfObject> objectsFromText(const std::string& text, IddFileType file
 WorkspaceObject addObjectFromText(Workspace& workspace, const std::string& text);
 
 IddObjectType objectType(const std::string& typeName);
+
+// The texts of a translator's messages, without their level and channel.
+std::vector<std::string> messageTexts(const std::vector<LogMessage>& messages);
 
 // The message of a script's type error: the class an argument of `function`
 // expected and what it was given (an object of another class, or none).

@@ -26,6 +26,9 @@
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/hvac/SizingPlant.hpp>
+#include <roriruveru/model/hvac/SizingSystem.hpp>
+#include <roriruveru/model/hvac/SizingZone.hpp>
 #include <roriruveru/model/hvac/WaterToAirComponent.hpp>
 #include <roriruveru/model/hvac/WaterToWaterComponent.hpp>
 #include <roriruveru/model/hvac/ZoneHVACComponent.hpp>

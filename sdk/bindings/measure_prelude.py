@@ -154,6 +154,18 @@ def _measure_namespace():
 measure = _measure_namespace()
 
 
+def _energyplus_namespace():
+    import types
+
+    namespace = types.ModuleType(__name__ + ".energyplus",
+                                 "The engine input: roriruveru.energyplus.ForwardTranslator, ...")
+    namespace.ForwardTranslator = ForwardTranslator
+    return namespace
+
+
+energyplus = _energyplus_namespace()
+
+
 def _load_typed_modules():
     """The typed classes beyond loads, geometry, constructions, materials and
     schedules live in modules of their own (roriruveru_typed1, ...) beside

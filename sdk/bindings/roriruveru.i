@@ -22,6 +22,8 @@
 
 #include "LoopClassHeaders.hpp"
 
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -220,7 +222,14 @@ VANTORA_TYPED_CLASS(ComponentData, ComponentDatas)
 VANTORA_UNLISTED_TYPED_CLASS(Version, Versions)
 VANTORA_UNIQUE_CLASS(Version)
 
-namespace vantora { namespace model { class ControllerOutdoorAir; } }
+// Typed classes of the typed modules that the classes here hand back.
+namespace vantora { namespace model {
+class ControllerOutdoorAir; class SizingPlant; class SizingSystem; class SizingZone;
+} }
+VANTORA_HANDLE_RETURNS(vantora::model::SizingPlant)
+VANTORA_HANDLE_RETURNS(vantora::model::SizingSystem)
+VANTORA_HANDLE_RETURNS(vantora::model::SizingZone)
+
 %extend vantora::model::AirLoopHVACOutdoorAirSystem {
   AirLoopHVACOutdoorAirSystem(const vantora::model::Model& model, const vantora::model::ControllerOutdoorAir& controller) {
     return new vantora::model::AirLoopHVACOutdoorAirSystem(model, controller);
@@ -496,6 +505,11 @@ class WaterToAirComponent : public HVACComponent
   std::optional<vantora::model::PlantLoop> plantLoop() const;
   bool removeFromAirLoopHVAC();
   bool removeFromPlantLoop();
+  // Empty while that side is on no loop.
+  std::optional<vantora::model::Node> airInletNode() const;
+  std::optional<vantora::model::Node> airOutletNode() const;
+  std::optional<vantora::model::Node> waterInletNode() const;
+  std::optional<vantora::model::Node> waterOutletNode() const;
 };
 
 class WaterToWaterComponent : public HVACComponent
@@ -632,10 +646,13 @@ class Loop : public ModelObject
   }
 }
 
-// The loops and their connections.
+// The loops and their connections, with their generated accessors.
+%include "roriruveru/bindings/HandDeclaredAccessors.i"
+
 class AirLoopHVAC : public Loop
 {
  public:
+  VANTORA_GENERATED_ACCESSORS(AirLoopHVAC)
   bool isDualDuct() const;
   Node supplyOutletNode() const;
   AirLoopHVACZoneSplitter zoneSplitter() const;
@@ -654,6 +671,7 @@ class AirLoopHVAC : public Loop
 class PlantLoop : public Loop
 {
  public:
+  VANTORA_GENERATED_ACCESSORS(PlantLoop)
   Splitter supplySplitter() const;
   Mixer supplyMixer() const;
   // Declared by reference here; the SDK takes the handle by value.
@@ -662,6 +680,17 @@ class PlantLoop : public Loop
   bool removeSupplyBranchWithComponent(const HVACComponent& component);
   bool removeDemandBranchWithComponent(const HVACComponent& component);
 };
+
+// A loop's and a zone's sizing are made with them. The getters answer an
+// optional only because SWIG wraps the sizing classes in another module; it
+// is never empty.
+%extend PlantLoop {
+  std::optional<vantora::model::SizingPlant> sizingPlant() const { return $self->sizingPlant(); }
+}
+
+%extend AirLoopHVAC {
+  std::optional<vantora::model::SizingSystem> sizingSystem() const { return $self->sizingSystem(); }
+}
 
 class Node : public StraightComponent
 {
@@ -717,6 +746,7 @@ class ConnectorSplitter : public Splitter
 class AirLoopHVACUnitaryHeatPumpAirToAir : public StraightComponent
 {
  public:
+  VANTORA_GENERATED_ACCESSORS(AirLoopHVACUnitaryHeatPumpAirToAir)
   std::optional<vantora::model::ThermalZone> controllingZone() const;
   bool setControllingZone(const ThermalZone& zone);
   void resetControllingZone();
@@ -839,6 +869,7 @@ VANTORA_PLANAR_SURFACE(InteriorPartitionSurface)
     return $self->setThermostatSetpointDualSetpoint(thermostat);
   }
   void resetThermostatSetpointDualSetpoint() { $self->resetThermostatSetpointDualSetpoint(); }
+  std::optional<vantora::model::SizingZone> sizingZone() const { return $self->sizingZone(); }
 }
 
 %extend vantora::model::SpaceType {
@@ -870,6 +901,26 @@ VANTORA_PLANAR_SURFACE(InteriorPartitionSurface)
 %extend vantora::model::Building {
   std::vector<vantora::model::Space> spaces() const { return $self->spaces(); }
 }
+
+// The engine input a model makes, for a measure to check what it built.
+namespace vantora {
+namespace energyplus {
+
+class ForwardTranslator
+{
+ public:
+  ForwardTranslator();
+  // Never raises: what it could not write is in warnings and errors.
+  vantora::Workspace translateModel(const vantora::model::Model& model);
+};
+
+%extend ForwardTranslator {
+  std::vector<std::string> warnings() const { return vantora::bindings::messageTexts($self->warnings()); }
+  std::vector<std::string> errors() const { return vantora::bindings::messageTexts($self->errors()); }
+}
+
+}  // namespace energyplus
+}  // namespace vantora
 
 // Measure arguments.
 namespace vantora {

@@ -165,6 +165,11 @@ module Roriruveru
 end
 
 module Roriruveru
+  # The engine input a model makes: Vantora::EnergyPlus::ForwardTranslator.
+  module EnergyPlus
+    ForwardTranslator = Roriruveru::ForwardTranslator
+  end
+
   class IdfObject
     alias same_object? ==
 

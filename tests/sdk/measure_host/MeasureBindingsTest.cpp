@@ -17,6 +17,7 @@
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/PlantEquipment.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
 #include <roriruveru/model/hvac/WaterCoils.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/loads/Lights.hpp>
@@ -233,6 +234,34 @@ namespace {
     EXPECT_EQ(plant->supplyComponents(model::BoilerHotWater::iddObjectType()).size(), 1u);
     EXPECT_EQ(plant->demandComponents(model::CoilHeatingWater::iddObjectType()).size(), 1u);
     EXPECT_FALSE(after->getModelObjectByName<model::BoilerHotWater>("Spare Boiler"));
+  }
+
+  // A system built through the typed calls of loops, coils, terminals and
+  // set-point managers, checked in the engine input by the measure itself.
+  TEST_P(MeasureBindingsTest, SystemsAreBuiltAndCheckedThroughTheirTypedCalls) {
+    const Json::Value reply = run("edit_systems", "EditSystems", twoZoneModel(), Json::Value(Json::objectValue));
+    ASSERT_TRUE(reply.isObject()) << m_run.output;
+    EXPECT_TRUE(reply["errors"].empty()) << reply.toStyledString() << m_run.output;
+    ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
+    EXPECT_EQ(reply["info"].size(), 14u) << reply.toStyledString();
+
+    const auto after = savedModel();
+    ASSERT_TRUE(after);
+    const auto air = after->getModelObjectByName<model::AirLoopHVAC>("VAV Loop");
+    const auto plant = after->getModelObjectByName<model::PlantLoop>("Hot Water Loop");
+    ASSERT_TRUE(air && plant);
+    EXPECT_EQ(plant->maximumLoopTemperature(), 95.0);
+    EXPECT_EQ(plant->demandComponents(model::CoilHeatingWater::iddObjectType()).size(), 2u)
+      << "the loop's coil and the terminal's reheat coil";
+    const auto mixed = after->getConcreteModelObjects<model::SetpointManagerMixedAir>();
+    ASSERT_EQ(mixed.size(), 1u);
+    EXPECT_EQ(mixed[0].referenceSetpointNode(), air->supplyOutletNode());
+    EXPECT_EQ(mixed[0].fanOutletNode(), air->supplyOutletNode());
+    for (const auto& node : {air->supplyOutletNode(), plant->supplyOutletNodes().front()}) {
+      const auto managers = node.setpointManagers();
+      ASSERT_EQ(managers.size(), 1u) << node.nameString();
+      EXPECT_TRUE(managers[0].cast<model::SetpointManagerScheduled>().schedule()) << node.nameString();
+    }
   }
 
   // Types that no typed class stands for, with the reason; scripts reach

@@ -616,6 +616,16 @@ namespace {
     return classes;
   }
 
+  // The typed classes roriruveru.i declares itself, beside the members the
+  // SDK writes by hand on them: the loops and the classes the loop code
+  // hands back. Their plain accessors go into those declarations
+  // (VANTORA_GENERATED_ACCESSORS(X) in the class body), and no typed module
+  // declares them a second time.
+  const std::set<std::string>& handDeclaredClasses() {
+    static const std::set<std::string> classes = {"AirLoopHVAC", "PlantLoop", "AirLoopHVACUnitaryHeatPumpAirToAir"};
+    return classes;
+  }
+
   bool reachableFrom(const std::set<std::string>& boundClasses, const std::set<std::string>& classes) {
     return std::all_of(classes.begin(), classes.end(), [&](const std::string& c) {
       return boundClasses.count(c) != 0 || boundAbstractClasses().count(c) != 0;
@@ -709,7 +719,33 @@ std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<IddObjectData
   out << generatedNote << "// The typed classes of the script bindings with their plain accessors.\n\n"
       << "namespace vantora {\nnamespace model {\n\n" << declarations.str()
       << "}  // namespace model\n}  // namespace vantora\n";
-  return {{"roriruveru/bindings/TypedClassList.i", list.str()}, {"roriruveru/bindings/TypedClasses.i", out.str()}};
+
+  // The classes declared by hand take their accessors as one macro each.
+  // They live in the core module, which reaches the core groups' classes only.
+  std::set<std::string> coreReach = boundClasses;
+  coreReach.insert(handDeclaredClasses().begin(), handDeclaredClasses().end());
+  std::ostringstream handDeclared;
+  handDeclared << generatedNote
+               << "// The plain accessors of the typed classes that roriruveru.i declares itself: each\n"
+               << "// declaration expands VANTORA_GENERATED_ACCESSORS(X) in its body.\n\n"
+               << "%define VANTORA_GENERATED_ACCESSORS(X)\nVANTORA_GENERATED_ACCESSORS_ ## X\n%enddef\n";
+  for (const auto& object : objects) {
+    if (handDeclaredClasses().count(object.cppClass) == 0) {
+      continue;
+    }
+    ClassWriter writer(object, references);
+    writer.run();
+    handDeclared << "\n%define VANTORA_GENERATED_ACCESSORS_" << object.cppClass << "\n";
+    for (const auto& accessor : writer.accessors()) {
+      if (reachableFrom(coreReach, accessor.classes)) {
+        handDeclared << "  " << (accessor.isStatic ? "static " : "") << accessor.declaration << ";\n";
+      }
+    }
+    handDeclared << "%enddef\n";
+  }
+  return {{"roriruveru/bindings/TypedClassList.i", list.str()},
+          {"roriruveru/bindings/TypedClasses.i", out.str()},
+          {"roriruveru/bindings/HandDeclaredAccessors.i", handDeclared.str()}};
 }
 
 std::vector<GeneratedFile> typedModuleFiles(const std::vector<IddObjectData>& objects) {
@@ -720,7 +756,7 @@ std::vector<GeneratedFile> typedModuleFiles(const std::vector<IddObjectData>& ob
     if (object.cppClass.empty() || !boundClasses.insert(object.cppClass).second) {
       continue;
     }
-    if (boundGroups().count(object.group) == 0) {
+    if (boundGroups().count(object.group) == 0 && handDeclaredClasses().count(object.cppClass) == 0) {
       rest.push_back(&object);
     }
   }

@@ -37,7 +37,9 @@ std::vector<GeneratedFile> accessorFiles(const std::vector<vantora::detail::IddO
 // TypedClasses.i declares their plain accessors, except pointer accessors
 // whose class scripts do not reach. An HVAC class derives there from the
 // abstract class the bindings declare for its kind; a type the model holds
-// one of also gets VANTORA_UNIQUE_CLASS.
+// one of also gets VANTORA_UNIQUE_CLASS. HandDeclaredAccessors.i holds the
+// accessors of the few typed classes that roriruveru.i declares itself, as
+// the macro VANTORA_GENERATED_ACCESSORS_<Class> their declarations expand.
 std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<vantora::detail::IddObjectData>& objects);
 
 // The other typed classes, bound in this many script modules of their own so

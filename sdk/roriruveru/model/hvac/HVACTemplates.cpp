@@ -24,17 +24,6 @@ namespace {
     return component;
   }
 
-  // One constant schedule per set point, shared by every system of the model.
-  ScheduleConstant setpointSchedule(Model& model, const std::string& name, double value) {
-    if (auto existing = model.getModelObjectByName<ScheduleConstant>(name)) {
-      return *existing;
-    }
-    ScheduleConstant schedule(model);
-    schedule.setName(name);
-    schedule.setValue(value);
-    return schedule;
-  }
-
   void placeOnSupply(AirLoopHVAC& loop, HVACComponent component) {
     auto outlet = loop.supplyOutletNode();
     component.addToNode(outlet);
@@ -82,7 +71,7 @@ namespace {
     auto inlet = loop.supplyInletNode();
     made(model, pumpType).addToNode(inlet);
     loop.addSupplyBranchForComponent(made(model, equipmentType));
-    placeManager(SetpointManagerScheduled(model, setpointSchedule(model, scheduleName, sizing.exitTemperature)),
+    placeManager(SetpointManagerScheduled(model, detail::setpointSchedule(model, scheduleName, sizing.exitTemperature)),
                  loop.supplyOutletNodes().front());
     return loop;
   }
@@ -115,8 +104,7 @@ namespace {
   }
 
   void scheduledSupplyAir(Model& model, AirLoopHVAC& loop) {
-    placeManager(SetpointManagerScheduled(model, setpointSchedule(model, "Supply Air Temperature 12.8C", 12.8)),
-                 loop.supplyOutletNode());
+    placeManager(SetpointManagerScheduled(model), loop.supplyOutletNode());
   }
 
   void constantVolumeTerminals(Model& model, AirLoopHVAC& loop) {

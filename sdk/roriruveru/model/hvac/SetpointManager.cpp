@@ -6,6 +6,7 @@
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
 #include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
 #include <roriruveru/model/idd/VT_SetpointManager_Scheduled_FieldEnums.hpp>
 #include <roriruveru/core/Exception.hpp>
@@ -100,6 +101,16 @@ namespace detail {
     return result;
   }
 
+  ScheduleConstant setpointSchedule(const Model& model, const std::string& name, double value) {
+    if (auto existing = model.getModelObjectByName<ScheduleConstant>(name)) {
+      return *existing;
+    }
+    ScheduleConstant schedule(model);
+    schedule.setName(name);
+    schedule.setValue(value);
+    return schedule;
+  }
+
   void handOverSetpointManagers(const ImplPtr& node, const ImplPtr& survivor) {
     for (const auto& manager : setpointManagersOf(*node)) {
       if (!nodeHasOther(*survivor, *manager, controlVariableOf(*manager))) {
@@ -178,6 +189,9 @@ bool SetpointManager::addToNode(Node& node) {
 
 SetpointManagerSingleZoneReheat::SetpointManagerSingleZoneReheat(const Model& model)
   : SetpointManager(iddObjectType(), model) {}
+
+SetpointManagerScheduled::SetpointManagerScheduled(const Model& model)
+  : SetpointManagerScheduled(model, detail::setpointSchedule(model, "Supply Air Temperature 12.8C", 12.8)) {}
 
 SetpointManagerScheduled::SetpointManagerScheduled(const Model& model, const Schedule& schedule)
   : SetpointManagerScheduled(model, "Temperature", schedule) {}

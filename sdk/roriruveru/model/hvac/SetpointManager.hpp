@@ -38,6 +38,7 @@ namespace vantora::model {
 
 class Node;
 class Schedule;
+class ScheduleConstant;
 class ThermalZone;
 
 class SetpointManager : public HVACComponent
@@ -72,6 +73,9 @@ class SetpointManagerScheduled : public SetpointManager
   VANTORA_GENERATED_ACCESSORS(SetpointManagerScheduled)
 
  public:
+  // Controls the supply air temperature to 12.8 °C, with the model's schedule
+  // "Supply Air Temperature 12.8C" (made when missing): whole from the start.
+  explicit SetpointManagerScheduled(const Model& model);
   // Controls the temperature to `schedule`.
   SetpointManagerScheduled(const Model& model, const Schedule& schedule);
   // Controls `controlVariable`; throws vantora::Exception for a text that is no key.
@@ -336,6 +340,14 @@ class SetpointManagerSystemNodeResetHumidity : public SetpointManager
  public:
   explicit SetpointManagerSystemNodeResetHumidity(const Model& model);
 };
+
+namespace detail {
+
+  // The model's constant schedule of that name, made with `value` when
+  // missing: one schedule per set point, shared by the managers that keep it.
+  ScheduleConstant setpointSchedule(const Model& model, const std::string& name, double value);
+
+}  // namespace detail
 
 }  // namespace vantora::model
 

@@ -9,6 +9,8 @@
 
 namespace vantora::model {
 
+class Node;
+
 class WaterToAirComponent : public HVACComponent
 {
   VANTORA_MODEL_ABSTRACT_CLASS(WaterToAirComponent, HVACComponent,
@@ -20,6 +22,13 @@ class WaterToAirComponent : public HVACComponent
   // Off the air loop or the plant loop only; the other link stays.
   bool removeFromAirLoopHVAC();
   bool removeFromPlantLoop();
+
+  // The nodes on each side of the coil; empty while that side is not on a
+  // loop (or, inside a unit, where a part rather than a node is beside it).
+  std::optional<Node> airInletNode() const;
+  std::optional<Node> airOutletNode() const;
+  std::optional<Node> waterInletNode() const;
+  std::optional<Node> waterOutletNode() const;
 };
 
 }  // namespace vantora::model

@@ -668,3 +668,27 @@ TEST(AccessorGenerator, uniqueTypesGetTheirOwnGetters) {
   core.replace(core.find("\\group HVAC"), std::string("\\group HVAC").size(), "\\group Loads");
   EXPECT_NE(bindingFile(core, "TypedClassList.i").find("VANTORA_UNIQUE_CLASS(Holder)"), std::string::npos);
 }
+
+// A loop class that roriruveru.i declares itself gets its accessors there,
+// once: a second declaration in a typed module would be dropped whole.
+TEST(AccessorGenerator, classesDeclaredByHandTakeTheirAccessorsFromAMacro) {
+  std::string schema = hvacObject("PlantLoop", "       \\model-class ParentObject Loop\n");
+  schema.replace(schema.rfind("A2;"), 3, "A2,");
+  schema += "  N1;   \\field Maximum Loop Temperature\n       \\type real\n       \\default 100\n";
+  const std::string modules = allTypedModules(schema);
+  EXPECT_EQ(modules.find("class PlantLoop"), std::string::npos) << modules;
+  EXPECT_EQ(modules.find("(PlantLoop"), std::string::npos) << modules;
+
+  const std::string accessors = bindingFile(schema, "HandDeclaredAccessors.i");
+  const auto macro = accessors.find("%define VANTORA_GENERATED_ACCESSORS_PlantLoop\n");
+  ASSERT_NE(macro, std::string::npos) << accessors;
+  const auto end = accessors.find("%enddef", macro);
+  const std::string body = accessors.substr(macro, end - macro);
+  EXPECT_NE(body.find("  double maximumLoopTemperature() const;\n"), std::string::npos) << body;
+  EXPECT_NE(body.find("  bool setMaximumLoopTemperature(double value);\n"), std::string::npos) << body;
+  EXPECT_EQ(bindingFile(schema, "TypedClasses.i").find("PlantLoop"), std::string::npos);
+
+  // Any other class goes to a typed module as before.
+  EXPECT_NE(allTypedModules(hvacObject("Holder", "")).find("class Holder"), std::string::npos);
+  EXPECT_EQ(bindingFile(hvacObject("Holder", ""), "HandDeclaredAccessors.i").find("Holder"), std::string::npos);
+}

@@ -181,6 +181,15 @@ TEST(SetpointManagers, typedManagersHaveTheirZoneAndSchedule) {
   EXPECT_TRUE(scheduled.setSchedule(second));
   EXPECT_EQ(scheduled.schedule(), second);
   EXPECT_THROW(SetpointManagerScheduled(f.model, "NoSuchVariable", first), vantora::Exception);
+
+  // From the model alone it comes whole, sharing one supply air schedule.
+  SetpointManagerScheduled alone(f.model);
+  SetpointManagerScheduled another(f.model);
+  EXPECT_EQ(alone.controlVariable(), "Temperature");
+  ASSERT_TRUE(alone.schedule());
+  EXPECT_EQ(alone.schedule()->nameString(), "Supply Air Temperature 12.8C");
+  EXPECT_EQ(alone.schedule()->cast<ScheduleConstant>().value(), 12.8);
+  EXPECT_EQ(another.schedule(), alone.schedule());
 }
 
 namespace {

@@ -306,6 +306,46 @@ TEST(HVACPathQueries, plantBranchesOnBothSidesReachTheirMixers) {
   expectEveryBranchReachesItsMixer(model);
 }
 
+// A measure finds the nodes to control and to sense from the coil itself.
+TEST(HVACPathQueries, aWaterCoilNamesTheNodesOnItsAirAndWaterSides) {
+  struct Case
+  {
+    const char* coil;
+    std::function<WaterToAirComponent(const Model&)> make;
+  };
+  const std::vector<Case> cases = {
+    {"heating", [](const Model& m) { return WaterToAirComponent(CoilHeatingWater(m)); }},
+    {"cooling", [](const Model& m) { return WaterToAirComponent(CoilCoolingWater(m)); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.coil);
+    Model model;
+    AirLoopHVAC air(model);
+    PlantLoop plant(model);
+    auto coil = c.make(model);
+    EXPECT_FALSE(coil.airInletNode());
+    EXPECT_FALSE(coil.waterOutletNode());
+
+    auto outlet = air.supplyOutletNode();
+    ASSERT_TRUE(coil.addToNode(outlet));
+    ASSERT_TRUE(plant.addDemandBranchForComponent(coil));
+    const auto airSide = air.supplyComponents(air.supplyInletNode(), outlet);
+    ASSERT_EQ(airSide.size(), 3U);
+    EXPECT_EQ(coil.airInletNode(), air.supplyInletNode());
+    EXPECT_EQ(coil.airOutletNode(), outlet);
+    const auto waterSide = plant.demandComponents(plant.demandSplitter(), plant.demandMixer());
+    const auto at = std::find(waterSide.begin(), waterSide.end(), coil);
+    ASSERT_NE(at, waterSide.end());
+    EXPECT_EQ(coil.waterInletNode(), *(at - 1));
+    EXPECT_EQ(coil.waterOutletNode(), *(at + 1));
+
+    EXPECT_TRUE(coil.removeFromAirLoopHVAC());
+    EXPECT_FALSE(coil.airInletNode());
+    EXPECT_FALSE(coil.airOutletNode());
+    EXPECT_TRUE(coil.waterInletNode());
+  }
+}
+
 TEST(HVACPathQueries, everyBranchOfTheSystemTemplatesReachesItsMixer) {
   Model model;
   const std::vector<std::function<AirLoopHVAC(Model&)>> templates{addSystemType3, addSystemType4, addSystemType5,
