@@ -33,7 +33,7 @@ namespace {
     {
       unsigned target;
       SourceField source;
-      bool required;
+      bool required;  // the source's default stands in for an empty value
     };
     std::vector<Field> fields;
     unsigned groupSize = 0;  // 0: the groups are not copied
@@ -75,7 +75,8 @@ namespace {
       if (!sourceIndex || !sourceIdd.isNonextensibleField(*sourceIndex)) {
         continue;
       }
-      plan.fields.push_back({i, sourceField(sourceIdd, *sourceIndex), field->isRequired()});
+      plan.fields.push_back(
+        {i, sourceField(sourceIdd, *sourceIndex), field->isRequired() || (toEngine && row.writesDefaults)});
     }
     const auto sourceGroup = sourceIdd.extensibleGroup();
     const auto targetGroup = targetIdd.extensibleGroup();

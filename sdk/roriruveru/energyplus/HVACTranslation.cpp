@@ -50,6 +50,10 @@ namespace {
 
   constexpr const char* largestLoad = "1000000000";
 
+  // An air loop's design flows, named alike in the model and the engine.
+  constexpr const char* loopDesignFields[] = {"Design Supply Air Flow Rate",
+                                              "Design Return Air Flow Fraction of Supply Air Flow"};
+
   bool isNodeObject(const ModelObject& object) {
     return object.iddObjectType() == T::VT_Node;
   }
@@ -441,6 +445,11 @@ namespace {
       loop.setName(engine.nameString());
       m_currentLoop = loop.handle();
       setAvailability(loop, engine);
+      for (const char* field : loopDesignFields) {
+        if (const auto value = getField(engine, field); value && !value->empty()) {
+          loop.setString(*loop.iddObject().getFieldIndex(field), *value);
+        }
+      }
       std::vector<std::string> branches;
       if (const auto list = input(T::BranchList, getField(engine, "Branch List Name").value_or(""))) {
         for (const auto& group : groupsOf(*list)) {
@@ -925,7 +934,9 @@ void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, c
              writeList(context, T::AirLoopHVAC_ControllerList, name + " Controllers", controllers));
   }
   setField(engine, "Availability Manager List Name", writeAvailability(context, loop, name));
-  setField(engine, "Design Supply Air Flow Rate", "autosize");
+  for (const char* field : loopDesignFields) {
+    setField(engine, field, loop.getString(*loop.iddObject().getFieldIndex(field), true).value_or(""));
+  }
   setField(engine, "Branch List Name", branchList);
   setField(engine, "Connector List Name", connectorList);
   setField(engine, "Supply Side Inlet Node Name", context.engineName(loop.supplyInletNode()));

@@ -17,6 +17,7 @@
 #include <bit>
 #include <memory>
 #include <cmath>
+#include <utility>
 
 namespace vantora::energyplus {
 
@@ -86,18 +87,73 @@ namespace {
 
 // ---------------------------------------------------------------- forward
 
+namespace {
+
+  // "Thermal Zone 'Core'": an object as the modeller knows it.
+  std::string describeForModeller(const WorkspaceObject& object) {
+    return object.iddObject().displayName() + " '" + object.nameString() + "'";
+  }
+
+  // Which of two objects whose engine names clash keeps the name, the same
+  // whatever order the model holds them in: a thermal zone before the space
+  // named like it (as every import of an engine file makes them), then by
+  // type and handle, which a saved model keeps.
+  bool keepsTheName(const WorkspaceObject& a, const WorkspaceObject& b) {
+    const auto engineType = [](const WorkspaceObject& object) { return rowForModelType(object.iddObjectType())->engineType; };
+    const bool aZone = engineType(a) == IddObjectType::Zone;
+    const bool bZone = engineType(b) == IddObjectType::Zone;
+    if (aZone != bZone) {
+      return aZone;
+    }
+    if (a.iddObjectType() != b.iddObjectType()) {
+      return a.iddObjectType().value() < b.iddObjectType().value();
+    }
+    return a.handle() < b.handle();
+  }
+
+}  // namespace
+
 ForwardContext::ForwardContext(const model::Model& model) : m_model(model) {
-  for (const auto& object : model.objects()) {
-    const TranslationRow* row = rowForModelType(object.iddObjectType());
-    const auto name = object.name();
+  // Every name keeps its first holder; the others are renamed after, in a
+  // fixed order, so that an output's names do not change between exports.
+  const auto objects = model.objects();
+  std::unordered_map<int, std::unordered_map<std::string, std::size_t>> holders;
+  std::vector<std::size_t> renamed;
+  for (std::size_t i = 0; i < objects.size(); ++i) {
+    const TranslationRow* row = rowForModelType(objects[i].iddObjectType());
+    const auto name = objects[i].name();
     if (row == nullptr || !name || name->empty()) {
       continue;
     }
-    const std::string unique = uniqueName(row->engineType, *name);
-    if (unique != *name) {
-      m_names.emplace(object.handle(), unique);
-      warn(describe(object) + " is named '" + unique + "' for the engine, as its name is taken");
+    const auto [holder, first] = holders[nameGroup(row->engineType)].try_emplace(asciiUpper(*name), i);
+    if (!first) {
+      if (keepsTheName(objects[i], objects[holder->second])) {
+        renamed.push_back(std::exchange(holder->second, i));
+      } else {
+        renamed.push_back(i);
+      }
     }
+  }
+  for (auto& [group, names] : holders) {
+    auto& used = m_usedNames[group];
+    for (const auto& entry : names) {
+      used.insert(entry.first);
+    }
+  }
+  std::sort(renamed.begin(), renamed.end(), [&](std::size_t a, std::size_t b) {
+    const std::string nameA = asciiUpper(objects[a].nameString());
+    const std::string nameB = asciiUpper(objects[b].nameString());
+    return nameA != nameB ? nameA < nameB : keepsTheName(objects[a], objects[b]);
+  });
+  for (const std::size_t i : renamed) {
+    const auto& object = objects[i];
+    const IddObjectType engineType = rowForModelType(object.iddObjectType())->engineType;
+    const std::string name = object.nameString();
+    const std::string unique = uniqueName(engineType, name);
+    m_names.emplace(object.handle(), unique);
+    const auto& holder = objects[holders[nameGroup(engineType)].at(asciiUpper(name))];
+    warn(describeForModeller(object) + " is named '" + unique + "' in the engine input, as "
+         + describeForModeller(holder) + " has the name there");
   }
 }
 

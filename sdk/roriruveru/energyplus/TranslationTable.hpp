@@ -39,6 +39,10 @@ struct TranslationRow
   // Empty: the fields are copied by name.
   ForwardFunction forward = nullptr;
   ReverseFunction reverse = nullptr;
+  // The engine gets the model's defaults too where the model leaves a field
+  // to them, not only where the engine requires a value: the values the
+  // inspector shows are the ones the engine sizes with.
+  bool writesDefaults = false;
 };
 
 const std::vector<TranslationRow>& translationRows();

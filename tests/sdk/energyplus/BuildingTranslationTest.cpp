@@ -608,8 +608,8 @@ TEST(ForwardTranslation, aNameTakenInTheEngineTypeIsChangedEverywhereItIsUsed) {
   EXPECT_TRUE(mentions(translator.warnings(), "is named"));
 }
 
-// The engine compares names blind to case: a zone named like its space in
-// any case is renamed.
+// The engine compares names blind to case: a space named like its zone in
+// any case is renamed, and the zone keeps its name.
 TEST(ForwardTranslation, aNameTakenInAnotherCaseIsChangedToo) {
   for (const std::string name : {"OFFICE", "office", "oFFice"}) {
     OneRoom room;
@@ -618,8 +618,10 @@ TEST(ForwardTranslation, aNameTakenInAnotherCaseIsChangedToo) {
     const Workspace engine = translator.translateModel(room.model);
     const auto zones = engine.getObjectsByType(IddObjectType::Zone);
     ASSERT_EQ(zones.size(), 1u) << name;
-    EXPECT_NE(asciiUpper(zones[0].nameString()), "OFFICE") << name;
-    EXPECT_EQ(field(engine.getObjectsByType(IddObjectType::Space).at(0), "Zone Name"), zones[0].nameString()) << name;
+    EXPECT_EQ(zones[0].nameString(), name);
+    const auto space = engine.getObjectsByType(IddObjectType::Space).at(0);
+    EXPECT_NE(asciiUpper(space.nameString()), "OFFICE") << name;
+    EXPECT_EQ(field(space, "Zone Name"), zones[0].nameString()) << name;
   }
 }
 

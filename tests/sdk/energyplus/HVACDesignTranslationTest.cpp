@@ -5,6 +5,7 @@
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
+#include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
@@ -192,6 +193,67 @@ TEST(HVACDesignTranslation, theControlTypeScheduleComesBackOnlyWhenItMeansMore) 
     EXPECT_EQ(model.getModelObjectByName<ScheduleConstant>(name).has_value(), c.kept) << c.what;
     const auto east = model.getModelObjectByName<ThermalZone>("East");
     ASSERT_TRUE(east && east->thermostatSetpointDualSetpoint()) << c.what;
+  }
+}
+
+// A new zone's and loops' sizing holds its schema's defaults, and the engine
+// gets them: each value the inspector shows is one the file carries.
+TEST(HVACDesignTranslation, sizingLeftAtItsDefaultsIsWrittenWithThem) {
+  Model model;
+  ThermalZone zone(model);
+  zone.setName("Zone");
+  AirLoopHVAC air(model);
+  air.setName("Air");
+  PlantLoop plant(model);
+  plant.setName("Plant");
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+
+  struct Case
+  {
+    T::domain engineType;
+    const char* field;
+    const char* value;
+  };
+  const std::vector<Case> shown = {
+    {T::Sizing_Zone, "Zone Cooling Design Supply Air Temperature", "14"},
+    {T::Sizing_Zone, "Zone Heating Design Supply Air Temperature", "40"},
+    {T::Sizing_Zone, "Zone Cooling Design Supply Air Humidity Ratio", "0.0085"},
+    {T::Sizing_Zone, "Zone Heating Design Supply Air Humidity Ratio", "0.008"},
+    {T::Sizing_Zone, "Zone Cooling Design Supply Air Temperature Input Method", "SupplyAirTemperature"},
+    {T::Sizing_System, "Type of Load to Size On", "Sensible"},
+    {T::Sizing_System, "Central Cooling Design Supply Air Temperature", "12.8"},
+    {T::Sizing_System, "Central Heating Design Supply Air Temperature", "16.7"},
+    {T::Sizing_System, "Design Outdoor Air Flow Rate", "autosize"},
+    {T::Sizing_Plant, "Design Loop Exit Temperature", "82"},
+  };
+  for (const auto& c : shown) {
+    const auto written = engine.getObjectsByType(T(c.engineType));
+    ASSERT_EQ(written.size(), 1U) << T(c.engineType).valueDescription();
+    EXPECT_EQ(fieldOf(written.front(), c.field), c.value) << c.field;
+  }
+
+  // Every field whose default the model holds arrives, under its engine name.
+  const std::vector<std::pair<ModelObject, T::domain>> sizing = {
+    {zone.sizingZone(), T::Sizing_Zone}, {air.sizingSystem(), T::Sizing_System}, {plant.sizingPlant(), T::Sizing_Plant}};
+  for (const auto& [object, engineType] : sizing) {
+    const auto* row = energyplus::rowForModelType(object.iddObjectType());
+    ASSERT_NE(row, nullptr);
+    const auto written = engine.getObjectsByType(T(engineType)).front();
+    const IddObject idd = object.iddObject();
+    for (unsigned i = 0; i < idd.numFields(); ++i) {
+      const auto field = idd.getField(i);
+      if (!field || !field->defaultValue() || !object.isEmpty(i)) {
+        continue;
+      }
+      std::string name = field->name();
+      for (const auto& [modelName, engineName] : row->renamedFields) {
+        name = modelName == name ? engineName : name;
+      }
+      if (written.iddObject().getFieldIndex(name)) {
+        EXPECT_FALSE(fieldOf(written, name).empty()) << object.iddObjectType().valueDescription() << ": " << name;
+      }
+    }
   }
 }
 

@@ -6,6 +6,9 @@
 #include <roriruveru/model/site/DesignDay.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/RenderingColor.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>
 #include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
 #include <roriruveru/model/constructions/MasslessOpaqueMaterial.hpp>
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <boost/filesystem.hpp>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace vantora::test {
@@ -103,6 +107,58 @@ TEST(ForwardTranslator, namesAreUniqueWithinEachEngineType) {
   const auto zones = workspace.getObjectsByType(IddObjectType::Zone);
   ASSERT_EQ(zones.size(), 2u);
   EXPECT_NE(asciiUpper(zones[0].nameString()), asciiUpper(zones[1].nameString()));
+}
+
+// A zone and a space of one name, as every import of an engine file makes
+// them: the zone keeps the name whichever the model holds first, saved and
+// reopened or not, and the warning names both as the modeller knows them.
+TEST(ForwardTranslator, aZoneKeepsItsNameFromASpaceOfTheSameName) {
+  struct Case
+  {
+    const char* what;
+    bool spaceFirst;
+    bool reopened;
+  };
+  for (const Case& c : {Case{"zone first", false, false}, Case{"space first", true, false},
+                        Case{"zone first, reopened", false, true}, Case{"space first, reopened", true, true}}) {
+    SCOPED_TRACE(c.what);
+    Model made;
+    std::optional<Space> space;
+    if (c.spaceFirst) {
+      space = Space(made);
+    }
+    ThermalZone zone(made);
+    if (!space) {
+      space = Space(made);
+    }
+    zone.setName("ZONE ONE");
+    space->setName("ZONE ONE");
+    ASSERT_EQ(space->nameString(), "ZONE ONE");
+    space->setThermalZone(zone);
+    Model model = made;
+    if (c.reopened) {
+      const auto file = boost::filesystem::temp_directory_path() / boost::filesystem::unique_path("%%%%-%%%%.vtm");
+      ASSERT_TRUE(saveVtmFile(made, file));
+      vtversion::VersionTranslator reader;
+      const auto loaded = reader.loadModel(file);
+      boost::filesystem::remove(file);
+      ASSERT_TRUE(loaded);
+      model = *loaded;
+    }
+
+    energyplus::ForwardTranslator translator;
+    const Workspace workspace = translator.translateModel(model);
+    const auto zones = workspace.getObjectsByType(IddObjectType::Zone);
+    const auto spaces = workspace.getObjectsByType(IddObjectType::Space);
+    ASSERT_EQ(zones.size(), 1u);
+    ASSERT_EQ(spaces.size(), 1u);
+    EXPECT_EQ(zones[0].nameString(), "ZONE ONE");
+    EXPECT_EQ(spaces[0].nameString(), "ZONE ONE 1");
+    const std::string expected =
+      "Space 'ZONE ONE' is named 'ZONE ONE 1' in the engine input, as Thermal Zone 'ZONE ONE' has the name there";
+    EXPECT_TRUE(mentions(translator.warnings(), expected));
+    EXPECT_FALSE(mentions(translator.warnings(), "VT:"));
+  }
 }
 
 // Forward, print, read and reverse keep what the reverse translator covers.

@@ -7,6 +7,7 @@
 #include <vantora_lib/shell/MainRightColumnController.hpp>
 #include <vantora_lib/hvac/LoopScene.hpp>
 #include <vantora_lib/objectpane/CoilLoopsPaneView.hpp>
+#include <vantora_lib/objectpane/GenericPaneView.hpp>
 #include <vantora_lib/objectpane/SplitterMixerPaneView.hpp>
 #include <vantora_lib/objectpane/ThermalZonePaneView.hpp>
 
@@ -15,21 +16,25 @@
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirTerminals.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/SizingZone.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 
 #include <model_editor/FieldsGadget.hpp>
+#include <model_editor/IGLineEdit.hpp>
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QLabel>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace vantora {
 namespace {
@@ -100,6 +105,57 @@ namespace {
     ModelObject splitter = airLoop.zoneSplitter();
     splitterView.layoutModelObject(splitter, false, false);
     picture(splitterView, 0, "inspector_splitter_zone_page");
+  }
+
+  // A new air loop and VAV terminal show their sizable flows as the engine
+  // input gets them, autosized; the loop's and zone's sizing show the values
+  // written for them.
+  TEST_F(InspectorPagesPictureTest, sizableFlowsAndSizingShowWhatTheFileGets) {
+    AirLoopHVAC airLoop(model);
+    ThermalZone zone(model);
+    zone.setName("Office");
+    AirTerminalSingleDuctVAVReheat terminal(model);
+    ASSERT_TRUE(airLoop.multiAddBranchForZone(zone, terminal));
+
+    struct Case
+    {
+      const char* picture;
+      std::unique_ptr<BaseInspectorView> view;
+      ModelObject object;
+      int height;
+      bool autosizes;  // it has sizable flows
+    };
+    std::vector<Case> cases;
+    cases.push_back({"inspector_air_loop_sizing", std::make_unique<GenericInspectorView>(), airLoop, 1400, true});
+    cases.push_back({"inspector_vav_terminal_flows", std::make_unique<AirTerminalSingleDuctVAVReheatInspectorView>(),
+                     terminal, 1200, true});
+    cases.push_back({"inspector_zone_sizing", std::make_unique<GenericInspectorView>(), zone.sizingZone(), 1200, false});
+    for (auto& c : cases) {
+      SCOPED_TRACE(c.picture);
+      c.view->layoutModelObject(c.object, false, false);
+      c.view->resize(360, c.height);
+      c.view->libraryTabWidget()->setCurrentIndex(0);
+      c.view->show();
+      test::runQueuedCalls();
+      test::saveScreenshot(*c.view, c.picture);
+
+      // A hard-sized flow has its value beside it; none shows an empty box.
+      int automatic = 0;
+      for (const QRadioButton* button : c.view->findChildren<QRadioButton*>()) {
+        if (!button->isChecked()) {
+          continue;
+        }
+        if (button->text() == QLatin1String("Autosized")) {
+          ++automatic;
+          continue;
+        }
+        const auto edits = button->parentWidget()->findChildren<IGLineEdit*>(Qt::FindDirectChildrenOnly);
+        ASSERT_EQ(edits.size(), 1);
+        const auto* label = button->parentWidget()->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_FALSE(edits.front()->text().isEmpty()) << (label ? label->text().toStdString() : std::string());
+      }
+      EXPECT_EQ(automatic > 0, c.autosizes);
+    }
   }
 
   // The zone's fields at the right column's narrowest: each label shows all
