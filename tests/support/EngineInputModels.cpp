@@ -52,9 +52,7 @@ CheckedExport exportAndCheck(const model::Model& model) {
   return {checkEngineInput(engineInput), texts(translator.warnings()), texts(translator.errors())};
 }
 
-const std::vector<KnownFault> knownFaultsForNow = {
-  {EngineInputFault::SizingDesignValue, "Sizing:Zone", "zone sizing written with the values the model holds"},
-};
+const std::vector<KnownFault> knownFaultsForNow = {};
 
 EngineInputReport withoutKnownFaults(const EngineInputReport& report) {
   EngineInputReport result = report;
