@@ -6,6 +6,7 @@
 #include <roriruveru/model/hvac/Loop.hpp>
 
 #include <roriruveru/model/core/Component.hpp>
+#include <roriruveru/model/core/EarlierCopies.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/Model_Impl.hpp>
 #include <roriruveru/model/simulation/EMSActuatorNames.hpp>
@@ -17,6 +18,7 @@
 #include <roriruveru/model/idd/IddFile.hpp>
 
 #include <chrono>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace vantora::model {
@@ -38,13 +40,22 @@ namespace {
     return object;
   }
 
-  // The clone set of `object`, plus, when the copies go to another model, the
-  // resources that the set uses (with their own children and resources).
-  std::vector<ImplPtr> copySet(const ImplPtr& object, bool withResources) {
-    std::vector<ImplPtr> set = detail::cloneSetOf(object);
+  // What a clone copies: the clone set of `object`, plus, when the copies go
+  // to another model, the resources that the set uses (with their own
+  // children and resources). A resource that `earlier` finds in the target
+  // is pointed at instead of copied, and so is all it would have brought.
+  struct CopyPlan
+  {
+    std::vector<ImplPtr> originals;
+    std::unordered_map<Handle, Handle> standIns;
+  };
+
+  CopyPlan copyPlan(const ImplPtr& object, bool withResources, detail::EarlierCopies* earlier = nullptr) {
+    CopyPlan plan{detail::cloneSetOf(object), {}};
     if (!withResources) {
-      return set;
+      return plan;
     }
+    std::vector<ImplPtr>& set = plan.originals;
     std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> inSet;
     for (const auto& member : set) {
       inSet.insert(member.get());
@@ -53,9 +64,15 @@ namespace {
       const auto current = set[i];
       for (unsigned field = 0; field < current->numFields(); ++field) {
         const auto target = current->getTarget(field);
-        if (!target || inSet.count(target.get()) != 0
+        if (!target || inSet.count(target.get()) != 0 || plan.standIns.count(target->handle()) != 0
             || !detail::isA(target->iddObjectType(), detail::ModelClass::ResourceObject)) {
           continue;
+        }
+        if (earlier != nullptr) {
+          if (const auto copy = earlier->find(target)) {
+            plan.standIns.emplace(target->handle(), copy->handle());
+            continue;
+          }
         }
         for (auto& member : detail::cloneSetOf(target)) {
           if (inSet.insert(member.get()).second) {
@@ -64,7 +81,27 @@ namespace {
         }
       }
     }
-    return set;
+    return plan;
+  }
+
+  // The copies' first, the copy of the object the plan was made for.
+  ImplPtr insertPlan(const Model& model, const CopyPlan& plan, bool otherModel) {
+    const auto target = model.getImpl<detail::Model_Impl>();
+    const auto copies = target->insertCopies(plan.originals, plan.standIns);
+    if (copies.empty()) {
+      throw Exception("The object cannot be cloned into that model");
+    }
+    if (otherModel) {
+      target->rememberCopies(plan.originals, copies);
+    }
+    // A copy is never connected.
+    for (const auto& copy : copies) {
+      if (copy->iddObject().impl().hasPorts) {
+        detail::clearPorts(copy);
+      }
+    }
+    detail::settleCopies(copies);
+    return copies.front();
   }
 
 }  // namespace
@@ -139,20 +176,27 @@ ModelObject ModelObject::clone(const Model& model) const {
   if (auto system = optionalCast<AirLoopHVACOutdoorAirSystem>()) {
     return system->clone(model);
   }
-  auto target = model.getImpl<detail::Model_Impl>();
-  const bool otherModel = target.get() != m_impl->workspace();
-  const auto copies = target->insertCopies(copySet(m_impl, otherModel));
-  if (copies.empty()) {
-    throw Exception("The object cannot be cloned into that model");
+  const bool otherModel = model.getImpl<detail::Model_Impl>().get() != m_impl->workspace();
+  return ModelObject(insertPlan(model, copyPlan(m_impl, otherModel), otherModel));
+}
+
+ModelObject ModelObject::cloneReusing(const Model& model) const {
+  if (!m_impl->initialized() || !m_impl->workspace()) {
+    throw Exception("A removed object cannot be cloned");
   }
-  // A copy is never connected.
-  for (const auto& copy : copies) {
-    if (copy->iddObject().impl().hasPorts) {
-      detail::clearPorts(copy);
+  auto target = model.getImpl<detail::Model_Impl>();
+  // Loops and outdoor air systems build their parts anew, and are never shared.
+  if (target.get() == m_impl->workspace() || optionalCast<Loop>() || optionalCast<AirLoopHVACOutdoorAirSystem>()) {
+    return clone(model);
+  }
+  detail::EarlierCopies earlier(target);
+  // Only what many objects may use is shared; anything else is always new.
+  if (detail::isA(iddObjectType(), detail::ModelClass::ResourceObject)) {
+    if (const auto copy = earlier.find(m_impl)) {
+      return ModelObject(copy);
     }
   }
-  detail::settleCopies(copies);
-  return ModelObject(copies.front());
+  return ModelObject(insertPlan(model, copyPlan(m_impl, true, &earlier), true));
 }
 
 std::optional<ParentObject> ModelObject::parent() const {
@@ -221,7 +265,7 @@ Component ModelObject::createComponent() const {
     throw Exception("A removed object cannot make a component");
   }
   Model componentModel;
-  const auto copies = componentModel.getImpl<detail::Model_Impl>()->insertCopies(copySet(m_impl, true));
+  const auto copies = componentModel.getImpl<detail::Model_Impl>()->insertCopies(copyPlan(m_impl, true).originals);
   ComponentData data(componentModel);
   data.setUUID(toString(createUUID()));
   data.setVersionUUID(toString(createUUID()));
