@@ -2,7 +2,8 @@
 
 #include "DropRefusals.hpp"
 
-#include "shared_gui_components/BaseApp.hpp"
+#include "shared_gui_components/DropAdditions.hpp"
+#include "shared_gui_components/RefusalNotices.hpp"
 #include "shared_gui_components/editors/EditorStyle.hpp"
 #include "shared_gui_components/items/ItemLookups.hpp"
 #include "shared_gui_components/ItemResolver.hpp"
@@ -234,87 +235,53 @@ bool VTDropZone2::writeDrop(const VTItemId& itemId) {
   // Copies: the setter may end the binding that holds them.
   const Setter set = *m_set;
   const model::ModelObject bound = *m_binding.modelObject();
-  const bool fromQmx = resolver->isFromQmx(itemId);
-
-  std::optional<model::ModelObject> modelObject;
-  std::optional<model::ComponentData> componentData;
-  std::optional<model::Model> model;
-  if (fromQmx) {
-    BaseApp* app = BaseApp::instance();
-    const auto component = resolver->findComponent(itemId);
-    if (component && app != nullptr) {
-      if (const auto documentModel = app->currentModel()) {
-        model = *documentModel;
-        m_binding.read([&] {
-          componentData = model->insertComponent(*component);
-          if (componentData) {
-            modelObject = componentData->primaryComponentObject();
-          }
-        });
-      }
-    }
-  } else if (const auto found = resolver->findModelObject(itemId)) {
-    modelObject = *found;
-  }
-
-  // Removes what an online-library drop brought into the model.
-  const auto removeComponent = [&] {
-    if (!componentData) {
-      return;
-    }
-    std::vector<Handle> handles;
-    m_binding.read([&] {
-      for (const auto& object : componentData->componentObjects()) {
-        handles.push_back(object.handle());
-      }
-    });
-    handles.push_back(componentData->handle());
-    m_binding.read([&] { model->removeObjects(handles); });
-    BOOST_ASSERT(componentData->handle().isNull());
-  };
-
-  BOOST_ASSERT(modelObject);
-  if (!modelObject) {
-    removeComponent();
+  std::optional<DropAdditions> additions;
+  if (!m_binding.read([&] { additions.emplace(bound.model()); })) {
     return false;
   }
 
-  // Read before a refused copy leaves the model again.
-  const auto refusalOf = [&](const model::ModelObject& refused) {
-    QString reason;
-    m_binding.read([&] { reason = DropRefusals::reasonFor(refused); });
-    return reason;
-  };
-
-  bool accepted = false;
-  QString refusal;
-  if (fromQmx) {
-    BOOST_ASSERT(componentData);
-    m_binding.read([&] { accepted = set(*modelObject); });
-    if (!accepted) {
-      refusal = refusalOf(*modelObject);
-      removeComponent();
-    }
-  } else if (resolver->isFromComponentLibrary(itemId)) {
-    std::optional<model::ModelObject> clone;
-    if (!m_binding.read([&] { clone = modelObject->clone(bound.model()); }) || !clone) {
-      return false;
-    }
-    m_binding.read([&] { accepted = set(*clone); });
-    if (!accepted) {
-      refusal = refusalOf(*modelObject);
-      if (!clone->handle().isNull()) {
-        m_binding.read([&] { clone->remove(); });
+  // What the user dragged, and what the field is offered for it: the object
+  // itself, a copy of a library object, or the primary object of an online
+  // component inserted into the model.
+  std::optional<model::ModelObject> dropped;
+  std::optional<model::ModelObject> offered;
+  if (resolver->isFromQmx(itemId)) {
+    if (const auto component = resolver->findComponent(itemId)) {
+      std::optional<model::ComponentData> componentData;
+      m_binding.read([&] { componentData = additions->insert(*component); });
+      BOOST_ASSERT(componentData);
+      if (componentData) {
+        m_binding.read([&] { offered = componentData->primaryComponentObject(); });
+        dropped = offered;
       }
     }
-  } else {
-    m_binding.read([&] { accepted = set(*modelObject); });
-    if (!accepted) {
-      refusal = refusalOf(*modelObject);
+  } else if (const auto found = resolver->findModelObject(itemId)) {
+    dropped = *found;
+    if (resolver->isFromComponentLibrary(itemId)) {
+      m_binding.read([&] { offered = additions->copyIn(*found); });
+    } else {
+      offered = *found;
     }
   }
+
+  BOOST_ASSERT(offered);
+  bool accepted = false;
+  if (offered) {
+    m_binding.read([&] { accepted = set(*offered); });
+  }
+  if (accepted) {
+    return true;
+  }
+  // Read before a refused copy leaves the model again; it names what the
+  // modeller dragged, not its renamed copy.
+  QString refusal;
+  if (dropped) {
+    m_binding.read([&] { refusal = DropRefusals::reasonFor(*dropped); });
+  }
+  // Only what this drop brought leaves: an earlier copy it reused stays.
+  m_binding.read([&] { additions->removeAdded(); });
   DropRefusals::report(refusal);
-  return accepted;
+  return false;
 }
 
 void VTDropZone2::mouseReleaseEvent(QMouseEvent* event) {

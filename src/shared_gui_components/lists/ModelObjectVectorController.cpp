@@ -1,6 +1,7 @@
 #include "ModelObjectVectorController.hpp"
 
 #include "ModelObjectNotifier.hpp"
+#include "shared_gui_components/DropAdditions.hpp"
 #include "shared_gui_components/items/VTItemId.hpp"
 
 #include <roriruveru/model/core/Component.hpp>
@@ -107,7 +108,8 @@ void ModelObjectVectorController::onDataChange(const model::ModelObject& /*model
 
 void ModelObjectVectorController::onChange(const model::ModelObject& /*modelObject*/) {}
 
-boost::optional<model::ConstructionBase> ModelObjectVectorController::constructionFromItemId(const VTItemId& itemId) {
+boost::optional<model::ConstructionBase> ModelObjectVectorController::constructionFromItemId(const VTItemId& itemId,
+                                                                                     DropAdditions& additions) {
   if (!m_modelObject || m_modelObject->handle().isNull()) {
     return boost::none;
   }
@@ -118,7 +120,7 @@ boost::optional<model::ConstructionBase> ModelObjectVectorController::constructi
     }
     // A construction of the model itself is shared, never copied.
     if (fromComponentLibrary(itemId)) {
-      object = object->clone(target);
+      object = additions.copyIn(*object);
     }
     if (auto construction = object->optionalCast<model::ConstructionBase>()) {
       return *construction;
@@ -129,8 +131,7 @@ boost::optional<model::ConstructionBase> ModelObjectVectorController::constructi
   if (!component || !component->primaryObject().optionalCast<model::ConstructionBase>()) {
     return boost::none;
   }
-  auto model = target;
-  const auto data = model.insertComponent(*component);
+  const auto data = additions.insert(*component);
   if (!data) {
     return boost::none;
   }

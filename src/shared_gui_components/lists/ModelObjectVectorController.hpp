@@ -27,6 +27,8 @@
 
 namespace vantora {
 
+class DropAdditions;
+
 namespace detail {
   class WorkspaceObject_Impl;
 }
@@ -58,10 +60,11 @@ class ModelObjectVectorController
 
  protected:
   // The construction a dropped id stands for, ready for the attached object's
-  // model: one of that model as it is, one of the component library cloned
-  // into it, or the construction of a library component inserted into it.
-  // Empty for anything that is no construction, and without an attached object.
-  boost::optional<model::ConstructionBase> constructionFromItemId(const VTItemId& itemId);
+  // model: one of that model as it is, one of the component library copied
+  // into it, or the construction of a library component inserted into it,
+  // both through `additions`. Empty for anything that is no construction, and
+  // without an attached object.
+  boost::optional<model::ConstructionBase> constructionFromItemId(const VTItemId& itemId, DropAdditions& additions);
 
   // The hooks; the base does nothing. The object handed to the two notice
   // hooks may have left its model by the time they run (its handle is null).

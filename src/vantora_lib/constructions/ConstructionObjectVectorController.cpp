@@ -1,6 +1,6 @@
 #include "ConstructionObjectVectorController.hpp"
 
-#include <vantora_lib/loads/DefinitionReferenceController.hpp>
+#include <shared_gui_components/DropAdditions.hpp>
 
 #include <model_editor/DialogService.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
@@ -36,14 +36,15 @@ namespace {
   }
 
   // The material for the construction's model: its own, a copy of a library
-  // material, or the material of an inserted library component.
-  std::optional<model::Material> materialFromItemId(const VTItemId& itemId, model::Model model) {
+  // material, or the material of an inserted library component, both brought
+  // through `additions`.
+  std::optional<model::Material> materialFromItemId(const VTItemId& itemId, DropAdditions& additions) {
     if (auto object = ItemLookups::getModelObject(itemId)) {
       if (!object->optionalCast<model::Material>()) {
         return std::nullopt;
       }
       if (ItemLookups::fromComponentLibrary(itemId)) {
-        object = object->clone(model);
+        object = additions.copyIn(*object);
       }
       return object->optionalCast<model::Material>();
     }
@@ -51,7 +52,7 @@ namespace {
     if (!component || !component->primaryObject().optionalCast<model::Material>()) {
       return std::nullopt;
     }
-    if (const auto data = model.insertComponent(*component)) {
+    if (const auto data = additions.insert(*component)) {
       return data->primaryComponentObject().optionalCast<model::Material>();
     }
     return std::nullopt;
@@ -149,8 +150,8 @@ void ConstructionObjectVectorController::insert(const VTItemId& itemId, int posi
   if (!removalPosition && m_maximumLayers >= 0 && static_cast<int>(count) >= m_maximumLayers) {
     return;
   }
-  loads::DropAdditions additions(c->model());
-  const auto material = materialFromItemId(itemId, c->model());
+  DropAdditions additions(c->model());
+  const auto material = materialFromItemId(itemId, additions);
   if (!material) {
     additions.removeAdded();
     return;

@@ -1,6 +1,6 @@
 #include "ConstructionSetControllers.hpp"
 
-#include <vantora_lib/loads/DefinitionReferenceController.hpp>
+#include <shared_gui_components/DropAdditions.hpp>
 
 #include <model_editor/DialogService.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
@@ -137,8 +137,8 @@ void ConstructionSlotController::onDrop(const VTItemId& itemId) {
   if (!h || !namesConstruction(itemId) || !confirmSharedChange(*h)) {
     return;
   }
-  loads::DropAdditions additions(h->model());
-  const auto construction = constructionFromItemId(itemId);
+  DropAdditions additions(h->model());
+  const auto construction = constructionFromItemId(itemId, additions);
   // A refused construction takes its library copy back out of the model.
   if (!construction || !m_slot.set(*h, *construction)) {
     additions.removeAdded();

@@ -1,7 +1,7 @@
 #include "BuildingView.hpp"
 
 #include <vantora_lib/constructions/StandardsBoxes.hpp>
-#include <vantora_lib/loads/DefinitionReferenceController.hpp>
+#include <shared_gui_components/DropAdditions.hpp>
 #include <vantora_lib/pages/PageParts.hpp>
 
 #include <model_editor/Conversions.hpp>
@@ -91,9 +91,9 @@ void BuildingReferenceController::onDrop(const VTItemId& itemId) {
     if (!m_reference.isKind(*object)) {
       return;
     }
-    loads::DropAdditions additions(b->model());
+    DropAdditions additions(b->model());
     if (fromComponentLibrary(itemId)) {
-      object = object->clone(b->model());
+      object = additions.copyIn(*object);
     }
     // A refused object takes its library copy back out of the model.
     if (!m_reference.set(*b, *object)) {
@@ -108,8 +108,10 @@ void BuildingReferenceController::onDrop(const VTItemId& itemId) {
   if (!component || !m_reference.isKind(component->primaryObject())) {
     return;
   }
-  if (const auto data = b->model().insertComponent(*component)) {
-    m_reference.set(*b, data->primaryComponentObject());
+  DropAdditions additions(b->model());
+  const auto data = additions.insert(*component);
+  if (!data || !m_reference.set(*b, data->primaryComponentObject())) {
+    additions.removeAdded();
   }
 }
 

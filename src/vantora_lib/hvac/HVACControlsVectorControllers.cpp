@@ -60,7 +60,7 @@ namespace {
   struct DroppedManager
   {
     model::AvailabilityManager manager;
-    std::optional<loads::DropAdditions> additions;
+    std::optional<DropAdditions> additions;
 
     // Takes the copy out of the model again.
     void discard() {
@@ -79,8 +79,8 @@ namespace {
     if (!ItemLookups::fromComponentLibrary(itemId)) {
       return DroppedManager{*manager, std::nullopt};
     }
-    loads::DropAdditions additions(loop.model());
-    const auto copy = manager->clone(loop.model()).optionalCast<model::AvailabilityManager>();
+    DropAdditions additions(loop.model());
+    const auto copy = additions.copyIn(*manager).optionalCast<model::AvailabilityManager>();
     if (!copy) {
       additions.removeAdded();
       return std::nullopt;

@@ -7,14 +7,13 @@
 // once per turn of the event loop, however many changes arrived; the drop
 // zone that shows a controller owns it.
 
-#include <vantora_lib/loads/DefinitionReferenceController.hpp>
-
+#include <shared_gui_components/DropAdditions.hpp>
+#include <shared_gui_components/items/ModelObjectItem.hpp>
 #include <shared_gui_components/lists/ModelObjectVectorController.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/hvac/SetpointManager.hpp>
-
 
 #include <optional>
 #include <vector>
@@ -80,10 +79,9 @@ class ScheduleSlotVectorController : public HVACControlsVectorController
     if (!dropped || !dropped->template optionalCast<model::Schedule>()) {
       return;
     }
-    std::optional<loads::DropAdditions> additions;
+    std::optional<DropAdditions> additions;
     if (fromComponentLibrary(itemId)) {
-      additions.emplace(object->model());
-      dropped = dropped->clone(object->model());
+      dropped = additions.emplace(object->model()).copyIn(*dropped);
     }
     const auto schedule = dropped->template optionalCast<model::Schedule>();
     if (!(schedule && Slot::set(*object, *schedule)) && additions) {

@@ -264,7 +264,7 @@ void HVACLayoutController::addLibraryObjectToModelNode(VTItemId itemId, model::H
   bool added = false;
   try {
     if (auto found = document->findModelObject(itemId)) {
-      object = document->isFromModel(itemId) ? *found : found->clone(model);
+      object = document->isFromModel(itemId) ? *found : found->cloneReusing(model);
     } else if (auto component = document->findComponent(itemId)) {
       // Every insertion a fresh identity, or a second drop would answer the first copy.
       component->componentData().setUUID(toString(createUUID()));
@@ -302,7 +302,7 @@ void HVACLayoutController::addLibraryObjectToTopLevel(VTItemId itemId) {
     if (auto found = document->findModelObject(itemId)) {
       if (document->isFromComponentLibrary(itemId)) {
         if (auto connections = found->optionalCast<model::WaterUseConnections>()) {
-          connections->clone(model);
+          connections->cloneReusing(model);
           return;
         }
       }

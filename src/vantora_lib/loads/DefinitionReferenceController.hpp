@@ -6,6 +6,7 @@
 // sets it from a drop, resets it from the item's remove control and follows
 // changes of that one field. The named classes derive from it with their row.
 
+#include <shared_gui_components/DropAdditions.hpp>
 #include <shared_gui_components/lists/ModelObjectVectorController.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
 #include <shared_gui_components/items/VTItemId.hpp>
@@ -18,20 +19,6 @@
 #include <vector>
 
 namespace vantora::loads {
-
-// The objects a drop adds to a model, so that a refused drop can take them
-// away again.
-class DropAdditions
-{
- public:
-  explicit DropAdditions(const model::Model& model);
-  // Removes every object the model gained since construction.
-  void removeAdded();
-
- private:
-  model::Model m_model;
-  std::unordered_set<Handle> m_before;
-};
 
 // D: the definition class; Get, Set and Reset its functions of the field at
 // FieldIndex. Takes constructions when Reference is model::ConstructionBase,
@@ -65,7 +52,7 @@ class DefinitionReferenceController : public ModelObjectVectorController
     DropAdditions additions(definition->model());
     bool accepted = false;
     if constexpr (std::is_same_v<Reference, model::ConstructionBase>) {
-      if (const auto construction = constructionFromItemId(itemId)) {
+      if (const auto construction = constructionFromItemId(itemId, additions)) {
         accepted = ((*definition).*Set)(*construction);
       }
     } else {
@@ -74,7 +61,7 @@ class DefinitionReferenceController : public ModelObjectVectorController
         return;
       }
       if (fromComponentLibrary(itemId)) {
-        object = object->clone(definition->model());
+        object = additions.copyIn(*object);
       }
       if (const auto schedule = object->template optionalCast<model::Schedule>()) {
         accepted = ((*definition).*Set)(*schedule);

@@ -3,6 +3,8 @@
 
 // An infiltration object dropped on a space or a space type in a grid.
 
+#include <shared_gui_components/DropAdditions.hpp>
+
 #include <boost/assert.hpp>
 
 #include <functional>
@@ -17,11 +19,12 @@ namespace vantora {
 template <typename T, typename Owner, typename Attach>
 bool attachDroppedInfiltration(const Owner& owner, const T& dropped, Attach attach) {
   const bool takeAsIs = !dropped.space() && !dropped.spaceType() && dropped.model() == owner.model();
+  DropAdditions additions(owner.model());
   std::optional<T> infiltration;
   if (takeAsIs) {
     infiltration = dropped;
   } else {
-    infiltration = dropped.clone(owner.model()).template optionalCast<T>();
+    infiltration = additions.copyIn(dropped).template optionalCast<T>();
     BOOST_ASSERT(infiltration);
     if (!infiltration) {
       return false;
@@ -31,7 +34,7 @@ bool attachDroppedInfiltration(const Owner& owner, const T& dropped, Attach atta
   BOOST_ASSERT(success);
   if (!success && !takeAsIs) {
     // A copy nobody holds would only clutter the model.
-    infiltration->remove();
+    additions.removeAdded();
   }
   return success;
 }

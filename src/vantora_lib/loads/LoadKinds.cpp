@@ -1,5 +1,7 @@
 #include "LoadKinds.hpp"
 
+#include <shared_gui_components/DropAdditions.hpp>
+
 #include <roriruveru/model/loads/ElectricEquipment.hpp>
 #include <roriruveru/model/loads/ElectricEquipmentDefinition.hpp>
 #include <roriruveru/model/loads/GasEquipment.hpp>
@@ -149,24 +151,19 @@ std::optional<model::SpaceLoadInstance> addLoadFromDefinition(const model::Model
     return std::nullopt;
   }
   // A load never points into another model: a library definition is
-  // copied in first, and the copy goes again if no load comes of it.
+  // copied in first, and what came with it goes again if no load comes of it.
+  DropAdditions additions(parent.model());
   std::optional<model::SpaceLoadDefinition> own = typed;
-  const bool copied = typed->model() != parent.model();
-  if (copied) {
-    own = typed->clone(parent.model()).optionalCast<model::SpaceLoadDefinition>();
-    if (!own) {
-      return std::nullopt;
-    }
+  if (typed->model() != parent.model()) {
+    own = additions.copyIn(*typed).optionalCast<model::SpaceLoadDefinition>();
   }
-  auto load = kind->newLoad(*own);
+  std::optional<model::SpaceLoadInstance> load;
+  if (own) {
+    load = kind->newLoad(*own);
+  }
   if (!load || !load->setParent(*parentObject)) {
     // No orphan load is left behind for a parent that refused it.
-    if (load) {
-      load->remove();
-    }
-    if (copied) {
-      own->remove();
-    }
+    additions.removeAdded();
     return std::nullopt;
   }
   return load;

@@ -3,6 +3,7 @@
 #include "ThermalZonesGridView.hpp"
 
 #include <shared_gui_components/ItemResolver.hpp>
+#include <shared_gui_components/DropAdditions.hpp>
 #include <shared_gui_components/lists/ModelObjectListView.hpp>
 
 #include <model_editor/DialogService.hpp>
@@ -167,14 +168,13 @@ void ThermalZonesController::addComponentToZone(model::ThermalZone& thermalZone,
         return;
       }
     }
+    DropAdditions additions(m_model);
     std::optional<model::ZoneHVACComponent> copy =
-      component->clone(m_model).optionalCast<model::ZoneHVACComponent>();
-    if (copy) {
-      if (copy->addToThermalZone(thermalZone)) {
-        return;
-      }
-      copy->remove();
+      additions.copyIn(*component).optionalCast<model::ZoneHVACComponent>();
+    if (copy && copy->addToThermalZone(thermalZone)) {
+      return;
     }
+    additions.removeAdded();
   }
   DialogService::instance().information(subTabView(), QString(),
                                         QStringLiteral("The selected component is not allowed at this location."));

@@ -1,5 +1,6 @@
 #include "ThermalZonesGridView.hpp"
 
+#include <shared_gui_components/DropAdditions.hpp>
 #include <shared_gui_components/items/ItemLookups.hpp>
 #include <shared_gui_components/grid/NameOrder.hpp>
 #include <shared_gui_components/grid/VTGridView.hpp>
@@ -293,7 +294,7 @@ void ThermalZonesGridController::onComboBoxIndexChanged(int /*index*/) {}
 void ThermalZonesGridController::onItemDropped(const VTItemId& itemId) {
   const boost::optional<model::ModelObject> object = ItemLookups::getModelObject(itemId);
   if (object && object->optionalCast<ThermalZone>()) {
-    object->clone(model());
+    object->cloneReusing(model());
   }
 }
 
@@ -416,16 +417,14 @@ bool ThermalZonesGridController::dropZoneEquipment(model::ThermalZone* zone, con
       model::ZoneHVACComponent own = *component;
       return own.addToThermalZone(*zone);
     }
+    DropAdditions additions(zone->model());
     std::optional<model::ZoneHVACComponent> copy =
-      component->clone(zone->model()).optionalCast<model::ZoneHVACComponent>();
+      additions.copyIn(*component).optionalCast<model::ZoneHVACComponent>();
     BOOST_ASSERT(copy);
-    if (!copy) {
-      return false;
-    }
-    if (copy->addToThermalZone(*zone)) {
+    if (copy && copy->addToThermalZone(*zone)) {
       return true;
     }
-    copy->remove();
+    additions.removeAdded();
     return false;
   } catch (const std::exception& e) {
     logFree(Debug, logChannel, std::string("Zone equipment drop failed: ") + e.what());

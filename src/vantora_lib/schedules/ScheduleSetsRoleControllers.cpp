@@ -1,6 +1,6 @@
 #include "ScheduleSetsRoleControllers.hpp"
 
-#include <vantora_lib/loads/DefinitionReferenceController.hpp>
+#include <shared_gui_components/DropAdditions.hpp>
 
 #include <shared_gui_components/dropzones/DropRefusals.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
@@ -113,10 +113,9 @@ void ScheduleSetRoleController::onDrop(const VTItemId& itemId) {
   }
   // A refusal names what the modeller dropped, not its renamed library copy.
   const model::ModelObject dropped = *object;
-  std::optional<loads::DropAdditions> additions;
+  std::optional<DropAdditions> additions;
   if (fromComponentLibrary(itemId)) {
-    additions.emplace(set->model());
-    object = object->clone(set->model());
+    object = additions.emplace(set->model()).copyIn(*object);
   }
   const auto schedule = object->optionalCast<model::Schedule>();
   if (schedule && m_role.set(*set, *schedule)) {

@@ -360,7 +360,7 @@ void SchedulesTabController::onItemDropped(const VTItemId& itemId) {
   if (!object || !object->optionalCast<model::ScheduleRuleset>()) {
     return;
   }
-  object->clone(document->model());
+  object->cloneReusing(document->model());
 }
 
 }  // namespace vantora

@@ -222,6 +222,30 @@ TEST_F(VTDropZone2Test, aRefusedDropLeavesTheFieldAndNothingItBrought) {
   EXPECT_EQ(m_zone.item(), nullptr);
 }
 
+// An online component dropped a second time is the model's earlier
+// insertion of it: a refusal then takes nothing away that another field uses.
+TEST_F(VTDropZone2Test, aRefusedOnlineComponentLeavesItsEarlierInsertionInPlace) {
+  model::Model source;
+  model::SpaceType cached(source);
+  cached.setName("Cached Type");
+  const VTItemId id = cachedComponent("8f4d0a2e-9c63-4e8b-b3f5-1a0b9c8d7e64", cached);
+  bind();
+  dragAndDrop(&m_zone, id.toDragText());
+  const auto inserted = m_space.spaceType();
+  ASSERT_TRUE(inserted);
+
+  model::Space other(model);
+  const std::size_t objects = objectsInModel();
+  VTDropZone2 refusing;
+  refusing.bind(
+    other, [] { return std::optional<model::ModelObject>(); }, [](const model::ModelObject&) { return false; });
+  dragAndDrop(&refusing, id.toDragText());
+  EXPECT_EQ(m_space.spaceType(), inserted);
+  EXPECT_FALSE(inserted->handle().isNull());
+  EXPECT_EQ(objectsInModel(), objects);
+  EXPECT_EQ(model.getConcreteModelObjects<model::ComponentData>().size(), 1u);
+}
+
 // The window shows why a drop changed nothing; a drop taken says nothing.
 TEST_F(VTDropZone2Test, aRefusedDropSaysWhyAndATakenOneSaysNothing) {
   model::ThermalZone inModel(model);

@@ -153,13 +153,20 @@ TEST_F(ConstructionSetsTest, aDropSetsExactlyItsSlotAndTheZoneFollowsEveryChange
   EXPECT_FALSE(set.defaultExteriorSubSurfaceConstructions()->doorConstruction());
   EXPECT_FALSE(set.spaceShadingConstruction());
 
-  // A library construction is copied in, once per drop; a drop on the item replaces it.
+  // A library construction is copied in once; dropped again on the item, the
+  // unchanged copy takes its place, and an edited one is left to its users.
   const auto constructions = m_model.getModelObjects<model::Construction>().size();
   controller(SpaceShading).onDrop(idOf(libraryWall));
-  test::ZoneEntry item(idOf(*set.spaceShadingConstruction()));
+  auto copy = *set.spaceShadingConstruction();
+  test::ZoneEntry item(idOf(copy));
+  controller(SpaceShading).onReplaceItem(&item, idOf(libraryWall));
+  EXPECT_EQ(set.spaceShadingConstruction(), copy);
+  EXPECT_EQ(m_model.getModelObjects<model::Construction>().size(), constructions + 1);
+  EXPECT_EQ(shown(zone(SpaceShading)), std::vector<std::string>{"Library Wall"});
+  copy.setName("Edited Wall");
   controller(SpaceShading).onReplaceItem(&item, idOf(libraryWall));
   EXPECT_EQ(m_model.getModelObjects<model::Construction>().size(), constructions + 2);
-  EXPECT_EQ(shown(zone(SpaceShading)), std::vector<std::string>{"Library Wall 1"});
+  EXPECT_EQ(shown(zone(SpaceShading)), std::vector<std::string>{"Library Wall"});
 
   // A change of the slot made elsewhere shows; one of another field of the
   // same holder reaches no other zone's controller.

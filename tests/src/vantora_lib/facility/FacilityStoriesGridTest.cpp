@@ -15,7 +15,10 @@
 #include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
 #include <roriruveru/model/geometry/BuildingStory.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
 #include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 #include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 
@@ -46,6 +49,22 @@ class StoriesGrid : public test::FacilityGridsFixture
       story.setNominalZCoordinate(*z);
     }
     return story;
+  }
+
+  // A library construction set with the objects it brings along: its
+  // surface constructions, a wall and the wall's material.
+  model::DefaultConstructionSet librarySet() {
+    model::StandardOpaqueMaterial brick(m_library, "Smooth", 0.1, 0.9, 1900, 800);
+    brick.setName("Brick");
+    model::Construction wall(m_library);
+    wall.setName("Office Wall");
+    EXPECT_TRUE(wall.insertLayer(0, brick));
+    model::DefaultSurfaceConstructions exterior(m_library);
+    EXPECT_TRUE(exterior.setWallConstruction(wall));
+    model::DefaultConstructionSet set(m_library);
+    set.setName("Office Construction Set");
+    EXPECT_TRUE(set.setDefaultExteriorSurfaceConstructions(exterior));
+    return set;
   }
 
   static QPushButton* button(const FacilityStoriesGridView& view, const std::string& name) {
@@ -328,3 +347,52 @@ TEST_F(StoriesGrid, looksLikeAStoriesGrid) {
 }
 
 }  // namespace
+
+// A library set the cell refuses leaves nothing behind: none of the objects
+// it brought along, and no modified mark on the document.
+TEST_F(StoriesGrid, aRefusedLibraryDropLeavesTheModelAndTheDocumentAsTheyWere) {
+  addStory("Ground");
+  const model::DefaultConstructionSet set = librarySet();
+  auto view = show<FacilityStoriesGridView>();
+  auto* scheduleZone = cellEditor<VTDropZone2>(*view, 1, "Default Schedule Set Name");
+  ASSERT_NE(scheduleZone, nullptr);
+  m_document->markAsUnmodified();
+  const std::size_t objects = m_model.objects().size();
+
+  test::dragAndDrop(scheduleZone, idOf(set).toDragText());
+  runQueuedCalls();
+  EXPECT_EQ(m_model.objects().size(), objects);
+  EXPECT_FALSE(m_document->modified());
+}
+
+// Two stories given one library set share one copy of it and of all it
+// brings; once the user edited that copy, the next drop copies anew.
+TEST_F(StoriesGrid, aLibrarySetDroppedAgainUsesItsUnchangedCopy) {
+  model::BuildingStory first = addStory("First");
+  model::BuildingStory second = addStory("Second");
+  model::BuildingStory third = addStory("Third");
+  const model::DefaultConstructionSet set = librarySet();
+  auto view = show<FacilityStoriesGridView>();
+  const auto dropOn = [&](int row) {
+    auto* zone = cellEditor<VTDropZone2>(*view, row, "Default Construction Set Name");
+    ASSERT_NE(zone, nullptr);
+    test::dragAndDrop(zone, idOf(set).toDragText());
+    runQueuedCalls();
+  };
+  const auto count = [this](IddObjectType type) { return m_model.getObjectsByType(type).size(); };
+
+  dropOn(1);
+  dropOn(2);
+  ASSERT_TRUE(first.defaultConstructionSet());
+  EXPECT_EQ(second.defaultConstructionSet(), first.defaultConstructionSet());
+  EXPECT_EQ(count(model::DefaultConstructionSet::iddObjectType()), 1u);
+  EXPECT_EQ(count(model::Construction::iddObjectType()), 1u);
+  EXPECT_EQ(count(model::StandardOpaqueMaterial::iddObjectType()), 1u);
+
+  m_model.getConcreteModelObjects<model::StandardOpaqueMaterial>().front().setThickness(0.2);
+  dropOn(3);
+  ASSERT_TRUE(third.defaultConstructionSet());
+  EXPECT_NE(third.defaultConstructionSet(), first.defaultConstructionSet());
+  EXPECT_EQ(count(model::Construction::iddObjectType()), 2u);
+  EXPECT_EQ(count(model::StandardOpaqueMaterial::iddObjectType()), 2u);
+}

@@ -3,6 +3,7 @@
 // whose field changed), its selection, and what Add, Copy, Remove, Purge and
 // library drops of the sub-tab do to the model.
 
+#include "src/shared_gui_components/DropEvents.hpp"
 #include "src/vantora_lib/AssertionLog.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
@@ -241,6 +242,23 @@ TEST_F(ScheduleSetZones, aRefusedScheduleSaysWhyInTheStatusBar) {
     EXPECT_TRUE(role.get(set));
     EXPECT_TRUE(statusBar->currentMessage().isEmpty()) << statusBar->currentMessage().toStdString();
   }
+}
+
+// A library schedule a zone refuses takes all it brought (its type limits
+// too) back out, and leaves the document as unmodified as it was.
+TEST_F(ScheduleSetZones, aRefusedLibraryScheduleLeavesTheDocumentUnmodified) {
+  model::DefaultScheduleSet set(m_model);
+  inspector.selectModelObject(set);
+  const auto refused = temperatures(m_library, "Library Temperatures");
+  test::runQueuedCalls();
+  m_document->markAsUnmodified();
+  const auto objects = m_model.numObjects();
+
+  test::dragAndDrop(zone(0).findChild<VTItemDropZone*>(), idOf(refused).toDragText());
+  test::runQueuedCalls();
+  EXPECT_FALSE(scheduleSetRoles()[0].get(set));
+  EXPECT_EQ(m_model.numObjects(), objects);
+  EXPECT_FALSE(m_document->modified());
 }
 
 TEST_F(ScheduleSetZones, aChangeMadeElsewhereRefreshesOnlyTheZoneOfItsField) {
