@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QScopeGuard>
+#include <QThread>
 
 namespace vantora {
 
@@ -78,7 +80,20 @@ QCoreApplication* ApplicationSingleton::application(bool gui) {
   return m_application;
 }
 
+namespace {
+
+  // Per thread: measure-manager requests wait on worker threads as well.
+  thread_local int processEventsDepth = 0;
+
+}  // namespace
+
+int ApplicationSingleton::eventLevel() {
+  return QThread::currentThread()->loopLevel() + processEventsDepth;
+}
+
 void ApplicationSingleton::processEvents() {
+  ++processEventsDepth;
+  const auto leave = qScopeGuard([] { --processEventsDepth; });
   application(true);
   QCoreApplication::sendPostedEvents(nullptr, 0);
   application(true);

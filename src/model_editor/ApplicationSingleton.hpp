@@ -29,6 +29,11 @@ class ApplicationSingleton
   // Any slot may run inside this call.
   void processEvents();
 
+  // How deeply the calling thread is inside event handling: its running
+  // event loops (a dialog's too) and the processEvents calls in progress. A
+  // slot run by a wait sees a deeper level than the code that waits.
+  static int eventLevel();
+
   ApplicationSingleton(const ApplicationSingleton&) = delete;
   ApplicationSingleton& operator=(const ApplicationSingleton&) = delete;
 

@@ -5,7 +5,9 @@
 // the user's: an object that a view needs and makes for itself when it is
 // shown (a rendering colour, a construction's measure tags). The document
 // does not count them as modifications, so that looking at a page never
-// asks to save. Guards nest; GUI thread only.
+// asks to save. A guard covers the code that holds it, not what the event
+// loop handles while that code waits (a server's answer, a dialog): an edit
+// the user makes meanwhile still counts. Guards nest; GUI thread only.
 
 namespace vantora {
 
@@ -18,11 +20,11 @@ class UnmarkedChanges
   UnmarkedChanges(const UnmarkedChanges&) = delete;
   UnmarkedChanges& operator=(const UnmarkedChanges&) = delete;
 
-  // Whether a guard lives now.
+  // Whether a guard covers the code running now.
   static bool active();
 
  private:
-  static int s_depth;
+  int m_level;
 };
 
 }  // namespace vantora

@@ -512,8 +512,7 @@ void VTDocument::enableTabsAfterRun() {
 // ---------------------------------------------------------------- model
 
 void VTDocument::onModelChanged() {
-  const MainTabView* view = m_mainTabController ? m_mainTabController->mainTabView() : nullptr;
-  if (!UnmarkedChanges::active() && (view == nullptr || !view->isShowingSubTab())) {
+  if (!UnmarkedChanges::active()) {
     markAsModified();
   }
 }

@@ -1,10 +1,10 @@
 #include "MainTabView.hpp"
 
+#include <shared_gui_components/UnmarkedChanges.hpp>
 #include <shared_gui_components/widgets/StyledBackground.hpp>
 #include <shared_gui_components/widgets/VTViewSwitcher.hpp>
 
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
@@ -160,13 +160,9 @@ void MainTabView::activateSubTab(int index) {
     button->style()->polish(button);
     x += button->width() + kButtonGap;
   }
-  const QPointer<MainTabView> alive(this);
-  const bool wasShowing = m_showingSubTab;
-  m_showingSubTab = true;
+  // What building and showing the page writes is no change of the user's.
+  const UnmarkedChanges shown;
   emit tabSelected(m_ids.at(static_cast<std::size_t>(index)));
-  if (alive) {
-    m_showingSubTab = wasShowing;
-  }
 }
 
 void MainTabView::paintEvent(QPaintEvent* /*event*/) {

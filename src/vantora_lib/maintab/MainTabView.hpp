@@ -58,10 +58,6 @@ class MainTabView
   // with nothing done, on a MAIN_TAB view or for an index without a button.
   bool selectSubTab(int index);
 
-  // True while a sub-tab's page is being built and shown (while tabSelected
-  // is delivered).
-  bool isShowingSubTab() const { return m_showingSubTab; }
-
  signals:
   // A sub-tab became current (a click, also on the current one, or
   // selectSubTab); its button already reads as selected.
@@ -82,7 +78,6 @@ class MainTabView
   void activateSubTab(int index);
 
   TabType m_tabType;
-  bool m_showingSubTab = false;
   QLabel* m_tabLabel = nullptr;
   QWidget* m_mainWidget = nullptr;
   QVBoxLayout* m_innerLayout = nullptr;

@@ -4,11 +4,16 @@
 #include "AppFixture.hpp"
 
 #include "support/DamagedLoops.hpp"
+#include "support/LoopbackHttpServer.hpp"
 
+#include <vantora_lib/document/VerticalTabID.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
+#include <vantora_lib/window/VerticalTabWidget.hpp>
 
 #include <model_editor/DialogService.hpp>
+#include <shared_gui_components/measures/MeasureManager.hpp>
 
+#include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QFileOpenEvent>
@@ -18,6 +23,8 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <chrono>
+#include <future>
 #include <optional>
 
 namespace vantora::test {
@@ -259,6 +266,49 @@ TEST_F(Documents, closingLetsTheViewsAskAboutTheirEditsBeforeSaveChanges) {
   dialogs().answerQuestion("Unmerged Changes", QMessageBox::No);
   EXPECT_TRUE(closeDocument());
   EXPECT_EQ(0, dialogs().pending());
+}
+
+// Building the Measures tab waits for the measure server's arguments while
+// the window takes input: an edit made meanwhile is the user's, and Close
+// asks to save it.
+TEST_F(Documents, anEditMadeWhileTheMeasuresTabWaitsForArgumentsIsSavedOrAskedAbout) {
+  // A new model, so that its workflow holds the standard measure.
+  app().newModel();
+  runQueuedCalls();
+  const auto current = document();
+  ASSERT_FALSE(current->model().workflowJSON().workflowSteps().empty());
+  ASSERT_FALSE(current->modified());
+
+  std::promise<void> edited;
+  std::future<void> editDone = edited.get_future();
+  LoopbackHttpServer server([&](const LoopbackHttpServer::Request& request) {
+    if (request.path == "/compute_arguments" && editDone.valid()) {
+      // The edit comes through the GUI thread's event loop, as a click would.
+      QMetaObject::invokeMethod(
+        &app(),
+        [&] {
+          current->model().getUniqueModelObject<model::Building>().setName("Renamed meanwhile");
+          edited.set_value();
+        },
+        Qt::QueuedConnection);
+      editDone.wait_for(std::chrono::seconds(20));
+      editDone = {};
+      return LoopbackHttpServer::Reply{200, "application/json", R"({"arguments": []})"};
+    }
+    return LoopbackHttpServer::Reply{200, "application/json", "{}"};
+  });
+  app().measureManager().setUrl(QUrl(server.baseUrl()));
+
+  QTest::mouseClick(current->mainWindow()->verticalTabWidget()->findChildren<QPushButton*>().at(MEASURES),
+                    Qt::LeftButton);
+  runQueuedCalls();
+  ASSERT_FALSE(editDone.valid()) << "the tab asked for no arguments";
+  EXPECT_EQ(current->model().getUniqueModelObject<model::Building>().nameString(), "Renamed meanwhile");
+
+  dialogs().clickButton("Save Changes?", QMessageBox::Cancel);
+  EXPECT_FALSE(closeDocument());
+  EXPECT_EQ(0, dialogs().pending());
+  EXPECT_EQ(current.get(), document().get());
 }
 
 TEST_F(Documents, openingAFileThatIsNoModelKeepsTheDocumentAndSaysWhy) {
