@@ -249,7 +249,7 @@ void VTDocument::setModel(const model::Model& model, bool modified, bool /*saveC
 
   // A model that is let go no longer marks this document modified.
   m_model.onChange().disconnect<&VTDocument::onModelChanged>(this);
-  m_model.onWorkflowChange().disconnect<&VTDocument::onModelChanged>(this);
+  m_model.onWorkflowChange().disconnect<&VTDocument::onWorkflowChanged>(this);
   m_model = model;
   // A weather setting changed or lost makes the model modified; the mark is
   // scheduled below with the rest, so that it is not undone there.
@@ -265,7 +265,7 @@ void VTDocument::setModel(const model::Model& model, bool modified, bool /*saveC
     application->relayModelObjectSignals(m_model);
   }
   m_model.onChange().connect<&VTDocument::onModelChanged>(this);
-  m_model.onWorkflowChange().connect<&VTDocument::onModelChanged>(this);
+  m_model.onWorkflowChange().connect<&VTDocument::onWorkflowChanged>(this);
 
   // The column of the previous model goes before the new one is shown.
   m_mainRightColumnController.reset();
@@ -515,6 +515,16 @@ void VTDocument::onModelChanged() {
   if (!UnmarkedChanges::active()) {
     markAsModified();
   }
+}
+
+void VTDocument::onWorkflowChanged() {
+  if (!m_workflowLent) {
+    onModelChanged();
+  }
+}
+
+void VTDocument::setWorkflowLent(bool lent) {
+  m_workflowLent = lent;
 }
 
 void VTDocument::markAsModified() {

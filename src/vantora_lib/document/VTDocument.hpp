@@ -177,11 +177,16 @@ class VTDocument
   // Every tab button but Run Simulation stays disabled while a simulation runs.
   void enableTabsAfterRun();
   void disableTabsDuringRun();
+  // While a dialog has lent the model a temporary workflow of its own (Apply
+  // Measure Now), what the dialog does to that workflow is no change of the
+  // model.
+  void setWorkflowLent(bool lent);
 
  private:
   // The model or its workflow changed: marks the document, unless the change
   // came from a page being shown or from what every new model gets.
   void onModelChanged();
+  void onWorkflowChanged();
   void createTab(int verticalId);
   void enableTabButtons(int except, bool enable);
   // True when the online library answers; otherwise tells the user "Offline".
@@ -219,6 +224,7 @@ class VTDocument
   bool m_runTabsEnabled = true;
   bool m_tabButtonsBuilt = false;
   bool m_installingModel = false;
+  bool m_workflowLent = false;
   // The tab whose controller createTab is building; its own selection in the
   // column must not rebuild it.
   int m_tabBeingBuilt = -1;

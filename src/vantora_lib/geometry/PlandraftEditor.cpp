@@ -214,7 +214,9 @@ void PlandraftEditor::saveExport() {
   }
   file << text;
   file.close();
-  onChanged();
+  // No change signal: the page's own edits reach the document through the
+  // version poll, and a plan rewritten only to follow the model (its names
+  // after a rename) is no change of the user's.
 }
 
 void PlandraftEditor::updateModel(const model::Model& model) {

@@ -83,8 +83,9 @@ namespace {
 
 }  // namespace
 
-ModelWorkflowSwap::ModelWorkflowSwap(boost::optional<model::Model> model, WorkflowJSON temporary)
-  : m_model(std::move(model)), m_tempWorkflow(std::move(temporary)) {
+ModelWorkflowSwap::ModelWorkflowSwap(boost::optional<model::Model> model, WorkflowJSON temporary,
+                                     std::weak_ptr<VTDocument> document)
+  : m_model(std::move(model)), m_document(std::move(document)), m_tempWorkflow(std::move(temporary)) {
   if (m_model) {
     m_modelWorkflow = m_model->workflowJSON();
   }
@@ -101,11 +102,17 @@ void ModelWorkflowSwap::apply() {
     const UnmarkedChanges lent;
     m_model->setWorkflowJSON(m_tempWorkflow);
     m_applied = true;
+    if (const auto document = m_document.lock()) {
+      document->setWorkflowLent(true);
+    }
   }
 }
 
 void ModelWorkflowSwap::restore() {
   if (m_model && m_applied) {
+    if (const auto document = m_document.lock()) {
+      document->setWorkflowLent(false);
+    }
     const UnmarkedChanges lent;
     m_model->setWorkflowJSON(m_modelWorkflow);
     m_applied = false;
@@ -158,10 +165,7 @@ ApplyMeasureNowDialog::ApplyMeasureNowDialog(QWidget* parent, ProgramLocator loc
     m_tempWorkflow.saveAs(m_workDir / "temp.vtw");
   }
 
-  if (const auto document = currentDocument()) {
-    m_documentWasModified = document->modified();
-  }
-  m_workflowSwap = std::make_unique<ModelWorkflowSwap>(model, m_tempWorkflow);
+  m_workflowSwap = std::make_unique<ModelWorkflowSwap>(model, m_tempWorkflow, currentDocument());
 }
 
 void ApplyMeasureNowDialog::restoreModelWorkflow() {
@@ -169,10 +173,6 @@ void ApplyMeasureNowDialog::restoreModelWorkflow() {
     return;
   }
   m_workflowSwap->restore();
-  const auto document = currentDocument();
-  if (document && !m_documentWasModified && document->model().workflowJSON() == m_modelWorkflow) {
-    document->markAsUnmodified();
-  }
 }
 
 ApplyMeasureNowDialog::~ApplyMeasureNowDialog() {

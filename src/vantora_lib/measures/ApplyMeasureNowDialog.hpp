@@ -35,6 +35,7 @@ class DataPointJobItemView;
 class EditController;
 class LocalLibraryController;
 class TextEditDialog;
+class VTDocument;
 
 namespace measuretab {
   class MeasureStepItem;
@@ -45,7 +46,9 @@ namespace measuretab {
 class ModelWorkflowSwap
 {
  public:
-  ModelWorkflowSwap(boost::optional<model::Model> model, WorkflowJSON temporary);
+  // The document, when given, hears that the model's workflow is lent.
+  ModelWorkflowSwap(boost::optional<model::Model> model, WorkflowJSON temporary,
+                    std::weak_ptr<VTDocument> document = {});
   ~ModelWorkflowSwap();
   ModelWorkflowSwap(const ModelWorkflowSwap&) = delete;
   ModelWorkflowSwap& operator=(const ModelWorkflowSwap&) = delete;
@@ -58,6 +61,7 @@ class ModelWorkflowSwap
 
  private:
   boost::optional<model::Model> m_model;
+  std::weak_ptr<VTDocument> m_document;
   WorkflowJSON m_modelWorkflow;
   WorkflowJSON m_tempWorkflow;
   bool m_applied = false;
@@ -174,7 +178,6 @@ class ApplyMeasureNowDialog : public VTDialog
   WorkflowJSON m_modelWorkflow;
   WorkflowJSON m_tempWorkflow;
   std::unique_ptr<ModelWorkflowSwap> m_workflowSwap;
-  bool m_documentWasModified = false;
   ProgramLocator m_locateProgram;
 };
 

@@ -50,9 +50,9 @@ class DocumentFixture : public WindowFixture
   // The document, current, after the event loop ran what its construction queued.
   std::shared_ptr<VTDocument> openDocument(boost::optional<model::Model> model = boost::none,
                                            const QString& filePath = QString(), int startTab = 0,
-                                           int startSubTab = 0) {
-    auto document =
-      std::make_shared<VTDocument>(model::Model(), path(), std::move(model), filePath, false, startTab, startSubTab);
+                                           int startSubTab = 0, const model::Model& componentLibrary = model::Model()) {
+    auto document = std::make_shared<VTDocument>(componentLibrary, path(), std::move(model), filePath, false,
+                                                 startTab, startSubTab);
     app().setCurrentDocument(document);
     applicationStyledByDocument() = true;
     runQueuedCalls();

@@ -1,16 +1,32 @@
-// Browsing a new model changes nothing: showing every tab and sub-tab, and
-// opening and cancelling each dialog of the Components & Measures menu, leave
-// the document unmodified.
+// Browsing a new model changes nothing: showing every tab and sub-tab,
+// entering and leaving the geometry editor (again after a rename), opening
+// and cancelling each dialog of the Components & Measures menu (Apply Measure
+// Now with a measure selected), and a library drop a cell refuses, leave the
+// document unmodified.
+//
+// The geometry editor's page answers only under Qt's plain event dispatcher,
+// which the GeometryEditorPages ctest entry sets; elsewhere the editor is
+// entered and left before its page has loaded.
 
+#include "src/shared_gui_components/DropEvents.hpp"
 #include "src/vantora_lib/DocumentFixture.hpp"
+#include "src/vantora_lib/GridLooks.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
+#include "src/vantora_lib/geometry/EditorPageFixture.hpp"
+#include "src/vantora_lib/measures/ApplyMeasureNowSupport.hpp"
 #include "src/vantora_lib/window/MenuPath.hpp"
 #include "support/ScriptedDialogs.hpp"
 
 #include "support/LoopbackHttpServer.hpp"
 
 #include <model_editor/Conversions.hpp>
+#include <shared_gui_components/dropzones/VTDropZone2.hpp>
+#include <shared_gui_components/grid/VTCellWrapper.hpp>
+#include <shared_gui_components/grid/VTGridView.hpp>
 #include <shared_gui_components/library/BuildingComponentDialog.hpp>
+#include <vantora_lib/facility/FacilityStoriesGridView.hpp>
+#include <vantora_lib/geometry/EditorWebView.hpp>
+#include <vantora_lib/measures/ApplyMeasureNowDialog.hpp>
 #include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/facility/BuildingView.hpp>
 #include <vantora_lib/maintab/MainTabView.hpp>
@@ -18,7 +34,10 @@
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
+#include <roriruveru/model/constructions/Construction.hpp>
 #include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
+#include <roriruveru/model/constructions/DefaultSurfaceConstructions.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/geometry/BuildingStory.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
@@ -30,6 +49,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -47,6 +67,77 @@ namespace {
 class DocumentBrowsingTest : public test::DocumentFixture
 {
  protected:
+  void SetUp() override {
+    test::DocumentFixture::SetUp();
+    // Leaving a floor plan begun here would ask to merge it.
+    QSettings().setValue("geometryMergeWarn", false);
+    // A set with all it brings along, as the office library's is.
+    model::StandardOpaqueMaterial brick(m_library, "Smooth", 0.1, 0.9, 1900, 800);
+    model::Construction wall(m_library);
+    ASSERT_TRUE(wall.insertLayer(0, brick));
+    model::DefaultSurfaceConstructions exterior(m_library);
+    ASSERT_TRUE(exterior.setWallConstruction(wall));
+    m_librarySet.setName("Office Construction Set");
+    ASSERT_TRUE(m_librarySet.setDefaultExteriorSurfaceConstructions(exterior));
+  }
+
+  std::shared_ptr<VTDocument> open(boost::optional<model::Model> model = boost::none,
+                                   const QString& filePath = QString()) {
+    return openDocument(std::move(model), filePath, 0, 0, m_library);
+  }
+
+  static void showTab(MainWindow& window, int tab, int subTab) {
+    QTest::mouseClick(window.verticalTabWidget()->findChildren<QPushButton*>().at(tab), Qt::LeftButton);
+    window.currentTabView()->selectSubTab(subTab);
+    runQueuedCalls();
+  }
+
+  void TearDown() override {
+    QSettings().remove("geometryMergeWarn");
+    test::DocumentFixture::TearDown();
+  }
+
+  // Geometry > Editor shown, with a new floor plan begun when the model has
+  // none (`begin`), its page loaded where pages answer, then left.
+  static void enterAndLeaveTheEditor(MainWindow& window, bool begin = false) {
+    showTab(window, GEOMETRY, 1);
+    auto* editor = window.findChild<EditorWebView*>();
+    ASSERT_NE(editor, nullptr);
+    if (begin && editor->baseEditor() == nullptr) {
+      editor->newImportClicked();
+    }
+    if (editor->baseEditor() != nullptr && qEnvironmentVariableIsSet("QT_NO_GLIB")) {
+      ASSERT_TRUE(test::editorLoaded(*editor->baseEditor()));
+    }
+    window.currentTabView()->selectSubTab(0);
+    runQueuedCalls();
+  }
+
+  // What a modeller would rename: a story, else the building.
+  static void renameSomething(model::Model model) {
+    const auto stories = model.getConcreteModelObjects<model::BuildingStory>();
+    if (!stories.empty()) {
+      model::BuildingStory(stories.front()).setName("Renamed Story");
+    } else {
+      model.getUniqueModelObject<model::Building>().setName("Renamed Building");
+    }
+  }
+
+  // The library's set dropped on the first story's schedule set cell, which
+  // takes schedule sets only; nothing to drop on without a story.
+  void dropTheSetWhereItIsRefused(MainWindow& window) {
+    showTab(window, FACILITY, 1);
+    auto* grid = window.findChild<FacilityStoriesGridView*>();
+    ASSERT_NE(grid, nullptr);
+    const int column = test::columnOf(*grid->gridController(), "Default Schedule Set Name");
+    VTCellWrapper* cell = column < 0 ? nullptr : grid->gridView()->cellAt(1, column);
+    if (cell == nullptr) {
+      return;
+    }
+    auto* zone = cell->findChild<VTDropZone2*>();
+    ASSERT_NE(zone, nullptr);
+    test::dragAndDrop(zone, itemIdFromModelObject(m_librarySet, false).toDragText());
+  }
 
   // Every place where merely looking marked the document.
   std::vector<std::string> browseEverything(VTDocument& document) {
@@ -71,16 +162,43 @@ class DocumentBrowsingTest : public test::DocumentFixture
       }
     }
 
+    // The floor plan is written when the editor is left; rewritten to follow
+    // a change the model had already, it is no change of the user's. A plan
+    // begun and the rename are, and count as saved.
+    enterAndLeaveTheEditor(window, true);
+    renameSomething(document.model());
+    runQueuedCalls();
+    document.markAsUnmodified();
+    enterAndLeaveTheEditor(window);
+    check("Geometry > Editor, left after a rename");
+
+    dropTheSetWhereItIsRefused(window);
+    check("a refused library drop");
+
     // The Components & Measures menu, each dialog opened and cancelled.
     LoopbackHttpServer library(LoopbackHttpServer::Reply{});
     RemoteQMX::setBaseUrl(library.baseUrl().toStdString());
     // The mark must not even come and go while the dialog is open.
     bool markedWhileOpen = false;
-    dialogs().answerDialog("Apply Measure Now", [&](QDialog&) {
+    dialogs().answerDialog("Apply Measure Now", [&](QDialog& dialog) {
+      auto& applyNow = dynamic_cast<ApplyMeasureNowDialog&>(dialog);
       markedWhileOpen = document.modified();
-      return QDialog::Rejected;
+      // A measure selected shows its arguments, then Cancel.
+      const auto measure =
+        test::findLibraryItem(*applyNow.libraryController(), [](const LibraryItem&) { return true; });
+      if (!measure) {
+        ADD_FAILURE() << "Apply Measure Now lists no measure";
+        return int(QDialog::Rejected);
+      }
+      measure->setSelected(true);
+      applyNow.displayMeasure();
+      runQueuedCalls();
+      markedWhileOpen = markedWhileOpen || document.modified();
+      return int(QDialog::Rejected);
     });
     test::menuAction(*window.mainMenu(), {"&Components && Measures", "&Apply Measure Now"})->trigger();
+    // The dialog opens once the event loop runs.
+    runQueuedCalls();
     if (markedWhileOpen) {
       marked.push_back("Apply Measure Now, while open");
     }
@@ -131,7 +249,7 @@ class DocumentBrowsingTest : public test::DocumentFixture
   // as Open does.
   std::shared_ptr<VTDocument> reopenSaved(const model::Model& model, const std::string& name) {
     {
-      const auto document = openDocument(model);
+      const auto document = open(model);
       dialogs().answerPath(Kind::SaveFileName, "Save", toQString(folder() / ("browsed " + name)));
       if (!document->save()) {
         ADD_FAILURE() << "could not save " << name;
@@ -146,7 +264,7 @@ class DocumentBrowsingTest : public test::DocumentFixture
       ADD_FAILURE() << "could not load " << file;
       return nullptr;
     }
-    auto document = openDocument(*loaded, toQString(file));
+    auto document = open(*loaded, toQString(file));
     if (document->modified()) {
       ADD_FAILURE() << name << " opened modified";
     }
@@ -154,6 +272,9 @@ class DocumentBrowsingTest : public test::DocumentFixture
   }
 
   static path folder() { return toPath(test::suiteDir().path()); }
+
+  model::Model m_library;
+  model::DefaultConstructionSet m_librarySet{m_library};
 };
 
 }  // namespace
@@ -162,7 +283,7 @@ class DocumentBrowsingTest : public test::DocumentFixture
 
 
 TEST_F(DocumentBrowsingTest, aNewModelIsUnmodifiedAndCannotBeReverted) {
-  const auto document = openDocument();
+  const auto document = open();
   EXPECT_FALSE(document->modified());
   QAction* revert = test::menuAction(*document->mainWindow()->mainMenu(), {"&File", "&Revert to Saved"});
   ASSERT_NE(revert, nullptr);
@@ -172,7 +293,7 @@ TEST_F(DocumentBrowsingTest, aNewModelIsUnmodifiedAndCannotBeReverted) {
 }
 
 TEST_F(DocumentBrowsingTest, browsingANewModelLeavesItUnmodified) {
-  const auto document = openDocument();
+  const auto document = open();
   document->mainWindow()->resize(1100, 760);
   EXPECT_EQ(browseEverything(*document), std::vector<std::string>{});
 }
@@ -236,7 +357,7 @@ TEST_F(DocumentBrowsingTest, anEditOnAShownPageMarksTheDocument) {
 // The building is one per model: a new model's Facility > Building page shows
 // its form, not an empty page.
 TEST_F(DocumentBrowsingTest, aNewModelsBuildingPageShowsTheBuilding) {
-  const auto document = openDocument();
+  const auto document = open();
   MainWindow& window = *document->mainWindow();
   window.resize(1100, 760);
   QTest::mouseClick(window.verticalTabWidget()->findChildren<QPushButton*>().at(FACILITY), Qt::LeftButton);

@@ -152,14 +152,15 @@ TEST_F(EditorAdaptersTest, DISABLED_aNewFloorPlanGetsTheModelAsLibraryAndAddsNoB
   EXPECT_TRUE(evaluate(page(), QStringLiteral("document.head.innerHTML")).toString().contains(
     QStringLiteral("pitched_roof_id")));
 
-  // Exported: the page's plan, read and written once.
+  // Exported: the page's plan, read and written once; writing the file is
+  // no edit, which only the poll reports.
   QSignalSpy changed(&editor, &BaseEditor::changed);
   editor.doExport();
   ASSERT_TRUE(editor.floorplan());
   EXPECT_TRUE(documentEnabled());
   editor.saveExport();
   editor.saveExport();
-  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.count(), 0);
   EXPECT_EQ(QString::fromStdString(readFile(resources() / "floorplan.json")), editor.javascriptResult().toString());
 }
 

@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,26 @@ inline const char* const kNotApplicable = "6f0b8d8e-2a4c-4b8e-9f43-1d6a5c2e7b02"
 inline const char* const kFailingMeasure = "6f0b8d8e-2a4c-4b8e-9f43-1d6a5c2e7b03";
 // Declares an argument of a type nobody knows: its arguments cannot be computed.
 inline const char* const kBadArguments = "6f0b8d8e-2a4c-4b8e-9f43-1d6a5c2e7b09";
+
+// The first measure of a library panel that `wanted` takes; null for none.
+inline QSharedPointer<LibraryItem> findLibraryItem(const LocalLibraryController& library,
+                                                   const std::function<bool(const LibraryItem&)>& wanted) {
+  auto tree = qSharedPointerObjectCast<LibraryTypeListController>(library.libraryListView()->listController());
+  for (const auto& type : tree->items()) {
+    for (const auto& group : type->libraryGroupListController()->items()) {
+      for (const auto& subGroup : group->librarySubGroupListController()->items()) {
+        const auto list = subGroup->libraryListController();
+        for (int i = 0; i < list->count(); ++i) {
+          auto item = qSharedPointerObjectCast<LibraryItem>(list->itemAt(i));
+          if (item && wanted(*item)) {
+            return item;
+          }
+        }
+      }
+    }
+  }
+  return nullptr;
+}
 
 class ApplyMeasureNowFixture : public DocumentFixture
 {
@@ -95,21 +116,7 @@ class ApplyMeasureNowFixture : public DocumentFixture
   }
 
   static QSharedPointer<LibraryItem> libraryItem(const LocalLibraryController& library, const std::string& uid) {
-    auto tree = qSharedPointerObjectCast<LibraryTypeListController>(library.libraryListView()->listController());
-    for (const auto& type : tree->items()) {
-      for (const auto& group : type->libraryGroupListController()->items()) {
-        for (const auto& subGroup : group->librarySubGroupListController()->items()) {
-          const auto list = subGroup->libraryListController();
-          for (int i = 0; i < list->count(); ++i) {
-            auto item = qSharedPointerObjectCast<LibraryItem>(list->itemAt(i));
-            if (item && toString(item->uuid()) == "{" + uid + "}") {
-              return item;
-            }
-          }
-        }
-      }
-    }
-    return nullptr;
+    return findLibraryItem(library, [&](const LibraryItem& item) { return toString(item.uuid()) == "{" + uid + "}"; });
   }
 
   // Selects the measure in the dialog's library and shows it.
