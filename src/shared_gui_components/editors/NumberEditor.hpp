@@ -49,7 +49,7 @@ class NumberEditor
 
   // Binds an object or an extensible group. Writes what the user typed for
   // the previous binding, ends it, checks the conflict (then unbinds and
-  // throws vantora::Exception) and binds.
+  // throws vantora::Exception) and binds; an empty group leaves it locked.
   template <typename Target>
   void bind(const Target& target, FieldAccess<T> access) {
     const bool conflict = m_kind.conflictByPresence ? Field::conflictsByPresence(access)
@@ -64,8 +64,11 @@ class NumberEditor
     }
     m_field.setFunctions(std::move(access));
     m_field.binding().bind(target);
-    if (m_field.isBound()) {  // not for an empty group
+    if (m_field.isBound()) {
       completeBind();
+    } else {
+      // An empty group binds nothing: what the user typed would go nowhere.
+      setLocked(true);
     }
   }
 

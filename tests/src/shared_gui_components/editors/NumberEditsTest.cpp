@@ -741,6 +741,43 @@ TEST(DoubleEdit, groupBindingUnbindsOnceTheGroupIsGone) {
   EXPECT_EQ(surface.getExtensibleGroup(2).getDouble(0), 1.0);
 }
 
+// An edit bound to a group that is empty (past the last one) has nothing to
+// write to: it is locked, whether it was bound before or never was.
+template <typename Edit, typename T>
+void bindToAnEmptyGroupLocks() {
+  model::Model model;
+  using V = model::PlanarSurface::Vertex;
+  model::Surface surface(std::vector<V>{{0, 0, 3}, {0, 0, 0}, {1, 0, 0}, {1, 0, 3}}, model);
+  model::ModelExtensibleGroup first(surface.getExtensibleGroup(0));
+  model::ModelExtensibleGroup none(surface.getExtensibleGroup(surface.numExtensibleGroups()));
+  ASSERT_TRUE(none.empty());
+  const auto access = [](model::ModelExtensibleGroup group) {
+    return FieldAccess<T>(std::function<std::optional<T>()>([group] {
+                            const auto value = group.getDouble(0);
+                            return value ? std::optional<T>(static_cast<T>(*value)) : std::nullopt;
+                          }),
+                          std::function<bool(T)>([group](T x) mutable { return group.setDouble(0, x); }));
+  };
+  const LogCapture assertions("BOOST_ASSERT");
+
+  Edit never;
+  never.bind(none, access(none));
+  EXPECT_TRUE(never.locked());
+
+  Edit edit;
+  edit.bind(first, access(first));
+  EXPECT_FALSE(edit.locked());
+  edit.bind(none, access(none));
+  EXPECT_TRUE(edit.locked());
+  typeAndEnter(&edit, QStringLiteral("7"));
+  EXPECT_NE(surface.getExtensibleGroup(0).getDouble(0), 7.0);
+}
+
+TEST(GroupEdits, boundToAnEmptyGroupAreLocked) {
+  bindToAnEmptyGroupLocks<VTIntegerEdit2, int>();
+  bindToAnEmptyGroupLocks<VTDoubleEdit2, double>();
+}
+
 TEST(QuantityEdit, convertsBetweenDisplayAndModelUnits) {
   model::Model model;
   model::ThermalZone zone(model);
