@@ -445,7 +445,10 @@ void VantoraApp::reloadFile(const QString& vtmPath, bool modified, bool saveCurr
       model->setWorkflowJSON(*workflow);
     }
     document->setModel(*model, modified, saveCurrentTabs);
-    reportVersionTranslation(translator, true, absolutePath, tempDir);
+    // The file loaded is a working copy (a measure's output): the report
+    // names the model the user knows.
+    const QString shownName = document->savePath().isEmpty() ? tr("Untitled") : document->savePath();
+    reportVersionTranslation(translator, true, shownName, tempDir);
   } else {
     DialogService::instance().warning(document->mainWindow(), tr("Failed to load model"), tr("Failed to load model"),
                                       QMessageBox::Ok);

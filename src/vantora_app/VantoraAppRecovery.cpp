@@ -147,6 +147,10 @@ bool VantoraApp::openRecoveryCopy(const RecoveryCopy& copy) {
   // After the document's own first marks.
   QTimer::singleShot(0, document.get(), &VTDocument::markAsModified);
   waitDialog()->hide();
+  // What the load put right in the copy is reported as on any open, under
+  // the name of the user's file.
+  reportVersionTranslation(translator, true, copy.originalFile.isEmpty() ? copy.modelFile : copy.originalFile,
+                           toPath(document->modelTempDir()));
   return true;
 }
 

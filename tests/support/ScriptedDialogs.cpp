@@ -104,8 +104,16 @@ ScriptedDialogs& ScriptedDialogs::answerPath(Kind kind, const QString& title, co
   return expect(std::move(answer));
 }
 
+ScriptedDialogs& ScriptedDialogs::whileShown(std::function<void(const QString& title)> meanwhile) {
+  m_whileShown = std::move(meanwhile);
+  return *this;
+}
+
 std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(Kind kind, const QString& title, const QString& text) {
   m_shown.push_back({kind, title, text, QString(), QString()});
+  if (m_whileShown) {
+    m_whileShown(title);
+  }
   if (m_script.empty()) {
     m_reportFailure(QStringLiteral("Unexpected %1 dialog '%2': %3").arg(kindName(kind), title, text));
     return std::nullopt;
@@ -160,7 +168,17 @@ QMessageBox::StandardButton ScriptedDialogs::critical(QWidget* /*parent*/, const
   return messageAnswer(Kind::Critical, title, text, buttons);
 }
 
+ScriptedDialogs& ScriptedDialogs::lookAtBoxes(std::function<void(QMessageBox&)> look) {
+  m_lookAtBox = std::move(look);
+  return *this;
+}
+
 int ScriptedDialogs::exec(QMessageBox& box) {
+  if (m_lookAtBox) {
+    box.show();
+    m_lookAtBox(box);
+    box.hide();
+  }
   const auto answer = take(Kind::MessageBox, box.windowTitle(), box.text());
   m_shown.back().informativeText = box.informativeText();
   m_shown.back().detailedText = box.detailedText();

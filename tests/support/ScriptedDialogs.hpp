@@ -53,6 +53,12 @@ class ScriptedDialogs : public DialogService
   ScriptedDialogs& answerColor(const QString& title, const QColor& color);
   // OpenFileName, SaveFileName or ExistingDirectory; an empty path is a cancel.
   ScriptedDialogs& answerPath(Kind kind, const QString& title, const QString& path);
+  // Every box shown through exec(QMessageBox&) from now on is handed to
+  // `look` (to take its picture, say), shown, before it is answered.
+  ScriptedDialogs& lookAtBoxes(std::function<void(QMessageBox&)> look);
+  // `meanwhile` runs while each dialog from now on is up, before its answer:
+  // what the event loop of a real one could do then (a document closing).
+  ScriptedDialogs& whileShown(std::function<void(const QString& title)> meanwhile);
 
   struct Shown
   {
@@ -118,6 +124,8 @@ class ScriptedDialogs : public DialogService
   FailureReporter m_reportFailure;
   std::deque<Answer> m_script;
   std::vector<Shown> m_shown;
+  std::function<void(QMessageBox&)> m_lookAtBox;
+  std::function<void(const QString& title)> m_whileShown;
 };
 
 }  // namespace vantora

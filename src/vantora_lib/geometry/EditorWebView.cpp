@@ -305,14 +305,18 @@ void EditorWebView::askToMerge() {
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Ignore, this);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
+  const QPointer<EditorWebView> alive(this);
   DialogService::instance().exec(box);
+  // The box ran an event loop: the view, and its adapter, may be gone.
+  if (!alive) {
+    return;
+  }
   const QMessageBox::StandardButton answer = box.standardButton(box.clickedButton());
   if (answer == QMessageBox::Yes) {
     if (!editorReady()) {
       m_geometryChanged = false;
       return;
     }
-    const QPointer<EditorWebView> alive(this);
     // A merge stopped because the page kept its plan leaves the edits unmerged.
     const bool merged = exportFromPage(Operation::Merge) && mergeExport();
     if (alive && merged) {
@@ -536,7 +540,11 @@ void EditorWebView::previewExport() {
   model::Model preview = m_model.clone(true);
   model::ModelMerger merger;
   merger.mergeModels(preview, m_baseEditor->exportModel(), m_baseEditor->exportModelHandleMapping());
+  const QPointer<EditorWebView> alive(this);
   showMessages(this, tr("Merging Models"), messagesText(merger.errors(), merger.warnings()));
+  if (!alive) {
+    return;
+  }
   m_baseEditor->saveExport();
 
   // No polls while the preview runs its own event loop.
@@ -566,6 +574,11 @@ bool EditorWebView::mergeExport() {
     showMessages(this, tr("Merging Models"), messages);
   } else {
     DialogService::instance().information(this, tr("Merging Models"), tr("Models Merged"), QMessageBox::Ok);
+  }
+  // The box ran an event loop: the view, and its adapter, may be gone; the
+  // merge is in the model all the same.
+  if (!alive) {
+    return true;
   }
   m_baseEditor->updateModel(m_model);
   if (!alive) {

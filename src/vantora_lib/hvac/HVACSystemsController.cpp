@@ -365,6 +365,11 @@ void HVACSystemsController::onCopySystemClicked() {
     showSystem(toQString(copy.handle()));
   } catch (const std::exception& e) {
     logFree(Error, kChannel, std::string("Copying a system failed: ") + e.what());
+    // The reason is the SDK's, in its words.
+    DialogService::instance().plainTextBox(
+      QMessageBox::Warning, m_hvacSystemsView, tr("Copy System"),
+      tr("The system \"%1\" could not be copied.").arg(toQString(loop->nameString())) + QStringLiteral("\n\n")
+        + QString::fromUtf8(e.what()));
   }
 }
 

@@ -374,7 +374,10 @@ void DesignDayGridView::onCopyClicked() {
 
 void DesignDayGridView::onRemoveClicked() {
   for (model::ModelObject object : m_gridController->selectedObjects()) {
-    object.remove();
+    // A selected row may already have left the model (removed elsewhere).
+    if (!object.handle().isNull()) {
+      object.remove();
+    }
   }
 }
 

@@ -3,9 +3,11 @@
 
 #include "AppFixture.hpp"
 
+#include "src/vantora_lib/Screenshots.hpp"
 #include "support/DamagedLoops.hpp"
 #include "support/LoopbackHttpServer.hpp"
 
+#include <vantora_app/RecoveryCopies.hpp>
 #include <vantora_lib/document/VerticalTabID.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
@@ -13,6 +15,7 @@
 #include <model_editor/DialogService.hpp>
 #include <shared_gui_components/measures/MeasureManager.hpp>
 
+#include <roriruveru/model/core/ModelFiles.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
@@ -371,6 +374,45 @@ TEST_F(Documents, openingAModelThatTheLoadPutRightSaysWhatChangedAndMarksItModif
     << box.detailedText.toStdString();
   runQueuedCalls();
   EXPECT_TRUE(document()->modified());
+}
+
+// The model the load put right is no file the user opened: a measure's
+// output loaded in place of the model, or a recovered copy. The report names
+// the user's model all the same.
+TEST_F(Documents, aModelLoadedInPlaceOrRecoveredThatTheLoadPutRightNamesTheUsersModel) {
+  const QByteArray damaged = QByteArray::fromStdString(
+    damagedLoopFile({DamagedLoopKind::Air, "Supply Inlet Port", LoopPortDamage::NamesAnotherType}));
+  const auto reportFor = [](const QString& file) {
+    return "Opening " + file + " changed the model to put damaged objects right; the details list each change.";
+  };
+
+  const QString saved = document()->savePath();
+  dialogs().lookAtBoxes([](QMessageBox& box) { vantora::test::saveScreenshot(box, "model_put_right_after_measure"); });
+  dialogs().clickButton(QString(), QMessageBox::Ok);
+  app().reloadFile(writeText("run_in.vtm", damaged), true, true);
+  ASSERT_EQ(1u, dialogs().shown().size());
+  EXPECT_EQ(reportFor(saved), dialogs().shown().back().text);
+  EXPECT_EQ(saved, document()->savePath());
+  dialogs().lookAtBoxes({});
+
+  // A copy kept of the user's file, then damaged, is offered at the next start.
+  const QString file = writeModel("plant.vtm", 1);
+  const RecoveryCopies recovery(QFileInfo(store().fileName()).absolutePath() + "/recovery");
+  const model::Model kept;
+  const path temp = model::initializeModel(kept);
+  ASSERT_TRUE(recovery.keep(kept, temp, file));
+  model::removeModelTempDir(temp);
+  ASSERT_EQ(1u, recovery.copies().size());
+  QFile copy(recovery.copies().front().modelFile);
+  ASSERT_TRUE(copy.open(QFile::WriteOnly | QFile::Truncate));
+  copy.write(damaged);
+  copy.close();
+  dialogs().clickButton("Recover Unsaved Changes", "Recover").clickButton(QString(), QMessageBox::Ok);
+  startApp({file});
+  ASSERT_TRUE(waitUntilReady());
+  EXPECT_EQ(0, dialogs().pending());
+  EXPECT_EQ(reportFor(file), dialogs().shown().back().text);
+  EXPECT_EQ(file, document()->savePath());
 }
 
 TEST_F(Documents, openingASoundModelOfThisVersionShowsNoReport) {

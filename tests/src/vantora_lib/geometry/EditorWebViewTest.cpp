@@ -175,6 +175,28 @@ TEST_F(EditorWebViewTest, DISABLED_aNewFloorPlanIsPreviewedWithoutChangeThenMerg
   EXPECT_TRUE(boost::filesystem::exists(resources() / "floorplan.json"));
 }
 
+// The merge's box runs an event loop, in which the document may close the
+// view: the merge stays in the model, and nothing of the view is used after.
+TEST_F(EditorWebViewTest, DISABLED_aViewClosedWhileTheMergesBoxIsUpIsLeftAlone) {
+  open(model::Model());
+  auto view = makeView();
+  view->newImportClicked();
+  ASSERT_NE(view->baseEditor(), nullptr);
+  ASSERT_TRUE(editorLoaded(*view->baseEditor()));
+  showPlan(*view);
+  dialogs().whileShown([&](const QString& title) {
+    if (title == QStringLiteral("Merging Models")) {
+      view.reset();
+    }
+  });
+  dialogs().acknowledge(ScriptedDialogs::Kind::Information, QStringLiteral("Merging Models"));
+  EditorWebView* const merging = view.get();
+  merging->mergeClicked();
+  EXPECT_EQ(view, nullptr);
+  EXPECT_EQ(spaceCount(m_document->model()), 2u);
+  EXPECT_TRUE(documentEnabled());
+}
+
 TEST_F(EditorWebViewTest, DISABLED_eachImportedSourceIsImportedPreviewedAndMerged) {
   const ScopedVariable engine("ENERGYPLUS_EXE_PATH", std::string(vantora::test::testSimulator()));
   SmallBuilding building;

@@ -4,6 +4,7 @@
 
 #include "src/vantora_lib/DocumentFixture.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
+#include "support/DamagedLoops.hpp"
 
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/tabs/HorizontalTabWidget.hpp>
@@ -27,6 +28,7 @@
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -44,6 +46,7 @@
 
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -272,6 +275,33 @@ TEST_F(HVACSystemsControllerTest, copyShowsTheCopyAndDeleteShowsTheEntryAbove) {
   EXPECT_TRUE(first.handle().isNull());
   EXPECT_EQ(list().currentData().toString(), toQString(copy->handle()))
     << "deleting the first entry shows the one that followed it";
+}
+
+// A loop the SDK cannot copy (the load left it without an end node) is
+// copied nowhere, and the modeller is told why.
+TEST_F(HVACSystemsControllerTest, aLoopThatCannotBeCopiedSaysSoAndStaysShown) {
+  const test::DamagedLoopCase damage{test::DamagedLoopKind::Air, "Supply Inlet Port",
+                                     test::LoopPortDamage::NamesAnotherType};
+  std::istringstream file(test::damagedLoopFile(damage));
+  vtversion::VersionTranslator translator;
+  auto model = translator.loadModel(file);
+  ASSERT_TRUE(model);
+  m_model = *model;
+  m_document = openDocument(m_model);
+  dialogs().lookAtBoxes([](QMessageBox& box) { test::saveScreenshot(box, "hvac_copy_system_failed"); });
+  dialogs().clickButton("Copy System", QMessageBox::Ok);
+
+  openTab();
+  choose("Damaged Loop");
+  const auto loop = m_controller->currentLoop();
+  ASSERT_TRUE(loop) << ::testing::PrintToString(listTexts());
+  click(toolbar().copyButton);
+
+  EXPECT_EQ(m_model.getConcreteModelObjects<model::AirLoopHVAC>().size(), 1u);
+  EXPECT_EQ(m_controller->currentLoop(), loop);
+  ASSERT_EQ(dialogs().shown().size(), 1u);
+  EXPECT_EQ(dialogs().shown().front().text.toStdString(),
+            "The system \"Damaged Loop\" could not be copied.\n\nThe loop has no " + damage.missingEnd());
 }
 
 TEST_F(HVACSystemsControllerTest, copyAndDeleteDoNothingOnTheFixedSystems) {
