@@ -9,17 +9,6 @@
 
 namespace vantora {
 
-DropRefusals& DropRefusals::instance() {
-  static DropRefusals refusals;
-  return refusals;
-}
-
-void DropRefusals::report(const QString& reason) {
-  if (!reason.isEmpty()) {
-    emit instance().dropRefused(reason);
-  }
-}
-
 QString DropRefusals::reasonFor(const model::ModelObject& dropped, const std::optional<model::ScheduleType>& use) {
   const QString name = toQString(dropped.nameString());
   if (const auto schedule = dropped.optionalCast<model::ScheduleBase>()) {

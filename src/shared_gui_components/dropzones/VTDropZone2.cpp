@@ -1,6 +1,7 @@
 #include "VTDropZone2.hpp"
 
 #include "DropRefusals.hpp"
+#include "shared_gui_components/RefusalNotices.hpp"
 
 #include "shared_gui_components/DropAdditions.hpp"
 #include "shared_gui_components/RefusalNotices.hpp"
@@ -280,7 +281,7 @@ bool VTDropZone2::writeDrop(const VTItemId& itemId) {
   }
   // Only what this drop brought leaves: an earlier copy it reused stays.
   m_binding.read([&] { additions->removeAdded(); });
-  DropRefusals::report(refusal);
+  RefusalNotices::report(refusal);
   return false;
 }
 

@@ -1,8 +1,11 @@
 #include "NumberField.hpp"
 
+#include "shared_gui_components/RefusalNotices.hpp"
+
 #include <roriruveru/core/Exception.hpp>
 #include <roriruveru/core/Logger.hpp>
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QValidator>
@@ -14,6 +17,7 @@
 #include <limits>
 #include <sstream>
 #include <string_view>
+#include <type_traits>
 
 namespace vantora {
 
@@ -144,6 +148,20 @@ std::optional<double> parseTypedNumber<double>(const std::string& text) {
   return value;
 }
 
+QString typedNumberRefusal(const QString& text, bool wholeNumbers) {
+  const char* const context = "vantora::NumberField";
+  const QString typed = text.trimmed();
+  const std::optional<double> number = parseTypedNumber<double>(typed.toStdString());
+  if (!number) {
+    return QCoreApplication::translate(context, "\"%1\" is not a number; the field keeps its value.").arg(typed);
+  }
+  if (wholeNumbers && std::trunc(*number) != *number) {
+    return QCoreApplication::translate(context, "%1 is not a whole number; the field keeps its value.").arg(typed);
+  }
+  return QCoreApplication::translate(context, "%1 is outside the values this field takes; the field keeps its value.")
+    .arg(typed);
+}
+
 template <typename T>
 NumberField<T>::NumberField(std::string channel, std::function<void()> onChange,
                             std::function<void(const Handle&)> onRemove, std::function<void()> refresh)
@@ -237,6 +255,9 @@ void NumberField<T>::finishEdit(const QString& text, const QValidator& validator
   const TypedEntry entry = readTypedEntry(text, validator);
   if (entry == TypedEntry::Refused) {
     m_refresh();
+    if (isBound()) {
+      RefusalNotices::report(typedNumberRefusal(text, !std::is_floating_point_v<T>));
+    }
     return;
   }
   if (!isBound()) {
@@ -268,6 +289,7 @@ void NumberField<T>::finishEdit(const QString& text, const QValidator& validator
   std::optional<T> value = parseTypedNumber<T>(typed);
   if (!value) {
     m_refresh();
+    RefusalNotices::report(typedNumberRefusal(text, !std::is_floating_point_v<T>));
     return;
   }
   if (toModel != nullptr) {
@@ -286,9 +308,14 @@ void NumberField<T>::finishEdit(const QString& text, const QValidator& validator
   if (m_access && m_access->set) {
     const typename Access::Setter set = *m_access->set;
     bool accepted = false;
-    if (!m_binding.write([&] { accepted = set(*value); }) || !accepted) {
+    const bool ran = m_binding.write([&] { accepted = set(*value); });
+    if (!ran || !accepted) {
       m_notation = shownNotation;
       m_refresh();
+    }
+    // A setter that threw failed, which the log tells; one that answered no refused the value.
+    if (ran && !accepted) {
+      RefusalNotices::report(typedNumberRefusal(text, !std::is_floating_point_v<T>));
     }
   } else {
     // Bound without a setter: nothing is written, so the model's value returns.

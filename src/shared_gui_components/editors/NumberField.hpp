@@ -34,6 +34,11 @@ enum class TypedEntry
 
 TypedEntry readTypedEntry(const QString& text, const QValidator& validator);
 
+// Why a field kept its value instead of the number typed as `text`: no
+// number, no whole number where the field takes only those, or a number
+// outside what the field takes.
+QString typedNumberRefusal(const QString& text, bool wholeNumbers);
+
 // Notation and digits taken from the last number the user typed, so that a
 // value shows back as it was typed: "2.50" as 2.50, "1.25e3" as 1.25e+03.
 class NumberNotation
@@ -130,7 +135,9 @@ class NumberField
   // Carries out a finished edit whose text differs from the shown one: resets
   // on empty text, autosizes or autocalculates on the keyword (which query
   // is bound decides), writes a number through the setter. Every path that
-  // writes nothing, and a setter that refuses or throws, refreshes.
+  // writes nothing, and a setter that refuses or throws, refreshes; a text
+  // that is no number the field takes, and a number the setter refuses, also
+  // say why (RefusalNotices).
   void finishEdit(const QString& text, const QValidator& validator, const ToModel* toModel = nullptr);
 
  private:

@@ -2,6 +2,7 @@
 
 #include <shared_gui_components/DropAdditions.hpp>
 
+#include <shared_gui_components/RefusalNotices.hpp>
 #include <shared_gui_components/dropzones/DropRefusals.hpp>
 #include <shared_gui_components/items/ModelObjectItem.hpp>
 
@@ -122,7 +123,7 @@ void ScheduleSetRoleController::onDrop(const VTItemId& itemId) {
     return;
   }
   if (schedule) {
-    DropRefusals::report(DropRefusals::reasonFor(
+    RefusalNotices::report(DropRefusals::reasonFor(
       dropped, model::ScheduleTypeRegistrySingleton::instance().findScheduleType(
                    set->iddObjectType(), static_cast<unsigned>(m_role.fieldIndex))));
   }

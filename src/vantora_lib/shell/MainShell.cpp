@@ -10,7 +10,7 @@
 #include <vantora_lib/window/MainWindow.hpp>
 #include <vantora_lib/window/VerticalTabWidget.hpp>
 
-#include <shared_gui_components/dropzones/DropRefusals.hpp>
+#include <shared_gui_components/RefusalNotices.hpp>
 #include <shared_gui_components/widgets/Buttons.hpp>
 #include <shared_gui_components/items/VTItem.hpp>
 #include <shared_gui_components/library/LocalLibraryController.hpp>
@@ -27,7 +27,7 @@ namespace vantora {
 namespace {
 
   const char* const kChannel = "vantora.VTDocument";
-  constexpr int dropRefusalShownMs = 10000;
+  constexpr int refusalShownMs = 10000;
 
   // The right column's configure slot of the tab; invalid when the column has none.
   QMetaMethod rightColumnSlot(const MainTabRow& row) {
@@ -44,10 +44,10 @@ void MainShell::install() {
 
 MainWindow* MainShell::makeMainWindow(bool isPlugin) {
   auto* window = new MainWindow(isPlugin);
-  // A drop that changed nothing says why where the modeller looks next;
-  // long enough to read, gone before it goes stale.
-  QObject::connect(&DropRefusals::instance(), &DropRefusals::dropRefused, window, [window](const QString& reason) {
-    window->statusBar()->showMessage(reason, dropRefusalShownMs);
+  // A drop or a typed value that changed nothing says why where the modeller
+  // looks next; long enough to read, gone before it goes stale.
+  QObject::connect(&RefusalNotices::instance(), &RefusalNotices::refused, window, [window](const QString& reason) {
+    window->statusBar()->showMessage(reason, refusalShownMs);
   });
   return window;
 }

@@ -7,6 +7,7 @@
 #include "src/shared_gui_components/ListTestSupport.hpp"
 
 #include <shared_gui_components/items/ModelObjectItem.hpp>
+#include <shared_gui_components/RefusalNotices.hpp>
 #include <shared_gui_components/dropzones/DropRefusals.hpp>
 #include <shared_gui_components/dropzones/VTDropZone2.hpp>
 #include <shared_gui_components/items/VTItem.hpp>
@@ -259,7 +260,7 @@ TEST_F(VTDropZone2Test, aRefusedDropSaysWhyAndATakenOneSaysNothing) {
   model::SpaceType office(model);
   office.setName("Office");
   bind();
-  QSignalSpy refusals(&DropRefusals::instance(), &DropRefusals::dropRefused);
+  QSignalSpy refusals(&RefusalNotices::instance(), &RefusalNotices::refused);
 
   const std::vector<std::pair<VTItemId, QString>> refused = {
     {itemIdFromModelObject(inModel, false), QStringLiteral("\"Model Zone\" cannot be used here.")},

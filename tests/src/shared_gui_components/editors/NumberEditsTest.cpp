@@ -6,6 +6,7 @@
 
 #include "src/shared_gui_components/BoundEditorSupport.hpp"
 
+#include <shared_gui_components/RefusalNotices.hpp>
 #include <shared_gui_components/editors/VTDoubleEdit2.hpp>
 #include <shared_gui_components/editors/VTIntegerEdit2.hpp>
 #include <shared_gui_components/editors/VTQuantityEdit2.hpp>
@@ -280,6 +281,9 @@ struct EntryCase
   const char* typed;
   BoundFunctions functions;
   Effect effect;
+  // Why the field kept its value, as the window's status bar says it; none
+  // where the text asked for that, or where a failure went to the log.
+  const char* says = nullptr;
 
   friend std::ostream& operator<<(std::ostream& os, const EntryCase& c) { return os << c.what; }
 };
@@ -302,10 +306,13 @@ BoundFunctions with(BoundFunctions functions, bool BoundFunctions::*member, bool
 }
 
 const EntryCase entryCases[] = {
-    {"letters after digits", "12abc", autosizing(), Effect::ShowsValueAgain},
-    {"a comma as decimal point", "1,5", autosizing(), Effect::ShowsValueAgain},
-    {"two signs", "--1", autosizing(), Effect::ShowsValueAgain},
-    {"part of the keyword", "aut", autosizing(), Effect::ShowsValueAgain},
+    {"letters after digits", "12abc", autosizing(), Effect::ShowsValueAgain,
+     "\"12abc\" is not a number; the field keeps its value."},
+    {"a comma as decimal point", "1,5", autosizing(), Effect::ShowsValueAgain,
+     "\"1,5\" is not a number; the field keeps its value."},
+    {"two signs", "--1", autosizing(), Effect::ShowsValueAgain, "\"--1\" is not a number; the field keeps its value."},
+    {"part of the keyword", "aut", autosizing(), Effect::ShowsValueAgain,
+     "\"aut\" is not a number; the field keeps its value."},
     {"auto", "auto", autosizing(), Effect::Autosizes},
     {"AUTO", "AUTO", autosizing(), Effect::Autosizes},
     {"Autosize", "Autosize", autosizing(), Effect::Autosizes},
@@ -321,7 +328,8 @@ const EntryCase entryCases[] = {
     {"empty text with reset", "", autosizing(), Effect::Resets},
     {"empty text without reset", "", BoundFunctions(), Effect::ShowsValueAgain},
     {"a number", "7", BoundFunctions(), Effect::Writes},
-    {"a number the setter refuses", "0", BoundFunctions(), Effect::ShowsValueAgain},
+    {"a number the setter refuses", "0", BoundFunctions(), Effect::ShowsValueAgain,
+     "0 is outside the values this field takes; the field keeps its value."},
     {"a number whose setter throws", "999", BoundFunctions(), Effect::ShowsValueAgain},
     {"a number without setter", "7", with(BoundFunctions(), &BoundFunctions::set, false), Effect::ShowsValueAgain},
 };
@@ -337,7 +345,14 @@ TEST_P(FinishedEdit, doesWhatTheTextAsksAndNothingElse) {
   ASSERT_EQ(harness->line()->text(), harness->three());
 
   const int setsBefore = harness->calls.sets;
+  QSignalSpy notices(&RefusalNotices::instance(), &RefusalNotices::refused);
   typeAndEnter(harness->line(), QString::fromLatin1(entry.typed));
+  if (entry.says != nullptr) {
+    ASSERT_EQ(notices.count(), 1);
+    EXPECT_EQ(notices.front().front().toString(), QString::fromLatin1(entry.says));
+  } else {
+    EXPECT_EQ(notices.count(), 0);
+  }
 
   const Calls& calls = harness->calls;
   EXPECT_EQ(calls.resets, entry.effect == Effect::Resets ? 1 : 0);

@@ -2,20 +2,26 @@
 // modified mark, and the document's unit switch reaching the form.
 
 #include "src/vantora_lib/DocumentFixture.hpp"
+#include "src/vantora_lib/Screenshots.hpp"
 
 #include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/simulation/SimSettingsTabController.hpp>
 #include <vantora_lib/simulation/SimSettingsView.hpp>
 #include <vantora_lib/simulation/VariablesTabView.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
 
 #include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/simulation/OutputVariable.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/simulation/SizingParameters.hpp>
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QTest>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -58,6 +64,49 @@ TEST_F(SettingsTabsInDocumentTest, OpeningATabThatFillsTheModelLeavesTheDocument
     EXPECT_EQ(model.getObjectsByType(model::OutputVariable::iddObjectType()).size(), 1u);
     closeDocument();
   }
+}
+
+// A sizing factor typed as text, or below what the factor may be, snaps back
+// to the stored value, and the status bar says why.
+TEST_F(SettingsTabsInDocumentTest, ATypedValueTheSizingFactorRefusesSaysWhyInTheStatusBar) {
+  const auto document =
+    openDocument(model::Model(), toQString(toPath(test::suiteDir().path()) / "factors.vtm"), SIMULATION_SETTINGS);
+  MainWindow& window = *document->mainWindow();
+  window.resize(1100, 760);
+  window.show();
+  auto* view = qobject_cast<SimSettingsTabView*>(document->mainTabController()->mainTabView());
+  ASSERT_NE(view, nullptr);
+  QLineEdit* factor = nullptr;
+  for (auto* edit : view->simSettingsView()->findChildren<VTQuantityEdit2*>()) {
+    if (edit->accessibleName() == "Heating Sizing Factor") {
+      factor = edit->findChild<QLineEdit*>();
+    }
+  }
+  ASSERT_NE(factor, nullptr);
+  const QString stored = factor->text();
+  const double storedFactor = document->model().getUniqueModelObject<model::SizingParameters>().heatingSizingFactor();
+
+  struct Case
+  {
+    const char* typed;
+    const char* says;
+  };
+  const Case cases[] = {
+    {"abc", "\"abc\" is not a number; the field keeps its value."},
+    {"-5", "-5 is outside the values this field takes; the field keeps its value."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    window.statusBar()->clearMessage();
+    factor->setFocus();
+    factor->selectAll();
+    QTest::keyClicks(factor, QString::fromLatin1(c.typed));
+    QTest::keyClick(factor, Qt::Key_Return);
+    EXPECT_EQ(factor->text(), stored);
+    EXPECT_EQ(document->model().getUniqueModelObject<model::SizingParameters>().heatingSizingFactor(), storedFactor);
+    EXPECT_EQ(window.statusBar()->currentMessage(), QString::fromLatin1(c.says));
+  }
+  test::saveScreenshot(*window.statusBar(), QStringLiteral("status_bar_refused_sizing_factor"));
 }
 
 TEST_F(SettingsTabsInDocumentTest, TheDocumentsUnitSwitchReachesTheForm) {
