@@ -28,7 +28,10 @@ namespace {
 
   const Renames setpointNode = {{"Setpoint Node Name", "Setpoint Node or NodeList Name"}};
 
-  const Renames perFloorArea = {{"Watts per Space Floor Area", "Watts per Floor Area"}};
+  const Renames perFloorArea = {{"Watts per Space Floor Area", "Watts per Zone Floor Area"}};
+  // The engine's other equipment is rated in power rather than watts.
+  const Renames powerPerFloorArea = {{"Watts per Space Floor Area", "Power per Zone Floor Area"},
+                                     {"Watts per Person", "Power per Person"}};
 
   // Port fields become the engine's node name fields.
   const Renames ports = {{"Inlet Port", "Inlet Node Name"}, {"Outlet Port", "Outlet Node Name"}};
@@ -161,14 +164,13 @@ const std::vector<TranslationRow>& translationRows() {
      reverseLoad},
     {T::VT_Lights, T::Lights, perFloorArea, {}, forwardLoad, reverseLoad},
     {T::VT_ElectricEquipment, T::ElectricEquipment, perFloorArea, {}, forwardLoad, reverseLoad},
-    {T::VT_GasEquipment, T::GasEquipment, perFloorArea, {}, forwardLoad, reverseLoad},
-    {T::VT_HotWaterEquipment, T::HotWaterEquipment, perFloorArea, {}, forwardLoad, reverseLoad},
-    {T::VT_SteamEquipment, T::SteamEquipment, perFloorArea, {}, forwardLoad, reverseLoad},
-    {T::VT_OtherEquipment, T::OtherEquipment, perFloorArea, {}, forwardLoad, reverseLoad},
+    {T::VT_GasEquipment, T::GasEquipment, powerPerFloorArea, {}, forwardLoad, reverseLoad},
+    {T::VT_HotWaterEquipment, T::HotWaterEquipment, powerPerFloorArea, {}, forwardLoad, reverseLoad},
+    {T::VT_SteamEquipment, T::SteamEquipment, powerPerFloorArea, {}, forwardLoad, reverseLoad},
+    {T::VT_OtherEquipment, T::OtherEquipment, powerPerFloorArea, {}, forwardLoad, reverseLoad},
     {T::VT_SpaceInfiltration_DesignFlowRate,
      T::ZoneInfiltration_DesignFlowRate,
-     {{"Flow per Space Floor Area", "Flow Rate per Floor Area"},
-      {"Flow per Exterior Surface Area", "Flow Rate per Exterior Surface Area"}},
+     {{"Flow per Space Floor Area", "Flow per Zone Floor Area"}},
      {{"Flow/Space", "Flow/Zone"}},
      forwardLoad,
      reverseLoad},
@@ -299,7 +301,8 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Sizing_System,
      T::Sizing_System,
      {{"Cooling Design Air Flow Method", "Cooling Supply Air Flow Rate Method"},
-      {"Heating Design Air Flow Method", "Heating Supply Air Flow Rate Method"}},
+      {"Heating Design Air Flow Method", "Heating Supply Air Flow Rate Method"},
+      {"Heating Supply Air Flow Per Unit Heating Capacity", "Heating Supply Air Flow Rate Per Unit Heating Capacity"}},
      {},
      nullptr,
      reverseLater,

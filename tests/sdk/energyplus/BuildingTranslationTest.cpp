@@ -353,7 +353,7 @@ TEST(ForwardTranslation, writesEveryKindValidWithDefaultsMadeExplicit) {
   const auto lights = engine.getObjectsByType(IddObjectType::Lights);
   ASSERT_EQ(lights.size(), 1u);
   EXPECT_EQ(field(lights[0], "Zone or ZoneList or Space or SpaceList Name"), "Office");
-  EXPECT_DOUBLE_EQ(number(lights[0], "Watts per Floor Area"), 16.0);
+  EXPECT_DOUBLE_EQ(number(lights[0], "Watts per Zone Floor Area"), 16.0);
   EXPECT_EQ(field(lights[0], "Design Level Calculation Method"), "Watts/Area");
   EXPECT_EQ(field(lights[0], "Schedule Name"), "Occupancy");
   const auto people = byName(engine, IddObjectType::People, "Staff");
@@ -653,7 +653,7 @@ TEST(ForwardTranslation, aSpaceTypeLoadIsWrittenForEachOfItsSpacesAndFollowsEdit
   ASSERT_EQ(first.size(), 3u);
   for (const auto& [space, lights] : first) {
     EXPECT_EQ(lights.nameString(), "Office Lights " + space);
-    EXPECT_DOUBLE_EQ(number(lights, "Watts per Floor Area"), 16.0) << space;
+    EXPECT_DOUBLE_EQ(number(lights, "Watts per Zone Floor Area"), 16.0) << space;
     EXPECT_EQ(field(lights, "Schedule Name"), "Occupancy") << space;
   }
 
@@ -669,7 +669,7 @@ TEST(ForwardTranslation, aSpaceTypeLoadIsWrittenForEachOfItsSpacesAndFollowsEdit
   EXPECT_EQ(second.count("Lobby"), 0u);
   for (const auto& [space, copy] : second) {
     EXPECT_EQ(copy.nameString(), "Office Lights " + space);
-    EXPECT_DOUBLE_EQ(number(copy, "Watts per Floor Area"), 10.0) << space;
+    EXPECT_DOUBLE_EQ(number(copy, "Watts per Zone Floor Area"), 10.0) << space;
     EXPECT_EQ(field(copy, "Schedule Name"), "Night") << space;
   }
 }
