@@ -599,12 +599,51 @@ namespace {
             }
           }
         }
+        zoneNodes(object);
         const std::string reference = fieldText(object, "Reference Setpoint Node Name");
         if (istringEqual(type, "SetpointManager:MixedAir") && !reference.empty()
             && m_setpointNodes.count(key(reference)) == 0) {
           add(Fault::SetpointManager, object,
               "follows " + quoted(reference) + ", which no set-point manager gives a set-point");
         }
+      }
+    }
+
+    bool hasField(const IdfObject& object, const char* field) const {
+      return object.iddObject().getFieldIndex(field).has_value();
+    }
+
+    // A single-zone manager reads its zone at the zone's air node and the
+    // loop's air at the node the zone takes it in at.
+    void zoneNodes(const IdfObject& manager) {
+      if (hasField(manager, "Control Zone Air Node Name")) {
+        const std::string node = fieldText(manager, "Control Zone Air Node Name");
+        const auto zones = ofType("ZoneHVAC:EquipmentConnections");
+        if (!node.empty() && std::none_of(zones.begin(), zones.end(), [&](const IdfObject& zone) {
+              return istringEqual(fieldText(zone, "Zone Air Node Name"), node);
+            })) {
+          add(Fault::SetpointManager, manager, "reads its zone at " + quoted(node) + ", which is no zone's air node");
+        }
+      }
+      if (!hasField(manager, "Zone Node Name")) {
+        return;
+      }
+      const std::string zone = fieldText(manager, "Control Zone Name");
+      const auto connections = find("ZoneHVAC:EquipmentConnections", zone);
+      if (!connections) {
+        return;
+      }
+      const std::string airNode = fieldText(*connections, "Zone Air Node Name");
+      const std::string node = fieldText(manager, "Zone Node Name");
+      if (!node.empty() && !istringEqual(node, airNode)) {
+        add(Fault::SetpointManager, manager,
+            "reads zone " + quoted(zone) + " at " + quoted(node) + ", not at its air node " + quoted(airNode));
+      }
+      const std::string inlet = fieldText(manager, "Zone Inlet Node Name");
+      const auto inlets = nodesOf(fieldText(*connections, "Zone Air Inlet Node or NodeList Name"));
+      if (!inlet.empty() && !holds(inlets, inlet)) {
+        add(Fault::SetpointManager, manager,
+            "reads the supply to zone " + quoted(zone) + " at " + quoted(inlet) + ", which is none of its inlet nodes");
       }
     }
 

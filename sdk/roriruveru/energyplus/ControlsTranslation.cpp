@@ -5,6 +5,7 @@
 // stand, so that managers find their nodes and loops by name.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/HVACTranslationShared.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
@@ -133,6 +134,24 @@ namespace {
     return std::nullopt;
   }
 
+  // A humidity manager names its zone by the zone's air node.
+  void readControlZone(ReverseContext& context, model::Model& model, const WorkspaceObject& engine,
+                       model::SetpointManager& manager) {
+    const auto zoneNode = getField(engine, "Control Zone Air Node Name");
+    const auto field = manager.iddObject().getFieldIndex("Control Zone Name");
+    if (!zoneNode || zoneNode->empty() || !field) {
+      return;
+    }
+    for (const auto& connections : context.workspace().getObjectsByType(T(T::ZoneHVAC_EquipmentConnections))) {
+      if (istringEqual(getField(connections, "Zone Air Node Name").value_or(""), *zoneNode)) {
+        if (const auto zone = model.getModelObjectByName<model::ThermalZone>(getField(connections, "Zone Name").value_or(""))) {
+          manager.setPointer(*field, zone->handle());
+        }
+        return;
+      }
+    }
+  }
+
   void readSetpointManagers(ReverseContext& context, model::Model& model) {
     for (const auto& row : translationRows()) {
       if (!model::detail::isA(row.modelType, model::detail::ModelClass::SetpointManager)) {
@@ -144,6 +163,7 @@ namespace {
           continue;
         }
         auto manager = made->cast<model::SetpointManager>();
+        readControlZone(context, model, engine, manager);
         auto nodeName = getField(engine, "Setpoint Node or NodeList Name").value_or("");
         // A list holds the manager's own node first, then the humidifier outlets it was written for.
         if (const auto list = context.workspace().getObjectByTypeAndName(T(T::NodeList), nodeName);
@@ -286,24 +306,55 @@ namespace {
     }
   }
 
-  // A single-zone manager the model leaves without its zone works for the
-  // first zone of its loop; where the loop serves several, the modeller hears
-  // which one was taken.
-  void giveControlZone(ForwardContext& context, const ModelObject& manager, const model::Node& node, IdfObject& engine) {
-    if (!engine.iddObject().getFieldIndex("Control Zone Name")
-        || !getField(engine, "Control Zone Name").value_or("").empty()) {
-      return;
+  // The zone a single-zone manager works for: the model's, or where the model
+  // leaves it without one, the first zone of its loop; where the loop serves
+  // several, the modeller hears which one was taken.
+  std::optional<model::ThermalZone> controlZone(ForwardContext& context, const ModelObject& manager,
+                                                const model::AirLoopHVAC& loop) {
+    const auto field = manager.iddObject().getFieldIndex("Control Zone Name");
+    if (!field) {
+      return std::nullopt;
     }
-    const auto loop = node.airLoopHVAC();
-    const auto zones = loop ? loop->thermalZones() : std::vector<model::ThermalZone>();
+    if (auto zone = manager.getModelObjectTarget<model::ThermalZone>(*field)) {
+      return zone;
+    }
+    const auto zones = loop.thermalZones();
     if (zones.empty()) {
-      return;
+      return std::nullopt;
     }
-    setField(engine, "Control Zone Name", context.engineName(zones.front()));
     if (zones.size() > 1) {
       context.warn(describe(manager) + " names no control zone: it controls '" + context.engineName(zones.front())
                    + "', the first of the " + std::to_string(zones.size()) + " zones of '"
-                   + context.engineName(*loop) + "'");
+                   + context.engineName(loop) + "'");
+    }
+    return zones.front();
+  }
+
+  // What the engine reads of the zone and the loop a manager works for, by
+  // the names the engine input gives them: the zone, its air node, and the
+  // node at which the zone takes in the loop's air.
+  void giveZoneAndLoop(ForwardContext& context, const ModelObject& manager, const model::Node& node, IdfObject& engine) {
+    const auto loop = node.airLoopHVAC();
+    if (!loop) {
+      return;
+    }
+    if (engine.iddObject().getFieldIndex("HVAC Air Loop Name")) {
+      setField(engine, "HVAC Air Loop Name", context.engineName(*loop));
+    }
+    const auto zone = controlZone(context, manager, *loop);
+    if (!zone) {
+      return;
+    }
+    const std::vector<std::pair<const char*, std::string>> zoneFields = {
+      {"Control Zone Name", context.engineName(*zone)},
+      {"Zone Node Name", zoneAirNode(context, *zone)},
+      {"Control Zone Air Node Name", zoneAirNode(context, *zone)},
+      {"Zone Inlet Node Name", zoneInletNode(context, *loop, *zone)},
+    };
+    for (const auto& [field, value] : zoneFields) {
+      if (engine.iddObject().getFieldIndex(field)) {
+        setField(engine, field, value);
+      }
     }
   }
 
@@ -356,7 +407,7 @@ void forwardSetpointManager(ForwardContext& context, const model::ModelObject& o
   if (const auto air = node->airLoopHVAC(); air && object.iddObjectType() == T(T::VT_SetpointManager_MixedAir)) {
     followTheLoop(context, *air, engine);
   }
-  giveControlZone(context, object, *node, engine);
+  giveZoneAndLoop(context, object, *node, engine);
   context.add(engine);
 }
 

@@ -213,6 +213,9 @@ bool feedsZoneUnit(const model::ModelObject& terminal);
 void forwardZoneAirUnit(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 // A zone's equipment connections and list: its air loops' terminals and its zone units.
 void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone);
+// The node at which the zone takes in the loop's air, as the zone's equipment
+// connections name it; empty where the loop has no branch to the zone.
+std::string zoneInletNode(ForwardContext& context, const model::AirLoopHVAC& loop, const model::ThermalZone& zone);
 // The equipment list group (type, name) of a zone unit, with the nodes it
 // feeds and draws from; empty for equipment not written for the engine.
 std::optional<std::vector<std::string>> zoneEquipmentEntry(ForwardContext& context, const model::ModelObject& equipment,

@@ -1142,6 +1142,56 @@ void forwardZoneAirUnit(ForwardContext& context, const ModelObject& object, cons
   context.add(engine);
 }
 
+namespace {
+
+  // How an air loop's air reaches a zone: through its terminal on the zone's
+  // branch, or straight, where the engine needs a terminal of its own between
+  // the branch's node and the zone. The zone takes the air in at `inlet`.
+  struct ZoneFeed
+  {
+    std::optional<ModelObject> terminal;
+    std::string straightFrom;
+    std::string inlet;
+  };
+
+  std::optional<ZoneFeed> zoneFeed(ForwardContext& context, const model::AirLoopHVAC& loop,
+                                   const model::ThermalZone& zone) {
+    const auto toZone = loop.demandComponents(loop.zoneSplitters().front(), zone);
+    const auto fromZone = loop.demandComponents(zone, loop.zoneMixer());
+    if (toZone.size() < 3 || fromZone.size() < 2) {
+      return std::nullopt;
+    }
+    ZoneFeed feed{std::nullopt, context.engineName(toZone[toZone.size() - 2]), {}};
+    feed.inlet = feed.straightFrom;
+    for (std::size_t i = 0; i < toZone.size(); ++i) {
+      if (!isTerminal(toZone[i])) {
+        continue;
+      }
+      if (engineTypeOf(toZone[i])) {
+        feed.terminal = toZone[i];
+      } else if (i > 0) {
+        // A terminal left out: the air reaches the zone from the node ahead of it.
+        feed.straightFrom = context.engineName(toZone[i - 1]);
+      }
+    }
+    if (!feed.terminal) {
+      // Named for the zone and which of its loops feeds it, so that its
+      // set-point managers name it before the zone's terminal is written.
+      const auto loops = zone.airLoopHVACs();
+      const auto place = std::find(loops.begin(), loops.end(), loop) - loops.begin();
+      feed.inlet = context.engineName(zone) + " Direct Air" + (place > 0 ? " " + std::to_string(place + 1) : "")
+                   + " Outlet Node";
+    }
+    return feed;
+  }
+
+}  // namespace
+
+std::string zoneInletNode(ForwardContext& context, const model::AirLoopHVAC& loop, const model::ThermalZone& zone) {
+  const auto feed = zoneFeed(context, loop, zone);
+  return feed ? feed->inlet : std::string();
+}
+
 // A zone's equipment connections and its equipment list: an air distribution
 // unit around the terminal of each of its air loops, and its zone units, in
 // the zone's cooling and heating order.
@@ -1158,54 +1208,41 @@ void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone)
     return;
   }
   for (const auto& loop : loops) {
-    const auto toZone = loop.demandComponents(loop.zoneSplitters().front(), zone);
-    const auto fromZone = loop.demandComponents(zone, loop.zoneMixer());
-    if (toZone.size() < 3 || fromZone.size() < 2) {
+    const auto feed = zoneFeed(context, loop, zone);
+    if (!feed) {
       continue;
     }
-    std::string inlet = context.engineName(toZone[toZone.size() - 2]);
-    returns.push_back(context.engineName(fromZone[1]));
+    returns.push_back(context.engineName(loop.demandComponents(zone, loop.zoneMixer())[1]));
+    const auto& terminal = feed->terminal;
     std::string terminalType;
     std::string terminalName;
-    std::optional<ModelObject> terminal;
-    std::string straightFrom = inlet;
-    for (std::size_t i = 0; i < toZone.size(); ++i) {
-      if (!isTerminal(toZone[i])) {
-        continue;
+    if (terminal) {
+      terminalType = typeName(*engineTypeOf(*terminal));
+      terminalName = context.engineName(*terminal);
+      if (const auto secondary = inducedAirNode(context, *terminal)) {
+        exhausts.push_back(*secondary);
       }
-      if (engineTypeOf(toZone[i])) {
-        terminalType = typeName(*engineTypeOf(toZone[i]));
-        terminalName = context.engineName(toZone[i]);
-        terminal = toZone[i];
-      } else if (i > 0) {
-        // A terminal left out: the air reaches the zone from the node ahead of it.
-        straightFrom = context.engineName(toZone[i - 1]);
-      }
-    }
-    if (terminalName.empty()) {
+    } else {
       // A branch without a terminal feeds the zone straight: the engine needs a terminal there.
       IdfObject direct(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
       terminalName = context.uniqueName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat, zoneName + " Direct Air");
       terminalType = typeName(T::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
       direct.setName(terminalName);
       setField(direct, "Availability Schedule Name", context.engineName(loop.availabilitySchedule()));
-      setField(direct, "Air Inlet Node Name", straightFrom);
-      inlet = terminalName + " Outlet Node";
-      setField(direct, "Air Outlet Node Name", inlet);
+      setField(direct, "Air Inlet Node Name", feed->straightFrom);
+      setField(direct, "Air Outlet Node Name", feed->inlet);
       setField(direct, "Maximum Air Flow Rate", "autosize");
       context.add(direct);
-    } else if (const auto secondary = inducedAirNode(context, *terminal)) {
-      exhausts.push_back(*secondary);
     }
     // A terminal feeding a zone unit reaches the zone through the unit.
     if (!terminal || !feedsZoneUnit(*terminal)) {
-      inlets.push_back(inlet);
+      inlets.push_back(feed->inlet);
     }
     IdfObject unit(T::ZoneHVAC_AirDistributionUnit);
     const std::string unitName =
       context.uniqueName(T::ZoneHVAC_AirDistributionUnit, terminalName + " Air Distribution Unit");
     unit.setName(unitName);
-    setField(unit, "Air Distribution Unit Outlet Node Name", inlet);
+    setField(unit, "Air Distribution Unit Outlet Node Name", feed->inlet);
     setField(unit, "Air Terminal Object Type", terminalType);
     setField(unit, "Air Terminal Name", terminalName);
     context.add(unit);

@@ -8,6 +8,7 @@
 #include "support/EngineInputModels.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
@@ -21,9 +22,11 @@
 #include <roriruveru/model/hvac/SizingPlant.hpp>
 #include <roriruveru/model/hvac/WaterCoils.hpp>
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <set>
@@ -212,6 +215,90 @@ INSTANTIATE_TEST_SUITE_P(Zones, SingleZoneManagerWithoutZone,
                          ::testing::Values(ControlZoneCase{1, ""},
                                            ControlZoneCase{2, "'Supply Air Reset' names no control zone: it controls "
                                                               "'Zone 1', the first of the 2 zones of 'Rooftop Unit'"}));
+
+// What the engine reads of a manager's zone and loop, by the engine fields
+// that name them: the values the zone's equipment connections and the loop
+// itself have in the engine input.
+struct ZoneOrLoopField
+{
+  const char* field;
+  const char* connectionsField;  // empty: the loop's name
+};
+const ZoneOrLoopField zoneOrLoopFields[] = {
+  {"HVAC Air Loop Name", ""},
+  {"Control Zone Name", "Zone Name"},
+  {"Zone Node Name", "Zone Air Node Name"},
+  {"Control Zone Air Node Name", "Zone Air Node Name"},
+  {"Zone Inlet Node Name", "Zone Air Inlet Node or NodeList Name"},
+};
+
+class ManagerOfAZoneOrLoop : public ::testing::TestWithParam<bool>
+{};
+
+// Every kind of manager on the supply outlet of a loop serving one zone,
+// through a terminal or straight, names the zone's nodes and the loop as the
+// engine input has them, and the input passes the check.
+TEST_P(ManagerOfAZoneOrLoop, namesTheZonesNodesAndTheLoopAsTheInputHasThem) {
+  const bool throughTerminal = GetParam();
+  std::size_t checkedFields = 0;
+  for (const auto type : SetpointManager::concreteIddObjectTypes()) {
+    const auto engineType = IddFactory::instance().getObject(type.valueDescription().substr(3));
+    ASSERT_TRUE(engineType) << type.valueDescription();
+    if (std::none_of(std::begin(zoneOrLoopFields), std::end(zoneOrLoopFields),
+                     [&](const ZoneOrLoopField& named) { return engineType->getFieldIndex(named.field).has_value(); })) {
+      continue;
+    }
+    SCOPED_TRACE(type.valueDescription());
+    Model model;
+    AirLoopHVAC air(model);
+    air.setName("Rooftop Unit");
+    auto outlet = air.supplyOutletNode();
+    EXPECT_TRUE(FanConstantVolume(model).addToNode(outlet));
+    auto zone = test::addThermostatZones(model, 1).front();
+    if (throughTerminal) {
+      AirTerminalSingleDuctConstantVolumeNoReheat terminal(model);
+      EXPECT_TRUE(air.multiAddBranchForZone(zone, terminal));
+    } else {
+      EXPECT_TRUE(air.multiAddBranchForZone(zone));
+    }
+    auto manager = model.addObject(IdfObject(type))->cast<SetpointManager>();
+    manager.setName("Manager");
+    ASSERT_TRUE(manager.addToNode(outlet));
+
+    const auto [engine, warnings] = written(model);
+    const auto managers = engine.getObjectsByName("Manager");
+    const auto connections = engine.getObjectsByType(T(T::ZoneHVAC_EquipmentConnections));
+    if (managers.size() != 1 || connections.size() != 1) {
+      ADD_FAILURE() << "the manager or the zone is not written: " << warnings;
+      continue;
+    }
+    for (const auto& [field, connectionsField] : zoneOrLoopFields) {
+      if (!managers.front().iddObject().getFieldIndex(field)) {
+        continue;
+      }
+      ++checkedFields;
+      const std::string expected =
+        std::string(connectionsField).empty() ? "Rooftop Unit" : fieldOf(connections.front(), connectionsField);
+      EXPECT_FALSE(expected.empty()) << field;
+      EXPECT_EQ(fieldOf(managers.front(), field), expected) << field;
+    }
+    const auto report = test::withoutKnownFaults(test::checkEngineInput(engine));
+    EXPECT_TRUE(report.passes()) << report;
+    // Read back, the manager controls the zone whose nodes it names.
+    energyplus::ReverseTranslator reverse;
+    const Model back = reverse.translateWorkspace(engine, nullptr, true);
+    const auto readBack = back.getModelObjectByName<SetpointManager>("Manager");
+    ASSERT_TRUE(readBack);
+    if (const auto zoneField = readBack->iddObject().getFieldIndex("Control Zone Name")) {
+      const auto controlled = readBack->getTarget(*zoneField);
+      EXPECT_EQ(controlled ? controlled->nameString() : std::string(), zone.nameString());
+    }
+  }
+  EXPECT_GE(checkedFields, 20u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Branches, ManagerOfAZoneOrLoop, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ThroughATerminal" : "Straight"; });
 
 struct PlantSizingCase
 {
