@@ -103,6 +103,56 @@ namespace {
     {"GroundHeatExchanger:", "Condenser"},
   }};
 
+  // What the engine takes as a component of an air loop's branch: a DX coil
+  // only inside a coil system or a unitary system.
+  constexpr std::array<const char*, 45> airLoopBranchTypes{{
+    "AirLoopHVAC:OutdoorAirSystem",
+    "Fan:ConstantVolume",
+    "Fan:VariableVolume",
+    "Fan:OnOff",
+    "Fan:SystemModel",
+    "Fan:ComponentModel",
+    "Coil:Cooling:Water",
+    "Coil:Cooling:Water:DetailedGeometry",
+    "Coil:Heating:Water",
+    "Coil:Heating:Steam",
+    "Coil:Heating:Electric",
+    "Coil:Heating:Electric:MultiStage",
+    "Coil:Heating:Fuel",
+    "Coil:Heating:Gas:MultiStage",
+    "Coil:Heating:Desuperheater",
+    "Coil:UserDefined",
+    "CoilSystem:Cooling:DX",
+    "CoilSystem:Heating:DX",
+    "CoilSystem:Cooling:Water",
+    "CoilSystem:Cooling:Water:HeatExchangerAssisted",
+    "AirLoopHVAC:UnitarySystem",
+    "AirLoopHVAC:Unitary:Furnace:HeatOnly",
+    "AirLoopHVAC:Unitary:Furnace:HeatCool",
+    "AirLoopHVAC:UnitaryHeatOnly",
+    "AirLoopHVAC:UnitaryHeatCool",
+    "AirLoopHVAC:UnitaryHeatPump:AirToAir",
+    "AirLoopHVAC:UnitaryHeatPump:WaterToAir",
+    "AirLoopHVAC:UnitaryHeatPump:AirToAir:MultiSpeed",
+    "AirLoopHVAC:UnitaryHeatCool:VAVChangeoverBypass",
+    "ZoneHVAC:TerminalUnit:VariableRefrigerantFlow",
+    "HeatExchanger:AirToAir:FlatPlate",
+    "HeatExchanger:AirToAir:SensibleAndLatent",
+    "HeatExchanger:Desiccant:BalancedFlow",
+    "Dehumidifier:Desiccant:NoFans",
+    "Dehumidifier:Desiccant:System",
+    "Humidifier:Steam:Electric",
+    "Humidifier:Steam:Gas",
+    "EvaporativeCooler:Direct:CelDekPad",
+    "EvaporativeCooler:Direct:ResearchSpecial",
+    "EvaporativeCooler:Indirect:CelDekPad",
+    "EvaporativeCooler:Indirect:WetCoil",
+    "EvaporativeCooler:Indirect:ResearchSpecial",
+    "SolarCollector:UnglazedTranspired",
+    "SolarCollector:FlatPlate:PhotovoltaicThermal",
+    "Duct",
+  }};
+
   // Design exit temperatures past which a loop of the type sizes nonsense.
   constexpr double warmestCoolingExit = 20.0;
   constexpr double coldestHeatingExit = 25.0;
@@ -318,6 +368,10 @@ namespace {
       if (!component) {
         return std::nullopt;
       }
+      if (istringEqual(type, "CoilSystem:Heating:DX")) {
+        // The system has no nodes of its own: its coil's are the branch's.
+        return memberNodes(fieldText(*component, "Heating Coil Object Type"), fieldText(*component, "Heating Coil Name"));
+      }
       if (!istringEqual(type, "AirLoopHVAC:OutdoorAirSystem")) {
         return nodeFieldsOf(*component);
       }
@@ -512,6 +566,22 @@ namespace {
                          fieldText(loop, "Connector List Name"),
                          false});
         airDemandSide(loop);
+        airLoopComponents(loop);
+      }
+    }
+
+    void airLoopComponents(const IdfObject& loop) {
+      const auto list = find("BranchList", fieldText(loop, "Branch List Name"));
+      for (const auto& group : list ? groupsOf(*list) : std::vector<std::vector<std::string>>()) {
+        const auto branch = group.empty() ? std::nullopt : find("Branch", group.front());
+        for (const auto& member : branch ? groupsOf(*branch) : std::vector<std::vector<std::string>>()) {
+          if (member.size() >= 2
+              && std::none_of(airLoopBranchTypes.begin(), airLoopBranchTypes.end(),
+                              [&](const char* type) { return istringEqual(type, member[0]); })) {
+            add(Fault::AirLoopComponent, *branch,
+                "holds " + member[0] + " " + quoted(member[1]) + ", which the engine takes on no air loop's branch");
+          }
+        }
       }
     }
 
@@ -750,6 +820,8 @@ std::string faultName(EngineInputFault fault) {
       return "plant sizing";
     case Fault::SizingDesignValue:
       return "sizing design value";
+    case Fault::AirLoopComponent:
+      return "air loop component";
   }
   return "?";
 }

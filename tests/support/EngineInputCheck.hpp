@@ -32,7 +32,8 @@ enum class EngineInputFault
   SetpointManager,     // a set-point manager left incomplete, or naming nodes that are not its loop's or zone's
   ControllerSetpoint,  // a water coil's controller or a plant loop whose node no set-point manager controls
   PlantSizing,         // plant sizing that contradicts the loop's supply equipment
-  SizingDesignValue    // a sizing object without one of its design values
+  SizingDesignValue,   // a sizing object without one of its design values
+  AirLoopComponent     // an air loop's branch holding what the engine takes there only inside a system
 };
 
 // "branch chain", "set-point manager", …

@@ -8,6 +8,7 @@
 // outlet, through nodes of its own.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/HVACTranslationShared.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
@@ -15,6 +16,7 @@
 #include <roriruveru/model/core/ModelTypeRegistry.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
@@ -255,7 +257,118 @@ namespace {
     return std::to_string(std::max<std::size_t>(count, 2));
   }
 
+  // ------------------------------------------------------------ coil systems
+
+  // The system the engine takes a DX coil in where the coil sits straight on
+  // an air loop, and the fields that name the coil there.
+  struct AirLoopCoilSystem
+  {
+    T::domain coil;
+    T::domain system;
+    const char* typeField;
+    const char* nameField;
+    const char* flowMethodField = nullptr;  // a unitary system's, for the coil's mode
+    const char* flowField = nullptr;
+  };
+  const AirLoopCoilSystem airLoopCoilSystems[] = {
+    {T::VT_Coil_Cooling_DX_SingleSpeed, T::CoilSystem_Cooling_DX, "Cooling Coil Object Type", "Cooling Coil Name"},
+    {T::VT_Coil_Cooling_DX_TwoSpeed, T::CoilSystem_Cooling_DX, "Cooling Coil Object Type", "Cooling Coil Name"},
+    {T::VT_Coil_Cooling_DX_TwoStageWithHumidityControlMode, T::CoilSystem_Cooling_DX, "Cooling Coil Object Type",
+     "Cooling Coil Name"},
+    {T::VT_Coil_Cooling_DX_VariableSpeed, T::CoilSystem_Cooling_DX, "Cooling Coil Object Type", "Cooling Coil Name"},
+    {T::VT_Coil_Heating_DX_SingleSpeed, T::CoilSystem_Heating_DX, "Heating Coil Object Type", "Heating Coil Name"},
+    {T::VT_Coil_Heating_DX_VariableSpeed, T::CoilSystem_Heating_DX, "Heating Coil Object Type", "Heating Coil Name"},
+    // The engine's coil systems take no multi-speed coil: a unitary system holding it alone does.
+    {T::VT_Coil_Cooling_DX_MultiSpeed, T::AirLoopHVAC_UnitarySystem, "Cooling Coil Object Type", "Cooling Coil Name",
+     "Cooling Supply Air Flow Rate Method", "Cooling Supply Air Flow Rate"},
+    {T::VT_Coil_Heating_DX_MultiSpeed, T::AirLoopHVAC_UnitarySystem, "Heating Coil Object Type", "Heating Coil Name",
+     "Heating Supply Air Flow Rate Method", "Heating Supply Air Flow Rate"},
+  };
+
+  const AirLoopCoilSystem* airLoopCoilSystemOf(IddObjectType type) {
+    const auto* found = std::find_if(std::begin(airLoopCoilSystems), std::end(airLoopCoilSystems),
+                                     [&](const AirLoopCoilSystem& row) { return IddObjectType(row.coil) == type; });
+    return found != std::end(airLoopCoilSystems) ? found : nullptr;
+  }
+
 }  // namespace
+
+std::optional<std::pair<std::string, std::string>> writeAirLoopCoilSystem(ForwardContext& context,
+                                                                          const ModelObject& component) {
+  const auto* row = airLoopCoilSystemOf(component.iddObjectType());
+  const auto coil = component.optionalCast<HVACComponent>();
+  const auto loop = coil ? coil->airLoopHVAC() : std::nullopt;
+  const auto coilType = engineTypeOf(component);
+  if (row == nullptr || !loop || unitHolding(*coil) || !coilType) {
+    return std::nullopt;
+  }
+  const IddObjectType systemType(row->system);
+  IdfObject system(systemType);
+  const std::string name = context.uniqueName(systemType, context.engineName(component) + " System");
+  system.setName(name);
+  // The coil's own availability, else its loop's.
+  const auto availability = component.iddObject().getFieldIndex("Availability Schedule Name");
+  const auto schedule = availability ? component.getTarget(*availability) : std::nullopt;
+  setField(system, "Availability Schedule Name",
+           schedule ? context.engineName(*schedule) : context.engineName(loop->availabilitySchedule()));
+  const std::string inlet = portNode(context, component, "Inlet Port");
+  const std::string outlet = portNode(context, component, "Outlet Port");
+  for (const auto& [field, node] : {std::pair<const char*, std::string>{"DX Cooling Coil System Inlet Node Name", inlet},
+                                    {"DX Cooling Coil System Outlet Node Name", outlet},
+                                    {"DX Cooling Coil System Sensor Node Name", outlet},
+                                    {"Air Inlet Node Name", inlet},
+                                    {"Air Outlet Node Name", outlet}}) {
+    if (system.iddObject().getFieldIndex(field)) {
+      setField(system, field, node);
+    }
+  }
+  setField(system, row->typeField, typeName(*coilType));
+  setField(system, row->nameField, context.engineName(component));
+  if (systemType == T::AirLoopHVAC_UnitarySystem) {
+    // Held at the set-point of its outlet, moving the air the coil is sized for, and none in the other mode.
+    setField(system, "Control Type", "SetPoint");
+    for (const char* method : {"Cooling Supply Air Flow Rate Method", "Heating Supply Air Flow Rate Method"}) {
+      setField(system, method, "None");
+    }
+    setField(system, row->flowMethodField, "SupplyAirFlowRate");
+    setField(system, row->flowField, "autosize");
+    completeForEngine(system);
+  }
+  context.add(system);
+  giveCoilOutletSetpoint(context, *coil);
+  return std::pair{typeName(systemType), name};
+}
+
+std::optional<std::pair<std::string, std::string>> loneCoilOf(const WorkspaceObject& unitary) {
+  if (!istringEqual(getField(unitary, "Control Type").value_or(""), "SetPoint")
+      || !getField(unitary, "Supply Fan Name").value_or("").empty()
+      || !getField(unitary, "Supplemental Heating Coil Name").value_or("").empty()) {
+    return std::nullopt;
+  }
+  std::optional<std::pair<std::string, std::string>> lone;
+  for (const auto& row : airLoopCoilSystems) {
+    if (row.system != T::AirLoopHVAC_UnitarySystem) {
+      continue;
+    }
+    const std::string name = getField(unitary, row.nameField).value_or("");
+    if (name.empty()) {
+      continue;
+    }
+    const std::string type = getField(unitary, row.typeField).value_or("");
+    if (lone || !istringEqual(type, typeName(rowForModelType(IddObjectType(row.coil))->engineType))) {
+      return std::nullopt;
+    }
+    lone = std::pair{type, name};
+  }
+  return lone;
+}
+
+void reverseUnitarySystem(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  if (loneCoilOf(object)) {
+    return;  // the loop reads it as the coil it holds
+  }
+  context.add(context.copied(object, row, row.modelType));
+}
 
 void completeAirCoil(ForwardContext& context, const ModelObject& object, IdfObject& engine, const std::string& inlet,
                      const std::string& outlet) {

@@ -362,7 +362,10 @@ namespace {
 
 void giveCoilOutletSetpoint(ForwardContext& context, const model::HVACComponent& coil) {
   const auto loop = coil.airLoopHVAC();
-  const auto outletField = coil.iddObject().getFieldIndex("Air Outlet Port");
+  auto outletField = coil.iddObject().getFieldIndex("Air Outlet Port");
+  if (!outletField) {
+    outletField = coil.iddObject().getFieldIndex("Outlet Port");
+  }
   const auto outlet = outletField ? coil.getModelObjectTarget<model::Node>(*outletField) : std::nullopt;
   if (!loop || !outlet || controlsTemperature(*outlet) || !controlsTemperature(loop->supplyOutletNode())) {
     return;

@@ -86,6 +86,10 @@ namespace {
       }
       const std::string inlet = i > 0 ? context.engineName(chain[i - 1]) : std::string();
       const std::string outlet = i + 1 < chain.size() ? context.engineName(chain[i + 1]) : std::string();
+      if (const auto coilSystem = writeAirLoopCoilSystem(context, chain[i])) {
+        groups.push_back({coilSystem->first, coilSystem->second, inlet, outlet});
+        continue;
+      }
       groups.push_back({typeName(*type), context.engineName(branchStandIn(chain[i]).value_or(chain[i])), inlet, outlet});
     }
     if (groups.empty()) {
@@ -312,6 +316,26 @@ namespace {
       return branch ? groupsOf(*branch) : std::vector<std::vector<std::string>>();
     }
 
+    // A coil system (or a unitary system) the translation wraps a DX coil in
+    // stands on the loop for the coil it holds.
+    std::pair<std::string, std::string> unwrapped(const std::string& type, const std::string& name) const {
+      for (const auto& [systemType, typeField, nameField] :
+           {std::tuple{T::CoilSystem_Cooling_DX, "Cooling Coil Object Type", "Cooling Coil Name"},
+            std::tuple{T::CoilSystem_Heating_DX, "Heating Coil Object Type", "Heating Coil Name"}}) {
+        if (istringEqual(type, typeName(systemType))) {
+          if (const auto system = input(systemType, name)) {
+            return {getField(*system, typeField).value_or(""), getField(*system, nameField).value_or("")};
+          }
+        }
+      }
+      if (istringEqual(type, typeName(T::AirLoopHVAC_UnitarySystem))) {
+        if (const auto unitary = input(T::AirLoopHVAC_UnitarySystem, name)) {
+          return loneCoilOf(*unitary).value_or(std::pair{type, name});
+        }
+      }
+      return {type, name};
+    }
+
     std::vector<HVACComponent> components(const std::string& branchName) {
       std::vector<HVACComponent> result;
       for (const auto& group : branchComponents(branchName)) {
@@ -319,7 +343,8 @@ namespace {
         if (istringEqual(group.at(0), "AirLoopHVAC:OutdoorAirSystem")) {
           found = outdoorAirSystem(group.at(1));
         } else {
-          found = component(group.at(0), group.at(1), group.at(2));
+          const auto [type, name] = unwrapped(group.at(0), group.at(1));
+          found = component(type, name, group.at(2));
         }
         if (found) {
           m_nodeNames[{found->handle(), m_currentLoop}] = {group.at(2), group.at(3)};
@@ -380,7 +405,8 @@ namespace {
         if (const auto list = input(T::AirLoopHVAC_OutdoorAirSystem_EquipmentList, listName)) {
           for (const auto& group : groupsOf(*list)) {
             if (!istringEqual(group.at(0), "OutdoorAir:Mixer")) {
-              if (auto found = component(group.at(0), group.at(1))) {
+              const auto [type, name] = unwrapped(group.at(0), group.at(1));
+              if (auto found = component(type, name)) {
                 path.push_back(*found);
               }
             }
@@ -972,7 +998,9 @@ void forwardOutdoorAirSystem(ForwardContext& context, const model::ModelObject& 
     if (isNodeObject(component)) {
       continue;
     }
-    if (const auto type = engineTypeOf(component)) {
+    if (const auto coilSystem = writeAirLoopCoilSystem(context, component)) {
+      equipment.push_back({coilSystem->first, coilSystem->second});
+    } else if (const auto type = engineTypeOf(component)) {
       equipment.push_back({typeName(*type), context.engineName(component)});
     } else {
       context.warn(describe(system) + " goes without " + describe(component) + ", which is not written for the engine");

@@ -507,7 +507,12 @@ const std::vector<TranslationRow>& translationRows() {
      forwardWithItsOwner, nullptr},
     {T::VT_CoilSystem_Cooling_Water_HeatExchangerAssisted, T::CoilSystem_Cooling_Water_HeatExchangerAssisted, {}, {},
      forwardWithItsOwner, nullptr},
-    {T::VT_AirLoopHVAC_UnitarySystem, T::AirLoopHVAC_UnitarySystem, {}, {}, forwardUnitarySystem, nullptr},
+    // The coil systems a DX coil straight on an air loop is written in: the
+    // loops read each back as the coil it holds.
+    {T::VT_Coil_Cooling_DX_SingleSpeed, T::CoilSystem_Cooling_DX, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_Coil_Heating_DX_SingleSpeed, T::CoilSystem_Heating_DX, {}, {}, forwardWithItsLoop, reverseWithItsLoop},
+    {T::VT_AirLoopHVAC_UnitarySystem, T::AirLoopHVAC_UnitarySystem, {}, {}, forwardUnitarySystem,
+     reverseUnitarySystem},
     {T::VT_AirLoopHVAC_UnitaryHeatPump_AirToAir, T::AirLoopHVAC_UnitaryHeatPump_AirToAir, supplyFan, {},
      forwardUnitarySystem, nullptr},
     {T::VT_AirLoopHVAC_UnitaryCoolOnly, T::AirLoopHVAC_UnitaryHeatCool,

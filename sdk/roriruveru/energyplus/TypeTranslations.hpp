@@ -243,6 +243,18 @@ void completeAirCoil(ForwardContext& context, const model::ModelObject& object, 
 // indirect cooler's secondary air taken from outdoors).
 void completeAirEquipment(ForwardContext& context, const model::ModelObject& object, IdfObject& engine,
                           const TranslationRow& row);
+// A DX coil straight on an air loop's branch or outdoor-air path goes to the
+// engine inside the coil system it takes there (for a multi-speed coil, a
+// unitary system holding the coil alone), around the coil's own nodes and
+// held at the set-point of its outlet: written here, answering the type and
+// name the branch or list names in the coil's place; empty for any other component.
+std::optional<std::pair<std::string, std::string>> writeAirLoopCoilSystem(ForwardContext& context,
+                                                                          const model::ModelObject& component);
+// The coil (type, name) of a unitary system that holds a multi-speed DX coil
+// alone, under set-point control, as writeAirLoopCoilSystem wraps one: read
+// back, such a system is its coil. Empty for any other unitary system.
+std::optional<std::pair<std::string, std::string>> loneCoilOf(const WorkspaceObject& unitary);
+void reverseUnitarySystem(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 // The engine type a unitary system is written as.
 IddObjectType unitaryEngineType(const model::ModelObject& object);
 void forwardUnitarySystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);

@@ -4,26 +4,31 @@
 #include "LogText.hpp"
 #include "PrintedTranslation.hpp"
 #include "TranslationTestSupport.hpp"
+#include "support/EngineInputModels.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACUnitaryHeatPumpAirToAir.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>
 #include <roriruveru/model/hvac/AirTerminals.hpp>
 #include <roriruveru/model/hvac/CoilSystems.hpp>
+#include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/hvac/Fans.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/core/ParentObject.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
 #include <roriruveru/model/hvac/UnitaryHVAC.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 namespace vantora::test {
@@ -168,6 +173,83 @@ TEST(AirEquipmentTranslation, directExpansionCoilsBecomeValidEngineInputWithThei
   EXPECT_EQ(fieldOf(reclaim, "Heating Source Name"), "Single Speed");
   const auto heating = engine.getObjectByTypeAndName(T(T::Coil_Heating_DX_SingleSpeed), "Heat Pump Heating").value();
   EXPECT_EQ(fieldOf(heating, "Gross Rated Heating COP"), "2.75");
+}
+
+namespace {
+
+  // The system each coil of the building goes inside on its loop's branch;
+  // the desuperheater the engine takes there as itself.
+  const std::vector<std::pair<std::string, T::domain>> coilSystems = {
+    {"Single Speed", T::CoilSystem_Cooling_DX},
+    {"Two Speed", T::CoilSystem_Cooling_DX},
+    {"Multi Speed Cooling", T::AirLoopHVAC_UnitarySystem},
+    {"Multi Speed Heating", T::AirLoopHVAC_UnitarySystem},
+    {"Variable Speed Cooling", T::CoilSystem_Cooling_DX},
+    {"Variable Speed Heating", T::CoilSystem_Heating_DX},
+    {"Two Stage", T::CoilSystem_Cooling_DX},
+    {"Heat Pump Heating", T::CoilSystem_Heating_DX},
+    {"Reclaim", T::Coil_Heating_Desuperheater},
+  };
+
+  // The coil a branch member or outdoor-air list entry stands for.
+  std::string heldCoil(const Workspace& engine, const std::string& type, const std::string& name) {
+    const auto member = engine.getObjectByTypeAndName(T(type), name);
+    if (!member) {
+      return {};
+    }
+    for (const char* field : {"Cooling Coil Name", "Heating Coil Name"}) {
+      if (!fieldOf(*member, field).empty()) {
+        return fieldOf(*member, field);
+      }
+    }
+    return name;
+  }
+
+}  // namespace
+
+// The engine takes a DX coil on an air loop's branch or outdoor-air path only
+// inside a coil system or a unitary system: each goes in the one it takes,
+// around the coil's nodes, held at the set-point its outlet gets from the
+// loop's supply outlet, and the input passes the check.
+TEST(AirEquipmentTranslation, aDirectExpansionCoilOnAnAirLoopGoesInsideTheSystemTheEngineTakesThere) {
+  Model model = coilBuilding();
+  auto loop = model.getModelObjectByName<AirLoopHVAC>("Coils").value();
+  auto outlet = loop.supplyOutletNode();
+  EXPECT_TRUE(FanConstantVolume(model).addToNode(outlet));
+  EXPECT_TRUE(SetpointManagerScheduled(model, constantSchedule(model, "Supply Air Temperature", 13.0)).addToNode(outlet));
+  AirLoopHVACOutdoorAirSystem outdoorAir(model, ControllerOutdoorAir(model));
+  EXPECT_TRUE(outdoorAir.addToNode(outlet));
+  auto outdoorCoil = named(CoilCoolingDXSingleSpeed(model), "Outdoor Air Cooling");
+  auto outdoorNode = *outdoorAir.outboardOANode();
+  EXPECT_TRUE(outdoorCoil.addToNode(outdoorNode));
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  EXPECT_EQ(textOf(forward.warnings()).find("is left out"), std::string::npos) << textOf(forward.warnings());
+  std::map<std::string, std::string> systemOf;
+  for (const auto& branch : engine.getObjectsByType(T(T::Branch))) {
+    for (const auto& group : branch.extensibleGroups()) {
+      const auto type = group.getString(0).value_or("");
+      const auto name = group.getString(1).value_or("");
+      systemOf[heldCoil(engine, type, name)] = type;
+      // A cooling coil system reads the air it lets out.
+      if (type == "CoilSystem:Cooling:DX") {
+        const auto system = engine.getObjectByTypeAndName(T(type), name).value();
+        EXPECT_EQ(fieldOf(system, "DX Cooling Coil System Sensor Node Name"), group.getString(3).value_or("")) << name;
+      }
+    }
+  }
+  for (const auto& [coil, system] : coilSystems) {
+    EXPECT_EQ(systemOf[coil], T(system).valueDescription()) << coil;
+  }
+  const auto equipment = engine.getObjectsByType(T(T::AirLoopHVAC_OutdoorAirSystem_EquipmentList));
+  ASSERT_EQ(equipment.size(), 1u);
+  const auto first = equipment.front().getExtensibleGroup(0);
+  EXPECT_EQ(first.getString(0), std::string("CoilSystem:Cooling:DX"));
+  EXPECT_EQ(heldCoil(engine, "CoilSystem:Cooling:DX", first.getString(1).value_or("")), "Outdoor Air Cooling");
+
+  const auto report = withoutKnownFaults(checkEngineInput(engine));
+  EXPECT_TRUE(report.passes()) << report;
 }
 
 TEST(AirEquipmentTranslation, aPrintedTranslationReadsBackTheCoilsWithTheirStagesInOrder) {

@@ -47,6 +47,8 @@ const PlantedFault plantedFaults[] = {
   {EngineInputFault::ControllerSetpoint, "PlantLoop", "Hot Water Loop", "holds its temperature at 'HW Boiler Outlet Node'"},
   {EngineInputFault::PlantSizing, "Sizing:Plant", "Hot Water Loop", "for Cooling"},
   {EngineInputFault::SizingDesignValue, "Sizing:Zone", "Office", "'Zone Cooling Design Supply Air Temperature'"},
+  {EngineInputFault::AirLoopComponent, "Branch", "Air Loop Main Branch",
+   "holds Coil:Cooling:DX:SingleSpeed 'Cooling Coil', which the engine takes on no air loop's branch"},
 };
 
 }  // namespace
