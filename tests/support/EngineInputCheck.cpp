@@ -575,13 +575,67 @@ namespace {
       for (const auto& group : list ? groupsOf(*list) : std::vector<std::vector<std::string>>()) {
         const auto branch = group.empty() ? std::nullopt : find("Branch", group.front());
         for (const auto& member : branch ? groupsOf(*branch) : std::vector<std::vector<std::string>>()) {
-          if (member.size() >= 2
-              && std::none_of(airLoopBranchTypes.begin(), airLoopBranchTypes.end(),
-                              [&](const char* type) { return istringEqual(type, member[0]); })) {
+          if (member.size() < 2) {
+            continue;
+          }
+          if (std::none_of(airLoopBranchTypes.begin(), airLoopBranchTypes.end(),
+                           [&](const char* type) { return istringEqual(type, member[0]); })) {
             add(Fault::AirLoopComponent, *branch,
                 "holds " + member[0] + " " + quoted(member[1]) + ", which the engine takes on no air loop's branch");
           }
+          heldAtASetpoint(member[0], member[1]);
+          if (const auto system = istringEqual(member[0], "AirLoopHVAC:OutdoorAirSystem")
+                                    ? find(member[0], member[1])
+                                    : std::nullopt) {
+            const auto equipment = find("AirLoopHVAC:OutdoorAirSystem:EquipmentList",
+                                        fieldText(*system, "Outdoor Air Equipment List Name"));
+            for (const auto& entry : equipment ? groupsOf(*equipment) : std::vector<std::vector<std::string>>()) {
+              if (entry.size() >= 2) {
+                heldAtASetpoint(entry[0], entry[1]);
+              }
+            }
+          }
         }
+      }
+    }
+
+    // A coil or system straight on an air loop that works to the set-point
+    // of a node: the node the set-point is to be at; empty for any other
+    // component, and for a unitary system the loop's zones control.
+    std::optional<std::string> setpointNodeOf(const IdfObject& component) const {
+      const std::string type = component.iddObject().name();
+      if (hasField(component, "Temperature Setpoint Node Name")) {
+        return fieldText(component, "Temperature Setpoint Node Name");
+      }
+      if (istringEqual(type, "CoilSystem:Cooling:DX")) {
+        return fieldText(component, "DX Cooling Coil System Sensor Node Name");
+      }
+      if (istringEqual(type, "CoilSystem:Heating:DX")) {
+        const auto coil =
+          find(fieldText(component, "Heating Coil Object Type"), fieldText(component, "Heating Coil Name"));
+        if (!coil) {
+          return std::nullopt;
+        }
+        return hasField(*coil, "Indoor Air Outlet Node Name") ? fieldText(*coil, "Indoor Air Outlet Node Name")
+                                                               : fieldText(*coil, "Air Outlet Node Name");
+      }
+      if (istringEqual(type, "AirLoopHVAC:UnitarySystem") && istringEqual(fieldText(component, "Control Type"), "SetPoint")) {
+        return fieldText(component, "Air Outlet Node Name");
+      }
+      return std::nullopt;
+    }
+
+    void heldAtASetpoint(const std::string& type, const std::string& name) {
+      const auto component = find(type, name);
+      const auto node = component ? setpointNodeOf(*component) : std::nullopt;
+      if (!node) {
+        return;
+      }
+      if (node->empty()) {
+        add(Fault::ControllerSetpoint, *component, "works to a set-point on the air loop, but names no node to hold at it");
+      } else if (m_setpointNodes.count(key(*node)) == 0 && described(*node)) {
+        add(Fault::ControllerSetpoint, *component,
+            "holds " + quoted(*node) + " at a set-point, which no set-point manager gives it");
       }
     }
 

@@ -390,6 +390,16 @@ void completeAirCoil(ForwardContext& context, const ModelObject& object, IdfObje
              || type == T::VT_CoilSystem_Cooling_Water_HeatExchangerAssisted) {
     writeCoilSystem(context, object, engine, inlet, outlet);
   }
+  // A heating coil straight on an air loop heats to the set-point of its
+  // outlet, which follows the supply outlet's where the model gives it none;
+  // inside a unit, the unit controls it.
+  const auto coil = object.optionalCast<HVACComponent>();
+  constexpr const char* setpointField = "Temperature Setpoint Node Name";
+  if (coil && coil->airLoopHVAC() && !unitHolding(*coil) && engine.iddObject().getFieldIndex(setpointField)
+      && getField(engine, setpointField).value_or("").empty()) {
+    setField(engine, setpointField, outlet);
+    giveCoilOutletSetpoint(context, *coil);
+  }
 }
 
 void completeAirEquipment(ForwardContext& context, const ModelObject& object, IdfObject& engine,

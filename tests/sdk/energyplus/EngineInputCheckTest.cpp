@@ -45,6 +45,7 @@ const PlantedFault plantedFaults[] = {
   {EngineInputFault::ControllerSetpoint, "Controller:WaterCoil", "Heating Coil Controller",
    "'Heating Coil Air Outlet Node'"},
   {EngineInputFault::ControllerSetpoint, "PlantLoop", "Hot Water Loop", "holds its temperature at 'HW Boiler Outlet Node'"},
+  {EngineInputFault::ControllerSetpoint, "Coil:Heating:Electric", "Trim Heating Coil", "names no node to hold at it"},
   {EngineInputFault::PlantSizing, "Sizing:Plant", "Hot Water Loop", "for Cooling"},
   {EngineInputFault::SizingDesignValue, "Sizing:Zone", "Office", "'Zone Cooling Design Supply Air Temperature'"},
   {EngineInputFault::AirLoopComponent, "Branch", "Air Loop Main Branch",

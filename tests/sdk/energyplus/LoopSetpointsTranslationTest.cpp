@@ -171,11 +171,83 @@ TEST(MixedAirSetpointTranslation, takesTheLoopsFanWhereTheModelNamesNone) {
   EXPECT_TRUE(fan.addToNode(outlet));
 
   const auto [engine, warnings] = written(model);
+  const std::string follows = " <- " + air.supplyOutletNode().nameString() + " less "
+                              + fan.inletModelObject()->nameString() + " to " + fan.outletModelObject()->nameString();
+  // The coil, heating to the set-point at its outlet now ahead of the fan, gets one there too.
   EXPECT_EQ(mixedAirManagers(engine),
-            std::set<std::string>{coilOutlet.nameString() + " <- " + air.supplyOutletNode().nameString() + " less "
-                                  + fan.inletModelObject()->nameString() + " to " + fan.outletModelObject()->nameString()})
+            (std::set<std::string>{coilOutlet.nameString() + follows, coil.outletModelObject()->nameString() + follows}))
     << warnings;
 }
+
+// A gas or electric heating coil on an air loop heats to the set-point of a
+// node it names: its outlet, which follows the supply outlet where no
+// manager of its own sets it; a coil inside a terminal is its terminal's to control.
+struct HeatingCoilCase
+{
+  const char* name;
+  T::domain engineType;
+  std::function<StraightComponent(Model&)> make;
+  const char* where;  // "ahead of the fan", "own manager", "supply outlet", "terminal"
+  friend std::ostream& operator<<(std::ostream& os, const HeatingCoilCase& c) { return os << c.name; }
+};
+
+class HeatingCoilSetpoint : public ::testing::TestWithParam<HeatingCoilCase>
+{};
+
+TEST_P(HeatingCoilSetpoint, isAtTheCoilsOutletAndGivenThere) {
+  const std::string where = GetParam().where;
+  Model model;
+  AirLoopHVAC air(model);
+  air.setName("Air Loop");
+  auto outlet = air.supplyOutletNode();
+  FanConstantVolume fan(model);
+  EXPECT_TRUE(fan.addToNode(outlet));
+  EXPECT_TRUE(SetpointManagerScheduled(model, constantSchedule(model, "Supply Air Temperature", 13.0)).addToNode(outlet));
+  auto zone = test::addThermostatZones(model, 1).front();
+  auto coil = GetParam().make(model);
+  coil.setName("Heating Coil");
+  if (where == "terminal") {
+    AirTerminalSingleDuctVAVReheat terminal(model);
+    ASSERT_TRUE(terminal.setReheatCoil(coil));
+    ASSERT_TRUE(air.multiAddBranchForZone(zone, terminal));
+  } else {
+    AirTerminalSingleDuctVAVNoReheat terminal(model);
+    ASSERT_TRUE(air.multiAddBranchForZone(zone, terminal));
+    auto node = where == "supply outlet" ? outlet : fan.inletModelObject()->cast<Node>();
+    ASSERT_TRUE(coil.addToNode(node));
+  }
+  if (where == "own manager") {
+    auto coilOutlet = coil.outletModelObject()->cast<Node>();
+    ASSERT_TRUE(SetpointManagerScheduled(model, constantSchedule(model, "Coil Outlet", 20.0)).addToNode(coilOutlet));
+  }
+
+  const auto [engine, warnings] = written(model);
+  const auto written = engine.getObjectByTypeAndName(T(GetParam().engineType), "Heating Coil");
+  ASSERT_TRUE(written) << warnings;
+  const std::string coilOutlet = fieldOf(*written, "Air Outlet Node Name");
+  EXPECT_EQ(fieldOf(*written, "Temperature Setpoint Node Name"), where == "terminal" ? "" : coilOutlet);
+  const bool follows = where == "ahead of the fan";
+  EXPECT_EQ(mixedAirManagers(engine).count(coilOutlet + " <- " + air.supplyOutletNode().nameString() + " less "
+                                           + fan.inletModelObject()->nameString() + " to "
+                                           + fan.outletModelObject()->nameString()),
+            follows ? 1u : 0u);
+  const auto report = test::withoutKnownFaults(test::checkEngineInput(engine));
+  EXPECT_TRUE(report.passes()) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  AirLoops, HeatingCoilSetpoint,
+  ::testing::Values(
+    HeatingCoilCase{"GasAheadOfTheFan", T::Coil_Heating_Fuel, [](Model& m) { return CoilHeatingGas(m); }, "ahead of the fan"},
+    HeatingCoilCase{"ElectricAheadOfTheFan", T::Coil_Heating_Electric, [](Model& m) { return CoilHeatingElectric(m); },
+                    "ahead of the fan"},
+    HeatingCoilCase{"ElectricWithAManagerOfItsOwn", T::Coil_Heating_Electric,
+                    [](Model& m) { return CoilHeatingElectric(m); }, "own manager"},
+    HeatingCoilCase{"GasAtTheSupplyOutlet", T::Coil_Heating_Fuel, [](Model& m) { return CoilHeatingGas(m); },
+                    "supply outlet"},
+    HeatingCoilCase{"ElectricReheatInATerminal", T::Coil_Heating_Electric,
+                    [](Model& m) { return CoilHeatingElectric(m); }, "terminal"}),
+  [](const auto& info) { return std::string(info.param.name); });
 
 struct ControlZoneCase
 {
