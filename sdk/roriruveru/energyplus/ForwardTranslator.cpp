@@ -7,14 +7,22 @@
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idf/ValidityReport.hpp>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
+#include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace vantora::energyplus {
 
@@ -91,18 +99,251 @@ namespace {
     return all;
   }
 
+  // The fields that name an object by its type and name, "… Object Type"
+  // then "… Name": among an object's own fields, and within a list's entry.
+  struct NamingFields
+  {
+    std::vector<unsigned> fields;
+    std::vector<unsigned> entryOffsets;
+  };
+
+  bool namesByTypeAndName(const IddField& type, const IddField& name) {
+    constexpr std::string_view tail = " Object Type";
+    const std::string& text = type.name();
+    return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0
+           && istringEqual(name.name(), text.substr(0, text.size() - tail.size()) + " Name");
+  }
+
+  const NamingFields& namingFieldsOf(const IddObject& idd) {
+    thread_local std::unordered_map<const void*, NamingFields> known;
+    auto [it, added] = known.try_emplace(&idd.impl());
+    if (added) {
+      const auto fields = idd.nonextensibleFields();
+      for (unsigned i = 0; i + 1 < fields.size(); ++i) {
+        if (namesByTypeAndName(fields[i], fields[i + 1])) {
+          it->second.fields.push_back(i);
+        }
+      }
+      const auto entry = idd.extensibleGroup();
+      for (unsigned i = 0; i + 1 < entry.size(); ++i) {
+        if (namesByTypeAndName(entry[i], entry[i + 1])) {
+          it->second.entryOffsets.push_back(i);
+        }
+      }
+    }
+    return it->second;
+  }
+
+  // The engine types whose objects name others by type and name.
+  const std::vector<IddObjectType>& typesThatName() {
+    static const std::vector<IddObjectType> types = [] {
+      std::vector<IddObjectType> result;
+      for (const auto& idd : IddFactory::instance().getFile(IddFileType::EnergyPlus).objects()) {
+        const auto& naming = namingFieldsOf(idd);
+        if (!naming.fields.empty() || !naming.entryOffsets.empty()) {
+          result.push_back(idd.type());
+        }
+      }
+      return result;
+    }();
+    return types;
+  }
+
+  std::string typeAndName(const std::string& type, const std::string& name) {
+    return asciiUpper(type) + '\n' + asciiUpper(name);
+  }
+
+  // What an object that names one being left out needs to stay whole.
+  struct Mend
+  {
+    WorkspaceObject object;
+    std::set<unsigned> entries;                                // to drop
+    std::vector<std::pair<unsigned, std::string>> passThroughs;  // a branch's members, with what they held
+    std::optional<std::string> leaveOutBecause;
+  };
+
+  // How the objects that stay are made whole once `leaving` is left out: a
+  // list drops its entries that name what leaves (or a required field of an
+  // entry that points at it), a branch takes a pass-through in place of a
+  // member that leaves, so that its loop keeps its chain, and any other
+  // object that names what leaves goes too.
+  std::vector<Mend> mendsFor(const Workspace& workspace, const std::vector<WorkspaceObject>& leaving) {
+    std::unordered_set<Handle> handles;
+    std::unordered_map<std::string, std::string> described;
+    for (const auto& object : leaving) {
+      handles.insert(object.handle());
+      described.emplace(typeAndName(object.iddObject().name(), object.nameString()), describe(object));
+    }
+    std::vector<Mend> mends;
+    std::unordered_map<Handle, std::size_t> mendOf;
+    const auto mend = [&](const WorkspaceObject& object) -> Mend& {
+      const auto [it, added] = mendOf.try_emplace(object.handle(), mends.size());
+      if (added) {
+        mends.push_back({object, {}, {}, std::nullopt});
+      }
+      return mends[it->second];
+    };
+    for (const auto& object : leaving) {
+      for (const auto& source : object.sources()) {
+        const IddObject idd = source.iddObject();
+        if (handles.count(source.handle()) != 0 || !idd.isExtensible()) {
+          continue;
+        }
+        for (unsigned i = idd.numFields(); i < source.numFields(); ++i) {
+          const auto field = idd.getField(i);
+          const auto target = field && field->isRequired() ? source.getTarget(i) : std::nullopt;
+          if (target && target->handle() == object.handle()) {
+            mend(source).entries.insert((i - idd.numFields()) / idd.extensibleGroupSize());
+          }
+        }
+      }
+    }
+    for (const auto& type : typesThatName()) {
+      for (const auto& object : workspace.getObjectsByType(type)) {
+        if (handles.count(object.handle()) != 0) {
+          continue;
+        }
+        const IddObject idd = object.iddObject();
+        const auto& naming = namingFieldsOf(idd);
+        const auto named = [&](unsigned i) {
+          const auto found =
+            described.find(typeAndName(object.getString(i).value_or(""), object.getString(i + 1).value_or("")));
+          return found == described.end() ? std::optional<std::string>() : std::optional<std::string>(found->second);
+        };
+        for (const unsigned field : naming.fields) {
+          if (const auto what = named(field)) {
+            mend(object).leaveOutBecause = "its " + idd.getField(field + 1)->name() + " names " + *what + ", which is left out";
+          }
+        }
+        for (unsigned entry = 0; entry < object.numExtensibleGroups(); ++entry) {
+          for (const unsigned offset : naming.entryOffsets) {
+            if (const auto what = named(idd.numFields() + entry * idd.extensibleGroupSize() + offset)) {
+              if (type == IddObjectType::Branch) {
+                mend(object).passThroughs.emplace_back(entry, *what);
+              } else {
+                mend(object).entries.insert(entry);
+              }
+            }
+          }
+        }
+      }
+    }
+    return mends;
+  }
+
+  // Whether an air loop lists the branch; else it is a plant loop's.
+  bool isAirLoopBranch(const Workspace& workspace, const std::string& branch) {
+    for (const auto& loop : workspace.getObjectsByType(IddObjectType(IddObjectType::AirLoopHVAC))) {
+      const auto list = workspace.getObjectByTypeAndName(IddObjectType(IddObjectType::BranchList),
+                                                         getField(loop, "Branch List Name").value_or(""));
+      for (const auto& entry : list ? list->extensibleGroups() : std::vector<IdfExtensibleGroup>()) {
+        if (istringEqual(entry.getString(0).value_or(""), branch)) {
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+
+  // The branch member passes its air or water straight from its inlet to its outlet.
+  void passThrough(Workspace& workspace, ForwardContext& context, WorkspaceObject& branch, unsigned entry,
+                   const std::string& what) {
+    auto member = branch.getExtensibleGroup(entry);
+    const IddObjectType type(isAirLoopBranch(workspace, branch.nameString()) ? IddObjectType::Duct
+                                                                              : IddObjectType::Pipe_Adiabatic);
+    IdfObject pass(type);
+    pass.setName(context.uniqueName(type, member.getString(1).value_or("") + " Pass"));
+    setField(pass, "Inlet Node Name", member.getString(2).value_or(""));
+    setField(pass, "Outlet Node Name", member.getString(3).value_or(""));
+    workspace.addObject(pass);
+    member.setString(0, type.valueDescription());
+    member.setString(1, pass.nameString());
+    context.warn(describe(branch) + " passes straight through in place of " + what + ", which is left out");
+  }
+
+  // A zone's equipment keeps its cooling and heating order among what stays, counted from one.
+  void renumberSequences(WorkspaceObject& list) {
+    for (const char* field : {"Zone Equipment Cooling Sequence", "Zone Equipment Heating or No-Load Sequence"}) {
+      const auto groupFields = list.iddObject().extensibleGroup();
+      const auto at = std::find_if(groupFields.begin(), groupFields.end(), [&](const IddField& f) { return f.name() == field; });
+      if (at == groupFields.end()) {
+        continue;
+      }
+      const auto offset = static_cast<unsigned>(at - groupFields.begin());
+      std::vector<std::pair<int, unsigned>> order;
+      for (unsigned g = 0; g < list.numExtensibleGroups(); ++g) {
+        order.emplace_back(list.getExtensibleGroup(g).getInt(offset).value_or(0), g);
+      }
+      std::stable_sort(order.begin(), order.end());
+      for (unsigned rank = 0; rank < order.size(); ++rank) {
+        list.getExtensibleGroup(order[rank].second).setInt(offset, static_cast<int>(rank + 1));
+      }
+    }
+  }
+
+  // Makes each mended object whole; answers the objects to leave out next,
+  // with why, and those to look at again.
+  void applyMends(Workspace& workspace, ForwardContext& context, std::vector<Mend>& mends,
+                  std::vector<std::pair<WorkspaceObject, std::string>>& toLeaveOut,
+                  std::vector<WorkspaceObject>& toCheck) {
+    for (auto& mend : mends) {
+      auto& object = mend.object;
+      if (!object.initialized()) {
+        continue;
+      }
+      if (mend.leaveOutBecause) {
+        toLeaveOut.emplace_back(object, *mend.leaveOutBecause);
+        continue;
+      }
+      for (const auto& [entry, what] : mend.passThroughs) {
+        passThrough(workspace, context, object, entry, what);
+      }
+      for (auto entry = mend.entries.rbegin(); entry != mend.entries.rend(); ++entry) {
+        // A list that needs the entry to hold any at all goes with it.
+        const unsigned before = object.numExtensibleGroups();
+        object.eraseExtensibleGroup(*entry);
+        if (object.numExtensibleGroups() == before) {
+          toLeaveOut.emplace_back(object, "it lists nothing but what is left out");
+          break;
+        }
+      }
+      if (object.iddObjectType() == IddObjectType::ZoneHVAC_EquipmentList) {
+        renumberSequences(object);
+      }
+      toCheck.push_back(object);
+    }
+  }
+
   // Leaves out what the engine would refuse, with a warning each, until what
-  // stays is whole: leaving a construction out empties the surfaces naming it.
-  // Only those that pointed at an object just left out can have changed, so
-  // after the first round only they are looked at again, in the store's order.
-  // The objects set aside take their places in the first round.
+  // stays is whole: leaving a construction out empties the surfaces naming it,
+  // and what names a left-out object by its type and name is mended or goes
+  // too (see mendsFor). Only those that pointed at or named an object just
+  // left out can have changed, so after the first round only they are looked
+  // at again, in the store's order. The objects set aside take their places
+  // in the first round.
   void leaveOutIncomplete(Workspace& workspace, ForwardContext& context,
                           const std::vector<ForwardContext::SetAside>& setAside) {
     std::vector<WorkspaceObject> toCheck = workspace.objects();
+    std::vector<std::pair<WorkspaceObject, std::string>> toLeaveOut;
     auto aside = setAside.begin();
-    while (!toCheck.empty() || aside != setAside.end()) {
+    while (!toCheck.empty() || !toLeaveOut.empty() || aside != setAside.end()) {
       std::vector<Handle> incomplete;
+      std::vector<WorkspaceObject> leaving;
       std::unordered_set<Handle> affected;
+      const auto leave = [&](const WorkspaceObject& object, const std::string& reason) {
+        context.warn(describe(object) + " is left out: " + reason);
+        incomplete.push_back(object.handle());
+        leaving.push_back(object);
+        for (const auto& source : object.sources()) {
+          affected.insert(source.handle());
+        }
+      };
+      for (const auto& [object, reason] : toLeaveOut) {
+        if (object.initialized()) {
+          leave(object, reason);
+        }
+      }
+      toLeaveOut.clear();
       for (std::size_t i = 0; i <= toCheck.size(); ++i) {
         for (; aside != setAside.end() && aside->place == i; ++aside) {
           context.warn(describe(aside->engine) + " is left out: " + aside->reason);
@@ -111,12 +352,11 @@ namespace {
           break;
         }
         const auto& object = toCheck[i];
+        if (std::find(incomplete.begin(), incomplete.end(), object.handle()) != incomplete.end()) {
+          continue;
+        }
         if (const auto reason = incompleteness(object)) {
-          context.warn(describe(object) + " is left out: " + *reason);
-          incomplete.push_back(object.handle());
-          for (const auto& source : object.sources()) {
-            affected.insert(source.handle());
-          }
+          leave(object, *reason);
         }
       }
       aside = setAside.end();
@@ -124,7 +364,9 @@ namespace {
       if (incomplete.empty()) {
         break;
       }
+      auto mends = mendsFor(workspace, leaving);
       workspace.removeObjects(incomplete);
+      applyMends(workspace, context, mends, toLeaveOut, toCheck);
       if (!affected.empty()) {
         for (auto& object : workspace.objects()) {
           if (affected.count(object.handle()) != 0) {

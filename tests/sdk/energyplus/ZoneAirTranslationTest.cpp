@@ -14,6 +14,7 @@
 #include <roriruveru/model/hvac/Fans.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/loads/OutdoorAirDesign.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
@@ -274,9 +275,24 @@ TEST(ZoneAirTranslation, anInletSideMixerFeedsOnlyTheUnitsTheEngineLetsTakeItsAi
      T::ZoneHVAC_PackagedTerminalAirConditioner, true},
     {"heat pump", [](Model& m) { return ZoneHVACComponent(ZoneHVACPackagedTerminalHeatPump(m)); },
      T::ZoneHVAC_PackagedTerminalHeatPump, true},
-    {"fan coil", [](Model& m) { return ZoneHVACComponent(ZoneHVACFourPipeFanCoil(m)); }, T::ZoneHVAC_FourPipeFanCoil,
-     true},
-    {"water-source heat pump", [](Model& m) { return ZoneHVACComponent(ZoneHVACWaterToAirHeatPump(m)); },
+    // Units with water coils are whole only with their coils' water: without,
+    // the engine input would name coils it does not hold.
+    {"fan coil",
+     [](Model& m) {
+       ZoneHVACFourPipeFanCoil fanCoil(m);
+       EXPECT_TRUE(PlantLoop(m).addDemandBranchForComponent(fanCoil.heatingCoil()));
+       EXPECT_TRUE(PlantLoop(m).addDemandBranchForComponent(fanCoil.coolingCoil()));
+       return ZoneHVACComponent(fanCoil);
+     },
+     T::ZoneHVAC_FourPipeFanCoil, true},
+    {"water-source heat pump",
+     [](Model& m) {
+       ZoneHVACWaterToAirHeatPump heatPump(m);
+       PlantLoop condenser(m);
+       EXPECT_TRUE(condenser.addDemandBranchForComponent(heatPump.coolingCoil()));
+       EXPECT_TRUE(condenser.addDemandBranchForComponent(heatPump.heatingCoil()));
+       return ZoneHVACComponent(heatPump);
+     },
      T::ZoneHVAC_WaterToAirHeatPump, true},
     {"unit heater", [](Model& m) { return ZoneHVACComponent(ZoneHVACUnitHeater(m)); }, T::ZoneHVAC_UnitHeater, false},
   };
