@@ -11,6 +11,8 @@
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
@@ -77,6 +79,17 @@ namespace {
     }
   }
 
+  // The terminals' water coils on plant loops of their kind: a terminal whose
+  // coil has no water is left out of the engine input with it.
+  void waterTheCoils(Model& model) {
+    PlantLoop hotWater(model);
+    PlantLoop chilledWater(model);
+    for (auto& coil : model.getModelObjects<WaterToAirComponent>()) {
+      const bool cooling = coil.iddObject().name().find("Cooling") != std::string::npos;
+      EXPECT_TRUE((cooling ? chilledWater : hotWater).addDemandBranchForComponent(coil)) << coil.nameString();
+    }
+  }
+
   struct TerminalCase
   {
     const char* name;
@@ -115,6 +128,7 @@ TEST(SizableFieldsTranslation, newLoopsAndTerminalsShowWhatTheEngineGets) {
     ThermalZone zone = named(ThermalZone(model), std::string(c.name) + " Zone");
     ASSERT_TRUE(loop.multiAddBranchForZone(zone, terminal)) << c.name;
   }
+  waterTheCoils(model);
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);
   ASSERT_TRUE(forward.errors().empty()) << textOf(forward.errors());
@@ -136,6 +150,7 @@ TEST(SizableFieldsTranslation, hardSizedLoopFlowsReachTheEngineAndComeBack) {
   ASSERT_TRUE(loop.setDesignSupplyAirFlowRate(1.5));
   ASSERT_TRUE(loop.setDesignReturnAirFlowFractionofSupplyAirFlow(0.8));
   ASSERT_TRUE(terminal.setMaximumHotWaterorSteamFlowRate(0.002));
+  waterTheCoils(model);
 
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);
