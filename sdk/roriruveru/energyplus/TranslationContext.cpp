@@ -31,7 +31,11 @@ namespace {
 
 std::string describe(const IdfObject& object) {
   const std::string name = object.nameString();
-  return object.iddObject().name() + (name.empty() ? std::string() : " '" + name + "'");
+  // A model object as the modeller knows it ("Thermal Zone"), an engine
+  // object by the type its input file shows.
+  const IddObject idd = object.iddObject();
+  const std::string type = idd.name().rfind("VT:", 0) == 0 ? idd.displayName() : idd.name();
+  return type + (name.empty() ? std::string() : " '" + name + "'");
 }
 
 std::optional<std::string> emptyRequiredField(const IdfObject& object, bool surely) {
@@ -88,11 +92,6 @@ namespace {
 // ---------------------------------------------------------------- forward
 
 namespace {
-
-  // "Thermal Zone 'Core'": an object as the modeller knows it.
-  std::string describeForModeller(const WorkspaceObject& object) {
-    return object.iddObject().displayName() + " '" + object.nameString() + "'";
-  }
 
   // Which of two objects whose engine names clash keeps the name, the same
   // whatever order the model holds them in: a thermal zone before the space
@@ -152,8 +151,8 @@ ForwardContext::ForwardContext(const model::Model& model) : m_model(model) {
     const std::string unique = uniqueName(engineType, name);
     m_names.emplace(object.handle(), unique);
     const auto& holder = objects[holders[nameGroup(engineType)].at(asciiUpper(name))];
-    warn(describeForModeller(object) + " is named '" + unique + "' in the engine input, as "
-         + describeForModeller(holder) + " has the name there");
+    warn(describe(object) + " is named '" + unique + "' in the engine input, as "
+         + describe(holder) + " has the name there");
   }
 }
 

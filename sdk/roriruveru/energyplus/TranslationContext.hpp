@@ -37,7 +37,8 @@ namespace vantora::energyplus {
 
 using Vertices = std::vector<model::PlanarSurface::Vertex>;
 
-// "Zone 'Core'": the type and name of an object, for messages.
+// "Thermal Zone 'Core'", "Zone 'Core'": the type and name of a model or an
+// engine object, for messages.
 std::string describe(const IdfObject& object);
 
 // "its Name is empty" for the first field the engine requires that is empty

@@ -27,6 +27,7 @@
 #include <roriruveru/model/hvac/WaterCoils.hpp>
 #include <roriruveru/model/hvac/ZoneCoils.hpp>
 #include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
@@ -514,7 +515,7 @@ TEST(BeamAndRadiantTranslation, aCoilOfTheseUnitsThatSitsInNoUnitIsNamedAmongThe
   forward.translateModel(model);
   const auto warnings = textOf(forward.warnings());
   for (const auto type : coilTypes) {
-    const std::string named = T(type).valueDescription() + " 'Loose " + T(type).valueName() + "': it belongs to no unit";
+    const std::string named = IddFactory::instance().getObject(type)->displayName() + " 'Loose " + T(type).valueName() + "': it belongs to no unit";
     EXPECT_NE(warnings.find(named), std::string::npos) << named << "\n" << warnings;
   }
   EXPECT_EQ(warnings.find("Held Coil"), std::string::npos) << warnings;
@@ -537,7 +538,7 @@ TEST(BeamAndRadiantTranslation, aVRFTerminalOnAnAirLoopIsRefusedByName) {
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);
   const auto errors = textOf(forward.errors());
-  EXPECT_NE(errors.find("ZoneHVAC:TerminalUnit:VariableRefrigerantFlow 'Loop Terminal' is on air loop 'Air'"),
+  EXPECT_NE(errors.find("Zone HVAC Terminal Unit Variable Refrigerant Flow 'Loop Terminal' is on air loop 'Air'"),
             std::string::npos)
     << errors;
   EXPECT_EQ(errors.find("Zone Terminal"), std::string::npos) << errors;
