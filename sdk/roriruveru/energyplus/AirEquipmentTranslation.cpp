@@ -291,6 +291,32 @@ namespace {
     return found != std::end(airLoopCoilSystems) ? found : nullptr;
   }
 
+  // A unitary system's coil where the system holds a multi-speed DX coil
+  // alone, under set-point control, as writeAirLoopCoilSystem wraps one.
+  std::optional<std::pair<std::string, std::string>> loneCoilOf(const WorkspaceObject& unitary) {
+    if (!istringEqual(getField(unitary, "Control Type").value_or(""), "SetPoint")
+        || !getField(unitary, "Supply Fan Name").value_or("").empty()
+        || !getField(unitary, "Supplemental Heating Coil Name").value_or("").empty()) {
+      return std::nullopt;
+    }
+    std::optional<std::pair<std::string, std::string>> lone;
+    for (const auto& row : airLoopCoilSystems) {
+      if (row.system != T::AirLoopHVAC_UnitarySystem) {
+        continue;
+      }
+      const std::string name = getField(unitary, row.nameField).value_or("");
+      if (name.empty()) {
+        continue;
+      }
+      const std::string type = getField(unitary, row.typeField).value_or("");
+      if (lone || !istringEqual(type, typeName(rowForModelType(IddObjectType(row.coil))->engineType))) {
+        return std::nullopt;
+      }
+      lone = std::pair{type, name};
+    }
+    return lone;
+  }
+
 }  // namespace
 
 std::optional<std::pair<std::string, std::string>> writeAirLoopCoilSystem(ForwardContext& context,
@@ -339,28 +365,17 @@ std::optional<std::pair<std::string, std::string>> writeAirLoopCoilSystem(Forwar
   return std::pair{typeName(systemType), name};
 }
 
-std::optional<std::pair<std::string, std::string>> loneCoilOf(const WorkspaceObject& unitary) {
-  if (!istringEqual(getField(unitary, "Control Type").value_or(""), "SetPoint")
-      || !getField(unitary, "Supply Fan Name").value_or("").empty()
-      || !getField(unitary, "Supplemental Heating Coil Name").value_or("").empty()) {
+std::optional<std::pair<std::string, std::string>> coilWrappedIn(const WorkspaceObject& system) {
+  const IddObjectType type = system.iddObjectType();
+  if (type == T::AirLoopHVAC_UnitarySystem) {
+    return loneCoilOf(system);
+  }
+  const auto* row = std::find_if(std::begin(airLoopCoilSystems), std::end(airLoopCoilSystems),
+                                 [&](const AirLoopCoilSystem& r) { return IddObjectType(r.system) == type; });
+  if (row == std::end(airLoopCoilSystems)) {
     return std::nullopt;
   }
-  std::optional<std::pair<std::string, std::string>> lone;
-  for (const auto& row : airLoopCoilSystems) {
-    if (row.system != T::AirLoopHVAC_UnitarySystem) {
-      continue;
-    }
-    const std::string name = getField(unitary, row.nameField).value_or("");
-    if (name.empty()) {
-      continue;
-    }
-    const std::string type = getField(unitary, row.typeField).value_or("");
-    if (lone || !istringEqual(type, typeName(rowForModelType(IddObjectType(row.coil))->engineType))) {
-      return std::nullopt;
-    }
-    lone = std::pair{type, name};
-  }
-  return lone;
+  return std::pair{getField(system, row->typeField).value_or(""), getField(system, row->nameField).value_or("")};
 }
 
 void reverseUnitarySystem(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {

@@ -319,21 +319,10 @@ namespace {
     // A coil system (or a unitary system) the translation wraps a DX coil in
     // stands on the loop for the coil it holds.
     std::pair<std::string, std::string> unwrapped(const std::string& type, const std::string& name) const {
-      for (const auto& [systemType, typeField, nameField] :
-           {std::tuple{T::CoilSystem_Cooling_DX, "Cooling Coil Object Type", "Cooling Coil Name"},
-            std::tuple{T::CoilSystem_Heating_DX, "Heating Coil Object Type", "Heating Coil Name"}}) {
-        if (istringEqual(type, typeName(systemType))) {
-          if (const auto system = input(systemType, name)) {
-            return {getField(*system, typeField).value_or(""), getField(*system, nameField).value_or("")};
-          }
-        }
-      }
-      if (istringEqual(type, typeName(T::AirLoopHVAC_UnitarySystem))) {
-        if (const auto unitary = input(T::AirLoopHVAC_UnitarySystem, name)) {
-          return loneCoilOf(*unitary).value_or(std::pair{type, name});
-        }
-      }
-      return {type, name};
+      const auto systemType = typeNamed(type);
+      const auto system = systemType ? m_context.workspace().getObjectByTypeAndName(*systemType, name) : std::nullopt;
+      const auto coil = system ? coilWrappedIn(*system) : std::nullopt;
+      return coil.value_or(std::pair{type, name});
     }
 
     std::vector<HVACComponent> components(const std::string& branchName) {

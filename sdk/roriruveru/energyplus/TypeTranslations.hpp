@@ -250,10 +250,11 @@ void completeAirEquipment(ForwardContext& context, const model::ModelObject& obj
 // name the branch or list names in the coil's place; empty for any other component.
 std::optional<std::pair<std::string, std::string>> writeAirLoopCoilSystem(ForwardContext& context,
                                                                           const model::ModelObject& component);
-// The coil (type, name) of a unitary system that holds a multi-speed DX coil
-// alone, under set-point control, as writeAirLoopCoilSystem wraps one: read
-// back, such a system is its coil. Empty for any other unitary system.
-std::optional<std::pair<std::string, std::string>> loneCoilOf(const WorkspaceObject& unitary);
+// The coil (type, name) a system of the kinds writeAirLoopCoilSystem writes
+// wraps: read back, such a system is its coil. A unitary system wraps one
+// only where it holds a multi-speed DX coil alone, under set-point control.
+// Empty for any other system.
+std::optional<std::pair<std::string, std::string>> coilWrappedIn(const WorkspaceObject& system);
 void reverseUnitarySystem(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 // The engine type a unitary system is written as.
 IddObjectType unitaryEngineType(const model::ModelObject& object);
