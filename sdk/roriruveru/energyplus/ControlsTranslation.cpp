@@ -367,20 +367,15 @@ void giveCoilOutletSetpoint(ForwardContext& context, const model::HVACComponent&
     outletField = coil.iddObject().getFieldIndex("Outlet Port");
   }
   const auto outlet = outletField ? coil.getModelObjectTarget<model::Node>(*outletField) : std::nullopt;
-  if (!loop || !outlet || controlsTemperature(*outlet) || !controlsTemperature(loop->supplyOutletNode())) {
-    return;
-  }
-  const auto fan = supplyFanNodes(context, *loop);
-  if (!fan) {
+  if (!loop || !outlet || controlsTemperature(*outlet) || !controlsTemperature(loop->supplyOutletNode())
+      || !supplyFanNodes(context, *loop)) {
     return;
   }
   IdfObject manager(T::SetpointManager_MixedAir);
   manager.setName(context.uniqueName(T::SetpointManager_MixedAir, context.engineName(coil) + " Outlet Setpoint"));
   setField(manager, "Control Variable", "Temperature");
-  setField(manager, "Reference Setpoint Node Name", context.engineName(loop->supplyOutletNode()));
-  setField(manager, "Fan Inlet Node Name", fan->first);
-  setField(manager, "Fan Outlet Node Name", fan->second);
   setField(manager, "Setpoint Node or NodeList Name", context.engineName(*outlet));
+  followTheLoop(context, *loop, manager);
   context.add(manager);
 }
 
