@@ -417,4 +417,18 @@ std::optional<std::string> getField(const IdfObject& object, const std::string& 
   return object.getString(*index);
 }
 
+bool sameFieldValue(const std::string& a, const std::string& b) {
+  if (istringEqual(a, b)) {
+    return true;
+  }
+  const auto x = vantora::detail::parseDouble(a);
+  const auto y = vantora::detail::parseDouble(b);
+  return x && y && *x == *y;
+}
+
+bool isFieldDefault(const IddField& field, const std::string& value) {
+  const auto byDefault = field.defaultValue();
+  return byDefault && sameFieldValue(value, *byDefault);
+}
+
 }  // namespace vantora::energyplus

@@ -14,6 +14,7 @@
 #include <vector>
 
 namespace vantora {
+class IddField;
 class WorkspaceObject;
 }
 
@@ -52,6 +53,12 @@ bool setField(IdfObject& object, const std::string& fieldName, const std::string
 // The same by the field's index: an empty value resets the field.
 bool setFieldAt(IdfObject& object, unsigned index, const std::string& value);
 std::optional<std::string> getField(const IdfObject& object, const std::string& fieldName);
+
+// Whether two values of a field say the same: numbers as numbers ("1" and
+// "1.0"), keys regardless of case.
+bool sameFieldValue(const std::string& a, const std::string& b);
+// Whether `value` says what the field holds by default; false without a default.
+bool isFieldDefault(const IddField& field, const std::string& value);
 
 // Calls `step` for each object, moving the bar, when given, one step each.
 template <typename Object, typename Step>

@@ -147,16 +147,6 @@ namespace {
            || istringEqual(name, "Zone or ZoneList Name") || istringEqual(name, "Space or SpaceList Name");
   }
 
-  bool isDefaultValue(const IddField& field, const std::string& value) {
-    const auto& fallback = field.properties().defaultValue;
-    if (!fallback) {
-      return false;
-    }
-    const auto number = parseDouble(value);
-    const auto fallbackNumber = parseDouble(*fallback);
-    return istringEqual(value, *fallback) || (number && fallbackNumber && *number == *fallbackNumber);
-  }
-
   // The input's fields that hold a value of their own where neither the load
   // nor its definition has a field, as "'Fuel Type' ('Electricity')".
   std::vector<std::string> fieldsWithoutPlace(const WorkspaceObject& object, const TranslationRow& row,
@@ -213,7 +203,7 @@ namespace {
         continue;
       }
       const auto field = engineIdd.getField(i);
-      if (!isDefaultValue(*field, *value)) {
+      if (!isFieldDefault(*field, *value)) {
         lost.push_back("'" + field->name() + "' ('" + *value + "')");
       }
     }

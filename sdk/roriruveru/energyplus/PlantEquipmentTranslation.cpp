@@ -16,7 +16,6 @@
 #include <roriruveru/model/loads/WaterUseEquipment.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
-#include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
@@ -99,11 +98,7 @@ void keepModelDefaults(const ModelObject& object, IdfObject& engine, const Trans
       continue;
     }
     const auto engineDefault = engineIdd.getField(*engineIndex)->defaultValue();
-    const auto asNumber = [](const std::string& text) { return vantora::detail::parseDouble(text); };
-    const bool same = engineDefault
-                      && (istringEqual(*engineDefault, *modelDefault)
-                          || (asNumber(*engineDefault) && asNumber(*engineDefault) == asNumber(*modelDefault)));
-    if (!same) {
+    if (!engineDefault || !sameFieldValue(*engineDefault, *modelDefault)) {
       engine.setString(*engineIndex, *modelDefault);  // a value the engine refuses keeps its default
     }
   }

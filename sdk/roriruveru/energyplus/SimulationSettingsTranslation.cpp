@@ -60,13 +60,7 @@ namespace {
         continue;
       }
       const auto field = idd.getField(i);
-      const auto byDefault = field ? field->defaultValue() : std::nullopt;
-      if (!byDefault) {
-        return false;
-      }
-      const auto heldNumber = vantora::detail::parseDouble(held);
-      const auto defaultNumber = vantora::detail::parseDouble(*byDefault);
-      if (heldNumber && defaultNumber ? *heldNumber != *defaultNumber : !istringEqual(held, *byDefault)) {
+      if (!field || !isFieldDefault(*field, held)) {
         return false;
       }
     }

@@ -319,4 +319,31 @@ TEST(FieldCopyTest, copiesAnInputObjectAsTheFieldCopyWould) {
   }
 }
 
+// A value left at its default is told apart from one set away from it however
+// it is spelt: what is left out or kept back for holding only defaults rests on it.
+TEST(FieldCopyTest, tellsAFieldsDefaultHoweverItIsSpelt) {
+  const IddObject control = *IddFactory::instance().getObject(IddObjectType::SimulationControl);
+  const IddField sizing = *control.getField(*control.getFieldIndex("Do Zone Sizing Calculation"));  // No
+  const IddObject timestep = *IddFactory::instance().getObject(IddObjectType::Timestep);
+  const IddField perHour = *timestep.getField(*timestep.getFieldIndex("Number of Timesteps per Hour"));  // 6
+  const IddObject zone = *IddFactory::instance().getObject(IddObjectType::Zone);
+  const IddField name = *zone.getField(*zone.getFieldIndex("Name"));  // none
+  struct Case
+  {
+    const IddField& field;
+    const char* value;
+    bool isDefault;
+  };
+  const std::vector<Case> cases = {
+    {sizing, "No", true},   {sizing, "no", true},     {sizing, "Yes", false},
+    {perHour, "6", true},   {perHour, "6.0", true},   {perHour, "4", false},
+    {perHour, "six", false}, {name, "", false},       {name, "Zone 1", false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(isFieldDefault(c.field, c.value), c.isDefault) << c.field.name() << " '" << c.value << "'";
+  }
+  EXPECT_TRUE(sameFieldValue("1e3", "1000"));
+  EXPECT_FALSE(sameFieldValue("1000", "100"));
+}
+
 }  // namespace
