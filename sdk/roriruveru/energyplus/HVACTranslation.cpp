@@ -1081,8 +1081,8 @@ namespace {
       }
     }
     if (contradicting) {
-      context.warn("Plant loop '" + context.engineName(loop) + "' is sized as a " + loopType + " loop, but its supply equipment ('"
-                   + context.engineName(contradicting->first) + "') serves a " + contradicting->second
+      context.warn(describe(loop) + " is sized as a " + loopType + " loop, but its supply equipment "
+                   + describe(contradicting->first) + " serves a " + contradicting->second
                    + " loop: its sizing's loop type is to be " + contradicting->second);
     }
   }

@@ -393,7 +393,7 @@ TEST_P(HandBuiltPlantSizing, warnsWhenTheSupplyEquipmentContradictsIt) {
     ASSERT_TRUE(loop.addSupplyBranchForComponent(test::add(model, type, T(type).valueDescription())));
   }
   const auto [engine, warnings] = written(model);
-  EXPECT_EQ(warnings.find("Plant loop 'Water Loop' is sized as a ") != std::string::npos, GetParam().warns) << warnings;
+  EXPECT_EQ(warnings.find("Plant Loop 'Water Loop' is sized as a ") != std::string::npos, GetParam().warns) << warnings;
 }
 
 INSTANTIATE_TEST_SUITE_P(
