@@ -1146,12 +1146,14 @@ namespace {
 
   // How an air loop's air reaches a zone: through its terminal on the zone's
   // branch, or straight, where the engine needs a terminal of its own between
-  // the branch's node and the zone. The zone takes the air in at `inlet`.
+  // the branch's node and the zone. The zone takes the air in at `inlet`
+  // and returns it at `returnNode`.
   struct ZoneFeed
   {
     std::optional<ModelObject> terminal;
     std::string straightFrom;
     std::string inlet;
+    std::string returnNode;
   };
 
   std::optional<ZoneFeed> zoneFeed(ForwardContext& context, const model::AirLoopHVAC& loop,
@@ -1161,7 +1163,7 @@ namespace {
     if (toZone.size() < 3 || fromZone.size() < 2) {
       return std::nullopt;
     }
-    ZoneFeed feed{std::nullopt, context.engineName(toZone[toZone.size() - 2]), {}};
+    ZoneFeed feed{std::nullopt, context.engineName(toZone[toZone.size() - 2]), {}, context.engineName(fromZone[1])};
     feed.inlet = feed.straightFrom;
     for (std::size_t i = 0; i < toZone.size(); ++i) {
       if (!isTerminal(toZone[i])) {
@@ -1212,7 +1214,7 @@ void writeZoneEquipment(ForwardContext& context, const model::ThermalZone& zone)
     if (!feed) {
       continue;
     }
-    returns.push_back(context.engineName(loop.demandComponents(zone, loop.zoneMixer())[1]));
+    returns.push_back(feed->returnNode);
     const auto& terminal = feed->terminal;
     std::string terminalType;
     std::string terminalName;
