@@ -10,10 +10,8 @@
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
-#include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
-#include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>
 #include <roriruveru/model/simulation/ProgramControl.hpp>
@@ -117,13 +115,6 @@ namespace {
     return existing.empty() ? *model.addObject(IdfObject(IddObjectType(type))) : existing.front();
   }
 
-  // Numbers compare as numbers, keys regardless of case.
-  bool sameValue(const std::string& a, const std::string& b) {
-    const auto x = vantora::detail::parseDouble(a);
-    const auto y = vantora::detail::parseDouble(b);
-    return x && y ? *x == *y : istringEqual(a, b);
-  }
-
   // Whether one message holds every text.
   bool mentions(const std::vector<LogMessage>& messages, const std::vector<std::string>& texts) {
     return std::any_of(messages.begin(), messages.end(), [&](const auto& m) {
@@ -162,7 +153,7 @@ TEST(SimulationSettingsTranslation, everySettingTheTabEditsReachesTheEngineAndRe
   for (const Setting& setting : settings) {
     const auto written = file->getObjectsByType(IddObjectType(setting.engineType));
     ASSERT_EQ(written.size(), 1u) << IddObjectType(setting.engineType).valueName();
-    EXPECT_PRED2(sameValue, fieldOf(written.front(), setting.field), setting.value) << setting.field;
+    EXPECT_PRED2(energyplus::sameFieldValue, fieldOf(written.front(), setting.field), setting.value) << setting.field;
   }
 
   energyplus::ReverseTranslator reverse;
@@ -171,7 +162,7 @@ TEST(SimulationSettingsTranslation, everySettingTheTabEditsReachesTheEngineAndRe
   for (const Setting& setting : settings) {
     const auto read = back.getObjectsByType(IddObjectType(setting.modelType));
     ASSERT_EQ(read.size(), 1u) << IddObjectType(setting.modelType).valueName();
-    EXPECT_PRED2(sameValue, fieldOf(read.front(), setting.field), setting.value) << setting.field;
+    EXPECT_PRED2(energyplus::sameFieldValue, fieldOf(read.front(), setting.field), setting.value) << setting.field;
   }
 }
 
