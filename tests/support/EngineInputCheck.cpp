@@ -262,25 +262,25 @@ namespace {
       }
       for (const auto& object : m_file.objects()) {
         const std::string type = object.iddObject().name();
-        if (!onlyWatchesNodes(type)) {
-          for (const auto& node : nodeFieldsOf(object)) {
-            m_nodes.insert(key(node));
-          }
-        }
         if (isSetpointManager(type)) {
           for (const auto& node : nodesOf(fieldText(object, "Setpoint Node or NodeList Name"))) {
             m_setpointNodes.insert(key(node));
           }
         }
+        const bool nodeList = istringEqual(type, "NodeList");
+        if (onlyWatchesNodes(type) && !nodeList) {
+          continue;
+        }
         // How many objects (node lists included) a node joins.
         std::set<std::string> named;
-        if (!isSetpointManager(type) && !startsWith(type, "Controller:") && !startsWith(type, "AvailabilityManager:")) {
-          for (const auto& node : nodeFieldsOf(object)) {
-            named.insert(key(node));
-          }
+        for (const auto& node : nodeFieldsOf(object)) {
+          named.insert(key(node));
         }
         for (const auto& node : named) {
           ++m_nodeJoins[node];
+          if (!nodeList) {
+            m_nodes.insert(node);
+          }
         }
       }
     }
@@ -542,10 +542,6 @@ namespace {
       }
     }
 
-    std::vector<std::string> expanded(const std::string& nodeOrList) const {
-      return nodesOf(nodeOrList);
-    }
-
     void loopSides() {
       for (const auto& loop : ofType("PlantLoop")) {
         for (const auto& [prefix, label] : {std::pair{"Plant Side", "supply side"}, std::pair{"Demand Side", "demand side"}}) {
@@ -561,7 +557,7 @@ namespace {
       for (const auto& loop : ofType("AirLoopHVAC")) {
         checkSide(loop, {"supply side",
                          {fieldText(loop, "Supply Side Inlet Node Name")},
-                         expanded(fieldText(loop, "Supply Side Outlet Node Names")),
+                         nodesOf(fieldText(loop, "Supply Side Outlet Node Names")),
                          fieldText(loop, "Branch List Name"),
                          fieldText(loop, "Connector List Name"),
                          false});
@@ -653,7 +649,7 @@ namespace {
     void airDemandSide(const IdfObject& loop) {
       const auto supplyPaths = ofType("AirLoopHVAC:SupplyPath");
       const auto returnPaths = ofType("AirLoopHVAC:ReturnPath");
-      for (const auto& inlet : expanded(fieldText(loop, "Demand Side Inlet Node Names"))) {
+      for (const auto& inlet : nodesOf(fieldText(loop, "Demand Side Inlet Node Names"))) {
         const auto path = std::find_if(supplyPaths.begin(), supplyPaths.end(), [&](const IdfObject& p) {
           return istringEqual(fieldText(p, "Supply Air Path Inlet Node Name"), inlet);
         });
