@@ -52,6 +52,14 @@ CheckedExport exportAndCheck(const model::Model& model) {
   return {checkEngineInput(engineInput), texts(translator.warnings()), texts(translator.errors())};
 }
 
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) {
+    text += line + "\n";
+  }
+  return text;
+}
+
 const std::vector<KnownFault> knownFaultsForNow = {};
 
 EngineInputReport withoutKnownFaults(const EngineInputReport& report) {

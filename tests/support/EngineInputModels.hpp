@@ -33,6 +33,9 @@ struct CheckedExport
 // The model through the forward translator, then the check.
 CheckedExport exportAndCheck(const model::Model& model);
 
+// The export's messages one a line, for a failure to show them all.
+std::string joined(const std::vector<std::string>& lines);
+
 // Faults the runs over whole systems leave aside while the work that mends
 // them is still under way elsewhere; each goes once its work lands.
 struct KnownFault

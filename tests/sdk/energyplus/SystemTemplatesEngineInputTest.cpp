@@ -29,14 +29,6 @@ struct TemplateCase
 class SystemTemplateEngineInput : public ::testing::TestWithParam<TemplateCase>
 {};
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) {
-    text += line + "\n";
-  }
-  return text;
-}
-
 }  // namespace
 
 TEST_P(SystemTemplateEngineInput, passesTheCheckWithNothingLeftOut) {

@@ -289,10 +289,7 @@ TEST_P(HVACLibraryEngineInput, aCopyOnTheSystemOfItsKindPassesTheCheck) {
     joinWaterCoils(systems);
     const auto exported = test::exportAndCheck(systems.model);
     const auto unknown = test::withoutKnownFaults(exported.report);
-    std::string warnings;
-    for (const auto& warning : exported.warnings) {
-      warnings += warning + "\n";
-    }
+    const std::string warnings = test::joined(exported.warnings);
     if (const auto* notWhole = notYetWholeRow(row.type)) {
       EXPECT_NE(warnings.find("'" + copy.nameString() + "' is left out"), std::string::npos)
         << notWhole->why << "\n" << warnings;

@@ -112,14 +112,6 @@ class TabBuiltSystems : public LoopPageFixture
   std::vector<model::ThermalZone> zones;
 };
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) {
-    text += line + "\n";
-  }
-  return text;
-}
-
 struct TemplateCase
 {
   const char* name;
