@@ -70,17 +70,13 @@ Environment:
                                      the program)
 )";
 
-  bool isHelp(const std::string& arg) {
-    return arg == "-h" || arg == "--help";
-  }
-
   int usageError(const std::string& message) {
     std::cerr << "vantora: " << message << "\n" << kMeasureUsage << runUsage << "'vantora --help' says more.\n";
     return kUsageError;
   }
 
   int runMeasureServer(const std::vector<std::string>& args, const BuiltInMeasures& builtIns) {
-    if (std::any_of(args.begin(), args.end(), isHelp)) {
+    if (std::any_of(args.begin(), args.end(), isHelpOption)) {
       std::cout << kMeasureUsage << kMeasureHelp;
       return 0;
     }
@@ -127,7 +123,7 @@ int vantoraMain(std::vector<std::string> args, const BuiltInMeasures& builtIns) 
   if (command == "run") {
     return runCommand(args, verbose, builtIns, std::cout, std::cerr);
   }
-  if (isHelp(command)) {
+  if (isHelpOption(command)) {
     std::cout << kMeasureUsage << runUsage << kHelp;
     return 0;
   }

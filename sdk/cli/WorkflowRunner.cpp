@@ -40,6 +40,8 @@ const char* const runUsage =
   "usage: vantora [--verbose] run (-s PORT | --show-stdout) -w WORKFLOW.vtw\n"
   "       vantora [--verbose] run -m -w WORKFLOW.vtw\n";
 
+// What `vantora run --help` adds to the usage: what the command does, its
+// options, exit codes and environment.
 const char* const runHelp = R"(
 Runs a workflow as the Run tab does: its model measures, the translation of
 the model to EnergyPlus input, its EnergyPlus measures, the simulation and its
@@ -632,6 +634,10 @@ int WorkflowRunner::run(const RunOptions& options, std::ostream& out) const {
   return run.execute();
 }
 
+bool isHelpOption(const std::string& arg) {
+  return arg == "-h" || arg == "--help";
+}
+
 int runCommand(const std::vector<std::string>& args, bool verbose, const BuiltInMeasures& builtIns,
                std::ostream& out, std::ostream& err) {
   const auto usage = [&](const std::string& message) {
@@ -642,7 +648,7 @@ int runCommand(const std::vector<std::string>& args, bool verbose, const BuiltIn
   options.verbose = verbose;
   bool showStdout = false;
   std::optional<std::string> workflow;
-  if (std::any_of(args.begin(), args.end(), [](const std::string& arg) { return arg == "-h" || arg == "--help"; })) {
+  if (std::any_of(args.begin(), args.end(), isHelpOption)) {
     out << runUsage << runHelp;
     return 0;
   }

@@ -49,9 +49,8 @@ int runCommand(const std::vector<std::string>& args, bool verbose, const BuiltIn
                std::ostream& out, std::ostream& err);
 
 extern const char* const runUsage;
-// What `vantora run --help` adds to the usage: what the command does, its
-// options, exit codes and environment.
-extern const char* const runHelp;
+// -h or --help: anywhere on a command's line, it asks for that command's help.
+bool isHelpOption(const std::string& arg);
 
 }  // namespace vantora::cli
 
