@@ -7,8 +7,6 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
