@@ -5,8 +5,6 @@
 #include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 
-#include <algorithm>
-
 namespace vantora::test {
 
 namespace {
@@ -58,22 +56,6 @@ std::string joined(const std::vector<std::string>& lines) {
     text += line + "\n";
   }
   return text;
-}
-
-const std::vector<KnownFault> knownFaultsForNow = {};
-
-EngineInputReport withoutKnownFaults(const EngineInputReport& report) {
-  EngineInputReport result = report;
-  result.findings.clear();
-  for (const auto& finding : report.findings) {
-    const bool known = std::any_of(knownFaultsForNow.begin(), knownFaultsForNow.end(), [&](const KnownFault& fault) {
-      return fault.fault == finding.fault && finding.objectType == fault.objectType;
-    });
-    if (!known) {
-      result.findings.push_back(finding);
-    }
-  }
-  return result;
 }
 
 }  // namespace vantora::test

@@ -36,19 +36,6 @@ CheckedExport exportAndCheck(const model::Model& model);
 // The export's messages one a line, for a failure to show them all.
 std::string joined(const std::vector<std::string>& lines);
 
-// Faults the runs over whole systems leave aside while the work that mends
-// them is still under way elsewhere; each goes once its work lands.
-struct KnownFault
-{
-  EngineInputFault fault;
-  const char* objectType;
-  const char* waitsFor;
-};
-extern const std::vector<KnownFault> knownFaultsForNow;
-
-// The report without the findings of knownFaultsForNow.
-EngineInputReport withoutKnownFaults(const EngineInputReport& report);
-
 }  // namespace vantora::test
 
 #endif  // TESTS_SUPPORT_ENGINEINPUTMODELS_HPP

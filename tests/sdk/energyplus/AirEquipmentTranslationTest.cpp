@@ -248,7 +248,7 @@ TEST(AirEquipmentTranslation, aDirectExpansionCoilOnAnAirLoopGoesInsideTheSystem
   EXPECT_EQ(first.getString(0), std::string("CoilSystem:Cooling:DX"));
   EXPECT_EQ(heldCoil(engine, "CoilSystem:Cooling:DX", first.getString(1).value_or("")), "Outdoor Air Cooling");
 
-  const auto report = withoutKnownFaults(checkEngineInput(engine));
+  const auto report = checkEngineInput(engine);
   EXPECT_TRUE(report.passes()) << report;
 }
 

@@ -79,7 +79,7 @@ TEST_P(LeftOutHVAC, leavesNothingNamingWhatIsLeftOut) {
   }
   EXPECT_EQ(warnings, GetParam().warnings);
   EXPECT_EQ(equipmentEntries(engine), GetParam().zoneEquipment);
-  const auto report = withoutKnownFaults(checkEngineInput(engine));
+  const auto report = checkEngineInput(engine);
   EXPECT_TRUE(report.passes()) << report;
 }
 

@@ -231,7 +231,7 @@ TEST_P(HeatingCoilSetpoint, isAtTheCoilsOutletAndGivenThere) {
                                            + fan.inletModelObject()->nameString() + " to "
                                            + fan.outletModelObject()->nameString()),
             follows ? 1u : 0u);
-  const auto report = test::withoutKnownFaults(test::checkEngineInput(engine));
+  const auto report = test::checkEngineInput(engine);
   EXPECT_TRUE(report.passes()) << report;
 }
 
@@ -354,7 +354,7 @@ TEST_P(ManagerOfAZoneOrLoop, namesTheZonesNodesAndTheLoopAsTheInputHasThem) {
       EXPECT_FALSE(expected.empty()) << field;
       EXPECT_EQ(fieldOf(managers.front(), field), expected) << field;
     }
-    const auto report = test::withoutKnownFaults(test::checkEngineInput(engine));
+    const auto report = test::checkEngineInput(engine);
     EXPECT_TRUE(report.passes()) << report;
     // Read back, the manager controls the zone whose nodes it names.
     energyplus::ReverseTranslator reverse;

@@ -38,8 +38,7 @@ TEST_P(SystemTemplateEngineInput, passesTheCheckWithNothingLeftOut) {
     ASSERT_TRUE(loop.multiAddBranchForZone(zone));
   }
   const auto exported = exportAndCheck(model);
-  const auto unknown = withoutKnownFaults(exported.report);
-  EXPECT_TRUE(unknown.passes()) << unknown;
+  EXPECT_TRUE(exported.report.passes()) << exported.report;
   EXPECT_EQ(joined(exported.errors), "");
   const std::string warning = GetParam().warning;
   if (warning.empty()) {
@@ -67,7 +66,6 @@ TEST(SystemTemplateEngineInput, theServiceHotWaterLoopPassesTheCheck) {
   model::Model model;
   model::addSHWLoop(model);
   const auto exported = exportAndCheck(model);
-  const auto unknown = withoutKnownFaults(exported.report);
-  EXPECT_TRUE(unknown.passes()) << unknown;
+  EXPECT_TRUE(exported.report.passes()) << exported.report;
   EXPECT_EQ(joined(exported.warnings), "");
 }

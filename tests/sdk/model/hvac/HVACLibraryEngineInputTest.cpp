@@ -288,14 +288,13 @@ TEST_P(HVACLibraryEngineInput, aCopyOnTheSystemOfItsKindPassesTheCheck) {
     ASSERT_TRUE(place(systems, copy, row.goes));
     joinWaterCoils(systems);
     const auto exported = test::exportAndCheck(systems.model);
-    const auto unknown = test::withoutKnownFaults(exported.report);
     const std::string warnings = test::joined(exported.warnings);
     if (const auto* notWhole = notYetWholeRow(row.type)) {
       EXPECT_NE(warnings.find("'" + copy.nameString() + "' is left out"), std::string::npos)
         << notWhole->why << "\n" << warnings;
       continue;
     }
-    EXPECT_TRUE(unknown.passes()) << unknown << "warned:\n" << warnings;
+    EXPECT_TRUE(exported.report.passes()) << exported.report << "warned:\n" << warnings;
   }
 }
 

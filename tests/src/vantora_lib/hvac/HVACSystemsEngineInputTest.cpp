@@ -106,7 +106,7 @@ class TabBuiltSystems : public LoopPageFixture
     const auto translation = modelFormatRow(ModelFormat::IDF).exportModel(m_model, file);
     EXPECT_TRUE(translation.written);
     EXPECT_TRUE(translation.errors.empty());
-    return {withoutKnownFaults(checkEngineInputFile(file)), translation.warnings};
+    return {checkEngineInputFile(file), translation.warnings};
   }
 
   std::vector<model::ThermalZone> zones;
