@@ -1,7 +1,6 @@
 #include "VTDropZone2.hpp"
 
 #include "DropRefusals.hpp"
-#include "shared_gui_components/RefusalNotices.hpp"
 
 #include "shared_gui_components/DropAdditions.hpp"
 #include "shared_gui_components/RefusalNotices.hpp"
