@@ -12,6 +12,8 @@
 #include <model_editor/Conversions.hpp>
 #include <model_editor/DialogService.hpp>
 
+#include <shared_gui_components/DropAdditions.hpp>
+
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/core/Component.hpp>
 #include <roriruveru/model/core/ComponentData.hpp>
@@ -33,7 +35,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -51,34 +52,6 @@ namespace {
 
   void logFailure(const char* what, const std::exception& e) {
     logFree(Error, kChannel, std::string(what) + " failed: " + e.what());
-  }
-
-  // The handles of every object of the model, to tell afterwards what a drop made.
-  std::set<Handle> handlesOf(const model::Model& model) {
-    std::set<Handle> handles;
-    for (const auto& object : model.objects()) {
-      handles.insert(object.handle());
-    }
-    return handles;
-  }
-
-  // Takes out of the model every object that is not in `before`: the clone
-  // with what it brought along, or every object of an inserted component and
-  // its component data. The primary object goes first through its own
-  // removal, which unhooks it from whatever it touched.
-  void removeCreated(model::Model model, const std::set<Handle>& before, std::optional<model::ModelObject> primary) {
-    if (primary && !primary->handle().isNull() && !before.count(primary->handle())) {
-      primary->remove();
-    }
-    std::vector<Handle> created;
-    for (const auto& object : model.objects()) {
-      if (!before.count(object.handle())) {
-        created.push_back(object.handle());
-      }
-    }
-    if (!created.empty()) {
-      model.removeObjects(created);
-    }
   }
 
   // Places `object` at the drop context `comp`; false when it may not go there.
@@ -258,17 +231,17 @@ void HVACLayoutController::addLibraryObjectToModelNode(VTItemId itemId, model::H
   if (!document || comp.handle().isNull()) {
     return;
   }
-  model::Model model = comp.model();
-  const std::set<Handle> before = handlesOf(model);
+  // What the drop brings marks the document only once it is placed.
+  DropAdditions additions(comp.model());
   std::optional<model::ModelObject> object;
   bool added = false;
   try {
     if (auto found = document->findModelObject(itemId)) {
-      object = document->isFromModel(itemId) ? *found : found->cloneReusing(model);
+      object = document->isFromModel(itemId) ? *found : additions.copyIn(*found);
     } else if (auto component = document->findComponent(itemId)) {
       // Every insertion a fresh identity, or a second drop would answer the first copy.
       component->componentData().setUUID(toString(createUUID()));
-      if (auto data = model.insertComponent(*component)) {
+      if (auto data = additions.insert(*component)) {
         object = data->primaryComponentObject();
       }
     }
@@ -284,7 +257,7 @@ void HVACLayoutController::addLibraryObjectToModelNode(VTItemId itemId, model::H
     return;
   }
   try {
-    removeCreated(model, before, object);
+    additions.removeAdded();
   } catch (const std::exception& e) {
     logFailure("Undoing a refused drop", e);
   }
@@ -297,7 +270,7 @@ void HVACLayoutController::addLibraryObjectToTopLevel(VTItemId itemId) {
     return;
   }
   model::Model model = m_hvacSystemsController->model();
-  const std::set<Handle> before = handlesOf(model);
+  DropAdditions additions(model);
   try {
     if (auto found = document->findModelObject(itemId)) {
       if (document->isFromComponentLibrary(itemId)) {
@@ -310,7 +283,7 @@ void HVACLayoutController::addLibraryObjectToTopLevel(VTItemId itemId) {
   } catch (const std::exception& e) {
     logFailure("A drop on the service water systems", e);
     try {
-      removeCreated(model, before, std::nullopt);
+      additions.removeAdded();
     } catch (const std::exception& again) {
       logFailure("Undoing a refused drop", again);
     }

@@ -188,9 +188,11 @@ TEST_F(HVACLayoutControllerTest, aLibraryCoilDroppedOnANodeLiesBetweenItsTwoNode
   const model::ModelObject libraryCoil = freeObjectOf(m_library, T::VT_Coil_Heating_Gas);
   const std::string libraryBefore = printed(m_library);
   auto outlet = air.supplyOutletNode();
+  m_document->markAsUnmodified();
 
   drop(itemFor<NodeItem>(outlet), libraryCoil);
 
+  EXPECT_TRUE(m_document->modified());
   const auto coils = objectsOf(m_model, T::VT_Coil_Heating_Gas);
   ASSERT_EQ(coils.size(), 1U);
   const model::ModelObject coil = coils.front();
@@ -252,8 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Drops, PumpOnPlantSplitter,
 
 class RefusedDrop;
 
-// A drop that may not be placed leaves the model and the library as they
-// were, and says so once.
+// A drop that may not be placed leaves the model, its modified mark and the
+// library as they were, and says so once.
 struct RefusedDropCase
 {
   const char* what;
@@ -281,12 +283,14 @@ TEST_P(RefusedDrop, removesTheCloneAndSaysSoOnce) {
   QGraphicsItem* target = row.target(*this);
   const std::string modelBefore = printed(m_model);
   const std::string libraryBefore = printed(m_library);
+  m_document->markAsUnmodified();
 
   expectRefusal();
   drop(target, dropped);
 
   EXPECT_EQ(messagesShown(), 1);
   EXPECT_EQ(dialogs().pending(), 0);
+  EXPECT_FALSE(m_document->modified());
   EXPECT_EQ(printed(m_model), modelBefore);
   EXPECT_EQ(printed(m_library), libraryBefore);
 }
@@ -332,11 +336,13 @@ TEST_F(HVACLayoutControllerTest, aRefusedOnlineComponentTakesEverythingItBrought
   const VTItemId material(QStringLiteral("289efba8-0e19-450d-a0a0-a45f2b506b6a"), qmxSourceId, false, QString());
   ASSERT_TRUE(m_document->findComponent(material));
   const std::string modelBefore = printed(m_model);
+  m_document->markAsUnmodified();
 
   expectRefusal();
   drop(itemFor<NodeItem>(air.supplyOutletNode()), material.toDragText());
 
   EXPECT_EQ(messagesShown(), 1);
+  EXPECT_FALSE(m_document->modified());
   EXPECT_TRUE(objectsOf(m_model, T::VT_ComponentData).empty());
   EXPECT_EQ(printed(m_model), modelBefore);
 }
