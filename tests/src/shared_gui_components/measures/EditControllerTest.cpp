@@ -413,6 +413,11 @@ TEST_F(EditControllerTest, anArgumentTheStepCannotRunWithSaysWhyInItsToolTip) {
     }
     return tip != nullptr;
   }));
+  // What the modeller reads there is why the typed text was refused.
+  const auto* tipLabel = qobject_cast<const QLabel*>(tip);
+  ASSERT_NE(tipLabel, nullptr);
+  EXPECT_EQ(tipLabel->text(),
+            QString::fromUtf8("\u201C-\u201D is not a number: the step keeps its last value until the text is a number."));
   EXPECT_TRUE(tip->grab().save(folder + "/MeasureStepEditorToolTip.png"));
 }
 
