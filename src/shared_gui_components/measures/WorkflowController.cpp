@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 namespace vantora::measuretab {
 
@@ -276,9 +277,9 @@ bool MeasureStepItem::takeSavedValue(measure::VTArgument& argument, const Varian
 
 std::vector<measure::VTArgument> MeasureStepItem::incompleteArguments() const {
   std::vector<measure::VTArgument> result;
-  for (const auto& argument : arguments()) {
-    if (argument.required() && !argument.hasDefaultValue() && !m_step.getArgument(argument.name())) {
-      result.push_back(argument);
+  for (auto& problem : argumentProblems()) {
+    if (problem.missing) {
+      result.push_back(std::move(problem.argument));
     }
   }
   return result;
