@@ -26,6 +26,8 @@ namespace {
   constexpr std::array<std::string_view, 8> headerKeywords = {
     "LOCATION", "DESIGN CONDITIONS", "TYPICAL/EXTREME PERIODS", "GROUND TEMPERATURES",
     "HOLIDAYS/DAYLIGHT SAVINGS", "COMMENTS 1", "COMMENTS 2", "DATA PERIODS"};
+  // The last header line, which gives the period the records cover.
+  constexpr std::size_t dataPeriodsLine = headerKeywords.size();
   constexpr std::size_t dataFieldCount = 35;
   // Year, month, day, hour, minute, then the data-source flags (text).
   constexpr std::size_t firstValueField = 6;
@@ -187,7 +189,7 @@ class EpwReader
     }
     if (line == 1) {
       readLocation(line, fields);
-    } else if (line == headerKeywords.size()) {
+    } else if (line == dataPeriodsLine) {
       readDataPeriods(line, fields);
     }
   }
@@ -268,19 +270,14 @@ class EpwReader
     m_start = monthDay(line, fields[5], "start date");
     m_end = monthDay(line, fields[6], "end date");
     m_file.m_startDateActualYear = m_start.year;
-    if (m_start.year && m_end.year && *m_end.year < *m_start.year) {
-      fail(line, "ends before it starts");
-    }
     m_spansYearEnd = m_end.year ? (m_start.year && *m_end.year > *m_start.year)
                                 : std::pair(m_end.month, m_end.day) < std::pair(m_start.month, m_start.day);
-    if (m_start.year && m_end.year && *m_end.year == *m_start.year
-        && std::pair(m_end.month, m_end.day) < std::pair(m_start.month, m_start.day)) {
-      fail(line, "ends before it starts");
-    }
     setPeriod(false, false);
   }
 
   // The period's dates, in the file's year or in a year that holds its data.
+  // Both reads come here, so a period that ends before it starts is refused
+  // by the header read as by the whole one.
   void setPeriod(bool leapFirstYear, bool leapSecondYear) {
     int startYear = 2009;
     if (m_start.year) {
@@ -296,6 +293,9 @@ class EpwReader
       m_file.m_endDate = Date(MonthOfYear(m_end.month), numDaysInMonth(MonthOfYear(m_end.month), endYear), endYear);
     } else {
       m_file.m_endDate = Date(MonthOfYear(m_end.month), static_cast<unsigned>(m_end.day), endYear);
+    }
+    if (m_file.m_endDate < m_file.m_startDate) {
+      fail(dataPeriodsLine, "ends before it starts");
     }
   }
 

@@ -178,6 +178,44 @@ INSTANTIATE_TEST_SUITE_P(
     BadCase{"data starting on another day", [] { return withContent([](auto& s) { s.startText = "1/2"; }); }, "line 9"}),
   [](const testing::TestParamInfo<BadCase>& info) { return "case" + std::to_string(info.index); });
 
+// A DATA PERIODS line that cannot hold the data is refused by the header
+// read, as the Site tab reads the file, as by the whole read, naming it.
+TEST(EpwFile, aDamagedDataPeriodsLineIsRefusedByBothReads) {
+  struct DamagedPeriod
+  {
+    const char* line;
+    const char* says;
+  };
+  const std::vector<DamagedPeriod> damaged = {
+    {"DATA PERIODS,1,1,Data,Sunday, 1/ 1,12/3/1", "ends before it starts"},
+    {"DATA PERIODS,1,1,Data,Sunday,6/1,1/3/2009", "ends before it starts"},
+    {"DATA PERIODS,1,1,Data,Sunday,1/1/2010,12/31/2009", "ends before it starts"},
+    {"DATA PERIODS,1,1,Data,Sunday,3/1/2009,2/1/2009", "ends before it starts"},
+    {"DATA PERIODS,1,1,Data,Sunday,1/1,2/30", "which is no date"},
+    {"DATA PERIODS,1,1,Data,Sunday,1/1,12/31/0", "which is no date"},
+    {"DATA PERIODS,1,1,Data,Sunday,1/1,1-3", "gives no date for the end date"},
+    {"DATA PERIODS,1,1,Data,Someday,1/1,1/3", "gives no weekday"},
+    {"DATA PERIODS,2,1,Data,Sunday,1/1,1/3", "should give one data period"},
+    {"DATA PERIODS,1,7,Data,Sunday,1/1,1/3", "no usable number of records per hour"},
+    {"DATA PERIODS,1,1,Data,Sunday,1/1", "too few for a data period"},
+  };
+  ScratchFolder folder;
+  for (const DamagedPeriod& d : damaged) {
+    const auto path = folder.write("damaged.epw", with([&d](auto& l) { l[7] = d.line; }));
+    for (const bool headerOnly : {true, false}) {
+      SCOPED_TRACE(std::string(d.line) + (headerOnly ? ", header only" : ", whole"));
+      try {
+        EpwFile file(path, headerOnly);
+        ADD_FAILURE() << "read, its period from " << file.startDate().year() << " to " << file.endDate().year();
+      } catch (const Exception& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("line 8 "), std::string::npos) << message;
+        EXPECT_NE(message.find(d.says), std::string::npos) << message;
+      }
+    }
+  }
+}
+
 TEST(EpwFile, aMissingFileThrows) {
   EXPECT_THROW(EpwFile(boost::filesystem::path("/nonexistent/nowhere.epw")), Exception);
 }
