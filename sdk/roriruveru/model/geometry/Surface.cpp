@@ -1,5 +1,6 @@
 #include <roriruveru/model/geometry/Surface.hpp>
 
+#include <roriruveru/model/constructions/ConstructionBase.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
@@ -104,6 +105,27 @@ namespace {
       *reason = why;
     }
     return std::nullopt;
+  }
+
+  // The construction the windows name themselves over most of their area,
+  // the first named on a tie; empty when none names one.
+  std::optional<ConstructionBase> windowsConstruction(const std::vector<SubSurface>& subs) {
+    std::vector<std::pair<ConstructionBase, double>> areas;
+    for (const SubSurface& sub : subs) {
+      const auto construction = isWindow(sub) ? sub.ownConstruction() : std::nullopt;
+      if (!construction) {
+        continue;
+      }
+      const auto known = std::find_if(areas.begin(), areas.end(), [&](const auto& a) { return a.first == *construction; });
+      if (known == areas.end()) {
+        areas.emplace_back(*construction, sub.grossArea());
+      } else {
+        known->second += sub.grossArea();
+      }
+    }
+    const auto most = std::max_element(areas.begin(), areas.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == areas.end() ? std::nullopt : std::optional<ConstructionBase>(most->first);
   }
 
   void faceOutdoors(Surface& surface) {
@@ -284,7 +306,8 @@ std::optional<std::vector<SubSurface>> Surface::setWindowToWallRatio(double rati
     }
     const double height = ratio * grossArea() / width;
     const double ceiling = top->v - kBandMargin;
-    const double sill = std::min(bottom->v + sillHeight, ceiling - height);
+    // A sill within the frame goes up to it, as one too high comes down.
+    const double sill = std::min(bottom->v + std::max(sillHeight, kBandMargin), ceiling - height);
     if (sill < bottom->v + kBandMargin) {
       return refuse(reason, "a band of window " + number(height) + " m high does not fit on it");
     }
@@ -296,6 +319,9 @@ std::optional<std::vector<SubSurface>> Surface::setWindowToWallRatio(double rati
     }
   }
 
+  // The band keeps the glazing the old windows named; without one it takes
+  // the construction sets' default, as they did.
+  const auto glazing = windowsConstruction(doomed);
   for (SubSurface& sub : doomed) {
     sub.remove();
   }
@@ -309,6 +335,9 @@ std::optional<std::vector<SubSurface>> Surface::setWindowToWallRatio(double rati
     window.setSubSurfaceType("FixedWindow");
     window.setSurface(*this);
     window.setName(nameString() + " Window" + (bands.size() > 1 ? " " + std::to_string(windows.size() + 1) : ""));
+    if (glazing) {
+      window.setConstruction(*glazing);
+    }
     windows.push_back(window);
   }
   return windows;

@@ -48,11 +48,14 @@ class Surface : public PlanarSurface
   // including, 1) of its gross area: its windows and other openings go, and
   // its doors too unless `keepDoors`, in which case the band is split at
   // each door. The band runs across the surface but for a margin at each
-  // side, its sill `sillHeight` metres above the surface's lowest point; where
-  // the band would not fit below the top, the sill comes down as far as it
-  // must. A ratio of 0 leaves no window. Answers the windows made; refused,
-  // with nothing changed and `reason` saying why, for a surface that faces
-  // up or down, a ratio or sill out of range, or a band that does not fit.
+  // side, its sill `sillHeight` metres above the surface's lowest point; a
+  // sill within the margin goes up to it, and where the band would not fit
+  // below the top, the sill comes down as far as it must. The new windows
+  // take the construction that the windows they replace named over most of
+  // their area. A ratio of 0 leaves no window. Answers the windows made;
+  // refused, with nothing changed and `reason` saying why, for a surface that
+  // faces up or down, a ratio or sill out of range, or a band that does not
+  // fit.
   std::optional<std::vector<SubSurface>> setWindowToWallRatio(double ratio, double sillHeight, bool keepDoors,
                                                               std::string* reason = nullptr);
 };

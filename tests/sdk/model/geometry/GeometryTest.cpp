@@ -1,3 +1,4 @@
+#include <roriruveru/model/constructions/Construction.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/geometry/BuildingStory.hpp>
 #include <roriruveru/model/core/Model.hpp>
@@ -286,6 +287,8 @@ TEST(GeometryTest, windowToWallRatioMakesOneBandOfWindowAboveTheSill) {
     {"one band in place of window and door", 0.4, 0.8, false, 1, 0.8, false},
     {"the band split at the door it keeps", 0.4, 0.8, true, 2, 0.8, true},
     {"a band too high for its sill comes down", 0.9, 0.8, false, 1, 3.0 - 0.025 - 0.9 * 12 / 3.95, false},
+    {"a sill at the foot of the wall goes up to the frame", 0.4, 0.0, false, 1, 0.025, false},
+    {"a sill within the frame goes up to its top", 0.4, 0.01, true, 2, 0.025, true},
     {"no glazing at all", 0.0, 0.8, false, 0, 0.0, false},
   };
   for (const GlazingCase& c : cases) {
@@ -323,6 +326,68 @@ TEST(GeometryTest, windowToWallRatioMakesOneBandOfWindowAboveTheSill) {
     }
     if (c.windows == 1) {
       EXPECT_EQ((*windows)[0].nameString(), "South Wall Window");
+    }
+  }
+}
+
+// The band is glazed as the windows it replaces were, where they named a
+// construction: the one that covered the most of their area. Otherwise it
+// names none, and takes the construction sets' default as they did.
+TEST(GeometryTest, windowToWallRatioGivesTheBandTheConstructionOfTheWindowsItReplaces) {
+  struct Opening
+  {
+    std::vector<V> vertices;
+    const char* type;
+    const char* construction;  // none when empty
+  };
+  struct ConstructionCase
+  {
+    const char* name;
+    std::vector<Opening> openings;
+    bool keepDoors;
+    const char* expected;  // none when empty
+  };
+  const std::vector<V> smallWindow = {{0.2, 0, 2}, {0.2, 0, 1.5}, {1.2, 0, 1.5}, {1.2, 0, 2}};
+  const std::vector<V> largeWindow = {{2, 0, 2}, {2, 0, 1}, {3, 0, 1}, {3, 0, 2}};
+  const std::vector<V> doorway = {{1.4, 0, 2.1}, {1.4, 0, 0}, {1.9, 0, 0}, {1.9, 0, 2.1}};
+  const std::vector<ConstructionCase> cases = {
+    {"the only window's", {{largeWindow, "FixedWindow", "Double Glazing"}}, false, "Double Glazing"},
+    {"on every piece of a band split at a door",
+     {{largeWindow, "OperableWindow", "Double Glazing"}, {doorway, "Door", "Timber Door"}},
+     true,
+     "Double Glazing"},
+    {"that of the most window area",
+     {{smallWindow, "FixedWindow", "Single Glazing"}, {largeWindow, "FixedWindow", "Double Glazing"}},
+     false,
+     "Double Glazing"},
+    {"the named one beside a window that names none",
+     {{smallWindow, "FixedWindow", ""}, {largeWindow, "FixedWindow", "Double Glazing"}},
+     false,
+     "Double Glazing"},
+    {"none where the windows named none", {{largeWindow, "FixedWindow", ""}}, false, ""},
+    {"never a door's", {{largeWindow, "FixedWindow", ""}, {doorway, "Door", "Timber Door"}}, false, ""},
+  };
+  for (const ConstructionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Model model;
+    Surface wall(southWall, model);
+    for (const Opening& o : c.openings) {
+      SubSurface opening(o.vertices, model);
+      opening.setSubSurfaceType(o.type);
+      opening.setSurface(wall);
+      if (*o.construction != '\0') {
+        Construction construction(model);
+        construction.setName(o.construction);
+        ASSERT_TRUE(opening.setConstruction(construction));
+      }
+    }
+    std::string reason;
+    const auto windows = wall.setWindowToWallRatio(0.3, 0.8, c.keepDoors, &reason);
+    ASSERT_TRUE(windows) << reason;
+    ASSERT_FALSE(windows->empty());
+    for (const SubSurface& window : *windows) {
+      const auto construction = window.ownConstruction();
+      EXPECT_EQ(construction ? construction->nameString() : "", c.expected) << window.nameString();
     }
   }
 }
