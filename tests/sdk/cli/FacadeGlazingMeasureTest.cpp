@@ -11,10 +11,15 @@
 #include "WorkflowRunner.hpp"
 #include "support/BuildPaths.hpp"
 
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/constructions/SimpleGlazing.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/SubSurface.hpp>
 #include <roriruveru/model/geometry/Surface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
@@ -25,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -108,6 +114,31 @@ model::Model box() {
   return model;
 }
 
+// The box as an imported engine file has it: no construction set, but a
+// construction of its own on each surface, and a zone, so that it reaches the
+// engine input. Only the south wall's window is glazed with a construction.
+model::Model importedBox() {
+  model::Model model = box();
+  model::ThermalZone zone(model);
+  model.getModelObjectByName<model::Space>("Box")->setThermalZone(zone);
+  model::Construction brick(model);
+  brick.setName("Brick");
+  brick.insertLayer(0, model::StandardOpaqueMaterial(model));
+  model::Construction glazing(model);
+  glazing.setName("Double Glazing");
+  glazing.insertLayer(0, model::SimpleGlazing(model, 2.7, 0.6));
+  for (auto& surface : model.getConcreteModelObjects<model::Surface>()) {
+    surface.setConstruction(brick);
+  }
+  model.getModelObjectByName<model::SubSurface>("Front Door")->setConstruction(brick);
+  model.getModelObjectByName<model::SubSurface>("South Wall Old Window")->setConstruction(glazing);
+  return model;
+}
+
+bool anyContains(const std::vector<std::string>& texts, const std::string& part) {
+  return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
 double lowestPoint(const model::PlanarSurface& surface) {
   double z = surface.vertices().front().z;
   for (const V& p : surface.vertices()) {
@@ -126,6 +157,8 @@ struct FacadeCase
   double northAxis;
   // The walls the measure glazes; the others keep what they had.
   std::vector<std::string> glazed;
+  // Where the windows' foot lands, in metres, when not at the sill asked for.
+  std::optional<double> sillAt{};
 };
 
 std::ostream& operator<<(std::ostream& out, const FacadeCase& c) {
@@ -249,7 +282,7 @@ TEST_P(FacadeGlazing, glazesTheWallsOfTheFacadeToTheRatioAndLeavesTheOthers) {
       }
       EXPECT_EQ(sub.subSurfaceType(), "FixedWindow");
       EXPECT_EQ(sub.nameString().find("Old Window"), std::string::npos);
-      EXPECT_NEAR(lowestPoint(sub), c.sillInches * kInch, 1e-6) << sub.nameString();
+      EXPECT_NEAR(lowestPoint(sub), c.sillAt.value_or(c.sillInches * kInch), 1e-6) << sub.nameString();
     }
   }
   EXPECT_EQ(walls, 4u);
@@ -264,10 +297,92 @@ INSTANTIATE_TEST_SUITE_P(
     FacadeCase{"west", "West", 0.5, 20, true, 0, {"West Wall"}},
     FacadeCase{"north", "North", 0.15, 40, true, 0, {"North Wall"}},
     FacadeCase{"all", "All", 0.3, 30, true, 0, {"South Wall", "East Wall", "North Wall", "West Wall"}},
+    // A shop front, glazed from the foot of the wall: the sill goes up to the
+    // frame the wall keeps round its windows.
+    FacadeCase{"shopFront", "South", 0.4, 0, true, 0, {"South Wall"}, 0.025},
     // Turned a quarter clockwise, the wall that faces west in the space's own
     // coordinates faces true north.
     FacadeCase{"northOfATurnedBuilding", "North", 0.2, 30, true, 90, {"West Wall"}}),
   [](const ::testing::TestParamInfo<FacadeCase>& info) { return std::string(info.param.name); });
+
+// A sill the wall's frame leaves no room for goes up, and the run says so.
+TEST_F(FacadeGlazingMeasure, aSillAtTheFootOfTheWallGoesUpToTheFrameAndTheRunSucceeds) {
+  std::string out;
+  ASSERT_EQ(0, run(box(), {{"sill_height", Variant(0.0)}, {"facade", Variant(std::string("South"))}}, out)) << out;
+  const WorkflowStepResult result = stepResult();
+  EXPECT_EQ(StepResult::Success, result.stepResult()->value()) << out;
+  EXPECT_TRUE(anyContains(result.stepWarnings(), "South Wall: the sill goes up to 1.0 in")) << out;
+  EXPECT_FALSE(anyContains(result.stepWarnings(), "keeps its windows")) << out;
+  const auto after = changedModel();
+  ASSERT_TRUE(after);
+  const auto wall = after->getModelObjectByName<model::Surface>("South Wall");
+  ASSERT_TRUE(wall);
+  EXPECT_NEAR(wall->windowToWallRatio(), 0.4, 1e-6);
+}
+
+// A model without construction set, as every imported engine file: the new
+// windows are glazed as the window they replace was, and reach the engine
+// input so.
+TEST_F(FacadeGlazingMeasure, aNewWindowKeepsTheConstructionOfTheWindowItReplacesIntoTheEngineInput) {
+  std::string out;
+  ASSERT_EQ(0, run(importedBox(), {{"facade", Variant(std::string("South"))}}, out)) << out;
+  const WorkflowStepResult result = stepResult();
+  EXPECT_EQ(StepResult::Success, result.stepResult()->value()) << out;
+  EXPECT_FALSE(anyContains(result.stepWarnings(), "construction")) << out;
+
+  const auto after = changedModel();
+  ASSERT_TRUE(after);
+  std::vector<std::string> windows;
+  for (const auto& sub : after->getModelObjectByName<model::Surface>("South Wall")->subSurfaces()) {
+    if (sub.subSurfaceType() == "FixedWindow") {
+      windows.push_back(sub.nameString());
+      ASSERT_TRUE(sub.ownConstruction()) << sub.nameString();
+      EXPECT_EQ(sub.ownConstruction()->nameString(), "Double Glazing");
+    }
+  }
+  ASSERT_EQ(windows.size(), 2u) << "the band split at the door";
+
+  energyplus::ForwardTranslator translator;
+  const Workspace engine = translator.translateModel(*after);
+  for (const std::string& name : windows) {
+    SCOPED_TRACE(name);
+    const auto found = engine.getObjectByTypeAndName(IddObjectType::FenestrationSurface_Detailed, name);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->getString(found->iddObject().getFieldIndex("Construction Name").value()).value_or(""),
+              "Double Glazing");
+  }
+}
+
+// Where no window of a wall named a construction and no construction set
+// gives one, the new windows have none, and the result says which walls.
+TEST_F(FacadeGlazingMeasure, wallsWhoseNewWindowsHaveNoConstructionAreNamedInAWarning) {
+  std::string out;
+  ASSERT_EQ(0, run(importedBox(), {{"facade", Variant(std::string("All"))}}, out)) << out;
+  const WorkflowStepResult result = stepResult();
+  EXPECT_EQ(StepResult::Success, result.stepResult()->value()) << out;
+  std::vector<std::string> warnings;
+  std::copy_if(result.stepWarnings().begin(), result.stepWarnings().end(), std::back_inserter(warnings),
+               [](const std::string& text) { return text.find("construction") != std::string::npos; });
+  ASSERT_EQ(warnings.size(), 1u) << out;
+  for (const char* wall : {"East Wall", "North Wall", "West Wall"}) {
+    EXPECT_NE(warnings.front().find(wall), std::string::npos) << warnings.front();
+  }
+  EXPECT_EQ(warnings.front().find("South Wall"), std::string::npos) << warnings.front();
+}
+
+// With every facade chosen, the conditions speak of all facades.
+TEST_F(FacadeGlazingMeasure, itsConditionsForAllFacadesNameNoDirection) {
+  std::string out;
+  ASSERT_EQ(0, run(box(), {{"wwr", Variant(0.3)}, {"facade", Variant(std::string("All"))}}, out)) << out;
+  WorkflowStepResult result = stepResult();
+  EXPECT_EQ(result.initialCondition().value_or(""), "4 exterior walls on all facades, 4.2% glazed.");
+  EXPECT_EQ(result.finalCondition().value_or(""), "The walls on all facades are 30.0% glazed.");
+
+  ASSERT_EQ(0, run(model::Model(), {{"facade", Variant(std::string("All"))}}, out)) << out;
+  result = stepResult();
+  EXPECT_EQ(StepResult::NA, result.stepResult()->value()) << out;
+  EXPECT_EQ(result.stepInfo(), std::vector<std::string>{"The model has no exterior wall."});
+}
 
 // A ratio the measure refuses fails the step with the reason and leaves the
 // model as it was.
