@@ -1,6 +1,7 @@
 #include "FileEditors.hpp"
 
 #include "DocumentBusy.hpp"
+#include "EpJsonConversion.hpp"
 #include "JavaScriptText.hpp"
 
 #include <model_editor/Conversions.hpp>
@@ -15,10 +16,6 @@
 #include <boost/filesystem/operations.hpp>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace vantora {
 
@@ -97,32 +94,13 @@ path IdfEditor::epJsonPath(const path& idfPath) {
   return absolute.parent_path() / boost::algorithm::replace_all_copy(absolute.filename().string(), ".idf", ".epJSON");
 }
 
-// Blocks the window for at most the conversion time-out.
 void IdfEditor::convert(const path& epJson) {
   const path engine = getEnergyPlusExecutable();
   if (engine.empty()) {
     logFree(Warn, kIdfChannel, "No engine to convert " + m_idfPath.string() + " to epJSON");
     return;
   }
-  const QTemporaryDir workDir(QDir::tempPath() + QStringLiteral("/XXXXXX"));
-  if (!workDir.isValid()) {
-    return;
-  }
-  QProcess process;
-  process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-  process.setWorkingDirectory(workDir.path());
-  process.start(toQString(engine),
-                {QStringLiteral("-c"), toQString(boost::filesystem::absolute(m_idfPath))});
-  const int limit = static_cast<int>(timeouts().conversion.count());
-  if (!process.waitForFinished(limit) && process.state() != QProcess::NotRunning) {
-    logFree(Warn, kIdfChannel, "The conversion of " + m_idfPath.string() + " took too long and was stopped");
-    process.kill();
-    process.waitForFinished(limit);
-  }
-  const QString converted = workDir.filePath(toQString(epJson.filename()));
-  if (QFile::exists(converted)) {
-    QFile::copy(converted, toQString(epJson));
-  }
+  EpJsonConversion(timeouts().conversion).run(engine, m_idfPath, epJson);
 }
 
 void IdfEditor::loadEditor() {
