@@ -1,6 +1,7 @@
 #include "support/EngineInputCheck.hpp"
 
 #include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/core/time/Date.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
@@ -173,6 +174,7 @@ namespace {
       controllers();
       plantSizing();
       zoneSizing();
+      runPeriods();
       return std::move(m_report);
     }
 
@@ -835,6 +837,54 @@ namespace {
       }
     }
 
+    // A run period's day in the year it names, or empty for one that year
+    // does not have; a run period naming no year may begin on any day some
+    // year has.
+    static std::optional<Date> dayOf(const IdfObject& period, const char* month, const char* day, int year) {
+      try {
+        return Date(monthOfYear(std::stoi(fieldText(period, month))),
+                    static_cast<unsigned>(std::stoi(fieldText(period, day))), year);
+      } catch (const std::exception&) {
+        return std::nullopt;
+      }
+    }
+
+    // The engine takes the weekdays of the year a run period names, whatever
+    // start weekday it names too; a day the year does not have stops it.
+    void runPeriods() {
+      constexpr int someLeapYear = 2012;
+      for (const auto& period : ofType("RunPeriod")) {
+        const std::string beginYear = fieldText(period, "Begin Year");
+        const std::string endYear = fieldText(period, "End Year");
+        if (beginYear.empty()) {
+          if (!endYear.empty()) {
+            add(Fault::RunPeriod, period, "names an end year but no begin year");
+          }
+          if (!dayOf(period, "Begin Month", "Begin Day of Month", someLeapYear)
+              || !dayOf(period, "End Month", "End Day of Month", someLeapYear)) {
+            add(Fault::RunPeriod, period, "begins or ends on a day no year has");
+          }
+          continue;
+        }
+        const int year = std::stoi(beginYear);
+        const auto begin = dayOf(period, "Begin Month", "Begin Day of Month", year);
+        const auto end = dayOf(period, "End Month", "End Day of Month", endYear.empty() ? year : std::stoi(endYear));
+        if (!begin || !end) {
+          add(Fault::RunPeriod, period, "begins or ends on a day its year does not have");
+          continue;
+        }
+        if (!endYear.empty() && *end < *begin) {
+          add(Fault::RunPeriod, period, "ends before it begins");
+        }
+        const std::string weekday = fieldText(period, "Day of Week for Start Day");
+        if (!weekday.empty() && !istringEqual(weekday, begin->dayOfWeek().valueName())) {
+          add(Fault::RunPeriod, period,
+              "begins on a " + weekday + ", but " + std::to_string(month(begin->monthOfYear())) + "/"
+                + std::to_string(begin->dayOfMonth()) + "/" + beginYear + " is a " + begin->dayOfWeek().valueName());
+        }
+      }
+    }
+
     const IdfFile& m_file;
     EngineInputReport m_report;
     Names m_leftOutNames;
@@ -872,6 +922,8 @@ std::string faultName(EngineInputFault fault) {
       return "sizing design value";
     case Fault::AirLoopComponent:
       return "air loop component";
+    case Fault::RunPeriod:
+      return "run period";
   }
   return "?";
 }

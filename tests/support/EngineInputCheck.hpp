@@ -34,7 +34,8 @@ enum class EngineInputFault
                        // whose node no set-point manager controls
   PlantSizing,         // plant sizing that contradicts the loop's supply equipment
   SizingDesignValue,   // a sizing object without one of its design values
-  AirLoopComponent     // an air loop's branch holding what the engine takes there only inside a system
+  AirLoopComponent,    // an air loop's branch holding what the engine takes there only inside a system
+  RunPeriod            // a run period on days its year does not have, or whose start weekday its year contradicts
 };
 
 // "branch chain", "set-point manager", …

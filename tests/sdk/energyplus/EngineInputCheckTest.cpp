@@ -56,6 +56,7 @@ const PlantedFault plantedFaults[] = {
   {EngineInputFault::SizingDesignValue, "Sizing:Zone", "Office", "'Zone Cooling Design Supply Air Temperature'"},
   {EngineInputFault::AirLoopComponent, "Branch", "Air Loop Main Branch",
    "holds Coil:Cooling:DX:SingleSpeed 'Cooling Coil', which the engine takes on no air loop's branch"},
+  {EngineInputFault::RunPeriod, "RunPeriod", "Calibration Year", "begins on a Monday, but 1/1/2013 is a Tuesday"},
 };
 
 }  // namespace
