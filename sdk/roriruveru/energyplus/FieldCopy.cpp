@@ -417,6 +417,11 @@ std::optional<std::string> getField(const IdfObject& object, const std::string& 
   return object.getString(*index);
 }
 
+std::optional<int> getIntField(const IdfObject& object, const std::string& fieldName) {
+  const auto index = object.iddObject().getFieldIndex(fieldName);
+  return index ? object.getInt(*index, true) : std::nullopt;
+}
+
 bool sameFieldValue(const std::string& a, const std::string& b) {
   if (istringEqual(a, b)) {
     return true;

@@ -53,6 +53,9 @@ bool setField(IdfObject& object, const std::string& fieldName, const std::string
 // The same by the field's index: an empty value resets the field.
 bool setFieldAt(IdfObject& object, unsigned index, const std::string& value);
 std::optional<std::string> getField(const IdfObject& object, const std::string& fieldName);
+// A whole number by the field's name, the field's default where it is empty;
+// empty when the object has no such field or it holds no whole number.
+std::optional<int> getIntField(const IdfObject& object, const std::string& fieldName);
 
 // Whether two values of a field say the same: numbers as numbers ("1" and
 // "1.0"), keys regardless of case.

@@ -185,11 +185,6 @@ namespace {
     return index ? object.getDouble(*index, true) : std::nullopt;
   }
 
-  std::optional<int> wholeField(const IdfObject& object, const std::string& name) {
-    const auto index = object.iddObject().getFieldIndex(name);
-    return index ? object.getInt(*index, true) : std::nullopt;
-  }
-
   // The first minute of the day, or empty for a day the year does not have.
   std::optional<long long> minuteOfYear(int month, int day, int year) {
     try {
@@ -292,12 +287,12 @@ void forwardScheduleFixedInterval(ForwardContext& context, const model::ModelObj
   const long long yearEnd = yearEndOf(year);
   const double outOfRange = numberField(object, "Out of Range Value").value_or(0.0);
   const auto start =
-    minuteOfYear(wholeField(object, "Start Month").value_or(1), wholeField(object, "Start Day").value_or(1), year);
+    minuteOfYear(getIntField(object, "Start Month").value_or(1), getIntField(object, "Start Day").value_or(1), year);
   if (!start) {
     context.leaveOut(object, "its start date is not a day of the year " + std::to_string(year));
     return;
   }
-  const long long length = wholeField(object, "Interval Length").value_or(60);
+  const long long length = getIntField(object, "Interval Length").value_or(60);
   if (length < 1) {
     context.leaveOut(object, "its interval length is not a positive number of minutes");
     return;

@@ -11,6 +11,9 @@
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/site/YearDescription.hpp>
+#include <roriruveru/core/time/Date.hpp>
 
 #include <algorithm>
 #include <string>
@@ -38,12 +41,15 @@ namespace {
     {"Generic Contaminant Concentration", "Outdoor Generic Contaminant Schedule Name", "a generic contaminant", 0.0},
   };
 
+  std::string engineRelease() {
+    return "release " + releaseText(VersionString(energyPlusVersion)) + " of the engine";
+  }
+
   // Settings the engine release we write has no object for, and why.
   const std::vector<std::pair<T::domain, std::string>>& withoutEngineType() {
     static const std::vector<std::pair<T::domain, std::string>> rows = {
-      {T::VT_ProgramControl, "release " + releaseText(VersionString(energyPlusVersion))
-                               + " of the engine has no program control, so its number of threads allowed is not "
-                                 "passed on"},
+      {T::VT_ProgramControl, engineRelease()
+                               + " has no program control, so its number of threads allowed is not passed on"},
       {T::VT_RadianceParameters, "the engine has no radiance parameters: they serve a ray-traced daylight "
                                  "calculation, which only a measure reading them from the model performs"},
     };
@@ -67,7 +73,84 @@ namespace {
     return true;
   }
 
+  // The year the engine takes for a run period that names none: one in
+  // which the run period begins on its start weekday, a common year unless
+  // it begins on 29 February. Empty for a day no year has or a weekday that
+  // is none.
+  std::optional<int> engineYearBeginningOn(int month, int day, const std::string& weekday) {
+    const bool leap = month == 2 && day == 29;
+    try {
+      const DayOfWeek startDay(weekday);
+      // Every kind of year comes round within 28 years.
+      for (int year = 2009; year < 2009 + 28; ++year) {
+        if (isLeapYear(year) == leap
+            && Date(monthOfYear(month), static_cast<unsigned>(std::max(day, 0)), year).dayOfWeek() == startDay) {
+          return year;
+        }
+      }
+    } catch (const std::exception&) {
+      // no such day or weekday
+    }
+    return std::nullopt;
+  }
+
 }  // namespace
+
+void forwardRunPeriod(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
+  IdfObject engine = context.copied(object, row, row.engineType);
+  const auto runPeriod = object.cast<model::RunPeriod>();
+  const auto description = context.model().getOptionalUniqueModelObject<model::YearDescription>();
+  const int year = model::detail::assumedYearOf(context.model());
+  try {
+    const Date begin(monthOfYear(runPeriod.getBeginMonth()), static_cast<unsigned>(runPeriod.getBeginDayOfMonth()),
+                     year);
+    const Date end(monthOfYear(runPeriod.getEndMonth()), static_cast<unsigned>(runPeriod.getEndDayOfMonth()), year);
+    const bool calendarYear = description && description->calendarYear();
+    // Without a year the engine takes a common one: a leap year goes as its number.
+    if (calendarYear || isLeapYear(year)) {
+      setField(engine, "Begin Year", std::to_string(year));
+      setField(engine, "End Year", std::to_string(end < begin ? year + 1 : year));
+      if (!calendarYear) {
+        context.warn(describe(*description) + " asks for a leap year beginning on a "
+                     + Date(MonthOfYear::Jan, 1, year).dayOfWeek().valueName() + ", which " + engineRelease()
+                     + " takes only as a calendar year: the run period is written for " + std::to_string(year));
+      }
+    } else {
+      const std::string weekday = begin.dayOfWeek().valueName();
+      setField(engine, "Day of Week for Start Day", weekday);
+      if (description && istringEqual(description->dayofWeekforStartDay(), "UseWeatherFile")) {
+        context.warn(describe(*description) + " takes the year's first day from the weather file, which "
+                     + engineRelease() + " cannot: the run period begins on a " + weekday
+                     + ", as the schedules written for the engine do");
+      }
+    }
+  } catch (const std::exception&) {
+    context.warn(describe(object) + " begins or ends on a day its year does not have: the engine begins it on a "
+                 "Sunday, whatever weekday the schedules begin the year on");
+  }
+  context.add(engine);
+}
+
+void reverseRunPeriod(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  context.add(context.copied(object, row, row.modelType));
+  IdfObject description(IddObjectType::VT_YearDescription);
+  if (const auto calendarYear = getIntField(object, "Begin Year")) {
+    setField(description, "Calendar Year", std::to_string(*calendarYear));
+  } else {
+    // A run period that names no weekday begins on a Sunday.
+    const std::string named = getField(object, "Day of Week for Start Day").value_or("");
+    const auto year = engineYearBeginningOn(getIntField(object, "Begin Month").value_or(1),
+                                            getIntField(object, "Begin Day of Month").value_or(1),
+                                            named.empty() ? std::string("Sunday") : named);
+    if (!year) {
+      context.warn(describe(object) + " begins on a day no year has: the model keeps its own year");
+      return;
+    }
+    setField(description, "Day of Week for Start Day", Date(MonthOfYear::Jan, 1, *year).dayOfWeek().valueName());
+    setField(description, "Is Leap Year", isLeapYear(*year) ? "Yes" : "No");
+  }
+  context.add(description);
+}
 
 void forwardContaminantBalance(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
   IdfObject engine = context.copied(object, row, row.engineType);

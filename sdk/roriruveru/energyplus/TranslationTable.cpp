@@ -192,7 +192,7 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Schedule_VariableInterval, T::Schedule_Compact, {}, {}, forwardScheduleVariableInterval, nullptr},
     // Site, run period and sizing periods
     {T::VT_Site, T::Site_Location, {}},
-    {T::VT_RunPeriod, T::RunPeriod, {}},
+    {T::VT_RunPeriod, T::RunPeriod, {}, {}, forwardRunPeriod, reverseRunPeriod},
     {T::VT_RunPeriodControl_DaylightSavingTime, T::RunPeriodControl_DaylightSavingTime, {}},
     {T::VT_SizingPeriod_DesignDay, T::SizingPeriod_DesignDay, {}},
     // Output requests

@@ -38,6 +38,11 @@ void forwardContaminantBalance(ForwardContext& context, const model::ModelObject
 void forwardCapacitanceMultiplier(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reverseCapacitanceMultiplier(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseShadowCalculation(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// The run period carries the model's year (see the year description), so
+// that the engine's weekdays are the ones the schedules are written for;
+// reading back, the year comes from the run period.
+void forwardRunPeriod(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+void reverseRunPeriod(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 // Why a setting the engine has no object for is lost, or empty where it holds
 // only its defaults (or the engine has its object).
 std::optional<std::string> whySettingIsNotWritten(const model::ModelObject& object);
