@@ -2,6 +2,7 @@
 
 #include <roriruveru/core/BlocksInOrder.hpp>
 #include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
@@ -40,6 +41,21 @@ void addReportOutputRequests(Workspace& workspace) {
     object.setString(0, "AllSummary");
     workspace.addObject(object);
   }
+}
+
+bool runSizingPeriodsOnly(Workspace& workspace) {
+  const IddObjectType controlType(IddObjectType::SimulationControl);
+  auto controls = workspace.getObjectsByType(controlType);
+  if (controls.empty()) {
+    controls.push_back(*workspace.addObject(IdfObject(controlType)));
+  }
+  WorkspaceObject& control = controls.front();
+  const IddObject idd = control.iddObject();
+  for (const auto& [field, value] : {std::pair{"Run Simulation for Sizing Periods", "Yes"},
+                                     std::pair{"Run Simulation for Weather File Run Periods", "No"}}) {
+    control.setString(idd.getFieldIndex(field).value(), value);
+  }
+  return !workspace.getObjectsByType(IddObjectType::SizingPeriod_DesignDay).empty();
 }
 
 bool printIdfInParallel(const Workspace& workspace, const std::function<bool(std::string_view)>& write,

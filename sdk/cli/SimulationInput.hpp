@@ -22,6 +22,12 @@ namespace vantora::cli {
 // HTML tables: the requests are added when missing, or widened, never narrowed.
 void addReportOutputRequests(Workspace& workspace);
 
+// Without a weather file the engine can run the sizing periods only: the
+// input asks for them and for no weather-file run period, whatever the
+// model's simulation control says. False when the input holds no design day,
+// which leaves the engine nothing to run.
+bool runSizingPeriodsOnly(Workspace& workspace);
+
 // The workspace's IDF text, exactly as Workspace::printIdf writes it, handed
 // to `write` a block at a time in order. Blocks of `objectsPerBlock` objects
 // are printed on up to `threads` threads at once, as printing a large input

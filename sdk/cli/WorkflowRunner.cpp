@@ -36,6 +36,10 @@ namespace vantora::cli {
 const char* const noEngineMessage =
   "No EnergyPlus engine: set ENERGYPLUS_EXE_PATH to the energyplus executable. Nothing was simulated.";
 
+const char* const nothingToSimulateMessage =
+  "The model has neither a weather file nor a design day: the engine would have nothing to simulate. Set a "
+  "weather file or add design days on the Site tab. Nothing was simulated.";
+
 const char* const runUsage =
   "usage: vantora [--verbose] run (-s PORT | --show-stdout) -w WORKFLOW.vtw\n"
   "       vantora [--verbose] run -m -w WORKFLOW.vtw\n";
@@ -48,7 +52,9 @@ the model to EnergyPlus input, its EnergyPlus measures, the simulation and its
 reporting measures. It writes run/ (in.vtm, in.idf, the engine's output,
 run.log), reports/ and out.vtw, whose status is "Success" or "Fail", beside
 the workflow, after removing those of an earlier run. Log records go to
-standard output as they come.
+standard output as they come. Without a weather file (the workflow's, else
+the model's) the engine runs the design days only; with no design day
+either, the simulation step fails.
 
 Options:
   -w, --workflow FILE      the workflow (.vtw) to run
@@ -477,6 +483,9 @@ namespace {
     std::optional<std::string> writeInput() {
       Workspace& workspace = *m_workspace;
       addReportOutputRequests(workspace);
+      if (!m_weatherFile) {
+        m_inputHasDesignDays = runSizingPeriodsOnly(workspace);
+      }
       std::string error;
       const bool written = writeFileAtomically(
         m_runDir / "in.idf",
@@ -498,6 +507,10 @@ namespace {
     }
 
     bool simulate() {
+      if (!m_weatherFile && !m_inputHasDesignDays) {
+        m_log.error(nothingToSimulateMessage);
+        return false;
+      }
       const char* named = std::getenv("ENERGYPLUS_EXE_PATH");
       if (!named || !*named) {
         m_log.error(noEngineMessage);
@@ -609,6 +622,8 @@ namespace {
     BackgroundRelease m_release;
     std::future<std::optional<std::string>> m_writingInput;
     std::optional<path> m_weatherFile;
+    // Set with the input, which may be written on another thread: read once it is written.
+    bool m_inputHasDesignDays = false;
     std::vector<PreparedStep> m_modelSteps;
     std::vector<PreparedStep> m_energyPlusSteps;
     std::vector<PreparedStep> m_reportingSteps;

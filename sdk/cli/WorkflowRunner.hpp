@@ -28,6 +28,8 @@ struct RunOptions
 
 // The line an engine-less run fails with.
 extern const char* const noEngineMessage;
+// The line a run with neither a weather file nor a design day fails with.
+extern const char* const nothingToSimulateMessage;
 
 class WorkflowRunner
 {

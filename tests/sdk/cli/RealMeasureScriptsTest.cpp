@@ -11,6 +11,7 @@
 
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
 #include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/workflow/qmx/QMXMeasure.hpp>
@@ -141,6 +142,8 @@ TEST_P(RealMeasureScripts, newMeasuresOfEveryTypeRunUnchanged) {
   }
   model::Model model;
   model::LightsDefinition(model).setName("Office Lights");
+  // Something for the engine to run without a weather file.
+  model::DesignDay(model).setName("Summer Design Day");
   ASSERT_TRUE(saveVtmFile(model, m_run / "seed.vtm"));
   m_run.workflow().setSeedFile(toPath("seed.vtm"));
 

@@ -2,6 +2,7 @@
 #include "support/BuildPaths.hpp"
 
 #include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/workflow/qmx/LocalQMX.hpp>
@@ -35,6 +36,7 @@ RunFolder::RunFolder() {
 void RunFolder::writeSeed(const std::string& buildingName) {
   model::Model model;
   model.getUniqueModelObject<model::Building>().setName(buildingName);
+  model::DesignDay(model).setName("Summer Design Day");
   writeSeed(model);
 }
 

@@ -34,7 +34,8 @@ class RunFolder
   path operator/(const std::string& name) const { return m_dir / name; }
   path workflowFile() const { return m_dir / "workflow.vtw"; }
 
-  // A model named `buildingName` saved as seed.vtm.
+  // A model named `buildingName`, with a design day for the engine to run
+  // without a weather file, saved as seed.vtm.
   void writeSeed(const std::string& buildingName = "Seed Building");
   void writeSeed(const model::Model& model);
   // Copies a measure folder of tests/data/cli/measures (or "vantora_results",

@@ -10,7 +10,11 @@
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/model/simulation/ProgramControl.hpp>
+#include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/simulation/SimulationControl.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
@@ -138,6 +142,7 @@ TEST_F(WorkflowRunnerTest, aFullRunWritesTheRunAndReportFoldersAndOutVtw) {
   energyplus::ForwardTranslator forward;
   Workspace translated = forward.translateModel(*changed);
   cli::addReportOutputRequests(translated);
+  cli::runSizingPeriodsOnly(translated);
   std::ostringstream printed;
   translated.printIdf(printed);
   EXPECT_EQ(printed.str(), idf);
@@ -216,6 +221,7 @@ TEST_F(WorkflowRunnerTest, aFailingMeasureFailsTheRunWithItsMessagesAndNoChanged
 TEST_F(WorkflowRunnerTest, aSettingTheEngineCannotTakeIsAWarningOfTheRun) {
   model::Model seed;
   model::ProgramControl(seed).setNumberofThreadsAllowed(4);
+  model::DesignDay(seed).setName("Summer Design Day");
   m_run.writeSeed(seed);
 
   const RunResult result = runWorkflow(m_run.workflowFile());
@@ -224,6 +230,75 @@ TEST_F(WorkflowRunnerTest, aSettingTheEngineCannotTakeIsAWarningOfTheRun) {
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
     return line.find("] <0> ") != std::string::npos && line.find("has no program control") != std::string::npos;
   })) << result.out;
+}
+
+// Without a weather file the engine can run only the sizing periods: the
+// input asks for those whatever the model's simulation control says, and a
+// model without a design day fails before the engine. With a weather file
+// the modeller's settings stand.
+TEST_F(WorkflowRunnerTest, withoutAWeatherFileTheEngineRunsTheDesignDaysOrNothing) {
+  struct Case
+  {
+    const char* what;
+    bool weatherFile;
+    bool designDay;
+    // The input's "Run Simulation for Sizing Periods" and "… for Weather File Run Periods"; empty: the run fails.
+    std::vector<std::string> runs;
+  };
+  const Case cases[] = {
+    {"neither", false, false, {}},
+    {"design days only", false, true, {"Yes", "No"}},
+    {"a weather file", true, true, {"No", "Yes"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunFolder run;
+    model::Model seed;
+    // The modeller asks for the weather-file run periods only.
+    auto control = seed.getUniqueModelObject<model::SimulationControl>();
+    control.setRunSimulationforSizingPeriodsNoFail(false);
+    control.setRunSimulationforWeatherFileRunPeriodsNoFail(true);
+    seed.getUniqueModelObject<model::RunPeriod>();
+    if (c.designDay) {
+      model::DesignDay(seed).setName("Summer Design Day");
+    }
+    run.writeSeed(seed);
+    const path weather = run / "files" / "site.epw";
+    if (c.weatherFile) {
+      writeText(weather, "LOCATION,Stand-in\n");
+      run.workflow().setWeatherFile(toPath("files/site.epw"));
+      run.save();
+    }
+
+    const RunResult result = runWorkflow(run.workflowFile());
+    const auto lines = linesOf(result.out);
+    if (c.runs.empty()) {
+      EXPECT_EQ(1, result.exitCode) << result.out;
+      const std::vector<std::string> end = {"Starting state simulation", "Returned from state simulation", "Failure"};
+      const auto progress = progressLines(result.out);
+      ASSERT_GE(progress.size(), end.size());
+      EXPECT_EQ(end, std::vector<std::string>(progress.end() - 3, progress.end()));
+      EXPECT_EQ(1u, errorRecords(result.out).size()) << result.out;
+      EXPECT_TRUE(anyContains(errorRecords(result.out), cli::nothingToSimulateMessage)) << result.out;
+      EXPECT_FALSE(anyContains(lines, "Stand-in simulation of")) << "the engine was started";
+      const std::string log = filetypes::readFile(run / "run" / "run.log").value_or("");
+      EXPECT_NE(log.find(cli::nothingToSimulateMessage), std::string::npos);
+      const auto out = WorkflowJSON::load(run / "out.vtw");
+      ASSERT_TRUE(out);
+      EXPECT_EQ("Fail", out->completedStatus().value_or(""));
+      continue;
+    }
+    ASSERT_EQ(0, result.exitCode) << result.out;
+    EXPECT_TRUE(anyContains(lines, c.weatherFile ? "site.epw" : "Weather: none")) << result.out;
+    EXPECT_EQ(anyContains(lines, "The workflow names no weather file; the engine runs the design days only."),
+              !c.weatherFile);
+    const auto input = IdfFile::load(run / "run" / "in.idf", IddFileType::EnergyPlus);
+    ASSERT_TRUE(input);
+    const auto controls = input->getObjectsByType(IddObjectType::SimulationControl);
+    ASSERT_EQ(1u, controls.size());
+    EXPECT_EQ(c.runs, (std::vector<std::string>{controls[0].getString(3).value_or(""),
+                                                 controls[0].getString(4).value_or("")}));
+  }
 }
 
 // Old results are moved aside and removed while the run goes on; none of

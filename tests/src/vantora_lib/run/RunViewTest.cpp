@@ -21,6 +21,7 @@
 #include <model_editor/DesktopServices.hpp>
 
 #include <roriruveru/model/core/ModelFiles.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -157,9 +158,16 @@ class RunViewTest : public DocumentFixture
     QFile::remove(toQString(m_pidFile));
   }
 
+  // A model the engine can run without a weather file.
+  static model::Model withDesignDay() {
+    model::Model model;
+    model::DesignDay(model).setName("Summer Design Day");
+    return model;
+  }
+
   // A document saved where the suite keeps its files, so that the runner has a seed.
-  std::shared_ptr<VTDocument> savedDocument(const std::string& name) {
-    auto document = openDocument(model::Model(), toQString(toPath(suiteDir().path()) / (name + ".vtm")));
+  std::shared_ptr<VTDocument> savedDocument(const std::string& name, const model::Model& model = withDesignDay()) {
+    auto document = openDocument(model, toQString(toPath(suiteDir().path()) / (name + ".vtm")));
     EXPECT_TRUE(document->save());
     EXPECT_FALSE(document->modified());
     return document;
@@ -382,6 +390,30 @@ TEST_F(RunViewTest, aFailingEngineEndsInARedBarAndGivesTheTabsBack) {
   EXPECT_FALSE(view.runButton()->isChecked());
   EXPECT_EQ(enabledTabs(*document), allTabs());
   EXPECT_FALSE(document->modified());
+}
+
+// A model with neither a weather file nor a design day leaves the engine
+// nothing to run: the run fails before the engine, saying why.
+TEST_F(RunViewTest, aModelWithNothingToSimulateFailsBeforeTheEngineSayingWhy) {
+  const auto document = savedDocument("nothing_to_simulate", model::Model());
+  RunView view;
+  view.resize(900, 520);
+  start(view);
+  ASSERT_TRUE(waitForEnd(view));
+
+  const int code = view.runProcess()->exitCode();
+  EXPECT_NE(code, 0);
+  const auto log = logOf(view);
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const LogEntry& e) {
+    return e.text.contains("neither a weather file nor a design day") && e.colour == 0x800000 && e.pointSize == 12;
+  }));
+  EXPECT_EQ(countOf(log, "Failed."), 1);
+  EXPECT_EQ(countOf(log, "Completed."), 0);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), (LogEntry{QString("Simulation failed to run, with exit code %1").arg(code), 0xff0000, 18}));
+  EXPECT_EQ(view.progressBar()->styleSheet(), "QProgressBar::chunk{background-color: #FF0000;}");
+  EXPECT_FALSE(QFile::exists(toQString(m_pidFile))) << "the engine was started";
+  saveScreenshot(view, "run_view_nothing_to_simulate");
 }
 
 // After a failed run the Results Summary tab says so, and names the run's
