@@ -21,3 +21,32 @@ TEST(TestSimulatorTest, convertsAnInputFileToEpJsonBesideIt) {
             converted["Output:Variable"]["Output:Variable 1"]["variable_name"].asString());
   EXPECT_EQ("Hourly", converted["Output:Variable"]["Output:Variable 1"]["reporting_frequency"].asString());
 }
+
+// Like the engine, it stops when the input asks for weather-file run periods
+// and it is given no weather file: the runner's tests rely on that.
+TEST(TestSimulatorTest, weatherFileRunPeriodsWithoutAWeatherFileStopIt) {
+  struct Case
+  {
+    const char* what;
+    std::string control;
+    std::vector<std::string> weather;
+    int exitCode;
+  };
+  const Case cases[] = {
+    {"asked for by default", "", {}, 1},
+    {"asked for", "SimulationControl, No, No, No, Yes, Yes;\n", {}, 1},
+    {"not asked for", "SimulationControl, No, No, No, Yes, No;\n", {}, 0},
+    {"given a weather file", "", {"-w", "site.epw"}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    writeText(dir / "in.idf", "Version, 22.2;\nRunPeriod, Run, 1, 1, , 12, 31, , Tuesday;\n" + c.control);
+    std::vector<std::string> args = c.weather;
+    args.insert(args.end(), {"-d", dir.path().string(), (dir / "in.idf").string()});
+    VantoraProcess simulator(dir, args, {}, standInEngine);
+    ASSERT_EQ(c.exitCode, simulator.waitForExit(30s).value_or(-1)) << simulator.standardOutput();
+    EXPECT_EQ(c.exitCode != 0, filetypes::readFile(dir / "eplusout.err").value_or("").find("no weather file")
+                                 != std::string::npos);
+  }
+}
