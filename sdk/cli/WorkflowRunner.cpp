@@ -288,8 +288,6 @@ namespace {
             return false;
           }
           m_log.info("Weather file: " + toString(*m_weatherFile));
-        } else {
-          m_log.warn("The workflow names no weather file; the engine runs the design days only.");
         }
       }
       return ok;
@@ -507,9 +505,13 @@ namespace {
     }
 
     bool simulate() {
-      if (!m_weatherFile && !m_inputHasDesignDays) {
-        m_log.error(nothingToSimulateMessage);
-        return false;
+      // Said once the input is known: a measure may have added design days.
+      if (!m_weatherFile) {
+        if (!m_inputHasDesignDays) {
+          m_log.error(nothingToSimulateMessage);
+          return false;
+        }
+        m_log.warn("The workflow names no weather file; the engine runs the design days only.");
       }
       const char* named = std::getenv("ENERGYPLUS_EXE_PATH");
       if (!named || !*named) {

@@ -281,6 +281,7 @@ TEST_F(WorkflowRunnerTest, withoutAWeatherFileTheEngineRunsTheDesignDaysOrNothin
       EXPECT_EQ(1u, errorRecords(result.out).size()) << result.out;
       EXPECT_TRUE(anyContains(errorRecords(result.out), cli::nothingToSimulateMessage)) << result.out;
       EXPECT_FALSE(anyContains(lines, "Stand-in simulation of")) << "the engine was started";
+      EXPECT_FALSE(anyContains(lines, "the engine runs the design days only")) << result.out;
       const std::string log = filetypes::readFile(run / "run" / "run.log").value_or("");
       EXPECT_NE(log.find(cli::nothingToSimulateMessage), std::string::npos);
       const auto out = WorkflowJSON::load(run / "out.vtw");
