@@ -14,7 +14,7 @@ DropAdditions::DropAdditions(const model::Model& model) : m_model(model) {
 
 model::ModelObject DropAdditions::copyIn(const model::ModelObject& libraryObject) {
   const UnmarkedChanges upkeep;
-  return libraryObject.cloneReusing(m_model);
+  return libraryObject.clone(m_model);
 }
 
 std::optional<model::ComponentData> DropAdditions::insert(const model::Component& component) {

@@ -278,7 +278,7 @@ bool VTDropZone2::writeDrop(const VTItemId& itemId) {
   if (dropped) {
     m_binding.read([&] { refusal = DropRefusals::reasonFor(*dropped); });
   }
-  // Only what this drop brought leaves: an earlier copy it reused stays.
+  // Only what this drop brought leaves: an earlier insertion it was given stays.
   m_binding.read([&] { additions->removeAdded(); });
   RefusalNotices::report(refusal);
   return false;

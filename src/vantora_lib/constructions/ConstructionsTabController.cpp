@@ -30,7 +30,7 @@ namespace {
   void dropFromLibrary(const VTItemId& itemId, model::Model model, bool takesComponents) {
     if (const auto object = ItemLookups::getModelObject(itemId)) {
       if (object->optionalCast<Kind>() && ItemLookups::fromComponentLibrary(itemId)) {
-        object->cloneReusing(model);
+        object->clone(model);
       }
       return;
     }

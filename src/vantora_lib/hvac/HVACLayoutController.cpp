@@ -275,7 +275,7 @@ void HVACLayoutController::addLibraryObjectToTopLevel(VTItemId itemId) {
     if (auto found = document->findModelObject(itemId)) {
       if (document->isFromComponentLibrary(itemId)) {
         if (auto connections = found->optionalCast<model::WaterUseConnections>()) {
-          connections->cloneReusing(model);
+          connections->clone(model);
           return;
         }
       }

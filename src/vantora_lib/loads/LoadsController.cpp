@@ -25,7 +25,7 @@ void LoadsController::onDrop(const VTItemId& itemId) {
   if (!object || !object->optionalCast<model::SpaceLoadDefinition>() || !fromComponentLibrary(itemId)) {
     return;
   }
-  object->cloneReusing(m_model);
+  object->clone(m_model);
 }
 
 void LoadsController::onInspectItem(VTItem* /*item*/) {}

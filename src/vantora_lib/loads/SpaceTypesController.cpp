@@ -205,7 +205,7 @@ void SpaceTypesController::onPurgeObjects(const IddObjectType& /*iddObjectType*/
 void SpaceTypesController::onDrop(const VTItemId& itemId) {
   if (const auto object = getModelObject(itemId)) {
     if (object->optionalCast<model::SpaceType>() && fromComponentLibrary(itemId)) {
-      object->cloneReusing(m_model);
+      object->clone(m_model);
     }
     return;
   }

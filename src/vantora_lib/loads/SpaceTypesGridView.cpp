@@ -458,7 +458,7 @@ void SpaceTypesGridController::onItemDropped(const VTItemId& itemId) {
     return;
   }
   // The grid adds the row through the model's notice.
-  object->cloneReusing(model());
+  object->clone(model());
 }
 
 // ---- View ---------------------------------------------------------------------------

@@ -294,7 +294,7 @@ void ThermalZonesGridController::onComboBoxIndexChanged(int /*index*/) {}
 void ThermalZonesGridController::onItemDropped(const VTItemId& itemId) {
   const boost::optional<model::ModelObject> object = ItemLookups::getModelObject(itemId);
   if (object && object->optionalCast<ThermalZone>()) {
-    object->cloneReusing(model());
+    object->clone(model());
   }
 }
 

@@ -320,7 +320,7 @@ void DesignDayGridController::checkSelectedFields() {
 void DesignDayGridController::onItemDropped(const VTItemId& itemId) {
   const boost::optional<model::ModelObject> object = ItemLookups::getModelObject(itemId);
   if (object && object->optionalCast<DesignDay>()) {
-    object->cloneReusing(model());
+    object->clone(model());
   }
 }
 

@@ -14,7 +14,7 @@ void ScheduleSetsController::onDrop(const VTItemId& itemId) {
   // Only a library set is copied in: one of the model is there already.
   if (const auto object = getModelObject(itemId)) {
     if (object->optionalCast<model::DefaultScheduleSet>() && fromComponentLibrary(itemId)) {
-      object->cloneReusing(m_model);
+      object->clone(m_model);
     }
   }
 }

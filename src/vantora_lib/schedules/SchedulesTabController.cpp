@@ -360,7 +360,7 @@ void SchedulesTabController::onItemDropped(const VTItemId& itemId) {
   if (!object || !object->optionalCast<model::ScheduleRuleset>()) {
     return;
   }
-  object->cloneReusing(document->model());
+  object->clone(document->model());
 }
 
 }  // namespace vantora

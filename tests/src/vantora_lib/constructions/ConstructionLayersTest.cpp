@@ -121,8 +121,7 @@ TEST_F(ConstructionLayersTest, everyLayerEditEndsInTheExpectedLayers) {
     {"the layer at 0 dropped on 2 ends in front of it", "BIW", Act::DropOnLayer, 'B', 0, 2, "IBW", false, 0},
     {"a layer dropped on itself changes nothing", "BIW", Act::DropOnLayer, 'I', 1, 1, "BIW", false, 0},
     {"a layer dropped on the free target moves to the end", "BIW", Act::Drop, 'B', 0, 0, "IWB", false, 0},
-    // The earlier case left an unchanged copy of it: that copy is the layer.
-    {"a library material on a layer erases nothing", "BIW", Act::DropOnLayer, 'l', 0, 1, "BlIW", false, 0},
+    {"a library material on a layer erases nothing", "BIW", Act::DropOnLayer, 'l', 0, 1, "BlIW", false, 1},
     {"a material whose position names another layer is added, not moved", "BIW", Act::Drop, 'I', 0, 0, "BIWI",
      false, 0},
     {"a material whose position names another layer is inserted only", "BIW", Act::DropOnLayer, 'B', 1, 2, "BIBW",

@@ -5,6 +5,7 @@
 
 #include "ConstructionsFixture.hpp"
 
+#include "src/shared_gui_components/DropEvents.hpp"
 #include "src/vantora_lib/Screenshots.hpp"
 
 #include <vantora_lib/constructions/ConstructionSetControllers.hpp>
@@ -153,20 +154,13 @@ TEST_F(ConstructionSetsTest, aDropSetsExactlyItsSlotAndTheZoneFollowsEveryChange
   EXPECT_FALSE(set.defaultExteriorSubSurfaceConstructions()->doorConstruction());
   EXPECT_FALSE(set.spaceShadingConstruction());
 
-  // A library construction is copied in once; dropped again on the item, the
-  // unchanged copy takes its place, and an edited one is left to its users.
+  // A library construction is copied in, once per drop; a drop on the item replaces it.
   const auto constructions = m_model.getModelObjects<model::Construction>().size();
   controller(SpaceShading).onDrop(idOf(libraryWall));
-  auto copy = *set.spaceShadingConstruction();
-  test::ZoneEntry item(idOf(copy));
-  controller(SpaceShading).onReplaceItem(&item, idOf(libraryWall));
-  EXPECT_EQ(set.spaceShadingConstruction(), copy);
-  EXPECT_EQ(m_model.getModelObjects<model::Construction>().size(), constructions + 1);
-  EXPECT_EQ(shown(zone(SpaceShading)), std::vector<std::string>{"Library Wall"});
-  copy.setName("Edited Wall");
+  test::ZoneEntry item(idOf(*set.spaceShadingConstruction()));
   controller(SpaceShading).onReplaceItem(&item, idOf(libraryWall));
   EXPECT_EQ(m_model.getModelObjects<model::Construction>().size(), constructions + 2);
-  EXPECT_EQ(shown(zone(SpaceShading)), std::vector<std::string>{"Library Wall"});
+  EXPECT_EQ(shown(zone(SpaceShading)), std::vector<std::string>{"Library Wall 1"});
 
   // A change of the slot made elsewhere shows; one of another field of the
   // same holder reaches no other zone's controller.
@@ -185,6 +179,49 @@ TEST_F(ConstructionSetsTest, aDropSetsExactlyItsSlotAndTheZoneFollowsEveryChange
   EXPECT_TRUE(shown(zone(ExteriorWall)).empty());
   EXPECT_FALSE(set.defaultExteriorSurfaceConstructions()->floorConstruction());
   EXPECT_TRUE(dialogs().shown().empty());
+}
+
+// Every drop of a library construction is a copy of its own, its layers
+// with it: dropped on the empty zone and then again on the item it shows,
+// the set holds the second copy and the model keeps both.
+TEST_F(ConstructionSetsTest, theSameLibraryConstructionDroppedTwiceAddsTwoCopies) {
+  model::DefaultConstructionSet set(m_model);
+  inspector.selectModelObject(set);
+  inspector.resize(760, 1250);
+  inspector.show();
+  model::StandardOpaqueMaterial brick(m_library, "Smooth", 0.1, 0.9, 1900, 800);
+  brick.setName("Brick");
+  auto libraryWall = named(m_library, "Library Wall");
+  ASSERT_TRUE(libraryWall.insertLayer(0, brick));
+  const auto count = [](const model::Model& model, IddObjectType type) { return model.getObjectsByType(type).size(); };
+  const auto constructions = count(m_model, model::Construction::iddObjectType());
+  const auto materials = count(m_model, model::StandardOpaqueMaterial::iddObjectType());
+  ASSERT_TRUE(shown(zone(ExteriorWall)).empty());
+
+  // On the empty zone first, then on the item it shows.
+  std::vector<model::ConstructionBase> copies;
+  for (const std::string name : {"Library Wall", "Library Wall 1"}) {
+    SCOPED_TRACE(name);
+    QWidget* target = copies.empty() ? static_cast<QWidget*>(zone(ExteriorWall).findChild<VTItemDropZone*>())
+                                     : zone(ExteriorWall).findChild<VTItem*>();
+    ASSERT_NE(target, nullptr);
+    EXPECT_TRUE(test::dragAndDrop(target, idOf(libraryWall).toDragText()).dropAccepted);
+    EXPECT_EQ(shown(zone(ExteriorWall)), std::vector<std::string>{name});
+    const auto wall = set.defaultExteriorSurfaceConstructions()->wallConstruction();
+    ASSERT_TRUE(wall);
+    copies.push_back(*wall);
+  }
+  const model::ConstructionBase& first = copies.front();
+  const model::ConstructionBase& second = copies.back();
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(first.handle().isNull());
+  EXPECT_EQ(count(m_model, model::Construction::iddObjectType()), constructions + 2);
+  EXPECT_EQ(count(m_model, model::StandardOpaqueMaterial::iddObjectType()), materials + 2);
+  // Each copy has a layer of its own; the library keeps its one construction.
+  ASSERT_EQ(first.cast<model::Construction>().layers().size(), 1u);
+  ASSERT_EQ(second.cast<model::Construction>().layers().size(), 1u);
+  EXPECT_NE(first.cast<model::Construction>().layers().front(), second.cast<model::Construction>().layers().front());
+  EXPECT_EQ(count(m_library, model::Construction::iddObjectType()), 1u);
 }
 
 struct SharedCase

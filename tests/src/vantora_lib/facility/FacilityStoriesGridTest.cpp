@@ -23,6 +23,7 @@
 #include <roriruveru/model/geometry/Space.hpp>
 
 #include <QColor>
+#include <QLabel>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -365,34 +366,30 @@ TEST_F(StoriesGrid, aRefusedLibraryDropLeavesTheModelAndTheDocumentAsTheyWere) {
   EXPECT_FALSE(m_document->modified());
 }
 
-// Two stories given one library set share one copy of it and of all it
-// brings; once the user edited that copy, the next drop copies anew.
-TEST_F(StoriesGrid, aLibrarySetDroppedAgainUsesItsUnchangedCopy) {
+// Every drop of a library set is a copy of its own, with all it brings: two
+// stories given the same library set hold two sets, each with its own wall
+// and material, and each cell names its story's set.
+TEST_F(StoriesGrid, aLibrarySetDroppedOnTwoStoriesGivesEachACopyOfItsOwn) {
   model::BuildingStory first = addStory("First");
   model::BuildingStory second = addStory("Second");
-  model::BuildingStory third = addStory("Third");
   const model::DefaultConstructionSet set = librarySet();
   auto view = show<FacilityStoriesGridView>();
-  const auto dropOn = [&](int row) {
-    auto* zone = cellEditor<VTDropZone2>(*view, row, "Default Construction Set Name");
+  const auto zoneOf = [&](int row) { return cellEditor<VTDropZone2>(*view, row, "Default Construction Set Name"); };
+  const auto count = [this](IddObjectType type) { return m_model.getObjectsByType(type).size(); };
+
+  for (int row = 1; row <= 2; ++row) {
+    auto* zone = zoneOf(row);
     ASSERT_NE(zone, nullptr);
     test::dragAndDrop(zone, idOf(set).toDragText());
     runQueuedCalls();
-  };
-  const auto count = [this](IddObjectType type) { return m_model.getObjectsByType(type).size(); };
-
-  dropOn(1);
-  dropOn(2);
+  }
   ASSERT_TRUE(first.defaultConstructionSet());
-  EXPECT_EQ(second.defaultConstructionSet(), first.defaultConstructionSet());
-  EXPECT_EQ(count(model::DefaultConstructionSet::iddObjectType()), 1u);
-  EXPECT_EQ(count(model::Construction::iddObjectType()), 1u);
-  EXPECT_EQ(count(model::StandardOpaqueMaterial::iddObjectType()), 1u);
-
-  m_model.getConcreteModelObjects<model::StandardOpaqueMaterial>().front().setThickness(0.2);
-  dropOn(3);
-  ASSERT_TRUE(third.defaultConstructionSet());
-  EXPECT_NE(third.defaultConstructionSet(), first.defaultConstructionSet());
+  ASSERT_TRUE(second.defaultConstructionSet());
+  EXPECT_NE(*second.defaultConstructionSet(), *first.defaultConstructionSet());
+  EXPECT_EQ(count(model::DefaultConstructionSet::iddObjectType()), 2u);
   EXPECT_EQ(count(model::Construction::iddObjectType()), 2u);
   EXPECT_EQ(count(model::StandardOpaqueMaterial::iddObjectType()), 2u);
+  EXPECT_EQ(second.defaultConstructionSet()->nameString(), "Office Construction Set 1");
+  ASSERT_NE(zoneOf(2), nullptr);
+  EXPECT_EQ(zoneOf(2)->findChild<QLabel*>()->text().toStdString(), "Office Construction Set 1");
 }

@@ -3,6 +3,8 @@
 
 #include "LoadsFixture.hpp"
 
+#include "src/shared_gui_components/DropEvents.hpp"
+
 #include <vantora_lib/loads/LoadsController.hpp>
 #include <vantora_lib/loads/LoadsTabController.hpp>
 #include <vantora_lib/loads/LoadsView.hpp>
@@ -277,6 +279,44 @@ TEST_F(LoadsControllerTest, onlyDefinitionsFromTheComponentLibraryAreCopiedInByA
     EXPECT_EQ(m_model.getConcreteModelObjects<model::LightsDefinition>().size(), c.lightsAfter) << c.what;
     EXPECT_EQ(m_model.getModelObjects<model::Schedule>().size(), schedules) << c.what;
   }
+}
+
+// "Drag From Library" copies in a library definition at every drop: the
+// second drop of the same one adds a second copy, and the list shows and
+// selects it, so the modeller sees what the drop made.
+TEST_F(LoadsControllerTest, theSameLibraryDefinitionDroppedTwiceAddsTwoCopiesAndShowsTheSecond) {
+  model::LightsDefinition inLibrary(m_library);
+  inLibrary.setName("Library Lights");
+  ASSERT_TRUE(inLibrary.setWattsperSpaceFloorArea(9.5));
+  view().resize(900, 640);
+  view().show();
+  test::runQueuedCalls();
+  auto* box = view().itemSelectorButtons()->dropZone()->findChild<VTItemDropZone*>();
+  ASSERT_NE(box, nullptr);
+
+  std::vector<model::LightsDefinition> copies;
+  for (std::size_t drop = 1; drop <= 2; ++drop) {
+    SCOPED_TRACE(drop);
+    EXPECT_TRUE(test::dragAndDrop(box, idOf(inLibrary).toDragText()).dropAccepted);
+    test::runQueuedCalls();
+    const auto lights = m_model.getConcreteModelObjects<model::LightsDefinition>();
+    ASSERT_EQ(lights.size(), drop);
+    // The copy just made is the one selected and inspected.
+    const auto selected = list().selectedModelObject();
+    ASSERT_TRUE(selected);
+    for (const auto& copy : copies) {
+      EXPECT_NE(*selected, copy);
+    }
+    copies.push_back(selected->cast<model::LightsDefinition>());
+    EXPECT_EQ(copies.back().wattsperSpaceFloorArea().value_or(0.0), 9.5);
+    ASSERT_NE(inspector().currentPage(), nullptr);
+    const auto inspected = inspector().currentPage()->modelObject();
+    ASSERT_TRUE(inspected);
+    EXPECT_EQ(*inspected, *selected);
+  }
+  EXPECT_EQ(copies.front().nameString(), "Library Lights");
+  EXPECT_EQ(copies.back().nameString(), "Library Lights 1");
+  EXPECT_EQ(m_library.getConcreteModelObjects<model::LightsDefinition>().size(), 1u);
 }
 
 TEST_F(LoadsControllerTest, eachSelectionBuildsANewPageWithTheCurrentUnits) {
