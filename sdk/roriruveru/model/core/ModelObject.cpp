@@ -6,7 +6,6 @@
 #include <roriruveru/model/hvac/Loop.hpp>
 
 #include <roriruveru/model/core/Component.hpp>
-#include <roriruveru/model/core/EarlierCopies.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/Model_Impl.hpp>
 #include <roriruveru/model/simulation/EMSActuatorNames.hpp>
@@ -18,7 +17,6 @@
 #include <roriruveru/model/idd/IddFile.hpp>
 
 #include <chrono>
-#include <unordered_map>
 #include <unordered_set>
 
 namespace vantora::model {
@@ -40,22 +38,13 @@ namespace {
     return object;
   }
 
-  // What a clone copies: the clone set of `object`, plus, when the copies go
-  // to another model, the resources that the set uses (with their own
-  // children and resources). A resource that `earlier` finds in the target
-  // is pointed at instead of copied, and so is all it would have brought.
-  struct CopyPlan
-  {
-    std::vector<ImplPtr> originals;
-    std::unordered_map<Handle, Handle> standIns;
-  };
-
-  CopyPlan copyPlan(const ImplPtr& object, bool withResources, detail::EarlierCopies* earlier = nullptr) {
-    CopyPlan plan{detail::cloneSetOf(object), {}};
+  // The clone set of `object`, plus, when the copies go to another model, the
+  // resources that the set uses (with their own children and resources).
+  std::vector<ImplPtr> copySet(const ImplPtr& object, bool withResources) {
+    std::vector<ImplPtr> set = detail::cloneSetOf(object);
     if (!withResources) {
-      return plan;
+      return set;
     }
-    std::vector<ImplPtr>& set = plan.originals;
     std::unordered_set<const vantora::detail::WorkspaceObject_Impl*> inSet;
     for (const auto& member : set) {
       inSet.insert(member.get());
@@ -64,15 +53,9 @@ namespace {
       const auto current = set[i];
       for (unsigned field = 0; field < current->numFields(); ++field) {
         const auto target = current->getTarget(field);
-        if (!target || inSet.count(target.get()) != 0 || plan.standIns.count(target->handle()) != 0
+        if (!target || inSet.count(target.get()) != 0
             || !detail::isA(target->iddObjectType(), detail::ModelClass::ResourceObject)) {
           continue;
-        }
-        if (earlier != nullptr) {
-          if (const auto copy = earlier->find(target)) {
-            plan.standIns.emplace(target->handle(), copy->handle());
-            continue;
-          }
         }
         for (auto& member : detail::cloneSetOf(target)) {
           if (inSet.insert(member.get()).second) {
@@ -81,27 +64,7 @@ namespace {
         }
       }
     }
-    return plan;
-  }
-
-  // The copies' first, the copy of the object the plan was made for.
-  ImplPtr insertPlan(const Model& model, const CopyPlan& plan, bool otherModel) {
-    const auto target = model.getImpl<detail::Model_Impl>();
-    const auto copies = target->insertCopies(plan.originals, plan.standIns);
-    if (copies.empty()) {
-      throw Exception("The object cannot be cloned into that model");
-    }
-    if (otherModel) {
-      target->rememberCopies(plan.originals, copies);
-    }
-    // A copy is never connected.
-    for (const auto& copy : copies) {
-      if (copy->iddObject().impl().hasPorts) {
-        detail::clearPorts(copy);
-      }
-    }
-    detail::settleCopies(copies);
-    return copies.front();
+    return set;
   }
 
 }  // namespace
@@ -176,27 +139,20 @@ ModelObject ModelObject::clone(const Model& model) const {
   if (auto system = optionalCast<AirLoopHVACOutdoorAirSystem>()) {
     return system->clone(model);
   }
-  const bool otherModel = model.getImpl<detail::Model_Impl>().get() != m_impl->workspace();
-  return ModelObject(insertPlan(model, copyPlan(m_impl, otherModel), otherModel));
-}
-
-ModelObject ModelObject::cloneReusing(const Model& model) const {
-  if (!m_impl->initialized() || !m_impl->workspace()) {
-    throw Exception("A removed object cannot be cloned");
-  }
   auto target = model.getImpl<detail::Model_Impl>();
-  // Loops and outdoor air systems build their parts anew, and are never shared.
-  if (target.get() == m_impl->workspace() || optionalCast<Loop>() || optionalCast<AirLoopHVACOutdoorAirSystem>()) {
-    return clone(model);
+  const bool otherModel = target.get() != m_impl->workspace();
+  const auto copies = target->insertCopies(copySet(m_impl, otherModel));
+  if (copies.empty()) {
+    throw Exception("The object cannot be cloned into that model");
   }
-  detail::EarlierCopies earlier(target);
-  // Only what many objects may use is shared; anything else is always new.
-  if (detail::isA(iddObjectType(), detail::ModelClass::ResourceObject)) {
-    if (const auto copy = earlier.find(m_impl)) {
-      return ModelObject(copy);
+  // A copy is never connected.
+  for (const auto& copy : copies) {
+    if (copy->iddObject().impl().hasPorts) {
+      detail::clearPorts(copy);
     }
   }
-  return ModelObject(insertPlan(model, copyPlan(m_impl, true, &earlier), true));
+  detail::settleCopies(copies);
+  return ModelObject(copies.front());
 }
 
 std::optional<ParentObject> ModelObject::parent() const {
@@ -265,7 +221,7 @@ Component ModelObject::createComponent() const {
     throw Exception("A removed object cannot make a component");
   }
   Model componentModel;
-  const auto copies = componentModel.getImpl<detail::Model_Impl>()->insertCopies(copyPlan(m_impl, true).originals);
+  const auto copies = componentModel.getImpl<detail::Model_Impl>()->insertCopies(copySet(m_impl, true));
   ComponentData data(componentModel);
   data.setUUID(toString(createUUID()));
   data.setVersionUUID(toString(createUUID()));

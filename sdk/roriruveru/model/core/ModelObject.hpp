@@ -40,12 +40,6 @@ class ModelObject : public WorkspaceObject
   // constructions, ...) are copied along; pointers to anything else are
   // emptied. Names that are taken get a number.
   ModelObject clone(const Model& model) const;
-  // clone(model) for an object of another model (a library's), without
-  // copying again what an earlier clone into `model` left unchanged: a
-  // resource of which `model` holds such a copy (see EarlierCopies.hpp) is
-  // used as it is, this object itself too when it is a resource. Anything
-  // else is new, as clone makes it; within one model it is clone.
-  ModelObject cloneReusing(const Model& model) const;
 
   std::optional<ParentObject> parent() const;
   // False when the type has no parent or `newParent` cannot be its parent.

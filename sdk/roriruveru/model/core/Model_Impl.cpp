@@ -23,25 +23,6 @@ void Model_Impl::setWorkflowJSON(const WorkflowJSON& workflow) {
   onWorkflowChange.fire();
 }
 
-void Model_Impl::rememberCopies(const std::vector<vantora::detail::ImplPtr>& originals,
-                                const std::vector<vantora::detail::ImplPtr>& copies) {
-  for (std::size_t i = 0; i < originals.size() && i < copies.size(); ++i) {
-    m_copiesByOriginal.emplace(originals[i]->handle(), copies[i]);
-  }
-}
-
-std::vector<vantora::detail::ImplPtr> Model_Impl::copiesOf(const Handle& original) const {
-  std::vector<vantora::detail::ImplPtr> copies;
-  const auto [first, last] = m_copiesByOriginal.equal_range(original);
-  for (auto it = first; it != last; ++it) {
-    auto copy = it->second.lock();
-    if (copy && copy->workspace() == this) {
-      copies.push_back(std::move(copy));
-    }
-  }
-  return copies;
-}
-
 void Model_Impl::relayWorkflowChanges() {
   m_workflowConnection = m_workflowJSON.onChange().connect([this] { onWorkflowChange.fire(); });
 }

@@ -11,10 +11,6 @@
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/model/idf/Workspace_Impl.hpp>
 
-#include <memory>
-#include <unordered_map>
-#include <vector>
-
 namespace vantora::model::detail {
 
 class Model_Impl : public vantora::detail::Workspace_Impl
@@ -31,14 +27,6 @@ class Model_Impl : public vantora::detail::Workspace_Impl
   // Fires after the model's workflow changed or was replaced.
   Nano::Signal<void()> onWorkflowChange;
 
-  // Remembers, for as long as the model lives, which object of another model
-  // (a library's) each of `copies` was copied from, `originals` in the same
-  // order: a later copy of the same original may take an unchanged one.
-  void rememberCopies(const std::vector<vantora::detail::ImplPtr>& originals,
-                      const std::vector<vantora::detail::ImplPtr>& copies);
-  // The copies of the original with that handle still in the model.
-  std::vector<vantora::detail::ImplPtr> copiesOf(const Handle& original) const;
-
  protected:
   std::shared_ptr<vantora::detail::Workspace_Impl> newEmptyStore() const override;
   std::vector<vantora::detail::ImplPtr> removalSet(const vantora::detail::ImplPtr& object) const override;
@@ -51,7 +39,6 @@ class Model_Impl : public vantora::detail::Workspace_Impl
 
   WorkflowJSON m_workflowJSON;
   Nano::ConnectionId m_workflowConnection = 0;
-  std::unordered_multimap<Handle, std::weak_ptr<vantora::detail::WorkspaceObject_Impl>> m_copiesByOriginal;
 };
 
 }  // namespace vantora::model::detail

@@ -694,8 +694,7 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
   return added;
 }
 
-std::vector<ImplPtr> Workspace_Impl::insertCopies(const std::vector<ImplPtr>& originals,
-                                                  const std::unordered_map<Handle, Handle>& standIns) {
+std::vector<ImplPtr> Workspace_Impl::insertCopies(const std::vector<ImplPtr>& originals) {
   std::vector<ImplPtr> copies;
   for (const auto& original : originals) {
     if (!original || !m_dictionary.isInFile(original->iddObjectType())) {
@@ -705,7 +704,7 @@ std::vector<ImplPtr> Workspace_Impl::insertCopies(const std::vector<ImplPtr>& or
   if (addsSecondUnique(originals)) {
     return {};
   }
-  std::unordered_map<Handle, Handle> newHandles(standIns);
+  std::unordered_map<Handle, Handle> newHandles;
   for (const auto& original : originals) {
     auto copy = std::make_shared<WorkspaceObject_Impl>(original->iddObject(), original->storedFields(), createUUID());
     copy->m_comment = original->m_comment;

@@ -176,11 +176,8 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   std::vector<ImplPtr> addObjects(std::vector<ImplPtr>&& freeObjects);
   // Copies objects of any store in, with new handles; pointers among them are
   // remapped, pointers to objects outside the set are kept when the target is
-  // in this store and cleared otherwise. A pointer to an object that
-  // `standIns` maps (by handle) goes to the object of this store it names
-  // instead. Answers the copies in the same order.
-  std::vector<ImplPtr> insertCopies(const std::vector<ImplPtr>& originals,
-                                    const std::unordered_map<Handle, Handle>& standIns = {});
+  // in this store and cleared otherwise. Answers the copies in the same order.
+  std::vector<ImplPtr> insertCopies(const std::vector<ImplPtr>& originals);
   // Bulk load from records, fast: values are stored as given, names are kept.
   // Empty with a reason when a record has no valid handle, a duplicate handle,
   // a type outside the dictionary or too many fields. Pointers to handles that

@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -288,9 +287,8 @@ TEST_F(SpaceFixture, componentsCarryTheirObjectsIntoOtherModels) {
 }
 
 // A library's construction set (set, exterior surface constructions, wall,
-// material) and space type (with one people load of a definition), copied
-// into a model whose earlier copies the user may have changed meanwhile.
-class EarlierCopyFixture : public ::testing::Test
+// material) and space type (with one people load of a definition).
+class LibraryCopyFixture : public ::testing::Test
 {
  protected:
   void SetUp() override {
@@ -323,106 +321,32 @@ class EarlierCopyFixture : public ::testing::Test
   SpaceType spaceType{library};
 };
 
-struct EarlierCopyCase
-{
-  const char* what;
-  // Done to the model after the first copy, before the second.
-  std::function<void(Model&)> meanwhile;
-  bool sameSet;
-  // Construction sets, constructions and materials after the second copy.
-  std::size_t sets, constructions, materials;
-};
+// Every clone into another model is a copy of its own, with its own copies of
+// all it uses: nothing an earlier clone brought is taken again.
+TEST_F(LibraryCopyFixture, cloningALibraryObjectAgainMakesAnotherCopyWithWhatItUses) {
+  const auto first = set.clone(model).cast<DefaultConstructionSet>();
+  const auto second = set.clone(model).cast<DefaultConstructionSet>();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(first.nameString(), "Library Set");
+  EXPECT_EQ(second.nameString(), "Library Set 1");
+  EXPECT_EQ(count<DefaultConstructionSet>(), 2u);
+  EXPECT_EQ(count<DefaultSurfaceConstructions>(), 2u);
+  EXPECT_EQ(count<Construction>(), 2u);
+  EXPECT_EQ(count<StandardOpaqueMaterial>(), 2u);
+  ASSERT_TRUE(first.defaultExteriorSurfaceConstructions() && second.defaultExteriorSurfaceConstructions());
+  EXPECT_NE(first.defaultExteriorSurfaceConstructions()->wallConstruction(),
+            second.defaultExteriorSurfaceConstructions()->wallConstruction());
 
-class EarlierCopies
-  : public EarlierCopyFixture
-  , public ::testing::WithParamInterface<EarlierCopyCase>
-{
-};
-
-TEST_P(EarlierCopies, areTakenUnlessTheUserChangedThem) {
-  const EarlierCopyCase& c = GetParam();
-  const ModelObject first = set.cloneReusing(model);
-  c.meanwhile(model);
-  const ModelObject second = set.cloneReusing(model);
-  EXPECT_EQ(second == first, c.sameSet);
-  EXPECT_EQ(second.model(), model);
-  EXPECT_EQ(count<DefaultConstructionSet>(), c.sets);
-  EXPECT_EQ(count<Construction>(), c.constructions);
-  EXPECT_EQ(count<StandardOpaqueMaterial>(), c.materials);
+  const auto office = spaceType.clone(model).cast<SpaceType>();
+  const auto office1 = spaceType.clone(model).cast<SpaceType>();
+  ASSERT_EQ(office.people().size(), 1u);
+  ASSERT_EQ(office1.people().size(), 1u);
+  EXPECT_NE(office1.people()[0].peopleDefinition(), office.people()[0].peopleDefinition());
+  EXPECT_EQ(count<SpaceType>(), 2u);
+  EXPECT_EQ(count<PeopleDefinition>(), 2u);
   // The library keeps its own objects only.
   EXPECT_EQ(library.getConcreteModelObjects<Construction>().size(), 1u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-  ModelObject, EarlierCopies,
-  ::testing::Values(
-    EarlierCopyCase{"untouched", [](Model&) {}, true, 1, 1, 1},
-    // A name the copy was numbered with, as where the model had the name already.
-    EarlierCopyCase{"numbered", [](Model& m) { m.getConcreteModelObjects<DefaultConstructionSet>()[0].setName("Library Set 3"); },
-                    true, 1, 1, 1},
-    EarlierCopyCase{"renamed", [](Model& m) { m.getConcreteModelObjects<DefaultConstructionSet>()[0].setName("My Set"); },
-                    false, 2, 1, 1},
-    // What the set uses changed: the set and everything up to the change is new.
-    EarlierCopyCase{"material edited",
-                    [](Model& m) { m.getConcreteModelObjects<StandardOpaqueMaterial>()[0].setThickness(0.2); }, false,
-                    2, 2, 2},
-    EarlierCopyCase{"wall given a second layer",
-                    [](Model& m) {
-                      auto wall = m.getConcreteModelObjects<Construction>()[0];
-                      wall.insertLayer(1, StandardOpaqueMaterial(m, "Smooth", 0.05, 0.1, 50, 1000));
-                    },
-                    false, 2, 2, 2},
-    EarlierCopyCase{"wall removed", [](Model& m) { m.getConcreteModelObjects<Construction>()[0].remove(); }, false, 2,
-                    1, 1}),
-  [](const ::testing::TestParamInfo<EarlierCopyCase>& info) {
-    std::string name = info.param.what;
-    std::replace(name.begin(), name.end(), ' ', '_');
-    return name;
-  });
-
-// Children are part of what must be unchanged; a resource they use is
-// shared however often its user is copied anew.
-TEST_F(EarlierCopyFixture, aChangedChildMakesANewCopyThatSharesWhatItUses) {
-  const SpaceType first = spaceType.cloneReusing(model).cast<SpaceType>();
-  EXPECT_EQ(spaceType.cloneReusing(model), first);
-  ASSERT_EQ(first.people().size(), 1u);
-  first.people()[0].setMultiplier(2);
-
-  const SpaceType second = spaceType.cloneReusing(model).cast<SpaceType>();
-  EXPECT_NE(second, first);
-  EXPECT_EQ(count<SpaceType>(), 2u);
-  ASSERT_EQ(second.people().size(), 1u);
-  EXPECT_EQ(second.people()[0].peopleDefinition(), first.people()[0].peopleDefinition());
-  EXPECT_EQ(count<PeopleDefinition>(), 1u);
-}
-
-// Only what many objects may use is shared: a space is new every time, its
-// space type is not; within one model it copies as clone does.
-TEST_F(SpaceFixture, cloneReusingCopiesWhatCannotBeSharedAndWithinAModelClones) {
-  Model other;
-  const Space first = space.cloneReusing(other).cast<Space>();
-  const Space second = space.cloneReusing(other).cast<Space>();
-  EXPECT_NE(first, second);
-  ASSERT_TRUE(first.spaceType() && second.spaceType());
-  EXPECT_EQ(*first.spaceType(), *second.spaceType());
-  EXPECT_EQ(other.getConcreteModelObjects<SpaceType>().size(), 1u);
-
-  const auto copy = spaceType.cloneReusing(model);
-  EXPECT_NE(copy, spaceType);
-  EXPECT_EQ(model.getConcreteModelObjects<SpaceType>().size(), 2u);
-}
-
-// Only a copy the model made of that very object is taken, however alike
-// another one of the model is.
-TEST_F(EarlierCopyFixture, anObjectTheModelMadeItselfIsNeverTakenForACopy) {
-  Construction original(library);
-  original.setName("Plain");
-  Construction own(model);
-  own.setName("Plain");
-  const auto copy = original.cloneReusing(model);
-  EXPECT_NE(copy, own);
-  EXPECT_EQ(original.cloneReusing(model), copy);
-  EXPECT_EQ(count<Construction>(), 2u);
+  EXPECT_EQ(library.getConcreteModelObjects<SpaceType>().size(), 1u);
 }
 
 TEST_F(SpaceFixture, newObjectsGetNumberedNamesOfTheirType) {
