@@ -411,6 +411,10 @@ void VTDocument::onVerticalTabSelected(int verticalId) {
     return;
   }
   m_currentTabId = verticalId;
+  // The tab shown so far goes first, outside the guard below: what its page
+  // does as it goes at the user's word (a merge accepted on leaving the
+  // geometry editor) is the user's change.
+  m_mainTabController.reset();
   // What building the page writes (a settings object it makes with its
   // defaults) is no change of the user's.
   const UnmarkedChanges shown;

@@ -34,6 +34,13 @@ void GeometryTabController::dropCurrentController() {
   }
 }
 
+void GeometryTabController::leaveSubTab(int index) {
+  if (index != m_currentIndex) {
+    m_currentIndex = -1;
+    dropCurrentController();
+  }
+}
+
 void GeometryTabController::setSubTab(int index) {
   if (index == m_currentIndex) {
     return;

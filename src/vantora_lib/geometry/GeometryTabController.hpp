@@ -41,6 +41,8 @@ class GeometryTabController : public MainTabController
 
  public slots:
   void setSubTab(int index) override;
+  // The editor asks about unmerged changes as it goes.
+  void leaveSubTab(int index) override;
 
  private:
   void dropCurrentController();

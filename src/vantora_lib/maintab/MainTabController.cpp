@@ -6,6 +6,9 @@ namespace vantora {
 
 MainTabController::MainTabController(MainTabView* mainTabView) : m_mainTabView(mainTabView) {
   adoptQObject(mainTabView);
+  if (mainTabView != nullptr) {
+    connect(mainTabView, &MainTabView::subTabLeaving, this, &MainTabController::leaveSubTab);
+  }
 }
 
 MainTabView* MainTabController::mainTabView() const {
@@ -13,5 +16,7 @@ MainTabView* MainTabController::mainTabView() const {
 }
 
 void MainTabController::setSubTab(int /*index*/) {}
+
+void MainTabController::leaveSubTab(int /*index*/) {}
 
 }  // namespace vantora

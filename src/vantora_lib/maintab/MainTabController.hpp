@@ -48,6 +48,11 @@ class MainTabController : public VTQObjectController
  public slots:
   // Builds the page of sub-tab `index`; tabs without sub-tabs ignore it.
   virtual void setSubTab(int index);
+  // Called before the page of sub-tab `index` is built (see
+  // MainTabView::subTabLeaving). A tab whose page may act on the user's
+  // word as it goes lets it go here when `index` is another sub-tab's; the
+  // others leave that to setSubTab.
+  virtual void leaveSubTab(int index);
 
  private:
   QPointer<MainTabView> m_mainTabView;

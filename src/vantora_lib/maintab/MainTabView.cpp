@@ -160,9 +160,16 @@ void MainTabView::activateSubTab(int index) {
     button->style()->polish(button);
     x += button->width() + kButtonGap;
   }
+  const int id = m_ids.at(static_cast<std::size_t>(index));
+  // The page going may ask the user and wait for the answer.
+  const QPointer<MainTabView> alive(this);
+  emit subTabLeaving(id);
+  if (!alive) {
+    return;
+  }
   // What building and showing the page writes is no change of the user's.
   const UnmarkedChanges shown;
-  emit tabSelected(m_ids.at(static_cast<std::size_t>(index)));
+  emit tabSelected(id);
 }
 
 void MainTabView::paintEvent(QPaintEvent* /*event*/) {

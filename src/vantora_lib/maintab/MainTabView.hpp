@@ -59,6 +59,11 @@ class MainTabView
   bool selectSubTab(int index);
 
  signals:
+  // A sub-tab is about to become current, before tabSelected: the page shown
+  // so far may go now. What it does as it goes at the user's word (a merge
+  // accepted on leaving the geometry editor) is the user's change, unlike
+  // what building the next page writes.
+  void subTabLeaving(int id);
   // A sub-tab became current (a click, also on the current one, or
   // selectSubTab); its button already reads as selected.
   void tabSelected(int id);

@@ -15,6 +15,7 @@
 #include "src/vantora_lib/geometry/EditorPageFixture.hpp"
 #include "src/vantora_lib/measures/ApplyMeasureNowSupport.hpp"
 #include "src/vantora_lib/window/MenuPath.hpp"
+#include "src/vantora_lib/window/TabPath.hpp"
 #include "support/ScriptedDialogs.hpp"
 
 #include "support/LoopbackHttpServer.hpp"
@@ -86,12 +87,6 @@ class DocumentBrowsingTest : public test::DocumentFixture
     return openDocument(std::move(model), filePath, 0, 0, m_library);
   }
 
-  static void showTab(MainWindow& window, int tab, int subTab) {
-    QTest::mouseClick(window.verticalTabWidget()->findChildren<QPushButton*>().at(tab), Qt::LeftButton);
-    window.currentTabView()->selectSubTab(subTab);
-    runQueuedCalls();
-  }
-
   void TearDown() override {
     QSettings().remove("geometryMergeWarn");
     test::DocumentFixture::TearDown();
@@ -100,7 +95,7 @@ class DocumentBrowsingTest : public test::DocumentFixture
   // Geometry > Editor shown, with a new floor plan begun when the model has
   // none (`begin`), its page loaded where pages answer, then left.
   static void enterAndLeaveTheEditor(MainWindow& window, bool begin = false) {
-    showTab(window, GEOMETRY, 1);
+    test::showTab(window, GEOMETRY, 1);
     auto* editor = window.findChild<EditorWebView*>();
     ASSERT_NE(editor, nullptr);
     if (begin && editor->baseEditor() == nullptr) {
@@ -126,7 +121,7 @@ class DocumentBrowsingTest : public test::DocumentFixture
   // The library's set dropped on the first story's schedule set cell, which
   // takes schedule sets only; nothing to drop on without a story.
   void dropTheSetWhereItIsRefused(MainWindow& window) {
-    showTab(window, FACILITY, 1);
+    test::showTab(window, FACILITY, 1);
     auto* grid = window.findChild<FacilityStoriesGridView*>();
     ASSERT_NE(grid, nullptr);
     const int column = test::columnOf(*grid->gridController(), "Default Schedule Set Name");
@@ -360,9 +355,7 @@ TEST_F(DocumentBrowsingTest, aNewModelsBuildingPageShowsTheBuilding) {
   const auto document = open();
   MainWindow& window = *document->mainWindow();
   window.resize(1100, 760);
-  QTest::mouseClick(window.verticalTabWidget()->findChildren<QPushButton*>().at(FACILITY), Qt::LeftButton);
-  window.currentTabView()->selectSubTab(0);
-  runQueuedCalls();
+  test::showTab(window, FACILITY, 0);
   auto* page = window.findChild<BuildingInspectorView*>();
   ASSERT_NE(page, nullptr);
   EXPECT_TRUE(page->isAttached());

@@ -11,6 +11,7 @@
 #include "support/BuildPaths.hpp"
 
 #include "src/vantora_lib/Screenshots.hpp"
+#include "src/vantora_lib/window/TabPath.hpp"
 
 #include "support/ScopedVariable.hpp"
 #include "sdk/model/GeometryFixture.hpp"
@@ -21,6 +22,7 @@
 #include <vantora_lib/geometry/EditorWebView.hpp>
 #include <vantora_lib/geometry/GeometryEditorController.hpp>
 #include <vantora_lib/geometry/PreviewWebView.hpp>
+#include <vantora_lib/document/VerticalTabID.hpp>
 
 #include <roriruveru/model/geometry/ShadingSurface.hpp>
 #include <roriruveru/model/geometry/ShadingSurfaceGroup.hpp>
@@ -383,6 +385,54 @@ TEST_F(EditorWebViewTest, DISABLED_closingTheDocumentAsksAboutUnmergedChangesBef
   });
   EXPECT_EQ(asked, 1);
   app().setCurrentDocument(closing);
+}
+
+// A floor plan saved but not merged, then left through the window as a
+// modeller leaves it: a merge accepted on the way out is the modeller's
+// change, so Close asks to save it; a merge declined changes nothing.
+TEST_F(EditorWebViewTest, DISABLED_aMergeAcceptedOnLeavingTheEditorMarksTheDocument) {
+  struct Case
+  {
+    const char* way;
+    bool toAnotherTab;
+    QMessageBox::StandardButton answer;
+  };
+  const std::vector<Case> cases = {{"to another tab", true, QMessageBox::Yes},
+                                   {"to the 3-D view", false, QMessageBox::Yes},
+                                   {"to another tab, declined", true, QMessageBox::No}};
+  QSettings().setValue("geometryMergeWarn", true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    open(model::Model());
+    MainWindow& window = *m_document->mainWindow();
+    window.resize(1200, 800);
+    showTab(window, GEOMETRY, 1);
+    auto* editor = window.findChild<EditorWebView*>();
+    ASSERT_NE(editor, nullptr);
+    editor->newImportClicked();
+    ASSERT_TRUE(editorLoaded(*editor->baseEditor()));
+    showPlan(*editor);
+    const path file = toPath(suiteDir().path()) / (std::string("left ") + c.way);
+    dialogs().answerPath(ScriptedDialogs::Kind::SaveFileName, QStringLiteral("Save"), toQString(file));
+    ASSERT_TRUE(m_document->save());
+    ASSERT_FALSE(m_document->modified());
+
+    dialogs().clickButton(QStringLiteral("Unmerged Changes"), c.answer);
+    if (c.answer == QMessageBox::Yes) {
+      dialogs().acknowledge(ScriptedDialogs::Kind::Information, QStringLiteral("Merging Models"));
+    }
+    if (c.toAnotherTab) {
+      QTest::mouseClick(window.verticalTabWidget()->findChildren<QPushButton*>().at(FACILITY), Qt::LeftButton);
+    } else {
+      window.currentTabView()->selectSubTab(0);
+    }
+    runQueuedCalls();
+    EXPECT_EQ(window.findChild<EditorWebView*>(), nullptr);
+    EXPECT_EQ(dialogs().pending(), 0);
+    const bool merged = c.answer == QMessageBox::Yes;
+    EXPECT_EQ(spaceCount(m_document->model()), merged ? 2u : 0u);
+    EXPECT_EQ(m_document->modified(), merged);
+  }
 }
 
 TEST_F(EditorWebViewTest, DISABLED_savingTheDocumentWritesTheFloorPlanFirst) {
