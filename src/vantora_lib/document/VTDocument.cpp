@@ -782,6 +782,11 @@ void VTDocument::openMeasuresDlg() {
     }
   });
   DialogService::instance().exec(*dialog);
+  // The dialog has no parent to hand the keyboard back to: without this the
+  // window's shortcuts (Save) would wait for a click into it.
+  if (alive) {
+    m_mainWindow->activateWindow();
+  }
 }
 
 void VTDocument::changeQmxLogin() {

@@ -8,8 +8,11 @@
 #include "../Screenshots.hpp"
 #include "ApplyMeasureNowSupport.hpp"
 #include "src/shared_gui_components/EditorMeasure.hpp"
+#include "src/vantora_lib/window/MenuPath.hpp"
 
 #include <vantora_lib/measures/DataPointJobItemView.hpp>
+#include <vantora_lib/window/MainMenu.hpp>
+#include <vantora_lib/window/MainWindow.hpp>
 
 #include <shared_gui_components/measures/EditController.hpp>
 #include <shared_gui_components/measures/InputController.hpp>
@@ -20,15 +23,19 @@
 #include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 
 #include <sys/types.h>
 
@@ -491,4 +498,38 @@ TEST_F(ApplyMeasureNowDialogTest, theDocumentOpensTheDialogAndTheLibrarySelectio
   EXPECT_EQ(m_document->applyMeasureNowDialog(), nullptr);
   EXPECT_TRUE(modelHasOwnWorkflow());
   EXPECT_FALSE(app().measureManager().isMeasureSelected());
+}
+
+// The dialog takes the keyboard while it shows; once it is over, however it
+// ends, the window has it back: Ctrl+S saves without a click into the window.
+TEST_F(ApplyMeasureNowDialogTest, theWindowHasTheKeyboardBackWhenTheDialogEnds) {
+  MainWindow& window = *m_document->mainWindow();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QAction* save = test::menuAction(*window.mainMenu(), {"&File", "&Save"});
+  ASSERT_NE(save, nullptr);
+  const std::vector<std::pair<const char*, std::function<void(ApplyMeasureNowDialog&)>>> ends = {
+    {"cancelled", [](ApplyMeasureNowDialog& d) { d.cancelButton()->click(); }},
+    {"escaped", [](ApplyMeasureNowDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    {"accepted", [](ApplyMeasureNowDialog& d) { d.accept(); }},
+  };
+  for (const auto& [how, end] : ends) {
+    SCOPED_TRACE(how);
+    bool tookTheKeyboard = false;
+    dialogs().answerDialog("Apply Measure Now", [&, end = end](QDialog& shown) {
+      auto& dialog = dynamic_cast<ApplyMeasureNowDialog&>(shown);
+      dialog.show();
+      tookTheKeyboard = QTest::qWaitForWindowActive(&dialog);
+      end(dialog);
+      return dialog.result();
+    });
+    m_document->openMeasuresDlg();
+    EXPECT_TRUE(tookTheKeyboard);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(QApplication::activeWindow(), &window);
+    QSignalSpy saved(save, &QAction::triggered);
+    QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(saved.count(), 1);
+    runQueuedCalls();
+  }
 }
