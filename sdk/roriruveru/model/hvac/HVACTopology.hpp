@@ -129,6 +129,9 @@ ImplPtr newNode(const Impl& near);
 
 // What kind of place the node is: a Placement value, 0 for one that takes nothing.
 unsigned placementAt(const ImplPtr& node);
+// The zone whose air returns through the node on an air loop's demand side;
+// null before every zone.
+ImplPtr zoneUpstreamOf(const ImplPtr& node);
 // The first object of the class met walking from `from` downstream (or upstream).
 ImplPtr firstOfClass(const ImplPtr& from, ModelClass modelClass, bool downstreamWalk);
 // Puts the component's path (ports `inletField`, `outletField`) on the node:

@@ -243,6 +243,25 @@ namespace {
 
 }  // namespace
 
+ImplPtr zoneUpstreamOf(const ImplPtr& node) {
+  Hop hop{node, "", -1};
+  std::unordered_set<const Impl*> seen;
+  for (int guard = 0; guard < 100000; ++guard) {
+    if (!seen.insert(hop.object.get()).second) {
+      return nullptr;
+    }
+    const auto previous = upstream(hop);
+    if (previous.empty() || isLoop(*previous.front().object) || isFixtureSplitter(*previous.front().object)) {
+      return nullptr;
+    }
+    if (previous.front().object->iddObjectType() == T::VT_ThermalZone) {
+      return previous.front().object;
+    }
+    hop = previous.front();
+  }
+  return nullptr;
+}
+
 unsigned placementAt(const ImplPtr& node) {
   const auto side = loopOf(node);
   if (!side) {
@@ -251,6 +270,10 @@ unsigned placementAt(const ImplPtr& node) {
   const bool air = side->loop->iddObjectType() == T::VT_AirLoopHVAC;
   if (!air) {
     return static_cast<unsigned>(side->supply ? Placement::PlantSupply : Placement::PlantDemand);
+  }
+  // The engine's return path holds plenums and the zone mixer only.
+  if (!side->supply && zoneUpstreamOf(node)) {
+    return 0;
   }
   // Walk up to the loop, or to what tells the kind of place first.
   Hop hop{node, "", -1};

@@ -2,6 +2,7 @@
 #include "sdk/model/ModelTestSupport.hpp"
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACReturnPlenum.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACSupplyPlenum.hpp>
@@ -109,6 +110,18 @@ const std::function<void(Fixture&)> none = [](Fixture&) {};
 bool addZoneWithTerminal(Fixture& f, ThermalZone& zone) {
   auto terminal = add(f.model, Terminal);
   return f.air.multiAddBranchForZone(zone, terminal);
+}
+
+// Zone 1 behind a terminal, and a VAV terminal with reheat not placed yet.
+void withZoneAndLooseReheatTerminal(Fixture& f) {
+  addZoneWithTerminal(f, f.zone1);
+  AirTerminalSingleDuctVAVReheat(f.model);
+}
+
+// The loose reheat terminal on the node `at` places after zone 1 on its way to the zone mixer.
+bool reheatTerminalBehindZone(Fixture& f, std::size_t at) {
+  auto node = f.air.demandComponents(f.zone1, f.air.zoneMixer()).at(at).cast<Node>();
+  return f.model.getModelObjects<AirTerminalSingleDuctVAVReheat>().front().addToNode(node);
 }
 
 // An outdoor-air system with a preheat coil, a fan and a zone with its terminal.
@@ -225,6 +238,17 @@ INSTANTIATE_TEST_SUITE_P(
                     return add(f.model, Terminal).addToNode(node);
                   },
                   true, {}, {N, ZS, N, Terminal, N, Zone, N, ZM, N}},
+    // Behind the zone the air returns: no terminal goes there, even past a return plenum.
+    OperationCase{"terminal on a zone's return node", false, withZoneAndLooseReheatTerminal,
+                  [](Fixture& f) { return reheatTerminalBehindZone(f, 1); }, false, {},
+                  {N, ZS, N, Terminal, N, Zone, N, ZM, N}},
+    OperationCase{"terminal behind a return plenum", false,
+                  [](Fixture& f) {
+                    withZoneAndLooseReheatTerminal(f);
+                    f.zone1.setReturnPlenum(ThermalZone(f.model));
+                  },
+                  [](Fixture& f) { return reheatTerminalBehindZone(f, 3); }, false, {},
+                  {N, ZS, N, Terminal, N, Zone, N, T::VT_AirLoopHVAC_ReturnPlenum, N, ZM, N}},
     OperationCase{"zone branch removed", false,
                   [](Fixture& f) {
                     addZoneWithTerminal(f, f.zone1);

@@ -20,6 +20,7 @@
 #include <vantora_lib/objectpane/ObjectPaneController.hpp>
 
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACZoneSplitter.hpp>
 #include <roriruveru/model/hvac/AirTerminals.hpp>
 #include <roriruveru/model/core/ComponentData.hpp>
@@ -309,6 +310,12 @@ INSTANTIATE_TEST_SUITE_P(
     RefusedDropCase{"coil on a zone splitter", false,
                     [](RefusedDrop& t) -> QGraphicsItem* { return t.dropZoneOf(t.air.zoneSplitter()); },
                     [](RefusedDrop& t) { return freeObjectOf(t.library(), T::VT_Coil_Heating_Gas); }},
+    // The node behind a zone looks like the one before it, but the air returns there.
+    RefusedDropCase{"terminal on a zone's return node", false,
+                    [](RefusedDrop& t) -> QGraphicsItem* {
+                      return t.itemFor<NodeItem>(t.air.demandComponents(t.zone1, t.air.zoneMixer()).at(1));
+                    },
+                    [](RefusedDrop& t) { return freeObjectOf(t.library(), T::VT_AirTerminal_SingleDuct_VAV_Reheat); }},
     RefusedDropCase{
       "water use equipment on a loop", true,
       [](RefusedDrop& t) -> QGraphicsItem* { return t.itemFor<NodeItem>(t.hotWater.supplyOutletNodes()[0]); },
