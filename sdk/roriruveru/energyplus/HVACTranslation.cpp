@@ -138,12 +138,30 @@ namespace {
     return target ? context.engineName(*target) : std::string();
   }
 
-  // The node names in an object's extensible port groups that hold nodes.
-  std::vector<std::string> groupNodes(ForwardContext& context, const ModelObject& object) {
+  // The node ahead of the terminals that lie just upstream of `node`: a
+  // terminal on a return path is left out (see isWrittenOnItsLoop), and the
+  // air passes it.
+  ModelObject pastReturnTerminals(ModelObject node) {
+    for (;;) {
+      const auto up = model::detail::upstream({node.getImpl(), "", -1});
+      const auto terminal = up.size() == 1 ? IdfObject::optionalCastImpl<ModelObject>(up.front().object) : std::nullopt;
+      const auto before = terminal && isTerminal(*terminal) ? model::detail::upstream(up.front())
+                                                            : std::vector<model::detail::Hop>();
+      if (before.size() != 1 || !model::detail::isNode(*before.front().object)) {
+        return node;
+      }
+      node = *IdfObject::optionalCastImpl<ModelObject>(before.front().object);
+    }
+  }
+
+  // The node names in an object's extensible port groups that hold nodes;
+  // for a return junction, the nodes its air passes misplaced terminals from.
+  std::vector<std::string> groupNodes(ForwardContext& context, const ModelObject& object, bool returning = false) {
     std::vector<std::string> result;
     for (const auto& group : object.extensibleGroups()) {
       if (const auto target = group.getTarget(0); target && target->iddObjectType() == T::VT_Node) {
-        result.push_back(context.engineName(*target));
+        const auto node = target->cast<ModelObject>();
+        result.push_back(context.engineName(returning ? pastReturnTerminals(node) : node));
       }
     }
     return result;
@@ -178,7 +196,7 @@ namespace {
     }
     setField(engine, portField, targetName(context, object, port));
     Groups nodes;
-    for (const auto& node : groupNodes(context, object)) {
+    for (const auto& node : groupNodes(context, object, object.optionalCast<model::Mixer>().has_value())) {
       nodes.push_back({node});
     }
     engine.setExtensibleGroups(nodes);
@@ -836,7 +854,11 @@ void forwardHVACComponent(ForwardContext& context, const model::ModelObject& obj
     return;
   }
   const auto component = object.cast<HVACComponent>();
-  if (model::detail::loopsOf(component.getImpl()).empty()) {
+  if (isTerminal(object)) {
+    if (!isWrittenOnItsLoop(context, object)) {
+      return;
+    }
+  } else if (model::detail::loopsOf(component.getImpl()).empty()) {
     leaveOutOffTheLoops(context, object);
     return;
   }

@@ -199,6 +199,28 @@ void leaveOutOffTheLoops(ForwardContext& context, const ModelObject& component) 
   context.leaveOut(component, "it is on no loop");
 }
 
+bool isWrittenOnItsLoop(ForwardContext& context, const ModelObject& terminal) {
+  const auto component = terminal.cast<HVACComponent>();
+  const auto loop = component.airLoopHVAC();
+  if (!loop) {
+    leaveOutOffTheLoops(context, terminal);
+    return false;
+  }
+  // Older files may hold one behind its zone: the engine would find it on no
+  // zone's equipment, and the zone fed without it.
+  const auto outlet = model::detail::placedOutletNode(component.getImpl());
+  const auto zone =
+    outlet ? IdfObject::optionalCastImpl<model::ThermalZone>(model::detail::zoneUpstreamOf(outlet)) : std::nullopt;
+  if (zone) {
+    context.error(describe(terminal) + " lies behind " + describe(*zone) + " on the return path of "
+                  + describe(*loop)
+                  + ", where the engine takes no terminal; it is left out: place it between the zone splitter and "
+                    "its zone");
+    return false;
+  }
+  return true;
+}
+
 std::optional<std::string> whyNoWater(const ModelObject& unit) {
   const auto sides = waterSidesOf(unit.iddObjectType());
   if (sides.empty()) {

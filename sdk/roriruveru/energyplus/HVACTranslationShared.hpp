@@ -71,6 +71,9 @@ bool isWrittenWithItsUnit(const model::ModelObject& object);
 // air loop's design terminal: only the pattern of the terminals its new
 // zones get.
 void leaveOutOffTheLoops(ForwardContext& context, const model::ModelObject& component);
+// Whether an air terminal goes to the engine: one on no loop is left out as
+// above, one on a return path with an error.
+bool isWrittenOnItsLoop(ForwardContext& context, const model::ModelObject& terminal);
 
 // The unit a loop's branch names in the object's place.
 std::optional<model::ModelObject> branchStandIn(const model::ModelObject& object);

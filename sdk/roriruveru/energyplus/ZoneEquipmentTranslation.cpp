@@ -828,8 +828,7 @@ void forwardRoomUnit(ForwardContext& context, const ModelObject& object, const T
 }
 
 void forwardBeamTerminal(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
-  if (!object.cast<HVACComponent>().airLoopHVAC()) {
-    leaveOutOffTheLoops(context, object);
+  if (!isWrittenOnItsLoop(context, object)) {
     return;
   }
   if (const auto reason = whyNoWater(object)) {
@@ -846,8 +845,7 @@ void forwardBeamTerminal(ForwardContext& context, const ModelObject& object, con
 }
 
 void forwardInductionTerminal(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
-  if (!object.cast<HVACComponent>().airLoopHVAC()) {
-    leaveOutOffTheLoops(context, object);
+  if (!isWrittenOnItsLoop(context, object)) {
     return;
   }
   const auto heating = model::detail::partOf(object, R::HeatingCoil);
@@ -878,9 +876,7 @@ void forwardInductionTerminal(ForwardContext& context, const ModelObject& object
 }
 
 void forwardReheatTerminal(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
-  const auto terminal = object.cast<HVACComponent>();
-  if (!terminal.airLoopHVAC()) {
-    leaveOutOffTheLoops(context, object);
+  if (!isWrittenOnItsLoop(context, object)) {
     return;
   }
   if (const auto reason = whyItsFanIsRefused(object)) {
@@ -1093,8 +1089,7 @@ bool feedsZoneUnit(const ModelObject& terminal) {
 }
 
 void forwardInletSideMixer(ForwardContext& context, const ModelObject& object, const TranslationRow& row) {
-  if (!object.cast<HVACComponent>().airLoopHVAC()) {
-    leaveOutOffTheLoops(context, object);
+  if (!isWrittenOnItsLoop(context, object)) {
     return;
   }
   const auto unit = unitFedBy(object);

@@ -6,13 +6,18 @@
 #include "LoopTestSupport.hpp"
 #include "ModelTestSupport.hpp"
 #include "TranslationTestSupport.hpp"
+#include "support/EngineInputModels.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACZoneMixer.hpp>
+#include <roriruveru/model/hvac/AirTerminals.hpp>
 #include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/hvac/ControllerWaterCoil.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
@@ -501,6 +506,43 @@ TEST(HVACTranslation, aZoneWithoutATerminalIsFedThroughOne) {
   const auto connections = engine.getObjectsByType(T(T::ZoneHVAC_EquipmentConnections)).at(0);
   EXPECT_EQ(connections.getString(2), terminal->getString(3));
   EXPECT_EQ(connections.getString(4), "Store Air Node");
+}
+
+// A model file from before terminals were kept off the return path: the
+// export names the misplaced terminal as an error and writes the path past
+// it, so that what it writes is whole.
+TEST(HVACTranslation, aTerminalOnAReturnPathIsAnError) {
+  Model model;
+  auto air = addSystemType7(model);
+  auto zones = addThermostatZones(model, 2);
+  for (auto& zone : zones) {
+    ASSERT_TRUE(air.multiAddBranchForZone(zone));
+  }
+  air.zoneMixer().setName("Return Mixer");
+  AirTerminalSingleDuctVAVReheat misplaced(model);
+  misplaced.setName("Misplaced");
+  auto returnNode = air.demandComponents(zones[0], air.zoneMixer()).at(1).cast<Node>();
+  ASSERT_FALSE(misplaced.addToNode(returnNode));
+  const IddObject idd = misplaced.iddObject();
+  model::detail::insertOnNode(misplaced.getImpl(), *idd.getFieldIndex("Inlet Port"), *idd.getFieldIndex("Outlet Port"),
+                       returnNode.getImpl());
+  const Model file = reloaded(model);
+  ASSERT_EQ(file.getModelObjectByName<AirLoopHVAC>(air.nameString())->demandComponents(T(misplaced.iddObjectType())).size(),
+            3u);
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(file);
+  EXPECT_EQ(textOf(forward.errors()),
+            "Air Terminal Single Duct VAV Reheat 'Misplaced' lies behind Thermal Zone 'Zone 1' on the return path of Air "
+            "Loop HVAC 'Packaged Rooftop VAV with Reheat', where the engine takes no terminal; it is left out: place it "
+            "between the zone splitter and its zone\n");
+  EXPECT_FALSE(engine.getObjectByTypeAndName(T(T::AirTerminal_SingleDuct_VAV_Reheat), "Misplaced"));
+  // The mixer takes the zone's air where the zone lets it out.
+  const auto mixer = engine.getObjectByTypeAndName(T(T::AirLoopHVAC_ZoneMixer), "Return Mixer");
+  ASSERT_TRUE(mixer);
+  EXPECT_EQ(mixer->extensibleGroups().at(0).getString(0), returnNode.nameString());
+  const auto report = checkEngineInput(engine);
+  EXPECT_TRUE(report.passes()) << report;
 }
 
 }  // namespace vantora::test
