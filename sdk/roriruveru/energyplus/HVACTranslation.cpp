@@ -204,7 +204,8 @@ namespace {
   }
 
   // A supply path (a zone splitter and the supply plenums below it) or the
-  // return path (the zone mixer and the return plenums above it).
+  // return path (the return plenums, then the zone mixer they let out into):
+  // each in the order the air passes them.
   void writeAirPath(ForwardContext& context, const model::AirLoopHVAC& loop, const HVACComponent& junction, bool supply,
                     const std::string& pathName) {
     const char* port = supply ? "Inlet Port" : "Outlet Port";
@@ -226,6 +227,9 @@ namespace {
       }
       writeJunction(context, plenum, plenumType, port, portField, zone);
       path.push_back({typeName(plenumType), context.engineName(plenum)});
+    }
+    if (!supply) {
+      std::rotate(path.begin(), path.begin() + 1, path.end());
     }
     const IddObjectType pathType(supply ? T::AirLoopHVAC_SupplyPath : T::AirLoopHVAC_ReturnPath);
     IdfObject engine(pathType);

@@ -222,6 +222,17 @@ TEST(HVACTranslation, loopsBecomeValidEngineInputWithTheirStructure) {
     ASSERT_TRUE(list) << field;
     EXPECT_EQ(list->numExtensibleGroups(), 2U);
   }
+
+  // A return path lists what the air passes in its order: the plenum above
+  // the hall, then the zone mixer, whose outlet is the path's.
+  const auto returnPath = engine.getObjectByTypeAndName(T(T::AirLoopHVAC_ReturnPath), "Air Return Path").value();
+  std::vector<std::string> passed;
+  for (const auto& group : returnPath.extensibleGroups()) {
+    passed.push_back(group.getString(0).value_or(""));
+  }
+  EXPECT_EQ(passed, (std::vector<std::string>{"AirLoopHVAC:ReturnPlenum", "AirLoopHVAC:ZoneMixer"}));
+  const auto report = checkEngineInput(engine);
+  EXPECT_TRUE(report.of(EngineInputFault::LoopSide).empty()) << report;
 }
 
 // Forward, print, read and reverse: the same loops, chains and zones.
