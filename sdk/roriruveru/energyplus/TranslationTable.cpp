@@ -146,6 +146,7 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Construction, T::Construction, {}},
     {T::VT_Material, T::Material, {}},
     {T::VT_Material_NoMass, T::Material_NoMass, {}},
+    {T::VT_Material_AirGap, T::Material_AirGap, {}},
     {T::VT_WindowMaterial_Glazing, T::WindowMaterial_Glazing, {}},
     {T::VT_WindowMaterial_Gas, T::WindowMaterial_Gas, {}},
     {T::VT_WindowMaterial_SimpleGlazingSystem, T::WindowMaterial_SimpleGlazingSystem, {}},

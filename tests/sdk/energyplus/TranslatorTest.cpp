@@ -11,6 +11,8 @@
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>
 #include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/constructions/AirGap.hpp>
+#include <roriruveru/model/constructions/Construction.hpp>
 #include <roriruveru/model/constructions/MasslessOpaqueMaterial.hpp>
 #include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
@@ -20,6 +22,8 @@
 #include <roriruveru/model/idd/Schedule_Constant_FieldEnums.hpp>
 #include <roriruveru/model/idd/Version_FieldEnums.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
+
+#include "support/EngineInputCheck.hpp"
 
 #include <gtest/gtest.h>
 
@@ -189,6 +193,36 @@ TEST(ReverseTranslator, aPrintedTranslationReadsBackIntoANewModel) {
   const auto board = model.getModelObjectByName<MasslessOpaqueMaterial>("Board");
   ASSERT_TRUE(board);
   EXPECT_DOUBLE_EQ(board->thermalResistance(), 2.5);
+}
+
+// An air gap is a layer like any other: a wall that has one keeps it both ways.
+TEST(ReverseTranslator, aConstructionKeepsItsAirGap) {
+  Model model = smallModel();
+  AirGap gap(model, 0.157);
+  gap.setName("Cavity");
+  Construction wall(model);
+  wall.setName("Cavity Wall");
+  const auto brick = model.getModelObjectByName<Material>("Brick").value();
+  for (const auto& layer : {brick, gap.cast<Material>(), brick}) {
+    ASSERT_TRUE(wall.insertLayer(wall.numLayers(), layer));
+  }
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  EXPECT_FALSE(mentions(forward.warnings(), "Cavity"));
+  const auto report = test::checkEngineInput(engine);
+  EXPECT_TRUE(report.passes()) << report;
+
+  energyplus::ReverseTranslator reverse;
+  const Model back = reverse.translateWorkspace(engine);
+  const auto read = back.getModelObjectByName<Construction>("Cavity Wall");
+  ASSERT_TRUE(read);
+  std::vector<std::string> layers;
+  for (const auto& layer : read->layers()) {
+    layers.push_back(layer.nameString());
+  }
+  EXPECT_EQ(layers, (std::vector<std::string>{"Brick", "Cavity", "Brick"}));
+  ASSERT_TRUE(back.getModelObjectByName<AirGap>("Cavity"));
+  EXPECT_DOUBLE_EQ(back.getModelObjectByName<AirGap>("Cavity")->thermalResistance(), 0.157);
 }
 
 TEST(ReverseTranslator, keepsWhatItDoesNotTranslateAndAnUnreadableFileIsEmpty) {
