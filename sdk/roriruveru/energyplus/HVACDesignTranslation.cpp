@@ -24,6 +24,8 @@
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 namespace vantora::energyplus {
@@ -102,6 +104,146 @@ namespace {
       }
     }
   }
+
+  // The thermostat a zone control gives its zone. The model's zones hold a
+  // dual set-point thermostat only: the control's own, wherever it lists it,
+  // else one made of the schedules of its single heating and cooling
+  // set-points. What the zone goes without is named.
+  class ThermostatReader
+  {
+   public:
+    ThermostatReader(ReverseContext& context, model::Model& model) : m_context(context), m_model(model) {}
+
+    std::optional<model::ThermostatSetpointDualSetpoint> read(const WorkspaceObject& zoneControl) {
+      const auto controls = controlsOf(zoneControl);
+      std::optional<model::ThermostatSetpointDualSetpoint> thermostat;
+      std::optional<Control> dual;
+      for (const auto& control : controls) {
+        if (!thermostat && istringEqual(control.type, "ThermostatSetpoint:DualSetpoint")) {
+          thermostat = m_model.getModelObjectByName<model::ThermostatSetpointDualSetpoint>(control.name);
+          dual = thermostat ? std::optional<Control>(control) : std::nullopt;
+        }
+      }
+      std::vector<Control> made;
+      if (!thermostat) {
+        thermostat = fromSingles(zoneControl, controls, made);
+      }
+      if (!thermostat) {
+        return std::nullopt;
+      }
+      std::vector<Control> leftOut;
+      for (const auto& control : controls) {
+        if (!(dual && control == *dual) && std::find(made.begin(), made.end(), control) == made.end()) {
+          leftOut.push_back(control);
+        }
+      }
+      if (!leftOut.empty() || !made.empty()) {
+        const std::string schedule = getField(zoneControl, "Control Type Schedule Name").value_or("");
+        m_context.warn(describe(zoneControl) + " controls its zone at all times by "
+                       + (dual ? listed({*dual}) : "a dual set-point thermostat made of " + listed(made))
+                       + (leftOut.empty() ? std::string() : "; left out: " + listed(leftOut))
+                       + (schedule.empty() ? std::string() : "; its control type schedule '" + schedule + "' goes unused"));
+      }
+      return thermostat;
+    }
+
+    // Single set-points no zone control took are listed as not translated.
+    void listUnused() {
+      for (const T::domain type : {T::ThermostatSetpoint_SingleHeating, T::ThermostatSetpoint_SingleCooling}) {
+        for (const auto& single : m_context.workspace().getObjectsByType(T(type))) {
+          if (m_used.count(asciiUpper(single.nameString())) == 0) {
+            m_context.untranslated(single);
+          }
+        }
+      }
+    }
+
+   private:
+    struct Control
+    {
+      std::string type;
+      std::string name;
+      friend bool operator==(const Control& a, const Control& b) {
+        return istringEqual(a.type, b.type) && istringEqual(a.name, b.name);
+      }
+    };
+
+    static std::vector<Control> controlsOf(const WorkspaceObject& zoneControl) {
+      std::vector<Control> controls;
+      for (int i = 1; i <= 4; ++i) {
+        const std::string number = std::to_string(i);
+        Control control{getField(zoneControl, "Control " + number + " Object Type").value_or(""),
+                        getField(zoneControl, "Control " + number + " Name").value_or("")};
+        if (!control.type.empty() && !control.name.empty()) {
+          controls.push_back(std::move(control));
+        }
+      }
+      return controls;
+    }
+
+    static std::string listed(const std::vector<Control>& controls) {
+      std::string text;
+      for (std::size_t i = 0; i < controls.size(); ++i) {
+        text += (i == 0 ? "" : i + 1 == controls.size() ? " and " : ", ") + controls[i].type + " '" + controls[i].name + "'";
+      }
+      return text;
+    }
+
+    // The dual set-point made of the control's single heating and cooling
+    // set-points (each the first it lists), one for each pair the input
+    // holds; `made` gets the singles it is made of.
+    std::optional<model::ThermostatSetpointDualSetpoint> fromSingles(const WorkspaceObject& zoneControl,
+                                                                     const std::vector<Control>& controls,
+                                                                     std::vector<Control>& made) {
+      std::optional<WorkspaceObject> heating;
+      std::optional<WorkspaceObject> cooling;
+      for (const auto& control : controls) {
+        for (auto [type, single] : {std::pair{T::ThermostatSetpoint_SingleHeating, &heating},
+                                    std::pair{T::ThermostatSetpoint_SingleCooling, &cooling}}) {
+          if (!*single && istringEqual(control.type, T(type).valueDescription())) {
+            *single = m_context.workspace().getObjectByTypeAndName(T(type), control.name);
+            if (*single) {
+              made.push_back(control);
+            }
+          }
+        }
+      }
+      if (!heating && !cooling) {
+        return std::nullopt;
+      }
+      const auto key = std::pair{heating ? asciiUpper(heating->nameString()) : std::string(),
+                                 cooling ? asciiUpper(cooling->nameString()) : std::string()};
+      for (const auto& single : {heating, cooling}) {
+        if (single) {
+          m_used.insert(asciiUpper(single->nameString()));
+        }
+      }
+      if (const auto found = m_made.find(key); found != m_made.end()) {
+        return found->second;
+      }
+      model::ThermostatSetpointDualSetpoint thermostat(m_model);
+      thermostat.setName(zoneControl.nameString());
+      const auto scheduleOf = [&](const std::optional<WorkspaceObject>& single) {
+        return single ? m_model.getModelObjectByName<model::Schedule>(
+                          getField(*single, "Setpoint Temperature Schedule Name").value_or(""))
+                      : std::nullopt;
+      };
+      if (const auto schedule = scheduleOf(heating)) {
+        thermostat.setHeatingSetpointTemperatureSchedule(*schedule);
+      }
+      if (const auto schedule = scheduleOf(cooling)) {
+        thermostat.setCoolingSetpointTemperatureSchedule(*schedule);
+      }
+      m_made.emplace(key, thermostat);
+      return thermostat;
+    }
+
+    ReverseContext& m_context;
+    model::Model& m_model;
+    // Upper-case names of the single set-points a made thermostat stands for.
+    std::set<std::string> m_used;
+    std::map<std::pair<std::string, std::string>, model::ThermostatSetpointDualSetpoint> m_made;
+  };
 
 }  // namespace
 
@@ -229,17 +371,18 @@ void reverseHVACDesign(ReverseContext& context, model::Model& model) {
     }
   }
   std::set<std::string> controlTypeSchedules;
+  ThermostatReader thermostats(context, model);
   for (const auto& engine : input.getObjectsByType(T(T::ZoneControl_Thermostat))) {
     auto zone = model.getModelObjectByName<model::ThermalZone>(getField(engine, "Zone or ZoneList Name").value_or(""));
-    auto thermostat = model.getModelObjectByName<model::ThermostatSetpointDualSetpoint>(
-      getField(engine, "Control 1 Name").value_or(""));
-    if (zone && thermostat) {
+    auto thermostat = zone ? thermostats.read(engine) : std::nullopt;
+    if (thermostat) {
       zone->setThermostatSetpointDualSetpoint(*thermostat);
       controlTypeSchedules.insert(getField(engine, "Control Type Schedule Name").value_or(""));
     } else {
       context.untranslated(engine);
     }
   }
+  thermostats.listUnused();
   dropDualSetpointControlTypes(model, controlTypeSchedules);
   for (const auto& engine : input.getObjectsByType(T(T::ZoneControl_Humidistat))) {
     auto zone = model.getModelObjectByName<model::ThermalZone>(getField(engine, "Zone Name").value_or(""));

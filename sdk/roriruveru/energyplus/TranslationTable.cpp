@@ -311,6 +311,9 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_Sizing_Plant, T::Sizing_Plant, {}, {}, nullptr, reverseLater, true},
     {T::VT_ThermostatSetpoint_DualSetpoint, T::ThermostatSetpoint_DualSetpoint, {}, {}, forwardThermostat, nullptr},
     {T::VT_ThermostatSetpoint_DualSetpoint, T::ZoneControl_Thermostat, {}, {}, forwardThermostat, reverseLater},
+    // Read with their zone control, into a dual set-point where the control lists none.
+    {T::VT_ThermostatSetpoint_DualSetpoint, T::ThermostatSetpoint_SingleHeating, {}, {}, nullptr, reverseLater},
+    {T::VT_ThermostatSetpoint_DualSetpoint, T::ThermostatSetpoint_SingleCooling, {}, {}, nullptr, reverseLater},
     {T::VT_ZoneControl_Humidistat, T::ZoneControl_Humidistat, {}, {}, forwardHumidistat, reverseLater},
     {T::VT_Pipe_Adiabatic, T::Pipe_Adiabatic, ports, {}, forwardHVACComponent, reverseHVACComponent},
     {T::VT_Duct, T::Duct, ports, {}, forwardHVACComponent, reverseHVACComponent},

@@ -142,13 +142,11 @@ bool isKept(const std::string& type, const std::string& ours, const std::string&
 
 // Types of the example the dictionary does not describe, each because the
 // translator writes none: chillers go as Chiller:Electric:EIR, outdoor air
-// nodes as OutdoorAir:NodeList, thermostats as dual set-points, and the
-// ground temperatures, custom meters and surface reports are not written for
-// the engine at all.
+// nodes as OutdoorAir:NodeList, and the ground temperatures, custom meters
+// and surface reports are not written for the engine at all.
 const std::set<std::string> typesNotDescribed = {
-  "Site:GroundTemperature:BuildingSurface", "ThermostatSetpoint:SingleHeating", "ThermostatSetpoint:SingleCooling",
-  "Chiller:Electric",                       "OutdoorAir:Node",                  "Meter:Custom",
-  "Meter:CustomDecrement",                  "Output:Surfaces:List",
+  "Site:GroundTemperature:BuildingSurface", "Chiller:Electric",      "OutdoorAir:Node",
+  "Meter:Custom",                           "Meter:CustomDecrement", "Output:Surfaces:List",
 };
 
 }  // namespace

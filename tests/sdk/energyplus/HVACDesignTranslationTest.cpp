@@ -2,6 +2,8 @@
 
 #include "LogText.hpp"
 #include "PrintedTranslation.hpp"
+#include "support/BuildPaths.hpp"
+#include "support/EngineInputModels.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -20,8 +22,13 @@
 #include <roriruveru/model/loads/ZoneControlHumidistat.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 
+#include <boost/filesystem/fstream.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <ostream>
+#include <set>
 #include <sstream>
 
 using namespace vantora;
@@ -291,3 +298,118 @@ TEST(HVACDesignTranslation, systemSizingValuesGoBothWays) {
   EXPECT_EQ(back.heatingDesignCapacity(), 9000.0);
   EXPECT_DOUBLE_EQ(back.precoolDesignTemperature(), 11.5);
 }
+
+// The engine's own five-zone example: each zone's control lists a single
+// cooling, a single heating and a dual set-point. Wherever the dual one
+// stands, each zone keeps it; where the control lists only the singles,
+// the zones get a dual one made of their schedules. What the model's zones
+// cannot hold is named, and the export still controls all five zones.
+namespace {
+
+struct ExampleThermostatsCase
+{
+  const char* what;
+  // The controls each zone control lists, in place of the example's.
+  const char* controls;
+  // The thermostat the zones share, and the warning each zone control gives.
+  const char* thermostat;
+  const char* warning;
+  // The single set-points listed as not imported: those no zone's thermostat is made of.
+  std::size_t singlesLeftOut;
+  friend std::ostream& operator<<(std::ostream& os, const ExampleThermostatsCase& c) { return os << c.what; }
+};
+
+constexpr const char* exampleControls =
+  "    ThermostatSetpoint:SingleCooling,  !- Control 1 Object Type\n"
+  "    CoolingSetPoint,         !- Control 1 Name\n"
+  "    ThermostatSetpoint:SingleHeating,  !- Control 2 Object Type\n"
+  "    HeatingSetpoint,         !- Control 2 Name\n"
+  "    ThermostatSetpoint:DualSetpoint,  !- Control 3 Object Type\n"
+  "    DualSetPoint;            !- Control 3 Name\n";
+
+class ExampleThermostats : public ::testing::TestWithParam<ExampleThermostatsCase>
+{};
+
+}  // namespace
+
+TEST_P(ExampleThermostats, controlEveryZoneAfterImportAndExport) {
+  boost::filesystem::ifstream file(path(test::testDataDir()) / "idf" / "5ZoneAirCooled.idf");
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  int replaced = 0;
+  for (auto at = text.find(exampleControls); at != std::string::npos; at = text.find(exampleControls, at)) {
+    text.replace(at, std::string(exampleControls).size(), GetParam().controls);
+    at += std::string(GetParam().controls).size();
+    ++replaced;
+  }
+  ASSERT_EQ(replaced, 5);
+  std::istringstream input(text);
+  const auto idf = IdfFile::load(input, IddFileType::EnergyPlus);
+  ASSERT_TRUE(idf);
+
+  energyplus::ReverseTranslator reverse;
+  const Model model = reverse.translateWorkspace(Workspace(*idf, StrictnessLevel::None));
+  std::vector<std::string> warnings;
+  for (const auto& warning : reverse.warnings()) {
+    if (warning.logMessage().rfind("ZoneControl:Thermostat", 0) == 0) {
+      warnings.push_back(warning.logMessage());
+    }
+  }
+  std::vector<std::string> expected;
+  for (int zone = 1; zone <= 5; ++zone) {
+    const std::string name = "SPACE" + std::to_string(zone) + "-1";
+    const auto read = model.getModelObjectByName<ThermalZone>(name);
+    ASSERT_TRUE(read) << name;
+    const auto thermostat = read->thermostatSetpointDualSetpoint();
+    ASSERT_TRUE(thermostat) << name;
+    EXPECT_EQ(thermostat->nameString(), GetParam().thermostat);
+    EXPECT_EQ(thermostat->heatingSetpointTemperatureSchedule()->nameString(), "Htg-SetP-Sch");
+    EXPECT_EQ(thermostat->coolingSetpointTemperatureSchedule()->nameString(), "Clg-SetP-Sch");
+    if (*GetParam().warning) {
+      expected.push_back("ZoneControl:Thermostat '" + name + " Control' controls its zone at all times by "
+                         + GetParam().warning + "; its control type schedule 'Zone Control Type Sched' goes unused");
+    }
+  }
+  EXPECT_EQ(warnings, expected);
+  EXPECT_FALSE(model.getModelObjectByName<ThermalZone>("PLENUM-1")->thermostatSetpointDualSetpoint());
+  const auto untranslated = reverse.untranslatedIdfObjects();
+  EXPECT_EQ(std::count_if(untranslated.begin(), untranslated.end(),
+                          [](const IdfObject& object) {
+                            return object.iddObjectType() == T::ThermostatSetpoint_SingleHeating
+                                   || object.iddObjectType() == T::ThermostatSetpoint_SingleCooling;
+                          }),
+            GetParam().singlesLeftOut);
+
+  const auto exported = test::exportAndCheck(model);
+  EXPECT_TRUE(exported.report.passes()) << exported.report;
+  EXPECT_EQ(test::joined(exported.errors), "");
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  std::set<std::string> controlled;
+  for (const auto& control : engine.getObjectsByType(T(T::ZoneControl_Thermostat))) {
+    EXPECT_EQ(fieldOf(control, "Control 1 Object Type"), "ThermostatSetpoint:DualSetpoint");
+    controlled.insert(fieldOf(control, "Zone or ZoneList Name"));
+  }
+  EXPECT_EQ(controlled, (std::set<std::string>{"SPACE1-1", "SPACE2-1", "SPACE3-1", "SPACE4-1", "SPACE5-1"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  FiveZoneExample, ExampleThermostats,
+  ::testing::Values(
+    ExampleThermostatsCase{"DualLast", exampleControls, "DualSetPoint",
+                           "ThermostatSetpoint:DualSetpoint 'DualSetPoint'; left out: ThermostatSetpoint:SingleCooling "
+                           "'CoolingSetpoint' and ThermostatSetpoint:SingleHeating 'HeatingSetpoint'",
+                           4},
+    ExampleThermostatsCase{"DualOnly",
+                           "    ThermostatSetpoint:DualSetpoint,  !- Control 1 Object Type\n"
+                           "    DualSetPoint;            !- Control 1 Name\n",
+                           "DualSetPoint", "", 4},
+    ExampleThermostatsCase{"SinglesOnly",
+                           "    ThermostatSetpoint:SingleCooling,  !- Control 1 Object Type\n"
+                           "    CoolingSetPoint,         !- Control 1 Name\n"
+                           "    ThermostatSetpoint:SingleHeating,  !- Control 2 Object Type\n"
+                           "    HeatingSetpoint;         !- Control 2 Name\n",
+                           "SPACE1-1 Control",
+                           "a dual set-point thermostat made of ThermostatSetpoint:SingleCooling 'CoolingSetpoint' and "
+                           "ThermostatSetpoint:SingleHeating 'HeatingSetpoint'",
+                           2}),
+  [](const auto& info) { return std::string(info.param.what); });
