@@ -7,6 +7,7 @@
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
@@ -384,13 +385,27 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
   m_warnings.clear();
   Workspace result(StrictnessLevel::Draft, IddFileType::EnergyPlus);
   try {
-    ForwardContext context(model);
+    // A loop the engine would refuse as unfinished goes with what only it
+    // holds, as the model's own removal takes them: from a copy, where one is.
+    const auto unfinished = unfinishedLoops(model);
+    std::optional<model::Model> finished;
+    if (!unfinished.empty()) {
+      finished = model.clone(true);
+      for (const auto& [loop, reason] : unfinished) {
+        finished->getModelObject<model::Loop>(loop.handle())->remove();
+      }
+    }
+    const model::Model& translated = finished ? *finished : model;
+    ForwardContext context(translated);
+    for (const auto& [loop, reason] : unfinished) {
+      context.leaveOut(loop, reason);
+    }
     IdfObject version(IddObjectType::Version);
     version.setString(0, versionIdentifier());
     context.add(version);
     addBuildingAndGeometryRules(context);
 
-    forEachWithProgress(model.objects(), progress, [&](const WorkspaceObject& object) {
+    forEachWithProgress(translated.objects(), progress, [&](const WorkspaceObject& object) {
       const IddObjectType type = object.iddObjectType();
       const TranslationRow* row = rowForModelType(type);
       const auto modelObject = object.cast<model::ModelObject>();

@@ -25,6 +25,7 @@
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
 #include <roriruveru/model/hvac/Splitter.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/hvac/WaterCoils.hpp>
@@ -913,7 +914,50 @@ namespace {
     return true;
   }
 
+  // What a plant loop side holds beyond what moves the water along.
+  bool holdsEquipment(const std::vector<ModelObject>& side) {
+    return std::any_of(side.begin(), side.end(), [](const ModelObject& component) {
+      const std::string type = component.iddObjectType().valueDescription();
+      return !isNodeObject(component) && !component.optionalCast<model::Splitter>()
+             && !component.optionalCast<model::Mixer>() && type.rfind("VT:Pipe:", 0) != 0
+             && type.rfind("VT:Pump:", 0) != 0 && type.rfind("VT:HeaderedPumps:", 0) != 0;
+    });
+  }
+
+  // Why the engine would refuse the loop as begun and not finished, or empty.
+  // An air loop needs a zone to serve. A plant loop with nothing on one side
+  // goes only where the engine would refuse it: with no set-point manager at
+  // its supply outlet, whose set-point it holds the water at; with one, the
+  // engine runs it, and so it is written.
+  std::optional<std::string> whyUnfinished(const model::Loop& loop) {
+    if (!loop.missingEndNodes().empty()) {
+      return std::nullopt;  // written as damaged, with an error of its own
+    }
+    if (const auto air = loop.optionalCast<model::AirLoopHVAC>()) {
+      return air->thermalZones().empty() ? std::optional<std::string>("it serves no zone, and the engine needs one at least")
+                                         : std::nullopt;
+    }
+    const auto plant = loop.cast<model::PlantLoop>();
+    const bool supplies = holdsEquipment(plant.supplyComponents());
+    const bool serves = holdsEquipment(plant.demandComponents());
+    if ((supplies && serves) || !plant.supplyOutletNodes().front().setpointManagers().empty()) {
+      return std::nullopt;
+    }
+    return std::string("it has nothing but pumps and pipes on its ") + (supplies ? "demand" : "supply")
+           + " side, and no set-point manager at its supply outlet node gives it the set-point the engine needs";
+  }
+
 }  // namespace
+
+std::vector<std::pair<model::Loop, std::string>> unfinishedLoops(const model::Model& model) {
+  std::vector<std::pair<model::Loop, std::string>> result;
+  for (const auto& loop : model.getModelObjects<model::Loop>()) {
+    if (auto reason = whyUnfinished(loop)) {
+      result.emplace_back(loop, *reason + "; what only it holds goes with it");
+    }
+  }
+  return result;
+}
 
 void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& /*row*/) {
   const auto loop = object.cast<model::AirLoopHVAC>();
@@ -964,9 +1008,6 @@ void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, c
                  name + " Supply Path" + (i == 0 ? std::string() : " " + std::to_string(i + 1)));
   }
   writeAirPath(context, loop, loop.zoneMixer(), false, name + " Return Path");
-  if (loop.thermalZones().empty()) {
-    context.warn(describe(loop) + " serves no zone; the engine needs at least one");
-  }
 
   IdfObject engine(T::AirLoopHVAC);
   engine.setName(name);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace vantora::model {
@@ -89,6 +90,9 @@ std::optional<std::string> whyTableIsLeftOut(const model::ModelObject& table);
 void forwardWithItsLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardHVACComponent(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// The loops the engine would refuse as begun and not finished, each with why:
+// the translation leaves them out with what only they hold.
+std::vector<std::pair<model::Loop, std::string>> unfinishedLoops(const model::Model& model);
 void forwardOutdoorAirSystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 // A water coil's controller, listed by the air loop or outdoor-air system its coil is on.

@@ -168,6 +168,7 @@ namespace {
       EXPECT_TRUE(thermostat.setHeatingSetpointTemperatureSchedule(heating));
       auto library = model.getModelObjectByName<ThermalZone>("Library").value();
       EXPECT_TRUE(library.setThermostatSetpointDualSetpoint(thermostat));
+      finishLoops(model);
     }
   };
 
@@ -534,6 +535,7 @@ TEST(BeamAndRadiantTranslation, aVRFTerminalOnAnAirLoopIsRefusedByName) {
   EXPECT_TRUE(inZone.addToThermalZone(zone));
   EXPECT_TRUE(vrf.addTerminal(onLoop));
   EXPECT_TRUE(vrf.addTerminal(inZone));
+  finishLoops(model);
 
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);

@@ -1,6 +1,8 @@
 // The performance fields of components the translators write: copied by
 // name to the engine and read back onto the model's objects.
 
+#include "TranslationTestSupport.hpp"
+
 #include "LogText.hpp"
 #include "PrintedTranslation.hpp"
 
@@ -52,6 +54,7 @@ Model componentsModel() {
   EXPECT_TRUE(add(T::VT_Pump_VariableSpeed, "Pump").addToNode(inlet));
   EXPECT_TRUE(water.addSupplyBranchForComponent(add(T::VT_Boiler_HotWater, "Boiler")));
   EXPECT_TRUE(water.addDemandBranchForComponent(*model.getModelObjectByName<HVACComponent>("Heating Coil")));
+  test::finishLoops(model);
   return model;
 }
 

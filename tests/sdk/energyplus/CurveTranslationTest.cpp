@@ -276,6 +276,7 @@ TEST(CurveTranslation, tablesThatAreNoGridAreLeftOutAndNamedNowhere) {
     pointAt(fan, "Electric Power Function of Flow Fraction Curve Name", table);
     loopWith(model, "Air", fan);
 
+    finishLoops(model);
     energyplus::ForwardTranslator forward;
     const Workspace engine = forward.translateModel(model);
     EXPECT_TRUE(engine.getObjectsByType(T(T::Table_Lookup)).empty()) << c.name;
@@ -380,6 +381,7 @@ TEST(CurveTranslation, componentsNameLookupTablesInTheirCurveFields) {
   CurveQuadratic twin(model);
   twin.setName("Capacity Table");
 
+  finishLoops(model);
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);
   const auto written = engine.getObjectByTypeAndName(T(T::Fan_SystemModel), "System Fan");
@@ -416,6 +418,7 @@ TEST(CurveTranslation, componentModelFansReachTheEngineWithTheirCurvesAndComeBac
   loopWith(model, "Unit Loop", unit);
   loopWith(model, "Short Loop", fanWithCurves(model, "Short Fan", 5));
 
+  finishLoops(model);
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);
   ASSERT_TRUE(forward.errors().empty()) << textOf(forward.errors());
@@ -509,6 +512,7 @@ TEST(CurveTranslation, unitsTheEngineRefusesForTheirComponentModelFanAreLeftOutW
     auto unit = c.place(model, zone, loop);
     unit.setName(c.name);
 
+    finishLoops(model);
     energyplus::ForwardTranslator forward;
     const Workspace engine = forward.translateModel(model);
     ASSERT_TRUE(forward.errors().empty()) << c.name << textOf(forward.errors());
@@ -538,6 +542,7 @@ TEST(CurveTranslation, gasCoilsNameTheirPartLoadCurve) {
   setText(coil, "On Cycle Parasitic Electric Load", "40");
   setText(coil, "Off Cycle Parasitic Gas Load", "15");
 
+  finishLoops(model);
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);
   const auto written = engine.getObjectByTypeAndName(T(T::Coil_Heating_Fuel), "Gas Coil");

@@ -204,6 +204,7 @@ TEST(EnergyRecoveryVentilatorTranslation, variableSpeedWaterToAirCoilsReachTheEn
   ASSERT_TRUE(system.addToNode(outlet));
   ASSERT_TRUE(condenser.addDemandBranchForComponent(systemCoil));
 
+  finishLoops(model);
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);
   ASSERT_TRUE(forward.errors().empty()) << textOf(forward.errors());

@@ -200,6 +200,7 @@ namespace {
     ThermalZone store = named(ThermalZone(model), "Store");
     EXPECT_TRUE(named(ZoneHVACBaseboardConvectiveElectric(model), "Store Baseboard").addToThermalZone(store));
     EXPECT_TRUE(named(ZoneHVACBaseboardConvectiveElectric(model), "Store Door Heater").addToThermalZone(store));
+    finishLoops(model);
     return model;
   }
 

@@ -2,6 +2,7 @@
 
 #include "LogText.hpp"
 #include "PrintedTranslation.hpp"
+#include "TranslationTestSupport.hpp"
 #include "support/BuildPaths.hpp"
 #include "support/EngineInputModels.hpp"
 
@@ -54,7 +55,8 @@ ScheduleConstant schedule(const Model& model, const std::string& name, const std
   return result;
 }
 
-// Two zones sharing a thermostat, one with a humidistat, an air loop and a plant loop.
+// Two zones sharing a thermostat, one with a humidistat, an air loop serving
+// both and a plant loop.
 Model controlledModel() {
   Model model;
   for (const char* name : {"East", "West"}) {
@@ -87,9 +89,12 @@ Model controlledModel() {
   air.setName("Air");
   EXPECT_TRUE(air.sizingSystem().setCentralCoolingDesignSupplyAirTemperature(12.0));
   EXPECT_TRUE(air.sizingSystem().setHeatingDesignAirFlowMethod("Flow/System"));
+  EXPECT_TRUE(air.multiAddBranchForZone(east));
+  EXPECT_TRUE(air.multiAddBranchForZone(west));
   PlantLoop plant(model);
   plant.setName("Hot Water");
   EXPECT_TRUE(plant.sizingPlant().setDesignLoopExitTemperature(60.0));
+  test::finishLoops(model);
   return model;
 }
 
@@ -211,8 +216,10 @@ TEST(HVACDesignTranslation, sizingLeftAtItsDefaultsIsWrittenWithThem) {
   zone.setName("Zone");
   AirLoopHVAC air(model);
   air.setName("Air");
+  EXPECT_TRUE(air.multiAddBranchForZone(zone));
   PlantLoop plant(model);
   plant.setName("Plant");
+  test::finishLoops(model);
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);
 

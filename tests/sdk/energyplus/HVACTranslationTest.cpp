@@ -387,6 +387,7 @@ TEST_P(ComponentTranslation, isWrittenWithTheNodesAroundIt) {
       break;
   }
   ASSERT_TRUE(placed);
+  finishLoops(model);
 
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);
@@ -491,11 +492,12 @@ TEST(HVACTranslation, aLoopWithoutZonesOrComponentsIsNamed) {
   const Workspace engine = forward.translateModel(model);
   EXPECT_TRUE(engine.isValid(StrictnessLevel::Draft)) << reportOf(engine);
   const std::string warnings = textOf(forward.warnings());
-  EXPECT_NE(warnings.find("'Empty' serves no zone"), std::string::npos) << warnings;
+  EXPECT_NE(warnings.find("'Empty' is left out: it serves no zone"), std::string::npos) << warnings;
   EXPECT_NE(warnings.find("'Loose Fan' is left out: it is on no loop"), std::string::npos) << warnings;
   EXPECT_EQ(engine.numObjectsOfType(T(T::Fan_ConstantVolume)), 0U);
-  // An empty supply side gets a duct so that its branch has something to hold.
-  EXPECT_EQ(engine.numObjectsOfType(T(T::Duct)), 1U);
+  // Nothing of the loop is written, not even the duct an empty supply side gets.
+  EXPECT_EQ(engine.numObjectsOfType(T(T::AirLoopHVAC)), 0U);
+  EXPECT_EQ(engine.numObjectsOfType(T(T::Duct)), 0U);
 }
 
 // A zone fed straight from its branch gets the terminal the engine needs there.

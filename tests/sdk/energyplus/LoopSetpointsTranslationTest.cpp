@@ -79,6 +79,7 @@ struct CoilSystem
     auto zones = test::addThermostatZones(model, 1);
     AirTerminalSingleDuctVAVNoReheat terminal(model);
     EXPECT_TRUE(air.multiAddBranchForZone(zones.front(), terminal));
+    test::finishLoops(model);
   }
 };
 
@@ -169,6 +170,7 @@ TEST(MixedAirSetpointTranslation, takesTheLoopsFanWhereTheModelNamesNone) {
   EXPECT_FALSE(manager.fanInletNode());
   FanConstantVolume fan(model);
   EXPECT_TRUE(fan.addToNode(outlet));
+  test::finishLoops(model);
 
   const auto [engine, warnings] = written(model);
   const std::string follows = " <- " + air.supplyOutletNode().nameString() + " less "
@@ -392,6 +394,7 @@ TEST_P(HandBuiltPlantSizing, warnsWhenTheSupplyEquipmentContradictsIt) {
   for (const auto type : GetParam().supply) {
     ASSERT_TRUE(loop.addSupplyBranchForComponent(test::add(model, type, T(type).valueDescription())));
   }
+  test::finishLoops(model);
   const auto [engine, warnings] = written(model);
   EXPECT_EQ(warnings.find("Plant Loop 'Water Loop' is sized as a ") != std::string::npos, GetParam().warns) << warnings;
 }

@@ -5,6 +5,7 @@
 
 #include "LogText.hpp"
 #include "PrintedTranslation.hpp"
+#include "TranslationTestSupport.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -126,6 +127,7 @@ Model plantModel() {
   EXPECT_TRUE(fan.setSpeedControlMethod("Continuous"));
   auto outlet = air.supplyOutletNode();
   EXPECT_TRUE(fan.addToNode(outlet));
+  test::finishLoops(model);
   return model;
 }
 

@@ -93,6 +93,7 @@ namespace {
     if (emptyConnections) {
       EXPECT_TRUE(service.addDemandBranchForComponent(named(WaterUseConnections(model), "Empty Washroom")));
     }
+    finishLoops(model);
     return model;
   }
 

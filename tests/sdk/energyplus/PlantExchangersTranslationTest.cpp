@@ -100,6 +100,7 @@ namespace {
     auto ice = model.getModelObjectByName<ThermalStorageIceDetailed>("Ice Tank");
     EXPECT_TRUE(ice->setDischargingCurve(curve("Ice Discharging")));
     EXPECT_TRUE(ice->setChargingCurve(curve("Ice Charging")));
+    finishLoops(model);
     return model;
   }
 

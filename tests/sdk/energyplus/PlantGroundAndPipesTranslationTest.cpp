@@ -83,6 +83,7 @@ namespace {
     EXPECT_TRUE(outdoor.setConstruction(construction));
     set(outdoor, "Pipe Inside Diameter", "0.08");
     EXPECT_TRUE(loop.addDemandBranchForComponent(outdoor));
+    finishLoops(model);
     return model;
   }
 
@@ -292,6 +293,7 @@ TEST(PlantGroundAndPipesTranslation, aSetpointControlledFluidExchangerNamesItsSu
     EXPECT_TRUE(named(PlantLoop(model), "Chilled Water").addSupplyBranchForComponent(exchanger));
     EXPECT_TRUE(named(PlantLoop(model), "Condenser Water").addDemandBranchForComponent(exchanger));
     set(exchanger, "Control Type", control);
+    finishLoops(model);
     energyplus::ForwardTranslator forward;
     const Workspace engine = forward.translateModel(model);
     const auto written = engine.getObjectByTypeAndName(T(T::HeatExchanger_FluidToFluid), "Exchanger");
@@ -320,6 +322,7 @@ TEST(PlantGroundAndPipesTranslation, aChillersHeatRecoveryLoopIsWrittenAndComesB
   ASSERT_TRUE(chiller.secondaryPlantLoop());
   EXPECT_EQ(chiller.secondaryPlantLoop()->nameString(), "Condenser Water");
 
+  finishLoops(model);
   energyplus::ForwardTranslator forward;
   const Workspace engine = forward.translateModel(model);
   const auto written = engine.getObjectByTypeAndName(T(T::Chiller_Electric_EIR), "Chiller");
@@ -358,6 +361,7 @@ TEST(PlantGroundAndPipesTranslation, aCentralHeatPumpReadsBackOnItsThreeLoopsWit
   EXPECT_TRUE(named(PlantLoop(model), "Chilled Water").addSupplyBranchForComponent(chiller));
   EXPECT_TRUE(named(PlantLoop(model), "Source Water").addDemandBranchForComponent(chiller));
   EXPECT_TRUE(named(PlantLoop(model), "Hot Water").addDemandBranchForComponent(chiller, true));
+  finishLoops(model);
   energyplus::ForwardTranslator forward;
   Workspace engine = forward.translateModel(model);
   const auto written = engine.getObjectByTypeAndName(T(T::Chiller_Electric_EIR), "Chiller");

@@ -78,6 +78,7 @@ Model plantModel() {
     auto object = *model.getModelObjectByName<ModelObject>(c.name);
     setField(object, c.modelField, c.value);
   }
+  test::finishLoops(model);
   return model;
 }
 

@@ -235,6 +235,7 @@ TEST(StandardCurvesTranslation, aNewUnitReachesTheEngineWithTheCurvesItNames) {
     auto object = row.make(model);
     object.setName(underTest);
     place(model, object, row.place);
+    finishLoops(model);
     expectWrittenWithItsCurves(model, row, row.what);
   }
 }
@@ -251,6 +252,7 @@ TEST(StandardCurvesTranslation, theLibrarysUnitsReachTheEngineWithTheCurvesTheyN
       auto object = entry.cast<ModelObject>().clone(model);
       object.setName(underTest);
       place(model, object, row.place);
+      finishLoops(model);
       expectWrittenWithItsCurves(model, row, "library " + entry.nameString());
       ++tried;
     }

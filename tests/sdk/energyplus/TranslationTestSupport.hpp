@@ -4,7 +4,13 @@
 // Small helpers the translator tests share: naming what a test builds, and
 // reading what the translators wrote.
 
+#include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/HVACComponent.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/schedules/ScheduleConstant.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
@@ -28,6 +34,26 @@ inline model::HVACComponent add(model::Model& model, IddObjectType::domain type,
   auto object = model.addObject(IdfObject(IddObjectType(type)))->cast<model::HVACComponent>();
   object.setName(name);
   return object;
+}
+
+// What a modeller gives a loop before a run, where a test that writes one
+// component leaves its loop unfinished: a zone to serve for an air loop
+// ("<loop> Zone"), a set-point at the supply outlet of a plant loop. Only the
+// loops the translation would leave out get them.
+inline void finishLoops(model::Model& model) {
+  for (const auto& [loop, reason] : energyplus::unfinishedLoops(model)) {
+    if (auto air = loop.optionalCast<model::AirLoopHVAC>()) {
+      model::ThermalZone zone(model);
+      zone.setName(loop.nameString() + " Zone");
+      air->multiAddBranchForZone(zone);
+      continue;
+    }
+    model::ScheduleConstant temperature(model);
+    temperature.setName(loop.nameString() + " Supply Temperature");
+    temperature.setValue(20.0);
+    auto outlet = loop.supplyOutletNodes().front();
+    model::SetpointManagerScheduled(model, temperature).addToNode(outlet);
+  }
 }
 
 // The field's text; empty when the object has no such field.

@@ -122,6 +122,7 @@ namespace {
     EXPECT_TRUE(washroom.setThermalZone(zones[4]));
     EXPECT_TRUE(sink.setSpace(washroom));
     EXPECT_TRUE(sinks.addWaterUseEquipment(sink));
+    finishLoops(model);
     return model;
   }
 
