@@ -925,10 +925,9 @@ namespace {
   }
 
   // Why the engine would refuse the loop as begun and not finished, or empty.
-  // An air loop needs a zone to serve. A plant loop with nothing on one side
-  // goes only where the engine would refuse it: with no set-point manager at
-  // its supply outlet, whose set-point it holds the water at; with one, the
-  // engine runs it, and so it is written.
+  // An air loop needs a zone to serve. A plant loop needs a set-point manager
+  // at its supply outlet, whose set-point it holds the water at; with one,
+  // the engine runs it even with nothing on one side, and so it is written.
   std::optional<std::string> whyUnfinished(const model::Loop& loop) {
     if (!loop.missingEndNodes().empty()) {
       return std::nullopt;  // written as damaged, with an error of its own
@@ -940,11 +939,16 @@ namespace {
     const auto plant = loop.cast<model::PlantLoop>();
     const bool supplies = holdsEquipment(plant.supplyComponents());
     const bool serves = holdsEquipment(plant.demandComponents());
-    if ((supplies && serves) || !plant.supplyOutletNodes().front().setpointManagers().empty()) {
+    if (!plant.supplyOutletNodes().front().setpointManagers().empty()) {
       return std::nullopt;
     }
-    return std::string("it has nothing but pumps and pipes on its ") + (supplies ? "demand" : "supply")
-           + " side, and no set-point manager at its supply outlet node gives it the set-point the engine needs";
+    const std::string noSetpoint =
+      "no set-point manager at its supply outlet node gives it the set-point the engine needs";
+    if (supplies && serves) {
+      return noSetpoint;
+    }
+    return std::string("it has nothing but pumps and pipes on its ") + (supplies ? "demand" : "supply") + " side, and "
+           + noSetpoint;
   }
 
 }  // namespace

@@ -112,6 +112,8 @@ namespace {
     EXPECT_TRUE(coilController.setControllerConvergenceTolerance(0.002));
     auto demandOutlet = water.demandOutletNode();
     add(model, T::VT_Pipe_Adiabatic, "Demand Outlet Pipe").addToNode(demandOutlet);
+    // The hot water's set-point, without which the engine refuses the loop.
+    finishLoops(model);
     return model;
   }
 

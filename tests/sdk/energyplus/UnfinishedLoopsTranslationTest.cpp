@@ -48,8 +48,9 @@ std::string unsuppliedPlant(const char* side) {
 
 }  // namespace
 
-// A finished system beside an empty air loop, an empty plant loop and a
-// rooftop unit on no zone: the engine input holds the finished system only.
+// A finished system beside an empty air loop, an empty plant loop, a plant
+// loop without a set-point and a rooftop unit on no zone: the engine input
+// holds the finished system only.
 TEST(UnfinishedLoops, areLeftOutWithWhatOnlyTheyHold) {
   model::Model model;
   auto vav = model::addSystemType7(model);
@@ -60,6 +61,12 @@ TEST(UnfinishedLoops, areLeftOutWithWhatOnlyTheyHold) {
   emptyAir.setName("Empty Air");
   model::PlantLoop emptyPlant(model);
   emptyPlant.setName("Empty Plant");
+  // Equipment on both sides, but nothing gives the water its set-point.
+  model::PlantLoop unmanaged(model);
+  unmanaged.setName("Unmanaged Plant");
+  const auto part = [&model](T type) { return model.addObject(IdfObject(T(type)))->cast<model::HVACComponent>(); };
+  ASSERT_TRUE(unmanaged.addSupplyBranchForComponent(part(T::VT_Boiler_HotWater)));
+  ASSERT_TRUE(unmanaged.addDemandBranchForComponent(part(T::VT_Coil_Heating_Water)));
   auto rooftop = model::addSystemType3(model);
   rooftop.setName("Unserved Rooftop");
   std::vector<std::string> rooftopParts;
@@ -81,6 +88,9 @@ TEST(UnfinishedLoops, areLeftOutWithWhatOnlyTheyHold) {
                                       "Air Loop HVAC 'Empty Air' is left out: " + std::string(unservedAir),
                                       "Air Loop HVAC 'Unserved Rooftop' is left out: " + std::string(unservedAir),
                                       "Plant Loop 'Empty Plant' is left out: " + unsuppliedPlant("supply"),
+                                      "Plant Loop 'Unmanaged Plant' is left out: no set-point manager at its supply "
+                                      "outlet node gives it the set-point the engine needs; what only it holds goes "
+                                      "with it",
                                     }))
     << joined(warnings);
 
@@ -91,7 +101,7 @@ TEST(UnfinishedLoops, areLeftOutWithWhatOnlyTheyHold) {
   EXPECT_EQ(engine.numObjectsOfType(T(T::Sizing_Plant)), 3U);
   for (const auto& object : engine.objects()) {
     const std::string text = object.nameString();
-    for (const char* loop : {"Empty Air", "Empty Plant", "Unserved Rooftop"}) {
+    for (const char* loop : {"Empty Air", "Empty Plant", "Unmanaged Plant", "Unserved Rooftop"}) {
       EXPECT_EQ(text.find(loop), std::string::npos) << object.iddObject().name() << " '" << text << "'";
     }
   }
