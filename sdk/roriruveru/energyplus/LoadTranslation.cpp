@@ -10,7 +10,6 @@
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/loads/SpaceLoad.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>
-#include <roriruveru/model/geometry/Surface.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/core/data/DefaultScheduleRole.hpp>
@@ -67,16 +66,6 @@ namespace {
     return !field.properties().designLevelKey.empty() || istringEqual(field.name(), "Design Level");
   }
 
-  double floorArea(const model::Space& space) {
-    double area = 0.0;
-    for (const auto& surface : space.surfaces()) {
-      if (istringEqual(surface.surfaceType(), "Floor")) {
-        area += surface.grossArea();
-      }
-    }
-    return area;
-  }
-
   // Internal mass of the engine is an area: a definition given per floor area
   // is worked out for the space. Empty when it cannot be.
   std::optional<double> internalMassArea(const WorkspaceObject& definition, const model::Space& space) {
@@ -84,7 +73,7 @@ namespace {
     if (istringEqual(method, "SurfaceArea/Area")) {
       const auto perArea = getField(definition, "Surface Area per Space Floor Area");
       const auto value = perArea ? parseDouble(*perArea) : std::nullopt;
-      return value ? std::optional<double>(*value * floorArea(space)) : std::nullopt;
+      return value ? std::optional<double>(*value * space.floorArea()) : std::nullopt;
     }
     if (istringEqual(method, "SurfaceArea")) {
       const auto area = getField(definition, "Surface Area");

@@ -348,6 +348,7 @@ TEST(ForwardTranslation, writesEveryKindValidWithDefaultsMadeExplicit) {
   const auto shelves = byName(engine, IddObjectType::InternalMass, "Shelves");
   ASSERT_TRUE(shelves);
   EXPECT_DOUBLE_EQ(number(*shelves, "Surface Area"), 50.0);
+  EXPECT_DOUBLE_EQ(number(*shelves, "Surface Area"), 0.5 * room.space.floorArea()) << "the space's own floor area";
 
   // A space type's lights reach its space, scaled by the multiplier, with the inherited schedule.
   const auto lights = engine.getObjectsByType(IddObjectType::Lights);

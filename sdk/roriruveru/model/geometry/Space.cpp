@@ -20,11 +20,59 @@
 #include <roriruveru/model/geometry/Surface.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
+#include <roriruveru/model/loads/ElectricEquipmentDefinition.hpp>
+#include <roriruveru/model/loads/LightsDefinition.hpp>
+#include <roriruveru/model/loads/LuminaireDefinition.hpp>
+#include <roriruveru/model/loads/PeopleDefinition.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 namespace vantora::model {
 
 namespace {
   using F = VT_SpaceFields;
+
+  // The space's own loads of a kind, then its space type's.
+  template <typename Load>
+  std::vector<Load> loadsIn(const Space& space, std::vector<Load> (Space::*own)() const,
+                            std::vector<Load> (SpaceType::*ofType)() const) {
+    std::vector<Load> loads = (space.*own)();
+    if (const auto type = space.spaceType()) {
+      const auto shared = (*type.*ofType)();
+      loads.insert(loads.end(), shared.begin(), shared.end());
+    }
+    return loads;
+  }
+
+  // A power definition's level in a space of `area` holding `people`, by the
+  // way its method field names; `absolute` reads the level given in watts.
+  template <typename Definition>
+  double powerOf(const Definition& definition, std::optional<double> (Definition::*absolute)() const, double area,
+                 double people) {
+    const std::string method = definition.designLevelCalculationMethod();
+    if (istringEqual(method, "Watts/Area")) {
+      return definition.wattsperSpaceFloorArea().value_or(0.0) * area;
+    }
+    if (istringEqual(method, "Watts/Person")) {
+      return definition.wattsperPerson().value_or(0.0) * people;
+    }
+    return (definition.*absolute)().value_or(0.0);
+  }
+
+  double peopleOf(const PeopleDefinition& definition, double area) {
+    const std::string method = definition.numberofPeopleCalculationMethod();
+    if (istringEqual(method, "People/Area")) {
+      return definition.peopleperSpaceFloorArea().value_or(0.0) * area;
+    }
+    if (istringEqual(method, "Area/Person")) {
+      const double areaPerPerson = definition.spaceFloorAreaperPerson().value_or(0.0);
+      return areaPerPerson > 0.0 ? area / areaPerPerson : 0.0;
+    }
+    return definition.numberofPeople().value_or(0.0);
+  }
+
+  std::optional<double> ratio(double value, double per) {
+    return per > 0.0 ? std::optional<double>(value / per) : std::nullopt;
+  }
 }
 
 Space::Space(const Model& model) : ParentObject(iddObjectType(), model) {}
@@ -108,6 +156,80 @@ std::vector<SpaceInfiltrationDesignFlowRate> Space::spaceInfiltrationDesignFlowR
 
 std::vector<SpaceInfiltrationEffectiveLeakageArea> Space::spaceInfiltrationEffectiveLeakageAreas() const {
   return childrenOfType<SpaceInfiltrationEffectiveLeakageArea>();
+}
+
+double Space::floorArea() const {
+  double area = 0.0;
+  for (const auto& surface : surfaces()) {
+    if (istringEqual(surface.surfaceType(), "Floor")) {
+      area += surface.grossArea();
+    }
+  }
+  return area;
+}
+
+double Space::numberOfPeople() const {
+  const double area = floorArea();
+  double count = 0.0;
+  for (const auto& people : loadsIn(*this, &Space::people, &SpaceType::people)) {
+    if (const auto definition = people.peopleDefinition()) {
+      count += peopleOf(*definition, area) * people.multiplier();
+    }
+  }
+  return count;
+}
+
+double Space::lightingPower() const {
+  const double area = floorArea();
+  const double people = numberOfPeople();
+  double power = 0.0;
+  for (const auto& lights : loadsIn(*this, &Space::lights, &SpaceType::lights)) {
+    if (const auto definition = lights.lightsDefinition()) {
+      power += powerOf(*definition, &LightsDefinition::lightingLevel, area, people) * lights.multiplier();
+    }
+  }
+  for (const auto& luminaire : loadsIn(*this, &Space::luminaires, &SpaceType::luminaires)) {
+    if (const auto definition = luminaire.luminaireDefinition()) {
+      power += definition->lightingPower() * luminaire.multiplier();
+    }
+  }
+  return power;
+}
+
+double Space::electricEquipmentPower() const {
+  const double area = floorArea();
+  const double people = numberOfPeople();
+  double power = 0.0;
+  for (const auto& equipment : loadsIn(*this, &Space::electricEquipment, &SpaceType::electricEquipment)) {
+    if (const auto definition = equipment.electricEquipmentDefinition()) {
+      power += powerOf(*definition, &ElectricEquipmentDefinition::designLevel, area, people) * equipment.multiplier();
+    }
+  }
+  return power;
+}
+
+std::optional<double> Space::peoplePerFloorArea() const {
+  return ratio(numberOfPeople(), floorArea());
+}
+
+std::optional<double> Space::lightingPowerPerFloorArea() const {
+  return ratio(lightingPower(), floorArea());
+}
+
+std::optional<double> Space::electricEquipmentPowerPerFloorArea() const {
+  return ratio(electricEquipmentPower(), floorArea());
+}
+
+std::optional<double> Space::floorAreaPerPerson() const {
+  return ratio(floorArea(), numberOfPeople());
+}
+
+std::optional<double> Space::lightingPowerPerPerson() const {
+  return ratio(lightingPower(), numberOfPeople());
+}
+
+std::optional<double> Space::electricEquipmentPowerPerPerson() const {
+  return ratio(electricEquipmentPower(), numberOfPeople());
 }
 
 }  // namespace vantora::model

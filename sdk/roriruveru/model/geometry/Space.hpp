@@ -60,6 +60,23 @@ class Space : public ParentObject
   std::vector<OtherEquipment> otherEquipment() const;
   std::vector<SpaceInfiltrationDesignFlowRate> spaceInfiltrationDesignFlowRates() const;
   std::vector<SpaceInfiltrationEffectiveLeakageArea> spaceInfiltrationEffectiveLeakageAreas() const;
+
+  // The gross area of its floors (its surfaces of type Floor), in m2.
+  double floorArea() const;
+  // The loads in the space, its own and its space type's, each counted as
+  // many times as its multiplier; a level given per floor area or per person
+  // is worked out for this space. Lighting counts lights and luminaires.
+  double numberOfPeople() const;
+  double lightingPower() const;
+  double electricEquipmentPower() const;
+  // Empty for a space without floor area.
+  std::optional<double> peoplePerFloorArea() const;
+  std::optional<double> lightingPowerPerFloorArea() const;
+  std::optional<double> electricEquipmentPowerPerFloorArea() const;
+  // Empty for a space without people.
+  std::optional<double> floorAreaPerPerson() const;
+  std::optional<double> lightingPowerPerPerson() const;
+  std::optional<double> electricEquipmentPowerPerPerson() const;
 };
 
 }  // namespace vantora::model
