@@ -123,17 +123,18 @@ void describeMismatch(char* out, std::size_t size, const char* expected, const c
   std::snprintf(out, size, "%s expects a %s for argument %d, got %s", function, expected, argument, what.c_str());
 }
 
-double Vector3d::length() const {
-  return std::sqrt(m_x * m_x + m_y * m_y + m_z * m_z);
+std::string dateText(const Date& date) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02u", date.year(), month(date.monthOfYear()), date.dayOfMonth());
+  return text;
 }
 
-std::vector<model::PlanarSurface::Vertex> toVertices(const std::vector<Point3d>& points) {
-  std::vector<model::PlanarSurface::Vertex> vertices;
-  vertices.reserve(points.size());
-  for (const auto& point : points) {
-    vertices.push_back({point.x(), point.y(), point.z()});
-  }
-  return vertices;
+void describeRefusal(char* out, std::size_t size, const char* function, int argument, const char* reason) {
+  std::snprintf(out, size, "%s, argument %d: %s", function, argument, reason);
+}
+
+double Vector3d::length() const {
+  return std::sqrt(m_x * m_x + m_y * m_y + m_z * m_z);
 }
 
 std::vector<Point3d> toPoints(const std::vector<model::PlanarSurface::Vertex>& vertices) {

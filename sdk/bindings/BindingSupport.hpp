@@ -2,19 +2,19 @@
 #define RORIRUVERU_BINDINGS_BINDINGSUPPORT_HPP
 
 // The few operations the script bindings offer that the SDK spells otherwise:
-// model and input files by path, objects from text, typed objects made from a
-// model alone. Compiled into the script extensions only.
+// model and input files by path, objects from text, the typemaps' conversions
+// and messages. Compiled into the script extensions only.
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/core/Exception.hpp>
 #include <roriruveru/core/Logger.hpp>
+#include <roriruveru/core/time/Date.hpp>
 #include <roriruveru/model/geometry/PlanarSurface.hpp>
 
 #include "Point3d.hpp"
 
 #include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace vantora::bindings {
@@ -42,29 +42,21 @@ IddObjectType objectType(const std::string& typeName);
 // The texts of a translator's messages, without their level and channel.
 std::vector<std::string> messageTexts(const std::vector<LogMessage>& messages);
 
+// "2024-03-31".
+std::string dateText(const Date& date);
+
 // The message of a script's type error: the class an argument of `function`
 // expected and what it was given (an object of another class, or none).
 // Written into `out`, as the script's error may leave the function by a jump.
 void describeMismatch(char* out, std::size_t size, const char* expected, const char* function, int argument,
                       const model::ModelObject* given);
+// "<function>, argument <n>: <reason>", into `out`.
+void describeRefusal(char* out, std::size_t size, const char* function, int argument, const char* reason);
 
+// For a type whose constructors all take more than the model.
 template <typename T>
-T* construct(const model::Model& model) {
-  if constexpr (std::is_constructible_v<T, const model::Model&>) {
-    return new T(model);
-  } else {
-    throw Exception(T::iddObjectType().valueDescription() + " objects are not made from a model alone");
-  }
-}
-
-// A load from its definition, in the definition's model.
-template <typename T, typename Definition>
-T* constructFrom(const Definition& definition) {
-  if constexpr (std::is_constructible_v<T, const Definition&>) {
-    return new T(definition);
-  } else {
-    throw Exception(T::iddObjectType().valueDescription() + " objects are not made from a definition alone");
-  }
+T* notMadeFromAModel(const model::Model&) {
+  throw Exception(T::iddObjectType().valueDescription() + " objects are not made from a model alone");
 }
 
 // What the typed modules add to the generic classes, as functions the
@@ -96,15 +88,40 @@ std::optional<T> optionalUniqueOf(const model::Model& model) {
   return model.getOptionalUniqueModelObject<T>();
 }
 
-std::vector<model::PlanarSurface::Vertex> toVertices(const std::vector<Point3d>& points);
-std::vector<Point3d> toPoints(const std::vector<model::PlanarSurface::Vertex>& vertices);
-
-// A surface of the model from its vertices; throws vantora::Exception with
-// the SDK's reason when they make no surface.
+// A typemap's argument from the value it converted: the value's address for
+// a reference parameter, the value itself for one taken by value.
 template <typename T>
-T* constructFromPoints(const std::vector<Point3d>& points, const model::Model& model) {
-  return new T(toVertices(points), model);
+void setArgument(T*& target, T& value) {
+  target = &value;
 }
+
+template <typename Target, typename T>
+void setArgument(Target& target, T& value) {
+  target = value;
+}
+
+// An enumeration from a script's number or text, whichever it gave. False,
+// with the reason in `out`, for neither or one the enumeration lacks.
+template <typename E>
+bool enumFrom(std::optional<E>& value, const int* number, const std::string* text, char* out, std::size_t size,
+              const char* function, int argument) {
+  try {
+    if (number) {
+      value = E(*number);
+    } else if (text) {
+      value = E(*text);
+    }
+  } catch (const std::exception& e) {
+    describeRefusal(out, size, function, argument, e.what());
+    return false;
+  }
+  if (!value) {
+    describeRefusal(out, size, function, argument, "expects a text or a number");
+  }
+  return value.has_value();
+}
+
+std::vector<Point3d> toPoints(const std::vector<model::PlanarSurface::Vertex>& vertices);
 
 }  // namespace vantora::bindings
 

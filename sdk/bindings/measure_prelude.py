@@ -183,7 +183,7 @@ def _load_typed_modules():
             if name.startswith("_"):
                 continue
             if isinstance(value, type):
-                if issubclass(value, ModelObject):
+                if name not in globals():
                     globals()[name] = value
             elif callable(value) and name.startswith("to_"):
                 setattr(ModelObject, name, value)

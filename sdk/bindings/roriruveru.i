@@ -1,7 +1,11 @@
 // The model SDK as measure scripts see it, in Ruby (module Roriruveru) and in
-// Python (module roriruveru). SWIG reads only the declarations below, not the
-// SDK's headers, so the wrappers hold what scripts use and nothing more; the
-// C++ compiler checks them against the real headers.
+// Python (module roriruveru). The model classes are bound from their own
+// headers (the generated CoreClasses.i and the typed modules name them), so a
+// function added to a model class reaches scripts without being declared
+// again; roriruveru_unbound.i lists what cannot, with the reason. What is
+// declared here by hand is the object store's generic classes, the values
+// scripts pass (points, times, dates) and the conversions between the
+// languages' values and the SDK's.
 //
 // Handles are values here as in C++: an object, a model or a workspace is a
 // small handle onto shared data, so copies returned to scripts are cheap and
@@ -16,11 +20,17 @@
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/core/UUID.hpp>
+#include <roriruveru/core/data/Calendar.hpp>
+#include <roriruveru/core/data/DefaultScheduleRole.hpp>
+#include <roriruveru/core/data/FuelType.hpp>
+#include <roriruveru/core/time/Date.hpp>
+#include <roriruveru/core/time/Time.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
 #include <roriruveru/model/idf/IdfObject.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
-
-#include "LoopClassHeaders.hpp"
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
+#include <roriruveru/model/simulation/EMSActuatorNames.hpp>
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 
@@ -46,79 +56,80 @@
   }
 }
 
-// Objects are only made through the constructors given below.
+// Objects are only made through the constructors the headers and the
+// extensions below give.
 %nodefaultctor;
 
-// An empty optional is nil / None; a list of handles is a native list.
-%define VANTORA_OPTIONAL_VALUE(T, FROM)
-%typemap(out, fragment=#FROM) std::optional<T> {
-  const std::optional<T>& value = $1;
-  $result = value ? FROM(*value) : vantora_none();
-}
-%typemap(out, fragment=#FROM) const std::optional<T>& {
-  $result = *$1 ? FROM(**$1) : vantora_none();
-}
-%enddef
+// Objects compare with ==, which the generic classes give (IdfObject).
+%ignore operator==;
 
-VANTORA_OPTIONAL_VALUE(double, SWIG_From_double)
-VANTORA_OPTIONAL_VALUE(int, SWIG_From_int)
-VANTORA_OPTIONAL_VALUE(bool, SWIG_From_bool)
-VANTORA_OPTIONAL_VALUE(std::string, SWIG_From_std_string)
+%include "roriruveru_conversions.i"
+%include "roriruveru_unbound.i"
 
-%define VANTORA_HANDLE_RETURNS(T)
-%feature("valuewrapper") T;
-%typemap(out) T {
-  $result = SWIG_NewPointerObj(new T(static_cast<const T&>($1)), $descriptor(T*), SWIG_POINTER_OWN);
-}
-%typemap(out) std::optional<T> {
-  const std::optional<T>& value = $1;
-  $result = value ? SWIG_NewPointerObj(new T(*value), $descriptor(T*), SWIG_POINTER_OWN) : vantora_none();
-}
-%typemap(out) std::vector<T>, std::vector<T, std::allocator<T> > {
-  const std::vector<T>& items = $1;
-  $result = vantora_new_list(items.size());
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    vantora_list_set($result, i, SWIG_NewPointerObj(new T(items[i]), $descriptor(T*), SWIG_POINTER_OWN));
-  }
-}
-%enddef
+// The SDK's enumerations are texts: their description ("January",
+// "Monday") comes back; a description, a name or a number goes in. (A value
+// wrapper must be asked for before the class is first named.)
+VANTORA_ENUM_VALUE(vantora::MonthOfYear)
+VANTORA_ENUM_VALUE(vantora::DayOfWeek)
+VANTORA_ENUM_VALUE(vantora::NthDayOfWeekInMonth)
+VANTORA_ENUM_VALUE(vantora::FuelType)
+VANTORA_ENUM_VALUE(vantora::DefaultScheduleRole)
 
 namespace vantora {
 class IddObjectType;
 class IdfObject;
 class WorkspaceObject;
 class Workspace;
-namespace model {
-class ModelObject;
-class Model;
-}
+class Time;
+class Date;
+class UUID;
+using Handle = UUID;
+class MonthOfYear;
+class DayOfWeek;
+class NthDayOfWeekInMonth;
+class FuelType;
+class DefaultScheduleRole;
 }
 
 // Handles without a default constructor are returned through SWIG's value wrapper.
 %feature("valuewrapper") vantora::IdfObject;
 %feature("valuewrapper") vantora::WorkspaceObject;
-%feature("valuewrapper") vantora::model::ModelObject;
 %feature("valuewrapper") vantora::measure::VTArgument;
 
+namespace vantora { namespace bindings { class Point3d; class Vector3d; } }
+namespace vantora { namespace model { class EMSActuatorNames; } }
+
+VANTORA_HANDLE_RETURNS(vantora::bindings::Point3d)
+VANTORA_HANDLE_RETURNS(vantora::bindings::Vector3d)
+VANTORA_HANDLE_RETURNS(vantora::model::EMSActuatorNames)
 VANTORA_HANDLE_RETURNS(vantora::IdfObject)
 VANTORA_HANDLE_RETURNS(vantora::WorkspaceObject)
 VANTORA_HANDLE_RETURNS(vantora::Workspace)
-VANTORA_HANDLE_RETURNS(vantora::model::ModelObject)
-VANTORA_HANDLE_RETURNS(vantora::model::Model)
+VANTORA_HANDLE_RETURNS(vantora::IddObjectType)
+VANTORA_HANDLE_RETURNS(vantora::Time)
+VANTORA_HANDLE_RETURNS(vantora::Date)
+VANTORA_LIST_ARGUMENT(vantora::Time)
 
-// What each typed class adds to the generic API: `X.new(model)` / `X(model)`
-// where a model alone makes one, `object.to_X` (nil / None for another type),
-// `X.iddObjectType`, and `model.getXs` / `model.getXByName(name)`.
-%define VANTORA_UNLISTED_TYPED_CLASS(X, PLURAL)
-namespace vantora { namespace model { class X; } }
-VANTORA_HANDLE_RETURNS(vantora::model::X)
+// `X.new(model)` / `X(model)` for a type whose constructors all take more
+// than the model: a RuntimeError that says so, rather than the language's
+// own complaint.
+%define VANTORA_NOT_MADE_FROM_A_MODEL(X)
 %extend vantora::model::X {
-  X(const vantora::model::Model& model) { return vantora::bindings::construct<vantora::model::X>(model); }
-  static vantora::IddObjectType iddObjectType() { return vantora::model::X::iddObjectType(); }
+  X(const vantora::model::Model& model) { return vantora::bindings::notMadeFromAModel<vantora::model::X>(model); }
 }
+%enddef
+
+// `object.to_X` for an abstract class: nil / None for an object that is none.
+%define VANTORA_ABSTRACT_CLASS(X)
 %extend vantora::model::ModelObject {
   std::optional<vantora::model::X> to_ ## X() const { return $self->optionalCast<vantora::model::X>(); }
 }
+%enddef
+
+// What each typed class adds to the generic API: `object.to_X`, and
+// `model.getXs` / `model.getXByName(name)`.
+%define VANTORA_UNLISTED_TYPED_CLASS(X, PLURAL)
+VANTORA_ABSTRACT_CLASS(X)
 %extend vantora::model::Model {
   std::optional<vantora::model::X> get ## X ## ByName(const std::string& name) const {
     return $self->getModelObjectByName<vantora::model::X>(name);
@@ -144,145 +155,8 @@ VANTORA_UNLISTED_TYPED_CLASS(X, PLURAL)
 }
 %enddef
 
-// An argument of an abstract class (a schedule, an HVAC component) takes an
-// object of any typed class that is one, whichever wrapper the script holds
-// it in; anything else is a type error that names the class expected.
-%define VANTORA_ABSTRACT_CLASS_ARGUMENT(T)
-%typemap(in) const vantora::model::T& (std::optional<vantora::model::T> object),
-             vantora::model::T& (std::optional<vantora::model::T> object) {
-  {
-    void* pointer = 0;
-    const int found = SWIG_ConvertPtr($input, &pointer, $descriptor(vantora::model::ModelObject*), 0);
-    const vantora::model::ModelObject* given =
-      SWIG_IsOK(found) ? static_cast<const vantora::model::ModelObject*>(pointer) : nullptr;
-    if (given) {
-      object = given->optionalCast<vantora::model::T>();
-    }
-    if (!object) {
-      char message[320];
-      vantora::bindings::describeMismatch(message, sizeof message, #T, "$symname", $argnum, given);
-      SWIG_exception_fail(SWIG_TypeError, message);
-    }
-  }
-  $1 = &*object;
-}
-%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER) const vantora::model::T&, vantora::model::T& {
-  void* pointer = 0;
-  $1 = SWIG_IsOK(SWIG_ConvertPtr($input, &pointer, $descriptor(vantora::model::ModelObject*), 0)) && pointer
-       && static_cast<const vantora::model::ModelObject*>(pointer)->optionalCast<vantora::model::T>() ? 1 : 0;
-}
-%enddef
-
-namespace vantora { namespace model {
-class HVACComponent; class StraightComponent; class ZoneHVACComponent; class WaterToAirComponent;
-class WaterToWaterComponent; class AirToAirComponent; class Splitter; class Mixer; class Loop;
-class SetpointManager; class AvailabilityManager; class Schedule; class Curve; class ConstructionBase;
-class Material; class FenestrationMaterial; class PlanarSurface;
-} }
-
-%define VANTORA_ABSTRACT_CLASS(X)
-VANTORA_HANDLE_RETURNS(vantora::model::X)
-VANTORA_ABSTRACT_CLASS_ARGUMENT(X)
-%extend vantora::model::ModelObject {
-  std::optional<vantora::model::X> to_ ## X() const { return $self->optionalCast<vantora::model::X>(); }
-}
-%enddef
-
-VANTORA_ABSTRACT_CLASS(HVACComponent)
-VANTORA_ABSTRACT_CLASS(StraightComponent)
-VANTORA_ABSTRACT_CLASS(ZoneHVACComponent)
-VANTORA_ABSTRACT_CLASS(WaterToAirComponent)
-VANTORA_ABSTRACT_CLASS(WaterToWaterComponent)
-VANTORA_ABSTRACT_CLASS(AirToAirComponent)
-VANTORA_ABSTRACT_CLASS(Splitter)
-VANTORA_ABSTRACT_CLASS(Mixer)
-VANTORA_ABSTRACT_CLASS(Loop)
-VANTORA_ABSTRACT_CLASS(SetpointManager)
-VANTORA_ABSTRACT_CLASS(AvailabilityManager)
-VANTORA_ABSTRACT_CLASS(Schedule)
-VANTORA_ABSTRACT_CLASS(Curve)
-VANTORA_ABSTRACT_CLASS(ConstructionBase)
-VANTORA_ABSTRACT_CLASS(Material)
-VANTORA_ABSTRACT_CLASS(FenestrationMaterial)
-VANTORA_ABSTRACT_CLASS(PlanarSurface)
-
-// The classes of the loops and their connections, written by hand in the SDK.
-VANTORA_TYPED_CLASS(AirLoopHVAC, AirLoopHVACs)
-VANTORA_TYPED_CLASS(PlantLoop, PlantLoops)
-VANTORA_TYPED_CLASS(Node, Nodes)
-VANTORA_TYPED_CLASS(AirLoopHVACOutdoorAirSystem, AirLoopHVACOutdoorAirSystems)
-VANTORA_TYPED_CLASS(AirLoopHVACReturnPlenum, AirLoopHVACReturnPlenums)
-VANTORA_TYPED_CLASS(AirLoopHVACSupplyPlenum, AirLoopHVACSupplyPlenums)
-VANTORA_TYPED_CLASS(AirLoopHVACZoneMixer, AirLoopHVACZoneMixers)
-VANTORA_TYPED_CLASS(AirLoopHVACZoneSplitter, AirLoopHVACZoneSplitters)
-VANTORA_TYPED_CLASS(ConnectorMixer, ConnectorMixers)
-VANTORA_TYPED_CLASS(ConnectorSplitter, ConnectorSplitters)
-VANTORA_TYPED_CLASS(AirLoopHVACUnitaryHeatPumpAirToAir, AirLoopHVACUnitaryHeatPumpAirToAirs)
-VANTORA_TYPED_CLASS(ComponentData, ComponentDatas)
-VANTORA_UNLISTED_TYPED_CLASS(Version, Versions)
-VANTORA_UNIQUE_CLASS(Version)
-
-// Typed classes of the typed modules that the classes here hand back.
-namespace vantora { namespace model {
-class ControllerOutdoorAir; class SizingPlant; class SizingSystem; class SizingZone;
-} }
-VANTORA_HANDLE_RETURNS(vantora::model::SizingPlant)
-VANTORA_HANDLE_RETURNS(vantora::model::SizingSystem)
-VANTORA_HANDLE_RETURNS(vantora::model::SizingZone)
-
-%extend vantora::model::AirLoopHVACOutdoorAirSystem {
-  AirLoopHVACOutdoorAirSystem(const vantora::model::Model& model, const vantora::model::ControllerOutdoorAir& controller) {
-    return new vantora::model::AirLoopHVACOutdoorAirSystem(model, controller);
-  }
-}
-
-%extend vantora::model::AirLoopHVAC {
-  // A dual-duct loop splits its supply in two.
-  AirLoopHVAC(const vantora::model::Model& model, bool dualDuct) { return new vantora::model::AirLoopHVAC(model, dualDuct); }
-}
-
-// `X.new(definition)` / `X(definition)` for a load and its definition.
-%define VANTORA_INSTANCE_OF_DEFINITION(X, DEFINITION)
-%extend vantora::model::X {
-  X(const vantora::model::DEFINITION& definition) {
-    return vantora::bindings::constructFrom<vantora::model::X>(definition);
-  }
-}
-%enddef
-
-%include "roriruveru/bindings/TypedClassList.i"
-
-VANTORA_INSTANCE_OF_DEFINITION(ScheduleRule, ScheduleRuleset)
-
-// Points and directions; lists of points are native lists both ways.
-namespace vantora { namespace bindings { class Point3d; class Vector3d; } }
-VANTORA_HANDLE_RETURNS(vantora::bindings::Point3d)
-VANTORA_HANDLE_RETURNS(vantora::bindings::Vector3d)
-%typemap(in) const std::vector<vantora::bindings::Point3d>& (std::vector<vantora::bindings::Point3d> points) {
-  if (!vantora_is_list($input)) {
-    SWIG_exception_fail(SWIG_TypeError, "$symname expects a list of Point3d for argument $argnum");
-  }
-  for (std::size_t i = 0, size = vantora_list_size($input); i < size; ++i) {
-    void* pointer = 0;
-    auto item = vantora_list_get($input, i);
-    // The list keeps the point alive once the item is given back.
-    const int found = item ? SWIG_ConvertPtr(item, &pointer, $descriptor(vantora::bindings::Point3d*), 0) : SWIG_ERROR;
-    vantora_list_release(item);
-    if (!SWIG_IsOK(found) || !pointer) {
-      SWIG_exception_fail(SWIG_TypeError, "$symname expects a list of Point3d for argument $argnum");
-    }
-    points.push_back(*static_cast<const vantora::bindings::Point3d*>(pointer));
-  }
-  $1 = &points;
-}
-%typemap(typecheck, precedence=SWIG_TYPECHECK_POINTER) const std::vector<vantora::bindings::Point3d>& {
-  $1 = vantora_is_list($input) ? 1 : 0;
-}
-
-// Members written by hand in C++ that measures use most.
-%extend vantora::model::Space {
-  std::optional<vantora::model::SpaceType> spaceType() const { return $self->spaceType(); }
-}
+// Every model class, with the conversions of its handles.
+%include "roriruveru/bindings/ModelClasses.i"
 
 namespace vantora {
 
@@ -382,47 +256,54 @@ class Workspace
   }
 }
 
-namespace model {
 
-class ModelObject : public WorkspaceObject
+// A time of day or span: Time(days, hours, minutes, seconds); Time(1, 0, 0, 0) is 24:00.
+class Time
 {
  public:
-  Model model() const;
-  // A copy in the object's own model, or in another model with the resources it uses.
-  ModelObject clone() const;
-  ModelObject clone(const Model& model) const;
+  Time(int days, int hours, int minutes, int seconds);
+  double totalDays() const;
+  int days() const;
+  int hours() const;
+  int minutes() const;
+  int seconds() const;
+  // "hh:mm", with ":ss" when the seconds are not zero.
+  std::string toString() const;
 };
 
-class Model : public Workspace
-{
- public:
-  Model();
-  std::vector<vantora::model::ModelObject> modelObjects() const;
-};
-
-%extend Model {
-  // A model file of any version this SDK reads; nil / None when it cannot be loaded.
-  static std::optional<vantora::model::Model> load(const std::string& path) { return vantora::bindings::loadModel(path); }
-  std::vector<vantora::model::ModelObject> getModelObjectsByType(const std::string& typeName) const {
-    std::vector<vantora::model::ModelObject> result;
-    for (const auto& object : $self->getObjectsByType(vantora::bindings::objectType(typeName))) {
-      result.push_back(object.cast<vantora::model::ModelObject>());
-    }
-    return result;
-  }
-  // The first object of any type with that name (ignoring case).
-  std::optional<vantora::model::ModelObject> getModelObjectByName(const std::string& name) const {
-    return $self->getModelObjectByName<vantora::model::ModelObject>(name);
-  }
-  std::optional<vantora::model::ModelObject> getModelObject(const std::string& handle) const {
-    return $self->getModelObject<vantora::model::ModelObject>(vantora::toUUID(handle));
-  }
+%extend Time {
+  long long totalSeconds() const { return $self->totalSeconds(); }
+  std::string __str__() const { return $self->toString(); }
+  bool __eq__(const vantora::Time& other) const { return *$self == other; }
 }
 
-}  // namespace model
+// A day of the calendar: Date(month, day, year), the month its number (1 for
+// January) or its name; a day that does not exist raises an error.
+class Date
+{
+ public:
+  Date(MonthOfYear monthOfYear, unsigned dayOfMonth, int year);
+  int year() const;
+  MonthOfYear monthOfYear() const;
+  unsigned dayOfMonth() const;
+  DayOfWeek dayOfWeek() const;
+  // 1 for 1 January.
+  unsigned dayOfYear() const;
+};
+
+%extend Date {
+  // "2024-03-31".
+  std::string __str__() const { return vantora::bindings::dateText(*$self); }
+  bool __eq__(const vantora::Date& other) const { return *$self == other; }
+}
 
 }  // namespace vantora
 
+// The extensible groups of objects (a utility bill's periods, the site's
+// climate zones) are bound with the model classes.
+%ignore vantora::IdfExtensibleGroup::optionalCast;
+%include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+%include <roriruveru/model/simulation/EMSActuatorNames.hpp>
 
 namespace vantora {
 namespace bindings {
@@ -464,164 +345,43 @@ class Vector3d
   }
 }
 
+
+// Replaced below by an extension of the same name and meaning (one wrapper,
+// so that the extension's three arguments are no overload of it).
+%feature("compactdefaultargs") vantora::model::Surface::setWindowToWallRatio;
+%ignore vantora::model::Surface::setWindowToWallRatio(double, double, bool, std::string*);
+// The field indices the schedule classes keep for their own code: scripts
+// read a field by its accessor.
+%ignore vantora::model::ScheduleBase::scheduleTypeLimitsIndex;
+%ignore vantora::model::ScheduleRule::rulesetIndex;
+%ignore vantora::model::ScheduleRule::ruleOrderIndex;
+%ignore vantora::model::ScheduleRule::dayScheduleIndex;
+%ignore vantora::model::ScheduleRule::applySundayIndex;
+%ignore vantora::model::ScheduleRule::startMonthIndex;
+%ignore vantora::model::ScheduleRuleset::defaultDayIndex;
+%ignore vantora::model::ScheduleRuleset::summerDesignDayIndex;
+%ignore vantora::model::ScheduleRuleset::winterDesignDayIndex;
+%ignore vantora::model::ScheduleRuleset::holidayIndex;
+// Where a construction set keeps a surface's default (see roriruveru_unbound.i).
+%ignore vantora::model::DefaultConstructionSet::Slot;
+%ignore vantora::model::DefaultConstructionSet::Slot::from;
+// A lookup table's point holds its values as a list.
+%naturalvar vantora::model::TableMultiVariableLookupPoint::x;
+// A surface's vertices are Point3d (see the conversions); the hash of a model is C++'s.
+%ignore vantora::model::PlanarSurface::Vertex;
+namespace std {
+template <typename T> struct hash;
+}
+%ignore std::hash;
+
+// The model classes of the core module, from their headers, which spell
+// their common lines with these macros.
+%import <roriruveru/model/core/ModelObjectClass.hpp>
+%include "roriruveru/bindings/CoreClasses.i"
+
+// What the bindings add to the model classes for scripts.
 namespace vantora {
 namespace model {
-
-// The abstract classes: what every object of the kind offers.
-class HVACComponent : public ModelObject
-{
- public:
-  std::optional<vantora::model::AirLoopHVAC> airLoopHVAC() const;
-  std::optional<vantora::model::PlantLoop> plantLoop() const;
-  std::optional<vantora::model::Loop> loop() const;
-  // After the node, or before it when the node ends its side; false when
-  // the component may not go there.
-  bool addToNode(Node& node);
-  bool isRemovable() const;
-  std::vector<vantora::IdfObject> remove();
-  std::optional<vantora::model::HVACComponent> containingHVACComponent() const;
-  std::optional<vantora::model::ZoneHVACComponent> containingZoneHVACComponent() const;
-};
-
-class StraightComponent : public HVACComponent
-{
- public:
-  std::optional<vantora::model::ModelObject> inletModelObject() const;
-  std::optional<vantora::model::ModelObject> outletModelObject() const;
-};
-
-class ZoneHVACComponent : public HVACComponent
-{
- public:
-  std::optional<vantora::model::ThermalZone> thermalZone() const;
-  bool addToThermalZone(ThermalZone& zone);
-  void removeFromThermalZone();
-};
-
-class WaterToAirComponent : public HVACComponent
-{
- public:
-  std::optional<vantora::model::AirLoopHVAC> airLoopHVAC() const;
-  std::optional<vantora::model::PlantLoop> plantLoop() const;
-  bool removeFromAirLoopHVAC();
-  bool removeFromPlantLoop();
-  // Empty while that side is on no loop.
-  std::optional<vantora::model::Node> airInletNode() const;
-  std::optional<vantora::model::Node> airOutletNode() const;
-  std::optional<vantora::model::Node> waterInletNode() const;
-  std::optional<vantora::model::Node> waterOutletNode() const;
-};
-
-class WaterToWaterComponent : public HVACComponent
-{
- public:
-  std::optional<vantora::model::PlantLoop> plantLoop() const;
-  std::optional<vantora::model::PlantLoop> secondaryPlantLoop() const;
-  std::optional<vantora::model::PlantLoop> tertiaryPlantLoop() const;
-  bool removeFromPlantLoop();
-  bool removeFromSecondaryPlantLoop();
-  bool removeFromTertiaryPlantLoop();
-};
-
-class AirToAirComponent : public HVACComponent
-{
-};
-
-class Splitter : public HVACComponent
-{
- public:
-  std::optional<vantora::model::ModelObject> inletModelObject() const;
-  std::vector<vantora::model::ModelObject> outletModelObjects() const;
-};
-
-class Mixer : public HVACComponent
-{
- public:
-  std::vector<vantora::model::ModelObject> inletModelObjects() const;
-  std::optional<vantora::model::ModelObject> outletModelObject() const;
-};
-
-class SetpointManager : public HVACComponent
-{
- public:
-  std::string controlVariable() const;
-  bool setControlVariable(const std::string& controlVariable);
-  std::optional<vantora::model::Node> setpointNode() const;
-  bool addToNode(Node& node);
-};
-
-class AvailabilityManager : public ModelObject
-{
-};
-
-class Schedule : public ModelObject
-{
-};
-
-class Curve : public ModelObject
-{
-};
-
-class ConstructionBase : public ModelObject
-{
-};
-
-class Material : public ModelObject
-{
-};
-
-class FenestrationMaterial : public Material
-{
-};
-
-class PlanarSurface : public ModelObject
-{
- public:
-  std::optional<vantora::model::ConstructionBase> construction() const;
-  bool setConstruction(const ConstructionBase& construction);
-  void resetConstruction();
-  bool isConstructionDefaulted() const;
-  std::optional<vantora::model::Space> space() const;
-  double tilt() const;
-  double azimuth() const;
-  double grossArea() const;
-};
-
-%extend PlanarSurface {
-  // The vertices in order, as a list of Point3d.
-  std::vector<vantora::bindings::Point3d> vertices() const { return vantora::bindings::toPoints($self->vertices()); }
-  bool setVertices(const std::vector<vantora::bindings::Point3d>& vertices) {
-    return $self->setVertices(vantora::bindings::toVertices(vertices));
-  }
-  std::optional<vantora::bindings::Vector3d> outwardNormal() const {
-    if (const auto normal = $self->outwardNormal()) {
-      return vantora::bindings::Vector3d(normal->x, normal->y, normal->z);
-    }
-    return std::nullopt;
-  }
-}
-
-class Loop : public ModelObject
-{
- public:
-  Node supplyInletNode() const;
-  std::vector<vantora::model::Node> supplyOutletNodes() const;
-  std::vector<vantora::model::Node> demandInletNodes() const;
-  Node demandOutletNode() const;
-  Splitter demandSplitter() const;
-  Mixer demandMixer() const;
-  std::vector<vantora::model::ModelObject> supplyComponents() const;
-  std::vector<vantora::model::ModelObject> supplyComponents(const HVACComponent& inlet, const HVACComponent& outlet) const;
-  std::vector<vantora::model::ModelObject> demandComponents() const;
-  std::vector<vantora::model::ModelObject> demandComponents(const HVACComponent& inlet, const HVACComponent& outlet) const;
-  std::vector<vantora::model::ModelObject> components() const;
-  Schedule availabilitySchedule() const;
-  bool setAvailabilitySchedule(const Schedule& schedule);
-  std::vector<vantora::model::AvailabilityManager> availabilityManagers() const;
-  bool addAvailabilityManager(const AvailabilityManager& manager);
-  bool removeAvailabilityManager(const AvailabilityManager& manager);
-  std::vector<vantora::IdfObject> remove();
-};
 
 %extend Loop {
   // The components of one type ("VT:Coil:Heating:Water") in flow order.
@@ -646,205 +406,29 @@ class Loop : public ModelObject
   }
 }
 
-// The loops and their connections, with their generated accessors.
-%include "roriruveru/bindings/HandDeclaredAccessors.i"
-
-class AirLoopHVAC : public Loop
-{
- public:
-  VANTORA_GENERATED_ACCESSORS(AirLoopHVAC)
-  bool isDualDuct() const;
-  Node supplyOutletNode() const;
-  AirLoopHVACZoneSplitter zoneSplitter() const;
-  AirLoopHVACZoneMixer zoneMixer() const;
-  std::vector<vantora::model::ThermalZone> thermalZones() const;
-  bool multiAddBranchForZone(ThermalZone& zone);
-  bool multiAddBranchForZone(ThermalZone& zone, HVACComponent& terminal);
-  bool removeBranchForZone(ThermalZone& zone);
-  std::optional<vantora::model::AirLoopHVACOutdoorAirSystem> airLoopHVACOutdoorAirSystem() const;
-  std::string nightCycleControlType() const;
-  bool setNightCycleControlType(const std::string& controlType);
-  std::optional<vantora::model::HVACComponent> designZoneTerminal() const;
-  bool setDesignZoneTerminal(const HVACComponent& terminal);
-};
-
-class PlantLoop : public Loop
-{
- public:
-  VANTORA_GENERATED_ACCESSORS(PlantLoop)
-  Splitter supplySplitter() const;
-  Mixer supplyMixer() const;
-  // Declared by reference here; the SDK takes the handle by value.
-  bool addSupplyBranchForComponent(const HVACComponent& component);
-  bool addDemandBranchForComponent(const HVACComponent& component, bool tertiary = false);
-  bool removeSupplyBranchWithComponent(const HVACComponent& component);
-  bool removeDemandBranchWithComponent(const HVACComponent& component);
-};
-
-// A loop's and a zone's sizing are made with them. The getters answer an
-// optional only because SWIG wraps the sizing classes in another module; it
-// is never empty.
-%extend PlantLoop {
-  std::optional<vantora::model::SizingPlant> sizingPlant() const { return $self->sizingPlant(); }
-}
-
-%extend AirLoopHVAC {
-  std::optional<vantora::model::SizingSystem> sizingSystem() const { return $self->sizingSystem(); }
-}
-
-class Node : public StraightComponent
-{
- public:
-  std::vector<vantora::model::SetpointManager> setpointManagers() const;
-};
-
-class AirLoopHVACOutdoorAirSystem : public HVACComponent
-{
- public:
-  std::vector<vantora::model::ModelObject> oaComponents() const;
-  std::vector<vantora::model::ModelObject> reliefComponents() const;
-  std::optional<vantora::model::Node> outboardOANode() const;
-  std::optional<vantora::model::Node> outboardReliefNode() const;
-  std::optional<vantora::model::ModelObject> outdoorAirModelObject() const;
-  std::optional<vantora::model::ModelObject> reliefAirModelObject() const;
-  std::optional<vantora::model::ModelObject> returnAirModelObject() const;
-  std::optional<vantora::model::ModelObject> mixedAirModelObject() const;
-};
-
-class AirLoopHVACReturnPlenum : public Mixer
-{
- public:
-  std::optional<vantora::model::ThermalZone> thermalZone() const;
-  bool setThermalZone(const ThermalZone& zone);
-};
-
-class AirLoopHVACSupplyPlenum : public Splitter
-{
- public:
-  std::optional<vantora::model::ThermalZone> thermalZone() const;
-  bool setThermalZone(const ThermalZone& zone);
-};
-
-class AirLoopHVACZoneMixer : public Mixer
-{
-};
-
-class AirLoopHVACZoneSplitter : public Splitter
-{
- public:
-  std::vector<vantora::model::ThermalZone> thermalZones() const;
-};
-
-class ConnectorMixer : public Mixer
-{
-};
-
-class ConnectorSplitter : public Splitter
-{
-};
-
-class AirLoopHVACUnitaryHeatPumpAirToAir : public StraightComponent
-{
- public:
-  VANTORA_GENERATED_ACCESSORS(AirLoopHVACUnitaryHeatPumpAirToAir)
-  std::optional<vantora::model::ThermalZone> controllingZone() const;
-  bool setControllingZone(const ThermalZone& zone);
-  void resetControllingZone();
-};
-
-class ComponentData : public ModelObject
-{
- public:
-  std::string uuid() const;
-  std::string versionUUID() const;
-};
-
-class Version : public ModelObject
-{
- public:
-  std::string versionIdentifier() const;
-  std::optional<std::string> prereleaseIdentifier() const;
-};
-
-// Whole systems in one call, each answering the loop it made.
-AirLoopHVAC addSystemType3(Model& model);
-AirLoopHVAC addSystemType4(Model& model);
-AirLoopHVAC addSystemType5(Model& model);
-AirLoopHVAC addSystemType6(Model& model);
-AirLoopHVAC addSystemType7(Model& model);
-AirLoopHVAC addSystemType8(Model& model);
-AirLoopHVAC addSystemType9(Model& model);
-AirLoopHVAC addSystemType10(Model& model);
-PlantLoop addSHWLoop(Model& model);
-
-}  // namespace model
-}  // namespace vantora
-
-%include "roriruveru/bindings/TypedClasses.i"
-
-// What the SDK writes by hand on the core classes: the relations of loads to
-// their space types and spaces, surfaces from their vertices, and a zone's
-// place on the loops.
-%define VANTORA_SPACE_LOAD(X)
-%extend vantora::model::X {
-  std::optional<vantora::model::SpaceType> spaceType() const { return $self->spaceType(); }
-  bool setSpaceType(const vantora::model::SpaceType& spaceType) { return $self->setSpaceType(spaceType); }
-  std::optional<vantora::model::Space> space() const { return $self->space(); }
-  bool setSpace(const vantora::model::Space& space) { return $self->setSpace(space); }
-}
-%enddef
-
-VANTORA_SPACE_LOAD(Lights)
-VANTORA_SPACE_LOAD(Luminaire)
-VANTORA_SPACE_LOAD(People)
-VANTORA_SPACE_LOAD(ElectricEquipment)
-VANTORA_SPACE_LOAD(GasEquipment)
-VANTORA_SPACE_LOAD(HotWaterEquipment)
-VANTORA_SPACE_LOAD(SteamEquipment)
-VANTORA_SPACE_LOAD(OtherEquipment)
-VANTORA_SPACE_LOAD(InternalMass)
-VANTORA_SPACE_LOAD(WaterUseEquipment)
-VANTORA_SPACE_LOAD(SpaceInfiltrationDesignFlowRate)
-VANTORA_SPACE_LOAD(SpaceInfiltrationEffectiveLeakageArea)
-
-%define VANTORA_PLANAR_SURFACE(X)
-%extend vantora::model::X {
-  X(const std::vector<vantora::bindings::Point3d>& vertices, const vantora::model::Model& model) {
-    return vantora::bindings::constructFromPoints<vantora::model::X>(vertices, model);
-  }
-  std::vector<vantora::bindings::Point3d> vertices() const { return vantora::bindings::toPoints($self->vertices()); }
-  bool setVertices(const std::vector<vantora::bindings::Point3d>& vertices) {
-    return $self->setVertices(vantora::bindings::toVertices(vertices));
-  }
-  std::optional<vantora::bindings::Vector3d> outwardNormal() const {
-    if (const auto normal = $self->outwardNormal()) {
-      return vantora::bindings::Vector3d(normal->x, normal->y, normal->z);
+%extend Model {
+  // A model file of any version this SDK reads; nil / None when it cannot be loaded.
+  static std::optional<vantora::model::Model> load(const std::string& path) { return vantora::bindings::loadModel(path); }
+  std::vector<vantora::model::ModelObject> getModelObjectsByType(const std::string& typeName) const {
+    std::vector<vantora::model::ModelObject> result;
+    for (const auto& object : $self->getObjectsByType(vantora::bindings::objectType(typeName))) {
+      result.push_back(object.cast<vantora::model::ModelObject>());
     }
-    return std::nullopt;
+    return result;
   }
-  std::optional<vantora::model::ConstructionBase> construction() const { return $self->construction(); }
-  bool setConstruction(const vantora::model::ConstructionBase& construction) { return $self->setConstruction(construction); }
-  void resetConstruction() { $self->resetConstruction(); }
-  std::optional<vantora::model::Space> space() const { return $self->space(); }
-  double tilt() const { return $self->tilt(); }
-  double azimuth() const { return $self->azimuth(); }
-  double grossArea() const { return $self->grossArea(); }
+  // The first object of any type with that name (ignoring case).
+  std::optional<vantora::model::ModelObject> getModelObjectByName(const std::string& name) const {
+    return $self->getModelObjectByName<vantora::model::ModelObject>(name);
+  }
+  std::optional<vantora::model::ModelObject> getModelObject(const std::string& handle) const {
+    return $self->getModelObject<vantora::model::ModelObject>(vantora::toUUID(handle));
+  }
 }
-%enddef
 
-VANTORA_PLANAR_SURFACE(Surface)
-VANTORA_PLANAR_SURFACE(SubSurface)
-VANTORA_PLANAR_SURFACE(ShadingSurface)
-VANTORA_PLANAR_SURFACE(InteriorPartitionSurface)
-
-%extend vantora::model::Surface {
-  bool setOutsideBoundaryCondition(const std::string& condition) { return $self->setOutsideBoundaryCondition(condition); }
-  std::vector<vantora::model::SubSurface> subSurfaces() const { return $self->subSurfaces(); }
-  std::optional<vantora::model::Surface> adjacentSurface() const { return $self->adjacentSurface(); }
-  // Radians clockwise from true north, the space's and the building's north counted.
-  double absoluteAzimuth() const { return $self->absoluteAzimuth(); }
-  double windowToWallRatio() const { return $self->windowToWallRatio(); }
-  // The windows made; a refusal changes nothing and raises an error that says why.
+// A refusal raises an error that says why, with the surface unchanged; the
+// windows made come back (the SDK's function hands the reason back through a
+// pointer, see the %ignore above the model classes).
+%extend Surface {
   std::vector<vantora::model::SubSurface> setWindowToWallRatio(double ratio, double sillHeight, bool keepDoors) {
     std::string reason;
     if (auto windows = $self->setWindowToWallRatio(ratio, sillHeight, keepDoors, &reason)) {
@@ -854,53 +438,11 @@ VANTORA_PLANAR_SURFACE(InteriorPartitionSurface)
   }
 }
 
-%extend vantora::model::ThermalZone {
-  std::vector<vantora::model::Space> spaces() const { return $self->spaces(); }
-  std::optional<vantora::model::AirLoopHVAC> airLoopHVAC() const { return $self->airLoopHVAC(); }
-  std::vector<vantora::model::AirLoopHVAC> airLoopHVACs() const { return $self->airLoopHVACs(); }
-  std::vector<vantora::model::ModelObject> airLoopHVACTerminals() const { return $self->airLoopHVACTerminals(); }
-  std::vector<vantora::model::ModelObject> equipment() const { return $self->equipment(); }
-  bool multiAddToNode(vantora::model::Node& node) { return $self->multiAddToNode(node); }
-  bool isPlenum() const { return $self->isPlenum(); }
-  std::optional<vantora::model::ThermostatSetpointDualSetpoint> thermostatSetpointDualSetpoint() const {
-    return $self->thermostatSetpointDualSetpoint();
-  }
-  bool setThermostatSetpointDualSetpoint(const vantora::model::ThermostatSetpointDualSetpoint& thermostat) {
-    return $self->setThermostatSetpointDualSetpoint(thermostat);
-  }
-  void resetThermostatSetpointDualSetpoint() { $self->resetThermostatSetpointDualSetpoint(); }
-  std::optional<vantora::model::SizingZone> sizingZone() const { return $self->sizingZone(); }
-}
+}  // namespace model
+}  // namespace vantora
 
-%extend vantora::model::SpaceType {
-  std::vector<vantora::model::Space> spaces() const { return $self->spaces(); }
-  std::vector<vantora::model::Lights> lights() const { return $self->lights(); }
-  std::vector<vantora::model::People> people() const { return $self->people(); }
-  std::vector<vantora::model::ElectricEquipment> electricEquipment() const { return $self->electricEquipment(); }
-}
-
-%extend vantora::model::ScheduleRuleset {
-  // Its default day holds the value all day.
-  ScheduleRuleset(const vantora::model::Model& model, double value) { return new vantora::model::ScheduleRuleset(model, value); }
-  vantora::model::ScheduleDay defaultDaySchedule() const { return $self->defaultDaySchedule(); }
-  std::vector<vantora::model::ScheduleRule> scheduleRules() const { return $self->scheduleRules(); }
-}
-
-%extend vantora::model::ScheduleDay {
-  ScheduleDay(const vantora::model::Model& model, double value) { return new vantora::model::ScheduleDay(model, value); }
-}
-
-%extend vantora::model::ScheduleRule {
-  ScheduleRule(const vantora::model::ScheduleRuleset& scheduleRuleset, const vantora::model::ScheduleDay& daySchedule) {
-    return new vantora::model::ScheduleRule(scheduleRuleset, daySchedule);
-  }
-  vantora::model::ScheduleRuleset scheduleRuleset() const { return $self->scheduleRuleset(); }
-  vantora::model::ScheduleDay daySchedule() const { return $self->daySchedule(); }
-}
-
-%extend vantora::model::Building {
-  std::vector<vantora::model::Space> spaces() const { return $self->spaces(); }
-}
+// Whole systems in one call, each answering the loop it made.
+%include <roriruveru/model/hvac/HVACTemplates.hpp>
 
 // The engine input a model makes, for a measure to check what it built.
 namespace vantora {

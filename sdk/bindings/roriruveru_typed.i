@@ -1,13 +1,11 @@
 // What each typed module shares: the generic classes of roriruveru (imported,
 // so their conversions and base classes apply) and how a typed class is made
-// and found. The module itself names the classes; see CMakeLists.txt.
+// and found. The module itself names the classes' headers; see CMakeLists.txt.
 
 %import "roriruveru.i"
 
 %{
 #include "BindingSupport.hpp"
-#include "LoopClassHeaders.hpp"
-
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>
 
@@ -41,15 +39,10 @@ template <typename T> std::optional<T> optionalUniqueOf(const vantora::model::Mo
 }
 }
 
-// `X.new(model)` / `X(model)` where a model alone makes one; the module
-// functions to_X(object), getXs(model) and getXByName(model, name), which the
+// The module functions to_X(object), getXs(model) and getXByName(model, name), which the
 // roriruveru module attaches as `object.to_X`, `model.getXs` and
 // `model.getXByName(name)`.
 %define VANTORA_UNLISTED_TYPED_MODULE_CLASS(X, PLURAL)
-%extend vantora::model::X {
-  X(const vantora::model::Model& model) { return vantora::bindings::construct<vantora::model::X>(model); }
-  static vantora::IddObjectType iddObjectType() { return vantora::model::X::iddObjectType(); }
-}
 %template(to_ ## X) vantora::bindings::castTo<vantora::model::X>;
 %template(get ## X ## ByName) vantora::bindings::byName<vantora::model::X>;
 %enddef

@@ -1,6 +1,7 @@
 // Measures written as a measure writer would, in Ruby and Python, run through
 // the host: loops, geometry, loads and schedules made from scripts, checked in
-// the model they saved; and every model type reachable as a typed class.
+// the model they saved; every model type reachable as a typed class, and every
+// public function of the model classes reachable or listed as an exception.
 
 #include "MeasureHostProcess.hpp"
 #include "support/BuildPaths.hpp"
@@ -34,11 +35,13 @@
 
 #include <boost/filesystem.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <numbers>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -290,6 +293,191 @@ namespace {
       EXPECT_EQ(bound.count(name) != 0, !excepted)
         << name << (excepted ? " is bound now: take it off the list of exceptions" : " has no typed class in scripts");
     }
+  }
+
+  // One public function of a model class, as the build lists them from the headers.
+  struct ModelFunction
+  {
+    std::string className;
+    std::string name;
+    std::string parameters;  // the types, qualifiers and spaces left out
+  };
+
+  // The types of a parameter list, comparable however a list qualifies or spaces them.
+  std::string plainTypes(std::string types, const std::string& className) {
+    const std::vector<std::string> qualifiers = {"vantora::model::" + className + "::", "vantora::model::", "vantora::",
+                                                 className + "::"};
+    for (const auto& qualifier : qualifiers) {
+      for (auto at = types.find(qualifier); at != std::string::npos; at = types.find(qualifier)) {
+        types.erase(at, qualifier.size());
+      }
+    }
+    types.erase(std::remove(types.begin(), types.end(), ' '), types.end());
+    return types;
+  }
+
+  std::vector<ModelFunction> modelFunctions() {
+    std::vector<ModelFunction> functions;
+    std::istringstream lines(
+      readText(path(binaryDir()) / "sdk/roriruveru/generated/roriruveru/bindings/ModelClassFunctions.txt"));
+    for (std::string line; std::getline(lines, line);) {
+      std::vector<std::string> columns;
+      std::istringstream fields(line);
+      for (std::string column; std::getline(fields, column, '\t');) {
+        columns.push_back(column);
+      }
+      if (columns.size() == 4) {
+        const std::string parameters = columns[2].substr(1, columns[2].size() - 2);
+        functions.push_back({columns[0], columns[1], plainTypes(parameters, columns[0])});
+      }
+    }
+    return functions;
+  }
+
+  // One %ignore of the exceptions list, with the comment above its group.
+  struct ListedException
+  {
+    std::string className;
+    std::string name;
+    std::optional<std::string> parameters;  // empty: every overload
+    std::string reason;
+    std::string line;
+  };
+
+  std::vector<ListedException> listedExceptions() {
+    static const std::regex ignore(R"(^%ignore vantora::model::(\w+)::(\w+)(\(([^)]*)\))?( const)?;$)");
+    std::vector<ListedException> exceptions;
+    std::istringstream lines(readText(path(sourceDir()) / "sdk/bindings/roriruveru_unbound.i"));
+    std::string reason;
+    bool inComment = false;
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with("//")) {
+        reason = inComment ? reason + line.substr(2) : line.substr(2);
+        inComment = true;
+        continue;
+      }
+      inComment = false;
+      std::smatch match;
+      if (std::regex_match(line, match, ignore)) {
+        std::optional<std::string> parameters;
+        if (match[3].matched) {
+          parameters = plainTypes(match[4], match[1]);
+        }
+        exceptions.push_back({match[1], match[2], parameters, reason, line});
+      } else if (line.empty()) {
+        reason.clear();
+      } else {
+        ADD_FAILURE() << "roriruveru_unbound.i holds a line that is no %ignore of a model class's function: " << line;
+      }
+    }
+    return exceptions;
+  }
+
+  // What a script sees of each class: its base and the names it defines itself.
+  struct BoundClass
+  {
+    std::string base;
+    std::set<std::string> own;
+  };
+
+  bool sees(const std::map<std::string, BoundClass>& classes, std::string className, const std::string& name) {
+    std::set<std::string> seen;
+    for (auto it = classes.find(className); it != classes.end() && seen.insert(className).second;
+         it = classes.find(className = it->second.base)) {
+      if (it->second.own.count(name) != 0) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  TEST_P(MeasureBindingsTest, EveryPublicFunctionOfTheModelClassesIsBoundOrListedWithItsReason) {
+    const Json::Value reply =
+      run("list_bound_members", "ListBoundMembers", model::Model(), Json::Value(Json::objectValue));
+    ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
+    std::map<std::string, BoundClass> classes;
+    for (const auto& line : jsonStrings(reply["info"])) {
+      std::istringstream words(line);
+      std::string name;
+      BoundClass bound;
+      words >> name >> bound.base;
+      for (std::string member; words >> member;) {
+        bound.own.insert(member);
+      }
+      classes[name] = bound;
+    }
+
+    const auto functions = modelFunctions();
+    ASSERT_GT(functions.size(), 500u) << "the build's list of the model classes' functions";
+    auto exceptions = listedExceptions();
+    std::vector<bool> used(exceptions.size(), false);
+    std::map<std::pair<std::string, std::string>, std::pair<int, int>> overloads;  // (all, excepted)
+    for (const auto& function : functions) {
+      auto& [all, excepted] = overloads[{function.className, function.name}];
+      ++all;
+      for (std::size_t i = 0; i < exceptions.size(); ++i) {
+        const ListedException& exception = exceptions[i];
+        if (exception.className == function.className && exception.name == function.name
+            && (!exception.parameters || *exception.parameters == function.parameters)) {
+          used[i] = true;
+          ++excepted;
+          break;
+        }
+      }
+    }
+    std::set<std::string> unboundClasses;
+    for (const auto& [function, counts] : overloads) {
+      const auto& [className, name] = function;
+      if (classes.count(className) == 0) {
+        unboundClasses.insert(className);
+        continue;
+      }
+      if (counts.second < counts.first) {
+        EXPECT_TRUE(sees(classes, className, name))
+          << className << "::" << name << " is neither bound nor listed in sdk/bindings/roriruveru_unbound.i";
+      } else {
+        EXPECT_EQ(classes.at(className).own.count(name), 0u)
+          << className << "::" << name << " is bound: take it off sdk/bindings/roriruveru_unbound.i";
+      }
+    }
+    std::string unseen;
+    for (const auto& name : unboundClasses) {
+      unseen += name + " ";
+    }
+    EXPECT_TRUE(unboundClasses.empty()) << "model classes scripts do not see: " << unseen;
+    for (std::size_t i = 0; i < exceptions.size(); ++i) {
+      EXPECT_TRUE(used[i]) << exceptions[i].line << " names no public function of a model class";
+      EXPECT_FALSE(exceptions[i].reason.empty()) << exceptions[i].line << " has no reason above it";
+    }
+
+    // Bound means usable: no wrapper hands a script, or wants from it, an
+    // object of a type the script has no class for (an opaque pointer).
+    static const std::regex typeName(R"(#define SWIGTYPE_p_(\w+) swig_types\[\d+\])");
+    static const std::set<std::string> machinery = {"char", "PyObject", "std__invalid_argument", "value_type",
+                                                    "size_type", "difference_type", "allocator_type",
+                                                    "std__allocatorT_std__string_t",
+                                                    "std__vectorT_std__string_std__allocatorT_std__string_t_t"};
+    const std::string suffix = GetParam() == ScriptLanguage::Ruby ? "_ruby_wrap.cxx" : "_python_wrap.cxx";
+    std::size_t wrappers = 0;
+    for (boost::filesystem::directory_iterator it(path(binaryDir()) / "sdk/bindings"), end; it != end; ++it) {
+      const std::string file = it->path().filename().string();
+      if (!file.ends_with(suffix)) {
+        continue;
+      }
+      ++wrappers;
+      const std::string code = readText(it->path().string());
+      for (std::sregex_iterator type(code.begin(), code.end(), typeName), done; type != done; ++type) {
+        const std::string name = (*type)[1];
+        const std::string use = "SWIGTYPE_p_" + name;
+        const auto after = static_cast<std::size_t>(type->position() + type->length());
+        const bool used = code.find(use, after) != std::string::npos;
+        const std::string className = name.substr(name.rfind("__") == std::string::npos ? 0 : name.rfind("__") + 2);
+        const bool known = machinery.count(name) != 0 || name.starts_with("swig__")
+                           || (name.starts_with("vantora__") && classes.count(className) != 0);
+        EXPECT_TRUE(!used || known) << file << " passes " << name << " as an object scripts have no class for";
+      }
+    }
+    EXPECT_EQ(wrappers, 5u) << "the core module and four typed modules";
   }
 
   INSTANTIATE_TEST_SUITE_P(Languages, MeasureBindingsTest,

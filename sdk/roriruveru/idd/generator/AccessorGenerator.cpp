@@ -113,7 +113,6 @@ namespace {
     std::string declaration;  // "double xOrigin() const"
     std::string body;         // "return ...;"
     bool isStatic = false;
-    std::set<std::string> classes;  // the typed classes it takes or gives (pointer fields)
   };
 
   std::string upperFirst(std::string text) {
@@ -244,8 +243,6 @@ namespace {
       }
     }
 
-    const std::vector<Accessor>& accessors() const { return m_accessors; }
-
     std::string header() const {
       std::ostringstream out;
       const std::string guard = "RORIRUVERU_MODEL_GENERATED_" + asciiUpper(m_object.cppClass) + "ACCESSORS_HPP";
@@ -316,14 +313,7 @@ namespace {
         throw std::runtime_error(where(field) + " makes the accessor '" + name
                                  + "' a second time; give \\accessor-name or \\hand-written");
       }
-      std::set<std::string> classes;
-      for (const auto& c : m_pointerClasses) {
-        if (declaration.find("<" + c + ">") != std::string::npos || declaration.find(" " + c + "&") != std::string::npos) {
-          classes.insert(c);
-        }
-      }
-      m_accessors.push_back(
-        Accessor{std::move(name), std::move(declaration), std::move(body), isStatic, std::move(classes)});
+      m_accessors.push_back(Accessor{std::move(name), std::move(declaration), std::move(body), isStatic});
     }
 
     Kind kindOf(const IddFieldData& field) const {
@@ -591,235 +581,6 @@ std::vector<GeneratedFile> accessorFiles(const std::vector<IddObjectData>& objec
     const std::string base = "roriruveru/model/generated/" + object.cppClass + "Accessors";
     files.push_back({base + ".hpp", writer.header()});
     files.push_back({base + ".cpp", writer.source()});
-  }
-  return files;
-}
-
-namespace {
-
-  // The groups whose typed classes measure scripts reach: the loads, the
-  // spaces and their types, constructions, materials and schedules. Binding
-  // every class would make the script extensions several times larger.
-  const std::set<std::string>& boundGroups() {
-    static const std::set<std::string> groups = {"Loads", "Geometry", "Constructions", "Materials", "Schedules"};
-    return groups;
-  }
-
-  // The abstract classes roriruveru.i declares itself. Pointers to them are
-  // followed like pointers to typed classes; an HVAC class derives there from
-  // the one it belongs to, so that its loop calls reach scripts.
-  const std::set<std::string>& boundAbstractClasses() {
-    static const std::set<std::string> classes = {
-      "HVACComponent", "StraightComponent", "ZoneHVACComponent", "WaterToAirComponent", "WaterToWaterComponent",
-      "AirToAirComponent", "Splitter", "Mixer", "Loop", "SetpointManager", "AvailabilityManager", "Schedule",
-      "Curve", "ConstructionBase", "Material", "FenestrationMaterial", "PlanarSurface"};
-    return classes;
-  }
-
-  // The typed classes roriruveru.i declares itself, beside the members the
-  // SDK writes by hand on them: the loops and the classes the loop code
-  // hands back. Their plain accessors go into those declarations
-  // (VANTORA_GENERATED_ACCESSORS(X) in the class body), and no typed module
-  // declares them a second time.
-  const std::set<std::string>& handDeclaredClasses() {
-    static const std::set<std::string> classes = {"AirLoopHVAC", "PlantLoop", "AirLoopHVACUnitaryHeatPumpAirToAir"};
-    return classes;
-  }
-
-  bool reachableFrom(const std::set<std::string>& boundClasses, const std::set<std::string>& classes) {
-    return std::all_of(classes.begin(), classes.end(), [&](const std::string& c) {
-      return boundClasses.count(c) != 0 || boundAbstractClasses().count(c) != 0;
-    });
-  }
-
-  // The class a typed class derives from in the bindings: the most specific
-  // of its model classes that they declare. One of two kinds at once (a
-  // unitary system that is zone equipment too) derives from what both share.
-  std::string bindingBase(const IddObjectData& object) {
-    std::vector<std::string> specific;
-    bool hvac = false;
-    for (const auto& name : object.modelClasses) {
-      if (name == "HVACComponent") {
-        hvac = true;
-      } else if (boundAbstractClasses().count(name) != 0) {
-        specific.push_back(name);
-      }
-    }
-    if (specific.size() == 1) {
-      return specific.front();
-    }
-    return hvac || !specific.empty() ? "HVACComponent" : "ModelObject";
-  }
-
-  // A type the model holds at most one of is reached as model.getX (added
-  // when missing) and model.getOptionalX; its list getter stays where its
-  // name differs from the class's own.
-  void writeUniqueGetters(std::ostream& classes, const IddObjectData& object, const char* macro) {
-    if (object.unique) {
-      classes << macro << "(" << object.cppClass << ")\n";
-    }
-  }
-
-  // "getSpaces", "getLights", "getBoundaries".
-  std::string pluralOf(const std::string& name) {
-    if (name.ends_with("s")) {
-      return name;
-    }
-    if (name.size() > 1 && name.back() == 'y' && std::string_view("aeiou").find(name[name.size() - 2]) == std::string_view::npos) {
-      return name.substr(0, name.size() - 1) + "ies";
-    }
-    return name + "s";
-  }
-
-}  // namespace
-
-std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<IddObjectData>& objects) {
-  const ReferenceClasses references = referenceClasses(objects);
-  std::vector<const IddObjectData*> bound;
-  std::set<std::string> boundClasses;
-  for (const auto& object : objects) {
-    if (!object.cppClass.empty() && boundGroups().count(object.group) != 0
-        && boundClasses.insert(object.cppClass).second) {
-      bound.push_back(&object);
-    }
-  }
-  std::ostringstream headers;
-  std::ostringstream classes;
-  std::ostringstream declarations;
-  for (const IddObjectData* object : bound) {
-    ClassWriter writer(*object, references);
-    writer.run();
-    headers << "#include " << modelHeader(object->cppClass) << "\n";
-    const std::string plural = pluralOf(object->cppClass);
-    classes << (object->unique && plural == object->cppClass ? "VANTORA_UNLISTED_TYPED_CLASS(" : "VANTORA_TYPED_CLASS(")
-            << object->cppClass << ", " << plural << ")\n";
-    writeUniqueGetters(classes, *object, "VANTORA_UNIQUE_CLASS");
-    declarations << "class " << object->cppClass << " : public " << bindingBase(*object) << "\n{\n public:\n";
-    for (const auto& accessor : writer.accessors()) {
-      // A pointer accessor whose class scripts do not reach is left out; the
-      // generic field API covers its field.
-      if (reachableFrom(boundClasses, accessor.classes)) {
-        declarations << "  " << (accessor.isStatic ? "static " : "") << accessor.declaration << ";\n";
-      }
-    }
-    declarations << "};\n\n";
-  }
-  // A load is made from its definition ("Lights" from "LightsDefinition").
-  for (const IddObjectData* object : bound) {
-    if (boundClasses.count(object->cppClass + "Definition") != 0) {
-      classes << "VANTORA_INSTANCE_OF_DEFINITION(" << object->cppClass << ", " << object->cppClass << "Definition)\n";
-    }
-  }
-  // The list goes before the generic classes, whose extensions name the
-  // typed classes and whose headers must therefore come first of all.
-  std::ostringstream list;
-  list << generatedNote << "// The typed classes of the script bindings, for VANTORA_TYPED_CLASS.\n\n"
-       << "%insert(\"begin\") %{\n" << headers.str() << "%}\n\n" << classes.str();
-  std::ostringstream out;
-  out << generatedNote << "// The typed classes of the script bindings with their plain accessors.\n\n"
-      << "namespace vantora {\nnamespace model {\n\n" << declarations.str()
-      << "}  // namespace model\n}  // namespace vantora\n";
-
-  // The classes declared by hand take their accessors as one macro each.
-  // They live in the core module, which reaches the core groups' classes only.
-  std::set<std::string> coreReach = boundClasses;
-  coreReach.insert(handDeclaredClasses().begin(), handDeclaredClasses().end());
-  std::ostringstream handDeclared;
-  handDeclared << generatedNote
-               << "// The plain accessors of the typed classes that roriruveru.i declares itself: each\n"
-               << "// declaration expands VANTORA_GENERATED_ACCESSORS(X) in its body.\n\n"
-               << "%define VANTORA_GENERATED_ACCESSORS(X)\nVANTORA_GENERATED_ACCESSORS_ ## X\n%enddef\n";
-  for (const auto& object : objects) {
-    if (handDeclaredClasses().count(object.cppClass) == 0) {
-      continue;
-    }
-    ClassWriter writer(object, references);
-    writer.run();
-    handDeclared << "\n%define VANTORA_GENERATED_ACCESSORS_" << object.cppClass << "\n";
-    for (const auto& accessor : writer.accessors()) {
-      if (reachableFrom(coreReach, accessor.classes)) {
-        handDeclared << "  " << (accessor.isStatic ? "static " : "") << accessor.declaration << ";\n";
-      }
-    }
-    handDeclared << "%enddef\n";
-  }
-  return {{"roriruveru/bindings/TypedClassList.i", list.str()},
-          {"roriruveru/bindings/TypedClasses.i", out.str()},
-          {"roriruveru/bindings/HandDeclaredAccessors.i", handDeclared.str()}};
-}
-
-std::vector<GeneratedFile> typedModuleFiles(const std::vector<IddObjectData>& objects) {
-  const ReferenceClasses references = referenceClasses(objects);
-  std::vector<const IddObjectData*> rest;
-  std::set<std::string> boundClasses;
-  for (const auto& object : objects) {
-    if (object.cppClass.empty() || !boundClasses.insert(object.cppClass).second) {
-      continue;
-    }
-    if (boundGroups().count(object.group) == 0 && handDeclaredClasses().count(object.cppClass) == 0) {
-      rest.push_back(&object);
-    }
-  }
-  std::vector<GeneratedFile> files;
-  const std::size_t count = typedBindingModuleCount;
-  for (std::size_t module = 0; module < count; ++module) {
-    // Contiguous slices keep a group's classes together.
-    const std::size_t begin = rest.size() * module / count;
-    const std::size_t end = rest.size() * (module + 1) / count;
-    // SWIG converts between every pair of related classes it knows, so the
-    // wrapper sees every typed class, not only its own.
-    std::set<std::string> headers;
-    for (const auto& name : boundClasses) {
-      headers.insert(modelHeader(name));
-    }
-    std::ostringstream forward;
-    std::ostringstream returns;
-    std::ostringstream declarations;
-    std::ostringstream classes;
-    for (std::size_t index = begin; index < end; ++index) {
-      const IddObjectData& object = *rest[index];
-      ClassWriter writer(object, references);
-      writer.run();
-      forward << "class " << object.cppClass << ";\n";
-      returns << "VANTORA_HANDLE_RETURNS(vantora::model::" << object.cppClass << ")\n";
-      const std::string plural = pluralOf(object.cppClass);
-      classes << (object.unique && plural == object.cppClass ? "VANTORA_UNLISTED_TYPED_MODULE_CLASS("
-                                                              : "VANTORA_TYPED_MODULE_CLASS(")
-              << object.cppClass << ", " << plural << ")\n";
-      writeUniqueGetters(classes, object, "VANTORA_UNIQUE_MODULE_CLASS");
-      declarations << "class " << object.cppClass << " : public " << bindingBase(object) << "\n{\n public:\n";
-      for (const auto& accessor : writer.accessors()) {
-        // Every typed class is bound, so scripts follow any pointer to one;
-        // one to a class of several types keeps to the generic field API.
-        if (!reachableFrom(boundClasses, accessor.classes)) {
-          continue;
-        }
-        declarations << "  " << (accessor.isStatic ? "static " : "") << accessor.declaration << ";\n";
-      }
-      declarations << "};\n\n";
-    }
-    for (std::size_t index = begin; index < end; ++index) {
-      if (boundClasses.count(rest[index]->cppClass + "Definition") != 0) {
-        classes << "VANTORA_INSTANCE_OF_DEFINITION(" << rest[index]->cppClass << ", " << rest[index]->cppClass
-                << "Definition)\n";
-      }
-    }
-    const std::string number = std::to_string(module + 1);
-    std::ostringstream declarationFile;
-    declarationFile << generatedNote << "// The typed classes of script module " << number
-                    << ", declared for that module and for the others that point at them.\n\n"
-                    << "namespace vantora {\nnamespace model {\n" << forward.str() << "}\n}\n\n" << returns.str()
-                    << "\nnamespace vantora {\nnamespace model {\n\n" << declarations.str()
-                    << "}  // namespace model\n}  // namespace vantora\n";
-    std::ostringstream moduleFile;
-    moduleFile << generatedNote << "// What script module " << number << " wraps.\n\n%insert(\"begin\") %{\n";
-    for (const auto& header : headers) {
-      moduleFile << "#include " << header << "\n";
-    }
-    moduleFile << "%}\n\n%include \"roriruveru/bindings/TypedModuleDeclarations" << number << ".i\"\n\n"
-               << classes.str();
-    files.push_back({"roriruveru/bindings/TypedModuleDeclarations" + number + ".i", declarationFile.str()});
-    files.push_back({"roriruveru/bindings/TypedModule" + number + ".i", moduleFile.str()});
   }
   return files;
 }

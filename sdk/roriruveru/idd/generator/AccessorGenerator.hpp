@@ -32,24 +32,6 @@ void setModelHeaderPaths(std::map<std::string, std::string> paths);
 
 std::vector<GeneratedFile> accessorFiles(const std::vector<vantora::detail::IddObjectData>& objects);
 
-// The SWIG declarations of the typed classes that measure scripts reach:
-// roriruveru/bindings/TypedClassList.i names them (VANTORA_TYPED_CLASS) and
-// TypedClasses.i declares their plain accessors, except pointer accessors
-// whose class scripts do not reach. An HVAC class derives there from the
-// abstract class the bindings declare for its kind; a type the model holds
-// one of also gets VANTORA_UNIQUE_CLASS. HandDeclaredAccessors.i holds the
-// accessors of the few typed classes that roriruveru.i declares itself, as
-// the macro VANTORA_GENERATED_ACCESSORS_<Class> their declarations expand.
-std::vector<GeneratedFile> bindingInterfaceFiles(const std::vector<vantora::detail::IddObjectData>& objects);
-
-// The other typed classes, bound in this many script modules of their own so
-// that their wrappers compile in parallel (the build lists the same number).
-inline constexpr int typedBindingModuleCount = 4;
-// Per module n: roriruveru/bindings/TypedModuleDeclarationsN.i declares its
-// classes and their accessors (all pointers followed), TypedModuleN.i includes
-// their headers, the declarations and VANTORA_TYPED_MODULE_CLASS for each.
-std::vector<GeneratedFile> typedModuleFiles(const std::vector<vantora::detail::IddObjectData>& objects);
-
 // The schedule type registry's table: one row per \schedule-type of a pointer
 // field (class, use, unit type, limits, numeric type, type and field index),
 // as roriruveru/model/generated/ScheduleTypeTable.cpp. Throws

@@ -1,14 +1,16 @@
 // Build-time tool: reads the schema files and writes the object-type and
 // field enumerations (a header per type, their tables in one source), the
 // embedded schema text, the typed classes' plain accessors and the schedule
-// type registry's table. Runs on the build host, so it uses nothing but the
-// standard library and the schema parser.
+// type registry's table; or, in a second run that reads the model headers
+// too, the measure script bindings' interface files. Runs on the build host,
+// so it uses nothing but the standard library and the schema parser.
 //
-// Usage: vantora_idd_generator <output root> <file.idd>...
+// Usage: vantora_idd_generator <output root> [--model-headers <list> [--bindings <model folder>]] <file.idd>...
 // Files are rewritten only when their content changes, so an unchanged schema
 // rebuilds nothing.
 
 #include "AccessorGenerator.hpp"
+#include "BindingGenerator.hpp"
 #include "GeneratedText.hpp"
 
 #include <roriruveru/core/StringHelpers.hpp>
@@ -19,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -278,23 +281,47 @@ std::map<std::string, std::string> readModelHeaderList(const std::string& path) 
   return paths;
 }
 
+// Every model header's text, by its path under roriruveru/model.
+std::map<std::string, std::string> readModelHeaders(const fs::path& modelDir,
+                                                    const std::map<std::string, std::string>& paths) {
+  std::map<std::string, std::string> headers;
+  for (const auto& [name, path] : paths) {
+    headers.emplace(path, readFile((modelDir / path).string()));
+  }
+  return headers;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const char* usage =
+    "usage: vantora_idd_generator <output root> [--model-headers <list> [--bindings <model folder>]] <file.idd>...\n"
+    "  with --bindings it writes the script bindings' files only, from the schema and the model headers\n";
   if (argc < 3) {
-    std::cerr << "usage: vantora_idd_generator <output root> [--model-headers <list>] <file.idd>...\n";
+    std::cerr << usage;
     return 2;
   }
   try {
     const fs::path root = fs::path(argv[1]) / "roriruveru" / "model" / "idd";
     int firstInput = 2;
+    std::map<std::string, std::string> headerPaths;
+    std::optional<fs::path> bindingsFrom;
     if (std::string_view(argv[2]) == "--model-headers") {
       if (argc < 5) {
-        std::cerr << "usage: vantora_idd_generator <output root> [--model-headers <list>] <file.idd>...\n";
+        std::cerr << usage;
         return 2;
       }
-      vantora::generator::setModelHeaderPaths(readModelHeaderList(argv[3]));
+      headerPaths = readModelHeaderList(argv[3]);
+      vantora::generator::setModelHeaderPaths(headerPaths);
       firstInput = 4;
+      if (std::string_view(argv[4]) == "--bindings") {
+        if (argc < 7) {
+          std::cerr << usage;
+          return 2;
+        }
+        bindingsFrom = fs::path(argv[5]);
+        firstInput = 6;
+      }
     }
     std::vector<std::string> inputs(argv + firstInput, argv + argc);
     std::sort(inputs.begin(), inputs.end());
@@ -325,6 +352,12 @@ int main(int argc, char* argv[]) {
       }
     }
 
+    if (bindingsFrom) {
+      for (const auto& file : vantora::generator::bindingFiles(objects, readModelHeaders(*bindingsFrom, headerPaths))) {
+        writeIfChanged(fs::path(argv[1]) / file.relativePath, file.content);
+      }
+      return 0;
+    }
     writeIfChanged(root / "IddEnums.hpp", objectTypeHeader(objects));
     for (const auto& object : objects) {
       const std::string enumerator = vantora::detail::typeEnumeratorName(object.name);
@@ -333,8 +366,6 @@ int main(int argc, char* argv[]) {
     writeIfChanged(root / "IddEnums.cpp", enumTablesSource(objects));
     writeIfChanged(root / "IddEmbedded.cpp", embeddedSource(sources));
     for (const auto& files : {vantora::generator::accessorFiles(objects), vantora::generator::enumAliasFiles(objects),
-                              vantora::generator::bindingInterfaceFiles(objects),
-                              vantora::generator::typedModuleFiles(objects),
                               std::vector{vantora::generator::scheduleTypeFile(objects),
                                           vantora::generator::outputVariableFile(objects),
                                           vantora::generator::emsActuatorFile(objects)}}) {
