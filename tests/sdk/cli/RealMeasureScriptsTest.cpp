@@ -22,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <sstream>
 
 using namespace vantora;
@@ -57,15 +56,7 @@ class RealMeasureScripts : public ::testing::TestWithParam<MeasureLanguage>
     ASSERT_TRUE(saveVtmFile(model, m_run / "seed.vtm"));
     m_run.workflow().setSeedFile(toPath("seed.vtm"));
 
-    const path folder = m_run / "measures" / "set_lighting_power";
-    writeScriptMeasure(folder, "unused", MeasureType::ModelMeasure, GetParam());
-    std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
-    const std::string standIn = "StandInMeasure";
-    xml.replace(xml.find(standIn), standIn.size(), "SetLightingPower");
-    std::ofstream(toString(folder / "measure.xml"), std::ios::trunc) << xml;
-    const std::string script = python() ? "measure.py" : "measure.rb";
-    fs::copy_file(path(vantora::test::testDataDir()) / "measures" / "set_lighting_power" / script, folder / script,
-                  fs::copy_options::overwrite_existing);
+    installTestMeasure(m_run / "measures" / "set_lighting_power", "set_lighting_power", "SetLightingPower", GetParam());
 
     MeasureStep step("set_lighting_power");
     step.setArgument("lighting_power", power);

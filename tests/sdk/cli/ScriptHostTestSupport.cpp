@@ -1,6 +1,7 @@
 #include "ScriptHostTestSupport.hpp"
 
 #include "EngineProcess.hpp"
+#include "support/BuildPaths.hpp"
 
 #include <boost/filesystem.hpp>
 
@@ -212,6 +213,18 @@ QMXMeasure writeScriptMeasure(const path& folder, const std::string& mode, const
     throw std::runtime_error("cannot read the stand-in measure in " + folder.string());
   }
   return *measure;
+}
+
+QMXMeasure installTestMeasure(const path& folder, const std::string& testMeasure, const std::string& className,
+                              const MeasureLanguage& language) {
+  writeScriptMeasure(folder, "unused", MeasureType::ModelMeasure, language);
+  std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
+  replaceAll(xml, "StandInMeasure", className);
+  writeText(folder / "measure.xml", xml);
+  const std::string script = language == MeasureLanguage::Python ? "measure.py" : "measure.rb";
+  fs::copy_file(path(testDataDir()) / "measures" / testMeasure / script, folder / script,
+                fs::copy_options::overwrite_existing);
+  return *QMXMeasure::load(folder);
 }
 
 bool anyProcessRuns(const std::string& argument) {

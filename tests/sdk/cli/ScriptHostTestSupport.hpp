@@ -39,6 +39,11 @@ QMXMeasure writeScriptMeasure(const path& folder, const std::string& mode,
                               const MeasureType& type = MeasureType::ModelMeasure,
                               const MeasureLanguage& language = MeasureLanguage::Python);
 
+// One of the measures of tests/data/measures whole, in `language`, as the
+// model measure folder `folder`, its measure.xml naming `className`.
+QMXMeasure installTestMeasure(const path& folder, const std::string& testMeasure, const std::string& className,
+                              const MeasureLanguage& language);
+
 // Whether the process is gone (or only waits to be reaped).
 bool processGone(long pid);
 // Whether a live process has `argument` on its command line.
