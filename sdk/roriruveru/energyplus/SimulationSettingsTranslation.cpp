@@ -78,20 +78,12 @@ namespace {
   // it begins on 29 February. Empty for a day no year has or a weekday that
   // is none.
   std::optional<int> engineYearBeginningOn(int month, int day, const std::string& weekday) {
-    const bool leap = month == 2 && day == 29;
     try {
-      const DayOfWeek startDay(weekday);
-      // Every kind of year comes round within 28 years.
-      for (int year = 2009; year < 2009 + 28; ++year) {
-        if (isLeapYear(year) == leap
-            && Date(monthOfYear(month), static_cast<unsigned>(std::max(day, 0)), year).dayOfWeek() == startDay) {
-          return year;
-        }
-      }
+      return firstYearWith(monthOfYear(month), static_cast<unsigned>(std::max(day, 0)), DayOfWeek(weekday),
+                           month == 2 && day == 29, 2009);
     } catch (const std::exception&) {
-      // no such day or weekday
+      return std::nullopt;  // no such month or weekday
     }
-    return std::nullopt;
   }
 
 }  // namespace

@@ -34,6 +34,17 @@ unsigned numDaysInMonth(MonthOfYear monthOfYear, int year) {
   return m == 2 && isLeapYear(year) ? 29 : kDaysInMonth[m - 1];
 }
 
+std::optional<int> firstYearWith(MonthOfYear monthOfYear, unsigned dayOfMonth, DayOfWeek weekday, bool leap, int from) {
+  // Every kind of year comes round within 28 years.
+  for (int year = from; year < from + 28; ++year) {
+    if (isLeapYear(year) == leap && dayOfMonth >= 1 && dayOfMonth <= numDaysInMonth(monthOfYear, year)
+        && Date(monthOfYear, dayOfMonth, year).dayOfWeek() == weekday) {
+      return year;
+    }
+  }
+  return std::nullopt;
+}
+
 MonthOfYear monthOfYear(int month) {
   return MonthOfYear(month);
 }

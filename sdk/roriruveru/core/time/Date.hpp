@@ -8,6 +8,7 @@
 #include <roriruveru/core/time/Time.hpp>
 
 #include <compare>
+#include <optional>
 
 namespace vantora {
 
@@ -46,6 +47,9 @@ Time operator-(const Date& a, const Date& b);
 
 bool isLeapYear(int year);
 unsigned numDaysInMonth(MonthOfYear monthOfYear, int year);
+// The first year from `from` on, a leap year or a common one as `leap` asks,
+// in which the day falls on `weekday`; empty for a day no such year has.
+std::optional<int> firstYearWith(MonthOfYear monthOfYear, unsigned dayOfMonth, DayOfWeek weekday, bool leap, int from);
 
 // 1 to 14 as a MonthOfYear (13 and 14 name no month); any other number throws
 // the enumeration's std::runtime_error.

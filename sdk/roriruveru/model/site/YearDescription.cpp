@@ -21,15 +21,8 @@ int YearDescription::assumedYear() const {
   if (istringEqual(startText, "UseWeatherFile")) {
     return firstAssumedYear;
   }
-  const DayOfWeek startDay(startText);
-  const bool leap = isLeapYear();
-  // Every kind of year comes round within 28 years.
-  for (int year = firstAssumedYear; year < firstAssumedYear + 28; ++year) {
-    if (Date(MonthOfYear::Jan, 1, year).dayOfWeek() == startDay && vantora::isLeapYear(year) == leap) {
-      return year;
-    }
-  }
-  return firstAssumedYear;
+  return firstYearWith(MonthOfYear::Jan, 1, DayOfWeek(startText), isLeapYear(), firstAssumedYear)
+    .value_or(firstAssumedYear);
 }
 
 namespace detail {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -135,6 +136,40 @@ TEST(Date, monthNumbersRoundTripAndRefuseOutsideTheEnumeration) {
       FAIL() << m;
     } catch (const std::runtime_error& e) {
       EXPECT_EQ(std::string(e.what()), "Unknown Vantora Enum Value = " + std::to_string(m) + " for Enum MonthOfYear");
+    }
+  }
+}
+
+// The year a day falls on a weekday in: the first from the given year on,
+// leap or common as asked; none for a day such a year lacks.
+TEST(Date, firstYearWithFindsTheYearADayFallsOnAWeekdayIn) {
+  struct Case
+  {
+    MonthOfYear month;
+    unsigned day;
+    DayOfWeek weekday;
+    bool leap;
+    std::optional<int> year;
+  };
+  const Case cases[] = {
+    {MonthOfYear::Jan, 1, DayOfWeek::Thursday, false, 2009},
+    {MonthOfYear::Jan, 1, DayOfWeek::Sunday, true, 2012},
+    {MonthOfYear::Jan, 1, DayOfWeek::Tuesday, false, 2013},
+    // 1 March on a Monday: 2010; the first leap year with it, 2032.
+    {MonthOfYear::Mar, 1, DayOfWeek::Monday, false, 2010},
+    {MonthOfYear::Mar, 1, DayOfWeek::Monday, true, 2032},
+    {MonthOfYear::Feb, 29, DayOfWeek::Wednesday, true, 2012},
+    {MonthOfYear::Feb, 29, DayOfWeek::Wednesday, false, std::nullopt},
+    {MonthOfYear::Apr, 31, DayOfWeek::Monday, false, std::nullopt},
+    {MonthOfYear::Jan, 0, DayOfWeek::Monday, false, std::nullopt},
+    {MonthOfYear::NotAMonth, 1, DayOfWeek::Monday, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(month(c.month)) + "/" + std::to_string(c.day) + " " + c.weekday.valueName());
+    const auto year = firstYearWith(c.month, c.day, c.weekday, c.leap, 2009);
+    EXPECT_EQ(year, c.year);
+    if (year) {
+      EXPECT_EQ(Date(c.month, c.day, *year).dayOfWeek(), c.weekday);
     }
   }
 }
