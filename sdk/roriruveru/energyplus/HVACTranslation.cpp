@@ -937,11 +937,11 @@ namespace {
                                          : std::nullopt;
     }
     const auto plant = loop.cast<model::PlantLoop>();
-    const bool supplies = holdsEquipment(plant.supplyComponents());
-    const bool serves = holdsEquipment(plant.demandComponents());
     if (!plant.supplyOutletNodes().front().setpointManagers().empty()) {
       return std::nullopt;
     }
+    const bool supplies = holdsEquipment(plant.supplyComponents());
+    const bool serves = holdsEquipment(plant.demandComponents());
     const std::string noSetpoint =
       "no set-point manager at its supply outlet node gives it the set-point the engine needs";
     if (supplies && serves) {

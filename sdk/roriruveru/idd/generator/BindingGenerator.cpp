@@ -117,14 +117,16 @@ namespace {
            || name == "VANTORA_GENERATED_ACCESSORS";
   }
 
+  // A macro's arguments or a function's parameters: split at the commas
+  // outside brackets, each with its spaces collapsed.
   std::vector<std::string> splitArguments(std::string_view text) {
     std::vector<std::string> arguments;
     int depth = 0;
     std::string current;
     for (const char c : text) {
-      if (c == '(' || c == '<') {
+      if (c == '(' || c == '<' || c == '{') {
         ++depth;
-      } else if (c == ')' || c == '>') {
+      } else if (c == ')' || c == '>' || c == '}') {
         --depth;
       }
       if (c == ',' && depth == 0) {
@@ -280,28 +282,11 @@ namespace {
   }
 
   std::string parameterTypes(const std::string& parameters) {
-    std::vector<std::string> types;
-    int depth = 0;
-    std::string current;
-    for (const char c : parameters) {
-      if (c == '<' || c == '(' || c == '{') {
-        ++depth;
-      } else if (c == '>' || c == ')' || c == '}') {
-        --depth;
-      }
-      if (c == ',' && depth == 0) {
-        types.push_back(parameterType(current));
-        current.clear();
-      } else {
-        current += c;
-      }
-    }
-    if (!collapsed(current).empty() && collapsed(current) != "void") {
-      types.push_back(parameterType(current));
-    }
     std::string joined;
-    for (const auto& type : types) {
-      joined += (joined.empty() ? "" : ", ") + type;
+    for (const auto& parameter : splitArguments(parameters)) {
+      if (parameter != "void") {
+        joined += (joined.empty() ? "" : ", ") + parameterType(parameter);
+      }
     }
     return joined;
   }
