@@ -191,6 +191,43 @@ TEST_F(MeasureManagerHandlersTest, badInputGetsAOneLineReasonAndServingGoesOn) {
   EXPECT_EQ(computeArguments(measure.directory())["arguments"].size(), 2u);
 }
 
+// The answers carry the reader's own words, which the application shows as the
+// measure's error: the element missing and the values it takes.
+TEST_F(MeasureManagerHandlersTest, aMeasureWithoutItsTypeOrLanguageIsAnsweredWithTheElementItLacks) {
+  struct Case
+  {
+    const char* element;
+    const char* takes;
+  };
+  const std::vector<Case> cases = {
+    {"measure_type", "ModelMeasure, EnergyPlusMeasure, UtilityMeasure or ReportingMeasure"},
+    {"language", "Ruby or Python"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.element);
+    const path folder = m_dir / c.element / "measure";
+    test::makeMeasure(folder, "M");
+    const std::string element = std::string("<") + c.element + ">";
+    std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
+    const auto begin = xml.find(element);
+    ASSERT_NE(begin, std::string::npos);
+    xml.erase(begin, xml.find('\n', begin) - begin);
+    test::writeText(folder / "measure.xml", xml);
+    const std::string expected = "has no " + element + "; it takes " + c.takes;
+
+    for (const char* target : {"/compute_arguments", "/update_measures"}) {
+      const HttpReply reply = post(target, "{\"measure_dir\": " + quoted(folder) + "}");
+      EXPECT_EQ(reply.status, 400) << target;
+      EXPECT_NE(reply.body.find(expected), std::string::npos) << target << ": " << reply.body;
+    }
+    const HttpReply listed = post("/update_measures", "{\"measure_dir\": " + quoted(folder.parent_path()) + "}");
+    ASSERT_EQ(listed.status, 200);
+    const Json::Value measures = test::parseJson(listed.body)["measures"];
+    ASSERT_EQ(measures.size(), 1u);
+    EXPECT_NE(measures[0]["error"].asString().find(expected), std::string::npos) << listed.body;
+  }
+}
+
 TEST_F(MeasureManagerHandlersTest, anEditedMeasureIsReadAgain) {
   QMXMeasure measure = test::makeMeasure(m_dir / "m", "M");
   EXPECT_EQ(computeArguments(measure.directory())["arguments"].size(), 2u);

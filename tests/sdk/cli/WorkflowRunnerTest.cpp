@@ -18,6 +18,7 @@
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
+#include <boost/algorithm/string/replace.hpp>
 #include <boost/filesystem.hpp>
 
 #include <gtest/gtest.h>
@@ -379,6 +380,18 @@ std::function<void(RunFolder&)> withMode(const std::string& mode) {
   };
 }
 
+// Leaves the element out of the measure folder's measure.xml, whose script
+// becomes measure.py.
+void withoutElement(const path& folder, const std::string& element) {
+  std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
+  const auto begin = xml.find("<" + element + ">");
+  xml.erase(begin, xml.find('\n', begin) - begin);
+  boost::algorithm::replace_all(xml, "measure.rb", "measure.py");
+  writeText(folder / "measure.xml", xml);
+  fs::remove(folder / "measure.rb");
+  writeText(folder / "measure.py", "import vantora\n");
+}
+
 }  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
@@ -423,6 +436,21 @@ INSTANTIATE_TEST_SUITE_P(
              writeText(run / "measures" / "vantora_results" / "measure.xml", "<measure><uid>");
            },
            "measures/vantora_results cannot be read", false},
+    // Neither is guessed: a folder holding only measure.py is not taken for Ruby's.
+    BadRun{"measureWithoutLanguage",
+           [](RunFolder& run) {
+             fullWorkflow(run);
+             run.addStep("scripted_measure");
+             withoutElement(run / "measures" / "scripted_measure", "language");
+           },
+           "has no <language>; it takes Ruby or Python", false},
+    BadRun{"measureWithoutType",
+           [](RunFolder& run) {
+             fullWorkflow(run);
+             run.addStep("scripted_measure");
+             withoutElement(run / "measures" / "scripted_measure", "measure_type");
+           },
+           "has no <measure_type>; it takes ModelMeasure, EnergyPlusMeasure, UtilityMeasure or ReportingMeasure", false},
     BadRun{"scriptedModelMeasure",
            [](RunFolder& run) {
              fullWorkflow(run);

@@ -155,6 +155,38 @@ namespace {
     return script.str();
   }
 
+  // "A, B or C": the names an enumeration takes.
+  template <typename Enum>
+  std::string namesOf() {
+    const auto& names = Enum::valueNameMap();
+    std::string text;
+    std::size_t i = 0;
+    for (const auto& [value, name] : names) {
+      text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + name;
+      ++i;
+    }
+    return text;
+  }
+
+  // The value of a required element that names one of an enumeration's
+  // values. Nothing is guessed: a missing or unknown value fails the file
+  // with the element and the values it takes.
+  template <typename Enum>
+  boost::optional<Enum> readChoice(const pugi::xml_node& root, const char* element, QMXFolderXml& xml) {
+    const std::string text = root.child_value(element);
+    const std::string takes = "; it takes " + namesOf<Enum>();
+    if (text.empty()) {
+      xml.fail(xml.where() + " has no <" + element + ">" + takes);
+      return boost::none;
+    }
+    try {
+      return Enum(text);
+    } catch (const std::runtime_error&) {
+      xml.fail(xml.where() + " has an unknown <" + element + "> '" + text + "'" + takes);
+      return boost::none;
+    }
+  }
+
   std::string replaceWord(const std::string& text, const std::string& from, const std::string& to) {
     if (from.empty() || from == to) {
       return text;
@@ -483,17 +515,11 @@ void QMXMeasure::read() {
     if (m_className.empty()) {
       xml.fail(xml.where() + " has no <class_name>");
     }
-    try {
-      m_measureType = MeasureType(std::string(root.child_value("measure_type")));
-    } catch (const std::runtime_error&) {
-      xml.fail(xml.where() + " has an unknown measure type '" + root.child_value("measure_type") + "'");
+    if (auto type = readChoice<MeasureType>(root, "measure_type", xml)) {
+      m_measureType = *type;
     }
-    if (root.child("language")) {
-      try {
-        m_language = MeasureLanguage(std::string(root.child_value("language")));
-      } catch (const std::runtime_error&) {
-        xml.fail(xml.where() + " has an unknown language '" + root.child_value("language") + "'");
-      }
+    if (auto language = readChoice<MeasureLanguage>(root, "language", xml)) {
+      m_language = *language;
     }
     std::set<std::string> argumentNames;
     for (const auto& element : root.child("arguments").children("argument")) {

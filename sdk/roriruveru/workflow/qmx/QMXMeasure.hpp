@@ -159,6 +159,8 @@ class QMXMeasure
   const std::string& modelerDescription() const { return m_modelerDescription; }
   // First-level term, full stop, second-level term: "Envelope.Form".
   const std::string& taxonomyTag() const { return m_taxonomyTag; }
+  // From <measure_type> and <language>, which every measure.xml must hold:
+  // without either, or with a value neither takes, the measure has an error.
   MeasureType measureType() const { return m_measureType; }
   MeasureLanguage language() const { return m_language; }
   const std::vector<Attribute>& attributes() const { return m_attributes; }

@@ -21,7 +21,8 @@ const std::string kVersion = "1a2b3c4d-5e6f-4a7b-8c9d-0e1f2a3b4c5d";
 // A measure.xml around `inner` (the elements after the identity).
 std::string measureXml(const std::string& inner, const std::string& uid = kUid) {
   return "<?xml version=\"1.0\"?><measure><name>m</name><uid>" + uid + "</uid><version_id>" + kVersion
-         + "</version_id><class_name>M</class_name><measure_type>ModelMeasure</measure_type>" + inner
+         + "</version_id><class_name>M</class_name><measure_type>ModelMeasure</measure_type>"
+         + "<language>Ruby</language>" + inner
          + "</measure>";
 }
 
@@ -96,6 +97,47 @@ TEST(QMXMeasureTest, unreadableFoldersGiveAOneLineError) {
   }
   test::ScratchDir dir;
   EXPECT_NE(QMXMeasure(dir / "missing").error()->find("Cannot find the measure folder"), std::string::npos);
+}
+
+// The type and the language are never guessed (a folder holding only
+// measure.py is not run by Ruby): the error names the element and what it takes.
+TEST(QMXMeasureTest, aMissingOrUnknownTypeOrLanguageIsAnErrorNamingTheElement) {
+  const std::string identity = "<?xml version=\"1.0\"?><measure><name>m</name><uid>" + kUid + "</uid><version_id>"
+                               + kVersion + "</version_id><class_name>M</class_name>";
+  const std::string types = "; it takes ModelMeasure, EnergyPlusMeasure, UtilityMeasure or ReportingMeasure";
+  const std::string languages = "; it takes Ruby or Python";
+  const std::string python = "<language>Python</language>";
+  const std::string model = "<measure_type>ModelMeasure</measure_type>";
+  struct Case
+  {
+    std::string elements;
+    std::string error;  // what follows "measure.xml in '<folder>'"
+  };
+  const std::vector<Case> cases = {
+    {python, " has no <measure_type>" + types},
+    {"<measure_type></measure_type>" + python, " has no <measure_type>" + types},
+    {"<measure_type>MagicMeasure</measure_type>" + python, " has an unknown <measure_type> 'MagicMeasure'" + types},
+    {model, " has no <language>" + languages},
+    {model + "<language/>", " has no <language>" + languages},
+    {model + "<language>Perl</language>", " has an unknown <language> 'Perl'" + languages},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.elements);
+    test::ScratchDir dir;
+    test::writeText(dir / "m" / "measure.xml", identity + c.elements + "</measure>");
+    test::writeText(dir / "m" / "measure.py", "");
+    const auto measure = QMXMeasure::load(dir / "m");
+    ASSERT_TRUE(measure) << "it keeps its identity, so that lists show it with its error";
+    EXPECT_EQ(measure->error().value_or(""), "measure.xml in '" + toString(dir / "m") + "'" + c.error);
+  }
+  // Either may be written as its description too, in any case.
+  test::ScratchDir dir;
+  test::writeText(dir / "m" / "measure.xml",
+                  identity + "<measure_type>reporting measure</measure_type><language>PYTHON</language></measure>");
+  const QMXMeasure measure(dir / "m");
+  EXPECT_FALSE(measure.error()) << *measure.error();
+  EXPECT_EQ(measure.measureType(), MeasureType::ReportingMeasure);
+  EXPECT_EQ(measure.language(), MeasureLanguage::Python);
 }
 
 TEST(QMXMeasureTest, invalidArgumentsAndFilesAreErrors) {
