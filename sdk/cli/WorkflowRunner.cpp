@@ -56,6 +56,12 @@ standard output as they come. Without a weather file (the workflow's, else
 the model's) the engine runs the design days only; with no design day
 either, the simulation step fails.
 
+The workflow is a JSON file: "seed_file" names the model to start from,
+"weather_file" its weather, "measure_paths" the folders that hold measures,
+and "steps" the measures to apply, each by its folder ("measure_dir_name")
+with its "arguments". docs/measure-writing.md, section "The workflow file",
+describes every key; its section "The measure folder" describes measure.xml.
+
 Options:
   -w, --workflow FILE      the workflow (.vtw) to run
   -s, --socket PORT        send the progress lines to 127.0.0.1:PORT
@@ -251,7 +257,10 @@ namespace {
       bool ok = prepareSteps();
       const auto seed = m_workflow->seedFile();
       if (!seed) {
-        m_log.error("The workflow names no seed model; save the model first.");
+        // The workflow may be the application's or written by hand: the key is named for both.
+        m_log.error("The workflow " + toString(m_workflowFile)
+                    + " names no seed model: set its \"seed_file\" to the model (.vtm) to start from."
+                      " From the application, save the model first.");
         return false;
       }
       const auto seedPath = resolve(*seed);

@@ -7,6 +7,7 @@
 #include "FixtureMeasures.hpp"
 #include "MeasureManagerHandlers.hpp"
 #include "RunTestSupport.hpp"
+#include "ScriptHostTestSupport.hpp"
 #include "ScriptMeasureRunner.hpp"
 #include "WorkflowRunner.hpp"
 #include "support/BuildPaths.hpp"
@@ -57,17 +58,6 @@ path shippedMeasure() {
     }
   }
   return {};
-}
-
-std::optional<std::string> rubyMissing() {
-  const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
-  if (settings.ruby.empty()) {
-    return std::string("no Ruby interpreter");
-  }
-  if (!fs::exists(settings.bindingsDir / "ruby" / "roriruveru.so")) {
-    return "Ruby bindings not built in " + settings.bindingsDir.string();
-  }
-  return std::nullopt;
 }
 
 // A 10 x 6 x 3 m box: its walls are named by the way they face in the
@@ -169,7 +159,7 @@ class FacadeGlazingMeasure : public ::testing::Test
 {
  protected:
   void SetUp() override {
-    if (const auto why = rubyMissing()) {
+    if (const auto why = missingBindings(MeasureLanguage::Ruby)) {
       GTEST_SKIP() << *why;
     }
     ASSERT_FALSE(shippedMeasure().empty());

@@ -66,14 +66,8 @@ class MeasureWritingExamples : public ::testing::TestWithParam<MeasureLanguage>
 {
  protected:
   void SetUp() override {
-    const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
-    const bool python = GetParam() == MeasureLanguage::Python;
-    if ((python ? settings.python : settings.ruby).empty()) {
-      GTEST_SKIP() << "no interpreter";
-    }
-    const path extension = python ? settings.bindingsDir / "roriruveru.py" : settings.bindingsDir / "ruby" / "roriruveru.so";
-    if (!fs::exists(extension)) {
-      GTEST_SKIP() << "bindings not built in " << settings.bindingsDir.string();
+    if (const auto why = missingBindings(GetParam())) {
+      GTEST_SKIP() << *why;
     }
   }
 

@@ -1,15 +1,31 @@
 // What docs/measure-writing.md shows besides the measures' code, taken from
 // the document as it stands: the measure.xml it shows is read by the SDK's
-// own reader as the document says.
+// own reader as the document says, the folders and workflow file it lays out
+// run through the real program in Ruby and Python, it names every key of a
+// workflow file, and `vantora run --help` points to it.
 
 #include "MeasureHost.hpp"
+#include "RunTestSupport.hpp"
+#include "ScriptHostTestSupport.hpp"
+#include "VantoraProcess.hpp"
+#include "WorkflowRunner.hpp"
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 #include "support/BuildPaths.hpp"
 
+#include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/vtversion/VersionTranslator.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+
+#include <boost/algorithm/string/replace.hpp>
 #include <boost/filesystem.hpp>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,9 +74,9 @@ std::string exampleOf(const std::string& name) {
 
 // The guide's lighting measure in `folder`: the measure.xml it shows, with
 // the script of tests/data/measures.
-void writeGuideMeasure(const path& folder, const std::string& xml) {
+void writeGuideMeasure(const path& folder, const std::string& xml, const std::string& script = "measure.py") {
   writeText(folder / "measure.xml", xml);
-  fs::copy_file(path(testDataDir()) / "measures" / "set_lighting_power_density" / "measure.py", folder / "measure.py",
+  fs::copy_file(path(testDataDir()) / "measures" / "set_lighting_power_density" / script, folder / script,
                 fs::copy_options::overwrite_existing);
 }
 
@@ -117,3 +133,169 @@ TEST(MeasureWritingGuide, itsMeasureXmlIsReadAsItSays) {
     }
   }
 }
+
+namespace {
+
+// Every member name in `value`, but the argument names a step gives.
+void collectKeys(const Json::Value& value, std::set<std::string>& keys) {
+  if (value.isArray()) {
+    for (const auto& entry : value) {
+      collectKeys(entry, keys);
+    }
+  } else if (value.isObject()) {
+    for (const auto& name : value.getMemberNames()) {
+      keys.insert(name);
+      if (name != "arguments") {
+        collectKeys(value[name], keys);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// What the SDK writes of a workflow that has everything, a run's results too.
+TEST(MeasureWritingGuide, namesEveryKeyOfAWorkflowFile) {
+  WorkflowJSON workflow;
+  ASSERT_TRUE(workflow.setRootDir(toPath("project")) && workflow.setSeedFile(toPath("office.vtm"))
+              && workflow.setWeatherFile(toPath("weather.epw")) && workflow.addFilePath(toPath("files"))
+              && workflow.addMeasurePath(toPath("measures")));
+  MeasureStep step("a_measure");
+  step.setName("A step");
+  step.setDescription("What it does.");
+  step.setModelerDescription("How.");
+  step.setArgument("depth", 1.5);
+  WorkflowStepResult result;
+  result.setStepResult(StepResult::Success);
+  result.setInitialCondition("Before.");
+  result.setFinalCondition("After.");
+  result.addStepError("An error.");
+  result.addStepWarning("A warning.");
+  result.addStepInfo("Some info.");
+  ASSERT_TRUE(result.addStepValue(test::parseJson(R"({"name": "area", "value": 2.5, "type": "Double", "units": "m2"})")));
+  result.setStartedAt("2024-05-01T12:00:00Z");
+  result.setCompletedAt("2024-05-01T12:00:01Z");
+  step.setResult(result);
+  ASSERT_TRUE(workflow.setWorkflowSteps({step}));
+  ASSERT_TRUE(workflow.setMeasureSteps(MeasureType::ModelMeasure, {step}));
+  workflow.setCompletedStatus("Success");
+
+  std::set<std::string> keys;
+  collectKeys(test::parseJson(workflow.string()), keys);
+  const std::string guide = guideText();
+  for (const auto& key : keys) {
+    EXPECT_NE(guide.find("`" + key + "`"), std::string::npos) << "the guide does not name " << key;
+  }
+  EXPECT_GE(keys.size(), 20u);
+}
+
+// Each section the help names is one of the guide's.
+TEST(MeasureWritingGuide, runHelpPointsToItsSections) {
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(cli::runCommand({"--help"}, false, cli::BuiltInMeasures::standard(), out, err), 0);
+  const std::string help = flat(out.str());
+  EXPECT_NE(help.find("docs/measure-writing.md"), std::string::npos) << help;
+  const std::string guide = guideText();
+  std::set<std::string> sections;
+  const std::regex named(R"re(section "([^"]+)")re");
+  for (std::sregex_iterator it(help.begin(), help.end(), named), end; it != end; ++it) {
+    sections.insert((*it)[1]);
+    EXPECT_NE(guide.find("\n## " + (*it)[1].str() + "\n"), std::string::npos) << (*it)[1];
+  }
+  EXPECT_EQ(sections, (std::set<std::string>{"The measure folder", "The workflow file"}));
+}
+
+namespace {
+
+// The guide's folders, laid out as it shows them and run by the real
+// program; in Ruby the measure.xml names Ruby and measure.rb, as it says.
+class MeasureWritingGuideRun : public ::testing::TestWithParam<MeasureLanguage>
+{
+ protected:
+  void SetUp() override {
+    if (const auto why = missingBindings(GetParam())) {
+      GTEST_SKIP() << *why;
+    }
+  }
+
+  bool ruby() const { return GetParam() == MeasureLanguage::Ruby; }
+
+  std::string measureXml() const {
+    std::string xml = exampleOf("measure.xml");
+    if (ruby()) {
+      boost::algorithm::replace_all(xml, "<language>Python</language>", "<language>Ruby</language>");
+      boost::algorithm::replace_all(xml, "<filename>measure.py</filename>", "<filename>measure.rb</filename>");
+    }
+    return xml;
+  }
+
+  // office/ with the workflow, the seed and the weather file; my_measures/ with the measure.
+  void layOut(const std::string& xml) {
+    const std::string workflow = exampleOf("workflow.vtw");
+    ASSERT_FALSE(workflow.empty()) << "the guide shows no workflow.vtw";
+    writeText(workflowFile(), workflow);
+    ASSERT_TRUE(saveVtmFile(model::exampleModel(), m_dir / "office" / "office.vtm"));
+    writeText(weatherFile(), "");
+    writeGuideMeasure(m_dir / "my_measures" / "set_lighting_power_density", xml, ruby() ? "measure.rb" : "measure.py");
+  }
+
+  path workflowFile() const { return m_dir / "office" / "workflow.vtw"; }
+  path weatherFile() const { return m_dir / "office" / "files" / "USA_IL_Chicago.epw"; }
+
+  // The exit code of `vantora run` with `options` before "-w", and its output in `out`.
+  int run(const std::vector<std::string>& options, std::string& out) {
+    std::vector<std::string> args{"run"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {"-w", workflowFile().string()});
+    VantoraProcess vantora(m_dir, args, {"ENERGYPLUS_EXE_PATH=" + std::string(standInEngine)});
+    const auto code = vantora.waitForExit(std::chrono::seconds(120));
+    out = vantora.standardOutput() + vantora.standardError();
+    return code.value_or(-1);
+  }
+
+  ScratchDir m_dir;
+};
+
+}  // namespace
+
+TEST_P(MeasureWritingGuideRun, itsWorkflowRunsAsItStands) {
+  layOut(measureXml());
+  for (const std::vector<std::string>& options : {std::vector<std::string>{"--show-stdout"}, {"-m"}}) {
+    SCOPED_TRACE(options.front());
+    const bool whole = options.front() == "--show-stdout";
+    std::string out;
+    ASSERT_EQ(run(options, out), 0) << out;
+    EXPECT_NE(out.find("Applying Lighting at 6.5 W/m2"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Weather file: " + weatherFile().string()) != std::string::npos, whole) << out;
+    EXPECT_EQ(fs::exists(m_dir / "office" / "run" / "in.idf"), whole);
+    const auto done = WorkflowJSON::load(m_dir / "office" / "out.vtw");
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->completedStatus().value_or(""), "Success");
+    ASSERT_EQ(done->workflowSteps().size(), 1u);
+    EXPECT_EQ(done->workflowSteps()[0].result()->stepResult()->value(), StepResult::Success);
+
+    vtversion::VersionTranslator translator;
+    const auto changed = translator.loadModel(m_dir / "office" / "run" / "in.vtm");
+    ASSERT_TRUE(changed);
+    for (const auto& space : changed->getConcreteModelObjects<model::Space>()) {
+      EXPECT_DOUBLE_EQ(space.lightingPowerPerFloorArea().value_or(-1), 6.5) << space.nameString();
+    }
+  }
+}
+
+// Not run by the other language's interpreter either (a Python script given
+// to Ruby fails as Ruby's syntax error; a Ruby one would simply run).
+TEST_P(MeasureWritingGuideRun, aMeasureWithoutItsLanguageIsRefusedNamingTheElement) {
+  layOut(withoutElement(measureXml(), "language"));
+  std::string out;
+  EXPECT_EQ(run({"-m"}, out), 1) << out;
+  EXPECT_NE(out.find("has no <language>; it takes Ruby or Python"), std::string::npos) << out;
+  EXPECT_EQ(out.find("Applying"), std::string::npos) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MeasureWritingGuideRun,
+                         ::testing::Values(MeasureLanguage::Ruby, MeasureLanguage::Python),
+                         [](const ::testing::TestParamInfo<MeasureLanguage>& info) {
+                           return std::string(info.param.valueName());
+                         });

@@ -58,15 +58,7 @@ class PreloadedHostTest : public ::testing::TestWithParam<MeasureLanguage>
 
   bool python() const { return GetParam() == MeasureLanguage::Python; }
 
-  std::optional<std::string> missing() const {
-    const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
-    if ((python() ? settings.python : settings.ruby).empty()) {
-      return std::string("no interpreter");
-    }
-    const bool built = python() ? fs::exists(settings.bindingsDir / "roriruveru.py")
-                                : fs::exists(settings.bindingsDir / "ruby" / "roriruveru.so");
-    return built ? std::nullopt : std::optional<std::string>("bindings not built");
-  }
+  std::optional<std::string> missing() const { return missingBindings(GetParam()); }
 
   path modelFile() const { return m_dir / "model.vtm"; }
 

@@ -38,15 +38,7 @@ class RealMeasureScripts : public ::testing::TestWithParam<MeasureLanguage>
   bool python() const { return GetParam() == MeasureLanguage::Python; }
 
   // Why this language cannot run here, if it cannot.
-  std::optional<std::string> missing() const {
-    const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
-    if ((python() ? settings.python : settings.ruby).empty()) {
-      return std::string("no interpreter");
-    }
-    const bool built = python() ? fs::exists(settings.bindingsDir / "roriruveru.py")
-                                : fs::exists(settings.bindingsDir / "ruby" / "roriruveru.so");
-    return built ? std::nullopt : std::optional<std::string>("bindings not built in " + settings.bindingsDir.string());
-  }
+  std::optional<std::string> missing() const { return missingBindings(GetParam()); }
 
   // A seed with two lights definitions, and a step on the test's lighting measure.
   void prepare(double power) {

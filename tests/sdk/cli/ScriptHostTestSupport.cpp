@@ -227,6 +227,20 @@ QMXMeasure installTestMeasure(const path& folder, const std::string& testMeasure
   return *QMXMeasure::load(folder);
 }
 
+std::optional<std::string> missingBindings(const MeasureLanguage& language) {
+  const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
+  const bool python = language == MeasureLanguage::Python;
+  if ((python ? settings.python : settings.ruby).empty()) {
+    return "no " + language.valueName() + " interpreter";
+  }
+  const bool built = python ? fs::exists(settings.bindingsDir / "roriruveru.py")
+                            : fs::exists(settings.bindingsDir / "ruby" / "roriruveru.so");
+  if (!built) {
+    return language.valueName() + " bindings not built in " + settings.bindingsDir.string();
+  }
+  return std::nullopt;
+}
+
 bool anyProcessRuns(const std::string& argument) {
   boost::system::error_code ec;
   for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {

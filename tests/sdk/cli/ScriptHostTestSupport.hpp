@@ -14,6 +14,7 @@
 #include <json/value.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ QMXMeasure writeScriptMeasure(const path& folder, const std::string& mode,
 // model measure folder `folder`, its measure.xml naming `className`.
 QMXMeasure installTestMeasure(const path& folder, const std::string& testMeasure, const std::string& className,
                               const MeasureLanguage& language);
+
+// Why measures in `language` cannot run in this build (no interpreter, or
+// bindings not built), or empty when they can.
+std::optional<std::string> missingBindings(const MeasureLanguage& language);
 
 // Whether the process is gone (or only waits to be reaped).
 bool processGone(long pid);

@@ -398,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
   WorkflowRunner, WorkflowRunnerFailure,
   ::testing::Values(
     BadRun{"noSeed", [](RunFolder& run) { run.addStep("vantora_results"); },
-           "The workflow names no seed model; save the model first.", false},
+           "workflow.vtw names no seed model: set its \"seed_file\" to the model (.vtm) to start from.", false},
     BadRun{"missingSeed",
            [](RunFolder& run) {
              run.workflow().setSeedFile(toPath("gone.vtm"));
