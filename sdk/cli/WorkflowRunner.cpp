@@ -13,8 +13,11 @@
 #include <roriruveru/core/AtomicFile.hpp>
 #include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
+#include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
+
+#include <json/value.h>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -105,6 +108,23 @@ namespace {
       return measure ? measure->displayName() : step.measureDirName();
     }
   };
+
+  // "area = 2.5 m2": a value a measure registered ({"name", "value", "units"?}).
+  std::string valueText(const Json::Value& value) {
+    const Json::Value& held = value["value"];
+    std::string text;
+    if (held.isString()) {
+      text = held.asString();
+    } else if (held.isBool()) {
+      text = held.asBool() ? "true" : "false";
+    } else if (held.isIntegral()) {
+      text = std::to_string(held.asLargestInt());
+    } else {
+      text = detail::formatDouble(held.asDouble());
+    }
+    const std::string units = value["units"].isString() ? " " + value["units"].asString() : std::string();
+    return value["name"].asString() + " = " + text + units;
+  }
 
   std::string joinPaths(const std::vector<path>& paths) {
     std::string text;
@@ -409,7 +429,18 @@ namespace {
       }
       result.setCompletedAt(filetypes::currentDateTime());
       prepared.hasResult = true;
+      logResult(title, result);
+      m_progress.send("Applied " + title);
+      return ok;
+    }
+
+    // Everything the measure registered, so that a run's log tells what
+    // out.vtw keeps of the step.
+    void logResult(const std::string& title, const WorkflowStepResult& result) {
       const RunLog::Batch batch(m_log);
+      if (const auto initial = result.initialCondition()) {
+        m_log.info(title + ": initial condition: " + *initial);
+      }
       for (const auto& text : result.stepInfo()) {
         m_log.info(title + ": " + text);
       }
@@ -419,8 +450,15 @@ namespace {
       for (const auto& text : result.stepErrors()) {
         m_log.error(title + ": " + text);
       }
-      m_progress.send("Applied " + title);
-      return ok;
+      if (const auto final = result.finalCondition()) {
+        m_log.info(title + ": final condition: " + *final);
+      }
+      for (const auto& value : result.stepValues()) {
+        m_log.info(title + ": value " + valueText(value));
+      }
+      if (result.stepResult() && *result.stepResult() == StepResult::NA) {
+        m_log.info(title + ": not applicable");
+      }
     }
 
     bool writeChangedModel() {

@@ -267,6 +267,11 @@ TEST_P(MeasureWritingGuideRun, itsWorkflowRunsAsItStands) {
     std::string out;
     ASSERT_EQ(run(options, out), 0) << out;
     EXPECT_NE(out.find("Applying Lighting at 6.5 W/m2"), std::string::npos) << out;
+    // What the measure registered is in the log, headed by the step's name.
+    for (const char* registered : {"] Lighting at 6.5 W/m2: initial condition: ", "] Lighting at 6.5 W/m2: final "
+                                                                                   "condition: 6.50 W/m2 over "}) {
+      EXPECT_NE(out.find(registered), std::string::npos) << registered;
+    }
     EXPECT_EQ(out.find("Weather file: " + weatherFile().string()) != std::string::npos, whole) << out;
     EXPECT_EQ(fs::exists(m_dir / "office" / "run" / "in.idf"), whole);
     const auto done = WorkflowJSON::load(m_dir / "office" / "out.vtw");

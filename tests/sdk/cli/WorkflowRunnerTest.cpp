@@ -196,6 +196,35 @@ TEST_F(WorkflowRunnerTest, measuresOnlyStopsAfterTheModelMeasuresAndChecksOnlyTh
   EXPECT_FALSE(steps[2].result());
 }
 
+// What a measure registers is in the log as well as in out.vtw.
+TEST_F(WorkflowRunnerTest, everythingAMeasureRegistersIsLogged) {
+  m_run.writeSeed();
+  m_run.addStep("not_applicable");
+  m_run.addStep("rename_building");
+  m_run.save();
+  const RunResult result = runWorkflow(m_run.workflowFile(), true);
+  ASSERT_EQ(0, result.exitCode) << result.out;
+  const std::vector<std::string> expected = {
+    "Not Applicable: The model has nothing this measure changes.",
+    "Not Applicable: not applicable",
+    "Rename Building: initial condition: The building is named Seed Building.",
+    "Rename Building: Renamed the building to Renamed Building.",
+    "Rename Building: final condition: The building is named Renamed Building.",
+    "Rename Building: value building_name = Renamed Building",
+    "Rename Building: value name_length = 16 characters",
+  };
+  std::vector<std::string> logged;
+  for (const auto& line : linesOf(filetypes::readFile(m_run / "run" / "run.log").value_or(""))) {
+    const auto text = line.find("[vantora.run] ");
+    if (text != std::string::npos && (line.find("Not Applicable: ") != std::string::npos
+                                      || line.find("Rename Building: ") != std::string::npos)) {
+      logged.push_back(line.substr(text + 14));
+    }
+  }
+  EXPECT_EQ(expected, logged);
+  EXPECT_NE(result.out.find("Rename Building: value name_length = 16 characters"), std::string::npos);
+}
+
 TEST_F(WorkflowRunnerTest, aFailingMeasureFailsTheRunWithItsMessagesAndNoChangedModel) {
   m_run.writeSeed();
   m_run.addStep("failing_measure");
