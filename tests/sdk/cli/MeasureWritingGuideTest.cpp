@@ -2,8 +2,11 @@
 // the document as it stands: the measure.xml it shows is read by the SDK's
 // own reader as the document says, the folders and workflow file it lays out
 // run through the real program in Ruby and Python, it names every key of a
-// workflow file, and `vantora run --help` points to it.
+// workflow file, and `vantora run --help` points to it; the scripts of your
+// own it shows run as it says, and what it and docs/limitations.md say of
+// the scripts' errors, a space's figures and the engine input holds.
 
+#include "EngineProcess.hpp"
 #include "MeasureHost.hpp"
 #include "RunTestSupport.hpp"
 #include "ScriptHostTestSupport.hpp"
@@ -14,6 +17,7 @@
 
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
@@ -36,8 +40,12 @@ namespace fs = boost::filesystem;
 
 namespace {
 
+std::string documentText(const std::string& name) {
+  return filetypes::readFile(path(sourceDir()) / "docs" / name).value_or("");
+}
+
 std::string guideText() {
-  return filetypes::readFile(path(sourceDir()) / "docs" / "measure-writing.md").value_or("");
+  return documentText("measure-writing.md");
 }
 
 // `text` with each run of blanks and line ends as one space, so that a
@@ -240,6 +248,9 @@ class MeasureWritingGuideRun : public ::testing::TestWithParam<MeasureLanguage>
     writeGuideMeasure(m_dir / "my_measures" / "set_lighting_power_density", xml, ruby() ? "measure.rb" : "measure.py");
   }
 
+  path scriptFile() const {
+    return m_dir / "my_measures" / "set_lighting_power_density" / (ruby() ? "measure.rb" : "measure.py");
+  }
   path workflowFile() const { return m_dir / "office" / "workflow.vtw"; }
   path weatherFile() const { return m_dir / "office" / "files" / "USA_IL_Chicago.epw"; }
 
@@ -252,6 +263,36 @@ class MeasureWritingGuideRun : public ::testing::TestWithParam<MeasureLanguage>
     const auto code = vantora.waitForExit(std::chrono::seconds(120));
     out = vantora.standardOutput() + vantora.standardError();
     return code.value_or(-1);
+  }
+
+  // Runs a command line as the guide writes it ("PYTHONPATH=<bindings>
+  // python3 ...", "ruby -I <bindings>/ruby ..."), with the interpreter this
+  // build chose and its bindings; the exit code, and what it wrote in `output`.
+  int runCommandLine(const std::string& commandLine, std::vector<std::string>& output) const {
+    const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
+    std::istringstream words(commandLine);
+    cli::ChildProcess child;
+    for (std::string word; words >> word;) {
+      boost::algorithm::replace_all(word, "<bindings>", settings.bindingsDir.string());
+      if (word.starts_with("PYTHONPATH=")) {
+        child.environment["PYTHONPATH"] = word.substr(word.find('=') + 1);
+      } else if (child.program.empty()) {
+        child.program = word == "ruby" ? settings.ruby : word == "python3" ? settings.python : toPath(word);
+      } else {
+        child.arguments.push_back(word);
+      }
+    }
+    return runToEnd(child, output);
+  }
+
+  // The exit code of `child`, or -1 when it did not end by itself; what it wrote in `output`.
+  int runToEnd(cli::ChildProcess child, std::vector<std::string>& output) const {
+    child.workingDir = m_dir.path();
+    child.timeout = std::chrono::seconds(60);
+    const cli::EngineOutcome outcome = cli::runChild(child, [&output](const std::string& line) {
+      output.push_back(line);
+    });
+    return outcome.started && !outcome.timedOut && outcome.signal == 0 ? outcome.exitCode : -1;
   }
 
   ScratchDir m_dir;
@@ -299,8 +340,101 @@ TEST_P(MeasureWritingGuideRun, aMeasureWithoutItsLanguageIsRefusedNamingTheEleme
   EXPECT_EQ(out.find("Applying"), std::string::npos) << out;
 }
 
+TEST_P(MeasureWritingGuideRun, aMisspeltArgumentNameRaisesTheErrorTheGuideNames) {
+  layOut(measureXml());
+  std::string script = filetypes::readFile(scriptFile()).value_or("");
+  const std::string quote = ruby() ? "'" : "\"";
+  const std::string reading = "getDoubleArgumentValue(" + quote + "watts_per_area" + quote;
+  ASSERT_NE(script.find(reading), std::string::npos);
+  boost::algorithm::replace_all(script, reading, "getDoubleArgumentValue(" + quote + "watts_per_aera" + quote);
+  writeText(scriptFile(), script);
+
+  std::string out;
+  EXPECT_EQ(run({"-m"}, out), 1) << out;
+  const std::string raised = ruby() ? "ArgumentError" : "KeyError";
+  EXPECT_NE(out.find(raised + ": "), std::string::npos) << out;
+  EXPECT_NE(out.find("No argument named 'watts_per_aera'"), std::string::npos) << out;
+  EXPECT_NE(flat(guideText()).find("A name the measure does not declare (a misspelt one) raises `KeyError` in Python "
+                                   "and `ArgumentError` in Ruby"),
+            std::string::npos);
+}
+
+// The guide's script of your own, run by the command line it gives.
+TEST_P(MeasureWritingGuideRun, aScriptOfYourOwnRunsAsTheGuideSays) {
+  const std::string name = ruby() ? "list_spaces.rb" : "list_spaces.py";
+  const std::string script = exampleOf(name);
+  ASSERT_FALSE(script.empty()) << "the guide shows no " << name;
+  std::string commandLine;
+  std::istringstream lines(guideText());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("    ") && line.find(" " + name + " ") != std::string::npos) {
+      commandLine = line;
+    }
+  }
+  ASSERT_FALSE(commandLine.empty()) << "the guide gives no command line for " << name;
+  writeText(m_dir / name, script);
+  const model::Model model = model::exampleModel();
+  ASSERT_TRUE(saveVtmFile(model, m_dir / "office.vtm"));
+
+  std::vector<std::string> output;
+  ASSERT_EQ(runCommandLine(commandLine, output), 0) << commandLine;
+  std::multiset<std::string> expected;
+  for (const auto& space : model.getConcreteModelObjects<model::Space>()) {
+    char line[200];
+    std::snprintf(line, sizeof line, "%s: %.1f m2", space.nameString().c_str(), space.floorArea());
+    expected.insert(line);
+  }
+  EXPECT_FALSE(expected.empty());
+  EXPECT_EQ(std::multiset<std::string>(output.begin(), output.end()), expected);
+}
+
+// As docs/limitations.md says, a script turns a model into engine input but not back.
+TEST_P(MeasureWritingGuideRun, scriptsHaveNoReverseTranslatorAsTheLimitationsSay) {
+  const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
+  cli::ChildProcess child;
+  if (ruby()) {
+    child.program = settings.ruby;
+    child.arguments = {"-I", (settings.bindingsDir / "ruby").string(), "-e",
+                       "require 'roriruveru'; puts [Vantora::EnergyPlus.const_defined?(:ForwardTranslator), "
+                       "Vantora.const_defined?(:ReverseTranslator), "
+                       "Vantora::EnergyPlus.const_defined?(:ReverseTranslator)].inspect"};
+  } else {
+    child.program = settings.python;
+    child.environment["PYTHONPATH"] = settings.bindingsDir.string();
+    child.arguments = {"-c", "import vantora; print([hasattr(vantora.energyplus, 'ForwardTranslator'), "
+                             "hasattr(vantora, 'ReverseTranslator'), hasattr(vantora.energyplus, 'ReverseTranslator')])"};
+  }
+  std::vector<std::string> output;
+  ASSERT_EQ(runToEnd(child, output), 0);
+  EXPECT_EQ(output, std::vector<std::string>{ruby() ? "[true, false, false]" : "[True, False, False]"});
+  EXPECT_NE(flat(documentText("limitations.md")).find("Measure scripts cannot read engine input into a model: no "
+                                                      "reverse translator is bound"),
+            std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MeasureWritingGuideRun,
                          ::testing::Values(MeasureLanguage::Ruby, MeasureLanguage::Python),
                          [](const ::testing::TestParamInfo<MeasureLanguage>& info) {
                            return std::string(info.param.valueName());
                          });
+
+// The figures of a space leave out its zone's multiplier, as the guide says.
+TEST(MeasureWritingGuide, aSpacesFiguresLeaveOutItsZonesMultiplier) {
+  model::Model model = model::exampleModel();
+  const auto spaces = model.getConcreteModelObjects<model::Space>();
+  ASSERT_FALSE(spaces.empty());
+  const model::Space& space = spaces.front();
+  auto zone = space.thermalZone();
+  ASSERT_TRUE(zone);
+  const std::vector<double> before = {space.floorArea(), space.numberOfPeople(), space.lightingPower(),
+                                      space.electricEquipmentPower()};
+  ASSERT_GT(before[0], 0.0);
+  ASSERT_GT(before[2], 0.0);
+  ASSERT_TRUE(zone->setMultiplier(3));
+  EXPECT_EQ((std::vector<double>{space.floorArea(), space.numberOfPeople(), space.lightingPower(),
+                                 space.electricEquipmentPower()}),
+            before);
+  EXPECT_NE(flat(guideText()).find("These are the space's own figures: they leave out the multiplier of its thermal "
+                                   "zone"),
+            std::string::npos);
+}
