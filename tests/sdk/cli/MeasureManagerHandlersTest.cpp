@@ -207,13 +207,9 @@ TEST_F(MeasureManagerHandlersTest, aMeasureWithoutItsTypeOrLanguageIsAnsweredWit
     SCOPED_TRACE(c.element);
     const path folder = m_dir / c.element / "measure";
     test::makeMeasure(folder, "M");
-    const std::string element = std::string("<") + c.element + ">";
-    std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
-    const auto begin = xml.find(element);
-    ASSERT_NE(begin, std::string::npos);
-    xml.erase(begin, xml.find('\n', begin) - begin);
-    test::writeText(folder / "measure.xml", xml);
-    const std::string expected = "has no " + element + "; it takes " + c.takes;
+    const std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
+    test::writeText(folder / "measure.xml", test::withoutElement(xml, c.element));
+    const std::string expected = std::string("has no <") + c.element + ">; it takes " + c.takes;
 
     for (const char* target : {"/compute_arguments", "/update_measures"}) {
       const HttpReply reply = post(target, "{\"measure_dir\": " + quoted(folder) + "}");

@@ -88,16 +88,6 @@ void writeGuideMeasure(const path& folder, const std::string& xml, const std::st
                 fs::copy_options::overwrite_existing);
 }
 
-// `xml` without the line that holds `element`.
-std::string withoutElement(std::string xml, const std::string& element) {
-  const auto begin = xml.find("<" + element + ">");
-  if (begin != std::string::npos) {
-    const auto lineStart = xml.rfind('\n', begin) + 1;
-    xml.erase(lineStart, xml.find('\n', begin) + 1 - lineStart);
-  }
-  return xml;
-}
-
 }  // namespace
 
 TEST(MeasureWritingGuide, itsMeasureXmlIsReadAsItSays) {

@@ -409,16 +409,19 @@ std::function<void(RunFolder&)> withMode(const std::string& mode) {
   };
 }
 
-// Leaves the element out of the measure folder's measure.xml, whose script
-// becomes measure.py.
-void withoutElement(const path& folder, const std::string& element) {
-  std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
-  const auto begin = xml.find("<" + element + ">");
-  xml.erase(begin, xml.find('\n', begin) - begin);
-  boost::algorithm::replace_all(xml, "measure.rb", "measure.py");
-  writeText(folder / "measure.xml", xml);
-  fs::remove(folder / "measure.rb");
-  writeText(folder / "measure.py", "import vantora\n");
+// A full workflow with a step on the scripted measure, whose script is
+// measure.py and whose measure.xml lacks `element`.
+std::function<void(RunFolder&)> scriptedPythonWithout(const std::string& element) {
+  return [element](RunFolder& run) {
+    fullWorkflow(run);
+    run.addStep("scripted_measure");
+    const path folder = run / "measures" / "scripted_measure";
+    std::string xml = withoutElement(filetypes::readFile(folder / "measure.xml").value_or(""), element);
+    boost::algorithm::replace_all(xml, "measure.rb", "measure.py");
+    writeText(folder / "measure.xml", xml);
+    fs::remove(folder / "measure.rb");
+    writeText(folder / "measure.py", "import vantora\n");
+  };
 }
 
 }  // namespace
@@ -466,19 +469,9 @@ INSTANTIATE_TEST_SUITE_P(
            },
            "measures/vantora_results cannot be read", false},
     // Neither is guessed: a folder holding only measure.py is not taken for Ruby's.
-    BadRun{"measureWithoutLanguage",
-           [](RunFolder& run) {
-             fullWorkflow(run);
-             run.addStep("scripted_measure");
-             withoutElement(run / "measures" / "scripted_measure", "language");
-           },
-           "has no <language>; it takes Ruby or Python", false},
-    BadRun{"measureWithoutType",
-           [](RunFolder& run) {
-             fullWorkflow(run);
-             run.addStep("scripted_measure");
-             withoutElement(run / "measures" / "scripted_measure", "measure_type");
-           },
+    BadRun{"measureWithoutLanguage", scriptedPythonWithout("language"), "has no <language>; it takes Ruby or Python",
+           false},
+    BadRun{"measureWithoutType", scriptedPythonWithout("measure_type"),
            "has no <measure_type>; it takes ModelMeasure, EnergyPlusMeasure, UtilityMeasure or ReportingMeasure", false},
     BadRun{"scriptedModelMeasure",
            [](RunFolder& run) {

@@ -59,6 +59,18 @@ inline void writeText(const path& file, const std::string& text) {
   out << text;
 }
 
+// `xml` without the line that holds `element` ("language" takes out
+// "  <language>Ruby</language>"); as it is when it has none.
+inline std::string withoutElement(std::string xml, const std::string& element) {
+  const auto begin = xml.find("<" + element + ">");
+  if (begin != std::string::npos) {
+    const auto lineStart = xml.rfind('\n', begin) + 1;
+    const auto lineEnd = xml.find('\n', begin);
+    xml.erase(lineStart, lineEnd == std::string::npos ? std::string::npos : lineEnd + 1 - lineStart);
+  }
+  return xml;
+}
+
 // A new Ruby measure in `folder` with a double argument "depth" (default 2.5)
 // and a choice argument "side".
 inline QMXMeasure makeMeasure(const path& folder, const std::string& displayName,
