@@ -50,13 +50,10 @@ bool EpJsonConversion::run(const path& engine, const path& idf, const path& epJs
   }
   m_process->start(toQString(engine), {QStringLiteral("-c"), toQString(boost::filesystem::absolute(idf))},
                    workDir.path());
-  // One time-out in all, as the window waits throughout: the engine gets
-  // most of it, and a killed engine the last tenth to end.
-  const std::chrono::milliseconds forKill = m_timeout / 10;
-  if (!m_process->waitForFinished(m_timeout - forKill)) {
+  if (!m_process->waitForFinished(m_timeout)) {
     logFree(Warn, kChannel, "The conversion of " + idf.string() + " took too long and was stopped");
     m_process->kill();
-    m_process->waitForFinished(forKill);
+    m_process->waitForFinished(reapBound);
   }
   const QString converted = workDir.filePath(toQString(epJson.filename()));
   return QFile::exists(converted) && QFile::copy(converted, toQString(epJson));

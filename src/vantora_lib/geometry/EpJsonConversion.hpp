@@ -2,8 +2,9 @@
 #define VANTORA_LIB_GEOMETRY_EPJSONCONVERSION_HPP
 
 // The engine's conversion of an IDF file to epJSON, run in a scratch folder
-// while the window waits for it, for one time-out in all. The conversion owns
-// the engine's process; a test hands it a stand-in.
+// while the window waits for it: for the time-out, and then, for an engine
+// killed at its end, only until the killed process has ended. The conversion
+// owns the engine's process; a test hands it a stand-in.
 
 #include <roriruveru/core/Path.hpp>
 
@@ -33,9 +34,14 @@ class EpJsonConversion
   explicit EpJsonConversion(std::chrono::milliseconds timeout, std::unique_ptr<Process> process = nullptr);
 
   // Has `engine` convert `idf` ("-c") and puts the epJSON it wrote at
-  // `epJson`; false when none came. An engine still running near the end of
+  // `epJson`; false when none came. An engine still running at the end of
   // the time-out is killed, and waited for only until its end.
   bool run(const path& engine, const path& idf, const path& epJson);
+
+  // The bound on the wait for a killed engine to end. A killed process ends
+  // at once; the bound only keeps one the system cannot end from holding the
+  // window.
+  static constexpr std::chrono::milliseconds reapBound{5000};
 
  private:
   std::chrono::milliseconds m_timeout;
