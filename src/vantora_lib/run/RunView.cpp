@@ -176,9 +176,12 @@ void RunView::startRun() {
     m_playButton->setChecked(false);
     return;
   }
-  if (document->modified()) {
+  // The runner starts from the model's file: a model never saved has none,
+  // so it is saved first as a modified one is.
+  const auto unsaved = [&document] { return document->modified() || document->savePath().isEmpty(); };
+  if (unsaved()) {
     document->save();
-    if (document->modified()) {
+    if (unsaved()) {
       m_playButton->setChecked(false);
       return;
     }

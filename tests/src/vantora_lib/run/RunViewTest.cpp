@@ -22,6 +22,7 @@
 
 #include <roriruveru/model/core/ModelFiles.hpp>
 #include <roriruveru/model/site/DesignDay.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
 #include <boost/filesystem/operations.hpp>
 
@@ -522,19 +523,64 @@ TEST_F(RunViewTest, aRunnerThatCannotStartEndsTheRunWithoutSaving) {
   }
 }
 
+// A model never saved is saved before a run, modified or not.
 TEST_F(RunViewTest, aCancelledSaveStartsNothing) {
-  const auto document = openDocument(model::Model());
-  document->markAsModified();
-  dialogs().answerPath(ScriptedDialogs::Kind::SaveFileName, "Save", QString());
-  RunView view;
-  start(view);
+  for (const bool modified : {true, false}) {
+    SCOPED_TRACE(modified ? "modified" : "as it opened");
+    const auto document = openDocument(model::Model());
+    if (modified) {
+      document->markAsModified();
+    }
+    dialogs().answerPath(ScriptedDialogs::Kind::SaveFileName, "Save", QString());
+    RunView view;
+    start(view);
 
-  EXPECT_FALSE(view.runButton()->isChecked());
-  EXPECT_FALSE(view.running());
-  EXPECT_EQ(view.runProcess()->state(), QProcess::NotRunning);
-  EXPECT_TRUE(view.log()->document()->isEmpty());
-  EXPECT_EQ(enabledTabs(*document), allTabs());
-  EXPECT_EQ(dialogs().pending(), 0);
+    EXPECT_FALSE(view.runButton()->isChecked());
+    EXPECT_FALSE(view.running());
+    EXPECT_EQ(view.runProcess()->state(), QProcess::NotRunning);
+    EXPECT_TRUE(view.log()->document()->isEmpty());
+    EXPECT_EQ(enabledTabs(*document), allTabs());
+    EXPECT_EQ(dialogs().pending(), 0);
+    closeDocument();
+  }
+}
+
+// A model never saved has no file for the runner to start from: the run
+// saves it first, modified or not, and then runs on the file just saved.
+TEST_F(RunViewTest, theFirstRunOfAModelNeverSavedRunsOnTheFileItsSaveWrote) {
+  for (const bool modified : {false, true}) {
+    SCOPED_TRACE(modified ? "modified" : "as it opened");
+    const auto document = openDocument(withDesignDay());
+    ASSERT_TRUE(document->savePath().isEmpty());
+    if (modified) {
+      document->markAsModified();
+    }
+    ASSERT_EQ(document->modified(), modified);
+    const path file = toPath(suiteDir().path()) / (modified ? "first_run_modified.vtm" : "first_run.vtm");
+    RunView view;
+    bool ranDuringTheSave = false;
+    dialogs()
+      .whileShown([&](const QString&) { ranDuringTheSave = ranDuringTheSave || view.running(); })
+      .answerPath(ScriptedDialogs::Kind::SaveFileName, "Save", toQString(file));
+    start(view);
+    ASSERT_TRUE(waitForEnd(view));
+
+    EXPECT_EQ(dialogs().pending(), 0) << "the run asked for the save";
+    EXPECT_FALSE(ranDuringTheSave) << "the runner waits for the save";
+    EXPECT_EQ(toPath(document->savePath()), file);
+    const auto log = logOf(view);
+    EXPECT_FALSE(std::any_of(log.begin(), log.end(),
+                             [](const LogEntry& e) { return e.text.contains("names no seed model"); }));
+    EXPECT_EQ(view.runProcess()->exitCode(), 0);
+    EXPECT_EQ(countOf(log, "Completed."), 1);
+    const auto workflow = WorkflowJSON::load(resourcesOf(*document) / "workflow.vtw");
+    ASSERT_TRUE(workflow);
+    ASSERT_TRUE(workflow->seedFile());
+    EXPECT_EQ(*workflow->seedFile(), file);
+    EXPECT_TRUE(boost::filesystem::is_directory(getCompanionFolder(file) / "run")) << "the run's output is the file's";
+    EXPECT_FALSE(document->modified());
+    closeDocument();
+  }
 }
 
 TEST_F(RunViewTest, showSimulationOpensTheRunFolderOfASavedModel) {
@@ -584,3 +630,4 @@ TEST_F(RunViewTest, theRunTabHoldsTheRunPanel) {
   EXPECT_TRUE(tabView.runView()->log()->isReadOnly());
   EXPECT_FALSE(tabView.runView()->runButton()->icon().pixmap(35, 35, QIcon::Normal, QIcon::On).isNull());
 }
+
