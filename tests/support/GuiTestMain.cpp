@@ -29,7 +29,11 @@ bool setApplicationMaker(ApplicationMaker maker) {
 
 int main(int argc, char** argv) {
   // Offscreen always; a test entry may give it options, such as its screens.
-  if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"))) {
+  // Only an entry that started an X display for it (tests/support/run-on-x.sh)
+  // runs on X instead, where focus and activation are the window manager's.
+  if (qEnvironmentVariable("VANTORA_TEST_ON_X") == QLatin1String("1")) {
+    qputenv("QT_QPA_PLATFORM", "xcb");
+  } else if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen"))) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   // Web views run headless too: the renderer's sandbox needs namespaces a

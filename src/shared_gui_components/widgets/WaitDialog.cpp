@@ -1,11 +1,22 @@
 #include "WaitDialog.hpp"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QThread>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace vantora {
+
+namespace {
+
+  // A window system that has not mapped the dialog by then will not.
+  constexpr int kMappingWaitMs = 2000;
+
+}  // namespace
 
 WaitDialog::WaitDialog(const QString& windowTitle, const QString& windowMessage, QWidget* parent)
   : VTDialog(false, parent), m_windowMessage(windowMessage) {
@@ -71,6 +82,18 @@ void WaitDialog::resetLabels() {
     target->setText(texts[lineNumber - 1]);
     target->setVisible(true);
   }
+}
+
+void WaitDialog::setVisible(bool visible) {
+  const QWindow* window = windowHandle();
+  if (!visible && isVisible() && window != nullptr) {
+    const QDeadlineTimer deadline(kMappingWaitMs);
+    while (!window->isExposed() && !deadline.hasExpired()) {
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      QThread::msleep(1);
+    }
+  }
+  VTDialog::setVisible(visible);
 }
 
 void WaitDialog::on_cancelButton(bool checked) {

@@ -19,17 +19,25 @@
 #include <shared_gui_components/measures/InputViews.hpp>
 #include <shared_gui_components/measures/TextEditDialog.hpp>
 #include <shared_gui_components/measures/WorkflowController.hpp>
+#include <shared_gui_components/widgets/WaitDialog.hpp>
 
 #include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -531,5 +539,134 @@ TEST_F(ApplyMeasureNowDialogTest, theWindowHasTheKeyboardBackWhenTheDialogEnds) 
     QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(saved.count(), 1);
     runQueuedCalls();
+  }
+}
+
+namespace {
+
+constexpr int kXLimitMs = 10000;
+
+// Keys pressed as a person presses them: through the X server, to the window
+// the window manager has focused.
+bool pressOnX(const QString& keys) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+  return xdotool.waitForFinished(kXLimitMs) && xdotool.exitCode() == 0;
+}
+
+// The window the window manager reports as active; 0 when it reports none.
+WId activeOnX() {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")});
+  return xdotool.waitForFinished(kXLimitMs) ? xdotool.readAllStandardOutput().trimmed().toULongLong() : 0;
+}
+
+// Waits, without the program's event loop, until the X server shows a window
+// of this title.
+bool mappedOnX(const QString& title) {
+  QDeadlineTimer deadline(kXLimitMs);
+  while (!deadline.hasExpired()) {
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"),
+                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                   QLatin1Char('^') + QRegularExpression::escape(title) + QLatin1Char('$')});
+    if (xdotool.waitForFinished(kXLimitMs) && xdotool.exitCode() == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Who holds Qt's keyboard state, for a failure message.
+std::string keyboardHolders() {
+  const auto name = [](const QObject* object) {
+    if (object == nullptr) {
+      return std::string("none");
+    }
+    const auto* widget = qobject_cast<const QWidget*>(object);
+    const QString title = widget != nullptr ? widget->window()->windowTitle() : object->property("title").toString();
+    return std::string(object->metaObject()->className()) + " in '" + title.toStdString() + "'"
+           + (widget != nullptr && !widget->window()->isVisible() ? " (hidden)" : "");
+  };
+  const QWindow* focusWindow = QGuiApplication::focusWindow();
+  return "focus window " + (focusWindow != nullptr ? "'" + focusWindow->title().toStdString() + "'" : std::string("none"))
+         + (focusWindow != nullptr && !focusWindow->isVisible() ? " (hidden)" : "") + ", active window "
+         + name(QApplication::activeWindow()) + ", focus widget " + name(QApplication::focusWidget());
+}
+
+}  // namespace
+
+// In a real X window with a window manager: Accept Changes has the changed
+// model loaded into the document, which hides the window behind the
+// application-modal wait dialog and shows it again. Afterwards the window
+// has Qt's keyboard as it has the window manager's focus, so Ctrl+S saves and
+// Alt+F opens the File menu without a click into the window. The wait dialog
+// shown and hidden at once, before the window manager has mapped it, is the
+// sharpest case of the same. (Run by tests/support/run-on-x.sh.)
+TEST_F(ApplyMeasureNowDialogTest, DISABLED_onXTheWindowKeepsTheKeyboardAfterTheWaitDialog) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")
+      || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+    GTEST_SKIP() << "needs an X display with a window manager, and xdotool";
+  }
+  MainWindow& window = *m_document->mainWindow();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window, kXLimitMs));
+  QAction* save = test::menuAction(*window.mainMenu(), {"&File", "&Save"});
+  QAction* file = test::menuAction(*window.mainMenu(), {"&File"});
+  ASSERT_TRUE(save != nullptr && file != nullptr && file->menu() != nullptr);
+
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+    {"changes accepted and loaded",
+     [&] {
+       bool shownActive = false;
+       dialogs().answerDialog("Apply Measure Now", [&](QDialog& shown) {
+         QTimer::singleShot(0, &shown, [&] {
+           shownActive = QTest::qWaitForWindowActive(&shown, kXLimitMs);
+           shown.accept();
+         });
+         return shown.exec();
+       });
+       m_document->openMeasuresDlg();
+       EXPECT_TRUE(shownActive);
+       // What the application does with the model the dialog wrote: loads
+       // it into the document, modified.
+       const auto changed = vtversion::VersionTranslator().loadModel(toPath(m_document->savePath()));
+       ASSERT_TRUE(changed);
+       m_document->setModel(*changed, true, true);
+     }},
+    // The race at its sharpest: the window manager has mapped the dialog,
+    // and the program learns it only after the dialog is hidden.
+    {"the wait dialog hidden before its mapping reached the program",
+     [&] {
+       m_document->markAsModified();
+       WaitDialog* wait = app().waitDialog();
+       wait->show();
+       ASSERT_TRUE(mappedOnX(wait->windowTitle()));
+       wait->hide();
+     }},
+  };
+  const auto windowHasTheKeyboard = [&] {
+    const QWidget* focus = QApplication::focusWidget();
+    return QGuiApplication::focusWindow() == window.windowHandle() && QApplication::activeWindow() == &window
+           && focus != nullptr && focus->window() == &window;
+  };
+  for (const auto& [name, hideBehindTheWaitDialog] : cases) {
+    SCOPED_TRACE(name);
+    hideBehindTheWaitDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_document->modified() && activeOnX() == window.winId(); }, kXLimitMs))
+      << "the window manager did not focus the window again";
+    ASSERT_TRUE(QTest::qWaitFor(windowHasTheKeyboard, kXLimitMs)) << keyboardHolders();
+
+    QSignalSpy saved(save, &QAction::triggered);
+    ASSERT_TRUE(pressOnX(QStringLiteral("ctrl+s")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saved.count() == 1 && !m_document->modified(); }, kXLimitMs))
+      << keyboardHolders();
+    EXPECT_TRUE(windowHasTheKeyboard()) << keyboardHolders();
+
+    ASSERT_TRUE(pressOnX(QStringLiteral("alt+f")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == file->menu(); }, kXLimitMs))
+      << keyboardHolders();
+    ASSERT_TRUE(pressOnX(QStringLiteral("Escape")));
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, kXLimitMs));
   }
 }
