@@ -175,6 +175,7 @@ namespace {
       plantSizing();
       zoneSizing();
       runPeriods();
+      surfaceConstructions();
       return std::move(m_report);
     }
 
@@ -885,6 +886,60 @@ namespace {
       }
     }
 
+    // The engine takes an F-factor construction on a floor, a C-factor one on
+    // a wall, each only where the surface meets the ground by that method,
+    // and the method takes no other construction. An air boundary opens a
+    // surface, or the surface a window or door lies in, to another zone.
+    void surfaceConstructions() {
+      const auto constructionOf = [&](const IdfObject& object) { return fieldText(object, "Construction Name"); };
+      const auto isFloorFactor = [&](const std::string& name) {
+        return find("Construction:FfactorGroundFloor", name).has_value();
+      };
+      const auto isWallFactor = [&](const std::string& name) {
+        return find("Construction:CfactorUndergroundWall", name).has_value();
+      };
+      const auto isAirBoundary = [&](const std::string& name) { return find("Construction:AirBoundary", name).has_value(); };
+      const auto opensToZone = [](const IdfObject& surface) {
+        const std::string boundary = fieldText(surface, "Outside Boundary Condition");
+        return istringEqual(boundary, "Surface") || istringEqual(boundary, "Zone");
+      };
+      for (const auto& surface : ofType("BuildingSurface:Detailed")) {
+        const std::string construction = constructionOf(surface);
+        const std::string type = fieldText(surface, "Surface Type");
+        const bool byFactor = istringEqual(fieldText(surface, "Outside Boundary Condition"), "GroundFCfactorMethod");
+        const bool fits = (isFloorFactor(construction) && istringEqual(type, "Floor"))
+                          || (isWallFactor(construction) && istringEqual(type, "Wall"));
+        if (byFactor && !fits) {
+          add(Fault::SurfaceConstruction, surface,
+              "meets the ground by the F- and C-factor method, which takes " + quoted(construction)
+                + " on no " + type);
+        } else if (!byFactor && (isFloorFactor(construction) || isWallFactor(construction))) {
+          add(Fault::SurfaceConstruction, surface,
+              "takes the F- or C-factor construction " + quoted(construction) + " but meets the ground by no such method");
+        }
+        if (isAirBoundary(construction) && !opensToZone(surface)) {
+          add(Fault::SurfaceConstruction, surface, "is an air boundary " + quoted(construction) + " facing no zone");
+        }
+      }
+      for (const auto& opening : ofType("FenestrationSurface:Detailed")) {
+        const std::string construction = constructionOf(opening);
+        if (isFloorFactor(construction) || isWallFactor(construction)) {
+          add(Fault::SurfaceConstruction, opening, "takes the F- or C-factor construction " + quoted(construction));
+        }
+        const auto base = find("BuildingSurface:Detailed", fieldText(opening, "Building Surface Name"));
+        if (isAirBoundary(construction) && base && !opensToZone(*base)) {
+          add(Fault::SurfaceConstruction, opening,
+              "is an air boundary " + quoted(construction) + " in a surface facing no zone");
+        }
+      }
+      for (const auto& mass : ofType("InternalMass")) {
+        const std::string construction = constructionOf(mass);
+        if (isFloorFactor(construction) || isWallFactor(construction)) {
+          add(Fault::SurfaceConstruction, mass, "takes the F- or C-factor construction " + quoted(construction));
+        }
+      }
+    }
+
     const IdfFile& m_file;
     EngineInputReport m_report;
     Names m_leftOutNames;
@@ -924,6 +979,8 @@ std::string faultName(EngineInputFault fault) {
       return "air loop component";
     case Fault::RunPeriod:
       return "run period";
+    case Fault::SurfaceConstruction:
+      return "surface construction";
   }
   return "?";
 }

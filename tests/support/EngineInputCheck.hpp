@@ -35,7 +35,10 @@ enum class EngineInputFault
   PlantSizing,         // plant sizing that contradicts the loop's supply equipment
   SizingDesignValue,   // a sizing object without one of its design values
   AirLoopComponent,    // an air loop's branch holding what the engine takes there only inside a system
-  RunPeriod            // a run period on days its year does not have, or whose start weekday its year contradicts
+  RunPeriod,           // a run period on days its year does not have, or whose start weekday its year contradicts
+  SurfaceConstruction  // a construction the engine refuses where it is: an F- or C-factor construction but on a
+                       // floor or wall meeting the ground by that method, which takes no other; an air boundary
+                       // but between two zones
 };
 
 // "branch chain", "set-point manager", …

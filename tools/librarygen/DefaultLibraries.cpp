@@ -175,7 +175,8 @@ namespace {
 
     DefaultSurfaceConstructions interior(model);
     interior.setName("Office Interior Surfaces");
-    interior.setWallConstruction(layered(model, "Office Interior Wall", {gypsum, airSpace, gypsum}));
+    const auto interiorWall = layered(model, "Office Interior Wall", {gypsum, airSpace, gypsum});
+    interior.setWallConstruction(interiorWall);
     interior.setFloorConstruction(layered(model, "Office Interior Floor", {tile, airSpace, concrete, carpetPad}));
     interior.setRoofCeilingConstruction(layered(model, "Office Interior Ceiling", {carpetPad, concrete, airSpace, tile}));
 
@@ -198,7 +199,10 @@ namespace {
     set.setDefaultInteriorSurfaceConstructions(interior);
     set.setDefaultGroundContactSurfaceConstructions(ground);
     set.setDefaultExteriorSubSurfaceConstructions(windows);
-    set.setInteriorPartitionConstruction(named(ConstructionAirBoundary(model), "Office Air Wall"));
+    // A partition stands in a space for its mass, which an open boundary has
+    // none of: the air wall is for the walls a modeller opens between spaces.
+    set.setInteriorPartitionConstruction(interiorWall);
+    named(ConstructionAirBoundary(model), "Office Air Wall");
     return set;
   }
 

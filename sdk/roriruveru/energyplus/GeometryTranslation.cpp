@@ -105,11 +105,189 @@ namespace {
     return vertices;
   }
 
-  void setConstruction(ForwardContext& context, const PlanarSurface& surface, const model::Space& space,
+  bool isFloorFactor(const model::ConstructionBase& construction) {
+    return construction.iddObjectType() == IddObjectType::VT_Construction_FfactorGroundFloor;
+  }
+
+  bool isWallFactor(const model::ConstructionBase& construction) {
+    return construction.iddObjectType() == IddObjectType::VT_Construction_CfactorUndergroundWall;
+  }
+
+  bool isAirBoundary(const model::ConstructionBase& construction) {
+    return construction.iddObjectType() == IddObjectType::VT_Construction_AirBoundary;
+  }
+
+  // Why the engine refuses a sub-surface or partition with the construction, or empty.
+  std::optional<std::string> refusedOffSurfaces(const model::ConstructionBase& construction) {
+    if (isFloorFactor(construction) || isWallFactor(construction)) {
+      return "its construction " + describe(construction)
+             + " describes a floor or wall on the ground, which the engine takes nowhere else";
+    }
+    return std::nullopt;
+  }
+
+  // The construction the surface takes, set on the engine object; false, with
+  // the surface left out, where the engine would refuse the surface with it.
+  bool setConstruction(ForwardContext& context, const PlanarSurface& surface, const model::Space& space,
                        IdfObject& engine) {
-    if (const auto construction = context.constructionOf(surface, space)) {
+    const auto construction = context.constructionOf(surface, space);
+    if (!construction) {
+      return true;  // left out once the input is whole, as the engine requires one
+    }
+    if (const auto reason = refusedOffSurfaces(*construction)) {
+      context.leaveOut(surface, *reason);
+      return false;
+    }
+    if (isAirBoundary(*construction)) {
+      // Open to the space beyond: the wall it lies in must face one.
+      const auto opening = surface.optionalCast<model::SubSurface>();
+      const auto wall = opening ? opening->surface() : std::nullopt;
+      if (!wall || !istringEqual(wall->outsideBoundaryCondition(), "Surface")) {
+        context.leaveOut(surface, "its construction " + describe(*construction)
+                                    + " is an air boundary, which the engine takes only between two spaces");
+        return false;
+      }
+    }
+    context.setField(engine, "Construction Name", context.engineName(*construction));
+    return true;
+  }
+
+  double distance(const PlanarSurface::Vertex& a, const PlanarSurface::Vertex& b) {
+    return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
+  }
+
+  // How far the floor's edges run along the foot of the walls of its space
+  // that face neither another space nor an adiabatic side: the edge through
+  // which a slab loses its heat to the outside.
+  double exposedPerimeter(const model::Surface& floor, const model::Space& space) {
+    constexpr double tolerance = 0.01;  // m, off the edge's line
+    std::vector<std::pair<PlanarSurface::Vertex, PlanarSurface::Vertex>> wallEdges;
+    for (const auto& wall : space.surfaces()) {
+      const std::string boundary = wall.outsideBoundaryCondition();
+      if (!istringEqual(wall.surfaceType(), "Wall") || istringEqual(boundary, "Surface")
+          || istringEqual(boundary, "Adiabatic")) {
+        continue;
+      }
+      const auto corners = wall.vertices();
+      for (std::size_t i = 0; i < corners.size(); ++i) {
+        wallEdges.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
+      }
+    }
+    const auto corners = floor.vertices();
+    double exposed = 0.0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const auto& a = corners[i];
+      const auto& b = corners[(i + 1) % corners.size()];
+      const double length = distance(a, b);
+      if (length < tolerance) {
+        continue;
+      }
+      const PlanarSurface::Vertex along{(b.x - a.x) / length, (b.y - a.y) / length, (b.z - a.z) / length};
+      const auto at = [&](const PlanarSurface::Vertex& p) {
+        return (p.x - a.x) * along.x + (p.y - a.y) * along.y + (p.z - a.z) * along.z;
+      };
+      const auto onEdgeLine = [&](const PlanarSurface::Vertex& p) {
+        const double t = at(p);
+        return distance(p, {a.x + t * along.x, a.y + t * along.y, a.z + t * along.z}) <= tolerance;
+      };
+      // The stretches of the edge that walls stand on, each counted once.
+      std::vector<std::pair<double, double>> covered;
+      for (const auto& [c, d] : wallEdges) {
+        if (onEdgeLine(c) && onEdgeLine(d)) {
+          const double from = std::max(0.0, std::min(at(c), at(d)));
+          const double to = std::min(length, std::max(at(c), at(d)));
+          if (to > from) {
+            covered.emplace_back(from, to);
+          }
+        }
+      }
+      std::sort(covered.begin(), covered.end());
+      double reached = 0.0;
+      for (const auto& [from, to] : covered) {
+        if (to > reached) {
+          exposed += to - std::max(from, reached);
+          reached = to;
+        }
+      }
+    }
+    return exposed;
+  }
+
+  double heightOf(const PlanarSurface& surface) {
+    const auto corners = surface.vertices();
+    const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
+                                                 [](const auto& a, const auto& b) { return a.z < b.z; });
+    return high->z - low->z;
+  }
+
+  // A floor or wall whose construction gives its F- or C-factor meets the
+  // ground by that factor, with a construction that describes it alone: the
+  // engine reads the floor's area and exposed perimeter, the wall's height,
+  // off it. One only that surface takes keeps the construction's name. False,
+  // with the surface left out, where the engine cannot take it so.
+  bool setGroundFactorConstruction(ForwardContext& context, const model::Surface& surface, const model::Space& space,
+                                   const model::ConstructionBase& construction, IdfObject& engine) {
+    const bool floor = isFloorFactor(construction);
+    const std::string kind = floor ? "floor" : "wall";
+    const std::string boundary = surface.outsideBoundaryCondition();
+    if (!istringEqual(surface.surfaceType(), kind)) {
+      context.leaveOut(surface, "its construction " + describe(construction) + " describes a " + kind
+                                  + " on the ground, and it is no " + kind);
+      return false;
+    }
+    if (!istringEqual(boundary, "Ground") && !istringEqual(boundary, "GroundFCfactorMethod")) {
+      context.leaveOut(surface, "its construction " + describe(construction)
+                                  + " meets the ground by its factor, and its outside boundary condition is "
+                                  + boundary);
+      return false;
+    }
+    const double size = floor ? surface.grossArea() : heightOf(surface);
+    if (!(size > 0.0)) {
+      context.leaveOut(surface, floor ? "its area is zero" : "its height is zero");
+      return false;
+    }
+    const TranslationRow& row = *rowForModelType(construction.iddObjectType());
+    IdfObject own = context.copied(construction, row, row.engineType);
+    std::string name = context.engineName(construction);
+    if (context.surfacesTaking(construction) > 1) {
+      name = context.uniqueName(row.engineType, name + " " + context.engineName(surface));
+    }
+    own.setName(name);
+    if (floor) {
+      context.setField(own, "Area", formatDouble(size));
+      context.setField(own, "PerimeterExposed", formatDouble(exposedPerimeter(surface, space)));
+    } else {
+      context.setField(own, "Height", formatDouble(size));
+    }
+    context.add(own);
+    context.setField(engine, "Construction Name", name);
+    context.setField(engine, "Outside Boundary Condition", "GroundFCfactorMethod");
+    return true;
+  }
+
+  // The construction a surface of a space takes, with the outside boundary
+  // condition the engine requires of it.
+  bool setSurfaceConstruction(ForwardContext& context, const model::Surface& surface, const model::Space& space,
+                              IdfObject& engine) {
+    const auto construction = context.constructionOf(surface, space);
+    if (construction && (isFloorFactor(*construction) || isWallFactor(*construction))) {
+      return setGroundFactorConstruction(context, surface, space, *construction, engine);
+    }
+    const std::string boundary = surface.outsideBoundaryCondition();
+    if (construction && isAirBoundary(*construction) && !istringEqual(boundary, "Surface")) {
+      context.leaveOut(surface, "its construction " + describe(*construction)
+                                  + " is an air boundary, which the engine takes only between two spaces");
+      return false;
+    }
+    if (construction && istringEqual(boundary, "GroundFCfactorMethod")) {
+      context.warn(describe(surface) + " meets the ground by the F- and C-factor method, which takes only those"
+                   " constructions; with " + describe(*construction) + " it meets the ground as such");
+      context.setField(engine, "Outside Boundary Condition", "Ground");
+    }
+    if (construction) {
       context.setField(engine, "Construction Name", context.engineName(*construction));
     }
+    return true;
   }
 
   // The space and zone a surface of a space belongs to, or empty with a warning.
@@ -233,7 +411,9 @@ void forwardSurface(ForwardContext& context, const model::ModelObject& object, c
   IdfObject engine = context.copied(surface, row, row.engineType, false);
   context.setField(engine, "Zone Name", context.engineName(place->second));
   context.setField(engine, "Space Name", context.engineName(place->first));
-  setConstruction(context, surface, place->first, engine);
+  if (!setSurfaceConstruction(context, surface, place->first, engine)) {
+    return;
+  }
   if (istringEqual(surface.surfaceType(), "RoofCeiling") && !istringEqual(surface.outsideBoundaryCondition(), "Outdoors")) {
     context.setField(engine, "Surface Type", "Ceiling");
   }
@@ -275,7 +455,9 @@ void forwardSubSurface(ForwardContext& context, const model::ModelObject& object
     return;
   }
   IdfObject engine = context.copied(subSurface, row, row.engineType, false);
-  setConstruction(context, subSurface, place->first, engine);
+  if (!setConstruction(context, subSurface, place->first, engine)) {
+    return;
+  }
   context.addWithVertices(subSurface, engine, *vertices);
 }
 
@@ -515,8 +697,23 @@ void forwardInteriorPartition(ForwardContext& context, const model::ModelObject&
   setField(engine, "Zone or ZoneList Name", context.engineName(place->second));
   setField(engine, "Space or SpaceList Name", context.engineName(place->first));
   setField(engine, "Surface Area", formatDouble(area));
-  setConstruction(context, partition, place->first, engine);
+  if (const auto construction = context.constructionOf(partition, place->first);
+      construction && isAirBoundary(*construction)) {
+    context.leaveOut(partition, "its construction " + describe(*construction)
+                                  + " is an air boundary, which holds no mass for the engine to take");
+    return;
+  }
+  if (!setConstruction(context, partition, place->first, engine)) {
+    return;
+  }
   context.add(engine);
+}
+
+void forwardGroundFactorConstruction(ForwardContext& context, const model::ModelObject& object,
+                                     const TranslationRow& row) {
+  if (context.surfacesTaking(object.cast<model::ConstructionBase>()) == 0) {
+    context.add(context.copied(object, row, row.engineType));
+  }
 }
 
 }  // namespace vantora::energyplus

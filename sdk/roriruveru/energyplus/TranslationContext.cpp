@@ -4,6 +4,7 @@
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>
+#include <roriruveru/model/geometry/Surface.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
@@ -179,6 +180,13 @@ int ForwardContext::nameGroup(IddObjectType engineType) {
     case IddObjectType::Curve_Quadratic:
     case IddObjectType::Table_Lookup:
       return -5;
+    // A surface's construction field names any kind of construction.
+    case IddObjectType::Construction:
+    case IddObjectType::Construction_InternalSource:
+    case IddObjectType::Construction_FfactorGroundFloor:
+    case IddObjectType::Construction_CfactorUndergroundWall:
+    case IddObjectType::Construction_AirBoundary:
+      return -6;
     default:
       return engineType.value();
   }
@@ -358,6 +366,19 @@ std::optional<model::ConstructionBase> ForwardContext::constructionOf(const mode
   }
   defaults.found.emplace_back(slot, construction);
   return construction;
+}
+
+std::size_t ForwardContext::surfacesTaking(const model::ConstructionBase& construction) {
+  if (!m_surfacesTaking) {
+    m_surfacesTaking.emplace();
+    for (const auto& surface : m_model.getConcreteModelObjects<model::Surface>()) {
+      if (const auto taken = constructionOf(surface, surface.space())) {
+        ++(*m_surfacesTaking)[taken->handle()];
+      }
+    }
+  }
+  const auto it = m_surfacesTaking->find(construction.handle());
+  return it == m_surfacesTaking->end() ? 0 : it->second;
 }
 
 void ForwardContext::warn(const std::string& message) {

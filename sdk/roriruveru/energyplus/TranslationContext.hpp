@@ -106,6 +106,9 @@ class ForwardContext
   // the translation does not edit the model, so one answer holds for the rest.
   std::optional<model::ConstructionBase> constructionOf(const model::PlanarSurface& surface,
                                                         const std::optional<model::Space>& space);
+  // How many surfaces of the model (floors, walls, roofs and ceilings) take
+  // the construction, their own or by default; counted for all on first asking.
+  std::size_t surfacesTaking(const model::ConstructionBase& construction);
 
   // setField for an object of the translation: every surface and load sets
   // the same few fields by name, so each name is looked up once per type.
@@ -146,6 +149,7 @@ class ForwardContext
   std::map<std::vector<Handle>, SpaceDefaults> m_defaultsBySets;
   // By space handle, the null handle for surfaces of no space.
   std::unordered_map<Handle, SpaceDefaults*> m_spaceDefaults;
+  std::optional<std::unordered_map<Handle, std::size_t>> m_surfacesTaking;
   std::vector<IdfObject> m_objects;
   std::vector<SetAside> m_setAside;
   std::map<std::string, int> m_numbers;

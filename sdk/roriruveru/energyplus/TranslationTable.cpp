@@ -144,6 +144,13 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_ShadingControl, T::WindowShadingControl, {}, {}, forwardShadingControl, nullptr},
     // Constructions and materials
     {T::VT_Construction, T::Construction, {}},
+    // The engine reads a floor's area and perimeter, a wall's height, off its
+    // factor construction: each surface that takes one writes its own
+    {T::VT_Construction_FfactorGroundFloor, T::Construction_FfactorGroundFloor,
+     {{"Perimeter Exposed", "PerimeterExposed"}}, {}, forwardGroundFactorConstruction, nullptr},
+    {T::VT_Construction_CfactorUndergroundWall, T::Construction_CfactorUndergroundWall, {}, {},
+     forwardGroundFactorConstruction, nullptr},
+    {T::VT_Construction_AirBoundary, T::Construction_AirBoundary, {}},
     {T::VT_Material, T::Material, {}},
     {T::VT_Material_NoMass, T::Material_NoMass, {}},
     {T::VT_Material_AirGap, T::Material_AirGap, {}},

@@ -61,6 +61,9 @@ void reverseFrameAndDivider(ReverseContext& context, const WorkspaceObject& obje
 // A shading control, written once for each zone its windows lie in.
 void forwardShadingControl(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardInteriorPartition(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// An F- or C-factor construction as the model holds it, where no surface
+// takes it: those that do are written with the surfaces that take them.
+void forwardGroundFactorConstruction(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 
 // Loads with or without a definition, inside spaces or outside the building.
 void forwardLoad(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);

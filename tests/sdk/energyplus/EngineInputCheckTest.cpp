@@ -57,6 +57,13 @@ const PlantedFault plantedFaults[] = {
   {EngineInputFault::AirLoopComponent, "Branch", "Air Loop Main Branch",
    "holds Coil:Cooling:DX:SingleSpeed 'Cooling Coil', which the engine takes on no air loop's branch"},
   {EngineInputFault::RunPeriod, "RunPeriod", "Calibration Year", "begins on a Monday, but 1/1/2013 is a Tuesday"},
+  {EngineInputFault::SurfaceConstruction, "BuildingSurface:Detailed", "Office Floor",
+   "by the F- and C-factor method, which takes 'Concrete Slab' on no Floor"},
+  {EngineInputFault::SurfaceConstruction, "BuildingSurface:Detailed", "Office Basement Wall",
+   "takes the F- or C-factor construction 'Office Basement Wall' but meets the ground by no such method"},
+  {EngineInputFault::SurfaceConstruction, "BuildingSurface:Detailed", "Office East Wall", "'Office Slab' on no Wall"},
+  {EngineInputFault::SurfaceConstruction, "BuildingSurface:Detailed", "Office North Wall",
+   "is an air boundary 'Office Air Wall' facing no zone"},
 };
 
 }  // namespace
