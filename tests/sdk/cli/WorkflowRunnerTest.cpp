@@ -8,6 +8,7 @@
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
+#include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/model/simulation/ProgramControl.hpp>
 #include <roriruveru/model/simulation/RunPeriod.hpp>
@@ -330,6 +331,25 @@ TEST_F(WorkflowRunnerTest, withoutAWeatherFileTheEngineRunsTheDesignDaysOrNothin
     EXPECT_EQ(c.runs, (std::vector<std::string>{controls[0].getString(3).value_or(""),
                                                  controls[0].getString(4).value_or("")}));
   }
+}
+
+// The example model runs as it is: without a weather file, on the design days
+// of its own site, with none of its loads or surfaces left out on the way.
+TEST_F(WorkflowRunnerTest, theExampleModelRunsOnTheDesignDaysOfItsSite) {
+  m_run.writeSeed(model::exampleModel());
+  m_run.addStep("vantora_results", "Vantora Results");
+
+  const RunResult result = runWorkflow(m_run.workflowFile());
+  ASSERT_EQ(0, result.exitCode) << result.out;
+  EXPECT_TRUE(errorRecords(result.out).empty()) << result.out;
+  const auto lines = linesOf(result.out);
+  EXPECT_TRUE(anyContains(lines, "The workflow names no weather file; the engine runs the design days only."));
+  EXPECT_FALSE(anyContains(lines, "left out")) << result.out;
+  EXPECT_FALSE(anyContains(lines, "Not written for the engine")) << result.out;
+  const auto input = IdfFile::load(m_run / "run" / "in.idf", IddFileType::EnergyPlus);
+  ASSERT_TRUE(input);
+  EXPECT_EQ(2u, input->getObjectsByType(IddObjectType::SizingPeriod_DesignDay).size());
+  EXPECT_EQ("Success", WorkflowJSON::load(m_run / "out.vtw")->completedStatus().value_or(""));
 }
 
 // Old results are moved aside and removed while the run goes on; none of

@@ -27,6 +27,7 @@
 #include <roriruveru/model/schedules/ScheduleDay.hpp>
 #include <roriruveru/model/schedules/ScheduleRule.hpp>
 #include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/site/Site.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <gtest/gtest.h>
@@ -224,7 +225,10 @@ namespace {
   // Loop edits, unique objects and a script's mistakes: each step of the
   // measure reports itself, and the loop it built is saved.
   TEST_P(MeasureBindingsTest, LoopEditsAndMistakesBehaveAsAMeasureWriterExpects) {
-    const Json::Value reply = run("edit_loops", "EditLoops", twoZoneModel(), Json::Value(Json::objectValue));
+    // Without the example's site, so that the measure sees one added when it asks.
+    model::Model seed = twoZoneModel();
+    seed.getUniqueModelObject<model::Site>().remove();
+    const Json::Value reply = run("edit_loops", "EditLoops", seed, Json::Value(Json::objectValue));
     ASSERT_TRUE(reply.isObject()) << m_run.output;
     EXPECT_TRUE(reply["errors"].empty()) << reply.toStyledString() << m_run.output;
     ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;

@@ -1,3 +1,4 @@
+#include <roriruveru/model/constructions/AirGap.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/geometry/BuildingStory.hpp>
 #include <roriruveru/model/constructions/Construction.hpp>
@@ -13,6 +14,14 @@
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/loads/People.hpp>
 #include <roriruveru/model/loads/PeopleDefinition.hpp>
+#include <roriruveru/model/schedules/DefaultScheduleSet.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRule.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeLimits.hpp>
+#include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
+#include <roriruveru/model/site/Site.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>
@@ -72,11 +81,20 @@ namespace {
     exterior.setRoofCeilingConstruction(layered(model, "Roof", {insulation, concrete}));
     DefaultSurfaceConstructions ground(model);
     ground.setFloorConstruction(layered(model, "Slab", {concrete}));
+    StandardOpaqueMaterial gypsum(model, "Smooth", 0.0127, 0.16, 785, 830);
+    gypsum.setName("Gypsum 13mm");
+    AirGap cavity(model, 0.15);
+    cavity.setName("Wall Cavity");
+    DefaultSurfaceConstructions interior(model);
+    interior.setWallConstruction(layered(model, "Interior Wall", {gypsum, cavity, gypsum}));
+    interior.setFloorConstruction(layered(model, "Interior Floor", {concrete}));
+    interior.setRoofCeilingConstruction(layered(model, "Interior Ceiling", {concrete}));
     DefaultSubSurfaceConstructions openings(model);
     openings.setFixedWindowConstruction(layered(model, "Double Glazing", {glass, air, glass}));
     DefaultConstructionSet set(model);
     set.setDefaultExteriorSurfaceConstructions(exterior);
     set.setDefaultGroundContactSurfaceConstructions(ground);
+    set.setDefaultInteriorSurfaceConstructions(interior);
     set.setDefaultExteriorSubSurfaceConstructions(openings);
     building.setDefaultConstructionSet(set);
 
@@ -95,6 +113,97 @@ namespace {
     SpaceInfiltrationDesignFlowRate infiltration(model);
     infiltration.setAirChangesperHour(0.3);
     infiltration.setSpaceType(spaceType);
+  }
+
+  ScheduleTypeLimits limitsFor(const Model& model, const char* className, const char* use) {
+    const auto& registry = ScheduleTypeRegistrySingleton::instance();
+    return registry.getOrCreateScheduleTypeLimits(registry.getScheduleType(className, use), model);
+  }
+
+  // `working` on weekdays from 8 to 18 and on the summer design day, `resting`
+  // at other times and on the winter design day.
+  ScheduleRuleset officeHours(const Model& model, const std::string& name, const ScheduleTypeLimits& limits,
+                              double working, double resting) {
+    ScheduleRuleset schedule(model, resting);
+    schedule.setName(name);
+    schedule.setScheduleTypeLimits(limits);
+    schedule.defaultDaySchedule().setName(name + " Default");
+    ScheduleDay weekday(model);
+    weekday.addValue(Time(0, 8, 0, 0), resting);
+    weekday.addValue(Time(0, 18, 0, 0), working);
+    weekday.addValue(Time(0, 24, 0, 0), resting);
+    ScheduleRule weekdays(schedule, weekday);
+    weekdays.setName(name + " Weekdays");
+    weekdays.daySchedule().setName(name + " Weekday");
+    for (auto apply : {&ScheduleRule::setApplyMondayNoFail, &ScheduleRule::setApplyTuesdayNoFail,
+                       &ScheduleRule::setApplyWednesdayNoFail, &ScheduleRule::setApplyThursdayNoFail,
+                       &ScheduleRule::setApplyFridayNoFail}) {
+      (weekdays.*apply)(true);
+    }
+    ScheduleDay summer(model, working);
+    schedule.setSummerDesignDaySchedule(summer);
+    schedule.summerDesignDaySchedule().setName(name + " Summer Design Day");
+    weekday.remove();
+    summer.remove();
+    return schedule;
+  }
+
+  // The schedules of an office's loads, for the building's spaces.
+  void addSchedules(const Model& model, Building building) {
+    const auto fractional = limitsFor(model, "Lights", "Lighting");
+    DefaultScheduleSet set(model);
+    set.setName("Office Schedules");
+    set.setNumberofPeopleSchedule(officeHours(model, "Occupancy", fractional, 0.9, 0.0));
+    ScheduleRuleset activity(model, 120.0);
+    activity.setName("Activity Level");
+    activity.setScheduleTypeLimits(limitsFor(model, "People", "Activity Level"));
+    set.setPeopleActivityLevelSchedule(activity);
+    set.setLightingSchedule(officeHours(model, "Lighting", fractional, 0.9, 0.05));
+    set.setElectricEquipmentSchedule(officeHours(model, "Equipment", fractional, 0.9, 0.3));
+    set.setInfiltrationSchedule(officeHours(model, "Infiltration", fractional, 0.25, 1.0));
+    building.setDefaultScheduleSet(set);
+  }
+
+  // Chicago O'Hare, with its ASHRAE 2009 99.6 % heating and 0.4 % cooling
+  // design days: a run without a weather file simulates these.
+  void addSiteAndDesignDays(const Model& model) {
+    auto site = model.getUniqueModelObject<Site>();
+    site.setName("Chicago Ohare Intl Ap");
+    site.setLatitude(41.98);
+    site.setLongitude(-87.92);
+    site.setTimeZone(-6.0);
+    site.setElevation(201.0);
+
+    DesignDay heating(model);
+    heating.setName("Chicago Ohare Intl Ap Ann Htg 99.6% Condns DB");
+    heating.setMonth(1);
+    heating.setDayOfMonth(21);
+    heating.setDayType("WinterDesignDay");
+    heating.setMaximumDryBulbTemperature(-20.0);
+    heating.setDailyDryBulbTemperatureRange(0.0);
+    heating.setHumidityConditionType("WetBulb");
+    heating.setHumidityIndicatingConditionsAtMaximumDryBulb(-20.0);
+    heating.setBarometricPressure(98934.0);
+    heating.setWindSpeed(4.9);
+    heating.setWindDirection(270.0);
+    heating.setSolarModelIndicator("ASHRAEClearSky");
+    heating.setSkyClearness(0.0);
+
+    DesignDay cooling(model);
+    cooling.setName("Chicago Ohare Intl Ap Ann Clg .4% Condns DB=>MWB");
+    cooling.setMonth(7);
+    cooling.setDayOfMonth(21);
+    cooling.setDayType("SummerDesignDay");
+    cooling.setMaximumDryBulbTemperature(33.3);
+    cooling.setDailyDryBulbTemperatureRange(10.5);
+    cooling.setHumidityConditionType("WetBulb");
+    cooling.setHumidityIndicatingConditionsAtMaximumDryBulb(23.7);
+    cooling.setBarometricPressure(98934.0);
+    cooling.setWindSpeed(5.2);
+    cooling.setWindDirection(230.0);
+    cooling.setSolarModelIndicator("ASHRAETau");
+    cooling.setAshraeClearSkyOpticalDepthForBeamIrradiance(0.455);
+    cooling.setAshraeClearSkyOpticalDepthForDiffuseIrradiance(2.05);
   }
 
 }  // namespace
@@ -127,6 +236,8 @@ Model exampleModel() {
   SubSurface window({{2, 0, 2}, {2, 0, 1}, {8, 0, 1}, {8, 0, 2}}, model);
   window.setSurface(spaces[0].surfaces()[0]);
   addConstructionsAndLoads(model, building, spaceType, spaces[0]);
+  addSchedules(model, building);
+  addSiteAndDesignDays(model);
   return model;
 }
 

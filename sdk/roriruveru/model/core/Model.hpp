@@ -145,8 +145,10 @@ class Model : public Workspace
 
 // A small model with one building story, thermal zone, space type and two
 // spaces of four walls, a floor and a roof each, a window in one wall, a
-// construction set of layered constructions for the building, and office
-// loads on the space type and one space.
+// construction set of layered constructions for the building, office loads
+// on the space type and one space with a schedule set for the building, and
+// a site (Chicago O'Hare) with a heating and a cooling design day, so that it
+// runs without a weather file.
 Model exampleModel();
 
 }  // namespace vantora::model
