@@ -6,6 +6,7 @@
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/model/loads/InternalMassDefinition.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/loads/SpaceLoad.hpp>
@@ -67,19 +68,20 @@ namespace {
   }
 
   // Internal mass of the engine is an area: a definition given per floor area
-  // is worked out for the space. Empty when it cannot be.
-  std::optional<double> internalMassArea(const WorkspaceObject& definition, const model::Space& space) {
-    const std::string method = getField(definition, "Design Level Calculation Method").value_or("SurfaceArea");
+  // or per person is worked out for the space. Empty when it cannot be.
+  std::optional<double> internalMassArea(const WorkspaceObject& object, const model::Space& space) {
+    const auto definition = object.cast<model::InternalMassDefinition>();
+    // Read with its default: a definition read from the engine leaves the method empty.
+    const std::string method = definition.designLevelCalculationMethod();
     if (istringEqual(method, "SurfaceArea/Area")) {
-      const auto perArea = getField(definition, "Surface Area per Space Floor Area");
-      const auto value = perArea ? parseDouble(*perArea) : std::nullopt;
-      return value ? std::optional<double>(*value * space.floorArea()) : std::nullopt;
+      const auto perArea = definition.surfaceAreaperSpaceFloorArea();
+      return perArea ? std::optional<double>(*perArea * space.floorArea()) : std::nullopt;
     }
-    if (istringEqual(method, "SurfaceArea")) {
-      const auto area = getField(definition, "Surface Area");
-      return area ? parseDouble(*area) : std::nullopt;
+    if (istringEqual(method, "SurfaceArea/Person")) {
+      const auto perPerson = definition.surfaceAreaperPerson();
+      return perPerson ? std::optional<double>(*perPerson * space.numberOfPeople()) : std::nullopt;
     }
-    return std::nullopt;
+    return definition.surfaceArea();
   }
 
   void scaleLevels(IdfObject& engine, const WorkspaceObject& definition, const TranslationRow& row, double factor) {
