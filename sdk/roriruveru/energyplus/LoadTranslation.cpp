@@ -97,9 +97,14 @@ namespace {
           break;
         }
       }
+      // More of a load leaves less floor to each person.
+      const bool perPerson = istringEqual(field.name(), "Space Floor Area per Person");
+      if (perPerson && !(factor > 0.0)) {
+        continue;
+      }
       if (const auto text = getField(engine, engineName)) {
         if (const auto value = parseDouble(*text)) {
-          setField(engine, engineName, formatDouble(*value * factor));
+          setField(engine, engineName, formatDouble(perPerson ? *value / factor : *value * factor));
         }
       }
     }

@@ -675,6 +675,41 @@ TEST(ForwardTranslation, aSpaceTypeLoadIsWrittenForEachOfItsSpacesAndFollowsEdit
   }
 }
 
+// A multiplier counts a load's people that many times, whichever way its
+// definition gives them: twice the load leaves half the floor to each person.
+TEST(ForwardTranslation, aMultiplierCountsThePeopleItsDefinitionGivesThatManyTimes) {
+  struct Case
+  {
+    const char* method;
+    void (*set)(PeopleDefinition&);
+    const char* field;
+    double written;
+  };
+  const std::vector<Case> cases = {
+    {"People", [](PeopleDefinition& d) { d.setNumberofPeople(3.0); }, "Number of People", 6.0},
+    {"People/Area", [](PeopleDefinition& d) { d.setPeopleperSpaceFloorArea(0.1); }, "People per Floor Area", 0.2},
+    {"Area/Person", [](PeopleDefinition& d) { d.setSpaceFloorAreaperPerson(10.0); }, "Floor Area per Person", 5.0},
+  };
+  for (const auto& c : cases) {
+    OneRoom room;
+    for (auto people : room.model.getModelObjects<People>()) {
+      people.remove();
+    }
+    PeopleDefinition definition(room.model);
+    c.set(definition);
+    People people(definition);
+    people.setName("Crowd");
+    people.setMultiplier(2.0);
+    people.setSpace(room.space);
+    energyplus::ForwardTranslator translator;
+    const Workspace engine = translator.translateModel(room.model);
+    const auto crowd = byName(engine, IddObjectType::People, "Crowd");
+    ASSERT_TRUE(crowd) << c.method;
+    EXPECT_EQ(field(*crowd, "Number of People Calculation Method"), c.method);
+    EXPECT_DOUBLE_EQ(number(*crowd, c.field), c.written) << c.method;
+  }
+}
+
 // Coordinates are formatted once per translation and kept in a table of
 // fixed size: with far more distinct numbers than it holds, every vertex
 // must still come out as its own.
