@@ -393,6 +393,29 @@ void reverseSpace(ReverseContext& context, const WorkspaceObject& object, const 
   if (const auto zone = object.getTarget(object.iddObject().getFieldIndex("Zone Name").value_or(0))) {
     placeLikeZone(context, *zone, space);
   }
+  // The engine's space type is a word; the model's, an object its spaces share.
+  if (const auto word = getField(object, "Space Type"); word && !word->empty()) {
+    setField(space, "Space Type Name", context.spaceType(*word));
+  }
+  // The model works these out from the surfaces.
+  std::string values;
+  for (const char* field : {"Ceiling Height", "Volume", "Floor Area"}) {
+    if (const auto value = getField(object, field); value && !value->empty() && !istringEqual(*value, "autocalculate")) {
+      values += std::string(values.empty() ? "" : ", ") + "'" + field + "' ('" + *value + "')";
+    }
+  }
+  if (!values.empty()) {
+    context.warn(describe(object) + " is read without " + values + ": the model holds no such field");
+  }
+  std::string tags;
+  for (const auto& group : object.extensibleGroups()) {
+    if (const auto tag = group.getString(0); tag && !tag->empty()) {
+      tags += (tags.empty() ? "'" : ", '") + *tag + "'";
+    }
+  }
+  if (!tags.empty()) {
+    context.warn(describe(object) + " is read without its tags " + tags + ": the model holds no tags");
+  }
   context.add(space);
 }
 

@@ -206,6 +206,71 @@ namespace {
     return lost;
   }
 
+  // The field that gives a load as an amount, which the engine shares among
+  // the spaces of a zone by their floor area, and the method key that
+  // chooses it; a type without a method field gives the amount only.
+  struct AmountField
+  {
+    IddObjectType::domain type;
+    const char* methodField;
+    const char* methodKey;
+    const char* levelField;
+  };
+
+  const std::vector<AmountField>& amountFields() {
+    using T = IddObjectType;
+    static const std::vector<AmountField> fields = {
+      {T::People, "Number of People Calculation Method", "People", "Number of People"},
+      {T::Lights, "Design Level Calculation Method", "LightingLevel", "Lighting Level"},
+      {T::ElectricEquipment, "Design Level Calculation Method", "EquipmentLevel", "Design Level"},
+      {T::GasEquipment, "Design Level Calculation Method", "EquipmentLevel", "Design Level"},
+      {T::HotWaterEquipment, "Design Level Calculation Method", "EquipmentLevel", "Design Level"},
+      {T::SteamEquipment, "Design Level Calculation Method", "EquipmentLevel", "Design Level"},
+      {T::OtherEquipment, "Design Level Calculation Method", "EquipmentLevel", "Design Level"},
+      {T::ZoneInfiltration_DesignFlowRate, "Design Flow Rate Calculation Method", "Flow/Zone", "Design Flow Rate"},
+      {T::ZoneInfiltration_EffectiveLeakageArea, nullptr, nullptr, "Effective Air Leakage Area"},
+      {T::InternalMass, nullptr, nullptr, "Surface Area"},
+    };
+    return fields;
+  }
+
+  const AmountField* amountFieldOf(IddObjectType engineType) {
+    const auto& fields = amountFields();
+    const auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return engineType == f.type; });
+    return it == fields.end() ? nullptr : &*it;
+  }
+
+  // Whether the input load gives its level as an amount rather than per floor area or person.
+  bool givesAmount(const WorkspaceObject& load) {
+    const AmountField* field = amountFieldOf(load.iddObjectType());
+    if (field == nullptr) {
+      return false;
+    }
+    if (field->methodField == nullptr) {
+      return true;
+    }
+    const auto index = load.iddObject().getFieldIndex(field->methodField);
+    return index && istringEqual(load.getString(*index, true).value_or(""), field->methodKey);
+  }
+
+  // A model load takes its share of the amount: by its multiplier where it
+  // has a definition, else in its own level field.
+  void takeShare(IdfObject& load, const TranslationRow& row, double share) {
+    if (setField(load, multiplierField, formatDouble(share))) {
+      return;
+    }
+    std::string level = amountFieldOf(row.engineType)->levelField;
+    for (const auto& [modelName, engineName] : row.renamedFields) {
+      if (istringEqual(engineName, level)) {
+        level = modelName;
+        break;
+      }
+    }
+    if (const auto value = parseDouble(getField(load, level).value_or(""))) {
+      setField(load, level, formatDouble(*value * share));
+    }
+  }
+
 }  // namespace
 
 void forwardLoad(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
@@ -301,15 +366,22 @@ void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const T
   // afterwards by name, they cost more than the rest of a load's copy. The
   // messages come in the order of the copies and the checks between them.
   std::vector<GivenField> given;
-  std::optional<std::string> space;
-  if (const auto placeIndex = loadIdd->getFieldIndex(placeField)) {
-    space = context.placeOf(object);
-    if (!space) {
+  std::vector<ReverseContext::LoadPlace> places;
+  const auto placeIndex = loadIdd->getFieldIndex(placeField);
+  const bool amount = givesAmount(object);
+  if (placeIndex) {
+    places = context.loadPlaces(object);
+    // A space without floor takes no part of an amount shared by floor area.
+    if (amount) {
+      places.erase(std::remove_if(places.begin(), places.end(), [](const auto& place) { return !(place.share > 0.0); }),
+                   places.end());
+    }
+    if (places.empty()) {
       context.copied(object, row, *loadIdd);  // for what it warns of, before the place's warning
       context.spaceOf(object);
       return;
     }
-    given.emplace_back(*placeIndex, *space);
+    given.emplace_back(*placeIndex, places.front().space);
   }
 
   // The definition: the same fields, named after the load.
@@ -347,7 +419,21 @@ void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const T
     }
     context.warn(describe(object) + " is read without " + list + ": the model holds no such field");
   }
-  context.add(load);
+  if (places.size() <= 1) {
+    context.add(load);
+    return;
+  }
+  // One load in each space it reaches, all of the one definition.
+  const std::string name = load.nameString();
+  for (std::size_t i = 0; i < places.size(); ++i) {
+    IdfObject placed = i + 1 < places.size() ? ForwardContext::copyOf(load) : load;
+    placed.setName(context.uniqueName(name + " " + places[i].space));
+    setFieldAt(placed, *placeIndex, places[i].space);
+    if (amount && places[i].share != 1.0) {
+      takeShare(placed, row, places[i].share);
+    }
+    context.add(placed);
+  }
 }
 
 }  // namespace vantora::energyplus

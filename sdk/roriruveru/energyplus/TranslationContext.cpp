@@ -8,6 +8,8 @@
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/core/geometry/Triangulation.hpp>
+#include <roriruveru/model/idd/BuildingSurface_Detailed_FieldEnums.hpp>
 #include <roriruveru/model/idd/GlobalGeometryRules_FieldEnums.hpp>
 #include <roriruveru/model/idd/Space_FieldEnums.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
@@ -409,14 +411,59 @@ ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspa
     m_spaceOfName.emplace(upper, name);
     const std::string zone = space.getString(SpaceFields::ZoneName).value_or("");
     if (!zone.empty()) {
-      m_spaceOfName.emplace(asciiUpper(zone), name);
+      m_zoneSpaces[asciiUpper(zone)].push_back(name);
     }
   }
-  // A zone without spaces of its own gets one, named after it.
+  const auto surfaces = workspace.getObjectsByType(IddObjectType::BuildingSurface_Detailed);
+  std::unordered_set<std::string> zonesWithSurfacesOfNoSpace;
+  for (const auto& surface : surfaces) {
+    if (surface.isEmpty(BuildingSurface_DetailedFields::SpaceName)) {
+      zonesWithSurfacesOfNoSpace.insert(asciiUpper(surface.getString(BuildingSurface_DetailedFields::ZoneName).value_or("")));
+    }
+  }
+  // A zone without spaces of its own gets one, named after it; one with
+  // several gets a remainder space where some of its surfaces name none.
   for (const auto& zone : workspace.getObjectsByType(IddObjectType::Zone)) {
     const std::string name = zone.nameString();
-    if (std::string upper = asciiUpper(name); m_spaceOfName.count(upper) == 0) {
-      m_spaceOfName.emplace(std::move(upper), uniqueName(name));
+    const std::string upper = asciiUpper(name);
+    auto& spaces = m_zoneSpaces[upper];
+    if (spaces.empty()) {
+      spaces.push_back(uniqueName(name));
+    } else if (spaces.size() > 1 && zonesWithSurfacesOfNoSpace.count(upper) != 0) {
+      spaces.push_back(uniqueName(name + "-Remainder"));
+    }
+    const bool remainder = spaces.size() > 1 && !isInputSpace(spaces.back());
+    m_spaceOfName.emplace(upper, remainder ? spaces.back() : spaces.front());
+  }
+  for (const auto& surface : surfaces) {
+    if (!istringEqual(surface.getString(BuildingSurface_DetailedFields::SurfaceType).value_or(""), "Floor")) {
+      continue;
+    }
+    std::vector<Point3d> polygon;
+    for (const auto& group : surface.extensibleGroups()) {
+      polygon.push_back(
+        {group.getDouble(0).value_or(0.0), group.getDouble(1).value_or(0.0), group.getDouble(2).value_or(0.0)});
+    }
+    if (const auto space = placeOf(surface)) {
+      m_floorAreas[asciiUpper(*space)] += polygonArea(polygon);
+    }
+  }
+  for (const auto type : {IddObjectType::ZoneList, IddObjectType::SpaceList}) {
+    for (const auto& list : workspace.getObjectsByType(type)) {
+      InputList entry{type == IddObjectType::ZoneList, {}};
+      for (const auto& group : list.extensibleGroups()) {
+        const std::string member = group.getString(0).value_or("");
+        if (member.empty()) {
+          continue;  // names nothing of the input, which the workspace reports
+        }
+        if (entry.ofZones ? m_zoneSpaces.count(asciiUpper(member)) == 0 : !isInputSpace(member)) {
+          warn(describe(list) + " names '" + member + "', which is no " + (entry.ofZones ? "zone" : "space")
+               + " of the input");
+          continue;
+        }
+        entry.members.push_back(entry.ofZones ? member : m_spaceOfName.at(asciiUpper(member)));
+      }
+      m_lists.emplace(asciiUpper(list.nameString()), std::move(entry));
     }
   }
 }
@@ -454,7 +501,7 @@ void ReverseContext::add(const IdfObject& modelObject) {
   m_objects.push_back(modelObject);
 }
 
-std::optional<std::string> ReverseContext::placeOf(const WorkspaceObject& object) const {
+const std::vector<unsigned>& ReverseContext::placeFields(const WorkspaceObject& object) const {
   auto fields = m_placeFields.find(object.iddObjectType().value());
   if (fields == m_placeFields.end()) {
     std::vector<unsigned> indices;
@@ -467,9 +514,13 @@ std::optional<std::string> ReverseContext::placeOf(const WorkspaceObject& object
     }
     fields = m_placeFields.emplace(object.iddObjectType().value(), std::move(indices)).first;
   }
+  return fields->second;
+}
+
+std::optional<std::string> ReverseContext::placeOf(const WorkspaceObject& object) const {
   const auto impl = object.getImpl<detail::WorkspaceObject_Impl>();
   const auto& stored = impl->storedFields();
-  for (const unsigned index : fields->second) {
+  for (const unsigned index : placeFields(object)) {
     if (index >= stored.size() || stored[index].empty()) {
       continue;
     }
@@ -489,6 +540,55 @@ std::optional<std::string> ReverseContext::placeOf(const WorkspaceObject& object
     }
   }
   return std::nullopt;
+}
+
+std::vector<ReverseContext::LoadPlace> ReverseContext::zonePlaces(const std::string& zoneName) const {
+  const auto it = m_zoneSpaces.find(asciiUpper(zoneName));
+  if (it == m_zoneSpaces.end()) {
+    return {};
+  }
+  double total = 0.0;
+  for (const auto& space : it->second) {
+    const auto area = m_floorAreas.find(asciiUpper(space));
+    total += area == m_floorAreas.end() ? 0.0 : area->second;
+  }
+  std::vector<LoadPlace> places;
+  for (const auto& space : it->second) {
+    const auto area = m_floorAreas.find(asciiUpper(space));
+    const double share = total > 0.0 ? (area == m_floorAreas.end() ? 0.0 : area->second) / total
+                                     : 1.0 / static_cast<double>(it->second.size());
+    places.push_back({space, share});
+  }
+  return places;
+}
+
+std::vector<ReverseContext::LoadPlace> ReverseContext::placesNamed(const std::string& name) {
+  const std::string upper = asciiUpper(name);
+  if (isInputSpace(name)) {
+    return {{m_spaceOfName.at(upper), 1.0}};
+  }
+  if (auto places = zonePlaces(name); !places.empty()) {
+    return places;
+  }
+  const auto list = m_lists.find(upper);
+  if (list == m_lists.end()) {
+    return {};
+  }
+  std::vector<LoadPlace> places;
+  for (const auto& member : list->second.members) {
+    const auto reached = list->second.ofZones ? zonePlaces(member) : std::vector<LoadPlace>{{member, 1.0}};
+    places.insert(places.end(), reached.begin(), reached.end());
+  }
+  return places;
+}
+
+std::vector<ReverseContext::LoadPlace> ReverseContext::loadPlaces(const WorkspaceObject& load) {
+  for (const unsigned index : placeFields(load)) {
+    if (const auto name = load.getString(index); name && !name->empty()) {
+      return placesNamed(*name);
+    }
+  }
+  return {};
 }
 
 std::optional<std::string> ReverseContext::spaceOf(const WorkspaceObject& object) {
@@ -630,6 +730,19 @@ std::string ReverseContext::shadingGroup(const std::string& type, const std::opt
   }
   add(group);
   m_shadingGroups.emplace(key, name);
+  return name;
+}
+
+std::string ReverseContext::spaceType(const std::string& word) {
+  const std::string key = asciiUpper(word);
+  if (const auto it = m_spaceTypes.find(key); it != m_spaceTypes.end()) {
+    return it->second;
+  }
+  IdfObject type(IddObjectType::VT_SpaceType);
+  const std::string name = uniqueName(word);
+  type.setName(name);
+  add(type);
+  m_spaceTypes.emplace(key, name);
   return name;
 }
 

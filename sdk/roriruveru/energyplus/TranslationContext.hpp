@@ -175,7 +175,10 @@ class ReverseContext
   void copyInto(const WorkspaceObject& source, IdfObject& modelObject, const TranslationRow& row);
 
   // The space that stands for a zone's or a space's name in the input: the
-  // space of that name, else the first space of the zone of that name.
+  // space of that name, else the space that holds what names the zone and no
+  // space of it: the zone's one space (made for a zone without spaces), the
+  // remainder space the engine gathers such surfaces in when the zone has
+  // several, or else its first space.
   std::optional<std::string> spaceFor(const std::string& zoneOrSpaceName) const;
   // The space an input object lies in, by its space field, else its zone field.
   std::optional<std::string> placeOf(const WorkspaceObject& object) const;
@@ -183,6 +186,19 @@ class ReverseContext
   // when it names none of the input.
   std::optional<std::string> spaceOf(const WorkspaceObject& object);
   bool isInputSpace(const std::string& spaceName) const { return m_inputSpaces.count(asciiUpper(spaceName)) != 0; }
+
+  // A space a load reaches as the engine reads it, with the share of a level
+  // given as an amount that the space takes: 1 for a space named itself or
+  // in a space list; for each space of a zone, its part of the zone's floor
+  // area (equal parts where the zone has none). A zone list stands for its
+  // zones.
+  struct LoadPlace
+  {
+    std::string space;
+    double share = 1.0;
+  };
+  // Empty when the load names nothing of the input that holds a space.
+  std::vector<LoadPlace> loadPlaces(const WorkspaceObject& load);
   // Whether the input's vertices are in world coordinates rather than relative to their zone.
   bool worldCoordinates() const { return m_worldCoordinates; }
   // Whether the input lists vertices clockwise, seen from outside.
@@ -194,6 +210,8 @@ class ReverseContext
   // The name of the model's shading group of the type ("Site", "Building",
   // "Space" with its space), made on first use.
   std::string shadingGroup(const std::string& type, const std::optional<std::string>& space);
+  // The name of the model's space type for the input's space type word, made on first use.
+  std::string spaceType(const std::string& word);
 
   // A name for a model object the translation makes itself.
   std::string uniqueName(const std::string& base);
@@ -210,6 +228,11 @@ class ReverseContext
   std::vector<IdfObject>& untranslatedObjects() { return m_untranslated; }
 
  private:
+  // The indices of the fields that may name an input object's place, in the order they are asked.
+  const std::vector<unsigned>& placeFields(const WorkspaceObject& object) const;
+  std::vector<LoadPlace> zonePlaces(const std::string& zoneName) const;
+  std::vector<LoadPlace> placesNamed(const std::string& name);
+
   const Workspace& m_workspace;
   bool m_clockwise = false;
   bool m_worldCoordinates = false;
@@ -223,8 +246,19 @@ class ReverseContext
   // The texts lie in the input, which the translation never edits.
   mutable std::unordered_map<std::string_view, std::optional<std::optional<std::string>>> m_placeOfPointer;
   std::unordered_set<std::string> m_inputSpaces;  // upper-case names of the input's spaces
+  // Upper-case zone name -> its spaces: the input's, then the one made for it.
+  std::unordered_map<std::string, std::vector<std::string>> m_zoneSpaces;
+  std::unordered_map<std::string, double> m_floorAreas;  // upper-case space name -> floor area
+  // A zone or space list of the input, with its members the input holds.
+  struct InputList
+  {
+    bool ofZones = false;
+    std::vector<std::string> members;
+  };
+  std::unordered_map<std::string, InputList> m_lists;  // by upper-case name
   std::unordered_set<std::string> m_usedNames;
   std::unordered_map<std::string, std::string> m_shadingGroups;
+  std::unordered_map<std::string, std::string> m_spaceTypes;  // upper-case word -> model space type
   CopyMemo m_copyMemo;
   // By model type definition, whether its groups hold coordinates only.
   std::unordered_map<const void*, bool> m_coordinateTypes;

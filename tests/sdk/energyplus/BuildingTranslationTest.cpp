@@ -855,8 +855,10 @@ TEST(ReverseTranslation, zonesWithoutSpacesGetOneAndClockwiseVerticesAreTurned) 
 }
 
 // Each surface and load lands in the space its own fields name, its space
-// field before its zone field, and a zone stands for its first space. Each
-// load gets a definition of its own under a name no space or definition has.
+// field before its zone field. A zone of several spaces holds the surfaces
+// that name none of them in a remainder space, and shares a load given as an
+// amount among its spaces by floor area, as the engine does. Each load gets a
+// definition of its own under a name no space or definition has.
 TEST(ReverseTranslation, surfacesAndLoadsLandInTheSpacesTheyNameWithDefinitionsOfTheirOwn) {
   std::istringstream input(
     "Version, 22.2;\n"
@@ -889,10 +891,13 @@ TEST(ReverseTranslation, surfacesAndLoadsLandInTheSpacesTheyNameWithDefinitionsO
     const char* definition;
   };
   const std::vector<Case> cases = {
-    {IddObjectType::VT_Surface, "Office Floor", "Space Name", "East Office", nullptr},
+    {IddObjectType::VT_Surface, "Office Floor", "Space Name", "East-Remainder", nullptr},
     {IddObjectType::VT_Surface, "Store Floor", "Space Name", "East Store", nullptr},
     {IddObjectType::VT_Surface, "West Floor", "Space Name", "West", nullptr},
-    {IddObjectType::VT_Lights, "Office Lights", "Space or SpaceType Name", "East Office", "Office Lights Definition"},
+    {IddObjectType::VT_Lights, "Office Lights East Store", "Space or SpaceType Name", "East Store",
+     "Office Lights Definition"},
+    {IddObjectType::VT_Lights, "Office Lights East-Remainder", "Space or SpaceType Name", "East-Remainder",
+     "Office Lights Definition"},
     {IddObjectType::VT_Lights, "Store Lights", "Space or SpaceType Name", "East Store", "Store Lights Definition"},
     {IddObjectType::VT_Lights, "West Lights", "Space or SpaceType Name", "West", "West Lights Definition"},
     // A space has the name the definition would have.
@@ -909,7 +914,12 @@ TEST(ReverseTranslation, surfacesAndLoadsLandInTheSpacesTheyNameWithDefinitionsO
       EXPECT_EQ(object->getString(2), c.definition) << c.name;
     }
   }
-  EXPECT_EQ(model.getModelObjects<Lights>().size(), 3u);
+  // The two floors are alike: each space with one takes half the zone's lights.
+  for (const char* name : {"Office Lights East Store", "Office Lights East-Remainder"}) {
+    ASSERT_TRUE(model.getModelObjectByName<Lights>(name)) << name;
+    EXPECT_DOUBLE_EQ(model.getModelObjectByName<Lights>(name)->multiplier(), 0.5) << name;
+  }
+  EXPECT_EQ(model.getModelObjects<Lights>().size(), 4u);
   EXPECT_EQ(model.getModelObjects<LightsDefinition>().size(), 3u);
   // Read without a place, the lights are not read further: no definition is made for them.
   EXPECT_TRUE(mentions(reverse.warnings(), "Lost Lights", "names no zone or space"));

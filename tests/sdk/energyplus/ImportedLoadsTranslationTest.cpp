@@ -2,6 +2,7 @@
 // keeps its size and reaches the spaces the engine gives it.
 
 #include "LogText.hpp"
+#include "SpacesAndListsInput.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -13,14 +14,20 @@
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/loads/InternalMass.hpp>
 #include <roriruveru/model/loads/InternalMassDefinition.hpp>
+#include <roriruveru/model/loads/Lights.hpp>
+#include <roriruveru/model/geometry/SpaceType.hpp>
 #include <roriruveru/model/loads/People.hpp>
 #include <roriruveru/model/loads/PeopleDefinition.hpp>
+#include <roriruveru/model/loads/SpaceInfiltrationDesignFlowRate.hpp>
+#include <roriruveru/model/loads/SpaceLoadInstance.hpp>
 #include <roriruveru/model/idd/InternalMass_FieldEnums.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -47,6 +54,27 @@ namespace {
 
   bool mentions(const std::vector<LogMessage>& messages, const std::string& text) {
     return textOf(messages).find(text) != std::string::npos;
+  }
+
+  // "Type name" of each input object the translation did not take, one per line.
+  std::string untranslated(const energyplus::ReverseTranslator& translator) {
+    std::string text;
+    for (const auto& object : translator.untranslatedIdfObjects()) {
+      text += object.iddObject().name() + " " + object.nameString() + "\n";
+    }
+    return text;
+  }
+
+  // Each space a load of the input reached, with the multiplier it reached it with.
+  std::map<std::string, double> spacesOf(const model::Model& model, const std::string& load) {
+    std::map<std::string, double> spaces;
+    for (const auto& instance : model.getModelObjects<model::SpaceLoadInstance>()) {
+      const auto definition = instance.definition();
+      if (definition && definition->nameString() == load + " Definition") {
+        spaces.emplace(instance.space() ? instance.space()->nameString() : "", instance.multiplier());
+      }
+    }
+    return spaces;
   }
 
   const char* const massOfRelease9 =
@@ -118,6 +146,87 @@ TEST(ImportedLoads, internalMassIsWrittenWithTheAreaItsDefinitionGives) {
     ASSERT_EQ(engine.size(), 1u) << c.name << "\n" << textOf(forward.warnings());
     EXPECT_DOUBLE_EQ(engine[0].getDouble(InternalMassFields::SurfaceArea).value_or(0.0), c.area) << c.name;
   }
+}
+
+// The input's spaces become the model's, with their zone, surfaces and space
+// type; a zone without spaces gets one, and a zone of several spaces a
+// remainder space for the surfaces that name none. What the model cannot
+// hold of a space is named.
+TEST(ImportedLoads, spacesAreReadWithTheirZoneSurfacesAndType) {
+  auto input = imported(spacesAndLists);
+  struct Case
+  {
+    const char* space;
+    const char* zone;
+    std::vector<std::string> surfaces;
+    const char* type;
+  };
+  const std::vector<Case> cases = {
+    {"East Office", "East", {"Office Floor"}, "Office"},
+    {"East Store", "East", {"Store Floor"}, "Storage"},
+    {"East-Remainder", "East", {"East South Wall"}, nullptr},
+    {"West Room", "West", {"West Floor", "West South Wall"}, nullptr},
+    {"Core", "Core", {"Core Floor"}, nullptr},
+  };
+  EXPECT_EQ(input.model.getConcreteModelObjects<model::Space>().size(), cases.size());
+  for (const auto& c : cases) {
+    const auto space = input.model.getModelObjectByName<model::Space>(c.space);
+    ASSERT_TRUE(space) << c.space;
+    ASSERT_TRUE(space->thermalZone()) << c.space;
+    EXPECT_EQ(space->thermalZone()->nameString(), c.zone);
+    std::vector<std::string> surfaces;
+    for (const auto& surface : space->surfaces()) {
+      surfaces.push_back(surface.nameString());
+    }
+    std::sort(surfaces.begin(), surfaces.end());
+    EXPECT_EQ(surfaces, c.surfaces) << c.space;
+    EXPECT_EQ(space->spaceType() ? space->spaceType()->nameString() : "", c.type ? c.type : "") << c.space;
+  }
+  EXPECT_TRUE(mentions(input.translator.warnings(),
+                       "Space 'East Office' is read without its tags 'Std 90.1 Office-Open Plan'"))
+    << textOf(input.translator.warnings());
+  EXPECT_EQ(untranslated(input.translator).find("Space "), std::string::npos) << untranslated(input.translator);
+}
+
+// A load on a space list or a zone list reaches each member in full; one on a
+// zone of several spaces is shared among them by floor area (East: 100 m2 in
+// its office, 50 in its store, none in its remainder) where it is an amount,
+// and reaches each where it is a density. The model holds the share as the
+// load's multiplier, or in its level where it has none.
+TEST(ImportedLoads, loadsOnListsAndZonesReachTheSpacesTheEngineGivesThem) {
+  auto input = imported(spacesAndLists);
+  const double third = 1.0 / 3.0;
+  const std::vector<std::pair<std::string, std::map<std::string, double>>> cases = {
+    {"Everyone",
+     {{"East Office", 1.0}, {"East Store", 1.0}, {"East-Remainder", 1.0}, {"West Room", 1.0}, {"Core", 1.0}}},
+    {"East Staff", {{"East Office", 2 * third}, {"East Store", third}}},
+    {"Core Staff", {{"Core", 1.0}}},
+    {"Store Lights", {{"East Store", 1.0}}},
+    {"Office Lights", {{"East Office", 1.0}, {"West Room", 1.0}}},
+    {"Desk Lamps", {{"East Office", 1.0}, {"East Store", 1.0}, {"East-Remainder", 1.0}}},
+    {"Office Printers", {{"East Office", 1.0}, {"West Room", 1.0}}},
+    {"East Furniture", {{"East Office", 2 * third}, {"East Store", third}}},
+    {"Office Shelves", {{"East Office", 1.0}}},
+  };
+  for (const auto& [load, expected] : cases) {
+    const auto reached = spacesOf(input.model, load);
+    ASSERT_EQ(reached.size(), expected.size()) << load;
+    for (const auto& [space, multiplier] : expected) {
+      ASSERT_EQ(reached.count(space), 1u) << load << " " << space;
+      EXPECT_NEAR(reached.at(space), multiplier, 1e-12) << load << " " << space;
+    }
+  }
+  // A load of one place keeps its name; spread, each takes its space's.
+  EXPECT_TRUE(input.model.getModelObjectByName<model::Lights>("Store Lights"));
+  EXPECT_TRUE(input.model.getModelObjectByName<model::Lights>("Office Lights West Room"));
+  std::map<std::string, double> leaks;
+  for (const auto& infiltration : input.model.getModelObjects<model::SpaceInfiltrationDesignFlowRate>()) {
+    leaks.emplace(infiltration.space()->nameString(), infiltration.designFlowRate().value_or(0.0));
+  }
+  ASSERT_EQ(leaks.size(), 2u);
+  EXPECT_NEAR(leaks["East Office"], 0.02, 1e-12);
+  EXPECT_NEAR(leaks["East Store"], 0.01, 1e-12);
+  EXPECT_FALSE(mentions(input.translator.warnings(), "names no zone or space")) << textOf(input.translator.warnings());
 }
 
 }  // namespace vantora::test

@@ -201,18 +201,36 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+  // Newell's sum: twice the polygon's area vector.
+  Point3d newellSum(const std::vector<Point3d>& polygon) {
+    Point3d n;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+      const Point3d& a = polygon[i];
+      const Point3d& b = polygon[(i + 1) % polygon.size()];
+      n.x += (a.y - b.y) * (a.z + b.z);
+      n.y += (a.z - b.z) * (a.x + b.x);
+      n.z += (a.x - b.x) * (a.y + b.y);
+    }
+    return n;
+  }
+
+}  // namespace
+
+double polygonArea(const std::vector<Point3d>& polygon) {
+  if (polygon.size() < 3) {
+    return 0.0;
+  }
+  const Point3d n = newellSum(polygon);
+  return 0.5 * std::sqrt(dot(n, n));
+}
+
 std::optional<Point3d> polygonNormal(const std::vector<Point3d>& polygon) {
   if (polygon.size() < 3) {
     return std::nullopt;
   }
-  Point3d n;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Point3d& a = polygon[i];
-    const Point3d& b = polygon[(i + 1) % polygon.size()];
-    n.x += (a.y - b.y) * (a.z + b.z);
-    n.y += (a.z - b.z) * (a.x + b.x);
-    n.z += (a.x - b.x) * (a.y + b.y);
-  }
+  const Point3d n = newellSum(polygon);
   const double length = std::sqrt(dot(n, n));
   if (!std::isfinite(length) || length < 1e-12) {
     return std::nullopt;

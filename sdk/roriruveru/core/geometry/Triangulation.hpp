@@ -19,6 +19,8 @@ struct Point3d
 
 // Newell's normal of a polygon, of unit length; empty for a degenerate one.
 std::optional<Point3d> polygonNormal(const std::vector<Point3d>& polygon);
+// The area of a planar polygon; 0 for fewer than three corners.
+double polygonArea(const std::vector<Point3d>& polygon);
 
 // Triangles covering `outer` minus `holes`, each wound as `outer` is. Holes
 // are projected onto the outer polygon's plane; a hole that does not lie
