@@ -47,7 +47,8 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
       const IddObjectType type = object.iddObjectType();
       // Read by the context itself. Compared as values: a checked enumeration
       // made twice per input object costs a set look-up each.
-      if (type.value() == IddObjectType::Version || type.value() == IddObjectType::GlobalGeometryRules) {
+      if (type.value() == IddObjectType::Version || type.value() == IddObjectType::GlobalGeometryRules
+          || type.value() == IddObjectType::ZoneList || type.value() == IddObjectType::SpaceList) {
         return;
       }
       const TranslationRow* row = rowForEngineType(type);
@@ -81,6 +82,7 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
     reverseHVACControls(context, result);
     reverseRefrigeration(context, result);
     reverseVariableRefrigerantFlow(context, result);
+    context.listUnusedLists();
     m_warnings = context.warnings();
     m_untranslated = context.untranslatedObjects();
   } catch (const std::exception& e) {

@@ -450,7 +450,7 @@ ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspa
   }
   for (const auto type : {IddObjectType::ZoneList, IddObjectType::SpaceList}) {
     for (const auto& list : workspace.getObjectsByType(type)) {
-      InputList entry{type == IddObjectType::ZoneList, {}};
+      InputList entry{type == IddObjectType::ZoneList, {}, false};
       for (const auto& group : list.extensibleGroups()) {
         const std::string member = group.getString(0).value_or("");
         if (member.empty()) {
@@ -579,6 +579,7 @@ std::vector<ReverseContext::LoadPlace> ReverseContext::placesNamed(const std::st
     const auto reached = list->second.ofZones ? zonePlaces(member) : std::vector<LoadPlace>{{member, 1.0}};
     places.insert(places.end(), reached.begin(), reached.end());
   }
+  list->second.used = list->second.used || !places.empty();
   return places;
 }
 
@@ -589,6 +590,17 @@ std::vector<ReverseContext::LoadPlace> ReverseContext::loadPlaces(const Workspac
     }
   }
   return {};
+}
+
+void ReverseContext::listUnusedLists() {
+  for (const auto type : {IddObjectType::ZoneList, IddObjectType::SpaceList}) {
+    for (const auto& list : m_workspace.getObjectsByType(type)) {
+      const auto it = m_lists.find(asciiUpper(list.nameString()));
+      if (it == m_lists.end() || !it->second.used) {
+        untranslated(list);
+      }
+    }
+  }
 }
 
 std::optional<std::string> ReverseContext::spaceOf(const WorkspaceObject& object) {

@@ -199,6 +199,9 @@ class ReverseContext
   };
   // Empty when the load names nothing of the input that holds a space.
   std::vector<LoadPlace> loadPlaces(const WorkspaceObject& load);
+  // The input's zone and space lists that no load was spread over, as not
+  // translated; called once the translation is done.
+  void listUnusedLists();
   // Whether the input's vertices are in world coordinates rather than relative to their zone.
   bool worldCoordinates() const { return m_worldCoordinates; }
   // Whether the input lists vertices clockwise, seen from outside.
@@ -249,11 +252,13 @@ class ReverseContext
   // Upper-case zone name -> its spaces: the input's, then the one made for it.
   std::unordered_map<std::string, std::vector<std::string>> m_zoneSpaces;
   std::unordered_map<std::string, double> m_floorAreas;  // upper-case space name -> floor area
-  // A zone or space list of the input, with its members the input holds.
+  // A zone or space list of the input, with its members the input holds and
+  // whether a load was spread over them.
   struct InputList
   {
     bool ofZones = false;
     std::vector<std::string> members;
+    bool used = false;
   };
   std::unordered_map<std::string, InputList> m_lists;  // by upper-case name
   std::unordered_set<std::string> m_usedNames;

@@ -229,4 +229,24 @@ TEST(ImportedLoads, loadsOnListsAndZonesReachTheSpacesTheEngineGivesThem) {
   EXPECT_FALSE(mentions(input.translator.warnings(), "names no zone or space")) << textOf(input.translator.warnings());
 }
 
+// A list that a load was spread over has reached the model; one that none
+// was, and a load whose place names nothing of the input, are named.
+TEST(ImportedLoads, whatReachesNoSpaceIsNamed) {
+  auto input = imported(std::string(spacesAndLists)
+                        + "ZoneList, Attics, Attic;\n"
+                          "People, Ghosts, Attics, Always, People, 3, , , 0.3, , Activity;\n"
+                          "Lights, Lost Lights, Nowhere, Always, LightingLevel, 400;\n");
+  const std::string notImported = untranslated(input.translator);
+  for (const char* named : {"SpaceList Storerooms", "ZoneList Attics", "People Ghosts", "Lights Lost Lights"}) {
+    EXPECT_NE(notImported.find(named), std::string::npos) << named << "\n" << notImported;
+  }
+  for (const char* reached : {"ZoneList All Zones", "SpaceList Offices", "Space "}) {
+    EXPECT_EQ(notImported.find(reached), std::string::npos) << reached << "\n" << notImported;
+  }
+  for (const char* load : {"People 'Ghosts'", "Lights 'Lost Lights'"}) {
+    EXPECT_TRUE(mentions(input.translator.warnings(), std::string(load) + " names no zone or space of the input"))
+      << load << "\n" << textOf(input.translator.warnings());
+  }
+}
+
 }  // namespace vantora::test
