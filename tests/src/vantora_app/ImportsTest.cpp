@@ -515,6 +515,28 @@ INSTANTIATE_TEST_SUITE_P(Releases, EngineExampleImport,
                            return std::string(info.param).find("9.3") != std::string::npos ? "v9_3" : "v9_6";
                          });
 
+// The five-zone example in its 9.6 form, with spaces (two in zone 5), a zone
+// list that one people load names and a space list nothing uses: it comes in
+// with its spaces, and the box names the list that did not.
+TEST_F(Imports, theExampleWithSpacesComesInWithItsSpacesAndNamesTheListLeftOut) {
+  const QString file = QString::fromUtf8(vantora::test::testDataDir()) + QStringLiteral("/idf/5ZoneAirCooledWithSpaces.idf");
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending());
+  const QString details = dialogs().shown().back().detailedText;
+  for (const char* line : {" * SpaceList named AllConditionedSpaces\n", " * Space: 6 read, 6 translated\n",
+                           " * ZoneList: 1 read, 1 translated\n", " * People: 6 read, 6 translated\n"}) {
+    EXPECT_TRUE(details.contains(line)) << line << "\n" << details.toStdString();
+  }
+  EXPECT_FALSE(details.contains("ZoneList named")) << details.toStdString();
+  const model::Model imported = document()->model();
+  // Zone 5's walls and ceiling name no space: they lie in its remainder space; the plenum gets one of its own.
+  EXPECT_EQ(8u, imported.getConcreteModelObjects<model::Space>().size());
+  const auto remainder = imported.getModelObjectByName<model::Space>("Zone 5-Remainder");
+  ASSERT_TRUE(remainder);
+  EXPECT_FALSE(remainder->surfaces().empty());
+}
+
 // An older object whose difference is not known is an error naming its
 // release; the rest of the file comes in.
 TEST_F(Imports, anOlderObjectThatCannotBeReadIsAnErrorNamingItsRelease) {
