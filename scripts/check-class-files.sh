@@ -108,6 +108,7 @@ EXCEPTIONS = {
     'sdk/roriruveru/core/geometry/ThreeJS.hpp': 'the preview scene format, many small record types',
     'sdk/roriruveru/core/geometry/Triangulation.hpp': 'the triangulation functions; Point3d is their point',
     'sdk/roriruveru/core/units/UnitConversion.hpp': 'the unit conversion functions; UnitDescription is their result',
+    'sdk/roriruveru/energyplus/FieldCopy.hpp': 'the field copy functions; CopiedFields tells what a copy takes',
     'sdk/roriruveru/energyplus/TranslationContext.hpp': 'the forward and reverse translation contexts, one pair',
     'sdk/roriruveru/exchange/gbxml/BuildingExchange.hpp': 'the building exchange records shared by gbXML and SDD',
     'sdk/roriruveru/idd/generator/AccessorGenerator.hpp': "the accessor generator's functions; GeneratedFile is their result",

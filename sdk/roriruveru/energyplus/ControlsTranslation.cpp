@@ -128,6 +128,7 @@ namespace {
                                     const TranslationRow& row) {
     const IdfObject free = context.copied(engine, row, row.modelType);
     if (auto added = model.addObject(free)) {
+      context.readInto(engine, *added);
       return added->cast<IdfObject>();
     }
     context.warn(describe(engine) + " is left out: the model refuses it");
@@ -169,6 +170,7 @@ namespace {
         if (const auto list = context.workspace().getObjectByTypeAndName(T(T::NodeList), nodeName);
             list && list->numExtensibleGroups() > 0) {
           nodeName = list->getExtensibleGroup(0).getString(0).value_or("");
+          context.readInto(*list, manager);
         }
         auto node = model.getModelObjectByName<model::Node>(nodeName);
         if (!node || !manager.addToNode(*node)) {
@@ -206,6 +208,7 @@ namespace {
           if (air && engine->iddObjectType() == T(T::AvailabilityManager_NightCycle)
               && istringEqual(name, engineLoop.nameString() + " Night Cycle")
               && air->setNightCycleControlType(controlType)) {
+            context.readInto(*engine, *air);
             continue;
           }
           std::optional<model::AvailabilityManager> manager;
@@ -240,6 +243,7 @@ namespace {
       auto target = controller->controllerMechanicalVentilation();
       IdfObject values = target;
       context.copyInto(*ventilation, values, *row);
+      context.readField(engine, "Mechanical Ventilation Controller Name");
     }
   }
 
@@ -257,6 +261,7 @@ namespace {
       }
       model::EnergyManagementSystemActuator actuator(*object, names.componentTypeName(), names.controlTypeName());
       actuator.setName(engine.nameString());
+      context.readInto(engine, actuator);
     }
     for (const auto& engine : input.getObjectsByType(T(T::EnergyManagementSystem_Sensor))) {
       model::EnergyManagementSystemSensor sensor(model,
@@ -266,6 +271,7 @@ namespace {
       const auto key = getField(engine, "Output:Variable or Output:Meter Index Key Name").value_or("");
       const auto named = model.getObjectsByName(key);
       sensor.setKeyName(named.empty() ? key : toString(named.front().handle()));
+      context.readInto(engine, sensor);
     }
   }
 

@@ -394,6 +394,17 @@ IdfObject copiedByName(const IdfObject& source, const IddObject& targetIdd, cons
   return target;
 }
 
+CopiedFields copiedFields(const IddObject& source, const IddObject& target, const TranslationRow& row, bool toEngine) {
+  CopyPlan uncached;
+  const CopyPlan& plan = planFor(source, target, row, toEngine, uncached);
+  CopiedFields result;
+  result.groups = plan.groupSize != 0;
+  for (const auto& field : plan.fields) {
+    result.fields.emplace_back(field.source.index, field.target);
+  }
+  return result;
+}
+
 std::string refusedGroups(const IddObject& target, std::size_t count) {
   const auto group = target.extensibleGroup();
   return (group.empty() ? std::string() : group.front().name()) + ": " + std::to_string(count)

@@ -39,6 +39,15 @@ using GivenField = std::pair<unsigned, std::string_view>;
 IdfObject copiedByName(const IdfObject& source, const IddObject& targetIdd, const TranslationRow& row, bool toEngine,
                        std::vector<std::string>& refused, const std::vector<GivenField>& given = {},
                        const TargetNamer& namer = {}, bool copyGroups = true, CopyMemo* memo = nullptr);
+// What a copy by name takes: each (source field, target field) pair outside
+// the extensible groups, and whether it takes the groups.
+struct CopiedFields
+{
+  std::vector<std::pair<unsigned, unsigned>> fields;
+  bool groups = false;
+};
+CopiedFields copiedFields(const IddObject& source, const IddObject& target, const TranslationRow& row, bool toEngine);
+
 // What copyFieldsByName answers when `target` refuses `count` groups.
 std::string refusedGroups(const IddObject& target, std::size_t count);
 

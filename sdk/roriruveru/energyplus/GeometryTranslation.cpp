@@ -383,6 +383,10 @@ namespace {
 
 void reverseZone(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   context.add(context.copied(object, row, row.modelType));
+  // Where the zone stands goes to its spaces (placeLikeZone).
+  for (const char* field : {"Direction of Relative North", "X Origin", "Y Origin", "Z Origin"}) {
+    context.readField(object, field);
+  }
   if (const auto spaceName = context.spaceFor(object.nameString()); spaceName && !context.isInputSpace(*spaceName)) {
     addSpace(context, *spaceName, object);
   }
@@ -390,6 +394,8 @@ void reverseZone(ReverseContext& context, const WorkspaceObject& object, const T
 
 void reverseSpace(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   IdfObject space = context.copied(object, row, row.modelType);
+  // The space type's word is the model's space types' to read.
+  context.readField(object, "Space Type");
   if (const auto zone = object.getTarget(object.iddObject().getFieldIndex("Zone Name").value_or(0))) {
     placeLikeZone(context, *zone, space);
   }
@@ -686,6 +692,7 @@ void reverseShadingSurface(ReverseContext& context, const WorkspaceObject& objec
     groupType = "Space";
     const auto base = object.getTarget(object.iddObject().getFieldIndex("Base Surface Name").value_or(0));
     space = base ? context.placeOf(*base) : std::nullopt;
+    context.readField(object, "Base Surface Name");
     if (!space) {
       context.warn(describe(object) + " is attached to no surface of the input");
       context.untranslated(object);

@@ -146,12 +146,20 @@ void reverseGroundHeatExchanger(ReverseContext& context, const WorkspaceObject& 
   plain.renamedFields.clear();
   context.copyInto(object, exchanger, plain);
   const Workspace& input = context.workspace();
+  // What the exchanger names is read into it.
   const auto named = [&](T::domain type, const std::string& field) {
-    return input.getObjectByTypeAndName(T(type), getField(object, field).value_or(""));
+    auto found = input.getObjectByTypeAndName(T(type), getField(object, field).value_or(""));
+    if (found) {
+      context.readField(object, field);
+      context.readWith(*found, object);
+    }
+    return found;
   };
-  if (const auto ground = named(T::Site_GroundTemperature_Undisturbed_KusudaAchenbach,
-                                "Undisturbed Ground Temperature Model Name");
-      ground && !getField(*ground, "Average Soil Surface Temperature").value_or("").empty()) {
+  const auto ground = named(T::Site_GroundTemperature_Undisturbed_KusudaAchenbach, "Undisturbed Ground Temperature Model Name");
+  if (ground) {
+    context.readField(object, "Undisturbed Ground Temperature Model Type");
+  }
+  if (ground && !getField(*ground, "Average Soil Surface Temperature").value_or("").empty()) {
     setNumber(exchanger, "Ground Temperature", valueOf(*ground, "Average Soil Surface Temperature"));
   }
   // The bore holes: a field of them, or as many as the response factors were computed for.
@@ -172,6 +180,7 @@ void reverseGroundHeatExchanger(ReverseContext& context, const WorkspaceObject& 
     context.warn(describe(object) + " comes back without the places and sizes of its single bore holes");
   }
   if (properties) {
+    context.readWith(*properties, object);
     setNumber(exchanger, "Bore Hole Length", valueOf(*properties, "Borehole Length"));
     setNumber(exchanger, "Bore Hole Radius", valueOf(*properties, "Borehole Diameter") / 2.0);
     for (const auto& [modelField, engineField] :

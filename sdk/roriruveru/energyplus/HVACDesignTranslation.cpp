@@ -64,10 +64,15 @@ namespace {
   }
 
   // The plain values of `engine` onto the model object, field by field name
-  // (or the row's engine name); pointers and names stay as the model has them.
-  void copyValues(const WorkspaceObject& engine, model::ModelObject& modelObject) {
+  // (or the row's engine name), and the objects it names where the model
+  // object names none yet (a zone's sizing its outdoor-air specification);
+  // its name and what it is part of stay as the model has them.
+  void copyValues(ReverseContext& context, const WorkspaceObject& engine, model::ModelObject& modelObject) {
     const IddObject idd = modelObject.iddObject();
     const TranslationRow* row = rowForModelType(modelObject.iddObjectType());
+    if (row != nullptr) {
+      context.readFieldsInto(engine, modelObject, *row);
+    }
     const auto engineName = [row](const std::string& modelName) {
       if (row != nullptr) {
         for (const auto& [modelField, engineField] : row->renamedFields) {
@@ -80,7 +85,7 @@ namespace {
     };
     for (unsigned i = 0; i < idd.numFields(); ++i) {
       const auto field = idd.getField(i);
-      if (!field || field->isPort() || !field->objectLists().empty()
+      if (!field || field->isPort() || (!field->objectLists().empty() && !modelObject.isEmpty(i))
           || field->name() == "Handle" || field->name() == "Name") {
         continue;
       }
@@ -94,13 +99,17 @@ namespace {
 
   // The constant "dual setpoint" control type the writer gives each zone
   // control says what the model's thermostat type says already; read back, it
-  // would be a schedule nothing in the model uses. One used elsewhere, or of
-  // another kind or value, stays.
-  void dropDualSetpointControlTypes(model::Model& model, const std::set<std::string>& names) {
-    for (const auto& name : names) {
+  // would be a schedule nothing in the model uses, and is read into the
+  // thermostat instead. One used elsewhere, or of another kind or value, stays.
+  void dropDualSetpointControlTypes(ReverseContext& context, model::Model& model,
+                                    const std::map<std::string, model::ThermostatSetpointDualSetpoint>& thermostats) {
+    for (const auto& [name, thermostat] : thermostats) {
       auto schedule = model.getModelObjectByName<model::ScheduleConstant>(name);
       if (schedule && schedule->value() == dualSetpointControlTypeValue && schedule->directUseCount(false) == 0) {
         schedule->remove();
+        if (const auto input = context.workspace().getObjectByTypeAndName(T(T::Schedule_Constant), name)) {
+          context.readInto(*input, thermostat);
+        }
       }
     }
   }
@@ -222,6 +231,11 @@ namespace {
         return found->second;
       }
       model::ThermostatSetpointDualSetpoint thermostat(m_model);
+      for (const auto& single : {heating, cooling}) {
+        if (single) {
+          m_context.readInto(*single, thermostat);
+        }
+      }
       thermostat.setName(zoneControl.nameString());
       const auto scheduleOf = [&](const std::optional<WorkspaceObject>& single) {
         return single ? m_model.getModelObjectByName<model::Schedule>(
@@ -314,11 +328,15 @@ void reverseHVACDesign(ReverseContext& context, model::Model& model) {
   for (const auto& engine : input.getObjectsByType(T(T::Sizing_Zone))) {
     if (auto zone = model.getModelObjectByName<model::ThermalZone>(getField(engine, "Zone or ZoneList Name").value_or(""))) {
       auto sizing = zone->sizingZone();
-      copyValues(engine, sizing);
+      copyValues(context, engine, sizing);
       const auto distribution = input.getObjectByTypeAndName(
         T(T::DesignSpecification_ZoneAirDistribution),
         getField(engine, "Design Specification Zone Air Distribution Object Name").value_or(""));
       if (distribution) {
+        context.readField(engine, "Design Specification Zone Air Distribution Object Name");
+        context.readFieldsInto(*distribution, sizing, *rowForEngineType(T(T::DesignSpecification_ZoneAirDistribution)));
+        context.readField(*distribution, "Zone Air Distribution Effectiveness in Cooling Mode");
+        context.readField(*distribution, "Zone Air Distribution Effectiveness in Heating Mode");
         if (const auto cooling = parseDouble(
               getField(*distribution, "Zone Air Distribution Effectiveness in Cooling Mode").value_or(""))) {
           sizing.setDesignZoneAirDistributionEffectivenessinCoolingMode(*cooling);
@@ -335,7 +353,7 @@ void reverseHVACDesign(ReverseContext& context, model::Model& model) {
   for (const auto& engine : input.getObjectsByType(T(T::Sizing_System))) {
     if (auto loop = model.getModelObjectByName<model::AirLoopHVAC>(getField(engine, "AirLoop Name").value_or(""))) {
       auto sizing = loop->sizingSystem();
-      copyValues(engine, sizing);
+      copyValues(context, engine, sizing);
     } else {
       context.untranslated(engine);
     }
@@ -344,7 +362,7 @@ void reverseHVACDesign(ReverseContext& context, model::Model& model) {
     if (auto loop =
           model.getModelObjectByName<model::PlantLoop>(getField(engine, "Plant or Condenser Loop Name").value_or(""))) {
       auto sizing = loop->sizingPlant();
-      copyValues(engine, sizing);
+      copyValues(context, engine, sizing);
     } else {
       context.untranslated(engine);
     }
@@ -364,26 +382,27 @@ void reverseHVACDesign(ReverseContext& context, model::Model& model) {
       }
     }
     if (controller) {
-      copyValues(engine, *controller);
+      copyValues(context, engine, *controller);
       controller->setName(engine.nameString());
     } else {
       context.untranslated(engine);
     }
   }
-  std::set<std::string> controlTypeSchedules;
+  std::map<std::string, model::ThermostatSetpointDualSetpoint> controlTypeSchedules;
   ThermostatReader thermostats(context, model);
   for (const auto& engine : input.getObjectsByType(T(T::ZoneControl_Thermostat))) {
     auto zone = model.getModelObjectByName<model::ThermalZone>(getField(engine, "Zone or ZoneList Name").value_or(""));
     auto thermostat = zone ? thermostats.read(engine) : std::nullopt;
     if (thermostat) {
       zone->setThermostatSetpointDualSetpoint(*thermostat);
-      controlTypeSchedules.insert(getField(engine, "Control Type Schedule Name").value_or(""));
+      context.readInto(engine, *thermostat);
+      controlTypeSchedules.emplace(getField(engine, "Control Type Schedule Name").value_or(""), *thermostat);
     } else {
       context.untranslated(engine);
     }
   }
   thermostats.listUnused();
-  dropDualSetpointControlTypes(model, controlTypeSchedules);
+  dropDualSetpointControlTypes(context, model, controlTypeSchedules);
   for (const auto& engine : input.getObjectsByType(T(T::ZoneControl_Humidistat))) {
     auto zone = model.getModelObjectByName<model::ThermalZone>(getField(engine, "Zone Name").value_or(""));
     if (!zone) {
@@ -404,6 +423,7 @@ void reverseHVACDesign(ReverseContext& context, model::Model& model) {
       }
     }
     zone->setZoneControlHumidistat(humidistat);
+    context.readInto(engine, humidistat);
   }
 }
 

@@ -311,9 +311,13 @@ namespace {
       return std::nullopt;
     }
 
-    // The node names a node or node list name stands for.
-    std::vector<std::string> nodes(const std::string& name) const {
+    // The node names a node or node list name stands for; the list is read
+    // into what is being read.
+    std::vector<std::string> nodes(const std::string& name, const std::optional<ModelObject>& reader) const {
       if (const auto list = input(T::NodeList, name)) {
+        if (reader) {
+          m_context.readInto(*list, *reader);
+        }
         std::vector<std::string> result;
         for (const auto& group : groupsOf(*list)) {
           result.push_back(group.at(0));
@@ -321,6 +325,77 @@ namespace {
         return result;
       }
       return {name};
+    }
+
+    // The branches a branch list names, the list being part of the loop being read.
+    std::vector<std::string> branchList(const std::string& name) const {
+      std::vector<std::string> branches;
+      if (const auto list = input(T::BranchList, name)) {
+        m_context.readInto(*list, *m_loop);
+        for (const auto& group : groupsOf(*list)) {
+          branches.push_back(group.at(0));
+        }
+      }
+      return branches;
+    }
+
+    // What says where outdoor air comes in: a zone unit's mixer, and a list
+    // of outdoor nodes (with the node lists it names). Each is part of what
+    // takes the air in there, and is read with it.
+    void readOutdoorAirParts() const {
+      const auto& input = m_context.workspace();
+      std::map<std::string, std::vector<WorkspaceObject>> listsOfNode;  // by upper-case node name
+      for (const auto& list : input.getObjectsByType(T(T::OutdoorAir_NodeList))) {
+        for (const auto& group : groupsOf(list)) {
+          const auto nodeList = this->input(T::NodeList, group.at(0));
+          for (const auto& name : nodes(group.at(0), std::nullopt)) {
+            auto& lists = listsOfNode[upper(name)];
+            lists.push_back(list);
+            if (nodeList) {
+              lists.push_back(*nodeList);
+            }
+          }
+        }
+      }
+      if (listsOfNode.empty() && input.numObjectsOfType(T(T::OutdoorAir_Mixer)) == 0) {
+        return;
+      }
+      // By type, its node fields and its mixer field. What only watches or
+      // actuates a node (a controller, a manager) takes no air in there.
+      std::map<int, std::pair<std::vector<unsigned>, std::optional<unsigned>>> fieldsOfType;
+      for (const auto& object : input.objects()) {
+        const auto type = object.iddObjectType();
+        if (type == T::OutdoorAir_NodeList || type == T::NodeList) {
+          continue;
+        }
+        auto known = fieldsOfType.find(type.value());
+        if (known == fieldsOfType.end()) {
+          const IddObject idd = object.iddObject();
+          std::vector<unsigned> nodeFields;
+          const std::string& typeName = idd.name();
+          const bool watches = typeName.starts_with("Controller:") || typeName.starts_with("SetpointManager:")
+                               || typeName.starts_with("AvailabilityManager:");
+          for (unsigned i = 0; i < idd.numFields() && !watches; ++i) {
+            if (const auto field = idd.getField(i); field && field->type() == IddFieldType(IddFieldType::NodeType)) {
+              nodeFields.push_back(i);
+            }
+          }
+          known = fieldsOfType.emplace(type.value(), std::pair{nodeFields, idd.getFieldIndex("Outdoor Air Mixer Name")}).first;
+        }
+        for (const unsigned index : known->second.first) {
+          const auto lists = listsOfNode.find(upper(object.getString(index).value_or("")));
+          for (const auto& list : lists == listsOfNode.end() ? std::vector<WorkspaceObject>() : lists->second) {
+            m_context.readWith(list, object);
+          }
+        }
+        if (const auto index = known->second.second) {
+          if (const auto mixer = this->input(T::OutdoorAir_Mixer, object.getString(*index).value_or(""))) {
+            m_context.readWith(*mixer, object);
+            m_context.readField(object, "Outdoor Air Mixer Object Type");
+            m_context.readField(object, "Outdoor Air Mixer Name");
+          }
+        }
+      }
     }
 
     // Places each component after the one before it, from `node` on.
@@ -334,18 +409,31 @@ namespace {
       }
     }
 
+    // The branch's (type, name, inlet, outlet) entries; the branch is part of the loop being read.
     std::vector<std::vector<std::string>> branchComponents(const std::string& branchName) const {
       const auto branch = input(T::Branch, branchName);
+      if (branch && m_loop) {
+        m_context.readInto(*branch, *m_loop);
+      }
       return branch ? groupsOf(*branch) : std::vector<std::vector<std::string>>();
     }
 
-    // A coil system (or a unitary system) the translation wraps a DX coil in
-    // stands on the loop for the coil it holds.
-    std::pair<std::string, std::string> unwrapped(const std::string& type, const std::string& name) const {
+    // The component a branch or outdoor-air list entry names. A coil system
+    // (or a unitary system) the translation wraps a DX coil in stands there
+    // for the coil it holds, and is read into it.
+    std::optional<HVACComponent> member(const std::string& type, const std::string& name,
+                                        const std::optional<std::string>& inletNode = std::string()) {
       const auto systemType = typeNamed(type);
       const auto system = systemType ? m_context.workspace().getObjectByTypeAndName(*systemType, name) : std::nullopt;
       const auto coil = system ? coilWrappedIn(*system) : std::nullopt;
-      return coil.value_or(std::pair{type, name});
+      if (!coil) {
+        return component(type, name, inletNode);
+      }
+      auto found = component(coil->first, coil->second, inletNode);
+      if (found) {
+        m_context.readInto(*system, *found);
+      }
+      return found;
     }
 
     std::vector<HVACComponent> components(const std::string& branchName) {
@@ -355,8 +443,7 @@ namespace {
         if (istringEqual(group.at(0), "AirLoopHVAC:OutdoorAirSystem")) {
           found = outdoorAirSystem(group.at(1));
         } else {
-          const auto [type, name] = unwrapped(group.at(0), group.at(1));
-          found = component(type, name, group.at(2));
+          found = member(group.at(0), group.at(1), group.at(2));
         }
         if (found) {
           m_nodeNames[{found->handle(), m_currentLoop}] = {group.at(2), group.at(3)};
@@ -391,14 +478,14 @@ namespace {
     std::optional<HVACComponent> outdoorAirSystem(const std::string& name) {
       const auto system = input(T::AirLoopHVAC_OutdoorAirSystem, name);
       if (!system) {
+        m_context.warn("AirLoopHVAC:OutdoorAirSystem '" + name + "' is not in the input; its loop goes without it");
         return std::nullopt;
       }
       std::optional<model::ControllerOutdoorAir> controller;
-      if (const auto list = input(T::AirLoopHVAC_ControllerList, getField(*system, "Controller List Name").value_or(""))) {
-        for (const auto& group : groupsOf(*list)) {
-          if (istringEqual(group.at(0), "Controller:OutdoorAir")) {
-            controller = m_model.getModelObjectByName<model::ControllerOutdoorAir>(group.at(1));
-          }
+      const auto list = input(T::AirLoopHVAC_ControllerList, getField(*system, "Controller List Name").value_or(""));
+      for (const auto& group : list ? groupsOf(*list) : std::vector<std::vector<std::string>>()) {
+        if (istringEqual(group.at(0), "Controller:OutdoorAir")) {
+          controller = m_model.getModelObjectByName<model::ControllerOutdoorAir>(group.at(1));
         }
       }
       if (!controller) {
@@ -406,6 +493,10 @@ namespace {
       }
       model::AirLoopHVACOutdoorAirSystem result(m_model, *controller);
       result.setName(name);
+      m_context.readInto(*system, result);
+      if (list) {
+        m_context.readInto(*list, result);
+      }
       m_pendingOutdoorAir.emplace_back(result, getField(*system, "Outdoor Air Equipment List Name").value_or(""));
       return result;
     }
@@ -415,12 +506,17 @@ namespace {
       for (const auto& [system, listName] : m_pendingOutdoorAir) {
         std::vector<HVACComponent> path;
         if (const auto list = input(T::AirLoopHVAC_OutdoorAirSystem_EquipmentList, listName)) {
+          m_context.readInto(*list, system);
           for (const auto& group : groupsOf(*list)) {
-            if (!istringEqual(group.at(0), "OutdoorAir:Mixer")) {
-              const auto [type, name] = unwrapped(group.at(0), group.at(1));
-              if (auto found = component(type, name)) {
-                path.push_back(*found);
+            if (istringEqual(group.at(0), "OutdoorAir:Mixer")) {
+              // The system's own mixer.
+              if (const auto mixer = input(T::OutdoorAir_Mixer, group.at(1))) {
+                m_context.readInto(*mixer, system);
               }
+              continue;
+            }
+            if (auto found = member(group.at(0), group.at(1))) {
+              path.push_back(*found);
             }
           }
         }
@@ -436,6 +532,7 @@ namespace {
       if (!list) {
         return;
       }
+      m_context.readInto(*list, loop);
       for (const auto& group : groupsOf(*list)) {
         const auto manager = input(T::AvailabilityManager_Scheduled, group.at(1));
         const auto schedule =
@@ -443,6 +540,7 @@ namespace {
                   : std::nullopt;
         if (schedule) {
           loop.setAvailabilitySchedule(*schedule);
+          m_context.readInto(*manager, loop);
           return;
         }
       }
@@ -455,21 +553,25 @@ namespace {
       std::vector<std::string> parallel;
       std::string mixerOutlet;
     };
+    // The list and its connectors are part of the loop being read.
     Connectors connectors(const std::string& listName) const {
       Connectors result;
       const auto list = input(T::ConnectorList, listName);
       if (!list) {
         return result;
       }
+      m_context.readInto(*list, *m_loop);
       for (const auto& group : groupsOf(*list)) {
         if (istringEqual(group.at(0), "Connector:Splitter")) {
           if (const auto splitter = input(T::Connector_Splitter, group.at(1))) {
+            m_context.readInto(*splitter, *m_loop);
             result.splitterInlet = getField(*splitter, "Inlet Branch Name").value_or("");
             for (const auto& outlet : groupsOf(*splitter)) {
               result.parallel.push_back(outlet.at(0));
             }
           }
         } else if (const auto mixer = input(T::Connector_Mixer, group.at(1))) {
+          m_context.readInto(*mixer, *m_loop);
           result.mixerOutlet = getField(*mixer, "Outlet Branch Name").value_or("");
         }
       }
@@ -477,28 +579,30 @@ namespace {
     }
 
     void readAirLoop(const WorkspaceObject& engine) {
-      const auto demandInlets = nodes(getField(engine, "Demand Side Inlet Node Names").value_or(""));
-      const bool dualDuct = demandInlets.size() == 2;
+      const auto demandInletsField = getField(engine, "Demand Side Inlet Node Names").value_or("");
+      const bool dualDuct = nodes(demandInletsField, std::nullopt).size() == 2;
       model::AirLoopHVAC loop(m_model, dualDuct);
       loop.setName(engine.nameString());
+      m_context.readInto(engine, loop);
       m_currentLoop = loop.handle();
+      m_loop = loop;
+      const auto demandInlets = nodes(demandInletsField, loop);
       setAvailability(loop, engine);
+      // Its water coils' controllers are read with their coils.
+      if (const auto controllers = input(T::AirLoopHVAC_ControllerList, getField(engine, "Controller List Name").value_or(""))) {
+        m_context.readInto(*controllers, loop);
+      }
       for (const char* field : loopDesignFields) {
         if (const auto value = getField(engine, field); value && !value->empty()) {
           loop.setString(*loop.iddObject().getFieldIndex(field), *value);
         }
       }
-      std::vector<std::string> branches;
-      if (const auto list = input(T::BranchList, getField(engine, "Branch List Name").value_or(""))) {
-        for (const auto& group : groupsOf(*list)) {
-          branches.push_back(group.at(0));
-        }
-      }
+      const auto branches = branchList(getField(engine, "Branch List Name").value_or(""));
       const auto split = connectors(getField(engine, "Connector List Name").value_or(""));
       if (dualDuct && !split.splitterInlet.empty()) {
         placeAfter(loop.supplyInletNode(), components(split.splitterInlet));
         // Each duct's branch ends at one of the supply outlet nodes, in the loop's order.
-        const auto outletNames = nodes(getField(engine, "Supply Side Outlet Node Names").value_or(""));
+        const auto outletNames = nodes(getField(engine, "Supply Side Outlet Node Names").value_or(""), loop);
         const auto outlets = loop.supplyOutletNodes();
         for (const auto& branch : split.parallel) {
           const auto groups = branchComponents(branch);
@@ -518,7 +622,7 @@ namespace {
       std::vector<std::pair<model::Node, std::string>> ends{
         {loop.supplyInletNode(), getField(engine, "Supply Side Inlet Node Name").value_or("")},
         {loop.demandOutletNode(), getField(engine, "Demand Side Outlet Node Name").value_or("")}};
-      const auto outletNames = nodes(getField(engine, "Supply Side Outlet Node Names").value_or(""));
+      const auto outletNames = nodes(getField(engine, "Supply Side Outlet Node Names").value_or(""), loop);
       const auto outletNodes = loop.supplyOutletNodes();
       const auto inletNodes = loop.demandInletNodes();
       for (std::size_t i = 0; i < outletNames.size() && i < outletNodes.size(); ++i) {
@@ -528,23 +632,43 @@ namespace {
         ends.emplace_back(inletNodes[i], demandInlets[i]);
       }
       nameNodes(loop, ends);
+      readReturnPaths(getField(engine, "Demand Side Outlet Node Name").value_or(""), loop);
       // The nodes the loop's supply paths hand on: a terminal fed from one of them is on this loop.
       for (const auto& path : m_context.workspace().getObjectsByType(T(T::AirLoopHVAC_SupplyPath))) {
         const std::string inlet = getField(path, "Supply Air Path Inlet Node Name").value_or("");
         if (std::none_of(demandInlets.begin(), demandInlets.end(), [&](const auto& n) { return istringEqual(n, inlet); })) {
           continue;
         }
+        m_context.readInto(path, loop);
         for (const auto& group : groupsOf(path)) {
           const bool plenum = istringEqual(group.at(0), "AirLoopHVAC:SupplyPlenum");
           const auto object = input(plenum ? T::AirLoopHVAC_SupplyPlenum : T::AirLoopHVAC_ZoneSplitter, group.at(1));
           if (!object) {
             continue;
           }
+          m_context.readInto(*object, loop);
           for (const auto& outlet : groupsOf(*object)) {
             m_loopOfNode.insert_or_assign(upper(outlet.at(0)), loop);
             if (plenum) {
               m_supplyPlenumOfNode[upper(outlet.at(0))] = getField(*object, "Zone Name").value_or("");
             }
+          }
+        }
+      }
+    }
+
+    // The return path that ends at the loop's demand outlet, with its mixer
+    // and plenums: the model's loop has them as its own.
+    void readReturnPaths(const std::string& demandOutlet, const model::AirLoopHVAC& loop) const {
+      for (const auto& path : m_context.workspace().getObjectsByType(T(T::AirLoopHVAC_ReturnPath))) {
+        if (!istringEqual(getField(path, "Return Air Path Outlet Node Name").value_or(""), demandOutlet)) {
+          continue;
+        }
+        m_context.readInto(path, loop);
+        for (const auto& group : groupsOf(path)) {
+          const bool plenum = istringEqual(group.at(0), "AirLoopHVAC:ReturnPlenum");
+          if (const auto object = input(plenum ? T::AirLoopHVAC_ReturnPlenum : T::AirLoopHVAC_ZoneMixer, group.at(1))) {
+            m_context.readInto(*object, loop);
           }
         }
       }
@@ -577,9 +701,18 @@ namespace {
         m_model.getModelObjectByName<model::ThermalZone>(getField(connections, "Zone Name").value_or(""));
       const auto list = input(T::ZoneHVAC_EquipmentList,
                               getField(connections, "Zone Conditioning Equipment List Name").value_or(""));
-      if (!zone || !list) {
+      if (!zone) {
         return;
       }
+      // The zone's nodes are the zone's own in the model.
+      m_context.readInto(connections, *zone);
+      for (const char* field : {"Zone Air Inlet Node or NodeList Name", "Zone Air Exhaust Node or NodeList Name"}) {
+        nodes(getField(connections, field).value_or(""), *zone);
+      }
+      if (!list) {
+        return;
+      }
+      m_context.readInto(*list, *zone);
       // (equipment, cooling sequence, heating sequence) of the entries the zone took
       std::vector<std::tuple<ModelObject, int, int>> listed;
       // (equipment, its cooling and heating fraction schedules) of the same entries
@@ -637,6 +770,7 @@ namespace {
           m_context.warn(describe(*terminalInput) + " cannot join its air loop");
           continue;
         }
+        m_context.readInto(*unit, *terminal);
         listed.emplace_back(*terminal, sequence(group.at(2)), sequence(group.at(3)));
         fractionsOf(*terminal, group);
         if (const auto plenum = m_supplyPlenumOfNode.find(upper(inlet)); plenum != m_supplyPlenumOfNode.end()) {
@@ -649,7 +783,7 @@ namespace {
       applyLoadDistribution(*zone, *list, fractions);
       // A zone whose return node feeds a return plenum returns through it.
       for (const auto& returnNode :
-           nodes(getField(connections, "Zone Return Air Node or NodeList Name").value_or(""))) {
+           nodes(getField(connections, "Zone Return Air Node or NodeList Name").value_or(""), *zone)) {
         for (const auto& plenum : m_context.workspace().getObjectsByType(T(T::AirLoopHVAC_ReturnPlenum))) {
           const auto inlets = groupsOf(plenum);
           if (std::any_of(inlets.begin(), inlets.end(), [&](const auto& g) { return istringEqual(g.at(0), returnNode); })) {
@@ -657,6 +791,7 @@ namespace {
                   m_model.getModelObjectByName<model::ThermalZone>(getField(plenum, "Zone Name").value_or(""))) {
               auto zoneObject = *zone;
               zoneObject.setReturnPlenum(*plenumZone);
+              m_context.readInto(plenum, *plenumZone);
             }
           }
         }
@@ -762,12 +897,7 @@ namespace {
     void readPlantSide(model::PlantLoop& loop, const WorkspaceObject& engine, bool supply) {
       const std::string side = supply ? "Plant Side" : "Demand Side";
       const auto split = connectors(getField(engine, side + " Connector List Name").value_or(""));
-      std::vector<std::string> branches;
-      if (const auto list = input(T::BranchList, getField(engine, side + " Branch List Name").value_or(""))) {
-        for (const auto& group : groupsOf(*list)) {
-          branches.push_back(group.at(0));
-        }
-      }
+      const auto branches = branchList(getField(engine, side + " Branch List Name").value_or(""));
       const auto inlet = supply ? loop.supplyInletNode() : loop.demandInletNodes().front();
       const auto outlet = supply ? loop.supplyOutletNodes().front() : loop.demandOutletNode();
       if (split.splitterInlet.empty()) {
@@ -801,6 +931,48 @@ namespace {
       }
     }
 
+    // The model runs a loop's supply equipment by what each does (see
+    // PlantOperation), as schemes would that say no more: one scheme of each
+    // kind, a load scheme with one range. Staged operation is more than the
+    // model holds, so such schemes are not read.
+    void readOperation(const WorkspaceObject& engine, const model::PlantLoop& loop) {
+      const auto schemes = input(T::PlantEquipmentOperationSchemes,
+                                 getField(engine, "Plant Equipment Operation Scheme Name").value_or(""));
+      if (!schemes) {
+        return;
+      }
+      std::vector<WorkspaceObject> read{*schemes};
+      std::set<std::string> kinds;
+      for (const auto& group : groupsOf(*schemes)) {
+        const auto type = typeNamed(group.at(0));
+        const auto scheme = type ? m_context.workspace().getObjectByTypeAndName(*type, group.at(1)) : std::nullopt;
+        if (!scheme || !kinds.insert(upper(group.at(0))).second) {
+          return;
+        }
+        read.push_back(*scheme);
+        std::vector<std::string> lists;
+        if (type == T::PlantEquipmentOperation_HeatingLoad || type == T::PlantEquipmentOperation_CoolingLoad) {
+          const auto ranges = groupsOf(*scheme);
+          if (ranges.size() > 1) {
+            return;
+          }
+          for (const auto& range : ranges) {
+            lists.push_back(range.at(2));
+          }
+        } else if (type == T::PlantEquipmentOperation_Uncontrolled) {
+          lists.push_back(getField(*scheme, "Equipment List Name").value_or(""));
+        }
+        for (const auto& name : lists) {
+          if (const auto list = input(T::PlantEquipmentList, name)) {
+            read.push_back(*list);
+          }
+        }
+      }
+      for (const auto& object : read) {
+        m_context.readInto(object, loop);
+      }
+    }
+
     // Whether the branch just read enters the component through its third
     // pair of ports (a chiller's heat recovery), as its input names them.
     bool isTertiaryInlet(const HVACComponent& component) const {
@@ -822,10 +994,18 @@ namespace {
       model::PlantLoop loop(m_model);
       loop.setName(engine.nameString());
       m_context.copyInto(engine, loop, withoutPorts(*rowForModelType(T::VT_PlantLoop)));
+      // What the loop is made of is read below, as the model's loop holds it.
+      for (const char* field : {"Plant Equipment Operation Scheme Name", "Plant Side Branch List Name",
+                                "Plant Side Connector List Name", "Demand Side Branch List Name",
+                                "Demand Side Connector List Name", "Availability Manager List Name"}) {
+        m_context.readField(engine, field);
+      }
       m_currentLoop = loop.handle();
+      m_loop = loop;
       setAvailability(loop, engine);
       readPlantSide(loop, engine, true);
       readPlantSide(loop, engine, false);
+      readOperation(engine, loop);
       nameNodes(loop, {{loop.supplyInletNode(), getField(engine, "Plant Side Inlet Node Name").value_or("")},
                        {loop.supplyOutletNodes().front(), getField(engine, "Plant Side Outlet Node Name").value_or("")},
                        {loop.demandInletNodes().front(), getField(engine, "Demand Side Inlet Node Name").value_or("")},
@@ -841,6 +1021,8 @@ namespace {
     // (component, loop) -> the input's (inlet, outlet) node names on that loop's branch.
     std::map<std::pair<Handle, Handle>, std::pair<std::string, std::string>> m_nodeNames;
     Handle m_currentLoop;
+    // The loop being read, which its structure objects are read into.
+    std::optional<model::Loop> m_loop;
     std::vector<std::pair<model::Node, std::string>> m_nodeNamesToSet;
   };
 
@@ -1315,6 +1497,13 @@ void reverseWithItsLoop(ReverseContext& /*context*/, const WorkspaceObject& /*ob
 void reverseHVACComponent(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   IdfObject component(row.modelType);
   context.copyInto(object, component, withoutPorts(row));
+  // A fan-powered terminal's mixer of primary and induced air is part of it.
+  if (const auto mixer = getField(object, "Zone Mixer Name"); mixer && !mixer->empty()) {
+    context.readField(object, "Zone Mixer Name");
+    if (const auto engineMixer = context.workspace().getObjectByTypeAndName(T(T::AirLoopHVAC_ZoneMixer), *mixer)) {
+      context.readInto(*engineMixer, component);
+    }
+  }
   context.add(component);
 }
 
@@ -1336,6 +1525,7 @@ void reverseHVACLoops(ReverseContext& context, model::Model& model) {
     reader.readPlantLoop(loop);
   }
   reader.applyNodeNames();
+  reader.readOutdoorAirParts();
 }
 
 }  // namespace vantora::energyplus

@@ -138,74 +138,6 @@ namespace {
     }
   }
 
-  bool isPlaceField(const std::string& name) {
-    return istringEqual(name, "Zone or ZoneList or Space or SpaceList Name")
-           || istringEqual(name, "Zone or ZoneList Name") || istringEqual(name, "Space or SpaceList Name");
-  }
-
-  // The input's fields that hold a value of their own where neither the load
-  // nor its definition has a field, as "'Fuel Type' ('Electricity')".
-  std::vector<std::string> fieldsWithoutPlace(const WorkspaceObject& object, const TranslationRow& row,
-                                              const std::vector<IddObject>& modelTypes) {
-    const IddObject engineIdd = object.iddObject();
-    const auto placeless = [&] {
-      std::vector<unsigned> indices;
-      for (unsigned i = 0; i < engineIdd.numFields(); ++i) {
-        const auto field = engineIdd.getField(i);
-        if (!field || field->isNameField() || isPlaceField(field->name())) {
-          continue;
-        }
-        std::string modelName = field->name();
-        for (const auto& [model, engine] : row.renamedFields) {
-          if (istringEqual(engine, modelName)) {
-            modelName = model;
-            break;
-          }
-        }
-        const bool held = std::any_of(modelTypes.begin(), modelTypes.end(),
-                                      [&](const IddObject& type) { return type.getFieldIndex(modelName).has_value(); });
-        if (!held) {
-          indices.push_back(i);
-        }
-      }
-      return indices;
-    };
-    // Which fields have no place depends on the types only: worked out once
-    // per engine type, row and model types, as an input has thousands of loads.
-    using Key = std::tuple<int, const TranslationRow*, std::vector<int>>;
-    thread_local std::map<Key, std::vector<unsigned>> kept;
-    std::vector<unsigned> uncached;
-    const std::vector<unsigned>* indices = &uncached;
-    const bool keepable = keptByTypeNumber(engineIdd)
-                          && std::all_of(modelTypes.begin(), modelTypes.end(),
-                                         [](const IddObject& type) { return keptByTypeNumber(type); });
-    if (keepable) {
-      Key key{engineIdd.type().value(), &row, {}};
-      for (const auto& type : modelTypes) {
-        std::get<2>(key).push_back(type.type().value());
-      }
-      auto it = kept.find(key);
-      if (it == kept.end()) {
-        it = kept.emplace(std::move(key), placeless()).first;
-      }
-      indices = &it->second;
-    } else {
-      uncached = placeless();
-    }
-    std::vector<std::string> lost;
-    for (const unsigned i : *indices) {
-      const auto value = object.getString(i);
-      if (!value || value->empty()) {
-        continue;
-      }
-      const auto field = engineIdd.getField(i);
-      if (!isFieldDefault(*field, *value)) {
-        lost.push_back("'" + field->name() + "' ('" + *value + "')");
-      }
-    }
-    return lost;
-  }
-
   // The field that gives a load as an amount, which the engine shares among
   // the spaces of a zone by their floor area, and the method key that
   // chooses it; a type without a method field gives the amount only.
@@ -385,7 +317,6 @@ void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const T
   }
 
   // The definition: the same fields, named after the load.
-  std::vector<IddObject> modelTypes = {*loadIdd};
   std::optional<IddObject> definitionIdd;
   std::string definitionName;
   if (hasDefinitionField(*loadIdd)) {
@@ -395,7 +326,6 @@ void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const T
       context.untranslated(object);
       return;
     }
-    modelTypes.push_back(*definitionIdd);
     definitionName = context.uniqueName(object.nameString() + " Definition");
     given.emplace_back(2, definitionName);
   }
@@ -411,13 +341,6 @@ void reverseLoad(ReverseContext& context, const WorkspaceObject& object, const T
       definition.setName(definitionName);
     }
     context.add(definition);
-  }
-  if (const auto lost = fieldsWithoutPlace(object, row, modelTypes); !lost.empty()) {
-    std::string list;
-    for (const auto& field : lost) {
-      list += (list.empty() ? "" : ", ") + field;
-    }
-    context.warn(describe(object) + " is read without " + list + ": the model holds no such field");
   }
   if (places.size() <= 1) {
     context.add(load);

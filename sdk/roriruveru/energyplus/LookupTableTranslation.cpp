@@ -264,6 +264,11 @@ void reverseLookupTable(ReverseContext& context, const WorkspaceObject& object, 
     points.push_back(std::move(point));
   }
   table.setExtensibleGroups(points);
+  context.readInto(object, table);
+  context.readInto(*list, table);
+  for (const auto& variable : variables) {
+    context.readInto(variable, table);
+  }
   context.add(table);
 }
 

@@ -68,13 +68,17 @@ namespace {
   }
 
   // The names of the list the field names, or the one object it names itself.
-  std::vector<std::string> namesIn(const Workspace& input, const WorkspaceObject& object, const std::string& field,
-                                   IddObjectType listType) {
+  // The names the field gives, itself or through a list of the type, which
+  // is then read into `system`.
+  std::vector<std::string> namesIn(ReverseContext& context, const WorkspaceObject& object, const std::string& field,
+                                   IddObjectType listType, const ModelObject& system) {
     const auto name = getField(object, field).value_or("");
     if (name.empty()) {
       return {};
     }
-    if (const auto list = input.getObjectByTypeAndName(listType, name)) {
+    context.readField(object, field);
+    if (const auto list = context.workspace().getObjectByTypeAndName(listType, name)) {
+      context.readInto(*list, system);
       return groupNames(*list);
     }
     return {name};
@@ -222,6 +226,7 @@ void reverseRefrigerationSubcooler(ReverseContext& context, const WorkspaceObjec
                                       : T::VT_Refrigeration_Subcooler_LiquidSuction);
   const TranslationRow* own = rowForModelType(type);
   context.add(context.copied(object, own != nullptr ? *own : row, type));
+  context.readField(object, "Subcooler Type");
 }
 
 void reverseRefrigeration(ReverseContext& context, model::Model& model) {
@@ -235,7 +240,8 @@ void reverseRefrigeration(ReverseContext& context, model::Model& model) {
       continue;
     }
     for (const auto& name :
-         namesIn(input, engine, "Refrigerated Case or Walkin or CaseAndWalkInList Name", T::Refrigeration_CaseAndWalkInList)) {
+         namesIn(context, engine, "Refrigerated Case or Walkin or CaseAndWalkInList Name", T::Refrigeration_CaseAndWalkInList,
+                 *system)) {
       if (const auto refrigerationCase = model.getModelObjectByName<model::RefrigerationCase>(name)) {
         system->addCase(*refrigerationCase);
       } else if (const auto walkin = model.getModelObjectByName<model::RefrigerationWalkIn>(name)) {
@@ -244,7 +250,7 @@ void reverseRefrigeration(ReverseContext& context, model::Model& model) {
         warnMissing(engine, name);
       }
     }
-    for (const auto& name : namesIn(input, engine, "Compressor or CompressorList Name", T::Refrigeration_CompressorList)) {
+    for (const auto& name : namesIn(context, engine, "Compressor or CompressorList Name", T::Refrigeration_CompressorList, *system)) {
       if (const auto compressor = model.getModelObjectByName<model::RefrigerationCompressor>(name)) {
         system->addCompressor(*compressor);
       } else {
@@ -258,8 +264,8 @@ void reverseRefrigeration(ReverseContext& context, model::Model& model) {
     if (!system) {
       continue;
     }
-    for (const auto& name : namesIn(input, engine, "Refrigeration Transfer Load or TransferLoad List Name",
-                                    T::Refrigeration_TransferLoadList)) {
+    for (const auto& name : namesIn(context, engine, "Refrigeration Transfer Load or TransferLoad List Name",
+                                    T::Refrigeration_TransferLoadList, *system)) {
       const auto condenser = model.getModelObjectByName<model::RefrigerationCondenserCascade>(name);
       if (!condenser) {
         warnMissing(engine, name);
@@ -295,7 +301,7 @@ void reverseVariableRefrigerantFlow(ReverseContext& context, model::Model& model
     if (!system) {
       continue;
     }
-    for (const auto& name : namesIn(input, engine, "Zone Terminal Unit List Name", T::ZoneTerminalUnitList)) {
+    for (const auto& name : namesIn(context, engine, "Zone Terminal Unit List Name", T::ZoneTerminalUnitList, *system)) {
       if (const auto terminal = model.getModelObjectByName<model::ZoneHVACTerminalUnitVariableRefrigerantFlow>(name)) {
         system->addTerminal(*terminal);
       } else {

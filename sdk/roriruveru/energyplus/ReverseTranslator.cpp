@@ -8,6 +8,7 @@
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 
+#include <algorithm>
 #include <exception>
 
 namespace vantora::energyplus {
@@ -71,9 +72,12 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
       // set is given back whole. The companions are left to the mending,
       // which makes them for the zones that joined.
       objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(translated), objects.end());
-      for (const auto& object : objects) {
-        if (!result.addObject(object)) {
-          context.warn(describe(object) + " is left out: the model refuses it");
+      for (auto& object : objects) {
+        // Handed over one by one, each keeps its handle, which its input objects are known by.
+        std::vector<IdfObject> one;
+        one.push_back(std::move(object));
+        if (result.addObjects(std::move(one)).empty()) {
+          context.warn(describe(one.front()) + " is left out: the model refuses it");
         }
       }
     }
@@ -82,9 +86,9 @@ model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, P
     reverseHVACControls(context, result);
     reverseRefrigeration(context, result);
     reverseVariableRefrigerantFlow(context, result);
-    context.listUnusedLists();
+    context.warnOfValuesNotRead(result);
     m_warnings = context.warnings();
-    m_untranslated = context.untranslatedObjects();
+    m_untranslated = context.notRead(result);
   } catch (const std::exception& e) {
     m_errors.emplace_back(LogLevel::Error, channel, std::string("The translation stopped: ") + e.what());
   }
@@ -109,7 +113,21 @@ std::optional<model::Model> ReverseTranslator::loadModel(const path& filePath, P
     readerWarnings.emplace_back(LogLevel::Warn, channel, warning);
   }
   m_warnings.insert(m_warnings.begin(), readerWarnings.begin(), readerWarnings.end());
+  for (const std::string& warning : leftOutByTheReader(*file)) {
+    m_warnings.emplace_back(LogLevel::Warn, channel, warning);
+  }
   return model;
+}
+
+std::vector<std::string> leftOutByTheReader(const IdfFile& file) {
+  std::vector<std::string> result;
+  const auto& refusals = file.releaseRefusals();
+  for (const auto& object : file.leftOutObjects()) {
+    if (std::find(refusals.begin(), refusals.end(), object.message) == refusals.end()) {
+      result.push_back(object.message);
+    }
+  }
+  return result;
 }
 
 }  // namespace vantora::energyplus

@@ -11,9 +11,11 @@
 #include <roriruveru/model/idf/Workspace.hpp>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace vantora {
+class IdfFile;
 class ProgressBar;
 }
 
@@ -30,7 +32,7 @@ class ReverseTranslator
 
   std::vector<LogMessage> errors() const { return m_errors; }
   std::vector<LogMessage> warnings() const { return m_warnings; }
-  // The input objects no model object was made from.
+  // The input objects that reached no object of the model, in the input's order.
   std::vector<IdfObject> untranslatedIdfObjects() const { return m_untranslated; }
 
  private:
@@ -38,6 +40,10 @@ class ReverseTranslator
   std::vector<LogMessage> m_warnings;
   std::vector<IdfObject> m_untranslated;
 };
+
+// What the reader left out of a file it read, as it told of each object:
+// those refused as of another release are errors and not among them.
+std::vector<std::string> leftOutByTheReader(const IdfFile& file);
 
 }  // namespace vantora::energyplus
 

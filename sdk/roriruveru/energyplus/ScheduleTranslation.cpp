@@ -353,6 +353,7 @@ void reverseScheduleYear(ReverseContext& context, const WorkspaceObject& object,
     groups.push_back({group.getString(0).value_or(""), group.getString(1).value_or(""), group.getString(2).value_or("")});
   }
   year.setExtensibleGroups(groups);
+  context.readInto(object, year);
   context.add(year);
 }
 

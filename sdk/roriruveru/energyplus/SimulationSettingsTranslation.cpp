@@ -125,6 +125,13 @@ void forwardRunPeriod(ForwardContext& context, const model::ModelObject& object,
 
 void reverseRunPeriod(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   context.add(context.copied(object, row, row.modelType));
+  // The year and weekday go into the model's year, or say what its calendar
+  // year says already; the model's run ends in the year it begins.
+  context.readField(object, "Begin Year");
+  context.readField(object, "Day of Week for Start Day");
+  if (getIntField(object, "End Year") == getIntField(object, "Begin Year")) {
+    context.readField(object, "End Year");
+  }
   IdfObject description(IddObjectType::VT_YearDescription);
   if (const auto calendarYear = getIntField(object, "Begin Year")) {
     setField(description, "Calendar Year", std::to_string(*calendarYear));

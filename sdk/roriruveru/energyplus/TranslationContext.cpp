@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <set>
 #include <cmath>
 #include <utility>
 
@@ -450,7 +451,7 @@ ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspa
   }
   for (const auto type : {IddObjectType::ZoneList, IddObjectType::SpaceList}) {
     for (const auto& list : workspace.getObjectsByType(type)) {
-      InputList entry{type == IddObjectType::ZoneList, {}, false};
+      InputList entry{list, type == IddObjectType::ZoneList, {}};
       for (const auto& group : list.extensibleGroups()) {
         const std::string member = group.getString(0).value_or("");
         if (member.empty()) {
@@ -494,6 +495,16 @@ void ReverseContext::add(const IdfObject& modelObject) {
         if (const auto text = modelObject.getString(i); text && !text->empty()) {
           first->setString(i, *text);
         }
+      }
+      // What the second was read from is read into the first.
+      std::vector<Handle> inputs;
+      for (const auto& [made, input] : m_readInto) {
+        if (made == modelObject.handle()) {
+          inputs.push_back(input);
+        }
+      }
+      for (const auto& input : inputs) {
+        m_readInto.emplace_back(first->handle(), input);
       }
       return;
     }
@@ -562,7 +573,8 @@ std::vector<ReverseContext::LoadPlace> ReverseContext::zonePlaces(const std::str
   return places;
 }
 
-std::vector<ReverseContext::LoadPlace> ReverseContext::placesNamed(const std::string& name) {
+std::vector<ReverseContext::LoadPlace> ReverseContext::placesNamed(const std::string& name,
+                                                                   const WorkspaceObject& load) {
   const std::string upper = asciiUpper(name);
   if (isInputSpace(name)) {
     return {{m_spaceOfName.at(upper), 1.0}};
@@ -579,28 +591,19 @@ std::vector<ReverseContext::LoadPlace> ReverseContext::placesNamed(const std::st
     const auto reached = list->second.ofZones ? zonePlaces(member) : std::vector<LoadPlace>{{member, 1.0}};
     places.insert(places.end(), reached.begin(), reached.end());
   }
-  list->second.used = list->second.used || !places.empty();
+  if (!places.empty()) {
+    readWith(list->second.list, load);
+  }
   return places;
 }
 
 std::vector<ReverseContext::LoadPlace> ReverseContext::loadPlaces(const WorkspaceObject& load) {
   for (const unsigned index : placeFields(load)) {
     if (const auto name = load.getString(index); name && !name->empty()) {
-      return placesNamed(*name);
+      return placesNamed(*name, load);
     }
   }
   return {};
-}
-
-void ReverseContext::listUnusedLists() {
-  for (const auto type : {IddObjectType::ZoneList, IddObjectType::SpaceList}) {
-    for (const auto& list : m_workspace.getObjectsByType(type)) {
-      const auto it = m_lists.find(asciiUpper(list.nameString()));
-      if (it == m_lists.end() || !it->second.used) {
-        untranslated(list);
-      }
-    }
-  }
 }
 
 std::optional<std::string> ReverseContext::spaceOf(const WorkspaceObject& object) {
@@ -631,6 +634,7 @@ IdfObject ReverseContext::copied(const WorkspaceObject& source, const Translatio
   for (const auto& value : refused) {
     warn(describe(source) + ": left out " + value);
   }
+  readFieldsInto(source, modelObject, row);
   return modelObject;
 }
 
@@ -638,6 +642,280 @@ void ReverseContext::copyInto(const WorkspaceObject& source, IdfObject& modelObj
   for (const auto& refused : copyFieldsByName(source, modelObject, row, false)) {
     warn(describe(source) + ": left out " + refused);
   }
+  readFieldsInto(source, modelObject, row);
+}
+
+void ReverseContext::readInto(const WorkspaceObject& input, const IdfObject& modelObject) {
+  m_readInto.emplace_back(modelObject.handle(), input.handle());
+}
+
+void ReverseContext::readFieldsInto(const WorkspaceObject& input, const IdfObject& modelObject,
+                                    const TranslationRow& row) {
+  readInto(input, modelObject);
+  const auto& sourceIdd = input.getImpl()->iddObject();
+  const auto& targetIdd = modelObject.getImpl()->iddObject();
+  // Input objects come grouped by type: the key asked for is mostly the last.
+  const CopyKey key(&sourceIdd.impl(), &targetIdd.impl(), &row);
+  if (m_lastCopied == nullptr || m_lastCopiedKey != key) {
+    auto known = m_copiedFields.find(key);
+    if (known == m_copiedFields.end()) {
+      known = m_copiedFields.emplace(key, copiedFields(sourceIdd, targetIdd, row, false)).first;
+    }
+    m_lastCopiedKey = key;
+    m_lastCopied = &known->second;
+  }
+  m_fieldCopies.push_back({input.handle(), modelObject.handle(), m_lastCopied});
+}
+
+void ReverseContext::readWith(const WorkspaceObject& input, const WorkspaceObject& other) {
+  m_readWith.emplace_back(input.handle(), other.handle());
+}
+
+void ReverseContext::readField(const WorkspaceObject& input, const std::string& fieldName) {
+  if (const auto index = input.iddObject().getFieldIndex(fieldName)) {
+    m_fieldsReadByHand[input.handle()].push_back(*index);
+  }
+}
+
+namespace {
+
+  // Fields whose values the translation places itself: what a surface or
+  // load lies in, and the nodes the loops are rebuilt from.
+  bool isPlaceOrNode(const IddField& field) {
+    static const std::set<std::string> places = {"Zone Name", "Zone or ZoneList Name", "Space Name",
+                                                 "Space or SpaceList Name",
+                                                 "Zone or ZoneList or Space or SpaceList Name"};
+    return field.type() == IddFieldType(IddFieldType::NodeType) || places.count(field.name()) != 0;
+  }
+
+  // Whether the field is the "… Object Type" of the "… Name" or "… Object Name" after it.
+  bool namesTypeOfNext(const IddObject& idd, unsigned index) {
+    constexpr std::string_view tail = " Object Type";
+    const auto type = idd.getField(index);
+    const auto name = idd.getField(index + 1);
+    if (!type || !name || !type->name().ends_with(tail)) {
+      return false;
+    }
+    const std::string head = type->name().substr(0, type->name().size() - tail.size());
+    return istringEqual(name->name(), head + " Name") || istringEqual(name->name(), head + " Object Name");
+  }
+
+  // Whether the export writes the value where the model holds none: the
+  // engine's autosizing, or a stand-in the engine requires.
+  bool writtenAnyway(const IddObject& idd, unsigned index, const std::string& value) {
+    const auto complete = [&idd] {
+      IdfObject blank(idd);
+      completeForEngine(blank);
+      return blank;
+    };
+    thread_local std::unordered_map<int, IdfObject> completed;
+    std::optional<IdfObject> uncached;
+    const IdfObject* blank = nullptr;
+    if (keptByTypeNumber(idd)) {
+      auto known = completed.find(idd.type().value());
+      if (known == completed.end()) {
+        known = completed.emplace(idd.type().value(), complete()).first;
+      }
+      blank = &known->second;
+    } else {
+      blank = &uncached.emplace(complete());
+    }
+    const auto written = blank->getString(index);
+    return written && !written->empty() && sameFieldValue(*written, value);
+  }
+
+  std::string listed(const std::vector<std::string>& values) {
+    std::string text;
+    for (const auto& value : values) {
+      text += (text.empty() ? "" : ", ") + value;
+    }
+    return text;
+  }
+
+  // What the check of one input type against the copies of its objects looks
+  // at, worked out once per type and set of copies.
+  struct ValueCheck
+  {
+    // Fields no copy takes, but those placed by the translation itself.
+    std::vector<unsigned> untaken;
+    // Fields the copies take into pointers only: (field, (copy, target field) …).
+    std::vector<std::pair<unsigned, std::vector<std::pair<std::size_t, unsigned>>>> pointers;
+  };
+
+  // `targetTypes`: the type each copy makes.
+  ValueCheck valueCheck(const IddObject& idd, const std::vector<const CopiedFields*>& copies,
+                        const std::vector<const IddObject*>& targetTypes) {
+    const unsigned count = idd.numFields();
+    std::vector<char> taken(count, 0);
+    std::vector<std::vector<std::pair<std::size_t, unsigned>>> targets(count);
+    for (std::size_t k = 0; k < copies.size(); ++k) {
+      for (const auto& [source, target] : copies[k]->fields) {
+        if (source >= count) {
+          continue;
+        }
+        taken[source] = 1;
+        targets[source].emplace_back(k, target);
+      }
+    }
+    ValueCheck check;
+    const auto& definition = idd.impl();
+    for (unsigned i = 0; i < count; ++i) {
+      const auto field = idd.getField(i);
+      if (!field || (definition.nameFieldIndex && *definition.nameFieldIndex == i) || isPlaceOrNode(*field)) {
+        continue;
+      }
+      if (taken[i] == 0) {
+        if (!(i + 1 < count && taken[i + 1] != 0 && namesTypeOfNext(idd, i))) {
+          check.untaken.push_back(i);
+        }
+        continue;
+      }
+      if (std::all_of(targets[i].begin(), targets[i].end(), [&](const auto& target) {
+            return targetTypes[target.first]->impl().isPointerField(target.second);
+          })) {
+        check.pointers.emplace_back(i, std::move(targets[i]));
+      }
+    }
+    return check;
+  }
+
+}  // namespace
+
+void ReverseContext::warnOfValuesNotRead(const model::Model& model) {
+  // The copies that reached the model, by input object in the order of its
+  // first copy, chained through `next`.
+  const std::size_t none = m_fieldCopies.size();
+  std::vector<std::optional<WorkspaceObject>> made(m_fieldCopies.size());
+  std::vector<std::size_t> next(m_fieldCopies.size(), none);
+  std::vector<std::size_t> firsts;
+  std::unordered_map<Handle, std::size_t> lastOf;
+  for (std::size_t i = 0; i < m_fieldCopies.size(); ++i) {
+    made[i] = model.getObject(m_fieldCopies[i].made);
+    if (!made[i]) {
+      continue;
+    }
+    const auto [last, first] = lastOf.try_emplace(m_fieldCopies[i].input, i);
+    if (first) {
+      firsts.push_back(i);
+    } else {
+      next[last->second] = i;
+      last->second = i;
+    }
+  }
+  std::map<std::pair<const void*, std::vector<const CopiedFields*>>, ValueCheck> checks;
+  std::vector<const CopiedFields*> copies;
+  std::vector<std::size_t> members;
+  for (const std::size_t first : firsts) {
+    const auto input = m_workspace.getObject(m_fieldCopies[first].input);
+    if (!input) {
+      continue;
+    }
+    copies.clear();
+    members.clear();
+    for (std::size_t i = first; i != none; i = next[i]) {
+      copies.push_back(m_fieldCopies[i].fields);
+      members.push_back(i);
+    }
+    const IddObject idd = input->iddObject();
+    auto check = checks.find({&idd.impl(), copies});
+    if (check == checks.end()) {
+      std::vector<const IddObject*> targetTypes;
+      for (const std::size_t member : members) {
+        targetTypes.push_back(&made[member]->getImpl()->iddObject());
+      }
+      check = checks.emplace(std::pair{&idd.impl(), copies}, valueCheck(idd, copies, targetTypes)).first;
+    }
+    const auto byHand = m_fieldsReadByHand.find(input->handle());
+    const auto readByHand = [&](unsigned i) {
+      return byHand != m_fieldsReadByHand.end()
+             && std::find(byHand->second.begin(), byHand->second.end(), i) != byHand->second.end();
+    };
+    const unsigned count = input->numFields();
+    // A value counts as lost unless the model holds it by other means.
+    const auto lost = [&](unsigned i) -> std::optional<std::string> {
+      if (i >= count || input->isEmpty(i) || readByHand(i)) {
+        return std::nullopt;
+      }
+      const auto field = idd.getField(i);
+      const auto value = input->getString(i);
+      if (!field || !value || value->empty() || isFieldDefault(*field, *value)
+          || isHeldByStructure(idd.type(), field->name(), *value) || writtenAnyway(idd, i, *value)) {
+        return std::nullopt;
+      }
+      return "'" + field->name() + "' ('" + *value + "')";
+    };
+    std::vector<std::string> unheld;
+    std::vector<std::string> unnamed;
+    for (const unsigned i : check->second.untaken) {
+      if (auto text = lost(i)) {
+        unheld.push_back(std::move(*text));
+      }
+    }
+    for (const auto& [i, targets] : check->second.pointers) {
+      // Lost where no copy kept it: a name the model could not point at,
+      // whether the input's field pointed or named.
+      const bool kept = std::any_of(targets.begin(), targets.end(), [&](const auto& target) {
+        return !made[members[target.first]]->isEmpty(target.second);
+      });
+      if (!kept) {
+        if (auto text = lost(i)) {
+          unnamed.push_back(std::move(*text));
+        }
+      }
+    }
+    const std::string object = describe(*input);
+    for (auto* values : {&unheld, &unnamed}) {
+      std::erase_if(*values, [&](const std::string& value) { return toldOf(object, value); });
+    }
+    if (!unheld.empty()) {
+      warn(object + " is read without " + listed(unheld) + ": the model holds no such field");
+    }
+    if (!unnamed.empty()) {
+      warn(object + " is read without " + listed(unnamed) + ": the model holds no object of that name");
+    }
+  }
+}
+
+bool ReverseContext::toldOf(const std::string& object, const std::string& value) const {
+  return std::any_of(m_warnings.begin(), m_warnings.end(), [&](const LogMessage& warning) {
+    const std::string& text = warning.logMessage();
+    return text.starts_with(object + " ") && text.find(value) != std::string::npos;
+  });
+}
+
+std::vector<IdfObject> ReverseContext::notRead(const model::Model& model) const {
+  std::unordered_set<Handle> read;
+  read.reserve(m_readInto.size());
+  for (const auto& [made, input] : m_readInto) {
+    if (read.count(input) == 0 && model.getObject(made)) {
+      read.insert(input);
+    }
+  }
+  // Parts of parts: until no more are read.
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const auto& [input, whole] : m_readWith) {
+      if (read.count(input) == 0 && read.count(whole) != 0) {
+        read.insert(input);
+        grew = true;
+      }
+    }
+  }
+  std::unordered_set<Handle> listed;
+  for (const auto& object : m_untranslated) {
+    listed.insert(object.handle());
+  }
+  std::vector<IdfObject> result;
+  for (const auto& object : m_workspace.objects()) {
+    const auto type = object.iddObjectType().value();
+    if (type == IddObjectType::Version || type == IddObjectType::GlobalGeometryRules) {
+      continue;
+    }
+    if (listed.count(object.handle()) != 0 || read.count(object.handle()) == 0) {
+      result.push_back(object);
+    }
+  }
+  return result;
 }
 
 namespace {

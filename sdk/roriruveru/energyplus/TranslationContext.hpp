@@ -24,6 +24,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -197,11 +198,9 @@ class ReverseContext
     std::string space;
     double share = 1.0;
   };
-  // Empty when the load names nothing of the input that holds a space.
+  // Empty when the load names nothing of the input that holds a space. A
+  // list the load is spread over reaches the model with the load.
   std::vector<LoadPlace> loadPlaces(const WorkspaceObject& load);
-  // The input's zone and space lists that no load was spread over, as not
-  // translated; called once the translation is done.
-  void listUnusedLists();
   // Whether the input's vertices are in world coordinates rather than relative to their zone.
   bool worldCoordinates() const { return m_worldCoordinates; }
   // Whether the input lists vertices clockwise, seen from outside.
@@ -228,13 +227,31 @@ class ReverseContext
   void warn(const std::string& message);
   void untranslated(const WorkspaceObject& object) { m_untranslated.push_back(object); }
   std::vector<LogMessage>& warnings() { return m_warnings; }
-  std::vector<IdfObject>& untranslatedObjects() { return m_untranslated; }
+  // The input object reached the model as the model object, or as a part of
+  // it (a branch as part of its loop); the copies above say so themselves.
+  // Whether it did is known as the translation ends: an object the model
+  // refuses, or removes again, takes its input objects with it.
+  void readInto(const WorkspaceObject& input, const IdfObject& modelObject);
+  // The input object is part of another, and reached the model if that did.
+  void readWith(const WorkspaceObject& input, const WorkspaceObject& other);
+  // The same, the input's fields having been copied by name into the model object.
+  void readFieldsInto(const WorkspaceObject& input, const IdfObject& modelObject, const TranslationRow& row);
+  // The input's field is read by hand rather than copied (a zone's origin onto its space).
+  void readField(const WorkspaceObject& input, const std::string& fieldName);
+  // Names, for each input object copied into the model, the values no copy
+  // took in and those naming what the model does not hold, as people's
+  // comfort schedules or a building's terrain.
+  void warnOfValuesNotRead(const model::Model& model);
+  // In the input's order, the objects listed as not translated and those
+  // that reached no object of the model; not the reader's own (the version,
+  // the geometry rules).
+  std::vector<IdfObject> notRead(const model::Model& model) const;
 
  private:
   // The indices of the fields that may name an input object's place, in the order they are asked.
   const std::vector<unsigned>& placeFields(const WorkspaceObject& object) const;
   std::vector<LoadPlace> zonePlaces(const std::string& zoneName) const;
-  std::vector<LoadPlace> placesNamed(const std::string& name);
+  std::vector<LoadPlace> placesNamed(const std::string& name, const WorkspaceObject& load);
 
   const Workspace& m_workspace;
   bool m_clockwise = false;
@@ -252,13 +269,12 @@ class ReverseContext
   // Upper-case zone name -> its spaces: the input's, then the one made for it.
   std::unordered_map<std::string, std::vector<std::string>> m_zoneSpaces;
   std::unordered_map<std::string, double> m_floorAreas;  // upper-case space name -> floor area
-  // A zone or space list of the input, with its members the input holds and
-  // whether a load was spread over them.
+  // A zone or space list of the input, with its members the input holds.
   struct InputList
   {
+    WorkspaceObject list;
     bool ofZones = false;
     std::vector<std::string> members;
-    bool used = false;
   };
   std::unordered_map<std::string, InputList> m_lists;  // by upper-case name
   std::unordered_set<std::string> m_usedNames;
@@ -270,6 +286,27 @@ class ReverseContext
   std::vector<IdfObject> m_objects;
   std::vector<LogMessage> m_warnings;
   std::vector<IdfObject> m_untranslated;
+  // Whether a warning about the object names the value already, as its own translation may.
+  bool toldOf(const std::string& object, const std::string& value) const;
+
+  // (model object, input object) for each input object read into a model object.
+  std::vector<std::pair<Handle, Handle>> m_readInto;
+  // (input object, the input object it is part of)
+  std::vector<std::pair<Handle, Handle>> m_readWith;
+  struct FieldsCopy
+  {
+    Handle input;
+    Handle made;
+    const CopiedFields* fields;
+  };
+  std::vector<FieldsCopy> m_fieldCopies;
+  // What a copy takes, by source type, target type and row.
+  using CopyKey = std::tuple<const void*, const void*, const TranslationRow*>;
+  std::map<CopyKey, CopiedFields> m_copiedFields;
+  CopyKey m_lastCopiedKey;
+  const CopiedFields* m_lastCopied = nullptr;
+  // By input object, the indices of its fields read by hand.
+  std::unordered_map<Handle, std::vector<unsigned>> m_fieldsReadByHand;
 };
 
 }  // namespace vantora::energyplus

@@ -1,6 +1,7 @@
 #include <roriruveru/energyplus/TranslationTable.hpp>
 
 #include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
 
 #include <algorithm>
 #include <map>
@@ -706,6 +707,39 @@ const TranslationRow& withoutPorts(const TranslationRow& row) {
     it = rows.emplace(key, std::move(plain)).first;
   }
   return it->second;
+}
+
+bool isHeldByStructure(IddObjectType engineType, const std::string& field, const std::string& value) {
+  using T = IddObjectType;
+  struct Held
+  {
+    T::domain type;
+    const char* field;
+    std::vector<const char*> values;  // empty: any
+  };
+  static const std::vector<Held> held = {
+    {T::ZoneHVAC_UnitVentilator, "Coil Option", {}},
+    {T::WaterHeater_HeatPump_PumpedCondenser, "Inlet Air Configuration", {"ZoneAirOnly", "OutdoorAirOnly"}},
+    {T::WaterHeater_HeatPump_PumpedCondenser, "Inlet Air Zone Name", {}},
+    {T::WaterHeater_HeatPump_WrappedCondenser, "Inlet Air Configuration", {"ZoneAirOnly", "OutdoorAirOnly"}},
+    {T::WaterHeater_HeatPump_WrappedCondenser, "Inlet Air Zone Name", {}},
+    {T::WindowShadingControl, "Shading Control Is Scheduled", {}},
+    {T::AirTerminal_SingleDuct_Mixer, "ZoneHVAC Unit Object Type", {}},
+    {T::AirTerminal_SingleDuct_Mixer, "ZoneHVAC Unit Object Name", {}},
+    {T::AirTerminal_SingleDuct_Mixer, "Mixer Connection Type", {"InletSide"}},
+    // The speeds a coil holds.
+    {T::Coil_Cooling_DX_MultiSpeed, "Number of Speeds", {}},
+    {T::Coil_Heating_DX_MultiSpeed, "Number of Speeds", {}},
+    {T::Coil_Cooling_DX_VariableSpeed, "Number of Speeds", {}},
+    {T::Coil_Heating_DX_VariableSpeed, "Number of Speeds", {}},
+    {T::Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit, "Number of Speeds", {}},
+    {T::Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit, "Number of Speeds", {}},
+  };
+  return std::any_of(held.begin(), held.end(), [&](const Held& entry) {
+    return engineType == entry.type && istringEqual(field, entry.field)
+           && (entry.values.empty()
+               || std::any_of(entry.values.begin(), entry.values.end(), [&](const char* v) { return istringEqual(value, v); }));
+  });
 }
 
 bool isLeftOutSilently(IddObjectType type) {

@@ -55,6 +55,11 @@ const TranslationRow* rowForEngineType(IddObjectType type);
 // loops, while the other renamed fields come across.
 const TranslationRow& withoutPorts(const TranslationRow& row);
 
+// Whether the model holds the engine field's value by what the object is
+// and where it stands, not in a field (a unit ventilator's coil option, by
+// the coils it holds): read back, the value is not lost.
+bool isHeldByStructure(IddObjectType engineType, const std::string& field, const std::string& value);
+
 // Model types with no engine counterpart, or written as part of the objects
 // that use them (definitions, rules, groups), left out without a warning.
 bool isLeftOutSilently(IddObjectType type);

@@ -1324,18 +1324,25 @@ void forwardZone(ForwardContext& context, const model::ModelObject& object, cons
 
 // ---------------------------------------------------------------- reverse
 
-void reverseRoomUnit(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
-  IdfObject unit = context.copied(object, row, row.modelType);
-  // The kind of surface the unit heats, from the surfaces it names.
-  if (unit.iddObject().getFieldIndex("Radiant Surface Type")) {
+namespace {
+
+  // The surfaces a radiant unit names (itself or through their group, which
+  // is then part of it) are those of its zone of the kind it heats, as the
+  // model holds it: the kind, where it holds one, comes from them.
+  void readRadiantSurfaces(ReverseContext& context, const WorkspaceObject& object, IdfObject& unit) {
     const Workspace& input = context.workspace();
     const std::string named = getField(object, "Surface Name or Radiant Surface Group Name").value_or("");
     std::vector<std::string> surfaces{named};
+    context.readField(object, "Surface Name or Radiant Surface Group Name");
     if (const auto group = input.getObjectByTypeAndName(IddObjectType(T::ZoneHVAC_LowTemperatureRadiant_SurfaceGroup), named)) {
+      context.readWith(*group, object);
       surfaces.clear();
       for (const auto& entry : group->extensibleGroups()) {
         surfaces.push_back(entry.getString(0).value_or(""));
       }
+    }
+    if (!unit.iddObject().getFieldIndex("Radiant Surface Type")) {
+      return;
     }
     bool floors = false;
     bool ceilings = false;
@@ -1353,6 +1360,12 @@ void reverseRoomUnit(ReverseContext& context, const WorkspaceObject& object, con
              : floors                         ? "Floors"
                                               : "Ceilings");
   }
+
+}  // namespace
+
+void reverseRoomUnit(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  IdfObject unit = context.copied(object, row, row.modelType);
+  readRadiantSurfaces(context, object, unit);
   context.add(unit);
 }
 
@@ -1361,12 +1374,16 @@ void reverseUnitWithWaterSides(ReverseContext& context, const WorkspaceObject& o
   std::optional<WorkspaceObject> design;
   if (const auto name = getField(object, "Design Object"); name && !name->empty()) {
     design = context.workspace().getObjectByTypeAndName(IddObjectType(object.iddObject().name() + ":Design"), *name);
+    if (design) {
+      context.readField(object, "Design Object");
+    }
   }
   // The unit's own design values first, so that its name comes from the unit.
   if (design) {
     context.copyInto(*design, unit, sameNames());
   }
   context.copyInto(object, unit, withoutPorts(row));
+  readRadiantSurfaces(context, object, unit);
   for (const auto* side : waterSidesOf(row.modelType)) {
     const auto field = model::detail::partField(row.modelType, side->role);
     const bool always = std::any_of(model::detail::partSlots().begin(), model::detail::partSlots().end(), [&](const auto& slot) {

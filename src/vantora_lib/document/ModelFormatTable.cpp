@@ -150,7 +150,8 @@ namespace {
     result.report.errors.insert(result.report.errors.begin(), refusals.begin(), refusals.end());
     const auto& releaseWarnings = idfFile->releaseWarnings();
     result.report.warnings.insert(result.report.warnings.begin(), releaseWarnings.begin(), releaseWarnings.end());
-    result.report.warnings.insert(result.report.warnings.end(), unknownTypes.begin(), unknownTypes.end());
+    const auto leftOut = energyplus::leftOutByTheReader(*idfFile);
+    result.report.warnings.insert(result.report.warnings.end(), leftOut.begin(), leftOut.end());
     const std::vector<IdfObject> untranslated = translator.untranslatedIdfObjects();
     for (const IdfObject& object : untranslated) {
       std::optional<std::string> name = object.name(false);

@@ -147,7 +147,8 @@ TEST(ControlsTranslation, controlsReadBackOntoTheirLoops) {
   energyplus::ReverseTranslator reverse;
   const Model back = reverse.translateWorkspace(Workspace(*file), nullptr, true);
   ASSERT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
-  EXPECT_TRUE(reverse.untranslatedIdfObjects().empty()) << textOf(reverse.warnings());
+  EXPECT_TRUE(reverse.untranslatedIdfObjects().empty())
+    << textOf(reverse.untranslatedIdfObjects()) << textOf(reverse.warnings());
 
   const auto air = back.getModelObjectByName<AirLoopHVAC>("Air");
   ASSERT_TRUE(air);

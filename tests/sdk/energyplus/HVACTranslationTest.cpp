@@ -246,7 +246,7 @@ TEST(HVACTranslation, aPrintedTranslationReadsBackAsTheSameLoops) {
   energyplus::ReverseTranslator reverse;
   const Model back = reverse.translateWorkspace(Workspace(*file), nullptr, true);
   EXPECT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
-  EXPECT_TRUE(reverse.untranslatedIdfObjects().empty());
+  EXPECT_TRUE(reverse.untranslatedIdfObjects().empty()) << textOf(reverse.untranslatedIdfObjects());
   EXPECT_EQ(problemsOf(back), std::vector<std::string>());
   EXPECT_EQ(chainsOf(back), chainsOf(model)) << textOf(reverse.warnings());
   const auto hall = back.getModelObjectByName<ThermalZone>("Hall");

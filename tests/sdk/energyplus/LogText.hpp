@@ -2,6 +2,8 @@
 #define TESTS_SDK_ENERGYPLUS_LOGTEXT_HPP
 
 #include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/IdfObject.hpp>
 
 #include <string>
 #include <vector>
@@ -13,6 +15,15 @@ inline std::string textOf(const std::vector<LogMessage>& messages) {
   std::string text;
   for (const auto& message : messages) {
     text += message.logMessage() + "\n";
+  }
+  return text;
+}
+
+// Objects a translator did not translate, as "<type> '<name>'" one per line.
+inline std::string textOf(const std::vector<IdfObject>& objects) {
+  std::string text;
+  for (const auto& object : objects) {
+    text += object.iddObject().name() + " '" + object.nameString() + "'\n";
   }
   return text;
 }
