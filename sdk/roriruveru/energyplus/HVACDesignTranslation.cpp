@@ -199,8 +199,8 @@ namespace {
     }
 
     // The dual set-point made of the control's single heating and cooling
-    // set-points (each the first it lists), one for each pair the input
-    // holds; `made` gets the singles it is made of.
+    // set-points (each the first it lists), named after the control; `made`
+    // gets the singles it is made of.
     std::optional<model::ThermostatSetpointDualSetpoint> fromSingles(const WorkspaceObject& zoneControl,
                                                                      const std::vector<Control>& controls,
                                                                      std::vector<Control>& made) {
@@ -220,15 +220,10 @@ namespace {
       if (!heating && !cooling) {
         return std::nullopt;
       }
-      const auto key = std::pair{heating ? asciiUpper(heating->nameString()) : std::string(),
-                                 cooling ? asciiUpper(cooling->nameString()) : std::string()};
       for (const auto& single : {heating, cooling}) {
         if (single) {
           m_used.insert(asciiUpper(single->nameString()));
         }
-      }
-      if (const auto found = m_made.find(key); found != m_made.end()) {
-        return found->second;
       }
       model::ThermostatSetpointDualSetpoint thermostat(m_model);
       for (const auto& single : {heating, cooling}) {
@@ -248,7 +243,6 @@ namespace {
       if (const auto schedule = scheduleOf(cooling)) {
         thermostat.setCoolingSetpointTemperatureSchedule(*schedule);
       }
-      m_made.emplace(key, thermostat);
       return thermostat;
     }
 
@@ -256,7 +250,6 @@ namespace {
     model::Model& m_model;
     // Upper-case names of the single set-points a made thermostat stands for.
     std::set<std::string> m_used;
-    std::map<std::pair<std::string, std::string>, model::ThermostatSetpointDualSetpoint> m_made;
   };
 
 }  // namespace
@@ -394,6 +387,13 @@ void reverseHVACDesign(ReverseContext& context, model::Model& model) {
     auto zone = model.getModelObjectByName<model::ThermalZone>(getField(engine, "Zone or ZoneList Name").value_or(""));
     auto thermostat = zone ? thermostats.read(engine) : std::nullopt;
     if (thermostat) {
+      // A zone's thermostat is its own, as when set zone by zone: one another
+      // zone's control named already comes as a copy, with its schedules.
+      if (!zonesUsing(*thermostat).empty()) {
+        auto copy = thermostat->clone(model).cast<model::ThermostatSetpointDualSetpoint>();
+        copy.setName(thermostat->nameString() + " " + zone->nameString());
+        thermostat = copy;
+      }
       zone->setThermostatSetpointDualSetpoint(*thermostat);
       context.readInto(engine, *thermostat);
       controlTypeSchedules.emplace(getField(engine, "Control Type Schedule Name").value_or(""), *thermostat);

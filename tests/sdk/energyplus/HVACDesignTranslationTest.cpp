@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -154,10 +155,14 @@ TEST(HVACDesignTranslation, readsBackOntoTheZonesAndLoops) {
   const auto east = model.getModelObjectByName<ThermalZone>("East");
   const auto west = model.getModelObjectByName<ThermalZone>("West");
   ASSERT_TRUE(east && west);
+  // The thermostat the zones shared comes back as one of each zone's own.
   ASSERT_TRUE(east->thermostatSetpointDualSetpoint());
-  EXPECT_EQ(east->thermostatSetpointDualSetpoint(), west->thermostatSetpointDualSetpoint());
-  EXPECT_EQ(east->thermostatSetpointDualSetpoint()->heatingSetpointTemperatureSchedule()->nameString(),
-            "Heating Setpoint");
+  ASSERT_TRUE(west->thermostatSetpointDualSetpoint());
+  EXPECT_NE(east->thermostatSetpointDualSetpoint(), west->thermostatSetpointDualSetpoint());
+  for (const auto& zone : {*east, *west}) {
+    EXPECT_EQ(zone.thermostatSetpointDualSetpoint()->heatingSetpointTemperatureSchedule()->nameString(),
+              "Heating Setpoint");
+  }
   ASSERT_TRUE(east->zoneControlHumidistat());
   EXPECT_FALSE(west->zoneControlHumidistat());
   EXPECT_EQ(east->zoneControlHumidistat()->dehumidifyingRelativeHumiditySetpointSchedule()->nameString(),
@@ -318,8 +323,11 @@ struct ExampleThermostatsCase
   const char* what;
   // The controls each zone control lists, in place of the example's.
   const char* controls;
-  // The thermostat the zones share, and the warning each zone control gives.
+  // The first zone's thermostat (the others' copies of it are named after
+  // their zone, or each after its own control), and the warning each zone
+  // control gives.
   const char* thermostat;
+  bool namedAfterEachControl;
   const char* warning;
   // The single set-points listed as not imported: those no zone's thermostat is made of.
   std::size_t singlesLeftOut;
@@ -368,7 +376,10 @@ TEST_P(ExampleThermostats, controlEveryZoneAfterImportAndExport) {
     ASSERT_TRUE(read) << name;
     const auto thermostat = read->thermostatSetpointDualSetpoint();
     ASSERT_TRUE(thermostat) << name;
-    EXPECT_EQ(thermostat->nameString(), GetParam().thermostat);
+    const std::string own = GetParam().namedAfterEachControl ? name + " Control"
+                            : zone == 1                      ? std::string(GetParam().thermostat)
+                                                             : std::string(GetParam().thermostat) + " " + name;
+    EXPECT_EQ(thermostat->nameString(), own);
     EXPECT_EQ(thermostat->heatingSetpointTemperatureSchedule()->nameString(), "Htg-SetP-Sch");
     EXPECT_EQ(thermostat->coolingSetpointTemperatureSchedule()->nameString(), "Clg-SetP-Sch");
     if (*GetParam().warning) {
@@ -402,21 +413,129 @@ TEST_P(ExampleThermostats, controlEveryZoneAfterImportAndExport) {
 INSTANTIATE_TEST_SUITE_P(
   FiveZoneExample, ExampleThermostats,
   ::testing::Values(
-    ExampleThermostatsCase{"DualLast", exampleControls, "DualSetPoint",
+    ExampleThermostatsCase{"DualLast", exampleControls, "DualSetPoint", false,
                            "ThermostatSetpoint:DualSetpoint 'DualSetPoint'; left out: ThermostatSetpoint:SingleCooling "
                            "'CoolingSetpoint' and ThermostatSetpoint:SingleHeating 'HeatingSetpoint'",
                            4},
     ExampleThermostatsCase{"DualOnly",
                            "    ThermostatSetpoint:DualSetpoint,  !- Control 1 Object Type\n"
                            "    DualSetPoint;            !- Control 1 Name\n",
-                           "DualSetPoint", "", 4},
+                           "DualSetPoint", false, "", 4},
     ExampleThermostatsCase{"SinglesOnly",
                            "    ThermostatSetpoint:SingleCooling,  !- Control 1 Object Type\n"
                            "    CoolingSetPoint,         !- Control 1 Name\n"
                            "    ThermostatSetpoint:SingleHeating,  !- Control 2 Object Type\n"
                            "    HeatingSetpoint;         !- Control 2 Name\n",
-                           "SPACE1-1 Control",
+                           "SPACE1-1 Control", true,
                            "a dual set-point thermostat made of ThermostatSetpoint:SingleCooling 'CoolingSetpoint' and "
                            "ThermostatSetpoint:SingleHeating 'HeatingSetpoint'",
                            2}),
   [](const auto& info) { return std::string(info.param.what); });
+
+namespace {
+
+// Each zone's thermostat, by zone name.
+std::map<std::string, ThermostatSetpointDualSetpoint> thermostatsOf(const Model& model, const std::vector<std::string>& zones) {
+  std::map<std::string, ThermostatSetpointDualSetpoint> result;
+  for (const auto& name : zones) {
+    const auto zone = model.getModelObjectByName<ThermalZone>(name);
+    EXPECT_TRUE(zone) << name;
+    if (const auto thermostat = zone ? zone->thermostatSetpointDualSetpoint() : std::nullopt) {
+      result.emplace(name, *thermostat);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+// Zones whose controls name one thermostat in the input each get a
+// thermostat of their own with its schedules, as when set zone by zone: a
+// schedule given to one zone's leaves the others' as they were. Written
+// again, each zone's control names its own, with the same schedules.
+TEST(HVACDesignTranslation, eachZoneReadHasAThermostatOfItsOwn) {
+  const std::string fiveZones = [] {
+    boost::filesystem::ifstream file(path(test::testDataDir()) / "idf" / "5ZoneAirCooled.idf");
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  }();
+  // Two zones sharing a dual set-point, two sharing the single set-points a thermostat is made of.
+  const std::string small = R"(
+Version, 22.2;
+Zone, East;
+Zone, West;
+Zone, North;
+Zone, South;
+Schedule:Constant, Heat, , 20;
+Schedule:Constant, Cool, , 25;
+ThermostatSetpoint:DualSetpoint, Shared, Heat, Cool;
+ThermostatSetpoint:SingleHeating, Shared Heating, Heat;
+ThermostatSetpoint:SingleCooling, Shared Cooling, Cool;
+Schedule:Constant, Dual Control, , 4;
+ZoneControl:Thermostat, East Control, East, Dual Control, ThermostatSetpoint:DualSetpoint, Shared;
+ZoneControl:Thermostat, West Control, West, Dual Control, ThermostatSetpoint:DualSetpoint, Shared;
+ZoneControl:Thermostat, North Control, North, Dual Control, ThermostatSetpoint:SingleHeating, Shared Heating,
+  ThermostatSetpoint:SingleCooling, Shared Cooling;
+ZoneControl:Thermostat, South Control, South, Dual Control, ThermostatSetpoint:SingleHeating, Shared Heating,
+  ThermostatSetpoint:SingleCooling, Shared Cooling;
+)";
+  struct Case
+  {
+    const char* what;
+    const std::string* text;
+    std::vector<std::string> zones;
+    const char* heating;
+    const char* cooling;
+  };
+  for (const Case& c : {Case{"5ZoneAirCooled", &fiveZones, {"SPACE1-1", "SPACE2-1", "SPACE3-1", "SPACE4-1", "SPACE5-1"},
+                             "Htg-SetP-Sch", "Clg-SetP-Sch"},
+                        Case{"shared dual", &small, {"East", "West"}, "Heat", "Cool"},
+                        Case{"shared singles", &small, {"North", "South"}, "Heat", "Cool"}}) {
+    SCOPED_TRACE(c.what);
+    std::istringstream input(*c.text);
+    const auto idf = IdfFile::load(input, IddFileType::EnergyPlus);
+    ASSERT_TRUE(idf);
+    energyplus::ReverseTranslator reverse;
+    Model model = reverse.translateWorkspace(Workspace(*idf, StrictnessLevel::None));
+    const auto thermostats = thermostatsOf(model, c.zones);
+    ASSERT_EQ(thermostats.size(), c.zones.size());
+    std::set<Handle> own;
+    for (const auto& [zone, thermostat] : thermostats) {
+      own.insert(thermostat.handle());
+      EXPECT_EQ(thermostat.heatingSetpointTemperatureSchedule()->nameString(), c.heating) << zone;
+      EXPECT_EQ(thermostat.coolingSetpointTemperatureSchedule()->nameString(), c.cooling) << zone;
+    }
+    EXPECT_EQ(own.size(), c.zones.size()) << "each zone has a thermostat of its own";
+
+    // As a schedule dropped on one zone's cooling thermostat cell sets it.
+    ScheduleConstant night(model);
+    night.setName("Night Cooling");
+    night.setValue(28.0);
+    auto first = thermostats.at(c.zones.front());
+    ASSERT_TRUE(first.setCoolingSetpointTemperatureSchedule(night));
+    for (const auto& [zone, thermostat] : thermostatsOf(model, c.zones)) {
+      EXPECT_EQ(thermostat.coolingSetpointTemperatureSchedule()->nameString(),
+                zone == c.zones.front() ? std::string("Night Cooling") : std::string(c.cooling))
+        << zone;
+    }
+
+    energyplus::ForwardTranslator forward;
+    const Workspace engine = forward.translateModel(model);
+    std::map<std::string, std::string> setpointOfZone;
+    for (const auto& control : engine.getObjectsByType(T(T::ZoneControl_Thermostat))) {
+      setpointOfZone[fieldOf(control, "Zone or ZoneList Name")] = fieldOf(control, "Control 1 Name");
+    }
+    std::set<std::string> written;
+    for (const auto& zone : c.zones) {
+      ASSERT_EQ(setpointOfZone.count(zone), 1U) << zone;
+      written.insert(setpointOfZone.at(zone));
+      const auto setpoint = engine.getObjectByTypeAndName(T(T::ThermostatSetpoint_DualSetpoint), setpointOfZone.at(zone));
+      ASSERT_TRUE(setpoint) << zone;
+      EXPECT_EQ(fieldOf(*setpoint, "Cooling Setpoint Temperature Schedule Name"),
+                zone == c.zones.front() ? std::string("Night Cooling") : std::string(c.cooling))
+        << zone;
+    }
+    EXPECT_EQ(written.size(), c.zones.size()) << "each zone's control names its own set-point";
+    EXPECT_EQ(engine.numObjectsOfType(T(T::ThermostatSetpoint_DualSetpoint)), setpointOfZone.size())
+      << "no set-point is written that no zone names";
+  }
+}
