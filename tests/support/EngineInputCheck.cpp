@@ -251,6 +251,7 @@ namespace {
         const std::string type = idd.name();
         const std::string label = labelOf(object);
         m_byType[key(type)].emplace(key(label), object);
+        m_names.insert(key(label));
         for (const auto& reference : idd.references()) {
           m_namesByReference[key(reference)].insert(key(label));
         }
@@ -348,6 +349,11 @@ namespace {
             }
           }
           if (!field->isObjectListField()) {
+            // A name the dictionary does not tie to a list still names an
+            // object (a unit's coil, a fan's curve): one of the input.
+            if (namesAnObject(*field, idd, i) && described(value) && !m_names.contains(key(value))) {
+              add(Fault::Reference, object, quoted(name) + " names " + quoted(value) + ", which the input does not hold");
+            }
             continue;
           }
           const auto& lists = field->objectLists();
@@ -362,6 +368,18 @@ namespace {
           }
         }
       }
+    }
+
+    // Whether a text field names an object by name alone: "… Name", but not
+    // a node, a file or the object's own name, nor what reports and energy
+    // management programs name (variables, meters, keys).
+    static bool namesAnObject(const IddField& field, const IddObject& idd, unsigned index) {
+      const std::string& name = field.name();
+      const std::string& type = idd.name();
+      return !startsWith(type, "Output") && !startsWith(type, "Meter:") && !startsWith(type, "EnergyManagementSystem:")
+             && field.type() == IddFieldType(IddFieldType::AlphaType) && endsWith(name, " Name")
+             && idd.nameFieldIndex() != std::optional<unsigned>(index) && !endsWith(name, "Node Name")
+             && !endsWith(name, "NodeList Name") && !endsWith(name, "File Name");
     }
 
     // The nodes a branch member joins the branch at: for the outdoor-air
@@ -945,6 +963,8 @@ namespace {
     Names m_leftOutNames;
     std::unordered_map<std::string, std::unordered_map<std::string, IdfObject>> m_byType;
     std::unordered_map<std::string, Names> m_namesByReference;
+    // Every object's name, whatever its type.
+    Names m_names;
     std::unordered_map<std::string, std::vector<std::string>> m_nodeLists;
     Names m_nodes;
     Names m_setpointNodes;

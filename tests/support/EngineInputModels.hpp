@@ -28,10 +28,17 @@ struct CheckedExport
   EngineInputReport report;
   std::vector<std::string> warnings;
   std::vector<std::string> errors;
+  // What the warnings say is left out and the input holds all the same.
+  std::vector<std::string> writtenThoughLeftOut;
 };
 
 // The model through the forward translator, then the check.
 CheckedExport exportAndCheck(const model::Model& model);
+
+// Each "<type> '<name>' is left out" of the messages (the type as the input
+// spells it, or as the modeller knows a model type) that the engine input
+// holds all the same, as "<type> '<name>'".
+std::vector<std::string> writtenThoughLeftOut(const Workspace& engineInput, const std::vector<std::string>& messages);
 
 // The export's messages one a line, for a failure to show them all.
 std::string joined(const std::vector<std::string>& lines);

@@ -163,11 +163,65 @@ namespace {
     std::optional<std::string> leaveOutBecause;
   };
 
+  // The mends gathered, one for each object to make whole.
+  class Mends
+  {
+   public:
+    Mend& of(const WorkspaceObject& object) {
+      const auto [it, added] = m_index.try_emplace(object.handle(), m_mends.size());
+      if (added) {
+        m_mends.push_back({object, {}, {}, std::nullopt});
+      }
+      return m_mends[it->second];
+    }
+    std::vector<Mend> take() { return std::exchange(m_mends, {}); }
+
+   private:
+    std::vector<Mend> m_mends;
+    std::unordered_map<Handle, std::size_t> m_index;
+  };
+
+  // Mends of the objects that name one of `named` ((type, name) keys, see
+  // typeAndName, with how each is told of) by its type and name: a list drops
+  // its entry, a branch passes straight through in place of its member, any
+  // other object goes too.
+  void mendNamers(const Workspace& workspace, const std::unordered_map<std::string, std::string>& named,
+                  const std::unordered_set<Handle>& skipped, Mends& mends) {
+    for (const auto& type : typesThatName()) {
+      for (const auto& object : workspace.getObjectsByType(type)) {
+        if (skipped.count(object.handle()) != 0) {
+          continue;
+        }
+        const IddObject idd = object.iddObject();
+        const auto& naming = namingFieldsOf(idd);
+        const auto what = [&](unsigned i) {
+          const auto found = named.find(typeAndName(object.getString(i).value_or(""), object.getString(i + 1).value_or("")));
+          return found == named.end() ? std::optional<std::string>() : std::optional<std::string>(found->second);
+        };
+        for (const unsigned field : naming.fields) {
+          if (const auto gone = what(field)) {
+            mends.of(object).leaveOutBecause = "its " + idd.getField(field + 1)->name() + " names " + *gone + ", which is left out";
+          }
+        }
+        for (unsigned entry = 0; entry < object.numExtensibleGroups(); ++entry) {
+          for (const unsigned offset : naming.entryOffsets) {
+            if (const auto gone = what(idd.numFields() + entry * idd.extensibleGroupSize() + offset)) {
+              if (type == IddObjectType::Branch) {
+                mends.of(object).passThroughs.emplace_back(entry, *gone);
+              } else {
+                mends.of(object).entries.insert(entry);
+              }
+            }
+          }
+        }
+      }
+    }
+  }
+
   // How the objects that stay are made whole once `leaving` is left out: a
   // list drops its entries that name what leaves (or a required field of an
-  // entry that points at it), a branch takes a pass-through in place of a
-  // member that leaves, so that its loop keeps its chain, and any other
-  // object that names what leaves goes too.
+  // entry that points at it), and what names it by its type and name is
+  // mended (see mendNamers).
   std::vector<Mend> mendsFor(const Workspace& workspace, const std::vector<WorkspaceObject>& leaving) {
     std::unordered_set<Handle> handles;
     std::unordered_map<std::string, std::string> described;
@@ -175,15 +229,7 @@ namespace {
       handles.insert(object.handle());
       described.emplace(typeAndName(object.iddObject().name(), object.nameString()), describe(object));
     }
-    std::vector<Mend> mends;
-    std::unordered_map<Handle, std::size_t> mendOf;
-    const auto mend = [&](const WorkspaceObject& object) -> Mend& {
-      const auto [it, added] = mendOf.try_emplace(object.handle(), mends.size());
-      if (added) {
-        mends.push_back({object, {}, {}, std::nullopt});
-      }
-      return mends[it->second];
-    };
+    Mends mends;
     for (const auto& object : leaving) {
       for (const auto& source : object.sources()) {
         const IddObject idd = source.iddObject();
@@ -194,42 +240,48 @@ namespace {
           const auto field = idd.getField(i);
           const auto target = field && field->isRequired() ? source.getTarget(i) : std::nullopt;
           if (target && target->handle() == object.handle()) {
-            mend(source).entries.insert((i - idd.numFields()) / idd.extensibleGroupSize());
+            mends.of(source).entries.insert((i - idd.numFields()) / idd.extensibleGroupSize());
           }
         }
       }
     }
+    mendNamers(workspace, described, handles, mends);
+    return mends.take();
+  }
+
+  // The mends of the objects that name, by its type and name, an object the
+  // input does not hold: one left out as the translation went (a water
+  // coil's controller that its air loop's list named), as if it left now.
+  std::vector<Mend> mendsForUnwritten(const Workspace& workspace) {
+    const IddFile& dictionary = IddFactory::instance().getFile(IddFileType::EnergyPlus);
+    std::unordered_map<std::string, std::string> unwritten;
     for (const auto& type : typesThatName()) {
       for (const auto& object : workspace.getObjectsByType(type)) {
-        if (handles.count(object.handle()) != 0) {
-          continue;
-        }
         const IddObject idd = object.iddObject();
         const auto& naming = namingFieldsOf(idd);
-        const auto named = [&](unsigned i) {
-          const auto found =
-            described.find(typeAndName(object.getString(i).value_or(""), object.getString(i + 1).value_or("")));
-          return found == described.end() ? std::optional<std::string>() : std::optional<std::string>(found->second);
+        const auto check = [&](unsigned i) {
+          const std::string named = object.getString(i).value_or("");
+          const std::string name = object.getString(i + 1).value_or("");
+          const auto namedIdd = named.empty() || name.empty() ? std::nullopt : dictionary.getObject(named);
+          if (namedIdd && !workspace.getObjectByTypeAndName(namedIdd->type(), name)) {
+            unwritten.emplace(typeAndName(named, name), named + " '" + name + "'");
+          }
         };
         for (const unsigned field : naming.fields) {
-          if (const auto what = named(field)) {
-            mend(object).leaveOutBecause = "its " + idd.getField(field + 1)->name() + " names " + *what + ", which is left out";
-          }
+          check(field);
         }
         for (unsigned entry = 0; entry < object.numExtensibleGroups(); ++entry) {
           for (const unsigned offset : naming.entryOffsets) {
-            if (const auto what = named(idd.numFields() + entry * idd.extensibleGroupSize() + offset)) {
-              if (type == IddObjectType::Branch) {
-                mend(object).passThroughs.emplace_back(entry, *what);
-              } else {
-                mend(object).entries.insert(entry);
-              }
-            }
+            check(idd.numFields() + entry * idd.extensibleGroupSize() + offset);
           }
         }
       }
     }
-    return mends;
+    Mends mends;
+    if (!unwritten.empty()) {
+      mendNamers(workspace, unwritten, {}, mends);
+    }
+    return mends.take();
   }
 
   // Whether an air loop lists the branch; else it is a plant loop's.
@@ -326,6 +378,10 @@ namespace {
                           const std::vector<ForwardContext::SetAside>& setAside) {
     std::vector<WorkspaceObject> toCheck = workspace.objects();
     std::vector<std::pair<WorkspaceObject, std::string>> toLeaveOut;
+    // What names an object left out before it was written is made whole first.
+    auto unwritten = mendsForUnwritten(workspace);
+    std::vector<WorkspaceObject> mended;
+    applyMends(workspace, context, unwritten, toLeaveOut, mended);
     auto aside = setAside.begin();
     while (!toCheck.empty() || !toLeaveOut.empty() || aside != setAside.end()) {
       std::vector<Handle> incomplete;
@@ -387,18 +443,16 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
   try {
     // A loop the engine would refuse as unfinished goes with what only it
     // holds, as the model's own removal takes them: from a copy, where one is.
-    const auto unfinished = unfinishedLoops(model);
     std::optional<model::Model> finished;
-    if (!unfinished.empty()) {
+    std::vector<std::string> leftOut;
+    if (!unfinishedLoops(model).empty()) {
       finished = model.clone(true);
-      for (const auto& [loop, reason] : unfinished) {
-        finished->getModelObject<model::Loop>(loop.handle())->remove();
-      }
+      leftOut = leaveOutUnfinishedLoops(*finished);
     }
     const model::Model& translated = finished ? *finished : model;
     ForwardContext context(translated);
-    for (const auto& [loop, reason] : unfinished) {
-      context.leaveOut(loop, reason);
+    for (const auto& message : leftOut) {
+      context.warn(message);
     }
     IdfObject version(IddObjectType::Version);
     version.setString(0, versionIdentifier());

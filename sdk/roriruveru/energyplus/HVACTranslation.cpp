@@ -1145,6 +1145,75 @@ std::vector<std::pair<model::Loop, std::string>> unfinishedLoops(const model::Mo
   return result;
 }
 
+namespace {
+
+  // The air loop and zone whose branch the terminal stands on, if it does.
+  std::optional<std::pair<model::AirLoopHVAC, model::ThermalZone>> branchOf(const HVACComponent& terminal) {
+    const auto air = terminal.airLoopHVAC();
+    for (const auto& zone : air ? air->thermalZones() : std::vector<model::ThermalZone>()) {
+      const auto terminals = zone.airLoopHVACTerminals();
+      if (std::find(terminals.begin(), terminals.end(), terminal) != terminals.end()) {
+        return std::pair{*air, zone};
+      }
+    }
+    return std::nullopt;
+  }
+
+  // A unit or terminal holding a part on the loop cannot run without the
+  // loop's water: the part leaves the loop, and its holder goes (a terminal
+  // with its zone's branch), so that the loop can go without them.
+  void leaveOutHolders(const model::Loop& loop, std::vector<std::string>& messages) {
+    std::vector<ModelObject> members = loop.supplyComponents();
+    const auto demand = loop.demandComponents();
+    members.insert(members.end(), demand.begin(), demand.end());
+    for (const auto& member : members) {
+      const auto part = member.optionalCast<HVACComponent>();
+      if (!part || !part->getImpl()->initialized() || isNodeObject(*part)) {
+        continue;  // gone with a holder before it
+      }
+      auto holder = unitHolding(*part);
+      if (!holder) {
+        continue;
+      }
+      for (const auto& path : model::detail::pathsOf(part->iddObjectType())) {
+        const auto side = model::detail::loopOf(part->getImpl(), path);
+        if (side && side->loop == loop.getImpl()) {
+          model::detail::disconnectPath(part->getImpl(), path);
+        }
+      }
+      std::string message = describe(*holder) + " is left out with " + describe(*part);
+      if (auto branch = branchOf(*holder)) {
+        message += " and its zone's branch of " + describe(branch->first);
+        branch->first.removeBranchForZone(branch->second);
+      } else {
+        holder->remove();
+      }
+      messages.push_back(message + ": the part is on " + describe(loop) + ", which is left out");
+    }
+  }
+
+}  // namespace
+
+std::vector<std::string> leaveOutUnfinishedLoops(model::Model& model) {
+  std::vector<std::string> messages;
+  std::set<Handle> leftOut;
+  for (auto unfinished = unfinishedLoops(model); !unfinished.empty(); unfinished = unfinishedLoops(model)) {
+    bool removed = false;
+    for (auto& [loop, reason] : unfinished) {
+      if (!leftOut.insert(loop.handle()).second) {
+        continue;  // the model would not let it go
+      }
+      messages.push_back(describe(loop) + " is left out: " + reason);
+      leaveOutHolders(loop, messages);
+      removed = !loop.remove().empty() || removed;
+    }
+    if (!removed) {
+      break;
+    }
+  }
+  return messages;
+}
+
 void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& /*row*/) {
   const auto loop = object.cast<model::AirLoopHVAC>();
   if (leftOutForMissingEnds(context, loop)) {

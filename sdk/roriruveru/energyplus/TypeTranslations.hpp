@@ -96,6 +96,11 @@ void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, c
 // The loops the engine would refuse as begun and not finished, each with why:
 // the translation leaves them out with what only they hold.
 std::vector<std::pair<model::Loop, std::string>> unfinishedLoops(const model::Model& model);
+// Leaves them out of the model (a copy of the one translated), with what
+// cannot run without them: a unit or terminal holding a part on one goes
+// too, a terminal with its zone's branch, and a loop that is unfinished
+// then goes in turn. Answers the warning for each object left out.
+std::vector<std::string> leaveOutUnfinishedLoops(model::Model& model);
 void forwardOutdoorAirSystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 // A water coil's controller, listed by the air loop or outdoor-air system its coil is on.

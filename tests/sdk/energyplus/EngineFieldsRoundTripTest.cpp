@@ -128,6 +128,8 @@ namespace {
     EXPECT_TRUE(unitary.setSupplyFan(FanOnOff(model)));
     auto unitaryOutlet = unitaryLoop.supplyOutletNode();
     EXPECT_TRUE(unitary.addToNode(unitaryOutlet));
+    // The loops' set-points, without which the engine refuses them.
+    finishLoops(model);
     return model;
   }
 

@@ -34,6 +34,8 @@ const PlantedFault plantedFaults[] = {
   {EngineInputFault::Reference, "PlantEquipmentList", "Hot Water Equipment", "Boiler:HotWater 'Spare Boiler'"},
   {EngineInputFault::Reference, "Schedule:Constant", "Night Setback Temperature",
    "'Schedule Type Limits Name' names 'Temperature Limits', which is no ScheduleTypeLimitsNames"},
+  {EngineInputFault::Reference, "Branch", "HW Boiler Branch",
+   "'Pressure Drop Curve Name' names 'HW Boiler Pressure Drop', which the input does not hold"},
   {EngineInputFault::BranchChain, "Branch", "Air Loop Main Branch",
    "takes in at 'Supply Fan Inlet Node', but the component before lets out at 'Heating Coil Air Outlet Node'"},
   {EngineInputFault::BranchChain, "Branch", "HW Supply Bypass Branch",

@@ -47,8 +47,8 @@ namespace {
   // An air loop with an outdoor-air system, a fan, a heating coil on the hot
   // water loop and two zones, one with a supply and a return plenum; a
   // dual-duct loop with one zone; a water loop whose branches all hold
-  // something.
-  Model loopsModel() {
+  // something, finished with its set-point unless told otherwise.
+  Model loopsModel(bool finished = true) {
     Model model;
     AirLoopHVAC air(model);
     air.setName("Air");
@@ -113,7 +113,9 @@ namespace {
     auto demandOutlet = water.demandOutletNode();
     add(model, T::VT_Pipe_Adiabatic, "Demand Outlet Pipe").addToNode(demandOutlet);
     // The hot water's set-point, without which the engine refuses the loop.
-    finishLoops(model);
+    if (finished) {
+      finishLoops(model);
+    }
     return model;
   }
 
@@ -485,6 +487,38 @@ TEST(HVACTranslation, aMissingBranchComponentIsNamedAndLeftOff) {
 }
 
 // What the engine cannot take is named, not written half.
+// The same loops before the hot water has its set-point: the water loop is
+// left out, and with it the coils it fed on both air loops and the heating
+// coil's controller. The air loops stay, their branches passing straight
+// through in the coils' places; nothing written names what was left out.
+TEST(HVACTranslation, loopsWithAnUnfinishedWaterLoopLeaveItOutWholly) {
+  const Model model = loopsModel(false);
+  const auto exported = exportAndCheck(model);
+  // The air loops hold their coils at no set-point, finished or not:
+  // leaving the water loop out adds no fault of its own.
+  const std::string finished = exportAndCheck(loopsModel()).report.text();
+  for (const auto& finding : exported.report.findings) {
+    EXPECT_EQ(finding.fault, EngineInputFault::ControllerSetpoint) << exported.report;
+    EXPECT_NE(finished.find(finding.message), std::string::npos) << finding.message;
+  }
+  EXPECT_EQ(exported.writtenThoughLeftOut, std::vector<std::string>()) << joined(exported.warnings);
+  const std::string warnings = joined(exported.warnings);
+  for (const char* leftOut : {"Plant Loop 'Hot Water' is left out", "Coil:Heating:Water 'Heating Coil' is left out",
+                              "Coil:Cooling:Water 'Cold Deck Coil' is left out",
+                              "Controller Water Coil 'Heating Coil Controller' is left out"}) {
+    EXPECT_NE(warnings.find(leftOut), std::string::npos) << leftOut << "\n" << warnings;
+  }
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  EXPECT_EQ(engine.numObjectsOfType(T(T::AirLoopHVAC)), 2U);
+  for (const T::domain type : {T::PlantLoop, T::Controller_WaterCoil, T::Coil_Heating_Water, T::Coil_Cooling_Water}) {
+    EXPECT_EQ(engine.numObjectsOfType(T(type)), 0U) << T(type).valueDescription();
+  }
+  // The outdoor-air system's list keeps its controller; no air loop lists a controller any more.
+  EXPECT_EQ(engine.numObjectsOfType(T(T::AirLoopHVAC_ControllerList)), 1U);
+}
+
 TEST(HVACTranslation, aLoopWithoutZonesOrComponentsIsNamed) {
   Model model;
   AirLoopHVAC air(model);

@@ -88,6 +88,8 @@ namespace {
       const bool cooling = coil.iddObject().name().find("Cooling") != std::string::npos;
       EXPECT_TRUE((cooling ? chilledWater : hotWater).addDemandBranchForComponent(coil)) << coil.nameString();
     }
+    // The loops' set-points, without which the engine refuses them.
+    finishLoops(model);
   }
 
   struct TerminalCase

@@ -12,6 +12,8 @@
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 
@@ -166,4 +168,133 @@ TEST(UnfinishedLoops, anAirLoopReadWithoutItsTerminalsIsLeftOut) {
   EXPECT_EQ(leftOutLoops(exported.warnings),
             (std::vector<std::string>{"Air Loop HVAC '" + vav.nameString() + "' is left out: " + unservedAir}))
     << joined(exported.warnings);
+}
+
+namespace {
+
+// The VAV system with reheat of three zones, its plant loop of that name
+// without the set-point manager at its supply outlet.
+model::Model halfBuiltVav(const std::string& unmanagedLoop) {
+  model::Model model;
+  auto vav = model::addSystemType7(model);
+  for (auto& zone : addThermostatZones(model, 3)) {
+    EXPECT_TRUE(vav.multiAddBranchForZone(zone));
+  }
+  const auto loop = model.getModelObjectByName<model::PlantLoop>(unmanagedLoop);
+  EXPECT_TRUE(loop) << unmanagedLoop;
+  for (auto manager : loop->supplyOutletNodes().front().setpointManagers()) {
+    manager.remove();
+  }
+  return model;
+}
+
+// The model's export, which the engine would run and which writes nothing
+// its warnings say is left out; answers the warnings, one a line.
+std::string leftOutWholly(const model::Model& model) {
+  const auto exported = exportAndCheck(model);
+  EXPECT_TRUE(exported.report.passes()) << exported.report;
+  EXPECT_EQ(exported.writtenThoughLeftOut, std::vector<std::string>()) << joined(exported.warnings);
+  return joined(exported.warnings);
+}
+
+std::vector<std::string> namesOf(const Workspace& engine, T::domain type) {
+  std::vector<std::string> names;
+  for (const auto& object : engine.getObjectsByType(T(type))) {
+    names.push_back(object.nameString());
+  }
+  return names;
+}
+
+}  // namespace
+
+// Without its set-point the hot water loop goes, and with it the terminals
+// whose reheat coils are on it, each with its zone's branch: the air loop then
+// serves no zone and goes too. Nothing written names what went; what stays
+// runs (the chilled and condenser water loops).
+TEST(UnfinishedLoops, aHotWaterLoopLeftOutTakesTheTerminalsItHeats) {
+  const model::Model model = halfBuiltVav("Hot Water Loop");
+  const std::string warnings = leftOutWholly(model);
+  EXPECT_NE(warnings.find("Plant Loop 'Hot Water Loop' is left out: no set-point manager"), std::string::npos) << warnings;
+  EXPECT_NE(warnings.find("Air Loop HVAC 'Packaged Rooftop VAV with Reheat' is left out: " + std::string(unservedAir)),
+            std::string::npos)
+    << warnings;
+  for (const auto& zone : model.getConcreteModelObjects<model::ThermalZone>()) {
+    for (const auto& terminal : zone.airLoopHVACTerminals()) {
+      EXPECT_NE(warnings.find("Air Terminal Single Duct VAV Reheat '" + terminal.nameString()
+                              + "' is left out with Coil Heating Water '"),
+                std::string::npos)
+        << terminal.nameString() << "\n" << warnings;
+    }
+  }
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  EXPECT_EQ(namesOf(engine, T::PlantLoop), (std::vector<std::string>{"Chilled Water Loop", "Condenser Water Loop"}));
+  EXPECT_EQ(engine.numObjectsOfType(T(T::AirLoopHVAC)), 0U);
+  EXPECT_EQ(engine.numObjectsOfType(T(T::AirTerminal_SingleDuct_VAV_Reheat)), 0U);
+  EXPECT_EQ(engine.numObjectsOfType(T(T::Coil_Heating_Water)), 0U);
+  EXPECT_EQ(engine.numObjectsOfType(T(T::Controller_WaterCoil)), 0U);
+}
+
+// Without its set-point the chilled water loop goes with the air loop's
+// cooling coil and its controller; the air loop's branch passes through in the
+// coil's place and its list of controllers names the heating coil's only.
+TEST(UnfinishedLoops, aChilledWaterLoopLeftOutTakesItsCoilAndController) {
+  const model::Model model = halfBuiltVav("Chilled Water Loop");
+  const std::string warnings = leftOutWholly(model);
+  EXPECT_NE(warnings.find("Plant Loop 'Chilled Water Loop' is left out: no set-point manager"), std::string::npos)
+    << warnings;
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  EXPECT_EQ(namesOf(engine, T::PlantLoop), (std::vector<std::string>{"Hot Water Loop", "Condenser Water Loop"}));
+  ASSERT_EQ(engine.numObjectsOfType(T(T::AirLoopHVAC)), 1U);
+  EXPECT_EQ(engine.numObjectsOfType(T(T::Coil_Cooling_Water)), 0U);
+  EXPECT_EQ(engine.numObjectsOfType(T(T::AirTerminal_SingleDuct_VAV_Reheat)), 3U);
+  // The heating coil's controller stays; the terminals control their reheat coils themselves.
+  EXPECT_EQ(engine.numObjectsOfType(T(T::Controller_WaterCoil)), 1U);
+  for (const auto& list : engine.getObjectsByType(T(T::AirLoopHVAC_ControllerList))) {
+    for (const auto& entry : list.extensibleGroups()) {
+      EXPECT_TRUE(engine.getObjectByTypeAndName(T(entry.getString(0).value_or("")), entry.getString(1).value_or("")))
+        << list.nameString() << " names " << entry.getString(1).value_or("");
+    }
+  }
+}
+
+// A zone unit whose heating coil's loop is left out goes with it; its
+// cooling coil leaves the chilled water loop, which stays whole and runs.
+TEST(UnfinishedLoops, aZoneUnitOfALoopLeftOutGoesAndItsOtherLoopStaysWhole) {
+  model::Model model;
+  auto zones = addThermostatZones(model, 2);
+  model::PlantLoop hotWater(model);
+  hotWater.setName("Hot Water");
+  model::PlantLoop chilledWater(model);
+  chilledWater.setName("Chilled Water");
+  const auto part = [&model](T type) { return model.addObject(IdfObject(T(type)))->cast<model::HVACComponent>(); };
+  ASSERT_TRUE(hotWater.addSupplyBranchForComponent(part(T::VT_Boiler_HotWater)));
+  ASSERT_TRUE(chilledWater.addSupplyBranchForComponent(part(T::VT_Chiller_Electric_EIR)));
+  model::SetpointManagerScheduled chilled(model, constantSchedule(model, "Chilled Water Temperature", 7.0));
+  auto chilledOutlet = chilledWater.supplyOutletNodes().front();
+  ASSERT_TRUE(chilled.addToNode(chilledOutlet));
+  std::vector<std::string> units;
+  for (auto& zone : zones) {
+    model::ZoneHVACFourPipeFanCoil fanCoil(model);
+    fanCoil.setName(zone.nameString() + " Fan Coil");
+    units.push_back(fanCoil.nameString());
+    ASSERT_TRUE(fanCoil.addToThermalZone(zone));
+    ASSERT_TRUE(hotWater.addDemandBranchForComponent(fanCoil.heatingCoil()));
+    ASSERT_TRUE(chilledWater.addDemandBranchForComponent(fanCoil.coolingCoil()));
+  }
+
+  const std::string warnings = leftOutWholly(model);
+  for (const auto& unit : units) {
+    EXPECT_NE(warnings.find("Zone HVAC Four Pipe Fan Coil '" + unit + "' is left out with "), std::string::npos)
+      << unit << "\n" << warnings;
+  }
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  EXPECT_EQ(engine.numObjectsOfType(T(T::ZoneHVAC_FourPipeFanCoil)), 0U);
+  EXPECT_EQ(engine.numObjectsOfType(T(T::Coil_Cooling_Water)), 0U);
+  EXPECT_TRUE(engine.getObjectByTypeAndName(T(T::PlantLoop), "Chilled Water"));
+  EXPECT_FALSE(engine.getObjectByTypeAndName(T(T::PlantLoop), "Hot Water"));
 }

@@ -305,6 +305,7 @@ TEST(ZoneAirTranslation, anInletSideMixerFeedsOnlyTheUnitsTheEngineLetsTakeItsAi
     auto unit = c.make(model);
     unit.setName("Unit");
     ASSERT_TRUE(unit.addToThermalZone(room)) << c.label;
+    finishLoops(model);
 
     energyplus::ForwardTranslator forward;
     const Workspace engine = forward.translateModel(model);
