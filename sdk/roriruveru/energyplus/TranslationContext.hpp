@@ -252,6 +252,8 @@ class ReverseContext
   const std::vector<unsigned>& placeFields(const WorkspaceObject& object) const;
   std::vector<LoadPlace> zonePlaces(const std::string& zoneName) const;
   std::vector<LoadPlace> placesNamed(const std::string& name, const WorkspaceObject& load);
+  // Whether a warning about the object names the value already, as its own translation may.
+  bool toldOf(const std::string& object, const std::string& value) const;
 
   const Workspace& m_workspace;
   bool m_clockwise = false;
@@ -286,9 +288,6 @@ class ReverseContext
   std::vector<IdfObject> m_objects;
   std::vector<LogMessage> m_warnings;
   std::vector<IdfObject> m_untranslated;
-  // Whether a warning about the object names the value already, as its own translation may.
-  bool toldOf(const std::string& object, const std::string& value) const;
-
   // (model object, input object) for each input object read into a model object.
   std::vector<std::pair<Handle, Handle>> m_readInto;
   // (input object, the input object it is part of)
