@@ -89,15 +89,7 @@ namespace {
       for (auto id : loop) {
         points.push_back(corners[id]);
       }
-      Point3d n;
-      for (std::size_t i = 0; i < points.size(); ++i) {
-        const Point3d& a = points[i];
-        const Point3d& b = points[(i + 1) % points.size()];
-        n.x += (a.y - b.y) * (a.z + b.z);
-        n.y += (a.z - b.z) * (a.x + b.x);
-        n.z += (a.x - b.x) * (a.y + b.y);
-      }
-      const double area = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
+      const double area = polygonArea(points);
       if (area > bestArea) {
         bestArea = area;
         best = loop;
