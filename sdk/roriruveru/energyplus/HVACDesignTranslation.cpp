@@ -65,7 +65,7 @@ namespace {
 
   // The plain values of `engine` onto the model object, field by field name
   // (or the row's engine name), and the objects it names where the model
-  // object names none yet (a zone's sizing its outdoor-air specification);
+  // object names none yet (a zone's sizing its outdoor-air design);
   // its name and what it is part of stay as the model has them.
   void copyValues(ReverseContext& context, const WorkspaceObject& engine, model::ModelObject& modelObject) {
     const IddObject idd = modelObject.iddObject();

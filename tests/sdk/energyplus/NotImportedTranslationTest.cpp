@@ -338,9 +338,9 @@ Schedule:Constant, Pump Hours, , 1;
   EXPECT_FALSE(anyContains(warnings, "'Solar Distribution'")) << joined(warnings);
 }
 
-// A zone's sizing keeps the outdoor-air specification it names: read, the
-// specification is the sizing's, not a free object that nothing uses.
-TEST(NotImported, aZoneSizingKeepsItsOutdoorAirSpecification) {
+// A zone's sizing keeps the outdoor-air design it names: read, the design
+// is the sizing's, not a free object that nothing uses.
+TEST(NotImported, aZoneSizingKeepsItsOutdoorAirDesign) {
   Read read;
   loadText(read, zoneText + R"(
 DesignSpecification:OutdoorAir, Office Outdoor Air, Flow/Person, 0.00944;
@@ -350,9 +350,9 @@ Sizing:Zone, Office, SupplyAirTemperature, 14, , SupplyAirTemperature, 40, , 0.0
   ASSERT_TRUE(read.model);
   const auto zone = read.model->getModelObjectByName<model::ThermalZone>("Office");
   ASSERT_TRUE(zone);
-  const auto specification = zone->sizingZone().designSpecificationOutdoorAirObject();
-  ASSERT_TRUE(specification);
-  EXPECT_EQ(specification->nameString(), "Office Outdoor Air");
+  const auto outdoorAir = zone->sizingZone().designSpecificationOutdoorAirObject();
+  ASSERT_TRUE(outdoorAir);
+  EXPECT_EQ(outdoorAir->nameString(), "Office Outdoor Air");
   EXPECT_EQ(untranslatedOf(read.reverse), std::set<std::string>());
 }
 
