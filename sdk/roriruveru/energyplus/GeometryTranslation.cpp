@@ -117,39 +117,30 @@ namespace {
     return construction.iddObjectType() == IddObjectType::VT_Construction_AirBoundary;
   }
 
-  // Why the engine refuses a sub-surface or partition with the construction, or empty.
-  std::optional<std::string> refusedOffSurfaces(const model::ConstructionBase& construction) {
+  // Why the engine refuses the construction on a sub-surface or partition,
+  // or on a surface other than by its ground factor; empty where it takes it.
+  std::optional<std::string> refusal(const PlanarSurface& surface, const model::ConstructionBase& construction) {
     if (isFloorFactor(construction) || isWallFactor(construction)) {
       return "its construction " + describe(construction)
              + " describes a floor or wall on the ground, which the engine takes nowhere else";
     }
+    if (!isAirBoundary(construction)) {
+      return std::nullopt;
+    }
+    if (surface.optionalCast<model::InteriorPartitionSurface>()) {
+      return "its construction " + describe(construction)
+             + " is an air boundary, which holds no mass for the engine to take";
+    }
+    // Open to the space beyond: the surface, or the wall an opening lies in, must face one.
+    auto wall = surface.optionalCast<model::Surface>();
+    if (const auto opening = surface.optionalCast<model::SubSurface>()) {
+      wall = opening->surface();
+    }
+    if (!wall || !istringEqual(wall->outsideBoundaryCondition(), "Surface")) {
+      return "its construction " + describe(construction)
+             + " is an air boundary, which the engine takes only between two spaces";
+    }
     return std::nullopt;
-  }
-
-  // The construction the surface takes, set on the engine object; false, with
-  // the surface left out, where the engine would refuse the surface with it.
-  bool setConstruction(ForwardContext& context, const PlanarSurface& surface, const model::Space& space,
-                       IdfObject& engine) {
-    const auto construction = context.constructionOf(surface, space);
-    if (!construction) {
-      return true;  // left out once the input is whole, as the engine requires one
-    }
-    if (const auto reason = refusedOffSurfaces(*construction)) {
-      context.leaveOut(surface, *reason);
-      return false;
-    }
-    if (isAirBoundary(*construction)) {
-      // Open to the space beyond: the wall it lies in must face one.
-      const auto opening = surface.optionalCast<model::SubSurface>();
-      const auto wall = opening ? opening->surface() : std::nullopt;
-      if (!wall || !istringEqual(wall->outsideBoundaryCondition(), "Surface")) {
-        context.leaveOut(surface, "its construction " + describe(*construction)
-                                    + " is an air boundary, which the engine takes only between two spaces");
-        return false;
-      }
-    }
-    context.setField(engine, "Construction Name", context.engineName(*construction));
-    return true;
   }
 
   double distance(const PlanarSurface::Vertex& a, const PlanarSurface::Vertex& b) {
@@ -265,28 +256,29 @@ namespace {
     return true;
   }
 
-  // The construction a surface of a space takes, with the outside boundary
-  // condition the engine requires of it.
-  bool setSurfaceConstruction(ForwardContext& context, const model::Surface& surface, const model::Space& space,
-                              IdfObject& engine) {
-    const auto construction = context.constructionOf(surface, space);
-    if (construction && (isFloorFactor(*construction) || isWallFactor(*construction))) {
-      return setGroundFactorConstruction(context, surface, space, *construction, engine);
+  // The construction the surface takes, set on the engine object with the
+  // outside boundary condition the engine requires of it; false, with the
+  // surface left out, where the engine would refuse the surface with it.
+  bool setConstruction(ForwardContext& context, const PlanarSurface& planar, const model::Space& space,
+                       IdfObject& engine) {
+    const auto construction = context.constructionOf(planar, space);
+    if (!construction) {
+      return true;  // left out once the input is whole, as the engine requires one
     }
-    const std::string boundary = surface.outsideBoundaryCondition();
-    if (construction && isAirBoundary(*construction) && !istringEqual(boundary, "Surface")) {
-      context.leaveOut(surface, "its construction " + describe(*construction)
-                                  + " is an air boundary, which the engine takes only between two spaces");
+    const auto surface = planar.optionalCast<model::Surface>();
+    if (surface && (isFloorFactor(*construction) || isWallFactor(*construction))) {
+      return setGroundFactorConstruction(context, *surface, space, *construction, engine);
+    }
+    if (const auto reason = refusal(planar, *construction)) {
+      context.leaveOut(planar, *reason);
       return false;
     }
-    if (construction && istringEqual(boundary, "GroundFCfactorMethod")) {
-      context.warn(describe(surface) + " meets the ground by the F- and C-factor method, which takes only those"
+    if (surface && istringEqual(surface->outsideBoundaryCondition(), "GroundFCfactorMethod")) {
+      context.warn(describe(planar) + " meets the ground by the F- and C-factor method, which takes only those"
                    " constructions; with " + describe(*construction) + " it meets the ground as such");
       context.setField(engine, "Outside Boundary Condition", "Ground");
     }
-    if (construction) {
-      context.setField(engine, "Construction Name", context.engineName(*construction));
-    }
+    context.setField(engine, "Construction Name", context.engineName(*construction));
     return true;
   }
 
@@ -440,7 +432,7 @@ void forwardSurface(ForwardContext& context, const model::ModelObject& object, c
   IdfObject engine = context.copied(surface, row, row.engineType, false);
   context.setField(engine, "Zone Name", context.engineName(place->second));
   context.setField(engine, "Space Name", context.engineName(place->first));
-  if (!setSurfaceConstruction(context, surface, place->first, engine)) {
+  if (!setConstruction(context, surface, place->first, engine)) {
     return;
   }
   if (istringEqual(surface.surfaceType(), "RoofCeiling") && !istringEqual(surface.outsideBoundaryCondition(), "Outdoors")) {
@@ -727,12 +719,6 @@ void forwardInteriorPartition(ForwardContext& context, const model::ModelObject&
   setField(engine, "Zone or ZoneList Name", context.engineName(place->second));
   setField(engine, "Space or SpaceList Name", context.engineName(place->first));
   setField(engine, "Surface Area", formatDouble(area));
-  if (const auto construction = context.constructionOf(partition, place->first);
-      construction && isAirBoundary(*construction)) {
-    context.leaveOut(partition, "its construction " + describe(*construction)
-                                  + " is an air boundary, which holds no mass for the engine to take");
-    return;
-  }
   if (!setConstruction(context, partition, place->first, engine)) {
     return;
   }
