@@ -484,15 +484,6 @@ void forwardSubSurface(ForwardContext& context, const model::ModelObject& object
 
 namespace {
 
-  std::vector<Point3d> inputPoints(const WorkspaceObject& object) {
-    std::vector<Point3d> points;
-    for (const auto& group : object.extensibleGroups()) {
-      points.push_back(
-        {group.getDouble(0).value_or(0.0), group.getDouble(1).value_or(0.0), group.getDouble(2).value_or(0.0)});
-    }
-    return points;
-  }
-
   // How far an input window sits behind the plane of its base surface, and
   // the way that surface faces; empty for a window in the plane or in front of it.
   std::optional<std::pair<double, Point3d>> setBackOf(const ReverseContext& context, const WorkspaceObject& window) {

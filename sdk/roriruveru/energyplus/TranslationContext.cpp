@@ -8,7 +8,6 @@
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
-#include <roriruveru/core/geometry/Triangulation.hpp>
 #include <roriruveru/model/idd/BuildingSurface_Detailed_FieldEnums.hpp>
 #include <roriruveru/model/idd/GlobalGeometryRules_FieldEnums.hpp>
 #include <roriruveru/model/idd/Space_FieldEnums.hpp>
@@ -398,6 +397,14 @@ void ForwardContext::leaveOut(const IdfObject& source, const std::string& reason
 
 // ---------------------------------------------------------------- reverse
 
+std::vector<Point3d> inputPoints(const WorkspaceObject& object) {
+  std::vector<Point3d> points;
+  for (const auto& group : object.extensibleGroups()) {
+    points.push_back({group.getDouble(0).value_or(0.0), group.getDouble(1).value_or(0.0), group.getDouble(2).value_or(0.0)});
+  }
+  return points;
+}
+
 ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspace) {
   for (const auto& rules : workspace.getObjectsByType(IddObjectType::GlobalGeometryRules)) {
     m_clockwise = istringEqual(rules.getString(GlobalGeometryRulesFields::VertexEntryDirection).value_or(""), "Clockwise");
@@ -440,13 +447,8 @@ ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspa
     if (!istringEqual(surface.getString(BuildingSurface_DetailedFields::SurfaceType).value_or(""), "Floor")) {
       continue;
     }
-    std::vector<Point3d> polygon;
-    for (const auto& group : surface.extensibleGroups()) {
-      polygon.push_back(
-        {group.getDouble(0).value_or(0.0), group.getDouble(1).value_or(0.0), group.getDouble(2).value_or(0.0)});
-    }
     if (const auto space = placeOf(surface)) {
-      m_floorAreas[asciiUpper(*space)] += polygonArea(polygon);
+      m_floorAreas[asciiUpper(*space)] += polygonArea(inputPoints(surface));
     }
   }
   for (const auto type : {IddObjectType::ZoneList, IddObjectType::SpaceList}) {

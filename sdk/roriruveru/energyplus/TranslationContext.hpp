@@ -15,6 +15,7 @@
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/core/UUID.hpp>
+#include <roriruveru/core/geometry/Triangulation.hpp>
 #include <roriruveru/model/idf/IdfObject.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 
@@ -41,6 +42,9 @@ using Vertices = std::vector<model::PlanarSurface::Vertex>;
 // "Thermal Zone 'Core'", "Zone 'Core'": the type and name of a model or an
 // engine object, for messages.
 std::string describe(const IdfObject& object);
+
+// An input surface's corners, as its vertex groups give them.
+std::vector<Point3d> inputPoints(const WorkspaceObject& object);
 
 // "its Name is empty" for the first field the engine requires that is empty
 // and has no default, or empty. With `surely`, empty also where a pointer
