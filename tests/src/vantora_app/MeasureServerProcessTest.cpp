@@ -14,6 +14,8 @@
 #include <QTcpSocket>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 #include <sys/types.h>
 
 namespace vantora::test {
@@ -142,6 +144,27 @@ TEST_F(MeasureServerProcess, aServerKilledFromOutsideGivesOneBoxAndOneNewServerO
   EXPECT_EQ(QString::number(secondPort), second->arguments().last());
   // The old process object is gone, released outside its own signal.
   EXPECT_EQ(1, app.findChildren<QProcess*>().size());
+  EXPECT_TRUE(app.measureManager().waitForStarted(10000));
+}
+
+// Between the choice of a free port and the server's listen, another
+// program may take the port: the server then says so and ends, and a new
+// one starts on another port with no crash box.
+TEST_F(MeasureServerProcess, aPortTakenBeforeTheServerListensBringsANewPortAndNoBox) {
+  qputenv("VANTORA_TEST_TOOL_MODE", "taken");
+  auto ports = std::make_shared<std::vector<int>>();
+  MeasureServerLaunch::set({[ports] {
+                              ports->push_back(VantoraApp::instance()->measureManager().url().port());
+                              return ports->size() == 1 ? path(vantora::test::toolStandIn()) : getCLIPath();
+                            },
+                            10000});
+  VantoraApp& app = startApp();
+  ASSERT_TRUE(waitUntilReady());
+
+  EXPECT_TRUE(dialogs().shown().empty());
+  ASSERT_EQ(2u, ports->size());
+  EXPECT_NE(ports->at(0), ports->at(1));
+  EXPECT_EQ(ports->at(1), app.measureManager().url().port());
   EXPECT_TRUE(app.measureManager().waitForStarted(10000));
 }
 
