@@ -1,22 +1,11 @@
 #include "WaitDialog.hpp"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QThread>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace vantora {
-
-namespace {
-
-  // A window system that has not mapped the dialog by then will not.
-  constexpr int kMappingWaitMs = 2000;
-
-}  // namespace
 
 WaitDialog::WaitDialog(const QString& windowTitle, const QString& windowMessage, QWidget* parent)
   : VTDialog(false, parent), m_windowMessage(windowMessage) {
@@ -85,15 +74,14 @@ void WaitDialog::resetLabels() {
 }
 
 void WaitDialog::setVisible(bool visible) {
-  const QWindow* window = windowHandle();
-  if (!visible && isVisible() && window != nullptr) {
-    const QDeadlineTimer deadline(kMappingWaitMs);
-    while (!window->isExposed() && !deadline.hasExpired()) {
-      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      QThread::msleep(1);
-    }
-  }
+  const bool hiding = !visible && isVisible();
   VTDialog::setVisible(visible);
+  if (hiding) {
+    // The window system may still report the mapping or the focus it gave
+    // the window it had for us; with that window gone, nothing it reports
+    // can hand the keyboard to a hidden dialog. The next show makes a new one.
+    destroy();
+  }
 }
 
 void WaitDialog::on_cancelButton(bool checked) {

@@ -27,10 +27,11 @@ class WaitDialog : public VTDialog
   // Refused, so that Escape does not hide the dialog either.
   void reject() override;
 
-  // Hidden only once the window system has put it on the screen. On X a
-  // modal window is activated when the program learns it was mapped; learnt
-  // after the hide, that handed the keyboard to the hidden dialog, and the
-  // main window's shortcuts did nothing until a click.
+  // A hide lets go of the dialog's native window at once, without waiting
+  // for the window system. On X a modal window is activated when the program
+  // learns it was mapped or focused; learnt after the hide, that handed the
+  // keyboard to the hidden dialog, and the main window's shortcuts did
+  // nothing until a click.
   void setVisible(bool visible) override;
 
  public slots:

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -327,6 +328,40 @@ TEST(WaitDialog, theUserCannotCloseIt) {
   // Its owner hides it.
   dialog.hide();
   EXPECT_FALSE(dialog.isVisible());
+}
+
+// Hiding runs no event loop of its own, whether or not the window system has
+// put the dialog on the screen, and what the window system reports about the
+// hidden dialog afterwards (here the activation of a modal window that was
+// shown) leaves the keyboard where it was.
+TEST(WaitDialog, hidingItRunsNoEventsAndLeavesNoKeyboardBehind) {
+  for (bool onScreen : {true, false}) {
+    WaitDialog dialog("Loading Model", "Loading Model");
+    // Never exposed, as a window the window system has not mapped yet.
+    dialog.setAttribute(Qt::WA_DontShowOnScreen, !onScreen);
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other)) << onScreen;
+
+    dialog.show();
+    bool ran = false;
+    QTimer::singleShot(0, [&ran] { ran = true; });
+    dialog.hide();
+    EXPECT_FALSE(ran) << onScreen;
+
+    QTest::qWait(0);
+    EXPECT_TRUE(ran) << onScreen;
+    EXPECT_NE(QApplication::activeWindow(), &dialog) << onScreen;
+    const QWindow* focusWindow = QGuiApplication::focusWindow();
+    EXPECT_TRUE(focusWindow == nullptr || focusWindow->isVisible()) << onScreen;
+
+    // Shown again, it is on the screen as before.
+    dialog.show();
+    EXPECT_TRUE(dialog.isVisible()) << onScreen;
+    EXPECT_EQ(dialog.line(1), "Loading Model") << onScreen;
+    dialog.hide();
+  }
 }
 
 TEST(BusyWidget, turnsFiveDegreesAtEachStep) {

@@ -6,6 +6,7 @@
 #include "src/vantora_lib/DocumentFixture.hpp"
 
 #include <model_editor/Conversions.hpp>
+#include <shared_gui_components/widgets/WaitDialog.hpp>
 #include <vantora_lib/document/ModelFormatTable.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
@@ -22,6 +23,7 @@
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <boost/filesystem.hpp>
@@ -248,6 +250,38 @@ TEST_F(VTDocumentFilesTest, aWeatherFileFoundNowhereIsResetWhenOpening) {
   EXPECT_TRUE(document->modified());
   EXPECT_EQ(dialogs().shown().back().text,
             "Invalid weather file object, weather file object has been reset. Please choose another weather file.");
+}
+
+// What installing a model leaves for later runs once control is back in the
+// event loop, even when the window system never puts the wait dialog on the
+// screen: the box about a weather file found nowhere comes over the window
+// shown again, and the mark comes with it.
+TEST_F(VTDocumentFilesTest, installingAModelLeavesItsLaterStepsToTheEventLoop) {
+  const auto document = openModel();
+  document->mainWindow()->show();
+  document->markAsUnmodified();
+  const fs::path epw = m_folder.write("gone.epw", test::joined(test::epwLines(test::EpwContent())));
+  model::Model model;
+  ASSERT_TRUE(model::WeatherFile::setWeatherFile(model, EpwFile(epw)));
+  fs::remove(epw);
+
+  WaitDialog* wait = app().waitDialog();
+  wait->setAttribute(Qt::WA_DontShowOnScreen);
+  const auto onScreenAgain = qScopeGuard([wait] { wait->setAttribute(Qt::WA_DontShowOnScreen, false); });
+  bool windowShownUnderTheBox = false;
+  dialogs().acknowledge(Kind::Warning, "Missing Weather File").whileShown([&](const QString&) {
+    windowShownUnderTheBox = document->mainWindow()->isVisible();
+  });
+
+  document->setModel(model, false, false);
+  EXPECT_TRUE(dialogs().shown().empty());
+  EXPECT_FALSE(document->modified());
+  EXPECT_FALSE(wait->isVisible());
+
+  runQueuedCalls();
+  ASSERT_EQ(dialogs().shown().size(), 1u);
+  EXPECT_TRUE(windowShownUnderTheBox);
+  EXPECT_TRUE(document->modified());
 }
 
 TEST_F(VTDocumentFilesTest, exportsWriteEachFormatWithTheTranslators) {
