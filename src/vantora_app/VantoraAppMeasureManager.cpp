@@ -28,8 +28,6 @@ namespace {
   // tool is missing or broken, and starting it again will not help.
   constexpr qint64 kQuickEndingMsec = 30000;
   constexpr int kQuickEndingsBeforeGivingUp = 3;
-  // How `vantora measure` ends when it cannot listen on the port it was given.
-  constexpr int kPortTakenExitCode = 1;
 
 }  // namespace
 
@@ -119,17 +117,10 @@ void VantoraApp::measureManagerProcessFinished() {
     return;
   }
 
-  // The port was free when it was chosen, but another program took it
-  // before the server could listen: no crash, so no box, and a new port.
-  const bool portTaken = endedQuickly && process->error() == QProcess::UnknownError
-                         && process->exitStatus() == QProcess::NormalExit && process->exitCode() == kPortTakenExitCode;
-  if (portTaken) {
-    logFree(Warn, kChannel, "The measure manager server could not take its port; it starts again on another: "
-                              + toString(output.trimmed()));
-  } else {
-    DialogService::instance().plainTextBox(QMessageBox::Warning, nullptr, tr("Measure Manager has crashed"),
-                                           tr("Measure Manager has crashed, attempting to restart\n\n") + output);
-  }
+  // Also when another program took the port before the server could listen:
+  // the box shows what the server said, and the restart chooses a new port.
+  DialogService::instance().plainTextBox(QMessageBox::Warning, nullptr, tr("Measure Manager has crashed"),
+                                         tr("Measure Manager has crashed, attempting to restart\n\n") + output);
   if (m_startingMeasureManager) {
     // The process failed inside its own start: start the next one from the event loop.
     QMetaObject::invokeMethod(this, &VantoraApp::startMeasureManagerProcess, Qt::QueuedConnection);

@@ -104,13 +104,32 @@ ScriptedDialogs& ScriptedDialogs::answerPath(Kind kind, const QString& title, co
   return expect(std::move(answer));
 }
 
+ScriptedDialogs& ScriptedDialogs::answerWhenever(Kind kind, const QString& title, const QString& textPart,
+                                                 QMessageBox::StandardButton button) {
+  Answer answer{kind, title};
+  answer.button = button;
+  m_standing.push_back({std::move(answer), textPart});
+  return *this;
+}
+
 ScriptedDialogs& ScriptedDialogs::whileShown(std::function<void(const QString& title)> meanwhile) {
   m_whileShown = std::move(meanwhile);
   return *this;
 }
 
 std::optional<ScriptedDialogs::Answer> ScriptedDialogs::take(Kind kind, const QString& title, const QString& text) {
+  const bool scriptedNext = !m_script.empty() && m_script.front().kind == kind && m_script.front().title == title;
+  if (!scriptedNext) {
+    for (const StandingAnswer& standing : m_standing) {
+      if (standing.answer.kind == kind && standing.answer.title == title && text.contains(standing.textPart)) {
+        m_answeredWhenever.push_back({kind, title, text, QString(), QString()});
+        m_lastListed = &m_answeredWhenever;
+        return standing.answer;
+      }
+    }
+  }
   m_shown.push_back({kind, title, text, QString(), QString()});
+  m_lastListed = &m_shown;
   if (m_whileShown) {
     m_whileShown(title);
   }
@@ -180,8 +199,8 @@ int ScriptedDialogs::exec(QMessageBox& box) {
     box.hide();
   }
   const auto answer = take(Kind::MessageBox, box.windowTitle(), box.text());
-  m_shown.back().informativeText = box.informativeText();
-  m_shown.back().detailedText = box.detailedText();
+  m_lastListed->back().informativeText = box.informativeText();
+  m_lastListed->back().detailedText = box.detailedText();
   if (!answer) {
     return QMessageBox::NoButton;
   }

@@ -5,7 +5,8 @@
 // fills, in order, and installs itself for its lifetime. A dialog that is not
 // the next expected one (kind and title) goes to the failure reporter (a test
 // passes one that calls ADD_FAILURE) and is answered as if cancelled; expected
-// dialogs that never came are reported when the script is destroyed.
+// dialogs that never came are reported when the script is destroyed. A
+// dialog that may or may not come, at any point, gets a standing answer.
 
 #include <model_editor/DialogService.hpp>
 
@@ -53,6 +54,12 @@ class ScriptedDialogs : public DialogService
   ScriptedDialogs& answerColor(const QString& title, const QColor& color);
   // OpenFileName, SaveFileName or ExistingDirectory; an empty path is a cancel.
   ScriptedDialogs& answerPath(Kind kind, const QString& title, const QString& path);
+  // Answers, whenever it comes and as often, a dialog of this kind and title
+  // whose text holds `textPart`, unless it is the script's next one; it is
+  // not a failure when it never comes. Such dialogs are listed in
+  // answeredWhenever(), not in shown().
+  ScriptedDialogs& answerWhenever(Kind kind, const QString& title, const QString& textPart,
+                                  QMessageBox::StandardButton button);
   // Every box shown through exec(QMessageBox&) from now on is handed to
   // `look` (to take its picture, say), shown, before it is answered.
   ScriptedDialogs& lookAtBoxes(std::function<void(QMessageBox&)> look);
@@ -69,8 +76,9 @@ class ScriptedDialogs : public DialogService
     QString informativeText;
     QString detailedText;
   };
-  // Every dialog asked for so far, expected or not.
+  // Every dialog asked for so far, expected or not, but for those given a standing answer.
   const std::vector<Shown>& shown() const { return m_shown; }
+  const std::vector<Shown>& answeredWhenever() const { return m_answeredWhenever; }
   int pending() const { return static_cast<int>(m_script.size()); }
 
   QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,
@@ -114,6 +122,12 @@ class ScriptedDialogs : public DialogService
     std::function<int(QDialog&)> dialog;
   };
 
+  struct StandingAnswer
+  {
+    Answer answer;
+    QString textPart;
+  };
+
   ScriptedDialogs& expect(Answer answer);
   // The next answer when it is for this kind and title; otherwise reports and answers nothing.
   std::optional<Answer> take(Kind kind, const QString& title, const QString& text);
@@ -123,7 +137,11 @@ class ScriptedDialogs : public DialogService
 
   FailureReporter m_reportFailure;
   std::deque<Answer> m_script;
+  std::vector<StandingAnswer> m_standing;
   std::vector<Shown> m_shown;
+  std::vector<Shown> m_answeredWhenever;
+  // The list take() put the last dialog in.
+  std::vector<Shown>* m_lastListed = &m_shown;
   std::function<void(QMessageBox&)> m_lookAtBox;
   std::function<void(const QString& title)> m_whileShown;
 };

@@ -1,8 +1,7 @@
 // A test fixture in place of the command-line tool: started as
 // "<program> measure -s PORT", it does what VANTORA_TEST_TOOL_MODE says and
 // never serves anything. "silent": runs without answering until it is
-// killed; "crash": prints a line on each channel and aborts; "taken": says
-// its port is taken and exits with 1, as the tool does; anything else:
+// killed; "crash": prints a line on each channel and aborts; anything else:
 // prints and exits with 3.
 
 #include <chrono>
@@ -18,10 +17,6 @@ int main() {
     for (;;) {
       std::this_thread::sleep_for(std::chrono::hours(1));
     }
-  }
-  if (mode != nullptr && std::strcmp(mode, "taken") == 0) {
-    std::fputs("vantora: cannot listen on 127.0.0.1: Address already in use\n", stderr);
-    return 1;
   }
   std::fputs("stand-in output\n", stdout);
   std::fputs("stand-in failure\n", stderr);

@@ -131,6 +131,44 @@ TEST(ScriptedDialogs, reportsUnexpectedAndMissingDialogsAndAnswersCancel) {
   EXPECT_TRUE(failures.messages[3].contains("'Forgotten' was never shown"));
 }
 
+// A dialog that may come at any point (a race of the machine, say) gets its
+// standing answer as often as it comes, unless the script expects it next;
+// one whose text does not fit is unexpected, and one that never came is no failure.
+TEST(ScriptedDialogs, answersAStandingDialogWheneverItComes) {
+  ReportedFailures failures;
+  const auto box = [](const QString& text) {
+    QMessageBox shown(QMessageBox::Warning, "Crashed", text, QMessageBox::Ok);
+    shown.setDetailedText("details of " + text);
+    DialogService::instance().exec(shown);
+    return shown.standardButton(shown.clickedButton());
+  };
+  {
+    ScriptedDialogs dialogs(failures.reporter());
+    dialogs.answerWhenever(Kind::MessageBox, "Crashed", "port taken", QMessageBox::Ok)
+      .answerWhenever(Kind::Question, "Never asked", "", QMessageBox::Yes)
+      .answerQuestion("Save Changes?", QMessageBox::Discard);
+
+    EXPECT_EQ(box("the port taken, twice"), QMessageBox::Ok);
+    EXPECT_EQ(DialogService::instance().question(nullptr, "Save Changes?", "?", QMessageBox::Save | QMessageBox::Discard),
+              QMessageBox::Discard);
+    EXPECT_EQ(box("port taken again"), QMessageBox::Ok);
+    // The script's own box of that title comes first.
+    dialogs.clickButton("Crashed", QMessageBox::Ok);
+    EXPECT_EQ(box("port taken, but scripted"), QMessageBox::Ok);
+    EXPECT_EQ(box("a real crash"), QMessageBox::NoButton);
+
+    ASSERT_EQ(dialogs.answeredWhenever().size(), 2u);
+    EXPECT_EQ(dialogs.answeredWhenever()[1].text, "port taken again");
+    EXPECT_EQ(dialogs.answeredWhenever()[1].detailedText, "details of port taken again");
+    ASSERT_EQ(dialogs.shown().size(), 3u);
+    EXPECT_EQ(dialogs.shown()[1].text, "port taken, but scripted");
+    EXPECT_EQ(dialogs.shown()[1].detailedText, "details of port taken, but scripted");
+    EXPECT_EQ(dialogs.pending(), 0);
+  }
+  ASSERT_EQ(failures.messages.size(), 1) << failures.messages.join('\n').toStdString();
+  EXPECT_TRUE(failures.messages[0].contains("a real crash"));
+}
+
 // Sees the box that plainTextBox builds, and clicks its Open button.
 class BoxInspector : public DialogService
 {

@@ -76,6 +76,11 @@ class AppFixture : public ::testing::Test
 
     m_dialogs =
       std::make_unique<ScriptedDialogs>([](const QString& message) { ADD_FAILURE() << message.toStdString(); });
+    // The server's port is free when it is chosen, and another program (a
+    // test running beside this one) may take it before the server listens:
+    // the server ends, the box says so, and OK starts one on a new port.
+    m_dialogs->answerWhenever(ScriptedDialogs::Kind::MessageBox, "Measure Manager has crashed",
+                              "vantora: cannot listen on 127.0.0.1:", QMessageBox::Ok);
     m_desktop = std::make_unique<RecordingDesktopServices>();
     MeasureServerLaunch::set({});
   }

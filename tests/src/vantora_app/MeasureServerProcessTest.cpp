@@ -147,25 +147,48 @@ TEST_F(MeasureServerProcess, aServerKilledFromOutsideGivesOneBoxAndOneNewServerO
   EXPECT_TRUE(app.measureManager().waitForStarted(10000));
 }
 
-// Between the choice of a free port and the server's listen, another
-// program may take the port: the server then says so and ends, and a new
-// one starts on another port with no crash box.
-TEST_F(MeasureServerProcess, aPortTakenBeforeTheServerListensBringsANewPortAndNoBox) {
-  qputenv("VANTORA_TEST_TOOL_MODE", "taken");
-  auto ports = std::make_shared<std::vector<int>>();
-  MeasureServerLaunch::set({[ports] {
-                              ports->push_back(VantoraApp::instance()->measureManager().url().port());
-                              return ports->size() == 1 ? path(vantora::test::toolStandIn()) : getCLIPath();
-                            },
-                            10000});
-  VantoraApp& app = startApp();
-  ASSERT_TRUE(waitUntilReady());
+// Between the choice of a free port and the server's listen, another program
+// may take the port (here a socket bound to it, as a connection's own end
+// takes a free port): the server says so and ends, which is shown as any
+// ending, and after OK a new server runs on another port. A test that meets
+// this race unscripted gets the fixture's standing answer.
+TEST_F(MeasureServerProcess, aPortTakenBeforeTheServerListensShowsTheBoxAndANewServerOnANewPort) {
+  for (const bool scripted : {true, false}) {
+    SCOPED_TRACE(scripted ? "scripted" : "left to the fixture");
+    auto other = std::make_shared<QTcpSocket>();
+    auto ports = std::make_shared<std::vector<int>>();
+    MeasureServerLaunch::set({[other, ports] {
+                                const int port = VantoraApp::instance()->measureManager().url().port();
+                                ports->push_back(port);
+                                if (ports->size() == 1) {
+                                  EXPECT_TRUE(other->bind(QHostAddress::LocalHost, static_cast<quint16>(port),
+                                                          QAbstractSocket::DontShareAddress));
+                                }
+                                return getCLIPath();
+                              },
+                              10000});
+    const std::size_t shownBefore = dialogs().shown().size();
+    const std::size_t answeredBefore = dialogs().answeredWhenever().size();
+    if (scripted) {
+      dialogs().clickButton("Measure Manager has crashed", QMessageBox::Ok);
+    }
+    VantoraApp& app = startApp();
+    ASSERT_TRUE(waitUntilReady());
 
-  EXPECT_TRUE(dialogs().shown().empty());
-  ASSERT_EQ(2u, ports->size());
-  EXPECT_NE(ports->at(0), ports->at(1));
-  EXPECT_EQ(ports->at(1), app.measureManager().url().port());
-  EXPECT_TRUE(app.measureManager().waitForStarted(10000));
+    EXPECT_EQ(shownBefore + (scripted ? 1 : 0), dialogs().shown().size());
+    EXPECT_EQ(answeredBefore + (scripted ? 0 : 1), dialogs().answeredWhenever().size());
+    const auto& boxes = scripted ? dialogs().shown() : dialogs().answeredWhenever();
+    ASSERT_FALSE(boxes.empty());
+    ASSERT_GE(ports->size(), 2u);
+    EXPECT_EQ("Measure Manager has crashed, attempting to restart\n\nvantora: cannot listen on 127.0.0.1:"
+                + QString::number(ports->at(0)) + ": Address already in use\n",
+              boxes.back().text);
+    EXPECT_NE(ports->at(0), ports->back());
+    EXPECT_EQ(ports->back(), app.measureManager().url().port());
+    EXPECT_TRUE(app.measureManager().waitForStarted(10000));
+    EXPECT_EQ(QProcess::Running, app.measureManagerProcess()->state());
+    closeApp();
+  }
 }
 
 TEST_P(BrokenTools, aToolThatKeepsEndingAtOnceIsGivenUpAfterThreeRestarts) {
