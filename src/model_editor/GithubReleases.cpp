@@ -47,6 +47,12 @@ namespace {
     return url;
   }
 
+  // " (reason)" on one line; nothing without a reason.
+  std::string withReason(const std::string& reason) {
+    const std::string line = vantora::toString(vantora::toQString(reason).simplified());
+    return line.empty() ? std::string() : " (" + line + ")";
+  }
+
   // Names from the caller become single path elements, whatever they hold.
   std::string pathElement(const std::string& name) {
     return QUrl::toPercentEncoding(vantora::toQString(name)).toStdString();
@@ -70,15 +76,38 @@ GithubReleases::GithubReleases(const std::string& orgName, const std::string& re
   try {
     m_request->get = std::make_unique<HttpGetTask>(
       url, timeout, [this](const std::string& body) { processReply(body); },
-      [url](const std::string& reason) {
+      [this, url](const std::string& reason) {
         logFree(vantora::Error, kChannel,
                 "GithubReleases request to '" + url + "' failed" + (reason.empty() ? "" : ": " + reason));
+        fail("the release list was not received" + withReason(reason));
       });
   } catch (const std::exception& e) {
     // A malformed address from the settings: no request, nothing to wait for.
     logFree(vantora::Error, kChannel, "GithubReleases cannot request '" + url + "': " + e.what());
+    fail("the address " + url + " cannot be asked" + withReason(e.what()));
     m_request.reset();
   }
+}
+
+void GithubReleases::fail(const std::string& why) {
+  const std::lock_guard<std::mutex> lock(m_mutex);
+  // The first failure says why; what follows from it adds nothing.
+  if (m_failure.empty()) {
+    m_failure = why;
+  }
+}
+
+std::string GithubReleases::failure() const {
+  const bool stillAsking = m_request && !m_request->get->finished();
+  const std::lock_guard<std::mutex> lock(m_mutex);
+  if (!m_failure.empty() || !stillAsking) {
+    return m_failure;
+  }
+  if (m_gaveUpAfterMsec < 0) {
+    return "no answer yet";
+  }
+  const int msec = m_gaveUpAfterMsec;
+  return "no answer within " + (msec % 1000 == 0 ? std::to_string(msec / 1000) + " s" : std::to_string(msec) + " ms");
 }
 
 GithubReleases::~GithubReleases() {
@@ -105,6 +134,8 @@ bool GithubReleases::waitForFinished(int msec) {
     }
   }
   logFree(vantora::Warn, kChannel, "waitForFinished timeout");
+  const std::lock_guard<std::mutex> lock(m_mutex);
+  m_gaveUpAfterMsec = std::max(0, msec);
   return false;
 }
 
@@ -113,29 +144,37 @@ void GithubReleases::processReply(const std::string& body) {
   const auto parsed = vantora::parseJson(body, &errors);
   if (!parsed) {
     logFree(vantora::Error, kChannel, "GithubReleases reply: '" + body + "' cannot be processed, " + errors);
+    fail("the release list could not be read" + withReason(errors));
     return;
   }
   const Json::Value& root = *parsed;
   if (!root.isArray()) {
     logFree(vantora::Error, kChannel, "GithubReleases reply: '" + body + "' is not a list of releases");
+    fail("the reply is not a list of releases");
     return;
   }
   // A malformed entry throws out of here; the releases read before it stay.
-  for (const Json::Value& element : root) {
-    const Json::Value& tag = element["tag_name"];
-    const Json::Value& preRelease = element["prerelease"];
-    const Json::Value& url = element["url"];
-    unsigned int downloads = 0;
-    for (const Json::Value& asset : element.get("assets", Json::Value(Json::arrayValue))) {
-      const Json::Value& count = asset["download_count"];
-      if (count.isNumeric()) {
-        downloads += count.asUInt();
+  try {
+    for (const Json::Value& element : root) {
+      const Json::Value& tag = element["tag_name"];
+      const Json::Value& preRelease = element["prerelease"];
+      const Json::Value& url = element["url"];
+      unsigned int downloads = 0;
+      for (const Json::Value& asset : element.get("assets", Json::Value(Json::arrayValue))) {
+        const Json::Value& count = asset["download_count"];
+        if (count.isNumeric()) {
+          downloads += count.asUInt();
+        }
       }
+      GithubRelease release(tag.isString() ? tag.asString() : std::string(),
+                            preRelease.isBool() ? preRelease.asBool() : true, static_cast<int>(downloads),
+                            url.isString() ? url.asString() : std::string());
+      const std::lock_guard<std::mutex> lock(m_mutex);
+      m_releases.push_back(std::move(release));
     }
-    GithubRelease release(tag.isString() ? tag.asString() : std::string(), preRelease.isBool() ? preRelease.asBool() : true,
-                          static_cast<int>(downloads), url.isString() ? url.asString() : std::string());
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_releases.push_back(std::move(release));
+  } catch (const std::exception& e) {
+    fail("the release list could not be read to its end" + withReason(e.what()));
+    throw;
   }
 }
 

@@ -54,6 +54,11 @@ class GithubReleases
   // pre-releases only count with `includePrereleases`. Never throws.
   bool newerReleaseAvailable(bool includePrereleases) const;
 
+  // Why the release list was not had in full: not received (no network, an
+  // HTTP error, no answer yet or within the last wait), not readable, or not
+  // asked for at all. Empty once it was received and read.
+  std::string failure() const;
+
   // The service's web page listing the repository's releases.
   std::string releasesUrl() const;
 
@@ -66,11 +71,15 @@ class GithubReleases
   struct Request;
 
   void processReply(const std::string& body);
+  void fail(const std::string& why);
 
   std::string m_orgName;
   std::string m_repoName;
   mutable std::mutex m_mutex;
   std::vector<GithubRelease> m_releases;
+  std::string m_failure;
+  // The time of the last wait that gave up; -1 before one did.
+  int m_gaveUpAfterMsec = -1;
   std::unique_ptr<Request> m_request;
 };
 

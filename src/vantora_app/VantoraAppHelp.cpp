@@ -108,6 +108,8 @@ void VantoraApp::checkForUpdate() {
   releases.waitForFinished(kReleaseWaitMsec);
   const bool newer = releases.newerReleaseAvailable(false);
   const QString releasesUrl = toQString(releases.releasesUrl());
+  // A list not received or not read says nothing about newer releases.
+  const QString failure = toQString(releases.failure());
 
   QMessageBox box(parent);
   if (newer) {
@@ -115,6 +117,10 @@ void VantoraApp::checkForUpdate() {
     box.setStandardButtons(QMessageBox::Open | QMessageBox::Ignore);
     box.setTextFormat(Qt::RichText);
     box.setText(tr("A new version is available at ") + QStringLiteral("<a href=\"%1\">%1</a>").arg(link));
+  } else if (!failure.isEmpty()) {
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setTextFormat(Qt::RichText);
+    box.setText(tr("The check for updates could not be made: %1.").arg(failure.toHtmlEscaped()));
   } else {
     box.setStandardButtons(QMessageBox::Ok);
     box.setTextFormat(Qt::RichText);

@@ -65,6 +65,7 @@ TEST_F(GithubReleasesTest, readsTheReleaseListOfTheRepository) {
   GithubReleases releases("vantora", "vantora app");
   ASSERT_TRUE(releases.waitForFinished(10000));
   EXPECT_EQ(server.requestLines(), QStringList{"GET /repos/vantora/vantora%20app/releases HTTP/1.1"});
+  EXPECT_EQ(releases.failure(), "");
 
   const auto list = releases.releases();
   ASSERT_EQ(list.size(), 3u);
@@ -107,6 +108,7 @@ TEST_F(GithubReleasesTest, findsANewerReleaseOnlyWhereItCounts) {
     useServer(server);
     GithubReleases releases("vantora", "app");
     ASSERT_TRUE(releases.waitForFinished(10000)) << c.name;
+    EXPECT_EQ(releases.failure(), "") << c.name;
     EXPECT_EQ(releases.newerReleaseAvailable(false), c.newer) << c.name;
     EXPECT_EQ(releases.newerReleaseAvailable(true), c.newerWithPrereleases) << c.name;
   }
@@ -118,12 +120,18 @@ TEST_F(GithubReleasesTest, badRepliesGiveNoReleasesAndAreLogged) {
     std::string name;
     LoopbackHttpServer::Reply reply;
     std::string logText;
+    // How the failure the checker tells begins.
+    std::string failure;
   };
   const std::vector<Case> cases = {
-    {"notJson", {200, "text/plain", "<html>rate limited</html>"}, "cannot be processed"},
-    {"errorObject", {200, "application/json", R"({"message": "Not Found"})"}, "is not a list of releases"},
-    {"httpError", {500, "application/json", R"([{"tag_name": "v99.0.0", "prerelease": false}])"}, "HTTP status 500"},
-    {"notFound", {404, "application/json", R"({"message": "Not Found"})"}, "HTTP status 404"},
+    {"notJson", {200, "text/plain", "<html>rate limited</html>"}, "cannot be processed",
+     "the release list could not be read (* Line 1, Column 1 Syntax error: value, object or array expected.)"},
+    {"errorObject", {200, "application/json", R"({"message": "Not Found"})"}, "is not a list of releases",
+     "the reply is not a list of releases"},
+    {"httpError", {500, "application/json", R"([{"tag_name": "v99.0.0", "prerelease": false}])"}, "HTTP status 500",
+     "the release list was not received (HTTP status 500)"},
+    {"notFound", {404, "application/json", R"({"message": "Not Found"})"}, "HTTP status 404",
+     "the release list was not received (HTTP status 404)"},
   };
   for (const Case& c : cases) {
     m_log.resetStringStream();
@@ -134,6 +142,7 @@ TEST_F(GithubReleasesTest, badRepliesGiveNoReleasesAndAreLogged) {
     EXPECT_TRUE(releases.releases().empty()) << c.name;
     EXPECT_FALSE(releases.newerReleaseAvailable(true)) << c.name;
     EXPECT_TRUE(logged(vantora::Error, c.logText)) << c.name << ": " << m_log.string();
+    EXPECT_EQ(releases.failure(), c.failure) << c.name;
   }
 }
 
@@ -149,6 +158,7 @@ TEST_F(GithubReleasesTest, aMalformedEntryKeepsTheReleasesReadBeforeIt) {
   ASSERT_EQ(releases.releases().size(), 1u);
   EXPECT_EQ(releases.releases()[0].tagName(), "v1.0.0");
   EXPECT_TRUE(logged(vantora::Error, "failed"));
+  EXPECT_TRUE(releases.failure().starts_with("the release list could not be read to its end (")) << releases.failure();
 }
 
 TEST_F(GithubReleasesTest, unreachableOrSilentServiceEndsTheRequestWithoutReleases) {
@@ -163,6 +173,7 @@ TEST_F(GithubReleasesTest, unreachableOrSilentServiceEndsTheRequestWithoutReleas
     ASSERT_TRUE(refused.waitForFinished(10000));
     EXPECT_TRUE(refused.releases().empty());
     EXPECT_FALSE(refused.newerReleaseAvailable(true));
+    EXPECT_TRUE(refused.failure().starts_with("the release list was not received (")) << refused.failure();
   }
 
   m_log.resetStringStream();
@@ -172,17 +183,31 @@ TEST_F(GithubReleasesTest, unreachableOrSilentServiceEndsTheRequestWithoutReleas
   ASSERT_TRUE(timedOut.waitForFinished(20000));
   EXPECT_TRUE(timedOut.releases().empty());
   EXPECT_TRUE(logged(vantora::Error, "failed")) << m_log.string();
+  EXPECT_TRUE(timedOut.failure().starts_with("the release list was not received (")) << timedOut.failure();
+}
+
+TEST_F(GithubReleasesTest, anAddressTheClientCannotUseIsAFailureToo) {
+  QSettings().setValue("updateCheck/apiBaseUrl", QStringLiteral("http://[not an address/"));
+  GithubReleases releases("vantora", "app");
+  EXPECT_FALSE(releases.waitForFinished(100));
+  EXPECT_FALSE(releases.newerReleaseAvailable(true));
+  EXPECT_TRUE(releases.failure().starts_with("the address http://[not an address/repos/vantora/app/releases cannot be asked"))
+    << releases.failure();
 }
 
 TEST_F(GithubReleasesTest, waitGivesUpAfterItsRoundsAndDestructionStopsTheRequest) {
   LoopbackHttpServer silent({200, "application/json", "[]", true});
   useServer(silent);
-  for (int msec : {0, -100, 60}) {
+  const std::vector<std::pair<int, std::string>> waits = {
+    {0, "no answer within 0 s"}, {-100, "no answer within 0 s"}, {60, "no answer within 60 ms"}};
+  for (const auto& [msec, failure] : waits) {
     m_log.resetStringStream();
     GithubReleases releases("vantora", "app");
+    EXPECT_EQ(releases.failure(), "no answer yet") << msec;
     EXPECT_FALSE(releases.waitForFinished(msec)) << msec;
     EXPECT_FALSE(releases.finished());
     EXPECT_TRUE(logged(vantora::Warn, "waitForFinished timeout")) << msec;
+    EXPECT_EQ(releases.failure(), failure) << msec;
   }
 }
 

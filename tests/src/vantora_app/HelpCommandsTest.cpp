@@ -46,6 +46,8 @@ namespace {
     bool newer;
     // The answer given to the box.
     QMessageBox::StandardButton answer;
+    // How the box's reason why the check could not be made begins; none: it was made.
+    const char* failure = nullptr;
   };
 
   std::ostream& operator<<(std::ostream& out, const UpdateCase& c) {
@@ -139,6 +141,10 @@ TEST_P(UpdateCheck, offersTheReleasesPageOnlyForANewerRelease) {
     const QString page = "https://releases.example.org/Quillaro/VantoraApplication/releases";
     EXPECT_EQ("A new version is available at <a href=\"" + page + "\">" + page + "</a>", text);
     EXPECT_EQ(c.answer == QMessageBox::Open ? QList<QUrl>{QUrl(page)} : QList<QUrl>{}, desktop().openedUrls());
+  } else if (c.failure != nullptr) {
+    EXPECT_TRUE(text.startsWith(QString("The check for updates could not be made: ") + c.failure)) << text.toStdString();
+    EXPECT_TRUE(text.endsWith(".")) << text.toStdString();
+    EXPECT_TRUE(desktop().openedUrls().isEmpty());
   } else {
     EXPECT_EQ("Currently using the most recent version", text);
     EXPECT_TRUE(desktop().openedUrls().isEmpty());
@@ -148,11 +154,17 @@ TEST_P(UpdateCheck, offersTheReleasesPageOnlyForANewerRelease) {
 INSTANTIATE_TEST_SUITE_P(
   Replies, UpdateCheck,
   ::testing::Values(
-    UpdateCase{"noNetwork", std::nullopt, false, QMessageBox::Ok},
-    UpdateCase{"timeOut", LoopbackHttpServer::Reply{200, "application/json", "[]", true}, false, QMessageBox::Ok},
+    UpdateCase{"noNetwork", std::nullopt, false, QMessageBox::Ok,
+               "the release list was not received ("},
+    UpdateCase{"timeOut", LoopbackHttpServer::Reply{200, "application/json", "[]", true}, false, QMessageBox::Ok,
+               "the release list was not received ("},
     UpdateCase{"malformedList", LoopbackHttpServer::Reply{200, "application/json", "[{\"tag_name\":", false}, false,
-               QMessageBox::Ok},
-    UpdateCase{"serverError", LoopbackHttpServer::Reply{500, "text/plain", "down", false}, false, QMessageBox::Ok},
+               QMessageBox::Ok,
+               "the release list could not be read (* Line 1, Column 14"},
+    UpdateCase{"notAList", LoopbackHttpServer::Reply{200, "application/json", R"({"message": "rate limited"})", false},
+               false, QMessageBox::Ok, "the reply is not a list of releases"},
+    UpdateCase{"serverError", LoopbackHttpServer::Reply{500, "text/plain", "down", false}, false, QMessageBox::Ok,
+               "the release list was not received (HTTP status 500)"},
     UpdateCase{"onlyANewerPreRelease",
                LoopbackHttpServer::Reply{200, "application/json", releaseList(shiftedVersion(1), true), false}, false,
                QMessageBox::Ok},
