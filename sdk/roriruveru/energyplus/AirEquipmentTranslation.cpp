@@ -477,6 +477,7 @@ void forwardUnitarySystem(ForwardContext& context, const ModelObject& object, co
       setField(engine, naming.nameField, context.engineName(*part));
     }
   }
+  writeCoilCycling(object, engine);
   // A unit without a zone of its own follows the first zone its loop serves;
   // a unitary system on a loop that serves none keeps to its outlet's set point.
   constexpr const char* zoneField = "Controlling Zone or Thermostat Location";
@@ -570,6 +571,7 @@ void reverseStagedCoil(ReverseContext& context, const WorkspaceObject& object, c
     context.add(stage);
     coil.pushExtensibleGroup({name});
   }
+  readCoilCycling(context, object, coil);
   context.add(coil);
 }
 

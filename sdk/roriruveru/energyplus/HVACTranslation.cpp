@@ -1573,6 +1573,7 @@ void reverseHVACComponent(ReverseContext& context, const WorkspaceObject& object
       context.readInto(*engineMixer, component);
     }
   }
+  readCoilCycling(context, object, component);
   context.add(component);
 }
 

@@ -76,9 +76,68 @@ namespace {
      "Hot Water Inlet Node Name", "Hot Water Outlet Node Name"},
   };
 
+  const CoilCyclingField coilCyclingRows[] = {
+    {"Maximum Cycling Rate", "Maximum Cycling Rate"},
+    {"Latent Capacity Time Constant", "Heat Pump Time Constant"},
+    {"Fan Delay Time", "Heat Pump Fan Delay Time"},
+  };
+  // The units that run the coils, and the coils whose cycling they hold.
+  const T::domain cyclingUnits[] = {T::ZoneHVAC_WaterToAirHeatPump, T::AirLoopHVAC_UnitarySystem};
+  const T::domain cyclingCoils[] = {T::VT_Coil_Cooling_DX_VariableSpeed, T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit,
+                                    T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit};
+
+  bool cyclesOnItsUnit(IddObjectType coilType) {
+    return std::any_of(std::begin(cyclingCoils), std::end(cyclingCoils),
+                       [&](T::domain type) { return coilType == IddObjectType(type); });
+  }
+
 }  // namespace
 
 const std::span<const WaterSide> waterSides(waterSideRows);
+const std::span<const CoilCyclingField> coilCyclingFields(coilCyclingRows);
+
+bool holdsCoilCycling(IddObjectType engineType) {
+  return std::any_of(std::begin(cyclingUnits), std::end(cyclingUnits),
+                     [&](T::domain type) { return engineType == IddObjectType(type); });
+}
+
+void writeCoilCycling(const ModelObject& unit, IdfObject& engine) {
+  const auto coil = model::detail::partOf(unit, R::CoolingCoil);
+  if (!coil || !cyclesOnItsUnit(coil->iddObjectType()) || !holdsCoilCycling(engine.iddObjectType())) {
+    return;
+  }
+  // The coil's defaults too: the unit's own differ from them.
+  for (const auto& [coilField, unitField] : coilCyclingFields) {
+    if (const auto index = coil->iddObject().getFieldIndex(coilField)) {
+      setField(engine, unitField, coil->getString(*index, true).value_or(""));
+    }
+  }
+}
+
+void readCoilCycling(ReverseContext& context, const WorkspaceObject& input, IdfObject& coil) {
+  if (!cyclesOnItsUnit(coil.iddObjectType())) {
+    return;
+  }
+  const std::string coilType = input.iddObject().name();
+  for (const auto type : cyclingUnits) {
+    for (const auto& unit : context.workspace().getObjectsByType(IddObjectType(type))) {
+      if (!istringEqual(getField(unit, "Cooling Coil Name").value_or(""), input.nameString())
+          || !istringEqual(getField(unit, "Cooling Coil Object Type").value_or(""), coilType)) {
+        continue;
+      }
+      // An empty field stands for the unit's default, which the engine runs the coil with.
+      for (const auto& [coilField, unitField] : coilCyclingFields) {
+        const auto index = unit.iddObject().getFieldIndex(unitField);
+        const auto value = index ? unit.getString(*index, true) : std::nullopt;
+        if (value && !value->empty()) {
+          setField(coil, coilField, *value);
+          context.readField(unit, unitField);
+        }
+      }
+      return;
+    }
+  }
+}
 
 std::vector<const WaterSide*> waterSidesOf(IddObjectType type) {
   std::vector<const WaterSide*> sides;

@@ -52,6 +52,21 @@ struct WaterSide
 extern const std::span<const WaterSide> waterSides;
 std::vector<const WaterSide*> waterSidesOf(IddObjectType type);
 
+// The engine's release keeps a heat pump's cycling on the unit that runs its
+// cooling coil; the model keeps it on the coil: (coil field, unit field).
+struct CoilCyclingField
+{
+  const char* coilField;
+  const char* unitField;
+};
+extern const std::span<const CoilCyclingField> coilCyclingFields;
+// Whether the engine type holds its cooling coil's cycling.
+bool holdsCoilCycling(IddObjectType engineType);
+// The unit's engine object takes its cooling coil's cycling values.
+void writeCoilCycling(const model::ModelObject& unit, IdfObject& engine);
+// A cooling coil read back takes its cycling from the input unit that runs it.
+void readCoilCycling(ReverseContext& context, const WorkspaceObject& input, IdfObject& coil);
+
 // A heat-pump water heater: its condenser pumps tank water, or wraps the tank.
 bool isHeatPumpWaterHeater(IddObjectType type);
 // The zone a terminal feeds, as its zone's equipment.

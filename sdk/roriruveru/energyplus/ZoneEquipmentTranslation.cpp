@@ -659,6 +659,7 @@ void forwardZoneUnit(ForwardContext& context, const ModelObject& object, const T
   const auto* layout = layoutOf(object.iddObjectType());
   IdfObject engine = context.copied(object, row, row.engineType);
   nameParts(context, object, engine);
+  writeCoilCycling(object, engine);
   // A constant-volume fan cannot cycle: the engine wants it run whenever the unit is available.
   constexpr const char* fanMode = "Supply Air Fan Operating Mode Schedule Name";
   if (const auto fan = model::detail::partOf(object, R::Fan); fan && fan->iddObjectType() == T::VT_Fan_ConstantVolume

@@ -27,7 +27,9 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <sstream>
+#include <utility>
 
 using namespace vantora;
 using namespace vantora::model;
@@ -338,6 +340,11 @@ TEST(CurveTranslation, everyCurveFieldOfAWrittenTypeReachesTheEngine) {
   const auto namesCurves = [](const std::vector<std::string>& lists) {
     return std::find(lists.begin(), lists.end(), "CurveNames") != lists.end();
   };
+  // The engine's release works these coils' part load out from their unit's cycling.
+  const std::set<std::pair<T::domain, std::string>> noEngineField = {
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit, "Part Load Fraction Correlation Curve Name"},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit, "Part Load Fraction Correlation Curve Name"},
+  };
   for (const auto& row : energyplus::translationRows()) {
     // A type's further rows may be objects written beside its own (a VRF
     // system's terminal list), which need not take its curves.
@@ -359,6 +366,10 @@ TEST(CurveTranslation, everyCurveFieldOfAWrittenTypeReachesTheEngine) {
       const std::string where = row.modelType.valueDescription() + ": " + field->name();
       const auto index = engineIdd.getFieldIndex(engineName);
       if (!ownRow && !index) {
+        continue;
+      }
+      if (noEngineField.count({row.modelType.value(), field->name()}) != 0) {
+        EXPECT_FALSE(index) << where << " is excused but has its engine field";
         continue;
       }
       ASSERT_TRUE(index) << where;

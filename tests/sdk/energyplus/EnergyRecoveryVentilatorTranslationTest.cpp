@@ -192,9 +192,7 @@ TEST(EnergyRecoveryVentilatorTranslation, variableSpeedWaterToAirCoilsReachTheEn
   ASSERT_TRUE(cooling.addSpeed(faster));
   ASSERT_TRUE(unit.setCoolingCoil(cooling));
   ASSERT_TRUE(unit.setHeatingCoil(heating));
-  ASSERT_TRUE(unit.addToThermalZone(zone));
-  ASSERT_TRUE(condenser.addDemandBranchForComponent(cooling));
-  ASSERT_TRUE(condenser.addDemandBranchForComponent(heating));
+  ASSERT_TRUE(placeWaterToAirHeatPump(unit, zone, condenser));
 
   AirLoopHVAC air = named(AirLoopHVAC(model), "Air");
   auto system = named(AirLoopHVACUnitarySystem(model), "Unitary");

@@ -107,8 +107,50 @@ struct Exception
   const char* reason;
 };
 
+// The engine's release has these fields where the model's type has none: its defaults stand.
+constexpr const char* unitaryDefault = "the model's unitary system holds none: the engine's default stands";
+constexpr const char* noWaterCondenser = "the model's VRF system is cooled by air only: the engine's default stands";
+constexpr const char* noRecoveryDynamics =
+  "the model's VRF system holds no heat recovery changeover: the engine's default stands";
+
 // Kept short on purpose: each entry is a field a user cannot set.
 const Exception exceptions[] = {
+  {"AirLoopHVAC:UnitarySystem", "Maximum Supply Air Temperature", unitaryDefault},
+  {"AirLoopHVAC:UnitarySystem", "Maximum Outdoor Dry-Bulb Temperature for Supplemental Heater Operation", unitaryDefault},
+  {"AirLoopHVAC:UnitarySystem", "Fraction of On-Cycle Power Use", unitaryDefault},
+  {"AirLoopHVAC:UnitarySystem", "Ancillary On-Cycle Electric Power", unitaryDefault},
+  {"AirLoopHVAC:UnitarySystem", "Ancillary Off-Cycle Electric Power", unitaryDefault},
+  {"AirLoopHVAC:UnitarySystem", "Design Heat Recovery Water Flow Rate", unitaryDefault},
+  {"AirLoopHVAC:UnitarySystem", "Maximum Temperature for Heat Recovery", unitaryDefault},
+  {"AirLoopHVAC:UnitarySystem", "Design Specification Multispeed Object Name",
+   "the speeds' air flows are the multi-speed coils' own"},
+  {"ZoneHVAC:WaterToAirHeatPump", "Fraction of On-Cycle Power Use",
+   "the model's coils hold their part load, not this share: the engine's default stands"},
+  {"AirConditioner:VariableRefrigerantFlow", "Piping Correction Factor for Height in Cooling Mode Coefficient",
+   "the model's VRF system corrects for piping height by its piping curves only"},
+  {"AirConditioner:VariableRefrigerantFlow", "Piping Correction Factor for Height in Heating Mode Coefficient",
+   "the model's VRF system corrects for piping height by its piping curves only"},
+  {"AirConditioner:VariableRefrigerantFlow", "Water Condenser Volume Flow Rate", noWaterCondenser},
+  {"AirConditioner:VariableRefrigerantFlow", "Evaporative Condenser Effectiveness", noWaterCondenser},
+  {"AirConditioner:VariableRefrigerantFlow", "Evaporative Condenser Air Flow Rate", noWaterCondenser},
+  {"AirConditioner:VariableRefrigerantFlow", "Evaporative Condenser Pump Rated Power Consumption", noWaterCondenser},
+  {"AirConditioner:VariableRefrigerantFlow", "Basin Heater Capacity", noWaterCondenser},
+  {"AirConditioner:VariableRefrigerantFlow", "Basin Heater Setpoint Temperature", noWaterCondenser},
+  {"AirConditioner:VariableRefrigerantFlow", "Basin Heater Operating Schedule Name", noWaterCondenser},
+  {"AirConditioner:VariableRefrigerantFlow", "Minimum Outdoor Temperature in Heat Recovery Mode", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Maximum Outdoor Temperature in Heat Recovery Mode", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Heat Recovery Cooling Capacity Modifier Curve Name", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Initial Heat Recovery Cooling Capacity Fraction", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Heat Recovery Cooling Capacity Time Constant", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Heat Recovery Cooling Energy Modifier Curve Name", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Initial Heat Recovery Cooling Energy Fraction", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Heat Recovery Cooling Energy Time Constant", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Heat Recovery Heating Capacity Modifier Curve Name", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Initial Heat Recovery Heating Capacity Fraction", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Heat Recovery Heating Capacity Time Constant", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Heat Recovery Heating Energy Modifier Curve Name", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Initial Heat Recovery Heating Energy Fraction", noRecoveryDynamics},
+  {"AirConditioner:VariableRefrigerantFlow", "Heat Recovery Heating Energy Time Constant", noRecoveryDynamics},
   {"PlantLoop", "Plant Equipment Operation Scheme Name", "written from the loop's operation schemes"},
   {"Sizing:Zone", "Design Specification Zone Air Distribution Object Name",
    "written from the zone sizing's own air distribution effectiveness fields"},
@@ -279,6 +321,12 @@ bool modelHolds(const IddObject& modelType, const IddObject& engineType, const I
       // The model field it is written from must exist, or the pair says nothing.
       return hasFieldNamed(modelType, held.modelField);
     }
+  }
+  // A heat pump's cycling, which the unit writes from its cooling coil.
+  if (holdsCoilCycling(engineType.type()) && std::any_of(coilCyclingFields.begin(), coilCyclingFields.end(), [&](const auto& pair) {
+        return istringEqual(name, pair.unitField);
+      })) {
+    return true;
   }
   const auto& factory = IddFactory::instance();
   for (const auto* side : waterSidesOf(modelType.type())) {

@@ -106,10 +106,7 @@ namespace {
     EXPECT_TRUE(chilled.addDemandBranchForComponent(fanCoil.coolingCoil()));
     EXPECT_TRUE(named(ZoneHVACUnitHeater(model), "Store Unit Heater").addToThermalZone(zones[3]));
     EXPECT_TRUE(named(ZoneHVACPackagedTerminalHeatPump(model), "Store PTHP").addToThermalZone(zones[3]));
-    auto waterSource = named(ZoneHVACWaterToAirHeatPump(model), "Hall WSHP");
-    EXPECT_TRUE(waterSource.addToThermalZone(zones[4]));
-    EXPECT_TRUE(condenser.addDemandBranchForComponent(waterSource.coolingCoil()));
-    EXPECT_TRUE(condenser.addDemandBranchForComponent(waterSource.heatingCoil()));
+    EXPECT_TRUE(placeWaterToAirHeatPump(named(ZoneHVACWaterToAirHeatPump(model), "Hall WSHP"), zones[4], condenser));
     auto ventilator = named(ZoneHVACUnitVentilator(model), "Hall Unit Ventilator");
     EXPECT_TRUE(ventilator.addToThermalZone(zones[4]));
     EXPECT_TRUE(ventilator.setHeatingCoil(named(CoilHeatingWater(model), "Ventilator Coil")));
@@ -183,14 +180,9 @@ namespace {
 
     PlantLoop condenser = named(PlantLoop(model), "Condenser Water");
     ThermalZone hall = named(ThermalZone(model), "Hall");
-    auto heatPump = named(ZoneHVACWaterToAirHeatPump(model), "Hall Heat Pump");
-    auto cooling = named(CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit(model), "Loop Heat Pump Cooling");
-    auto heating = named(CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit(model), "Loop Heat Pump Heating");
-    EXPECT_TRUE(heatPump.setCoolingCoil(cooling));
-    EXPECT_TRUE(heatPump.setHeatingCoil(heating));
-    EXPECT_TRUE(heatPump.addToThermalZone(hall));
-    EXPECT_TRUE(condenser.addDemandBranchForComponent(cooling));
-    EXPECT_TRUE(condenser.addDemandBranchForComponent(heating));
+    const auto heatPump =
+      variableSpeedHeatPump(model, "Hall Heat Pump", "Loop Heat Pump Cooling", "Loop Heat Pump Heating");
+    EXPECT_TRUE(placeWaterToAirHeatPump(heatPump, hall, condenser));
 
     PlantLoop service = named(PlantLoop(model), "Service Water");
     WaterUseEquipmentDefinition sinkDefinition(model);

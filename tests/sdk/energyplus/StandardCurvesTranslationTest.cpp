@@ -96,8 +96,9 @@ namespace {
       {"VRF terminal", T::VT_ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, T::ZoneHVAC_TerminalUnit_VariableRefrigerantFlow, Place::VariableRefrigerantFlow, 4, made<ZoneHVACTerminalUnitVariableRefrigerantFlow>()},
       {"water-to-water cooling heat pump", T::VT_HeatPump_WaterToWater_EquationFit_Cooling, T::HeatPump_WaterToWater_EquationFit_Cooling, Place::ChilledAndCondenserWater, 2, made<HeatPumpWaterToWaterEquationFitCooling>()},
       {"water-to-water heating heat pump", T::VT_HeatPump_WaterToWater_EquationFit_Heating, T::HeatPump_WaterToWater_EquationFit_Heating, Place::HotAndCondenserWater, 2, made<HeatPumpWaterToWaterEquationFitHeating>()},
-      {"constant speed water-to-air cooling coil", T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit, T::Coil_Cooling_WaterToAirHeatPump_EquationFit, Place::AirLoopAndWater, 4, made<CoilCoolingWaterToAirHeatPumpEquationFit>()},
-      {"constant speed water-to-air heating coil", T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit, T::Coil_Heating_WaterToAirHeatPump_EquationFit, Place::AirLoopAndWater, 3, made<CoilHeatingWaterToAirHeatPumpEquationFit>()},
+      // The engine's release takes no part load curve for these two.
+      {"constant speed water-to-air cooling coil", T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit, T::Coil_Cooling_WaterToAirHeatPump_EquationFit, Place::AirLoopAndWater, 3, made<CoilCoolingWaterToAirHeatPumpEquationFit>()},
+      {"constant speed water-to-air heating coil", T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit, T::Coil_Heating_WaterToAirHeatPump_EquationFit, Place::AirLoopAndWater, 2, made<CoilHeatingWaterToAirHeatPumpEquationFit>()},
     };
     return table;
   }

@@ -6,10 +6,12 @@
 
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/HVACComponent.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
@@ -54,6 +56,22 @@ inline void finishLoops(model::Model& model) {
     auto outlet = loop.supplyOutletNodes().front();
     model::SetpointManagerScheduled(model, temperature).addToNode(outlet);
   }
+}
+
+// A zone's water-to-air heat pump placed in its zone, both coils on the condenser loop.
+inline bool placeWaterToAirHeatPump(model::ZoneHVACWaterToAirHeatPump unit, model::ThermalZone zone,
+                                    model::PlantLoop condenser) {
+  return unit.addToThermalZone(zone) && condenser.addDemandBranchForComponent(unit.coolingCoil())
+         && condenser.addDemandBranchForComponent(unit.heatingCoil());
+}
+
+// A zone's water-to-air heat pump with variable-speed coils of these names.
+inline model::ZoneHVACWaterToAirHeatPump variableSpeedHeatPump(model::Model& model, const std::string& name,
+                                                              const std::string& cooling, const std::string& heating) {
+  auto unit = named(model::ZoneHVACWaterToAirHeatPump(model), name);
+  unit.setCoolingCoil(named(model::CoilCoolingWaterToAirHeatPumpVariableSpeedEquationFit(model), cooling));
+  unit.setHeatingCoil(named(model::CoilHeatingWaterToAirHeatPumpVariableSpeedEquationFit(model), heating));
+  return unit;
 }
 
 // The field's text; empty when the object has no such field.
