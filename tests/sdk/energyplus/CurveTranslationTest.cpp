@@ -559,8 +559,8 @@ TEST(CurveTranslation, gasCoilsNameTheirPartLoadCurve) {
   const auto written = engine.getObjectByTypeAndName(T(T::Coil_Heating_Fuel), "Gas Coil");
   ASSERT_TRUE(written);
   EXPECT_EQ(fieldOf(*written, "Part Load Fraction Correlation Curve Name"), "Gas PLF");
-  EXPECT_EQ(fieldOf(*written, "On Cycle Parasitic Electric Load"), "40");
-  EXPECT_EQ(fieldOf(*written, "Off Cycle Parasitic Fuel Load"), "15");
+  EXPECT_EQ(fieldOf(*written, "Parasitic Electric Load"), "40");
+  EXPECT_EQ(fieldOf(*written, "Parasitic Fuel Load"), "15");
 
   const Model back = readBack(model);
   const auto coilBack = back.getModelObjectByName<HVACComponent>("Gas Coil");

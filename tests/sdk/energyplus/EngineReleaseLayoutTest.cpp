@@ -118,6 +118,16 @@ namespace {
       // 23.2 renamed these; the key changes are checked below.
       {T::WaterHeater_Stratified, 0, 0,
        {{17, "Heater Fuel Type"}, {20, "Off Cycle Parasitic Fuel Type"}, {24, "On Cycle Parasitic Fuel Type"}}},
+      {T::Coil_Heating_Fuel, 11, 0, {{9, "Parasitic Electric Load"}, {11, "Parasitic Fuel Load"}}},
+      {T::Boiler_HotWater, 17, 0, {{14, "Boiler Flow Mode"}, {15, "Parasitic Electric Load"}}},
+      // 24.1 removed the four 75 % fields and put its curves at A11 to A14:
+      // the frost control and economizer fields (A7 to A10) come before them.
+      {T::HeatExchanger_AirToAir_SensibleAndLatent, 23, 0,
+       {{6, "Sensible Effectiveness at 75% Heating Air Flow"}, {11, "Latent Effectiveness at 75% Cooling Air Flow"},
+        {16, "Nominal Electric Power"}, {17, "Supply Air Outlet Temperature Control"}, {18, "Heat Exchanger Type"},
+        {19, "Frost Control Type"}, {21, "Initial Defrost Time Fraction"}, {23, "Economizer Lockout"}}},
+      // 23.2 appended its steam fields.
+      {T::LoadProfile_Plant, 6, 0, {{6, "Flow Rate Fraction Schedule Name"}}},
     };
     return table;
   }
@@ -342,6 +352,18 @@ WaterHeater:Stratified,
   12, 0, 0.15, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, StorageTank, ;
 )",
        {{"Heater Fuel Type", "Steam"}, {"On Cycle Parasitic Fuel Type", "DistrictHeating"}}},
+      {T::HeatExchanger_AirToAir_SensibleAndLatent, R"(
+HeatExchanger:AirToAir:SensibleAndLatent,
+  Office Recovery, , 1.3,
+  0.76, 0.68, 0.81, 0.73, 0.76, 0.68, 0.81, 0.73,
+  Office Outdoor Inlet, Office Supply Side Outlet, Office Exhaust Inlet, Office Relief Outlet,
+  50, No, Rotary,
+  MinimumExhaustTemperature, !- Frost Control Type
+  1.7, 0.083, 0.012,
+  No;              !- Economizer Lockout
+)",
+       {{"Latent Effectiveness at 75% Cooling Air Flow", "0.73"}, {"Frost Control Type", "MinimumExhaustTemperature"},
+        {"Economizer Lockout", "No"}}},
     };
     return table;
   }
@@ -479,6 +501,13 @@ namespace {
        {{"Heater Fuel Type", "Propane", "Heater Fuel Type"},
         {"Off Cycle Parasitic Fuel Type", "NaturalGas", "Off Cycle Parasitic Fuel Type"},
         {"On Cycle Parasitic Fuel Type", "Propane", "On Cycle Parasitic Fuel Type"}}},
+      {"Lab Recovery", T::HeatExchanger_AirToAir_SensibleAndLatent, "Lab Recovery",
+       {{"Latent Effectiveness at 75% Cooling Air Flow", "0.6", "Latent Effectiveness at 75% Cooling Air Flow"},
+        {"Heat Exchanger Type", "Rotary", "Heat Exchanger Type"},
+        {"Initial Defrost Time Fraction", "0.1", "Initial Defrost Time Fraction"},
+        {"Economizer Lockout", "No", "Economizer Lockout"}}},
+      {"Boiler", T::Boiler_HotWater, "Boiler",
+       {{"Parasitic Electric Load", "50", "Parasitic Electric Load"}}},
     };
     return table;
   }
@@ -534,8 +563,15 @@ namespace {
     EXPECT_TRUE(system.addTerminal(vrfTerminal));
     named(CurveCubic(model), "Piping Curve");
 
+    ThermalZone lab = named(ThermalZone(model), "Lab");
+    auto ventilator = named(ZoneHVACEnergyRecoveryVentilator(model), "Lab Ventilator");
+    ventilator.heatExchanger().setName("Lab Recovery");
+    EXPECT_TRUE(ventilator.addToThermalZone(lab));
+
     PlantLoop service = named(PlantLoop(model), "Service Water");
     EXPECT_TRUE(service.addSupplyBranchForComponent(named(WaterHeaterStratified(model), "Tank")));
+    PlantLoop hot = named(PlantLoop(model), "Hot Water");
+    EXPECT_TRUE(hot.addSupplyBranchForComponent(add(model, T::VT_Boiler_HotWater, "Boiler")));
     finishLoops(model);
     return model;
   }
