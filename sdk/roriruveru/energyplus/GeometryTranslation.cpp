@@ -379,7 +379,7 @@ void reverseZone(ReverseContext& context, const WorkspaceObject& object, const T
   for (const char* field : {"Direction of Relative North", "X Origin", "Y Origin", "Z Origin"}) {
     context.readField(object, field);
   }
-  if (const auto spaceName = context.spaceFor(object.nameString()); spaceName && !context.isInputSpace(*spaceName)) {
+  if (const auto spaceName = context.spaceOfZone(object.nameString()); spaceName && !context.isInputSpace(*spaceName)) {
     addSpace(context, *spaceName, object);
   }
 }

@@ -415,7 +415,6 @@ ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspa
     const std::string name = space.nameString();
     const std::string upper = asciiUpper(name);
     m_usedNames.insert(upper);
-    m_inputSpaces.insert(upper);
     m_spaceOfName.emplace(upper, name);
     const std::string zone = space.getString(SpaceFields::ZoneName).value_or("");
     if (!zone.empty()) {
@@ -441,7 +440,7 @@ ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspa
       spaces.push_back(uniqueName(name + "-Remainder"));
     }
     const bool remainder = spaces.size() > 1 && !isInputSpace(spaces.back());
-    m_spaceOfName.emplace(upper, remainder ? spaces.back() : spaces.front());
+    m_spaceOfZone.emplace(upper, remainder ? spaces.back() : spaces.front());
   }
   for (const auto& surface : surfaces) {
     if (!istringEqual(surface.getString(BuildingSurface_DetailedFields::SurfaceType).value_or(""), "Floor")) {
@@ -479,12 +478,21 @@ std::string ReverseContext::uniqueName(const std::string& base) {
   return unique;
 }
 
-std::optional<std::string> ReverseContext::spaceFor(const std::string& zoneOrSpaceName) const {
-  const auto it = m_spaceOfName.find(asciiUpper(zoneOrSpaceName));
-  if (it == m_spaceOfName.end()) {
+std::optional<std::string> ReverseContext::spaceOfZone(const std::string& zoneName) const {
+  const auto it = m_spaceOfZone.find(asciiUpper(zoneName));
+  if (it == m_spaceOfZone.end()) {
     return std::nullopt;
   }
   return it->second;
+}
+
+std::optional<std::string> ReverseContext::spaceNamed(const std::string& name, PlaceKind kind) const {
+  if (kind != PlaceKind::Zone) {
+    if (const auto it = m_spaceOfName.find(asciiUpper(name)); it != m_spaceOfName.end()) {
+      return it->second;
+    }
+  }
+  return kind == PlaceKind::Space ? std::nullopt : spaceOfZone(name);
 }
 
 void ReverseContext::add(const IdfObject& modelObject) {
@@ -514,18 +522,21 @@ void ReverseContext::add(const IdfObject& modelObject) {
   m_objects.push_back(modelObject);
 }
 
-const std::vector<unsigned>& ReverseContext::placeFields(const WorkspaceObject& object) const {
+const std::vector<ReverseContext::PlaceField>& ReverseContext::placeFields(const WorkspaceObject& object) const {
   auto fields = m_placeFields.find(object.iddObjectType().value());
   if (fields == m_placeFields.end()) {
-    std::vector<unsigned> indices;
+    std::vector<PlaceField> found;
     const IddObject idd = object.iddObject();
-    for (const char* field : {"Space Name", "Space or SpaceList Name", "Zone or ZoneList or Space or SpaceList Name",
-                              "Zone Name", "Zone or ZoneList Name"}) {
+    for (const auto& [field, kind] : {std::pair{"Space Name", PlaceKind::Space},
+                                      {"Space or SpaceList Name", PlaceKind::Space},
+                                      {"Zone or ZoneList or Space or SpaceList Name", PlaceKind::Either},
+                                      {"Zone Name", PlaceKind::Zone},
+                                      {"Zone or ZoneList Name", PlaceKind::Zone}}) {
       if (const auto index = idd.getFieldIndex(field)) {
-        indices.push_back(*index);
+        found.push_back({*index, kind});
       }
     }
-    fields = m_placeFields.emplace(object.iddObjectType().value(), std::move(indices)).first;
+    fields = m_placeFields.emplace(object.iddObjectType().value(), std::move(found)).first;
   }
   return fields->second;
 }
@@ -533,18 +544,23 @@ const std::vector<unsigned>& ReverseContext::placeFields(const WorkspaceObject& 
 std::optional<std::string> ReverseContext::placeOf(const WorkspaceObject& object) const {
   const auto impl = object.getImpl<detail::WorkspaceObject_Impl>();
   const auto& stored = impl->storedFields();
-  for (const unsigned index : placeFields(object)) {
+  for (const auto& [index, kind] : placeFields(object)) {
     if (index >= stored.size() || stored[index].empty()) {
       continue;
     }
     if (impl->workspace() == nullptr || !impl->iddObject().impl().isPointerField(index)) {
-      return spaceFor(stored[index]);
+      return spaceNamed(stored[index], kind);
     }
     auto known = m_placeOfPointer.find(stored[index]);
     if (known == m_placeOfPointer.end()) {
+      // The target itself says whether a zone or a space is named.
       std::optional<std::optional<std::string>> place;
-      if (const auto name = impl->getString(index); name && !name->empty()) {
-        place = spaceFor(*name);
+      const auto target = impl->getTarget(index);
+      if (const auto name = impl->getString(index); target && name && !name->empty()) {
+        const auto type = target->iddObjectType();
+        place = type == IddObjectType::Space  ? spaceNamed(*name, PlaceKind::Space)
+                : type == IddObjectType::Zone ? spaceOfZone(*name)
+                                              : std::nullopt;
       }
       known = m_placeOfPointer.emplace(stored[index], std::move(place)).first;
     }
@@ -575,17 +591,20 @@ std::vector<ReverseContext::LoadPlace> ReverseContext::zonePlaces(const std::str
   return places;
 }
 
-std::vector<ReverseContext::LoadPlace> ReverseContext::placesNamed(const std::string& name,
+std::vector<ReverseContext::LoadPlace> ReverseContext::placesNamed(const std::string& name, PlaceKind kind,
                                                                    const WorkspaceObject& load) {
   const std::string upper = asciiUpper(name);
-  if (isInputSpace(name)) {
+  if (kind != PlaceKind::Zone && isInputSpace(name)) {
     return {{m_spaceOfName.at(upper), 1.0}};
   }
-  if (auto places = zonePlaces(name); !places.empty()) {
-    return places;
+  if (kind != PlaceKind::Space) {
+    if (auto places = zonePlaces(name); !places.empty()) {
+      return places;
+    }
   }
   const auto list = m_lists.find(upper);
-  if (list == m_lists.end()) {
+  if (list == m_lists.end() || (kind == PlaceKind::Space && list->second.ofZones)
+      || (kind == PlaceKind::Zone && !list->second.ofZones)) {
     return {};
   }
   std::vector<LoadPlace> places;
@@ -600,9 +619,9 @@ std::vector<ReverseContext::LoadPlace> ReverseContext::placesNamed(const std::st
 }
 
 std::vector<ReverseContext::LoadPlace> ReverseContext::loadPlaces(const WorkspaceObject& load) {
-  for (const unsigned index : placeFields(load)) {
+  for (const auto& [index, kind] : placeFields(load)) {
     if (const auto name = load.getString(index); name && !name->empty()) {
-      return placesNamed(*name, load);
+      return placesNamed(*name, kind, load);
     }
   }
   return {};

@@ -179,18 +179,18 @@ class ReverseContext
                    const std::vector<GivenField>& given = {});
   void copyInto(const WorkspaceObject& source, IdfObject& modelObject, const TranslationRow& row);
 
-  // The space that stands for a zone's or a space's name in the input: the
-  // space of that name, else the space that holds what names the zone and no
-  // space of it: the zone's one space (made for a zone without spaces), the
-  // remainder space the engine gathers such surfaces in when the zone has
-  // several, or else its first space.
-  std::optional<std::string> spaceFor(const std::string& zoneOrSpaceName) const;
+  // The space that holds what names the input's zone and no space of it: the
+  // zone's one space (made for a zone without spaces), the remainder space
+  // the engine gathers such surfaces in when the zone has several, or else
+  // its first space. A space may bear its zone's name and still be only one
+  // of its spaces: zones and spaces are looked up apart.
+  std::optional<std::string> spaceOfZone(const std::string& zoneName) const;
   // The space an input object lies in, by its space field, else its zone field.
   std::optional<std::string> placeOf(const WorkspaceObject& object) const;
   // The same; empty, with a warning and the object listed as not translated,
   // when it names none of the input.
   std::optional<std::string> spaceOf(const WorkspaceObject& object);
-  bool isInputSpace(const std::string& spaceName) const { return m_inputSpaces.count(asciiUpper(spaceName)) != 0; }
+  bool isInputSpace(const std::string& spaceName) const { return m_spaceOfName.count(asciiUpper(spaceName)) != 0; }
 
   // A space a load reaches as the engine reads it, with the share of a level
   // given as an amount that the space takes: 1 for a space named itself or
@@ -252,10 +252,23 @@ class ReverseContext
   std::vector<IdfObject> notRead(const model::Model& model) const;
 
  private:
-  // The indices of the fields that may name an input object's place, in the order they are asked.
-  const std::vector<unsigned>& placeFields(const WorkspaceObject& object) const;
+  // What a place field may name.
+  enum class PlaceKind
+  {
+    Space,  // a space or space list
+    Zone,   // a zone or zone list
+    Either  // a space, a zone or a list of either, the space first
+  };
+  struct PlaceField
+  {
+    unsigned index = 0;
+    PlaceKind kind = PlaceKind::Either;
+  };
+  // The fields that may name an input object's place, in the order they are asked.
+  const std::vector<PlaceField>& placeFields(const WorkspaceObject& object) const;
+  std::optional<std::string> spaceNamed(const std::string& name, PlaceKind kind) const;
   std::vector<LoadPlace> zonePlaces(const std::string& zoneName) const;
-  std::vector<LoadPlace> placesNamed(const std::string& name, const WorkspaceObject& load);
+  std::vector<LoadPlace> placesNamed(const std::string& name, PlaceKind kind, const WorkspaceObject& load);
   // Whether a warning about the object names the value already, as its own translation may.
   bool toldOf(const std::string& object, const std::string& value) const;
 
@@ -263,15 +276,15 @@ class ReverseContext
   bool m_clockwise = false;
   bool m_worldCoordinates = false;
   // Looked up for nearly every input object, never walked in order.
-  std::unordered_map<std::string, std::string> m_spaceOfName;  // upper-case zone or space name -> space name
-  // By input type, the indices of the fields that may name its place, in the order they are asked.
-  mutable std::unordered_map<int, std::vector<unsigned>> m_placeFields;
+  std::unordered_map<std::string, std::string> m_spaceOfName;  // upper-case name of an input space -> its name
+  std::unordered_map<std::string, std::string> m_spaceOfZone;  // upper-case zone name -> the space standing for it
+  // By input type, the fields that may name its place, in the order they are asked.
+  mutable std::unordered_map<int, std::vector<PlaceField>> m_placeFields;
   // By a place field's stored pointer text, what placeOf makes of it: empty
   // when the target has no name. Surfaces and loads name the same few zones
   // and spaces, and each target's name was a look-up and a copy every time.
   // The texts lie in the input, which the translation never edits.
   mutable std::unordered_map<std::string_view, std::optional<std::optional<std::string>>> m_placeOfPointer;
-  std::unordered_set<std::string> m_inputSpaces;  // upper-case names of the input's spaces
   // Upper-case zone name -> its spaces: the input's, then the one made for it.
   std::unordered_map<std::string, std::vector<std::string>> m_zoneSpaces;
   std::unordered_map<std::string, double> m_floorAreas;  // upper-case space name -> floor area

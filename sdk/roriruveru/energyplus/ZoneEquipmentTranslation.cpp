@@ -1415,7 +1415,7 @@ void reverseWaterUseEquipment(ReverseContext& context, const WorkspaceObject& ob
   definition.setName(name);
   setField(equipment, "Definition Name", name);
   if (const auto zone = getField(object, "Zone Name"); zone && !zone->empty()) {
-    if (const auto space = context.spaceFor(*zone)) {
+    if (const auto space = context.spaceOfZone(*zone)) {
       setField(equipment, "Space Name", *space);
     } else {
       context.warn(describe(object) + " names zone '" + *zone + "', which the input does not hold; it stands in no space");

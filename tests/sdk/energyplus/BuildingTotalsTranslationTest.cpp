@@ -278,6 +278,7 @@ INSTANTIATE_TEST_SUITE_P(Real, EngineFiles,
 TEST(BuildingTotals, ofSpacesListsAndAnOlderReleaseAreTheSameWhenReadAndWritten) {
   expectSameBuildingWritten(loaded(spacesAndLists), "spaces and lists");
   expectSameBuildingWritten(loaded(massOfRelease9), "internal mass of release 9.0");
+  expectSameBuildingWritten(loaded(spaceNamedLikeItsZone), "a space named like its zone");
 }
 
 // The engine's reading of our own input, worked out by hand: East's floors

@@ -30,6 +30,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace vantora::test {
 
@@ -247,6 +248,41 @@ TEST(ImportedLoads, whatReachesNoSpaceIsNamed) {
     EXPECT_TRUE(mentions(input.translator.warnings(), std::string(load) + " names no zone or space of the input"))
       << load << "\n" << textOf(input.translator.warnings());
   }
+}
+
+
+// A space named like its zone is the space, the zone's name its zone: the
+// surfaces that name no space make the zone's remainder space all the same,
+// and a load on the zone or its list reaches that space with its share.
+TEST(ImportedLoads, aSpaceNamedLikeItsZoneLeavesTheZoneItsRemainderSpace) {
+  auto input = imported(spaceNamedLikeItsZone);
+  const std::map<std::string, std::vector<std::string>> surfacesOfSpace = {
+    {"Hall", {"Hall Floor"}}, {"Hall Annex", {"Annex Floor"}}, {"Hall-Remainder", {"Hall South Wall", "Stage Floor"}}};
+  EXPECT_EQ(input.model.getConcreteModelObjects<model::Space>().size(), surfacesOfSpace.size());
+  for (const auto& [name, expected] : surfacesOfSpace) {
+    const auto space = input.model.getModelObjectByName<model::Space>(name);
+    ASSERT_TRUE(space) << name;
+    ASSERT_TRUE(space->thermalZone()) << name;
+    EXPECT_EQ(space->thermalZone()->nameString(), "Hall");
+    std::vector<std::string> surfaces;
+    for (const auto& surface : space->surfaces()) {
+      surfaces.push_back(surface.nameString());
+    }
+    std::sort(surfaces.begin(), surfaces.end());
+    EXPECT_EQ(surfaces, expected) << name;
+  }
+  const std::map<std::string, double> byFloorArea = {
+    {"Hall", 100.0 / 166.0}, {"Hall Annex", 50.0 / 166.0}, {"Hall-Remainder", 16.0 / 166.0}};
+  for (const char* load : {"Crowd", "Seats"}) {
+    const auto reached = spacesOf(input.model, load);
+    ASSERT_EQ(reached.size(), byFloorArea.size()) << load;
+    for (const auto& [space, share] : byFloorArea) {
+      ASSERT_EQ(reached.count(space), 1u) << load << " " << space;
+      EXPECT_NEAR(reached.at(space), share, 1e-12) << load << " " << space;
+    }
+  }
+  EXPECT_EQ(spacesOf(input.model, "Stage Lights"), (std::map<std::string, double>{{"Hall", 1.0}}));
+  EXPECT_EQ(untranslated(input.translator), "");
 }
 
 }  // namespace vantora::test

@@ -59,6 +59,33 @@ inline const char* const spacesAndLists =
   "ZoneControl:Thermostat, East Thermostat, East, Control, ThermostatSetpoint:DualSetpoint, Shared Setpoints;\n"
   "ZoneControl:Thermostat, West Thermostat, West, Control, ThermostatSetpoint:DualSetpoint, Shared Setpoints;\n";
 
+// Of our own, as the engine writes spaces: floors name their space, the
+// other surfaces none. Space "Hall" bears its zone's name; the stage's floor
+// and the wall lie in the zone's remainder space (100, 50 and 16 m2 of floor).
+inline const char* const spaceNamedLikeItsZone =
+  "Version, 22.2;\n"
+  "GlobalGeometryRules, UpperLeftCorner, Counterclockwise, Relative;\n"
+  "Material:NoMass, R13, Rough, 2.29, 0.9, 0.75, 0.75;\n"
+  "Construction, Mass, R13;\n"
+  "Schedule:Constant, Always, , 1;\n"
+  "Schedule:Constant, Activity, , 120;\n"
+  "Zone, Hall;\n"
+  "Space, Hall, Hall;\n"
+  "Space, Hall Annex, Hall;\n"
+  "SpaceList, Main Room, Hall;\n"
+  "ZoneList, Everywhere, Hall;\n"
+  "BuildingSurface:Detailed, Hall Floor, Floor, Mass, Hall, Hall, Ground, , NoSun, NoWind, , 4,"
+  " 0,10,0, 10,10,0, 10,0,0, 0,0,0;\n"
+  "BuildingSurface:Detailed, Annex Floor, Floor, Mass, Hall, Hall Annex, Ground, , NoSun, NoWind, , 4,"
+  " 10,10,0, 15,10,0, 15,0,0, 10,0,0;\n"
+  "BuildingSurface:Detailed, Stage Floor, Floor, Mass, Hall, , Ground, , NoSun, NoWind, , 4,"
+  " 0,14,0, 4,14,0, 4,10,0, 0,10,0;\n"
+  "BuildingSurface:Detailed, Hall South Wall, Wall, Mass, Hall, , Outdoors, , SunExposed, WindExposed, , 4,"
+  " 0,0,3, 0,0,0, 15,0,0, 15,0,3;\n"
+  "People, Crowd, Everywhere, Always, People, 33.2, , , 0.3, , Activity;\n"
+  "Lights, Stage Lights, Main Room, Always, Watts/Area, , 10;\n"
+  "InternalMass, Seats, Mass, Hall, , 83;\n";
+
 }  // namespace vantora::test
 
 #endif  // TESTS_SDK_ENERGYPLUS_SPACESANDLISTSINPUT_HPP
