@@ -97,9 +97,16 @@ namespace {
           break;
         }
       }
-      // More of a load leaves less floor to each person.
+      // More of a load leaves less floor to each person; none of it leaves
+      // no one, which no floor area per person says.
       const bool perPerson = istringEqual(field.name(), "Space Floor Area per Person");
       if (perPerson && !(factor > 0.0)) {
+        constexpr const char* methodField = "Number of People Calculation Method";
+        if (istringEqual(getField(engine, methodField).value_or(""), "Area/Person")) {
+          setField(engine, methodField, "People");
+          setField(engine, "Number of People", "0");
+          setField(engine, engineName, "");
+        }
         continue;
       }
       if (const auto text = getField(engine, engineName)) {

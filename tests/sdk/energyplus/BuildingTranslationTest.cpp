@@ -676,21 +676,38 @@ TEST(ForwardTranslation, aSpaceTypeLoadIsWrittenForEachOfItsSpacesAndFollowsEdit
 }
 
 // A multiplier counts a load's people that many times, whichever way its
-// definition gives them: twice the load leaves half the floor to each person.
+// definition gives them: twice the load leaves half the floor to each person,
+// and a multiplier of 0 leaves no one, as the engine reads what is written.
 TEST(ForwardTranslation, aMultiplierCountsThePeopleItsDefinitionGivesThatManyTimes) {
   struct Case
   {
     const char* method;
     void (*set)(PeopleDefinition&);
-    const char* field;
+    double multiplier;
+    const char* field;  // its written value is the people's, multiplied
     double written;
   };
   const std::vector<Case> cases = {
-    {"People", [](PeopleDefinition& d) { d.setNumberofPeople(3.0); }, "Number of People", 6.0},
-    {"People/Area", [](PeopleDefinition& d) { d.setPeopleperSpaceFloorArea(0.1); }, "People per Floor Area", 0.2},
-    {"Area/Person", [](PeopleDefinition& d) { d.setSpaceFloorAreaperPerson(10.0); }, "Floor Area per Person", 5.0},
+    {"People", [](PeopleDefinition& d) { d.setNumberofPeople(3.0); }, 2.0, "Number of People", 6.0},
+    {"People/Area", [](PeopleDefinition& d) { d.setPeopleperSpaceFloorArea(0.1); }, 2.0, "People per Floor Area", 0.2},
+    {"Area/Person", [](PeopleDefinition& d) { d.setSpaceFloorAreaperPerson(10.0); }, 2.0, "Floor Area per Person", 5.0},
+    {"People", [](PeopleDefinition& d) { d.setNumberofPeople(3.0); }, 0.0, "Number of People", 0.0},
+    {"People/Area", [](PeopleDefinition& d) { d.setPeopleperSpaceFloorArea(0.1); }, 0.0, "People per Floor Area", 0.0},
+    {"Area/Person", [](PeopleDefinition& d) { d.setSpaceFloorAreaperPerson(10.0); }, 0.0, nullptr, 0.0},
+  };
+  // How many people the engine reads the load as, on the room's floor.
+  const auto peopleRead = [](const WorkspaceObject& people, double floorArea) {
+    const std::string method = field(people, "Number of People Calculation Method");
+    if (method == "People/Area") {
+      return number(people, "People per Floor Area") * floorArea;
+    }
+    if (method == "Area/Person") {
+      return floorArea / number(people, "Floor Area per Person");
+    }
+    return number(people, "Number of People");
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.method << " times " << c.multiplier);
     OneRoom room;
     for (auto people : room.model.getModelObjects<People>()) {
       people.remove();
@@ -699,14 +716,18 @@ TEST(ForwardTranslation, aMultiplierCountsThePeopleItsDefinitionGivesThatManyTim
     c.set(definition);
     People people(definition);
     people.setName("Crowd");
-    people.setMultiplier(2.0);
+    people.setMultiplier(c.multiplier);
     people.setSpace(room.space);
     energyplus::ForwardTranslator translator;
     const Workspace engine = translator.translateModel(room.model);
     const auto crowd = byName(engine, IddObjectType::People, "Crowd");
-    ASSERT_TRUE(crowd) << c.method;
-    EXPECT_EQ(field(*crowd, "Number of People Calculation Method"), c.method);
-    EXPECT_DOUBLE_EQ(number(*crowd, c.field), c.written) << c.method;
+    ASSERT_TRUE(crowd);
+    if (c.field != nullptr) {
+      EXPECT_EQ(field(*crowd, "Number of People Calculation Method"), c.method);
+      EXPECT_DOUBLE_EQ(number(*crowd, c.field), c.written);
+    }
+    EXPECT_NEAR(peopleRead(*crowd, room.space.floorArea()), room.space.numberOfPeople(), 1e-9);
+    EXPECT_EQ(room.space.numberOfPeople() > 0.0, c.multiplier > 0.0);
   }
 }
 
