@@ -7,6 +7,7 @@
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/constructions/ConstructionBase.hpp>
+#include <roriruveru/model/constructions/FFactorGroundFloorConstruction.hpp>
 #include <roriruveru/model/constructions/FenestrationMaterial.hpp>
 #include <roriruveru/model/geometry/InteriorPartitionSurface.hpp>
 #include <roriruveru/model/geometry/InteriorPartitionSurfaceGroup.hpp>
@@ -147,21 +148,25 @@ namespace {
     return std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
   }
 
-  // How far the floor's edges run along the foot of the walls of its space
+  // How far the floor's edges run along the foot of the walls of its spaces
   // that face neither another space nor an adiabatic side: the edge through
-  // which a slab loses its heat to the outside.
-  double exposedPerimeter(const model::Surface& floor, const model::Space& space) {
+  // which a slab loses its heat to the outside. The spaces are those of the
+  // floor's zone: the engine writes a floor in its space and the walls of
+  // the zone in another.
+  double exposedPerimeter(const model::Surface& floor, const std::vector<model::Space>& spaces) {
     constexpr double tolerance = 0.01;  // m, off the edge's line
     std::vector<std::pair<PlanarSurface::Vertex, PlanarSurface::Vertex>> wallEdges;
-    for (const auto& wall : space.surfaces()) {
-      const std::string boundary = wall.outsideBoundaryCondition();
-      if (!istringEqual(wall.surfaceType(), "Wall") || istringEqual(boundary, "Surface")
-          || istringEqual(boundary, "Adiabatic")) {
-        continue;
-      }
-      const auto corners = wall.vertices();
-      for (std::size_t i = 0; i < corners.size(); ++i) {
-        wallEdges.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
+    for (const auto& space : spaces) {
+      for (const auto& wall : space.surfaces()) {
+        const std::string boundary = wall.outsideBoundaryCondition();
+        if (!istringEqual(wall.surfaceType(), "Wall") || istringEqual(boundary, "Surface")
+            || istringEqual(boundary, "Adiabatic")) {
+          continue;
+        }
+        const auto corners = wall.vertices();
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+          wallEdges.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
+        }
       }
     }
     const auto corners = floor.vertices();
@@ -202,6 +207,40 @@ namespace {
       }
     }
     return exposed;
+  }
+
+  // What the floor is written with where it differs from what its F-factor
+  // construction gives, which the engine would otherwise have read: the area
+  // from the floor's corners, the perimeter from the walls of its zone.
+  void warnOfOwnFloorFactors(ForwardContext& context, const model::Surface& floor,
+                             const model::ConstructionBase& construction, double area, double perimeter) {
+    // Beyond what the rounding of a value as the input gave it accounts for.
+    const auto differs = [](double written, double own) {
+      return std::abs(written - own) > 0.01 + 1e-3 * std::max(std::abs(written), std::abs(own));
+    };
+    const auto shown = [](double value) { return formatDouble(std::round(value * 100.0) / 100.0); };
+    const auto slab = construction.cast<model::FFactorGroundFloorConstruction>();
+    std::vector<std::string> written;
+    std::vector<std::string> given;
+    std::vector<std::string> sources;
+    if (differs(area, slab.area())) {
+      written.push_back("an area of " + shown(area) + " m2");
+      given.push_back(shown(slab.area()) + " m2");
+      sources.emplace_back("its corners");
+    }
+    if (differs(perimeter, slab.perimeterExposed())) {
+      written.push_back("an exposed perimeter of " + shown(perimeter) + " m");
+      given.push_back(shown(slab.perimeterExposed()) + " m");
+      sources.emplace_back("the walls of its zone");
+    }
+    if (written.empty()) {
+      return;
+    }
+    const bool both = written.size() > 1;
+    context.warn(describe(floor) + " is written with " + written.front() + (both ? " and " + written.back() : "")
+                 + ", as " + sources.front() + (both ? " and " + sources.back() + " give them" : " give it")
+                 + "; its construction " + describe(construction) + " gives " + given.front()
+                 + (both ? " and " + given.back() : ""));
   }
 
   double heightOf(const PlanarSurface& surface) {
@@ -245,8 +284,11 @@ namespace {
     }
     own.setName(name);
     if (floor) {
+      const auto& zone = context.zoneOf(space);
+      const double perimeter = exposedPerimeter(surface, zone ? zone->spaces() : std::vector<model::Space>{space});
       context.setField(own, "Area", formatDouble(size));
-      context.setField(own, "PerimeterExposed", formatDouble(exposedPerimeter(surface, space)));
+      context.setField(own, "PerimeterExposed", formatDouble(perimeter));
+      warnOfOwnFloorFactors(context, surface, construction, size, perimeter);
     } else {
       context.setField(own, "Height", formatDouble(size));
     }

@@ -137,6 +137,43 @@ TEST(GroundContactTranslation, eachFloorOnTheGroundGetsAnFFactorConstructionThat
   EXPECT_TRUE(checkEngineInput(engine).passes()) << checkEngineInput(engine);
 }
 
+// As the engine writes a zone of several spaces, floors in their space and
+// the walls in another: the exposed perimeter runs along the walls of the
+// floor's whole zone. What is written other than the construction's own
+// area and perimeter is told of, floor by floor.
+TEST(GroundContactTranslation, aFloorsPerimeterRunsAlongTheWallsOfItsWholeZoneAndWhatDiffersIsTold) {
+  Slab building;
+  Space walls(building.model);
+  walls.setName("West Walls");
+  walls.setThermalZone(*building.west.space.thermalZone());
+  for (auto* surface : {&building.west.south, &building.west.east, &building.west.north, &building.west.west,
+                        &building.west.roof}) {
+    surface->setSpace(walls);
+  }
+  // East's slab is its own, and gives its perimeter as written.
+  FFactorGroundFloorConstruction eastSlab(building.model, 0.73, 150.0, 50.0);
+  eastSlab.setName("East Slab");
+  building.east.floor.setConstruction(eastSlab);
+  energyplus::ForwardTranslator translator;
+  const Workspace engine = translator.translateModel(building.model);
+  EXPECT_EQ(leftOut(translator.warnings()), std::vector<std::string>()) << textOf(translator.warnings());
+  const auto west = engineSurface(engine, "West Floor");
+  ASSERT_TRUE(west);
+  EXPECT_EQ(west->factorFields, (std::vector<std::string>{"0.73", "100", "20"}));
+
+  std::vector<std::string> told;
+  for (const auto& warning : translator.warnings()) {
+    if (warning.logMessage().find("Floor' is written with") != std::string::npos) {
+      told.push_back(warning.logMessage());
+    }
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{
+                    "Surface 'West Floor' is written with an exposed perimeter of 20 m, as the walls of its zone give "
+                    "it; its construction Construction Ffactor Ground Floor 'Slab' gives 40 m",
+                    "Surface 'East Floor' is written with an area of 200 m2, as its corners give it; its construction "
+                    "Construction Ffactor Ground Floor 'East Slab' gives 150 m2"}));
+}
+
 TEST(GroundContactTranslation, aWallOnTheGroundGetsItsHeightAndALoneSurfaceKeepsTheConstructionsName) {
   Slab building;
   building.east.north.setOutsideBoundaryCondition("Ground");
