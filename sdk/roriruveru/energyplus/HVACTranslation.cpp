@@ -307,7 +307,8 @@ namespace {
           }
         }
       }
-      m_context.warn(engineType + " '" + name + "' is not in the model; its loop goes without it");
+      m_context.warn(engineType + " '" + name + "' " + m_context.absence(engineType, name, "is not in the model")
+                     + "; its loop goes without it");
       return std::nullopt;
     }
 
@@ -478,7 +479,9 @@ namespace {
     std::optional<HVACComponent> outdoorAirSystem(const std::string& name) {
       const auto system = input(T::AirLoopHVAC_OutdoorAirSystem, name);
       if (!system) {
-        m_context.warn("AirLoopHVAC:OutdoorAirSystem '" + name + "' is not in the input; its loop goes without it");
+        constexpr const char* type = "AirLoopHVAC:OutdoorAirSystem";
+        m_context.warn(std::string(type) + " '" + name + "' " + m_context.absence(type, name, "is not in the input")
+                       + "; its loop goes without it");
         return std::nullopt;
       }
       std::optional<model::ControllerOutdoorAir> controller;
@@ -737,8 +740,9 @@ namespace {
         }
         const auto unit = input(T::ZoneHVAC_AirDistributionUnit, group.at(1));
         if (!unit) {
-          m_context.warn(describe(*list) + " names air distribution unit '" + group.at(1)
-                         + "', which the input does not hold; the zone goes without it");
+          m_context.warn(describe(*list) + " names air distribution unit '" + group.at(1) + "', which "
+                         + m_context.absence("ZoneHVAC:AirDistributionUnit", group.at(1), "the input does not hold")
+                         + "; the zone goes without it");
           continue;
         }
         const std::string terminalType = getField(*unit, "Air Terminal Object Type").value_or("");
@@ -828,7 +832,8 @@ namespace {
         }
       }
       if (!unit) {
-        m_context.warn(entry + ", which the model does not hold; the zone goes without it");
+        m_context.warn(entry + ", which " + m_context.absence(engineType, name, "the model does not hold")
+                       + "; the zone goes without it");
         return std::nullopt;
       }
       if (const auto other = unit->thermalZone(); other && other->handle() != zone.handle()) {

@@ -179,18 +179,23 @@ void reverseLookupTable(ReverseContext& context, const WorkspaceObject& object, 
     context.untranslated(object);
   };
   const auto& workspace = context.workspace();
-  const auto list = workspace.getObjectByTypeAndName(IddObjectType(IddObjectType::Table_IndependentVariableList),
-                                                     getField(object, "Independent Variable List Name").value_or(""));
+  const std::string listName = getField(object, "Independent Variable List Name").value_or("");
+  const auto list = workspace.getObjectByTypeAndName(IddObjectType(IddObjectType::Table_IndependentVariableList), listName);
   if (!list) {
-    refuse("it names no independent variable list of the input");
+    const std::string absent = context.absence("Table:IndependentVariableList", listName, "");
+    refuse(absent.empty() ? "it names no independent variable list of the input"
+                          : "its independent variable list '" + listName + "' " + absent);
     return;
   }
   std::vector<WorkspaceObject> variables;
   for (const auto& group : list->extensibleGroups()) {
-    const auto variable = workspace.getObjectByTypeAndName(IddObjectType(IddObjectType::Table_IndependentVariable),
-                                                           group.getString(0).value_or(""));
+    const std::string variableName = group.getString(0).value_or("");
+    const auto variable =
+      workspace.getObjectByTypeAndName(IddObjectType(IddObjectType::Table_IndependentVariable), variableName);
     if (!variable) {
-      refuse("its list names an independent variable the input does not hold");
+      const std::string absent = context.absence("Table:IndependentVariable", variableName, "");
+      refuse(absent.empty() ? "its list names an independent variable the input does not hold"
+                            : "its list's independent variable '" + variableName + "' " + absent);
       return;
     }
     variables.push_back(*variable);

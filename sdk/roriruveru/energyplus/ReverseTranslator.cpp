@@ -38,12 +38,21 @@ namespace {
 }  // namespace
 
 model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, ProgressBar* progress, bool /*unused*/) {
+  return translate(workspace, nullptr, progress);
+}
+
+model::Model ReverseTranslator::translateWorkspace(const Workspace& workspace, const IdfFile& file,
+                                                   ProgressBar* progress) {
+  return translate(workspace, &file, progress);
+}
+
+model::Model ReverseTranslator::translate(const Workspace& workspace, const IdfFile* file, ProgressBar* progress) {
   m_errors.clear();
   m_warnings.clear();
   m_untranslated.clear();
   model::Model result;
   try {
-    ReverseContext context(workspace);
+    ReverseContext context(workspace, file);
     forEachWithProgress(workspace.objects(), progress, [&](const WorkspaceObject& object) {
       const IddObjectType type = object.iddObjectType();
       // Read by the context itself. Compared as values: a checked enumeration
@@ -102,7 +111,7 @@ std::optional<model::Model> ReverseTranslator::loadModel(const path& filePath, P
     m_errors.emplace_back(LogLevel::Error, channel, "Cannot read " + toString(filePath) + " as an engine input");
     return std::nullopt;
   }
-  model::Model model = translateWorkspace(Workspace(*file, StrictnessLevel::None), progress, true);
+  model::Model model = translateWorkspace(Workspace(*file, StrictnessLevel::None), *file, progress);
   // What the reader left out or read in another release's form is the caller's to hear too.
   for (const std::string& refusal : file->releaseRefusals()) {
     m_errors.emplace_back(LogLevel::Error, channel, refusal);

@@ -27,6 +27,9 @@ class ReverseTranslator
   // Always a new model holding what could be translated; never throws. The
   // flag is accepted for callers that pass it and changes nothing.
   model::Model translateWorkspace(const Workspace& workspace, ProgressBar* progress = nullptr, bool unused = true);
+  // The same for a workspace made of `file`: where the input names an object
+  // the file's reader left out, the messages say so and why.
+  model::Model translateWorkspace(const Workspace& workspace, const IdfFile& file, ProgressBar* progress = nullptr);
   // Empty when the file cannot be read as an engine input.
   std::optional<model::Model> loadModel(const path& filePath, ProgressBar* progress = nullptr);
 
@@ -36,6 +39,8 @@ class ReverseTranslator
   std::vector<IdfObject> untranslatedIdfObjects() const { return m_untranslated; }
 
  private:
+  model::Model translate(const Workspace& workspace, const IdfFile* file, ProgressBar* progress);
+
   std::vector<LogMessage> m_errors;
   std::vector<LogMessage> m_warnings;
   std::vector<IdfObject> m_untranslated;

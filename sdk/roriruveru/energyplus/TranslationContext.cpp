@@ -405,7 +405,37 @@ std::vector<Point3d> inputPoints(const WorkspaceObject& object) {
   return points;
 }
 
-ReverseContext::ReverseContext(const Workspace& workspace) : m_workspace(workspace) {
+namespace {
+
+  std::string typeAndNameKey(const std::string& type, const std::string& name) {
+    return asciiUpper(type) + "\n" + asciiUpper(name);
+  }
+
+  const char* whyTheReaderLeftOut(IdfFile::LeftOutObject::Reason reason) {
+    using Reason = IdfFile::LeftOutObject::Reason;
+    switch (reason) {
+      case Reason::UnknownType:
+        return "its type is not one the import knows";
+      case Reason::OtherRelease:
+        return "its fields in the file's release differ from ours in a way the import does not know";
+      case Reason::MoreFields:
+        return "it has more fields than its type takes";
+      case Reason::RefusedValue:
+        return "a field of it holds a value the field does not take";
+      case Reason::NotText:
+        return "it holds bytes that are not text";
+    }
+    return "";
+  }
+
+}  // namespace
+
+ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file) : m_workspace(workspace), m_file(file) {
+  if (file != nullptr) {
+    for (const auto& object : file->leftOutObjects()) {
+      m_refusedByReader.emplace(typeAndNameKey(object.type, object.name), whyTheReaderLeftOut(object.reason));
+    }
+  }
   for (const auto& rules : workspace.getObjectsByType(IddObjectType::GlobalGeometryRules)) {
     m_clockwise = istringEqual(rules.getString(GlobalGeometryRulesFields::VertexEntryDirection).value_or(""), "Clockwise");
     const std::string system = rules.getString(GlobalGeometryRulesFields::CoordinateSystem).value_or("");
@@ -631,8 +661,26 @@ std::optional<std::string> ReverseContext::spaceOf(const WorkspaceObject& object
   if (auto space = placeOf(object)) {
     return space;
   }
-  warn(describe(object) + " names no zone or space of the input");
   untranslated(object);
+  // A place the reader refused is no place the input lacks.
+  for (const auto& [index, kind] : placeFields(object)) {
+    const std::string name = fileText(object, index);
+    if (name.empty()) {
+      continue;
+    }
+    for (const char* type : {"Space", "SpaceList", "Zone", "ZoneList"}) {
+      const bool ofSpaces = type[0] == 'S';
+      if ((kind == PlaceKind::Space && !ofSpaces) || (kind == PlaceKind::Zone && ofSpaces)) {
+        continue;
+      }
+      if (const std::string refused = absence(type, name, ""); !refused.empty()) {
+        warn(describe(object) + " names " + type + " '" + name + "', which " + refused);
+        return std::nullopt;
+      }
+    }
+    break;
+  }
+  warn(describe(object) + " names no zone or space of the input");
   return std::nullopt;
 }
 
@@ -1059,6 +1107,25 @@ std::string ReverseContext::spaceType(const std::string& word) {
 
 void ReverseContext::warn(const std::string& message) {
   m_warnings.emplace_back(LogLevel::Warn, reverseChannel, message);
+}
+
+std::string ReverseContext::fileText(const WorkspaceObject& object, unsigned index) {
+  if (m_file == nullptr || object.nameString().empty()) {
+    return {};
+  }
+  if (m_fileObjects.empty()) {
+    for (const auto& fileObject : m_file->objects()) {
+      m_fileObjects.emplace(typeAndNameKey(fileObject.iddObject().name(), fileObject.nameString()), &fileObject);
+    }
+  }
+  const auto found = m_fileObjects.find(typeAndNameKey(object.iddObject().name(), object.nameString()));
+  return found == m_fileObjects.end() ? std::string() : found->second->getString(index).value_or("");
+}
+
+std::string ReverseContext::absence(const std::string& type, const std::string& name,
+                                    const std::string& otherwise) const {
+  const auto refused = m_refusedByReader.find(typeAndNameKey(type, name));
+  return refused == m_refusedByReader.end() ? otherwise : "was refused by the reader (" + refused->second + ")";
 }
 
 }  // namespace vantora::energyplus

@@ -16,6 +16,7 @@
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/core/UUID.hpp>
 #include <roriruveru/core/geometry/Triangulation.hpp>
+#include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/IdfObject.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 
@@ -167,7 +168,9 @@ class ForwardContext
 class ReverseContext
 {
  public:
-  explicit ReverseContext(const Workspace& workspace);
+  // `file`: the file the workspace was made of, where known; what its reader
+  // left out, the messages name as such.
+  explicit ReverseContext(const Workspace& workspace, const IdfFile* file = nullptr);
 
   const Workspace& workspace() const { return m_workspace; }
 
@@ -229,6 +232,10 @@ class ReverseContext
   std::vector<IdfObject> takeObjects() { return std::exchange(m_objects, {}); }
 
   void warn(const std::string& message);
+  // Why the input lacks the object of the type and name that one of its
+  // objects names: "was refused by the reader (<why>)" where the reader left
+  // it out, else `otherwise` ("is not in the input").
+  std::string absence(const std::string& type, const std::string& name, const std::string& otherwise) const;
   void untranslated(const WorkspaceObject& object) { m_untranslated.push_back(object); }
   std::vector<LogMessage>& warnings() { return m_warnings; }
   // The input object reached the model as the model object, or as a part of
@@ -271,8 +278,16 @@ class ReverseContext
   std::vector<LoadPlace> placesNamed(const std::string& name, PlaceKind kind, const WorkspaceObject& load);
   // Whether a warning about the object names the value already, as its own translation may.
   bool toldOf(const std::string& object, const std::string& value) const;
+  // The field's text as the file gives it: a name of what the reader left
+  // out, which the workspace could not point at, only the file keeps.
+  std::string fileText(const WorkspaceObject& object, unsigned index);
 
   const Workspace& m_workspace;
+  const IdfFile* m_file = nullptr;
+  // Why the reader left out each object, by upper-case type and name.
+  std::unordered_map<std::string, std::string> m_refusedByReader;
+  // The file's objects by upper-case type and name, made on first asking.
+  std::unordered_map<std::string, const IdfObject*> m_fileObjects;
   bool m_clockwise = false;
   bool m_worldCoordinates = false;
   // Looked up for nearly every input object, never walked in order.

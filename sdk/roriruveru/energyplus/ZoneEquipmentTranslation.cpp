@@ -1418,7 +1418,8 @@ void reverseWaterUseEquipment(ReverseContext& context, const WorkspaceObject& ob
     if (const auto space = context.spaceOfZone(*zone)) {
       setField(equipment, "Space Name", *space);
     } else {
-      context.warn(describe(object) + " names zone '" + *zone + "', which the input does not hold; it stands in no space");
+      context.warn(describe(object) + " names zone '" + *zone + "', which "
+                   + context.absence("Zone", *zone, "the input does not hold") + "; it stands in no space");
     }
   }
   context.add(definition);

@@ -144,7 +144,7 @@ namespace {
     }
     const Workspace workspace(*idfFile, StrictnessLevel::Minimal);
     energyplus::ReverseTranslator translator;
-    result.model = translator.translateWorkspace(workspace, nullptr, true);
+    result.model = translator.translateWorkspace(workspace, *idfFile);
     result.report = reportOf(translator, true);
     const auto& refusals = idfFile->releaseRefusals();
     result.report.errors.insert(result.report.errors.begin(), refusals.begin(), refusals.end());

@@ -175,7 +175,7 @@ namespace {
   }
 
   const char* const exampleFiles[] = {"5ZoneAirCooled.idf", "1ZoneUncontrolled_v9.3.idf", "1ZoneUncontrolled_v9.6.idf",
-                                      "planted_faults.idf"};
+                                      "planted_faults.idf", "RefBldgWarehouseNew2004_Chicago.idf"};
 
 }  // namespace
 
@@ -197,9 +197,13 @@ TEST(NotImported, everyObjectOfTheExampleFilesIsReadOrNamed) {
       text << in.rdbuf();
       return text.str();
     }());
-    const auto warnings = warningsOf(loaded.reverse);
+    // Among the errors where it is of another release.
+    auto messages = warningsOf(loaded.reverse);
+    for (const auto& error : loaded.reverse.errors()) {
+      messages.push_back(error.logMessage());
+    }
     for (const auto& left : file->leftOutObjects()) {
-      EXPECT_TRUE(anyContains(warnings, left.message)) << name << ": " << left.message;
+      EXPECT_TRUE(anyContains(messages, left.message)) << name << ": " << left.message;
     }
   }
 }
@@ -255,12 +259,35 @@ Fan:SystemModel, Supply Fan, , Fan Inlet, Fan Outlet, 1.0, Continuous, 0.2, 500,
   PowerPerFlowPerPressure, 840, 1.66667, 0.7, Fan Power Curve;
 )";
 
+  // A zone whose equipment list names a baseboard with a value its field
+  // refuses and an air distribution unit with more fields than its type takes.
+  const std::string zoneEquipmentText = zoneText + R"(
+ZoneHVAC:EquipmentConnections, Office, Office Equipment, Office Inlets, , Office Air Node, Office Return;
+ZoneHVAC:EquipmentList, Office Equipment, SequentialLoad,
+  ZoneHVAC:Baseboard:Convective:Electric, Office Heater, 1, 1, , ,
+  ZoneHVAC:AirDistributionUnit, Office Unit, 2, 2, , ;
+ZoneHVAC:Baseboard:Convective:Electric, Office Heater, , HeatingDesignCapacity, plenty, , , 1;
+ZoneHVAC:AirDistributionUnit, Office Unit, Office Inlets, AirTerminal:SingleDuct:ConstantVolume:NoReheat,
+  Office Terminal, , , , , , , , , , , , , , , , ;
+)";
+
+  // A zone whose direction is no number, with a load and a floor in it.
+  const std::string refusedZoneText = zoneText + R"(
+Zone, Annex, north;
+Schedule:Constant, Always, , 1;
+Lights, Annex Lights, Annex, Always, LightingLevel, 400;
+Material:NoMass, R13, Rough, 2.29, 0.9, 0.75, 0.75;
+Construction, Mass, R13;
+BuildingSurface:Detailed, Annex Floor, Floor, Mass, Annex, , Ground, , NoSun, NoWind, , 4, 0,10,0, 10,10,0, 10,0,0, 0,0,0;
+)";
+
   struct LeftOutCase
   {
     const char* name;
     const std::string* text;
     std::vector<std::string> warnings;      // each among the warnings
     std::set<std::string> untranslated;     // each among the objects not translated
+    std::vector<std::string> unsaid = {};   // in none of the warnings
   };
 
   void PrintTo(const LeftOutCase& c, std::ostream* out) {
@@ -289,6 +316,9 @@ TEST_P(ReaderLeftOut, isToldOfWithWhatOnlyItHeld) {
   for (const auto& object : c.untranslated) {
     EXPECT_EQ(untranslated.count(object), 1U) << object << "\n" << textOf(read.reverse.untranslatedIdfObjects());
   }
+  for (const auto& unsaid : c.unsaid) {
+    EXPECT_FALSE(anyContains(warnings, unsaid)) << unsaid << "\n" << joined(warnings);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,9 +334,27 @@ INSTANTIATE_TEST_SUITE_P(
     LeftOutCase{"outdoorAirSystem",
                 &outdoorAirText,
                 {"skipped the AirLoopHVAC:OutdoorAirSystem named 'OA System'",
-                 "AirLoopHVAC:OutdoorAirSystem 'OA System' is not in the input; its loop goes without it"},
+                 "AirLoopHVAC:OutdoorAirSystem 'OA System' was refused by the reader (it has more fields than its "
+                 "type takes); its loop goes without it"},
                 {"AirLoopHVAC:ControllerList 'OA Controllers'", "AirLoopHVAC:OutdoorAirSystem:EquipmentList 'OA Equipment'",
-                 "OutdoorAir:Mixer 'OA Mixer'", "OutdoorAir:NodeList ''"}},
+                 "OutdoorAir:Mixer 'OA Mixer'", "OutdoorAir:NodeList ''"},
+                {"not in the input"}},
+    LeftOutCase{"zoneEquipment",
+                &zoneEquipmentText,
+                {"ZoneHVAC:EquipmentList 'Office Equipment' names ZoneHVAC:Baseboard:Convective:Electric 'Office "
+                 "Heater', which was refused by the reader (a field of it holds a value the field does not take); "
+                 "the zone goes without it",
+                 "ZoneHVAC:EquipmentList 'Office Equipment' names air distribution unit 'Office Unit', which was "
+                 "refused by the reader (it has more fields than its type takes); the zone goes without it"},
+                {},
+                {"does not hold"}},
+    LeftOutCase{"zone",
+                &refusedZoneText,
+                {"Lights 'Annex Lights' names Zone 'Annex', which was refused by the reader (a field of it holds a "
+                 "value the field does not take)",
+                 "BuildingSurface:Detailed 'Annex Floor' names Zone 'Annex', which was refused by the reader"},
+                {"Lights 'Annex Lights'", "BuildingSurface:Detailed 'Annex Floor'"},
+                {"names no zone or space"}},
     LeftOutCase{"fanPowerCurve",
                 &fanCurveText,
                 {"skipped the object of unknown type 'Curve:Quartic'",
