@@ -9,7 +9,6 @@
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/ControllerWaterCoil.hpp>
-#include <roriruveru/model/core/LoadedModelChecks.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>
@@ -312,11 +311,7 @@ void forwardHumidistat(ForwardContext& context, const model::ModelObject& object
 void reverseLater(ReverseContext& /*context*/, const WorkspaceObject& /*object*/, const TranslationRow& /*row*/) {}
 
 void reverseHVACDesign(ReverseContext& context, model::Model& model) {
-  std::vector<std::string> warnings;
-  model::detail::mendHVACCompanions(model, warnings);
-  for (auto& warning : warnings) {
-    context.warn(warning);
-  }
+  context.mendHVAC(model);
   const auto& input = context.workspace();
   for (const auto& engine : input.getObjectsByType(T(T::Sizing_Zone))) {
     if (auto zone = model.getModelObjectByName<model::ThermalZone>(getField(engine, "Zone or ZoneList Name").value_or(""))) {

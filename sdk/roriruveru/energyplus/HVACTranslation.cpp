@@ -20,7 +20,6 @@
 #include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
 #include <roriruveru/model/hvac/ControllerWaterCoil.hpp>
 #include <roriruveru/model/hvac/HVACTopology.hpp>
-#include <roriruveru/model/core/LoadedModelChecks.hpp>
 #include <roriruveru/model/hvac/Mixer.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
@@ -403,7 +402,7 @@ namespace {
     void placeAfter(model::Node node, const std::vector<HVACComponent>& components) {
       for (auto component : components) {
         if (!component.addToNode(node)) {
-          m_context.warn(describe(component) + " cannot be placed on its loop; it is left off");
+          m_context.warn(m_context.describeRead(component) + " cannot be placed on its loop; it is left off");
           continue;
         }
         node = nodeAfter(node, component);
@@ -921,7 +920,7 @@ namespace {
         const bool added = supply ? loop.addSupplyBranchForComponent(first)
                                   : loop.addDemandBranchForComponent(first, isTertiaryInlet(first));
         if (!added) {
-          m_context.warn(describe(first) + " cannot take a branch of its plant loop; it is left off");
+          m_context.warn(m_context.describeRead(first) + " cannot take a branch of its plant loop; it is left off");
           continue;
         }
         // The node after it on this side: a water coil's first outlet may be its air side's.
@@ -1584,11 +1583,7 @@ void reverseHVACComponent(ReverseContext& context, const WorkspaceObject& object
 
 void reverseHVACLoops(ReverseContext& context, model::Model& model) {
   // Zones read in get their equipment list before the input's lists fill them.
-  std::vector<std::string> warnings;
-  model::detail::mendHVACCompanions(model, warnings);
-  for (auto& warning : warnings) {
-    context.warn(warning);
-  }
+  context.mendHVAC(model);
   LoopReader reader(context, model);
   for (const auto& loop : context.workspace().getObjectsByType(T(T::AirLoopHVAC))) {
     reader.readAirLoop(loop);

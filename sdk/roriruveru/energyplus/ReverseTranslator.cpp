@@ -86,7 +86,7 @@ model::Model ReverseTranslator::translate(const Workspace& workspace, const IdfF
         std::vector<IdfObject> one;
         one.push_back(std::move(object));
         if (result.addObjects(std::move(one)).empty()) {
-          context.warn(describe(one.front()) + " is left out: the model refuses it");
+          context.warn(context.describeRead(one.front()) + " is left out: the model refuses it");
         }
       }
     }

@@ -2,6 +2,7 @@
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/model/core/LoadedModelChecks.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>
 #include <roriruveru/model/geometry/Surface.hpp>
@@ -743,6 +744,34 @@ void ReverseContext::readWith(const WorkspaceObject& input, const WorkspaceObjec
 void ReverseContext::readField(const WorkspaceObject& input, const std::string& fieldName) {
   if (const auto index = input.iddObject().getFieldIndex(fieldName)) {
     m_fieldsReadByHand[input.handle()].push_back(*index);
+  }
+}
+
+std::string ReverseContext::describeRead(const IdfObject& modelObject) const {
+  std::optional<WorkspaceObject> readFrom;
+  for (const auto& [made, input] : m_readInto) {
+    if (made != modelObject.handle()) {
+      continue;
+    }
+    if (auto object = m_workspace.getObject(input)) {
+      const bool named = istringEqual(object->nameString(), modelObject.nameString());
+      if (!readFrom || named) {
+        readFrom = std::move(object);
+      }
+      if (named) {
+        break;
+      }
+    }
+  }
+  return describe(readFrom ? static_cast<const IdfObject&>(*readFrom) : modelObject);
+}
+
+void ReverseContext::mendHVAC(const model::Model& model) {
+  std::vector<std::string> mended;
+  model::detail::mendHVACCompanions(model, mended,
+                                    [this](const model::ModelObject& object) { return describeRead(object); });
+  for (const auto& warning : mended) {
+    warn(warning);
   }
 }
 

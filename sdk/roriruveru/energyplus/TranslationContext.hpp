@@ -249,6 +249,16 @@ class ReverseContext
   void readFieldsInto(const WorkspaceObject& input, const IdfObject& modelObject, const TranslationRow& row);
   // The input's field is read by hand rather than copied (a zone's origin onto its space).
   void readField(const WorkspaceObject& input, const std::string& fieldName);
+  // A model object for messages, as the modeller knows it from the input: by
+  // the type and name of the input object read into it (of its name, where
+  // several were), else as describe() names it. The model holds some input
+  // types as types of its own ("AirLoopHVAC:UnitaryHeatCool" as a unit that
+  // may also only cool), which the modeller never wrote.
+  std::string describeRead(const IdfObject& modelObject) const;
+  // The model's own mending gives the HVAC read so far what it lacks (zones
+  // their equipment list, units their parts), each told of, the objects
+  // named as the input named them.
+  void mendHVAC(const model::Model& model);
   // Names, for each input object copied into the model, the values no copy
   // took in and those naming what the model does not hold, as people's
   // comfort schedules or a building's terrain.

@@ -91,7 +91,10 @@ void appendHVACCompanions(std::vector<IdfObject>& objects, const UUID& zone, boo
   }
 }
 
-void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) {
+void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings, const DescribeObject& describe) {
+  const auto described = [&describe](const ModelObject& object) {
+    return describe ? describe(object) : object.iddObjectType().valueDescription() + " '" + object.nameString() + "'";
+  };
   auto lacks = [](const ModelObject& owner, IddObjectType type) { return childrenOf(*owner.getImpl(), type).empty(); };
   std::unordered_set<std::string> listed;
   const auto zones = model.getConcreteModelObjects<ThermalZone>();
@@ -168,8 +171,7 @@ void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) 
   }
   // Solar collectors have their performance object.
   const auto performanceMade = [&](const ModelObject& collector) {
-    warnings.push_back(collector.iddObjectType().valueDescription() + " '" + collector.nameString()
-                       + "' had no performance object; one with default values is made");
+    warnings.push_back(described(collector) + " had no performance object; one with default values is made");
   };
   for (auto& collector : model.getConcreteModelObjects<SolarCollectorFlatPlateWater>()) {
     if (!collector.getTarget(*collector.iddObject().getFieldIndex("SolarCollectorPerformance Name"))) {
@@ -210,8 +212,7 @@ void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings) 
   for (const auto& impl : mended) {
     auto object = *IdfObject::optionalCastImpl<ModelObject>(impl);
     if (owners.count(object.iddObjectType().value()) != 0 && makeMissingParts(object) > 0) {
-      warnings.push_back(object.iddObjectType().valueDescription() + " '" + object.nameString()
-                         + "' lacked parts it needs; new ones are made");
+      warnings.push_back(described(object) + " lacked parts it needs; new ones are made");
     }
     settleWaterCoilController(impl);
   }

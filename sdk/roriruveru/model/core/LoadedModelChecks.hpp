@@ -8,6 +8,7 @@
 // that break a loop are cut, and HVAC objects get the companions and parts
 // their constructors make.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,16 +20,22 @@ class UUID;
 namespace vantora::model {
 
 class Model;
+class ModelObject;
 
 namespace detail {
 
   // One warning per object put right.
   std::vector<std::string> mendLoadedModel(const Model& model);
+  // How a warning names an object: "<type> '<name>'" by default, the type
+  // as the model file gives it; a translator names it as its input did.
+  using DescribeObject = std::function<std::string(const ModelObject&)>;
+
   // The HVAC part of it, also for models built by a translator: zones get
   // their equipment list and sizing, loops their sizing, units the parts
   // they always have; a list loses equipment that is gone or listed by an
   // earlier zone.
-  void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings);
+  void mendHVACCompanions(const Model& model, std::vector<std::string>& warnings,
+                          const DescribeObject& describe = {});
   // The equipment list and the sizing a zone lacks, as free objects with the
   // fields mendHVACCompanions gives them, in its order: a translator that
   // knows its zones lack both adds them with the zones, in one addition.
