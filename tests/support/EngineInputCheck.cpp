@@ -176,6 +176,8 @@ namespace {
       zoneSizing();
       runPeriods();
       surfaceConstructions();
+      boundaryObjects();
+      sizingRuns();
       return std::move(m_report);
     }
 
@@ -804,23 +806,34 @@ namespace {
       }
     }
 
+    // The members of the branches the list names, as (type, name).
+    std::vector<std::pair<std::string, std::string>> branchMembers(const std::string& branchList) const {
+      std::vector<std::pair<std::string, std::string>> members;
+      const auto list = find("BranchList", branchList);
+      for (const auto& group : list ? groupsOf(*list) : std::vector<std::vector<std::string>>()) {
+        const auto branch = group.empty() ? std::nullopt : find("Branch", group.front());
+        for (const auto& member : branch ? groupsOf(*branch) : std::vector<std::vector<std::string>>()) {
+          if (member.size() >= 2) {
+            members.emplace_back(member[0], member[1]);
+          }
+        }
+      }
+      return members;
+    }
+
     void plantSizing() {
       for (const auto& sizing : ofType("Sizing:Plant")) {
         const auto loop = find("PlantLoop", fieldText(sizing, "Plant or Condenser Loop Name"));
-        const auto list = loop ? find("BranchList", fieldText(*loop, "Plant Side Branch List Name")) : std::nullopt;
-        if (!list) {
+        if (!loop) {
           continue;
         }
         std::set<std::string> kinds;
         std::string equipment;
-        for (const auto& group : groupsOf(*list)) {
-          const auto branch = group.empty() ? std::nullopt : find("Branch", group.front());
-          for (const auto& member : branch ? groupsOf(*branch) : std::vector<std::vector<std::string>>()) {
-            for (const auto& kind : equipmentKinds) {
-              if (member.size() >= 2 && startsWith(member[0], kind.typeHead)) {
-                kinds.insert(key(kind.loopType));
-                equipment = member[0] + " " + quoted(member[1]);
-              }
+        for (const auto& [type, name] : branchMembers(fieldText(*loop, "Plant Side Branch List Name"))) {
+          for (const auto& kind : equipmentKinds) {
+            if (startsWith(type, kind.typeHead)) {
+              kinds.insert(key(kind.loopType));
+              equipment = type + " " + quoted(name);
             }
           }
         }
@@ -958,6 +971,143 @@ namespace {
       }
     }
 
+    // What a surface's outside boundary names: another surface, or a zone.
+    // An opening's names the opening it faces, where it faces one.
+    void boundaryObjects() {
+      for (const auto& [type, reference] : {std::pair{"BuildingSurface:Detailed", "SurfaceNames"},
+                                            std::pair{"FenestrationSurface:Detailed", "SubSurfNames"}}) {
+        for (const auto& surface : ofType(type)) {
+          const std::string named = fieldText(surface, "Outside Boundary Condition Object");
+          const std::string boundary = fieldText(surface, "Outside Boundary Condition");
+          const bool facesZone = istringEqual(boundary, "Zone");
+          const bool facesSurface = istringEqual(boundary, "Surface") || istringEqual(type, "FenestrationSurface:Detailed");
+          if (named.empty() || !(facesZone || facesSurface) || !described(named)) {
+            continue;
+          }
+          const char* list = facesZone ? "ZoneNames" : reference;
+          const auto names = m_namesByReference.find(key(list));
+          if (names == m_namesByReference.end() || names->second.count(key(named)) == 0) {
+            add(Fault::Reference, surface,
+                "'Outside Boundary Condition Object' names " + quoted(named) + ", which is no " + list + " of the input");
+          }
+        }
+      }
+    }
+
+    // The sizing run an object's autosized fields need, by where it is.
+    enum class Run
+    {
+      Zone,    // zone equipment and terminals
+      System,  // air loops and what is on them; sized from the zones', so zone sizing too
+      Plant,   // plant loops and what they serve other than coils and zone equipment
+    };
+
+    // The object, and the parts it names by type and name, are sized by the run.
+    void sizedBy(const std::string& type, const std::string& name, Run run, std::unordered_map<std::string, Run>& runs) const {
+      const auto object = find(type, name);
+      if (!object || !runs.emplace(key(type) + '\n' + key(name), run).second) {
+        return;
+      }
+      const IddObject idd = object->iddObject();
+      for (unsigned i = 0; i + 1 < object->numFields(); ++i) {
+        const auto field = idd.getField(i);
+        if (field && endsWith(field->name(), " Object Type")) {
+          sizedBy(object->getString(i).value_or(""), object->getString(i + 1).value_or(""), run, runs);
+        }
+      }
+    }
+
+    void sizedBy(const IdfObject& object, Run run, std::unordered_map<std::string, Run>& runs) const {
+      sizedBy(object.iddObject().name(), labelOf(object), run, runs);
+    }
+
+    std::unordered_map<std::string, Run> sizingRunsByObject() const {
+      std::unordered_map<std::string, Run> runs;
+      const auto listed = [&](const std::string& type, const std::string& name, Run run) {
+        const auto list = find(type, name);
+        for (const auto& entry : list ? groupsOf(*list) : std::vector<std::vector<std::string>>()) {
+          if (entry.size() >= 2) {
+            sizedBy(entry[0], entry[1], run, runs);
+          }
+        }
+      };
+      for (const auto& loop : ofType("AirLoopHVAC")) {
+        sizedBy(loop, Run::System, runs);
+        listed("AirLoopHVAC:ControllerList", fieldText(loop, "Controller List Name"), Run::System);
+        for (const auto& [type, name] : branchMembers(fieldText(loop, "Branch List Name"))) {
+          sizedBy(type, name, Run::System, runs);
+          if (const auto system = istringEqual(type, "AirLoopHVAC:OutdoorAirSystem") ? find(type, name) : std::nullopt) {
+            listed("AirLoopHVAC:ControllerList", fieldText(*system, "Controller List Name"), Run::System);
+            listed("AirLoopHVAC:OutdoorAirSystem:EquipmentList", fieldText(*system, "Outdoor Air Equipment List Name"),
+                   Run::System);
+          }
+        }
+      }
+      for (const auto& sizing : ofType("Sizing:System")) {
+        sizedBy(sizing, Run::System, runs);
+      }
+      for (const auto& list : ofType("ZoneHVAC:EquipmentList")) {
+        listed(list.iddObject().name(), labelOf(list), Run::Zone);
+      }
+      for (const auto& sizing : ofType("Sizing:Zone")) {
+        sizedBy(sizing, Run::Zone, runs);
+      }
+      for (const auto& loop : ofType("PlantLoop")) {
+        sizedBy(loop, Run::Plant, runs);
+        for (const auto& [type, name] : branchMembers(fieldText(loop, "Plant Side Branch List Name"))) {
+          sizedBy(type, name, Run::Plant, runs);
+        }
+        // Coils and zone equipment (met above) are sized with the air they treat.
+        for (const auto& [type, name] : branchMembers(fieldText(loop, "Demand Side Branch List Name"))) {
+          if (!startsWith(type, "Coil:")) {
+            sizedBy(type, name, Run::Plant, runs);
+          }
+        }
+      }
+      for (const auto& sizing : ofType("Sizing:Plant")) {
+        sizedBy(sizing, Run::Plant, runs);
+      }
+      return runs;
+    }
+
+    // The engine stops at an autosized field whose sizing run is off: the
+    // first such object of each run is named. Without a SimulationControl
+    // the runs are the engine's choice; only one that is written is checked.
+    void sizingRuns() {
+      const auto controls = ofType("SimulationControl");
+      if (controls.empty()) {
+        return;
+      }
+      const auto on = [&](const char* field) { return istringEqual(fieldText(controls.front(), field), "Yes"); };
+      const bool zone = on("Do Zone Sizing Calculation");
+      const bool system = on("Do System Sizing Calculation");
+      const bool plant = on("Do Plant Sizing Calculation");
+      const auto runs = sizingRunsByObject();
+      std::set<std::string> told;
+      for (const auto& object : m_file.objects()) {
+        const auto run = runs.find(key(object.iddObject().name()) + '\n' + key(labelOf(object)));
+        if (run == runs.end()) {
+          continue;
+        }
+        const char* off = run->second == Run::Plant    ? (plant ? nullptr : "plant sizing")
+                          : run->second == Run::System ? (!system ? "system sizing" : zone ? nullptr : "zone sizing")
+                                                       : (zone ? nullptr : "zone sizing");
+        if (off == nullptr || told.count(off) != 0) {
+          continue;
+        }
+        const IddObject idd = object.iddObject();
+        for (unsigned i = 0; i < object.numFields(); ++i) {
+          if (istringEqual(object.getString(i).value_or(""), "autosize")) {
+            add(Fault::SizingRun, object,
+                quoted(idd.getField(i)->name()) + " is autosized, which needs " + off
+                  + ", and the SimulationControl switches it off");
+            told.insert(off);
+            break;
+          }
+        }
+      }
+    }
+
     const IdfFile& m_file;
     EngineInputReport m_report;
     Names m_leftOutNames;
@@ -1001,6 +1151,8 @@ std::string faultName(EngineInputFault fault) {
       return "run period";
     case Fault::SurfaceConstruction:
       return "surface construction";
+    case Fault::SizingRun:
+      return "sizing run";
   }
   return "?";
 }

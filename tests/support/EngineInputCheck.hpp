@@ -25,7 +25,8 @@ enum class EngineInputFault
 {
   Unreadable,          // the reader refuses an object: a value its field does not take
   RequiredField,       // a field the dictionary marks required is empty
-  Reference,           // a list, connector or other name that resolves to nothing it may name
+  Reference,           // a list, connector, surface's outside boundary or other name that resolves to nothing it
+                       // may name
   BranchChain,         // a branch member that does not take in what the one before lets out
   LoopSide,            // a loop side that does not begin and end at its loop's nodes
   Connector,           // a splitter or mixer joining branches that are not its side's
@@ -36,9 +37,10 @@ enum class EngineInputFault
   SizingDesignValue,   // a sizing object without one of its design values
   AirLoopComponent,    // an air loop's branch holding what the engine takes there only inside a system
   RunPeriod,           // a run period on days its year does not have, or whose start weekday its year contradicts
-  SurfaceConstruction  // a construction the engine refuses where it is: an F- or C-factor construction but on a
-                       // floor or wall meeting the ground by that method, which takes no other; an air boundary
-                       // but between two zones
+  SurfaceConstruction,  // a construction the engine refuses where it is: an F- or C-factor construction but on a
+                        // floor or wall meeting the ground by that method, which takes no other; an air boundary
+                        // but between two zones
+  SizingRun             // an autosized field whose sizing run the simulation control switches off
 };
 
 // "branch chain", "set-point manager", …

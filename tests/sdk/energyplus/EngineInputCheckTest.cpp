@@ -36,6 +36,8 @@ const PlantedFault plantedFaults[] = {
    "'Schedule Type Limits Name' names 'Temperature Limits', which is no ScheduleTypeLimitsNames"},
   {EngineInputFault::Reference, "Branch", "HW Boiler Branch",
    "'Pressure Drop Curve Name' names 'HW Boiler Pressure Drop', which the input does not hold"},
+  {EngineInputFault::Reference, "BuildingSurface:Detailed", "Office West Wall",
+   "'Outside Boundary Condition Object' names 'Storeroom East Wall', which is no SurfaceNames of the input"},
   {EngineInputFault::BranchChain, "Branch", "Air Loop Main Branch",
    "takes in at 'Supply Fan Inlet Node', but the component before lets out at 'Heating Coil Air Outlet Node'"},
   {EngineInputFault::BranchChain, "Branch", "HW Supply Bypass Branch",
@@ -66,6 +68,8 @@ const PlantedFault plantedFaults[] = {
   {EngineInputFault::SurfaceConstruction, "BuildingSurface:Detailed", "Office East Wall", "'Office Slab' on no Wall"},
   {EngineInputFault::SurfaceConstruction, "BuildingSurface:Detailed", "Office North Wall",
    "is an air boundary 'Office Air Wall' facing no zone"},
+  {EngineInputFault::SizingRun, "PlantLoop", "Hot Water Loop",
+   "'Maximum Loop Flow Rate' is autosized, which needs plant sizing, and the SimulationControl switches it off"},
 };
 
 }  // namespace
