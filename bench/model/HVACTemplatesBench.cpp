@@ -1,12 +1,15 @@
 // The system templates at scale: 500 template calls cycling through systems
 // 3 to 10, two zones on each air loop (1,000 zones), then service hot water
 // loops until the model has at least 100 plant loops. Building that model,
-// saving it and loading it back are timed apart.
+// saving it and loading it back are timed apart, and so are the sizing runs
+// its simulation control answers (with those of 10,000 zones without
+// equipment, where the answer takes a look at every zone).
 
 #include <roriruveru/model/hvac/HVACTemplates.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/simulation/SimulationControl.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <benchmark/benchmark.h>
@@ -92,6 +95,29 @@ void BM_LoadTemplateModel(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadTemplateModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void sizingRuns(benchmark::State& state, const model::Model& model) {
+  const auto control = model.getUniqueModelObject<model::SimulationControl>();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(control.doZoneSizingCalculation());
+    benchmark::DoNotOptimize(control.doSystemSizingCalculation());
+    benchmark::DoNotOptimize(control.doPlantSizingCalculation());
+  }
+}
+
+void BM_SizingRunsOfTemplateModel(benchmark::State& state) {
+  sizingRuns(state, buildModel());
+}
+BENCHMARK(BM_SizingRunsOfTemplateModel)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_SizingRunsOfZonesWithoutEquipment(benchmark::State& state) {
+  model::Model model;
+  for (int i = 0; i < 10000; ++i) {
+    model::ThermalZone zone(model);
+  }
+  sizingRuns(state, model);
+}
+BENCHMARK(BM_SizingRunsOfZonesWithoutEquipment)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -458,6 +458,7 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
     version.setString(0, versionIdentifier());
     context.add(version);
     addBuildingAndGeometryRules(context);
+    addSimulationControl(context);
 
     forEachWithProgress(translated.objects(), progress, [&](const WorkspaceObject& object) {
       const IddObjectType type = object.iddObjectType();

@@ -10,8 +10,11 @@
 #include <roriruveru/model/idf/EngineReleases.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/idd/VT_SimulationControl_FieldEnums.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
+#include <roriruveru/model/simulation/AutosizedField.hpp>
 #include <roriruveru/model/simulation/RunPeriod.hpp>
+#include <roriruveru/model/simulation/SimulationControl.hpp>
 #include <roriruveru/model/site/YearDescription.hpp>
 #include <roriruveru/core/time/Date.hpp>
 
@@ -55,6 +58,25 @@ namespace {
     };
     return rows;
   }
+
+  // A sizing run of the simulation control: its model field, its getter,
+  // its engine field and how the modeller knows it.
+  struct SizingSwitch
+  {
+    unsigned modelField;
+    bool (model::SimulationControl::*isOn)() const;
+    const char* engineField;
+    model::detail::SizingRun run;
+    const char* what;
+  };
+  const SizingSwitch sizingSwitches[] = {
+    {VT_SimulationControlFields::DoZoneSizingCalculation, &model::SimulationControl::doZoneSizingCalculation,
+     "Do Zone Sizing Calculation", model::detail::SizingRun::Zone, "zone sizing"},
+    {VT_SimulationControlFields::DoSystemSizingCalculation, &model::SimulationControl::doSystemSizingCalculation,
+     "Do System Sizing Calculation", model::detail::SizingRun::System, "system sizing"},
+    {VT_SimulationControlFields::DoPlantSizingCalculation, &model::SimulationControl::doPlantSizingCalculation,
+     "Do Plant Sizing Calculation", model::detail::SizingRun::Plant, "plant sizing"},
+  };
 
   // Whether every value the object holds is its field's default: then leaving
   // it out loses nothing. Numbers compare as numbers, so "1" matches "1.0".
@@ -121,6 +143,42 @@ void forwardRunPeriod(ForwardContext& context, const model::ModelObject& object,
                  "Sunday, whatever weekday the schedules begin the year on");
   }
   context.add(engine);
+}
+
+void addSimulationControl(ForwardContext& context) {
+  const TranslationRow& row = *rowForModelType(IddObjectType::VT_SimulationControl);
+  const auto control = context.model().getOptionalUniqueModelObject<model::SimulationControl>();
+  IdfObject engine(row.engineType);
+  if (control) {
+    context.copyInto(*control, engine, row);
+  }
+  bool needed = false;
+  for (const SizingSwitch& sizing : sizingSwitches) {
+    const bool defaulted = !control || control->isEmpty(sizing.modelField);
+    if (!defaulted && (*control.*sizing.isOn)()) {
+      continue;
+    }
+    const auto autosized = model::detail::autosizedFieldNeeding(context.model(), sizing.run);
+    if (!autosized) {
+      continue;  // off, as the engine's default has it
+    }
+    if (defaulted) {
+      setField(engine, sizing.engineField, "Yes");
+      needed = true;
+    } else {
+      context.warn(describe(*control) + " switches " + sizing.what + " off, which " + describe(autosized->object)
+                   + " needs for its autosized " + autosized->field + ": the engine stops before it simulates");
+    }
+  }
+  // A model that has none and needs no sizing run leaves the run to the engine's defaults.
+  if (control || needed) {
+    context.add(engine);
+  }
+}
+
+void forwardSimulationControl(ForwardContext& /*context*/, const model::ModelObject& /*object*/,
+                              const TranslationRow& /*row*/) {
+  // Written once by addSimulationControl, whether the model has one or not.
 }
 
 void reverseRunPeriod(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {

@@ -112,7 +112,7 @@ const std::vector<TranslationRow>& translationRows() {
   using T = IddObjectType;
   static const std::vector<TranslationRow> rows = {
     // Settings
-    {T::VT_SimulationControl, T::SimulationControl, {}},
+    {T::VT_SimulationControl, T::SimulationControl, {}, {}, forwardSimulationControl},
     {T::VT_Timestep, T::Timestep, {}},
     {T::VT_HeatBalanceAlgorithm, T::HeatBalanceAlgorithm, {}},
     {T::VT_SurfaceConvectionAlgorithm_Inside, T::SurfaceConvectionAlgorithm_Inside, {}},

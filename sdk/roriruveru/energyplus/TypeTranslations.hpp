@@ -43,6 +43,12 @@ void reverseShadowCalculation(ReverseContext& context, const WorkspaceObject& ob
 // that the engine's weekdays are the ones the schedules are written for;
 // reading back, the year comes from the run period.
 void forwardRunPeriod(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// The simulation control, its sizing runs left at their defaults on where the
+// model autosizes what they size; written once per model, and also for a
+// model without one when it needs a sizing run. A run switched off that the
+// model needs is warned of: the engine would stop before it simulates.
+void addSimulationControl(ForwardContext& context);
+void forwardSimulationControl(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reverseRunPeriod(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 // Why a setting the engine has no object for is lost, or empty where it holds
 // only its defaults (or the engine has its object).

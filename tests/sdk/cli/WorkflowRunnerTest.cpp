@@ -9,6 +9,9 @@
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/core/Model.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
 #include <roriruveru/core/FileHelpers.hpp>
 #include <roriruveru/model/simulation/ProgramControl.hpp>
 #include <roriruveru/model/simulation/RunPeriod.hpp>
@@ -261,6 +264,45 @@ TEST_F(WorkflowRunnerTest, aSettingTheEngineCannotTakeIsAWarningOfTheRun) {
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
     return line.find("] <0> ") != std::string::npos && line.find("has no program control") != std::string::npos;
   })) << result.out;
+}
+
+// Sizing left at its defaults runs for what the model autosizes; a sizing
+// run the modeller switched off that the model needs is a warning of the
+// run, in its log, saying that the engine will stop and why.
+TEST_F(WorkflowRunnerTest, aNeededSizingRunSwitchedOffIsAWarningOfTheRun) {
+  for (const bool switchedOff : {false, true}) {
+    SCOPED_TRACE(switchedOff ? "zone sizing switched off" : "left at its defaults");
+    RunFolder run;
+    model::Model seed;
+    model::ThermalZone zone(seed);
+    model::addSystemType3(seed).multiAddBranchForZone(zone);
+    model::DesignDay(seed).setName("Summer Design Day");
+    if (switchedOff) {
+      seed.getUniqueModelObject<model::SimulationControl>().setDoZoneSizingCalculationNoFail(false);
+    }
+    run.writeSeed(seed);
+
+    const RunResult result = runWorkflow(run.workflowFile());
+    ASSERT_EQ(0, result.exitCode) << result.out;
+    const std::string stops = "switches zone sizing off, which ";
+    const std::string why = ": the engine stops before it simulates";
+    const auto warned = [&](const std::string& line) {
+      return line.find(stops) != std::string::npos && line.find(why) != std::string::npos;
+    };
+    const auto lines = linesOf(result.out);
+    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
+                          [&](const std::string& line) { return line.find("] <0> ") != std::string::npos && warned(line); }),
+              switchedOff)
+      << result.out;
+    const auto logged = linesOf(filetypes::readFile(run / "run" / "run.log").value_or(""));
+    EXPECT_EQ(std::any_of(logged.begin(), logged.end(), warned), switchedOff);
+    const auto input = IdfFile::load(run / "run" / "in.idf", IddFileType::EnergyPlus);
+    ASSERT_TRUE(input);
+    const auto controls = input->getObjectsByType(IddObjectType::SimulationControl);
+    ASSERT_EQ(1u, controls.size());
+    EXPECT_EQ((std::vector<std::string>{switchedOff ? "No" : "Yes", "Yes"}),
+              (std::vector<std::string>{controls[0].getString(0).value_or(""), controls[0].getString(1).value_or("")}));
+  }
 }
 
 // Without a weather file the engine can run only the sizing periods: the

@@ -6,17 +6,22 @@
 #include "LogText.hpp"
 #include "PrintedTranslation.hpp"
 #include "TranslationTestSupport.hpp"
+#include "support/EngineInputModels.hpp"
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>
 #include <roriruveru/model/simulation/ProgramControl.hpp>
 #include <roriruveru/model/simulation/RadianceParameters.hpp>
 #include <roriruveru/model/simulation/ShadowCalculation.hpp>
+#include <roriruveru/model/simulation/SimulationControl.hpp>
+#include <roriruveru/model/site/DesignDay.hpp>
 #include <roriruveru/model/simulation/ZoneAirContaminantBalance.hpp>
 #include <roriruveru/model/simulation/ZoneCapacitanceMultiplier.hpp>
 
@@ -260,6 +265,87 @@ TEST(SimulationSettingsTranslation, whatTheModelCannotHoldOfAnInputsSettingsIsWa
   EXPECT_EQ(shadow->shadingCalculationUpdateFrequency(), 7);
   EXPECT_TRUE(mentions(reverse.warnings(), "its shading zone groups 'Core Zones', 'Perimeter' are left out"))
     << textOf(reverse.warnings());
+}
+
+namespace {
+
+  // Two zones, each with a packaged rooftop unit from the templates, with
+  // thermostats and two design days: a model as everyday use makes it.
+  Model twoRooftopUnits() {
+    Model model;
+    for (auto& zone : addThermostatZones(model, 2)) {
+      addSystemType3(model).multiAddBranchForZone(zone);
+    }
+    DesignDay(model).setName("Summer Design Day");
+    DesignDay(model).setName("Winter Design Day");
+    return model;
+  }
+
+  std::vector<std::string> sizingRunsOf(const Workspace& engine) {
+    const auto controls = engine.getObjectsByType(IddObjectType::SimulationControl);
+    if (controls.size() != 1) {
+      return {"SimulationControl written " + std::to_string(controls.size()) + " times"};
+    }
+    return {fieldOf(controls.front(), "Do Zone Sizing Calculation"),
+            fieldOf(controls.front(), "Do System Sizing Calculation"),
+            fieldOf(controls.front(), "Do Plant Sizing Calculation")};
+  }
+
+  std::size_t autosizedFields(const Workspace& engine) {
+    std::size_t count = 0;
+    for (const auto& object : engine.objects()) {
+      for (unsigned i = 0; i < object.numFields(); ++i) {
+        count += istringEqual(object.getString(i).value_or(""), "autosize") ? 1 : 0;
+      }
+    }
+    return count;
+  }
+
+}  // namespace
+
+// Sizing left at its defaults means what the model needs: the runs its
+// autosized fields need are written on, whether or not the model holds a
+// simulation control yet, and the engine sizes them.
+TEST(SimulationSettingsTranslation, sizingRunsLeftAtTheirDefaultsAreOnForWhatTheModelAutosizes) {
+  for (const bool opened : {false, true}) {
+    SCOPED_TRACE(opened ? "simulation control made with its defaults" : "no simulation control");
+    Model model = twoRooftopUnits();
+    if (opened) {
+      model.getUniqueModelObject<SimulationControl>();
+    }
+    energyplus::ForwardTranslator forward;
+    const Workspace engine = forward.translateModel(model);
+    EXPECT_EQ(sizingRunsOf(engine), (std::vector<std::string>{"Yes", "Yes", ""}));
+    EXPECT_GE(autosizedFields(engine), 14u);
+    const auto exported = exportAndCheck(model);
+    EXPECT_TRUE(exported.report.passes()) << exported.report;
+    EXPECT_EQ(joined(exported.warnings), "");
+  }
+  // Nothing autosized, nothing to size: no simulation control is added.
+  Model bare;
+  addThermostatZones(bare, 2);
+  EXPECT_TRUE(energyplus::ForwardTranslator().translateModel(bare).getObjectsByType(IddObjectType::SimulationControl).empty());
+}
+
+// A run the modeller switched off stays off, and the run is told why the
+// engine will stop: the check stops at the same place.
+TEST(SimulationSettingsTranslation, aNeededSizingRunSwitchedOffIsWarnedOfNamingAnAutosizedField) {
+  Model model = twoRooftopUnits();
+  auto control = model.getUniqueModelObject<SimulationControl>();
+  control.setDoZoneSizingCalculationNoFail(false);
+
+  const auto exported = exportAndCheck(model);
+  ASSERT_EQ(exported.warnings.size(), 1u) << joined(exported.warnings);
+  EXPECT_EQ(exported.warnings.front(),
+            "Simulation Control switches zone sizing off, which Air Terminal Single Duct Constant Volume No Reheat "
+            "'Air Terminal Single Duct Constant Volume No Reheat 1 1' needs for its autosized Maximum Air Flow Rate: "
+            "the engine stops before it simulates");
+  const auto stops = exported.report.of(EngineInputFault::SizingRun);
+  ASSERT_EQ(stops.size(), 1u) << exported.report;
+  EXPECT_NE(stops.front().message.find("needs zone sizing"), std::string::npos) << stops.front().message;
+
+  energyplus::ForwardTranslator forward;
+  EXPECT_EQ(sizingRunsOf(forward.translateModel(model)), (std::vector<std::string>{"No", "Yes", ""}));
 }
 
 }  // namespace vantora::test

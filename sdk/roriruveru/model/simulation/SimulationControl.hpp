@@ -13,6 +13,14 @@ class SimulationControl : public ModelObject
 {
   VANTORA_MODEL_CONCRETE_CLASS(SimulationControl, ModelObject, VT_SimulationControl)
   VANTORA_GENERATED_ACCESSORS(SimulationControl)
+
+ public:
+  // A sizing run left at its default is on when the model autosizes what
+  // that run sizes (see detail::autosizedFieldNeeding), so that the engine
+  // can size it; a value set is kept as set.
+  bool doZoneSizingCalculation() const;
+  bool doSystemSizingCalculation() const;
+  bool doPlantSizingCalculation() const;
 };
 
 }  // namespace vantora::model

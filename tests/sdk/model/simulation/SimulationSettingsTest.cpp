@@ -1,3 +1,7 @@
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 #include <roriruveru/model/simulation/ConvergenceLimits.hpp>
 #include <roriruveru/model/simulation/HeatBalanceAlgorithm.hpp>
 #include <roriruveru/model/simulation/InsideSurfaceConvectionAlgorithm.hpp>
@@ -8,6 +12,7 @@
 #include <roriruveru/model/schedules/ScheduleConstant.hpp>
 #include <roriruveru/model/schedules/ScheduleTypeRegistry.hpp>
 #include <roriruveru/model/simulation/ShadowCalculation.hpp>
+#include <roriruveru/model/simulation/AutosizedField.hpp>
 #include <roriruveru/model/simulation/SimulationControl.hpp>
 #include <roriruveru/model/simulation/SizingParameters.hpp>
 #include <roriruveru/model/simulation/Timestep.hpp>
@@ -79,6 +84,110 @@ TEST(SimulationSettings, UniqueObjectsAreMadeOnceWithTheSchemaDefaults) {
   EXPECT_FALSE(model.getUniqueModelObject<ZoneAirContaminantBalance>().carbonDioxideConcentration());
   EXPECT_DOUBLE_EQ(model.getUniqueModelObject<ZoneCapacitanceMultiplierResearchSpecial>().humidityCapacityMultiplier(),
                    1.0);
+}
+
+// The sizing runs a model needs, as the simulation control's switches left
+// at their defaults answer them.
+struct SizingNeed
+{
+  std::string what;
+  std::function<void(Model&)> build;
+  bool zone;
+  bool system;
+  bool plant;
+};
+
+class SizingRunsLeftAtTheirDefaults : public ::testing::TestWithParam<SizingNeed>
+{
+};
+
+ThermalZone zoneOf(Model& model) {
+  ThermalZone zone(model);
+  return zone;
+}
+
+TEST_P(SizingRunsLeftAtTheirDefaults, AreOnWhereTheModelAutosizesWhatTheySize) {
+  Model model;
+  GetParam().build(model);
+  const auto control = model.getUniqueModelObject<SimulationControl>();
+  EXPECT_EQ(control.doZoneSizingCalculation(), GetParam().zone);
+  EXPECT_EQ(control.doSystemSizingCalculation(), GetParam().system);
+  EXPECT_EQ(control.doPlantSizingCalculation(), GetParam().plant);
+  EXPECT_TRUE(control.isDoZoneSizingCalculationDefaulted());
+  EXPECT_TRUE(control.isDoSystemSizingCalculationDefaulted());
+  EXPECT_TRUE(control.isDoPlantSizingCalculationDefaulted());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  SimulationSettings, SizingRunsLeftAtTheirDefaults,
+  ::testing::Values(
+    SizingNeed{"zones without equipment", [](Model& m) { zoneOf(m); }, false, false, false},
+    SizingNeed{"two zones each with a packaged rooftop unit",
+               [](Model& m) {
+                 for (int i = 0; i < 2; ++i) {
+                   auto zone = zoneOf(m);
+                   addSystemType3(m).multiAddBranchForZone(zone);
+                 }
+               },
+               true, true, false},
+    // An air loop's own sizing works from the zones'.
+    SizingNeed{"an air loop serving no zone", [](Model& m) { addSystemType9(m); }, true, true, false},
+    SizingNeed{"an autosized baseboard in a zone",
+               [](Model& m) {
+                 auto zone = zoneOf(m);
+                 ZoneHVACBaseboardConvectiveElectric(m).addToThermalZone(zone);
+               },
+               true, false, false},
+    SizingNeed{"a baseboard sized by hand",
+               [](Model& m) {
+                 auto zone = zoneOf(m);
+                 ZoneHVACBaseboardConvectiveElectric baseboard(m);
+                 baseboard.setHeatingDesignCapacity(1500.0);
+                 baseboard.addToThermalZone(zone);
+               },
+               false, false, false},
+    SizingNeed{"a service hot water loop", [](Model& m) { addSHWLoop(m); }, false, false, true},
+    SizingNeed{"a chilled-water VAV with reheat on a zone",
+               [](Model& m) {
+                 auto zone = zoneOf(m);
+                 addSystemType7(m).multiAddBranchForZone(zone);
+               },
+               true, true, true}),
+  [](const ::testing::TestParamInfo<SizingNeed>& info) { return test::caseName(info.param.what); });
+
+TEST(SimulationSettings, ASizingRunSetIsKeptAsSetAndResetFollowsTheModelAgain) {
+  Model model;
+  auto control = model.getUniqueModelObject<SimulationControl>();
+  EXPECT_FALSE(control.doSystemSizingCalculation());
+  // Added after the control: the default follows the model as it is now.
+  auto zone = zoneOf(model);
+  addSystemType3(model).multiAddBranchForZone(zone);
+  EXPECT_TRUE(control.doSystemSizingCalculation());
+
+  control.setDoSystemSizingCalculationNoFail(false);
+  EXPECT_FALSE(control.doSystemSizingCalculation());
+  EXPECT_FALSE(control.isDoSystemSizingCalculationDefaulted());
+  EXPECT_TRUE(control.doZoneSizingCalculation());
+  control.setDoPlantSizingCalculationNoFail(true);
+  EXPECT_TRUE(control.doPlantSizingCalculation());
+
+  control.resetDoSystemSizingCalculation();
+  control.resetDoPlantSizingCalculation();
+  EXPECT_TRUE(control.doSystemSizingCalculation());
+  EXPECT_FALSE(control.doPlantSizingCalculation());
+}
+
+TEST(SimulationSettings, TheFieldANeededRunIsForIsNamed) {
+  Model model;
+  auto zone = zoneOf(model);
+  ZoneHVACBaseboardConvectiveElectric baseboard(model);
+  baseboard.setName("Baseboard");
+  baseboard.addToThermalZone(zone);
+  const auto field = model::detail::autosizedFieldNeeding(model, model::detail::SizingRun::Zone);
+  ASSERT_TRUE(field);
+  EXPECT_EQ(field->object, baseboard);
+  EXPECT_EQ(field->field, "Heating Design Capacity");
+  EXPECT_FALSE(model::detail::autosizedFieldNeeding(model, model::detail::SizingRun::Plant));
 }
 
 TEST(SimulationSettings, ProgramControlConstructorNeverMakesASecond) {

@@ -14,6 +14,9 @@
 #include <shared_gui_components/editors/VTQuantityEdit2.hpp>
 #include <shared_gui_components/editors/VTSwitch2.hpp>
 
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
 #include <roriruveru/model/simulation/ConvergenceLimits.hpp>
 #include <roriruveru/model/simulation/HeatBalanceAlgorithm.hpp>
 #include <roriruveru/model/simulation/InsideSurfaceConvectionAlgorithm.hpp>
@@ -368,6 +371,38 @@ TEST_F(SimSettingsViewTest, SwitchingUnitsConvertsOnlyFieldsWithUnits) {
       EXPECT_EQ(shownText(*edit), siText[i]) << cases[i].label;
     }
   }
+}
+
+// The sizing switches show the SDK's value: left at their defaults, on for
+// the runs the model's autosized systems need.
+TEST_F(SimSettingsViewTest, SizingSwitchesLeftAtTheirDefaultsShowWhatTheModelNeeds) {
+  for (int i = 0; i < 2; ++i) {
+    model::ThermalZone zone(m_model);
+    model::addSystemType3(m_model).multiAddBranchForZone(zone);
+  }
+  auto form = open();
+  auto* zoneSizing = editor<VTSwitch2>(*form, "Do Zone Sizing Calculation");
+  auto* systemSizing = editor<VTSwitch2>(*form, "Do System Sizing Calculation");
+  auto* plantSizing = editor<VTSwitch2>(*form, "Do Plant Sizing Calculation");
+  EXPECT_TRUE(zoneSizing->isChecked());
+  EXPECT_TRUE(systemSizing->isChecked());
+  EXPECT_FALSE(plantSizing->isChecked());
+
+  // Switched off, it stays off, as the modeller set it.
+  zoneSizing->click();
+  const auto control = m_model.getUniqueModelObject<model::SimulationControl>();
+  EXPECT_FALSE(control.isDoZoneSizingCalculationDefaulted());
+  EXPECT_FALSE(control.doZoneSizingCalculation());
+  EXPECT_FALSE(zoneSizing->isChecked());
+  zoneSizing->click();
+
+  for (auto* section : form->findChildren<CollapsibleInspector*>()) {
+    section->header()->setChecked(section->isAncestorOf(zoneSizing));
+  }
+  form->resize(1100, form->sizeHint().height());
+  test::putOnApplicationLook();
+  test::saveScreenshot(*form, QStringLiteral("simulation_settings_sizing_switches"));
+  test::takeOffApplicationLook();
 }
 
 TEST_F(SimSettingsViewTest, TheTabShowsTheFormAndRelaysUnits) {
