@@ -8,6 +8,8 @@
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/hvac/Loop.hpp>
+#include <roriruveru/model/idd/BuildingSurface_Detailed_FieldEnums.hpp>
+#include <roriruveru/model/idd/FenestrationSurface_Detailed_FieldEnums.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
@@ -367,13 +369,65 @@ namespace {
     }
   }
 
+  // A surface whose outside faces one that is not written (its space has no
+  // zone, or it was left out) is written adiabatic, which the engine takes,
+  // and an opening facing one that is not written faces none; an air boundary
+  // goes instead, as the engine takes one only between two zones. Answers
+  // whether any is to go.
+  bool faceOnlyWhatIsWritten(Workspace& workspace, ForwardContext& context,
+                             std::vector<std::pair<WorkspaceObject, std::string>>& toLeaveOut) {
+    using Wall = BuildingSurface_DetailedFields;
+    using Opening = FenestrationSurface_DetailedFields;
+    const IddObjectType wallType(IddObjectType::BuildingSurface_Detailed);
+    const IddObjectType openingType(IddObjectType::FenestrationSurface_Detailed);
+    // What the surface faces, when that is not written.
+    const auto unwritten = [&](const WorkspaceObject& object, unsigned field) -> std::optional<std::string> {
+      std::string facing = object.getString(field).value_or("");
+      if (facing.empty() || workspace.getObjectByTypeAndName(object.iddObjectType(), facing)) {
+        return std::nullopt;
+      }
+      return facing;
+    };
+    bool leaving = false;
+    for (auto& surface : workspace.getObjectsByType(wallType)) {
+      if (!istringEqual(surface.getString(Wall::OutsideBoundaryCondition).value_or(""), "Surface")) {
+        continue;
+      }
+      const auto facing = unwritten(surface, Wall::OutsideBoundaryConditionObject);
+      if (!facing) {
+        continue;
+      }
+      if (workspace.getObjectByTypeAndName(IddObjectType::Construction_AirBoundary,
+                                           surface.getString(Wall::ConstructionName).value_or(""))) {
+        toLeaveOut.emplace_back(surface, "it is an air boundary facing '" + *facing
+                                           + "', which is left out, and the engine takes one only between two zones");
+        leaving = true;
+        continue;
+      }
+      surface.setString(Wall::OutsideBoundaryCondition, "Adiabatic");
+      surface.setString(Wall::OutsideBoundaryConditionObject, "");
+      context.warn(describe(surface) + " faces '" + *facing + "', which is left out: the engine gets it as adiabatic");
+    }
+    if (leaving) {
+      return true;  // the openings once their walls are settled
+    }
+    for (auto& opening : workspace.getObjectsByType(openingType)) {
+      if (const auto facing = unwritten(opening, Opening::OutsideBoundaryConditionObject)) {
+        opening.setString(Opening::OutsideBoundaryConditionObject, "");
+        context.warn(describe(opening) + " faces '" + *facing + "', which is left out: the engine gets it facing none");
+      }
+    }
+    return false;
+  }
+
   // Leaves out what the engine would refuse, with a warning each, until what
   // stays is whole: leaving a construction out empties the surfaces naming it,
   // and what names a left-out object by its type and name is mended or goes
   // too (see mendsFor). Only those that pointed at or named an object just
   // left out can have changed, so after the first round only they are looked
   // at again, in the store's order. The objects set aside take their places
-  // in the first round.
+  // in the first round. Once nothing more goes, what faces a surface left out
+  // is turned away from it (see faceOnlyWhatIsWritten).
   void leaveOutIncomplete(Workspace& workspace, ForwardContext& context,
                           const std::vector<ForwardContext::SetAside>& setAside) {
     std::vector<WorkspaceObject> toCheck = workspace.objects();
@@ -419,6 +473,9 @@ namespace {
       aside = setAside.end();
       toCheck.clear();
       if (incomplete.empty()) {
+        if (faceOnlyWhatIsWritten(workspace, context, toLeaveOut)) {
+          continue;
+        }
         break;
       }
       auto mends = mendsFor(workspace, leaving);

@@ -4,9 +4,11 @@
 // gets and what the user is told must read as if they had been written.
 
 #include "LogText.hpp"
+#include "support/EngineInputModels.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/constructions/Construction.hpp>
+#include <roriruveru/model/constructions/ConstructionAirBoundary.hpp>
 #include <roriruveru/model/constructions/SimpleGlazing.hpp>
 #include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 #include <roriruveru/model/core/Model.hpp>
@@ -165,7 +167,7 @@ namespace {
        clad.setSpace(next);
        ASSERT_TRUE(clad.setAdjacentSurface(bare));
      },
-     {bareWall},
+     {bareWall, "BuildingSurface:Detailed 'Clad' faces 'Bare', which is left out: the engine gets it as adiabatic"},
      {"BuildingSurface:Detailed 'Clad'"}},
     {"a shading surface named like a bare wall stays",
      [](Room& room) {
@@ -223,6 +225,106 @@ TEST(LeftOutSurfacesTranslation, anEditBetweenTwoTranslationsShowsInTheSecond) {
   EXPECT_EQ(lines(translator.warnings()),
             (std::vector<std::string>{
               bareWall, "FenestrationSurface:Detailed 'Window' is left out: its Building Surface Name is empty"}));
+}
+
+namespace {
+
+  // Two rooms sharing a wall, each in its own zone, the wall's two sides
+  // facing each other; a window in it, both sides facing too, where asked.
+  struct TwoRooms : Room
+  {
+    ThermalZone otherZone{model};
+    Space other{model};
+    Surface west = wall("West", true, westWall);
+    Surface east = wall("East", true, eastWall);
+
+    explicit TwoRooms(bool windows) {
+      otherZone.setName("Other Zone");
+      other.setName("Other Room");
+      other.setThermalZone(otherZone);
+      east.setSpace(other);
+      EXPECT_TRUE(west.setAdjacentSurface(east));
+      if (windows) {
+        auto westWindow = windowIn(west, "West Window", true);
+        auto eastWindow = windowIn(east, "East Window", true);
+        EXPECT_TRUE(westWindow.setAdjacentSubSurface(eastWindow));
+      }
+    }
+  };
+
+  std::string boundaryOf(const Workspace& engine, IddObjectType type, const std::string& name) {
+    const auto object = engine.getObjectByTypeAndName(type, name);
+    if (!object) {
+      return "not written";
+    }
+    const auto field = [&](const char* fieldName) {
+      return object->getString(*object->iddObject().getFieldIndex(fieldName)).value_or("");
+    };
+    return type == IddObjectType::BuildingSurface_Detailed ? field("Outside Boundary Condition") + " " + field("Outside Boundary Condition Object")
+                                                           : field("Outside Boundary Condition Object");
+  }
+
+  const std::string leftOutRoom = "Space 'Other Room' is left out: it has no thermal zone";
+  const std::string leftOutEast = "Surface 'East' is left out: its space 'Other Room' has no thermal zone";
+  const std::string leftOutWindow = "Sub Surface 'East Window' is left out: its space 'Other Room' has no thermal zone";
+
+}  // namespace
+
+// The other room's zone deleted, its surfaces are left out: what faced them
+// faces what the engine takes, and the engine gets no name it lacks.
+TEST(LeftOutSurfacesTranslation, whatFacesASurfaceLeftOutFacesWhatTheEngineTakes) {
+  struct FacingCase
+  {
+    const char* what;
+    bool windows;
+    bool airWall;
+    std::vector<std::string> warnings;
+    std::string wall;
+    std::string window;
+  };
+  const FacingCase cases[] = {
+    {"a shared wall is adiabatic",
+     false,
+     false,
+     {leftOutRoom, leftOutEast,
+      "BuildingSurface:Detailed 'West' faces 'East', which is left out: the engine gets it as adiabatic"},
+     "Adiabatic ",
+     "not written"},
+    {"a window in it faces none",
+     true,
+     false,
+     {leftOutRoom, leftOutEast, leftOutWindow,
+      "BuildingSurface:Detailed 'West' faces 'East', which is left out: the engine gets it as adiabatic",
+      "FenestrationSurface:Detailed 'West Window' faces 'East Window', which is left out: the engine gets it facing none"},
+     "Adiabatic ",
+     ""},
+    {"an air wall goes, as the engine takes one only between zones",
+     true,
+     true,
+     {leftOutRoom, leftOutEast, leftOutWindow,
+      "BuildingSurface:Detailed 'West' is left out: it is an air boundary facing 'East', which is left out, and the "
+      "engine takes one only between two zones",
+      "FenestrationSurface:Detailed 'West Window' is left out: its Building Surface Name is empty"},
+     "not written",
+     "not written"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TwoRooms rooms(c.windows);
+    if (c.airWall) {
+      ConstructionAirBoundary air(rooms.model);
+      air.setName("Air Wall");
+      ASSERT_TRUE(rooms.west.setConstruction(air));
+    }
+    rooms.otherZone.remove();
+    energyplus::ForwardTranslator translator;
+    const Workspace engine = translator.translateModel(rooms.model);
+    EXPECT_EQ(lines(translator.warnings()), c.warnings) << textOf(translator.warnings());
+    EXPECT_EQ(boundaryOf(engine, IddObjectType::BuildingSurface_Detailed, "West"), c.wall);
+    EXPECT_EQ(boundaryOf(engine, IddObjectType::FenestrationSurface_Detailed, "West Window"), c.window);
+    const auto exported = exportAndCheck(rooms.model);
+    EXPECT_TRUE(exported.report.passes()) << exported.report;
+  }
 }
 
 }  // namespace vantora::test
