@@ -1,11 +1,16 @@
 #include "UUID.hpp"
 
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <string_view>
+
+#ifndef _WIN32
+#include <pthread.h>
+#endif
 
 namespace vantora {
 
@@ -75,18 +80,49 @@ namespace {
 
 }  // namespace
 
-UUID createUUID() {
-  // Handles name objects, they guard nothing: a generator seeded once from
-  // the system's entropy per thread is enough, and spares a system call per
-  // object. Two 64-bit draws make the sixteen bytes; drawing them a 32-bit
-  // word at a time through a uniform distribution cost more than the rest
-  // of making an object. One generator per thread, as it is not thread-safe.
-  thread_local std::mt19937_64 generator = [] {
+namespace {
+
+  // Counts the forks that led to this process. A child starts with a copy
+  // of its parent's generator: without a new seed it would draw the very
+  // handles its parent, and each of the parent's other children, draw next
+  // (a measure's process is forked from an interpreter kept for many).
+  std::atomic<unsigned> forkCount{0};
+
+  std::mt19937_64 seededGenerator() {
+#ifndef _WIN32
+    // Registered before any generator is seeded: a fork before that has no
+    // seeded state to pass on.
+    static const bool countsForks = ::pthread_atfork(nullptr, nullptr, [] {
+      forkCount.fetch_add(1, std::memory_order_relaxed);
+    }) == 0;
+    (void)countsForks;
+#endif
     std::random_device device;
     std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
     return std::mt19937_64(seed);
-  }();
-  const std::array<std::uint64_t, 2> words{generator(), generator()};
+  }
+
+  struct HandleGenerator
+  {
+    unsigned forks = forkCount.load(std::memory_order_relaxed);
+    std::mt19937_64 engine = seededGenerator();
+  };
+
+}  // namespace
+
+UUID createUUID() {
+  // Handles name objects, they guard nothing: a generator seeded once from
+  // the system's entropy per thread (and again after a fork) is enough, and
+  // spares a system call per object. Two 64-bit draws make the sixteen
+  // bytes; drawing them a 32-bit word at a time through a uniform
+  // distribution cost more than the rest of making an object. One generator
+  // per thread, as it is not thread-safe.
+  thread_local HandleGenerator generator;
+  if (generator.forks != forkCount.load(std::memory_order_relaxed)) [[unlikely]] {
+    generator = HandleGenerator();
+  }
+  std::mt19937_64& engine = generator.engine;
+  const std::array<std::uint64_t, 2> words{engine(), engine()};
   boost::uuids::uuid value{};
   std::memcpy(value.data, words.data(), sizeof(value.data));
   // Version 4 (random) and the standard variant, as the text shows them.

@@ -33,7 +33,8 @@ class UUID
 
 using Handle = UUID;
 
-// A random (version 4) UUID; safe to call from any thread.
+// A random (version 4) UUID; safe to call from any thread. A process forked
+// from another draws UUIDs of its own, whoever forked it.
 UUID createUUID();
 
 // Reads "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", with or without surrounding

@@ -5,6 +5,7 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <functional>
 #include <mutex>
 #include <random>
 #include <set>
@@ -13,6 +14,9 @@
 #include <thread>
 #include <unordered_map>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vantora;
 
@@ -123,6 +127,91 @@ TEST(UUIDTest, createsDistinctVersion4UUIDsFromManyThreads) {
     const std::string text = toString(uuid);
     ASSERT_EQ(text[15], '4') << text;
     ASSERT_NE(std::string("89ab").find(text[20]), std::string::npos) << text;
+  }
+}
+
+namespace {
+
+std::vector<std::string> drawHandles(int count) {
+  std::vector<std::string> handles;
+  for (int i = 0; i < count; ++i) {
+    handles.push_back(toString(createUUID()));
+  }
+  return handles;
+}
+
+// The first `count` handles of a process forked now, which forks its own
+// child first when `generations` is more than one and hands back that one's.
+std::vector<std::string> handlesOfForkedChild(int count, int generations) {
+  int ends[2];
+  if (::pipe(ends) != 0) {
+    return {};
+  }
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::close(ends[0]);
+    const auto handles = generations > 1 ? handlesOfForkedChild(count, generations - 1) : drawHandles(count);
+    std::string text;
+    for (const auto& handle : handles) {
+      text += handle + "\n";
+    }
+    const bool written = ::write(ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::_exit(written ? 0 : 1);
+  }
+  ::close(ends[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) {
+    text.append(buffer, static_cast<std::size_t>(n));
+  }
+  ::close(ends[0]);
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    return {};
+  }
+  std::vector<std::string> handles;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);) {
+    handles.push_back(line);
+  }
+  return handles;
+}
+
+}  // namespace
+
+// A measure's process is forked from a kept interpreter whose generator was
+// seeded long before: whoever forks, and however often, each process draws
+// handles of its own.
+TEST(UUIDTest, aForkedProcessDrawsHandlesOfItsOwn) {
+  createUUID();  // the generator is seeded before any fork
+  struct Draw
+  {
+    const char* who;
+    std::function<std::vector<std::string>()> handles;
+  };
+  const std::vector<Draw> draws = {
+    {"a child", [] { return handlesOfForkedChild(3, 1); }},
+    {"its sibling", [] { return handlesOfForkedChild(3, 1); }},
+    {"a child's child", [] { return handlesOfForkedChild(3, 2); }},
+    {"the child of a thread that drew before",
+     [] {
+       std::vector<std::string> handles;
+       std::thread([&handles] {
+         createUUID();
+         handles = handlesOfForkedChild(3, 1);
+       }).join();
+       return handles;
+     }},
+    {"the parent", [] { return drawHandles(3); }},
+  };
+  std::set<std::string> seen;
+  for (const auto& draw : draws) {
+    const auto handles = draw.handles();
+    ASSERT_EQ(handles.size(), 3u) << draw.who;
+    for (const auto& handle : handles) {
+      EXPECT_FALSE(toUUID(handle).isNull()) << draw.who << ": " << handle;
+      EXPECT_TRUE(seen.insert(handle).second) << draw.who << " draws " << handle << " again";
+    }
   }
 }
 
