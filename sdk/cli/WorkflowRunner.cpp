@@ -134,6 +134,15 @@ namespace {
     return text;
   }
 
+  // "a", "b", "c".
+  std::string quotedList(const std::vector<std::string>& keys) {
+    std::string text;
+    for (const auto& key : keys) {
+      text += (text.empty() ? "\"" : ", \"") + key + "\"";
+    }
+    return text;
+  }
+
   // Lets go of large objects on threads of their own: tearing down a model of
   // many thousand objects is a noticeable part of a run, and nothing needs to
   // wait for it but the run's end.
@@ -240,6 +249,9 @@ namespace {
         m_log.error(error);
         return false;
       }
+      if (const auto text = filetypes::readFile(m_workflowFile)) {
+        warnUnknownKeys(*text);
+      }
       auto workflow = WorkflowJSON::load(m_workflowFile);
       if (!workflow) {
         m_log.error("The workflow " + toString(m_workflowFile) + " cannot be read: it is not JSON or not a workflow.");
@@ -254,6 +266,22 @@ namespace {
       m_runDir = m_folder / "run";
       m_reportsDir = m_folder / "reports";
       return true;
+    }
+
+    // A key the runner does not read would pass unseen, and a misspelt
+    // "arguments" would run its measure without the values written there.
+    void warnUnknownKeys(const std::string& text) {
+      for (const auto& unknown : WorkflowJSON::unknownKeys(text)) {
+        const std::string ignored = " has the key \"" + unknown.key + "\", which the runner does not read; it is ignored. ";
+        if (!unknown.step) {
+          m_log.warn("The workflow" + ignored + "A workflow takes " + quotedList(WorkflowJSON::keys()) + ".");
+          continue;
+        }
+        const std::string folder = unknown.measureDirName.empty() ? std::string("which names no measure folder")
+                                                                  : "measure folder '" + unknown.measureDirName + "'";
+        m_log.warn("Step " + std::to_string(*unknown.step + 1) + " (" + folder + ")" + ignored + "A step takes "
+                   + quotedList(MeasureStep::keys()) + ".");
+      }
     }
 
     // A path the workflow names: absolute as it is, else from the workflow's

@@ -103,6 +103,24 @@ TEST_P(RealMeasureScripts, aModelMeasureSetsTheLightingPowerOfTheModelTheRunGoes
   EXPECT_EQ("2 lights definitions.", result.initialCondition().value_or(""));
 }
 
+// A step saved before its measure lost an argument still runs; the value it
+// gives is named as ignored.
+TEST_P(RealMeasureScripts, anArgumentTheMeasureDoesNotDeclareIsAWarningOfAStepThatSucceeds) {
+  if (const auto why = missing()) {
+    GTEST_SKIP() << *why;
+  }
+  prepare(12.5);
+  m_run.workflow().workflowSteps().at(0).optionalCast<MeasureStep>()->setArgument("lighting_powr", 3.0);
+  m_run.save();
+  std::string out;
+  ASSERT_EQ(0, run(out)) << out;
+  const WorkflowStepResult result = stepResult();
+  EXPECT_EQ(StepResult::Success, result.stepResult()->value());
+  const std::string warning = "The measure has no argument named 'lighting_powr'; its value was ignored.";
+  EXPECT_EQ(result.stepWarnings(), std::vector<std::string>{warning});
+  EXPECT_NE(out.find(warning), std::string::npos) << out;
+}
+
 TEST_P(RealMeasureScripts, anErrorTheMeasureRegistersFailsTheRunAndLeavesTheModelAlone) {
   if (const auto why = missing()) {
     GTEST_SKIP() << *why;

@@ -229,6 +229,81 @@ TEST_F(WorkflowRunnerTest, everythingAMeasureRegistersIsLogged) {
   EXPECT_NE(result.out.find("Rename Building: value name_length = 16 characters"), std::string::npos);
 }
 
+namespace {
+
+std::vector<std::string> warningRecords(const std::string& out) {
+  std::vector<std::string> warnings;
+  for (const auto& line : linesOf(out)) {
+    if (line.find("] <0> ") != std::string::npos) {
+      warnings.push_back(line);
+    }
+  }
+  return warnings;
+}
+
+}  // namespace
+
+// A key the runner does not read (a hand-written workflow's misspelt one) is
+// named in the run's log with where it stands and the keys taken there; the
+// run goes on without it, or fails as before where the file lacks a key it needs.
+TEST_F(WorkflowRunnerTest, aKeyTheRunnerDoesNotReadIsNamedWithWhereItStands) {
+  const std::string stepKeys = R"("measure_dir_name", "arguments", "name", "description", "modeler_description", )"
+                               R"("measure_type", "result")";
+  struct Case
+  {
+    const char* what;
+    std::function<void(Json::Value&)> edit;
+    int exitCode;
+    std::string warning;
+  };
+  const std::vector<Case> cases = {
+    {"arguments misspelt",
+     [](Json::Value& root) {
+       Json::Value& step = root["steps"][1];
+       step["argument"] = step["arguments"];
+       step.removeMember("arguments");
+     },
+     0,
+     R"(Step 2 (measure folder 'rename_building') has the key "argument", which the runner does not read; it is )"
+     "ignored. A step takes " + stepKeys + "."},
+    {"a key of the workflow's own", [](Json::Value& root) { root["seed"] = "other.vtm"; }, 0,
+     R"(The workflow has the key "seed", which the runner does not read; it is ignored. A workflow takes "root", )"
+     R"("seed_file", "weather_file", "file_paths", "measure_paths", "steps", "completed_status", "completed_at".)"},
+    {"the measure folder's key misspelt",
+     [](Json::Value& root) {
+       Json::Value& step = root["steps"][0];
+       step["measure_dir"] = step["measure_dir_name"];
+       step.removeMember("measure_dir_name");
+     },
+     1,
+     R"(Step 1 (which names no measure folder) has the key "measure_dir", which the runner does not read; it is )"
+     "ignored. A step takes " + stepKeys + "."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunFolder run;
+    run.writeSeed();
+    run.addStep("not_applicable");
+    run.addStep("rename_building");
+    run.workflow().getMeasureSteps(MeasureType::ModelMeasure)[1].setArgument("building_name", "Named By Hand");
+    run.save();
+    Json::Value root = test::parseJson(filetypes::readFile(run.workflowFile()).value_or(""));
+    c.edit(root);
+    writeText(run.workflowFile(), root.toStyledString());
+
+    const RunResult result = runWorkflow(run.workflowFile(), true);
+    EXPECT_EQ(c.exitCode, result.exitCode) << result.out;
+    const auto warnings = warningRecords(result.out);
+    ASSERT_EQ(warnings.size(), 1u) << result.out;
+    EXPECT_NE(warnings[0].find("[vantora.run] " + c.warning), std::string::npos) << warnings[0];
+    if (c.exitCode == 0) {
+      EXPECT_NE(filetypes::readFile(run / "run" / "run.log").value_or("").find(c.warning), std::string::npos);
+    } else {
+      EXPECT_FALSE(errorRecords(result.out).empty()) << result.out;
+    }
+  }
+}
+
 TEST_F(WorkflowRunnerTest, aFailingMeasureFailsTheRunWithItsMessagesAndNoChangedModel) {
   m_run.writeSeed();
   m_run.addStep("failing_measure");

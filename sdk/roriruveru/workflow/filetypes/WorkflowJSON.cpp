@@ -114,6 +114,10 @@ namespace {
     return list;
   }
 
+  bool isOneOf(const std::string& key, const std::vector<std::string>& keys) {
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+  }
+
   std::shared_ptr<detail::WorkflowJSON_Impl> parse(const std::string& text) {
     const auto parsed = parseJson(text);
     if (!parsed || !parsed->isObject()) {
@@ -246,6 +250,42 @@ std::string WorkflowJSON::string() const {
   builder["indentation"] = "  ";
   builder["emitUTF8"] = true;
   return Json::writeString(builder, root) + "\n";
+}
+
+const std::vector<std::string>& WorkflowJSON::keys() {
+  // Those parse() reads and string() writes.
+  static const std::vector<std::string> keys = {"root",          "seed_file", "weather_file",     "file_paths",
+                                                "measure_paths", "steps",     "completed_status", "completed_at"};
+  return keys;
+}
+
+std::vector<WorkflowUnknownKey> WorkflowJSON::unknownKeys(const std::string& text) {
+  std::vector<WorkflowUnknownKey> unknown;
+  const auto parsed = parseJson(text);
+  if (!parsed || !parsed->isObject()) {
+    return unknown;
+  }
+  for (const auto& key : parsed->getMemberNames()) {
+    if (!isOneOf(key, keys())) {
+      unknown.push_back({key, boost::none, {}});
+    }
+  }
+  const Json::Value& steps = jsonMember(*parsed, "steps");
+  if (!steps.isArray()) {
+    return unknown;
+  }
+  for (Json::ArrayIndex i = 0; i < steps.size(); ++i) {
+    if (!steps[i].isObject()) {
+      continue;
+    }
+    const std::string dirName = jsonString(steps[i], "measure_dir_name").value_or("");
+    for (const auto& key : steps[i].getMemberNames()) {
+      if (!isOneOf(key, MeasureStep::keys())) {
+        unknown.push_back({key, std::size_t{i}, dirName});
+      }
+    }
+  }
+  return unknown;
 }
 
 WorkflowJSON WorkflowJSON::clone() const {

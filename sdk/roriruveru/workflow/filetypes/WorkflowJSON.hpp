@@ -15,6 +15,7 @@
 
 #include <boost/optional.hpp>
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,18 @@ class UUID;
 namespace detail {
   class WorkflowJSON_Impl;
 }
+
+// A member of a workflow file that no workflow reads: a misspelt key
+// ("argument" for "arguments") or another program's. Loading drops it.
+struct WorkflowUnknownKey
+{
+  std::string key;
+  // The position of the step that holds it among the file's steps, from 0;
+  // empty for a key of the workflow itself.
+  boost::optional<std::size_t> step;
+  // That step's measure folder; empty when it names none.
+  std::string measureDirName;
+};
 
 class WorkflowJSON
 {
@@ -42,6 +55,15 @@ class WorkflowJSON
   std::string string() const;
   // A separate workflow with new steps of equal contents and no file.
   WorkflowJSON clone() const;
+
+  // The keys a workflow file takes at its top level (MeasureStep::keys()
+  // lists a step's).
+  static const std::vector<std::string>& keys();
+  // The members of the text that a workflow does not read: the workflow's,
+  // then each step's, in the order of the keys' names. Found even where
+  // load() refuses the text, so that a misspelt key can be named; none for
+  // text that is no JSON object.
+  static std::vector<WorkflowUnknownKey> unknownKeys(const std::string& text);
 
   // Writes to the workflow's file; false without one or when writing fails.
   bool save() const;

@@ -154,6 +154,13 @@ MeasureStep::MeasureStep(const std::string& measureDirName)
 
 MeasureStep::MeasureStep(std::shared_ptr<detail::WorkflowStep_Impl> impl) : WorkflowStep(std::move(impl)) {}
 
+const std::vector<std::string>& MeasureStep::keys() {
+  // Those fromJSON reads and toJSON writes.
+  static const std::vector<std::string> keys = {"measure_dir_name",    "arguments",    "name", "description",
+                                                "modeler_description", "measure_type", "result"};
+  return keys;
+}
+
 bool MeasureStep::isKindOf(const WorkflowStep& /*step*/) {
   // Every step this SDK writes runs a measure.
   return true;

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace vantora {
 
@@ -67,6 +68,9 @@ class MeasureStep : public WorkflowStep
   explicit MeasureStep(const std::string& measureDirName);
 
   static bool isKindOf(const WorkflowStep& step);
+
+  // The keys a step of a workflow file takes.
+  static const std::vector<std::string>& keys();
 
   std::string measureDirName() const;
   // Refuses a text that is not a plain folder name.

@@ -7,6 +7,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,53 @@ TEST_F(WorkflowJSONTest, loadRefusesFilesThatAreNotWorkflows) {
   }
   EXPECT_FALSE(WorkflowJSON::load(m_dir / "missing.vtw"));
   EXPECT_TRUE(WorkflowJSON::fromString("{}"));
+}
+
+// Every key the workflow writes is one it takes, and any other is named,
+// even in a file that cannot be loaded for want of a key it needs.
+TEST_F(WorkflowJSONTest, unknownKeysAreTheKeysNoWorkflowReads) {
+  m_workflow.setRootDir("project");
+  m_workflow.setSeedFile("in.vtm");
+  m_workflow.setWeatherFile("weather.epw");
+  m_workflow.addFilePath("files");
+  m_workflow.addMeasurePath("measures");
+  MeasureStep step("first");
+  step.setName("First");
+  step.setDescription("What.");
+  step.setModelerDescription("How.");
+  step.setArgument("depth", 1.5);
+  WorkflowStepResult result;
+  result.setStepResult(StepResult::Success);
+  step.setResult(result);
+  m_workflow.setWorkflowSteps({step});
+  m_workflow.setMeasureSteps(MeasureType::ModelMeasure, {step});
+  m_workflow.setCompletedStatus("Success");
+  const Json::Value written = test::parseJson(m_workflow.string());
+  for (const auto& key : written.getMemberNames()) {
+    EXPECT_NE(std::find(WorkflowJSON::keys().begin(), WorkflowJSON::keys().end(), key), WorkflowJSON::keys().end())
+      << key;
+  }
+  EXPECT_EQ(written.getMemberNames().size(), WorkflowJSON::keys().size());
+  EXPECT_EQ(written["steps"][0].getMemberNames().size(), MeasureStep::keys().size());
+  EXPECT_TRUE(WorkflowJSON::unknownKeys(m_workflow.string()).empty());
+
+  const std::string text = R"({"seed_file": "in.vtm", "seed": "x", "steps": [
+    {"measure_dir_name": "first", "argument": {"depth": 2}, "arguments": {"Name": 1}},
+    {"measure_dir": "second"}, 3]})";
+  EXPECT_FALSE(WorkflowJSON::fromString(text));
+  const auto unknown = WorkflowJSON::unknownKeys(text);
+  ASSERT_EQ(unknown.size(), 3u);
+  EXPECT_EQ(unknown[0].key, "seed");
+  EXPECT_FALSE(unknown[0].step);
+  EXPECT_EQ(unknown[1].key, "argument");
+  EXPECT_EQ(unknown[1].step.value_or(9), 0u);
+  EXPECT_EQ(unknown[1].measureDirName, "first");
+  EXPECT_EQ(unknown[2].key, "measure_dir");
+  EXPECT_EQ(unknown[2].step.value_or(9), 1u);
+  EXPECT_EQ(unknown[2].measureDirName, "");
+  for (const std::string notAWorkflow : {"", "not json", "[1]", R"({"steps": 4})"}) {
+    EXPECT_TRUE(WorkflowJSON::unknownKeys(notAWorkflow).empty()) << notAWorkflow;
+  }
 }
 
 TEST_F(WorkflowJSONTest, handlesShareOneWorkflow) {
