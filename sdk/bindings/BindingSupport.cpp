@@ -2,10 +2,14 @@
 
 #include <roriruveru/core/AtomicFile.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
+#include <roriruveru/model/idf/VtmFormat.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
 #include <roriruveru/model/idf/Workspace_Impl.hpp>
+
+#include <boost/algorithm/string/case_conv.hpp>
+#include <boost/filesystem/operations.hpp>
 
 #include <atomic>
 #include <cmath>
@@ -42,6 +46,20 @@ namespace {
     loadedStores[store.get()] = LoadedStore{store, std::move(changed)};
   }
 
+  // Engine input rather than a model file: named so, or holding the engine's
+  // Version object where a model file starts with its own.
+  bool isEngineInput(const vantora::path& file) {
+    boost::system::error_code ec;
+    if (!boost::filesystem::is_regular_file(file, ec)) {
+      return false;
+    }
+    const std::string extension = boost::algorithm::to_lower_copy(file.extension().string());
+    if (extension == ".idf" || extension == ".imf" || extension == ".epjson") {
+      return true;
+    }
+    return !VtmReader().readVersionFromFile(file) && IdfFile::loadVersionOnly(file);
+  }
+
 }  // namespace
 
 std::optional<model::Model> loadModel(const std::string& path) {
@@ -49,6 +67,12 @@ std::optional<model::Model> loadModel(const std::string& path) {
   if (auto model = translator.loadModel(vantora::path(path))) {
     watchChanges(*model);
     return *model;
+  }
+  if (isEngineInput(vantora::path(path))) {
+    // The translator's own message names only what it missed.
+    logFree(Error, "vantora.bindings",
+            path + " is engine input, not a model file: Model.load reads model files (.vtm) only. Engine input is"
+                   " read by the application's File > Import > IDF, not by scripts.");
   }
   return std::nullopt;
 }

@@ -19,7 +19,8 @@
 
 namespace vantora::bindings {
 
-// Empty when the file cannot be read or is no model file of a known version.
+// Empty when the file cannot be read or is no model file of a known version;
+// for engine input, an error that says where engine input is read is logged.
 std::optional<model::Model> loadModel(const std::string& path);
 // An EnergyPlus input file; empty when it cannot be read.
 std::optional<Workspace> loadWorkspace(const std::string& path);

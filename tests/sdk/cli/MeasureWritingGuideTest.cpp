@@ -15,6 +15,7 @@
 #include "sdk/workflow/WorkflowTestSupport.hpp"
 #include "support/BuildPaths.hpp"
 
+#include <roriruveru/model/constructions/SimpleGlazing.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
@@ -27,7 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -402,11 +406,199 @@ TEST_P(MeasureWritingGuideRun, scriptsHaveNoReverseTranslatorAsTheLimitationsSay
             std::string::npos);
 }
 
+namespace {
+
+// A measure that tries, on the run's model, what the guide's model section
+// says of the example model, a load's schedule and loading engine input.
+const char* const guideClaimsPython = R"(import vantora
+
+
+class GuideClaims(vantora.measure.ModelMeasure):
+    def name(self):
+        return "Guide Claims"
+
+    def arguments(self, model):
+        return vantora.measure.VTArgumentVector()
+
+    def run(self, model, runner, user_arguments):
+        super().run(model, runner, user_arguments)
+        runner.registerValue("example_spaces", len(%EXAMPLE%.getSpaces()))
+        infiltration = vantora.model.SpaceInfiltrationDesignFlowRate(model)
+        infiltration.setName("Office Infiltration")
+        infiltration.setSpace(model.getSpaces()[0])
+        infiltration.setDesignFlowRate(0.05)
+        for label in ("without", "with"):
+            if label == "with":
+                infiltration.setSchedule(%ALWAYS_ON%)
+            translator = vantora.energyplus.ForwardTranslator()
+            engine_input = translator.translateModel(model)
+            for warning in translator.warnings():
+                runner.registerInfo(f"{label}: {warning}")
+            runner.registerValue(f"infiltrations_{label}",
+                                 len(engine_input.getObjectsByType("ZoneInfiltration:DesignFlowRate")))
+        runner.registerValue("engine_input_loaded", vantora.model.Model.load("%IDF%") is not None)
+        return True
+
+
+GuideClaims().registerWithApplication()
+)";
+
+const char* const guideClaimsRuby = R"(class GuideClaims < Vantora::Measure::ModelMeasure
+  def name
+    'Guide Claims'
+  end
+
+  def arguments(_model)
+    Vantora::Measure::VTArgumentVector.new
+  end
+
+  def run(model, runner, user_arguments)
+    super(model, runner, user_arguments)
+    runner.registerValue('example_spaces', %EXAMPLE%.getSpaces.size)
+    infiltration = Vantora::SpaceInfiltrationDesignFlowRate.new(model)
+    infiltration.setName('Office Infiltration')
+    infiltration.setSpace(model.getSpaces.first)
+    infiltration.setDesignFlowRate(0.05)
+    %w[without with].each do |label|
+      infiltration.setSchedule(%ALWAYS_ON%) if label == 'with'
+      translator = Vantora::EnergyPlus::ForwardTranslator.new
+      engine_input = translator.translateModel(model)
+      translator.warnings.each { |warning| runner.registerInfo("#{label}: #{warning}") }
+      runner.registerValue("infiltrations_#{label}", engine_input.getObjectsByType('ZoneInfiltration:DesignFlowRate').size)
+    end
+    runner.registerValue('engine_input_loaded', !Vantora::Model.load('%IDF%').nil?)
+    true
+  end
+end
+
+GuideClaims.new.registerWithApplication
+)";
+
+}  // namespace
+
+// Tried in a measure of each language, with the calls the guide gives.
+TEST_P(MeasureWritingGuideRun, theExampleModelALoadsScheduleAndEngineInputAreAsItSays) {
+  const std::string exampleCall = ruby() ? "Vantora.exampleModel" : "vantora.model.exampleModel()";
+  const std::string alwaysOnCall = ruby() ? "Vantora.alwaysOnSchedule(model)" : "vantora.model.alwaysOnSchedule(model)";
+  const std::string guide = flat(guideText());
+  for (const auto& call : {exampleCall, alwaysOnCall}) {
+    EXPECT_NE(guide.find("`" + call + "` in " + std::string(ruby() ? "Ruby" : "Python")), std::string::npos) << call;
+  }
+
+  const path idf = m_dir / "office" / "files" / "building.idf";
+  fs::create_directories(idf.parent_path());
+  fs::copy_file(path(testDataDir()) / "idf" / "5ZoneAirCooled.idf", idf);
+  std::string script = ruby() ? guideClaimsRuby : guideClaimsPython;
+  boost::algorithm::replace_all(script, "%EXAMPLE%", exampleCall);
+  boost::algorithm::replace_all(script, "%ALWAYS_ON%", alwaysOnCall);
+  boost::algorithm::replace_all(script, "%IDF%", idf.string());
+  const path folder = m_dir / "my_measures" / "guide_claims";
+  writeScriptMeasure(folder, "unused", MeasureType::ModelMeasure, GetParam());
+  std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
+  boost::algorithm::replace_all(xml, "StandInMeasure", "GuideClaims");
+  writeText(folder / "measure.xml", xml);
+  writeText(folder / (ruby() ? "measure.rb" : "measure.py"), script);
+
+  // A space in a zone, and no schedule set that would give a load its schedule.
+  model::Model seed;
+  model::ThermalZone zone(seed);
+  model::Space space(seed);
+  ASSERT_TRUE(space.setThermalZone(zone));
+  ASSERT_TRUE(saveVtmFile(seed, m_dir / "office" / "office.vtm"));
+  writeText(workflowFile(), R"({"seed_file": "office.vtm", "measure_paths": ["../my_measures"],
+                               "steps": [{"measure_dir_name": "guide_claims"}]})");
+
+  std::string out;
+  ASSERT_EQ(run({"-m"}, out), 0) << out;
+  const auto done = WorkflowJSON::load(m_dir / "office" / "out.vtw");
+  ASSERT_TRUE(done);
+  const WorkflowStepResult result = done->workflowSteps().at(0).result().value();
+  std::map<std::string, std::string> values;
+  for (const auto& value : result.stepValues()) {
+    values[value["name"].asString()] = value["value"].isBool() ? (value["value"].asBool() ? "true" : "false")
+                                                               : std::to_string(value["value"].asInt());
+  }
+  const std::map<std::string, std::string> expected = {
+    {"example_spaces", std::to_string(model::exampleModel().getConcreteModelObjects<model::Space>().size())},
+    {"infiltrations_without", "0"},
+    {"infiltrations_with", "1"},
+    {"engine_input_loaded", "false"},
+  };
+  EXPECT_EQ(values, expected) << out;
+
+  // The warning the guide quotes, for the load without a schedule only.
+  const std::string leftOut =
+    "ZoneInfiltration:DesignFlowRate 'Office Infiltration' is left out: its Schedule Name is empty";
+  EXPECT_NE(guide.find("(`" + leftOut + "`)"), std::string::npos);
+  const auto& info = result.stepInfo();
+  EXPECT_NE(std::find(info.begin(), info.end(), "without: " + leftOut), info.end()) << out;
+  EXPECT_EQ(std::find(info.begin(), info.end(), "with: " + leftOut), info.end()) << out;
+
+  const std::string refusal = "is engine input, not a model file: Model.load reads model files (.vtm) only. Engine "
+                              "input is read by the application's File > Import > IDF, not by scripts.";
+  EXPECT_NE(out.find(idf.string() + " " + refusal), std::string::npos) << out;
+  EXPECT_NE(guide.find("logs the error that engine input is read by the application's File > Import > IDF, not by "
+                       "scripts"),
+            std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MeasureWritingGuideRun,
                          ::testing::Values(MeasureLanguage::Ruby, MeasureLanguage::Python),
                          [](const ::testing::TestParamInfo<MeasureLanguage>& info) {
                            return std::string(info.param.valueName());
                          });
+
+// The limits the guide gives a simple glazing's figures are the schema's,
+// and its setters keep to them.
+TEST(MeasureWritingGuide, givesTheLimitsOfASimpleGlazingThatItsSettersKeep) {
+  model::Model model;
+  model::SimpleGlazing glazing(model);
+  struct Figure
+  {
+    const char* field;
+    const char* setter;
+    std::function<bool(double)> set;
+    std::function<double()> get;
+  };
+  const std::vector<Figure> figures = {
+    {"U-Factor", "setUFactor", [&](double value) { return glazing.setUFactor(value); },
+     [&] { return glazing.uFactor(); }},
+    {"Solar Heat Gain Coefficient", "setSolarHeatGainCoefficient",
+     [&](double value) { return glazing.setSolarHeatGainCoefficient(value); },
+     [&] { return glazing.solarHeatGainCoefficient(); }},
+    {"Visible Transmittance", "setVisibleTransmittance",
+     [&](double value) { return glazing.setVisibleTransmittance(value); },
+     [&] { return glazing.visibleTransmittance().value_or(-1.0); }},
+  };
+  const std::string guide = flat(guideText());
+  const auto number = [](double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+  };
+  for (const auto& figure : figures) {
+    SCOPED_TRACE(figure.field);
+    const auto field = glazing.iddObject().getField(figure.field);
+    ASSERT_TRUE(field);
+    const auto low = field->minBoundValue();
+    const auto high = field->maxBoundValue();
+    ASSERT_TRUE(low && high);
+    const std::string limits = std::string(field->isMinBoundExclusive() ? "above " : "from ") + number(*low) + " and "
+                               + (field->isMaxBoundExclusive() ? "below " : "up to ") + number(*high);
+    EXPECT_NE(guide.find("(`" + std::string(figure.setter) + "`) " + limits), std::string::npos) << limits;
+
+    const double inside = (*low + *high) / 2;
+    const std::vector<std::pair<double, bool>> tries = {{*low, !field->isMinBoundExclusive()},
+                                                        {*high, !field->isMaxBoundExclusive()},
+                                                        {*low - 0.01, false},
+                                                        {*high + 0.01, false}};
+    for (const auto& [value, taken] : tries) {
+      ASSERT_TRUE(figure.set(inside));
+      EXPECT_EQ(figure.set(value), taken) << value;
+      EXPECT_DOUBLE_EQ(figure.get(), taken ? value : inside) << value;
+    }
+  }
+}
 
 // The figures of a space leave out its zone's multiplier, as the guide says.
 TEST(MeasureWritingGuide, aSpacesFiguresLeaveOutItsZonesMultiplier) {
