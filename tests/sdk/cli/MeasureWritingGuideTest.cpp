@@ -158,30 +158,7 @@ void collectKeys(const Json::Value& value, std::set<std::string>& keys) {
 
 // What the SDK writes of a workflow that has everything, a run's results too.
 TEST(MeasureWritingGuide, namesEveryKeyOfAWorkflowFile) {
-  WorkflowJSON workflow;
-  ASSERT_TRUE(workflow.setRootDir(toPath("project")) && workflow.setSeedFile(toPath("office.vtm"))
-              && workflow.setWeatherFile(toPath("weather.epw")) && workflow.addFilePath(toPath("files"))
-              && workflow.addMeasurePath(toPath("measures")));
-  MeasureStep step("a_measure");
-  step.setName("A step");
-  step.setDescription("What it does.");
-  step.setModelerDescription("How.");
-  step.setArgument("depth", 1.5);
-  WorkflowStepResult result;
-  result.setStepResult(StepResult::Success);
-  result.setInitialCondition("Before.");
-  result.setFinalCondition("After.");
-  result.addStepError("An error.");
-  result.addStepWarning("A warning.");
-  result.addStepInfo("Some info.");
-  ASSERT_TRUE(result.addStepValue(test::parseJson(R"({"name": "area", "value": 2.5, "type": "Double", "units": "m2"})")));
-  result.setStartedAt("2024-05-01T12:00:00Z");
-  result.setCompletedAt("2024-05-01T12:00:01Z");
-  step.setResult(result);
-  ASSERT_TRUE(workflow.setWorkflowSteps({step}));
-  ASSERT_TRUE(workflow.setMeasureSteps(MeasureType::ModelMeasure, {step}));
-  workflow.setCompletedStatus("Success");
-
+  const WorkflowJSON workflow = workflowWithEveryKey();
   std::set<std::string> keys;
   collectKeys(test::parseJson(workflow.string()), keys);
   const std::string guide = guideText();

@@ -252,30 +252,20 @@ TEST_F(WorkflowRunnerTest, aKeyTheRunnerDoesNotReadIsNamedWithWhereItStands) {
   struct Case
   {
     const char* what;
-    std::function<void(Json::Value&)> edit;
+    int step;             // -1: the workflow itself
+    std::string renamed;  // the key given another name, or none where one is added
+    std::string key;
     int exitCode;
     std::string warning;
   };
   const std::vector<Case> cases = {
-    {"arguments misspelt",
-     [](Json::Value& root) {
-       Json::Value& step = root["steps"][1];
-       step["argument"] = step["arguments"];
-       step.removeMember("arguments");
-     },
-     0,
+    {"arguments misspelt", 1, "arguments", "argument", 0,
      R"(Step 2 (measure folder 'rename_building') has the key "argument", which the runner does not read; it is )"
      "ignored. A step takes " + stepKeys + "."},
-    {"a key of the workflow's own", [](Json::Value& root) { root["seed"] = "other.vtm"; }, 0,
+    {"a key of the workflow's own", -1, "", "seed", 0,
      R"(The workflow has the key "seed", which the runner does not read; it is ignored. A workflow takes "root", )"
      R"("seed_file", "weather_file", "file_paths", "measure_paths", "steps", "completed_status", "completed_at".)"},
-    {"the measure folder's key misspelt",
-     [](Json::Value& root) {
-       Json::Value& step = root["steps"][0];
-       step["measure_dir"] = step["measure_dir_name"];
-       step.removeMember("measure_dir_name");
-     },
-     1,
+    {"the measure folder's key misspelt", 0, "measure_dir_name", "measure_dir", 1,
      R"(Step 1 (which names no measure folder) has the key "measure_dir", which the runner does not read; it is )"
      "ignored. A step takes " + stepKeys + "."},
   };
@@ -288,7 +278,9 @@ TEST_F(WorkflowRunnerTest, aKeyTheRunnerDoesNotReadIsNamedWithWhereItStands) {
     run.workflow().getMeasureSteps(MeasureType::ModelMeasure)[1].setArgument("building_name", "Named By Hand");
     run.save();
     Json::Value root = test::parseJson(filetypes::readFile(run.workflowFile()).value_or(""));
-    c.edit(root);
+    Json::Value& holder = c.step < 0 ? root : root["steps"][c.step];
+    holder[c.key] = c.renamed.empty() ? Json::Value("other.vtm") : holder[c.renamed];
+    holder.removeMember(c.renamed);
     writeText(run.workflowFile(), root.toStyledString());
 
     const RunResult result = runWorkflow(run.workflowFile(), true);

@@ -5,6 +5,7 @@
 
 #include <roriruveru/core/Exception.hpp>
 #include <roriruveru/core/FileHelpers.hpp>
+#include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/workflow/qmx/QMXMeasure.hpp>
 
 #include <json/json.h>
@@ -14,6 +15,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 namespace vantora::test {
@@ -104,6 +106,36 @@ inline QMXMeasure makeMeasure(const path& folder, const std::string& displayName
   measure.checkForUpdatesFiles();
   measure.save();
   return measure;
+}
+
+// A workflow that holds every key a workflow file takes, a run's results too.
+inline WorkflowJSON workflowWithEveryKey() {
+  WorkflowJSON workflow;
+  MeasureStep step("a_measure");
+  step.setName("A step");
+  step.setDescription("What it does.");
+  step.setModelerDescription("How.");
+  step.setArgument("depth", 1.5);
+  WorkflowStepResult result;
+  result.setStepResult(StepResult::Success);
+  result.setInitialCondition("Before.");
+  result.setFinalCondition("After.");
+  result.addStepError("An error.");
+  result.addStepWarning("A warning.");
+  result.addStepInfo("Some info.");
+  result.setStartedAt("2024-05-01T12:00:00Z");
+  result.setCompletedAt("2024-05-01T12:00:01Z");
+  const bool set =
+    workflow.setRootDir(path("project")) && workflow.setSeedFile(path("office.vtm"))
+    && workflow.setWeatherFile(path("weather.epw")) && workflow.addFilePath(path("files"))
+    && workflow.addMeasurePath(path("measures"))
+    && result.addStepValue(parseJson(R"({"name": "area", "value": 2.5, "type": "Double", "units": "m2"})"));
+  step.setResult(result);
+  if (!set || !workflow.setWorkflowSteps({step}) || !workflow.setMeasureSteps(MeasureType::ModelMeasure, {step})) {
+    throw std::runtime_error("the workflow with every key cannot be made");
+  }
+  workflow.setCompletedStatus("Success");
+  return workflow;
 }
 
 }  // namespace vantora::test

@@ -110,30 +110,15 @@ TEST_F(WorkflowJSONTest, loadRefusesFilesThatAreNotWorkflows) {
 // Every key the workflow writes is one it takes, and any other is named,
 // even in a file that cannot be loaded for want of a key it needs.
 TEST_F(WorkflowJSONTest, unknownKeysAreTheKeysNoWorkflowReads) {
-  m_workflow.setRootDir("project");
-  m_workflow.setSeedFile("in.vtm");
-  m_workflow.setWeatherFile("weather.epw");
-  m_workflow.addFilePath("files");
-  m_workflow.addMeasurePath("measures");
-  MeasureStep step("first");
-  step.setName("First");
-  step.setDescription("What.");
-  step.setModelerDescription("How.");
-  step.setArgument("depth", 1.5);
-  WorkflowStepResult result;
-  result.setStepResult(StepResult::Success);
-  step.setResult(result);
-  m_workflow.setWorkflowSteps({step});
-  m_workflow.setMeasureSteps(MeasureType::ModelMeasure, {step});
-  m_workflow.setCompletedStatus("Success");
-  const Json::Value written = test::parseJson(m_workflow.string());
+  const WorkflowJSON workflow = test::workflowWithEveryKey();
+  const Json::Value written = test::parseJson(workflow.string());
   for (const auto& key : written.getMemberNames()) {
     EXPECT_NE(std::find(WorkflowJSON::keys().begin(), WorkflowJSON::keys().end(), key), WorkflowJSON::keys().end())
       << key;
   }
   EXPECT_EQ(written.getMemberNames().size(), WorkflowJSON::keys().size());
   EXPECT_EQ(written["steps"][0].getMemberNames().size(), MeasureStep::keys().size());
-  EXPECT_TRUE(WorkflowJSON::unknownKeys(m_workflow.string()).empty());
+  EXPECT_TRUE(WorkflowJSON::unknownKeys(workflow.string()).empty());
 
   const std::string text = R"({"seed_file": "in.vtm", "seed": "x", "steps": [
     {"measure_dir_name": "first", "argument": {"depth": 2}, "arguments": {"Name": 1}},
