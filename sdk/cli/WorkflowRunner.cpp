@@ -272,7 +272,8 @@ namespace {
     // "arguments" would run its measure without the values written there.
     void warnUnknownKeys(const std::string& text) {
       for (const auto& unknown : WorkflowJSON::unknownKeys(text)) {
-        const std::string ignored = " has the key \"" + unknown.key + "\", which the runner does not read; it is ignored. ";
+        const std::string ignored =
+          " has the key \"" + unknown.key + "\", which the runner does not read; it is ignored. ";
         if (!unknown.step) {
           m_log.warn("The workflow" + ignored + "A workflow takes " + quotedList(WorkflowJSON::keys()) + ".");
           continue;

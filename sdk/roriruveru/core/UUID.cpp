@@ -78,10 +78,6 @@ namespace {
     return (static_cast<std::uint64_t>(high) << 32) | low;
   }
 
-}  // namespace
-
-namespace {
-
   // Counts the forks that led to this process. A child starts with a copy
   // of its parent's generator: without a new seed it would draw the very
   // handles its parent, and each of the parent's other children, draw next

@@ -441,7 +441,8 @@ const char* const guideClaimsRuby = R"(class GuideClaims < Vantora::Measure::Mod
       translator = Vantora::EnergyPlus::ForwardTranslator.new
       engine_input = translator.translateModel(model)
       translator.warnings.each { |warning| runner.registerInfo("#{label}: #{warning}") }
-      runner.registerValue("infiltrations_#{label}", engine_input.getObjectsByType('ZoneInfiltration:DesignFlowRate').size)
+      infiltrations = engine_input.getObjectsByType('ZoneInfiltration:DesignFlowRate')
+      runner.registerValue("infiltrations_#{label}", infiltrations.size)
     end
     runner.registerValue('engine_input_loaded', !Vantora::Model.load('%IDF%').nil?)
     true
