@@ -267,7 +267,8 @@ TEST_P(EngineFiles, comeToTheSameBuildingWhenReadAndWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Real, EngineFiles,
                          ::testing::Values("1ZoneUncontrolled_v9.3.idf", "1ZoneUncontrolled_v9.6.idf",
-                                           "5ZoneAirCooled.idf", "5ZoneAirCooledWithSpaces.idf"),
+                                           "5ZoneAirCooled.idf", "5ZoneAirCooledWithSpaces.idf",
+                                           "5ZoneAirCooledWithSpaces_v24.2.idf"),
                          [](const auto& info) {
                            std::string name = info.param;
                            name = name.substr(0, name.rfind('.'));
@@ -295,14 +296,16 @@ TEST(BuildingTotals, ofOurOwnInputAreTheEnginesReading) {
   EXPECT_NEAR(totals.windowArea, 6.0, 1e-9);
 }
 
-// The five-zone example with spaces: its list's people are 82 % of the building's.
+// The five-zone example with spaces, in its 9.6 and 24.2 forms: its list's
+// people are 82 % of the building's.
 TEST(BuildingTotals, theExampleWithSpacesHasThePeopleOfItsZoneList) {
-  const auto file = IdfFile::load(toPath(std::string(testDataDir()) + "/idf/5ZoneAirCooledWithSpaces.idf"),
-                                  IddFileType::EnergyPlus);
-  ASSERT_TRUE(file);
-  const Totals totals = EngineBuilding(Workspace(*file, StrictnessLevel::Minimal)).totals();
-  // 52 people by zone, 0.5 a square metre over the 463.6 m2 of zones 1 to 5.
-  EXPECT_NEAR(totals.people, 52.0 + 0.5 * 463.6, 0.1);
+  for (const char* name : {"5ZoneAirCooledWithSpaces.idf", "5ZoneAirCooledWithSpaces_v24.2.idf"}) {
+    const auto file = IdfFile::load(toPath(std::string(testDataDir()) + "/idf/" + name), IddFileType::EnergyPlus);
+    ASSERT_TRUE(file);
+    const Totals totals = EngineBuilding(Workspace(*file, StrictnessLevel::Minimal)).totals();
+    // 52 people by zone, 0.5 a square metre over the 463.6 m2 of zones 1 to 5.
+    EXPECT_NEAR(totals.people, 52.0 + 0.5 * 463.6, 0.1) << name;
+  }
 }
 
 }  // namespace vantora::test

@@ -1,6 +1,7 @@
 // Engine input written for other releases than our dictionary's: the real
-// example files of two releases read whole, older objects are read in their
-// own form or refused by name, never one field off.
+// example files of older releases read whole, a newer file keeps what our
+// release holds, objects are read in their own form or refused by name,
+// never one field off.
 
 #include "LogText.hpp"
 #include "support/BuildPaths.hpp"
@@ -13,7 +14,13 @@
 #include <roriruveru/model/loads/OtherEquipment.hpp>
 #include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
 #include <roriruveru/model/simulation/OutsideSurfaceConvectionAlgorithm.hpp>
+#include <roriruveru/model/simulation/ShadowCalculation.hpp>
 #include <roriruveru/model/simulation/ZoneCapacitanceMultiplier.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
+#include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/loads/People.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/Surface.hpp>
@@ -25,7 +32,6 @@
 #include <roriruveru/model/idd/InternalMass_FieldEnums.hpp>
 #include <roriruveru/model/idd/OtherEquipment_FieldEnums.hpp>
 #include <roriruveru/model/idd/Space_FieldEnums.hpp>
-#include <roriruveru/model/idd/ZoneCapacitanceMultiplier_ResearchSpecial_FieldEnums.hpp>
 #include <roriruveru/model/idf/EngineReleases.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
@@ -89,7 +95,9 @@ TEST_P(ExampleFiles, importWholeWithTheirLoadsAndSettings) {
   ASSERT_TRUE(file);
   EXPECT_EQ(readerLog.string(), "");
   EXPECT_TRUE(file->releaseRefusals().empty()) << joined(file->releaseRefusals());
-  EXPECT_TRUE(file->releaseWarnings().empty()) << joined(file->releaseWarnings());
+  // The release is named, and nothing else is told.
+  ASSERT_EQ(file->releaseWarnings().size(), 1u) << joined(file->releaseWarnings());
+  EXPECT_NE(file->releaseWarnings().front().find("written for release 9."), std::string::npos);
   EXPECT_TRUE(file->unknownTypeMessages().empty()) << joined(file->unknownTypeMessages());
   EXPECT_TRUE(file->isValid(StrictnessLevel::Draft));
 
@@ -213,47 +221,131 @@ TEST(EngineReleases, anOlderFileReadPrintsAsOurRelease) {
   EXPECT_EQ(walls[0].getString(BuildingSurface_DetailedFields::SpaceName).value_or(""), "");
 }
 
-// Settings whose fields changed: the capacitance multipliers of one set for
-// every zone gain the fields that name it and its zones; a shadow calculation
-// whose method keys do not map to ours is refused, not read one field off.
-TEST(EngineReleases, olderSettingsAreReadInTheirOwnFormOrRefused) {
-  const IdfFile file = loaded("Version, 9.3;\n"
-                              "ZoneCapacitanceMultiplier:ResearchSpecial, 2.5, 1.5, 1, 1;\n"
-                              "ShadowCalculation, AverageOverDaysInFrequency, 20, 15000;\n");
-  const auto multipliers = file.getObjectsByType(IddObjectType::ZoneCapacitanceMultiplier_ResearchSpecial);
-  ASSERT_EQ(multipliers.size(), 1u);
-  EXPECT_EQ(multipliers[0].getString(ZoneCapacitanceMultiplier_ResearchSpecialFields::ZoneorZoneListName).value_or(""),
-            "");
-  EXPECT_EQ(multipliers[0].getDouble(ZoneCapacitanceMultiplier_ResearchSpecialFields::TemperatureCapacityMultiplier),
-            2.5);
-  EXPECT_EQ(multipliers[0].getDouble(ZoneCapacitanceMultiplier_ResearchSpecialFields::HumidityCapacityMultiplier), 1.5);
+// Settings are moved at the release that moved them: the capacitance
+// multipliers gained their name and zones at 8.7, the shading calculation
+// split its method at 9.3; an object of that release or later stays as it is.
+TEST(EngineReleases, settingsAreMovedAtTheReleaseThatMovedThem) {
+  const IdfFile older = loaded("Version, 8.6;\nZoneCapacitanceMultiplier:ResearchSpecial, 2.5, 1.5, 1, 1;\n");
+  const IdfFile newer = loaded("Version, 9.3;\nZoneCapacitanceMultiplier:ResearchSpecial, Mass, , 2.5, 1.5;\n");
+  for (const IdfFile* file : {&older, &newer}) {
+    EXPECT_TRUE(file->releaseRefusals().empty()) << joined(file->releaseRefusals());
+    energyplus::ReverseTranslator reverse;
+    const model::Model imported = reverse.translateWorkspace(Workspace(*file, StrictnessLevel::None), nullptr, true);
+    const auto read = imported.getOptionalUniqueModelObject<model::ZoneCapacitanceMultiplierResearchSpecial>();
+    ASSERT_TRUE(read);
+    EXPECT_DOUBLE_EQ(read->temperatureCapacityMultiplier(), 2.5);
+    EXPECT_DOUBLE_EQ(read->humidityCapacityMultiplier(), 1.5);
+  }
 
-  EXPECT_TRUE(file.getObjectsByType(IddObjectType::ShadowCalculation).empty());
-  ASSERT_EQ(file.releaseRefusals().size(), 1u) << joined(file.releaseRefusals());
-  EXPECT_NE(file.releaseRefusals().front().find("ShadowCalculation"), std::string::npos);
-  EXPECT_NE(file.releaseRefusals().front().find("release 9.3"), std::string::npos);
-
-  energyplus::ReverseTranslator reverse;
-  const model::Model imported = reverse.translateWorkspace(Workspace(file, StrictnessLevel::None), nullptr, true);
-  const auto read = imported.getOptionalUniqueModelObject<model::ZoneCapacitanceMultiplierResearchSpecial>();
-  ASSERT_TRUE(read);
-  EXPECT_DOUBLE_EQ(read->temperatureCapacityMultiplier(), 2.5);
+  for (const char* text : {"Version, 9.2;\nShadowCalculation, TimestepFrequency, 1, 12000;\n",
+                           "Version, 9.3;\nShadowCalculation, PolygonClipping, Timestep, 1, 12000;\n"}) {
+    const IdfFile file = loaded(text);
+    EXPECT_TRUE(file.releaseRefusals().empty()) << joined(file.releaseRefusals());
+    energyplus::ReverseTranslator reverse;
+    const model::Model imported = reverse.translateWorkspace(Workspace(file, StrictnessLevel::None), nullptr, true);
+    const auto shading = imported.getOptionalUniqueModelObject<model::ShadowCalculation>();
+    ASSERT_TRUE(shading) << text;
+    EXPECT_EQ(shading->shadingCalculationUpdateFrequencyMethod(), "Timestep") << text;
+    EXPECT_EQ(shading->shadingCalculationUpdateFrequency(), 1) << text;
+    EXPECT_EQ(shading->maximumFiguresInShadowOverlapCalculations(), 12000) << text;
+  }
 }
 
-// Where how the fields differ is not known, the object is refused with its
-// release named, and the rest of the file still reads.
-TEST(EngineReleases, anObjectWhoseDifferenceIsNotKnownIsRefusedByName) {
+// Where a change cannot be made, the object is refused with its release and
+// the change named, and the rest of the file still reads.
+TEST(EngineReleases, anObjectWhoseChangeCannotBeMadeIsRefusedByName) {
   StringStreamLogSink sink;
   sink.setLogLevel(LogLevel::Error);
-  const IdfFile file = loaded("Version, 22.1;\nZone, Zone One;\nSpace, Office, Zone One, 40, Office;\n");
+  const IdfFile file = loaded(
+    "Version, 9.4;\nZone, Zone One;\n"
+    "HeatPump:WaterToWater:EquationFit:Heating, Heat Pump, Source In, Source Out, Load In, "
+    "Load Out, 0.001, 0.001, 10000, 3000, -3.3, 3.3, 1.9, 0, 0, -8.6, 1.8, 6.9, 0, 0;\n");
   ASSERT_EQ(file.releaseRefusals().size(), 1u);
   const std::string& message = file.releaseRefusals().front();
-  EXPECT_NE(message.find("Line 3: left out the Space named 'Office'"), std::string::npos) << message;
-  EXPECT_NE(message.find("release 22.1"), std::string::npos) << message;
+  EXPECT_NE(message.find("Line 3: left out the HeatPump:WaterToWater:EquationFit:Heating named 'Heat Pump'"),
+            std::string::npos)
+    << message;
+  EXPECT_NE(message.find("release 9.4"), std::string::npos) << message;
+  EXPECT_NE(message.find("release 9.5 replaced its capacity and power coefficients"), std::string::npos) << message;
   EXPECT_NE(sink.string().find(message), std::string::npos);
   EXPECT_EQ(file.objects().size(), 2u);
   ASSERT_EQ(file.leftOutObjects().size(), 1u);
-  EXPECT_EQ(file.leftOutObjects().front().type, "Space");
+  EXPECT_EQ(file.leftOutObjects().front().type, "HeatPump:WaterToWater:EquationFit:Heating");
+}
+
+// The reference warehouse of release 9.0, packaged single-zone systems whose
+// cooling coils, outdoor-air systems and uncontrolled terminals 9.3 to 22.2
+// changed: valid at Draft, it comes in with its zones, surfaces and systems.
+TEST(EngineReleases, theReferenceWarehouseOf90ComesInWithItsSystems) {
+  const path warehouse = exampleFile("RefBldgWarehouseNew2004_Chicago.idf");
+  const auto file = IdfFile::load(warehouse, IddFileType::EnergyPlus);
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->isValid(StrictnessLevel::Draft));
+  EXPECT_TRUE(file->releaseRefusals().empty()) << joined(file->releaseRefusals());
+  for (const auto& object : file->leftOutObjects()) {
+    EXPECT_EQ(object.reason, IdfFile::LeftOutObject::Reason::UnknownType) << object.message;
+  }
+  EXPECT_TRUE(mentions(file->releaseWarnings(), "The file is written for release 9.0"));
+  EXPECT_TRUE(mentions(file->releaseWarnings(),
+                       "the AirLoopHVAC:OutdoorAirSystem named 'FURNACE_PACU_CAV_1:1_OA' of release 9.0: 'Availability "
+                       "Manager List Name' ('FURNACE_PACU_CAV_1:1 Availability Manager List') is dropped"))
+    << joined(file->releaseWarnings());
+
+  energyplus::ReverseTranslator reverse;
+  const auto imported = reverse.loadModel(warehouse);
+  ASSERT_TRUE(imported);
+  EXPECT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+  EXPECT_EQ(imported->getConcreteModelObjects<model::ThermalZone>().size(), 3u);
+  EXPECT_EQ(imported->getConcreteModelObjects<model::Surface>().size(), 20u);
+  EXPECT_EQ(imported->getConcreteModelObjects<model::SubSurface>().size(), 18u);
+  const auto loops = imported->getConcreteModelObjects<model::AirLoopHVAC>();
+  ASSERT_EQ(loops.size(), 2u);
+  for (const auto& loop : loops) {
+    EXPECT_EQ(loop.thermalZones().size(), 1u) << loop.nameString();
+  }
+  auto coils = imported->getConcreteModelObjects<model::CoilCoolingDXSingleSpeed>();
+  ASSERT_EQ(coils.size(), 2u);
+  std::sort(coils.begin(), coils.end(), [](const auto& a, const auto& b) { return a.nameString() < b.nameString(); });
+  EXPECT_DOUBLE_EQ(coils[0].grossRatedCoolingCOP(), 3.50015986358308);
+  EXPECT_DOUBLE_EQ(coils[1].grossRatedCoolingCOP(), 3.23372055845678);
+}
+
+// The five-zone example with spaces in its release 24.2 form: a key and two
+// fields 24.2 has and 22.2 does not are read back and named, and the people
+// of the zone list, 231.8 of the building's 283.8, come in.
+TEST(EngineReleases, aFileOfANewerReleaseKeepsItsPeople) {
+  const path newer = exampleFile("5ZoneAirCooledWithSpaces_v24.2.idf");
+  const auto file = IdfFile::load(newer, IddFileType::EnergyPlus);
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->isValid(StrictnessLevel::Draft));
+  EXPECT_TRUE(file->releaseRefusals().empty()) << joined(file->releaseRefusals());
+  for (const char* told : {"written for release 24.2, newer than release 22.2",
+                           "the People named 'ZoneList People' of release 24.2: 'Mean Radiant Temperature Calculation "
+                           "Type' 'EnclosureAveraged' is read as 'ZoneAveraged'",
+                           "'Do Space Heat Balance for Sizing' ('Yes'), which release 23.1 added, is dropped",
+                           "'Do Space Heat Balance for Simulation' ('Yes'), which release 23.1 added, is dropped"}) {
+    EXPECT_TRUE(mentions(file->releaseWarnings(), told)) << told << "\n" << joined(file->releaseWarnings());
+  }
+
+  const auto people = [](const model::Model& model) {
+    double count = 0.0;
+    for (const auto& space : model.getConcreteModelObjects<model::Space>()) {
+      count += space.numberOfPeople();
+    }
+    return count;
+  };
+  energyplus::ReverseTranslator reverse;
+  const auto imported = reverse.loadModel(newer);
+  ASSERT_TRUE(imported);
+  EXPECT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+  EXPECT_NEAR(people(*imported), 52.0 + 0.5 * 463.6, 0.1);
+  energyplus::ReverseTranslator older;
+  const auto sameIn96 = older.loadModel(exampleFile("5ZoneAirCooledWithSpaces.idf"));
+  ASSERT_TRUE(sameIn96);
+  EXPECT_EQ(imported->getConcreteModelObjects<model::People>().size(),
+            sameIn96->getConcreteModelObjects<model::People>().size());
+  EXPECT_EQ(imported->getConcreteModelObjects<model::Space>().size(),
+            sameIn96->getConcreteModelObjects<model::Space>().size());
 }
 
 struct ReleaseNoteCase
@@ -286,11 +378,14 @@ INSTANTIATE_TEST_SUITE_P(
   EngineReleases, ReleaseNotes,
   ::testing::Values(ReleaseNoteCase{"ours", "Version, 22.2;\n", ""},
                     ReleaseNoteCase{"oursWithPatch", "Version, 22.2.0;\n", ""},
-                    ReleaseNoteCase{"olderKnown", "Version, 9.0;\n", ""},
+                    ReleaseNoteCase{"olderKnown", "Version, 9.0;\n",
+                                    "written for release 9.0: its objects are brought to release 22.2's form"},
                     ReleaseNoteCase{"none", "", "The file has no Version object: it is read as release 22.2"},
                     ReleaseNoteCase{"notARelease", "Version, latest;\n", "names no release ('latest')"},
                     ReleaseNoteCase{"newer", "Version, 23.1;\n", "written for release 23.1, newer than release 22.2"},
-                    ReleaseNoteCase{"olderThanKnown", "Version, 8.9;\n", "the releases from 9.0 on"}),
+                    ReleaseNoteCase{"newerThanKnown", "Version, 25.1;\n", "changes up to release 24.2"},
+                    ReleaseNoteCase{"olderKnownFrom86", "Version, 8.6;\n", "written for release 8.6: its objects are"},
+                    ReleaseNoteCase{"olderThanKnown", "Version, 8.5;\n", "changes from release 8.6 on"}),
   [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EngineReleases, theVersionObjectGovernsTheObjectsBeforeIt) {
@@ -298,7 +393,8 @@ TEST(EngineReleases, theVersionObjectGovernsTheObjectsBeforeIt) {
   const auto mass = file.getObjectsByType(IddObjectType::InternalMass);
   ASSERT_EQ(mass.size(), 1u);
   EXPECT_EQ(mass[0].getDouble(InternalMassFields::SurfaceArea), 12.5);
-  EXPECT_TRUE(file.releaseWarnings().empty()) << joined(file.releaseWarnings());
+  ASSERT_EQ(file.releaseWarnings().size(), 1u) << joined(file.releaseWarnings());
+  EXPECT_NE(file.releaseWarnings().front().find("written for release 9.4"), std::string::npos);
   // File order is kept.
   EXPECT_EQ(file.objects().front().iddObjectType(), IddObjectType::InternalMass);
 }

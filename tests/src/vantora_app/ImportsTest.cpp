@@ -13,6 +13,8 @@
 #include <bimserver/ProjectImporter.hpp>
 
 #include <roriruveru/core/Exception.hpp>
+#include <roriruveru/model/hvac/AirCoils.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/loads/OtherEquipment.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/Surface.hpp>
@@ -496,7 +498,12 @@ TEST_P(EngineExampleImport, importsWhole) {
     ASSERT_EQ(0, dialogs().pending());
     const QString details = dialogs().shown().back().detailedText;
     EXPECT_FALSE(details.contains("Errors")) << details.toStdString();
-    EXPECT_FALSE(details.contains("Warnings")) << details.toStdString();
+    // The one warning names the file's release.
+    EXPECT_TRUE(details.startsWith(QStringLiteral("============== Warnings ==============\n\n * The file is written for "
+                                                  "release 9.%1: its objects are brought to release 22.2's form by "
+                                                  "the engine's changes of each release since\n\n\n")
+                                     .arg(QString(name).contains("9.3") ? 3 : 6)))
+      << details.toStdString();
     for (const char* line : {" * BuildingSurface:Detailed: 6 read, 6 translated\n", " * OtherEquipment: 2 read, 2 translated\n",
                              " * HeatBalanceAlgorithm: 1 read, 1 translated\n",
                              " * Output:Meter:MeterFileOnly: 3 read, 0 translated, 3 left out\n"}) {
@@ -537,20 +544,78 @@ TEST_F(Imports, theExampleWithSpacesComesInWithItsSpacesAndNamesTheListLeftOut) 
   EXPECT_FALSE(remainder->surfaces().empty());
 }
 
-// An older object whose difference is not known is an error naming its
-// release; the rest of the file comes in.
+// An older object whose release's change cannot be made is an error naming
+// its release and the change; the rest of the file comes in.
 TEST_F(Imports, anOlderObjectThatCannotBeReadIsAnErrorNamingItsRelease) {
-  const QString file =
-    writeText("older.idf", QByteArray("Version, 22.1;\nZone, Core Zone;\nSpace, Office, Core Zone, 40, Office;\n"));
+  const QString file = writeText(
+    "older.idf", QByteArray("Version, 9.4;\nZone, Core Zone;\n"
+                            "HeatPump:WaterToWater:EquationFit:Heating, Heat Pump, Source In, Source Out, Load In, Load "
+                            "Out, 0.001, 0.001, 10000, 3000, -3.3, 3.3, 1.9, 0, 0, -8.6, 1.8, 6.9, 0, 0;\n"));
   dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
   app().importIdf();
   ASSERT_EQ(0, dialogs().pending());
   const QString details = dialogs().shown().back().detailedText;
-  EXPECT_TRUE(details.startsWith("=============== Errors ===============\n\n * Line 3: left out the Space named "
-                                 "'Office': its fields in release 22.1 differ from release 22.2"))
+  EXPECT_TRUE(details.startsWith("=============== Errors ===============\n\n * Line 3: left out the "
+                                 "HeatPump:WaterToWater:EquationFit:Heating named 'Heat Pump': its release 9.4 form "
+                                 "cannot be read as release 22.2's: release 9.5 replaced its capacity and power "
+                                 "coefficients by quad-linear curves"))
     << details.toStdString();
-  EXPECT_TRUE(details.contains(" * Space: 1 read, 0 translated, 1 left out\n")) << details.toStdString();
+  EXPECT_TRUE(details.contains(" * HeatPump:WaterToWater:EquationFit:Heating: 1 read, 0 translated, 1 left out\n"))
+    << details.toStdString();
   EXPECT_EQ(1u, document()->model().getConcreteModelObjects<model::ThermalZone>().size());
+}
+
+// The reference warehouse of release 9.0 comes in through File > Import > IDF
+// with its zones, surfaces and packaged systems; the box names its release
+// and the field 9.6 dropped.
+TEST_F(Imports, theReferenceWarehouseOf90ComesInWithItsSystems) {
+  const QString file =
+    QString::fromUtf8(vantora::test::testDataDir()) + QStringLiteral("/idf/RefBldgWarehouseNew2004_Chicago.idf");
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending());
+  const auto& box = dialogs().shown().back();
+  EXPECT_EQ(box.title, "IDF Import");
+  const QString details = box.detailedText;
+  EXPECT_FALSE(details.contains("=============== Errors")) << details.toStdString();
+  for (const char* line :
+       {" * The file is written for release 9.0: its objects are brought to release 22.2's form",
+        " * Line 2308: the AirLoopHVAC:OutdoorAirSystem named 'FURNACE_PACU_CAV_1:1_OA' of release 9.0: 'Availability "
+        "Manager List Name' ('FURNACE_PACU_CAV_1:1 Availability Manager List') is dropped: release 9.6 removed the field",
+        " * Coil:Cooling:DX:SingleSpeed: 2 read, 2 translated\n",
+        " * AirTerminal:SingleDuct:ConstantVolume:NoReheat: 2 read, 2 translated\n"}) {
+    EXPECT_TRUE(details.contains(line)) << line << "\n" << details.toStdString();
+  }
+  const model::Model imported = document()->model();
+  EXPECT_EQ(3u, imported.getConcreteModelObjects<model::ThermalZone>().size());
+  EXPECT_EQ(20u, imported.getConcreteModelObjects<model::Surface>().size());
+  const auto loops = imported.getConcreteModelObjects<model::AirLoopHVAC>();
+  ASSERT_EQ(2u, loops.size());
+  for (const auto& loop : loops) {
+    EXPECT_EQ(1u, loop.thermalZones().size()) << loop.nameString();
+  }
+  EXPECT_EQ(2u, imported.getConcreteModelObjects<model::CoilCoolingDXSingleSpeed>().size());
+}
+
+// The five-zone example in a 24.2 form: the key and fields 22.2 does not
+// have are named, and every person comes in.
+TEST_F(Imports, aNewerReleaseKeepsWhatOurReleaseHolds) {
+  const QString file =
+    QString::fromUtf8(vantora::test::testDataDir()) + QStringLiteral("/idf/5ZoneAirCooledWithSpaces_v24.2.idf");
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending());
+  const QString details = dialogs().shown().back().detailedText;
+  for (const char* line : {" * The file is written for release 24.2, newer than release 22.2",
+                           "'Mean Radiant Temperature Calculation Type' 'EnclosureAveraged' is read as 'ZoneAveraged'",
+                           " * People: 6 read, 6 translated\n"}) {
+    EXPECT_TRUE(details.contains(line)) << line << "\n" << details.toStdString();
+  }
+  double people = 0.0;
+  for (const auto& space : document()->model().getConcreteModelObjects<model::Space>()) {
+    people += space.numberOfPeople();
+  }
+  EXPECT_NEAR(52.0 + 0.5 * 463.6, people, 0.1);
 }
 
 }  // namespace vantora::test

@@ -214,6 +214,46 @@ namespace {
     return text.empty() ? std::string() : " (it takes " + text + ")";
   }
 
+  // An object's name, for what is told of it: its name field where the
+  // dictionary gives one, else (a type it does not hold) the first field,
+  // which names most objects.
+  std::string nameIn(const std::optional<IddObject>& iddObject, const std::vector<std::string>& fields) {
+    if (!iddObject) {
+      return fields.empty() ? std::string() : fields.front();
+    }
+    const unsigned offset = iddObject->hasHandleField() ? 1 : 0;
+    if (const auto index = iddObject->nameFieldIndex(); index && *index >= offset && *index - offset < fields.size()) {
+      return fields[*index - offset];
+    }
+    return {};
+  }
+
+  std::string namedIn(const std::optional<IddObject>& iddObject, const std::vector<std::string>& fields) {
+    const std::string name = nameIn(iddObject, fields);
+    return name.empty() ? std::string() : " named '" + name + "'";
+  }
+
+  // The engine reads "autosize" and "autocalculate" alike: a field that takes
+  // one of the words takes the other as its own.
+  std::string_view engineWord(const IddObject& object, unsigned index, std::string_view text) {
+    const bool autosize = detail::isAutosizeText(text);
+    if (!autosize && !detail::isAutocalculateText(text)) {
+      return text;
+    }
+    const auto field = object.getField(index);
+    if (!field) {
+      return text;
+    }
+    const detail::IddFieldData& data = field->properties();
+    if (autosize && !data.autosizable && data.autocalculatable) {
+      return detail::autocalculateWord;
+    }
+    if (!autosize && !data.autocalculatable && data.autosizable) {
+      return detail::autosizeWord;
+    }
+    return text;
+  }
+
 }  // namespace
 
 IdfFile::IdfFile(IddFileType fileType) : m_fileType(fileType) {}
@@ -258,27 +298,41 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, 
     progress->setValue(0);
   }
   // Engine input is read in the form of the release its Version object
-  // names, so objects before that object wait for it.
+  // names, so objects before that object wait for it; where a release's
+  // changes look beyond one object, every object waits for the whole file.
   const bool engineInput = fileType == IddFileType::EnergyPlus;
   bool releaseKnown = !engineInput;
+  bool wholeFile = false;
   std::vector<ParsedObject> waiting;
+  const auto readWaiting = [&] {
+    if (file.m_reading) {
+      for (const ParsedObject& parsed : waiting) {
+        if (parsed.clean) {
+          file.m_reading->learn(parsed.tokens.front(), {parsed.tokens.begin() + 1, parsed.tokens.end()});
+        }
+      }
+    }
+    for (const ParsedObject& parsed : waiting) {
+      file.readObject(dictionary, parsed.tokens, parsed.line, parsed.clean, progress);
+    }
+    waiting.clear();
+  };
   const bool read = forEachIdfObject(input, [&](const ParsedObject& parsed) {
-    if (releaseKnown) {
+    if (releaseKnown && !wholeFile) {
       file.readObject(dictionary, parsed.tokens, parsed.line, parsed.clean, progress);
       return true;
     }
-    if (!istringEqual(parsed.tokens.front(), "Version")) {
-      waiting.push_back(parsed);
+    waiting.push_back(parsed);
+    if (releaseKnown || !istringEqual(parsed.tokens.front(), "Version")) {
       return true;
     }
     releaseKnown = true;
     file.noteRelease(parsed.tokens.size() > 1 ? std::optional<std::string>(parsed.tokens[1]) : std::string(),
                      parsed.line);
-    for (const ParsedObject& before : waiting) {
-      file.readObject(dictionary, before.tokens, before.line, before.clean, progress);
+    wholeFile = file.m_reading && file.m_reading->learnsFromTheWholeFile();
+    if (!wholeFile) {
+      readWaiting();
     }
-    waiting.clear();
-    file.readObject(dictionary, parsed.tokens, parsed.line, parsed.clean, progress);
     return true;
   });
   if (!read) {
@@ -286,10 +340,9 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, 
   }
   if (!releaseKnown) {
     file.noteRelease(std::nullopt, 0);
-    for (const ParsedObject& parsed : waiting) {
-      file.readObject(dictionary, parsed.tokens, parsed.line, parsed.clean, progress);
-    }
   }
+  readWaiting();
+  file.m_reading.reset();
   return file;
 }
 
@@ -313,71 +366,112 @@ void IdfFile::noteRelease(const std::optional<std::string>& versionText, std::si
     return;
   }
   m_release = release;
-  m_olderRelease = *release < VersionString(ourText);
-  if (*release > ours) {
-    warn("The file is written for release " + releaseText(*release) + ", newer than release " + ourText
-         + " that this import follows: its objects are read as release " + ourText
-         + " objects, field by field checked");
-  } else if (*release < VersionString(oldestKnownEngineRelease)) {
-    warn("The file is written for release " + releaseText(*release) + ": this import knows the differences of "
-         + "the releases from " + oldestKnownEngineRelease + " on, and reads its objects with those");
+  m_reading = EngineReleaseReading::forRelease(*release);
+  if (!m_reading) {
+    return;
+  }
+  const std::string fileText = releaseText(*release);
+  const VersionString oldest(oldestKnownEngineRelease);
+  const VersionString newest(newestKnownEngineRelease);
+  if (*release > newest) {
+    warn("The file is written for release " + fileText + ", newer than release " + ourText
+         + " that this import follows: it knows the engine's changes up to release " + newestKnownEngineRelease
+         + ", undoes those and reads the rest as release " + ourText + " objects; what release " + ourText
+         + " cannot hold is named");
+  } else if (*release > ours) {
+    warn("The file is written for release " + fileText + ", newer than release " + ourText
+         + " that this import follows: its objects are brought back to release " + ourText
+         + "'s form by the engine's changes of each release since; what release " + ourText + " cannot hold is named");
+  } else if (*release < oldest) {
+    warn("The file is written for release " + fileText + ": this import knows the engine's changes from release "
+         + oldestKnownEngineRelease + " on, and brings its objects to release " + ourText + "'s form with those");
+  } else {
+    warn("The file is written for release " + fileText + ": its objects are brought to release " + ourText
+         + "'s form by the engine's changes of each release since");
   }
 }
 
 void IdfFile::readObject(const IddFileAndFactoryWrapper& dictionary, const std::vector<std::string>& tokens,
                          std::size_t line, bool clean, ProgressBar* progress) {
   const std::string& type = tokens.front();
-  const auto where = [line] { return "Line " + std::to_string(line) + ": "; };
-  using Reason = LeftOutObject::Reason;
-  const auto leaveOut = [this, &tokens](std::string leftType, std::string name, Reason reason,
-                                       const std::string& message) {
-    m_leftOut.push_back({std::move(leftType), message, std::move(name), reason, {tokens.begin() + 1, tokens.end()}});
-    logFree(LogLevel::Error, channel, message);
-  };
-  const auto firstField = [&tokens] { return tokens.size() > 1 ? tokens[1] : std::string(); };
+  std::vector<std::string> values(tokens.begin() + 1, tokens.end());
+  const std::string where = "Line " + std::to_string(line) + ": ";
   if (!clean) {
-    leaveOut(type, firstField(), Reason::NotText, where() + "skipped an object holding bytes that are not text");
+    leaveOut({type, where + "skipped an object holding bytes that are not text", nameIn(std::nullopt, values),
+              LeftOutObject::Reason::NotText, values});
+    return;
+  }
+  if (!m_reading) {
+    readFields(dictionary, type, std::move(values), line, tokens, progress);
     return;
   }
   const auto iddObject = dictionary.getObject(type);
+  const std::string typeName = iddObject ? iddObject->name() : type;
+  const std::string name = nameIn(iddObject, values);
+  const std::string named = namedIn(iddObject, values);
+  EngineReleaseReading::Result result = m_reading->read({type, std::move(values)});
+  for (const std::string& note : result.notes) {
+    m_releaseWarnings.push_back(where + "the " + typeName + named + " of release " + releaseText(m_reading->release())
+                                + ": " + note);
+    logFree(LogLevel::Warn, channel, m_releaseWarnings.back());
+  }
+  if (result.leftOut) {
+    m_releaseRefusals.push_back(where + "left out the " + typeName + named + ": " + *result.leftOut);
+    leaveOut({typeName,
+              m_releaseRefusals.back(),
+              name,
+              LeftOutObject::Reason::OtherRelease,
+              {tokens.begin() + 1, tokens.end()}});
+    return;
+  }
+  for (EngineObject& object : result.objects) {
+    readFields(dictionary, object.type, std::move(object.fields), line, tokens, progress);
+  }
+}
+
+void IdfFile::leaveOut(LeftOutObject object) {
+  logFree(LogLevel::Error, channel, object.message);
+  m_leftOut.push_back(std::move(object));
+}
+
+void IdfFile::readFields(const IddFileAndFactoryWrapper& dictionary, const std::string& type,
+                         std::vector<std::string> values, std::size_t line, const std::vector<std::string>& tokens,
+                         ProgressBar* progress) {
+  const std::string where = "Line " + std::to_string(line) + ": ";
+  using Reason = LeftOutObject::Reason;
+  // Copied only for an object left out: most objects are read.
+  const auto fileFields = [&tokens] { return std::vector<std::string>(tokens.begin() + 1, tokens.end()); };
+  const auto iddObject = dictionary.getObject(type);
   if (!iddObject) {
-    m_unknownTypeMessages.push_back(where() + "skipped the object of unknown type '" + type + "'");
-    leaveOut(type, firstField(), Reason::UnknownType, m_unknownTypeMessages.back());
+    m_unknownTypeMessages.push_back(where + "skipped the object of unknown type '" + type + "'");
+    leaveOut({type, m_unknownTypeMessages.back(), nameIn(iddObject, values), Reason::UnknownType, fileFields()});
     return;
   }
   const unsigned offset = iddObject->hasHandleField() ? 1 : 0;
-  const auto nameOf = [&](const std::vector<std::string>& values) -> std::string {
-    if (const auto nameIndex = iddObject->nameFieldIndex(); nameIndex && *nameIndex >= offset) {
-      const std::size_t at = *nameIndex - offset;
-      if (at < values.size()) {
-        return values[at];
-      }
-    }
-    return {};
-  };
-  // The name tells the reader which of several objects of a type went.
-  const auto named = [&](const std::vector<std::string>& values) -> std::string {
-    const std::string name = nameOf(values);
-    return name.empty() ? std::string() : " named '" + name + "'";
-  };
-  std::vector<std::string> values(tokens.begin() + 1, tokens.end());
-  if (m_olderRelease) {
-    if (const auto why = adaptToDictionaryRelease(iddObject->name(), values, *m_release)) {
-      m_releaseRefusals.push_back(where() + "left out the " + iddObject->name() + named(values) + ": " + *why);
-      leaveOut(iddObject->name(), nameOf(values), Reason::OtherRelease, m_releaseRefusals.back());
+  // The engine's notes leave out most appended fields and new keys: in a
+  // file of a newer release, such an object is left out as of that release
+  // rather than failing the file. Any other refused value is a fault.
+  const auto leaveOutAsNewer = [&](Reason reason, const std::string& message, bool addedLater) {
+    if (!addedLater || !m_reading || !m_reading->newer()) {
+      leaveOut({iddObject->name(), message, nameIn(iddObject, values), reason, fileFields()});
       return;
     }
-    // The objects now have our release's form, so the file says so: printed
-    // and read again, they must not be moved a second time.
-    if (iddObject->type() == IddObjectType::Version && !values.empty()) {
-      values.front() = releaseText(VersionString(engineDictionaryRelease));
-    }
+    m_releaseRefusals.push_back(message + ": release " + releaseText(m_reading->release()) + " added what release "
+                                + releaseText(VersionString(engineDictionaryRelease)) + " does not hold");
+    leaveOut(
+      {iddObject->name(), m_releaseRefusals.back(), nameIn(iddObject, values), Reason::OtherRelease, fileFields()});
+  };
+  // Read in our release's form, the file says our release: printed and read
+  // again, its objects must not be moved a second time.
+  if (m_reading && iddObject->type() == IddObjectType::Version && !values.empty()) {
+    values.front() = releaseText(VersionString(engineDictionaryRelease));
   }
   const std::size_t count = values.size() + offset;
   if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
-    leaveOut(iddObject->name(), nameOf(values), Reason::MoreFields,
-             where() + "skipped the " + type + named(values) + " with " + std::to_string(count) + " fields, at most "
-               + std::to_string(*maximum) + " allowed");
+    leaveOutAsNewer(Reason::MoreFields,
+                    where + "skipped the " + type + namedIn(iddObject, values) + " with " + std::to_string(count)
+                      + " fields, at most " + std::to_string(*maximum) + " allowed",
+                    true);
     return;
   }
   detail::FreeFieldsBuilder fields(*iddObject);
@@ -388,12 +482,15 @@ void IdfFile::readObject(const IddFileAndFactoryWrapper& dictionary, const std::
     if (values[i].empty()) {
       continue;
     }
-    if (!fields.set(index, values[i])) {
+    const std::string_view value =
+      m_fileType == IddFileType::EnergyPlus ? engineWord(*iddObject, index, values[i]) : std::string_view(values[i]);
+    if (!fields.set(index, value)) {
       const auto field = iddObject->getField(index);
       const std::string fieldName = field ? "'" + field->name() + "'" : std::to_string(index);
-      leaveOut(iddObject->name(), nameOf(values), Reason::RefusedValue,
-               where() + "skipped the " + type + named(values) + ": its field " + fieldName + " refuses '" + values[i]
-                 + "'" + (field ? expectation(*field) : std::string()));
+      leaveOutAsNewer(Reason::RefusedValue,
+                      where + "skipped the " + type + namedIn(iddObject, values) + ": its field " + fieldName
+                        + " refuses '" + values[i] + "'" + (field ? expectation(*field) : std::string()),
+                      field && field->properties().type == IddFieldType::ChoiceType);
       return;
     }
   }

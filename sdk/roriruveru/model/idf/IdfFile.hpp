@@ -8,6 +8,7 @@
 #include <roriruveru/core/Path.hpp>
 #include <roriruveru/core/VersionString.hpp>
 #include <roriruveru/model/idd/IddFieldType.hpp>
+#include <roriruveru/model/idf/EngineReleaseReading.hpp>
 #include <roriruveru/model/idf/IdfObject.hpp>
 
 #include <iosfwd>
@@ -45,14 +46,15 @@ class IdfFile
   const std::vector<std::string>& unknownTypeMessages() const { return m_unknownTypeMessages; }
 
   // The engine release an engine input's Version object names (major.minor);
-  // empty without one. Objects written for an older release are read into
-  // our release's fields where the difference is known.
+  // empty without one. Objects of another release are carried to our
+  // release's form through the engine's changes of each release between.
   const std::optional<VersionString>& release() const { return m_release; }
-  // The objects load() left out because their release's fields differ from
-  // ours in a way it does not know, each naming the release; in file order.
+  // The objects load() left out because their release's form cannot be
+  // brought to ours, each naming the release and the change; in file order.
   const std::vector<std::string>& releaseRefusals() const { return m_releaseRefusals; }
-  // What load() tells of the file's release: no Version object, or a release
-  // outside those whose differences it knows.
+  // What load() tells of the file's release (which it is and how it is read,
+  // or that the file names none), then of each value it read otherwise or
+  // dropped for it, naming the object, the field and the value.
   const std::vector<std::string>& releaseWarnings() const { return m_releaseWarnings; }
 
   // An object that load() left out of a file it still read: its type, its
@@ -64,7 +66,7 @@ class IdfFile
     enum class Reason
     {
       UnknownType,    // the dictionary does not hold its type
-      OtherRelease,   // its release's fields differ from ours in a way not known
+      OtherRelease,   // its release's form cannot be brought to ours
       MoreFields,     // it has more fields than the dictionary holds
       RefusedValue,   // a field refuses its value
       NotText         // it holds bytes that are not text
@@ -92,14 +94,19 @@ class IdfFile
 
  private:
   void noteRelease(const std::optional<std::string>& versionText, std::size_t line);
-  void readObject(const IddFileAndFactoryWrapper& dictionary, const std::vector<std::string>& tokens,
-                  std::size_t line, bool clean, ProgressBar* progress);
+  void readObject(const IddFileAndFactoryWrapper& dictionary, const std::vector<std::string>& tokens, std::size_t line,
+                  bool clean, ProgressBar* progress);
+  void leaveOut(LeftOutObject object);
+  // One object in our release's form; `tokens` are the file's, for what is left out.
+  void readFields(const IddFileAndFactoryWrapper& dictionary, const std::string& type, std::vector<std::string> values,
+                  std::size_t line, const std::vector<std::string>& tokens, ProgressBar* progress);
 
   IddFileType m_fileType;
   std::vector<IdfObject> m_objects;
   std::vector<std::string> m_unknownTypeMessages;
   std::optional<VersionString> m_release;
-  bool m_olderRelease = false;
+  // Set while a file of another release than ours is read.
+  std::optional<EngineReleaseReading> m_reading;
   std::vector<std::string> m_releaseRefusals;
   std::vector<std::string> m_releaseWarnings;
   std::vector<LeftOutObject> m_leftOut;
