@@ -109,6 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
              IddObjectType::Coil_Cooling_DX_SingleSpeed,
              {"Coil", "Always", "9000", "0.75", "3.2", "0.5", "773.3", "", "Coil In", "Coil Out", "CapT", "CapF",
               "EirT", "EirF", "Plf", "-25"}},
+    // The old fan power became the 2017 one; the 2023 one follows it (the
+    // transition program's sixth field would swap the two ratings).
+    StepCase{"fieldInsertedAfterTheRenamedOne",
+             "Version, 22.1;\nCoil:Heating:DX:SingleSpeed, Heat Pump Coil, Always, 9000, 3.4, 0.5, 773.3, Coil In, "
+             "Coil Out;\n",
+             IddObjectType::Coil_Heating_DX_SingleSpeed,
+             {"Heat Pump Coil", "Always", "9000", "3.4", "0.5", "773.3", "", "Coil In", "Coil Out"}},
     // The 22.2 insertion applies to a 22.1 object too.
     StepCase{"fieldInsertedInTheLastStep",
              "Version, 22.1;\nSpace, Office, Zone One, 40, Office;\n",
