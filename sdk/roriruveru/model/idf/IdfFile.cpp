@@ -3,6 +3,7 @@
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/core/ProgressBar.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idf/EngineReleaseReading.hpp>
 #include <roriruveru/model/idf/EngineReleases.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/VtmFormat.hpp>
@@ -366,10 +367,11 @@ void IdfFile::noteRelease(const std::optional<std::string>& versionText, std::si
     return;
   }
   m_release = release;
-  m_reading = EngineReleaseReading::forRelease(*release);
-  if (!m_reading) {
+  auto reading = EngineReleaseReading::forRelease(*release);
+  if (!reading) {
     return;
   }
+  m_reading = std::make_shared<EngineReleaseReading>(std::move(*reading));
   const std::string fileText = releaseText(*release);
   const VersionString oldest(oldestKnownEngineRelease);
   const VersionString newest(newestKnownEngineRelease);

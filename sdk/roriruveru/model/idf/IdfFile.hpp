@@ -8,10 +8,10 @@
 #include <roriruveru/core/Path.hpp>
 #include <roriruveru/core/VersionString.hpp>
 #include <roriruveru/model/idd/IddFieldType.hpp>
-#include <roriruveru/model/idf/EngineReleaseReading.hpp>
 #include <roriruveru/model/idf/IdfObject.hpp>
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +20,7 @@ namespace vantora {
 
 class ProgressBar;
 class IddFileAndFactoryWrapper;
+class EngineReleaseReading;
 
 class IdfFile
 {
@@ -106,7 +107,7 @@ class IdfFile
   std::vector<std::string> m_unknownTypeMessages;
   std::optional<VersionString> m_release;
   // Set while a file of another release than ours is read.
-  std::optional<EngineReleaseReading> m_reading;
+  std::shared_ptr<EngineReleaseReading> m_reading;
   std::vector<std::string> m_releaseRefusals;
   std::vector<std::string> m_releaseWarnings;
   std::vector<LeftOutObject> m_leftOut;
