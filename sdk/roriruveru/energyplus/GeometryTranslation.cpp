@@ -3,6 +3,7 @@
 // building, with zones at the origin, so one frame holds every surface.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/InputGeometry.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
@@ -58,13 +59,12 @@ namespace {
   }
 
   Vertices placed(const Vertices& vertices, const Frame& frame) {
-    constexpr double degree = 3.14159265358979323846 / 180.0;
-    const double c = std::cos(frame.north * degree);
-    const double s = std::sin(frame.north * degree);
+    const ZoneFrame placing(frame.north, {frame.x, frame.y, frame.z});
     Vertices result;
     result.reserve(vertices.size());
     for (const auto& v : vertices) {
-      result.push_back({frame.x + v.x * c + v.y * s, frame.y - v.x * s + v.y * c, frame.z + v.z});
+      const Point3d p = placing.toBuilding({v.x, v.y, v.z});
+      result.push_back({p.x, p.y, p.z});
     }
     return result;
   }
@@ -491,11 +491,14 @@ void reverseSurface(ReverseContext& context, const WorkspaceObject& object, cons
     context.spaceOf(object);
     return;
   }
-  IdfObject surface = context.copied(object, row, row.modelType, {{VT_SurfaceFields::SpaceName, *space}});
-  if (!context.setVertices(surface, object)) {
+  GivenValues values = givenSurfaceFields(context, object);
+  values.emplace_back(VT_SurfaceFields::SpaceName, *space);
+  IdfObject surface = context.copied(object, row, row.modelType, {values.begin(), values.end()});
+  if (!readVertices(context, surface, object)) {
     return;
   }
   context.add(surface);
+  addOtherSide(context, object, surface);
 }
 
 void forwardSubSurface(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {
@@ -531,13 +534,12 @@ namespace {
   std::optional<std::pair<double, Point3d>> setBackOf(const ReverseContext& context, const WorkspaceObject& window) {
     const auto base = window.getTarget(FenestrationSurface_DetailedFields::BuildingSurfaceName);
     const auto points = inputPoints(window);
-    const auto basePoints = base ? inputPoints(*base) : std::vector<Point3d>();
-    auto normal = polygonNormal(basePoints);
+    // In the model's order, whatever type the base is.
+    const auto basePoints =
+      base ? context.inputGeometry().corners(*base).value_or(std::vector<Point3d>()) : std::vector<Point3d>();
+    const auto normal = polygonNormal(basePoints);
     if (!normal || points.empty()) {
       return std::nullopt;
-    }
-    if (context.clockwise()) {
-      *normal = {-normal->x, -normal->y, -normal->z};
     }
     Point3d centre;
     const double share = 1.0 / static_cast<double>(points.size());
@@ -555,13 +557,16 @@ namespace {
 }  // namespace
 
 void reverseSubSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
-  IdfObject subSurface = context.copied(object, row, row.modelType);
-  if (!context.setVertices(subSurface, object)) {
+  const GivenValues values = givenOpeningFields(context, object);
+  IdfObject subSurface = context.copied(object, row, row.modelType, {values.begin(), values.end()});
+  if (!readVertices(context, subSurface, object)) {
     return;
   }
   // A framed window set back into its wall is the frame's outside reveal: the
   // model keeps the window in the wall's plane and the depth in the frame.
-  const auto setBack = object.getTarget(FenestrationSurface_DetailedFields::FrameandDividerName)
+  // One given by position and size lies in its wall's plane.
+  const bool detailed = object.iddObjectType() == IddObjectType::FenestrationSurface_Detailed;
+  const auto setBack = detailed && object.getTarget(FenestrationSurface_DetailedFields::FrameandDividerName)
                          ? setBackOf(context, object)
                          : std::nullopt;
   if (setBack) {
@@ -593,6 +598,7 @@ void reverseSubSurface(ReverseContext& context, const WorkspaceObject& object, c
     setField(subSurface, "Shading Control Name", control->nameString());
   }
   context.add(subSurface);
+  addOtherSide(context, object, subSurface);
 }
 
 // The outside reveal is taken from the first window that names the frame.

@@ -1,6 +1,7 @@
 #include <roriruveru/energyplus/TranslationContext.hpp>
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/InputGeometry.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/core/LoadedModelChecks.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
@@ -9,7 +10,6 @@
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
-#include <roriruveru/model/idd/BuildingSurface_Detailed_FieldEnums.hpp>
 #include <roriruveru/model/idd/GlobalGeometryRules_FieldEnums.hpp>
 #include <roriruveru/model/idd/Space_FieldEnums.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
@@ -398,7 +398,7 @@ void ForwardContext::leaveOut(const IdfObject& source, const std::string& reason
 
 // ---------------------------------------------------------------- reverse
 
-std::vector<Point3d> inputPoints(const WorkspaceObject& object) {
+std::vector<Point3d> inputPoints(const IdfObject& object) {
   std::vector<Point3d> points;
   for (const auto& group : object.extensibleGroups()) {
     points.push_back({group.getDouble(0).value_or(0.0), group.getDouble(1).value_or(0.0), group.getDouble(2).value_or(0.0)});
@@ -431,7 +431,8 @@ namespace {
 
 }  // namespace
 
-ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file) : m_workspace(workspace), m_file(file) {
+ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file)
+  : m_workspace(workspace), m_file(file), m_geometry(std::make_shared<InputGeometry>(workspace)) {
   if (file != nullptr) {
     for (const auto& object : file->leftOutObjects()) {
       m_refusedByReader.emplace(typeAndNameKey(object.type, object.name), whyTheReaderLeftOut(object.reason));
@@ -452,11 +453,12 @@ ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file) 
       m_zoneSpaces[asciiUpper(zone)].push_back(name);
     }
   }
-  const auto surfaces = workspace.getObjectsByType(IddObjectType::BuildingSurface_Detailed);
+  // Surfaces of every type, those given by position and size too.
+  const auto& surfaces = m_geometry->surfaces();
   std::unordered_set<std::string> zonesWithSurfacesOfNoSpace;
   for (const auto& surface : surfaces) {
-    if (surface.isEmpty(BuildingSurface_DetailedFields::SpaceName)) {
-      zonesWithSurfacesOfNoSpace.insert(asciiUpper(surface.getString(BuildingSurface_DetailedFields::ZoneName).value_or("")));
+    if (!surface.namesSpace) {
+      zonesWithSurfacesOfNoSpace.insert(asciiUpper(surface.zone));
     }
   }
   // A zone without spaces of its own gets one, named after it; one with
@@ -474,11 +476,12 @@ ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file) 
     m_spaceOfZone.emplace(upper, remainder ? spaces.back() : spaces.front());
   }
   for (const auto& surface : surfaces) {
-    if (!istringEqual(surface.getString(BuildingSurface_DetailedFields::SurfaceType).value_or(""), "Floor")) {
+    if (!surface.floor) {
       continue;
     }
-    if (const auto space = placeOf(surface)) {
-      m_floorAreas[asciiUpper(*space)] += polygonArea(inputPoints(surface));
+    const auto corners = m_geometry->corners(surface.object);
+    if (const auto space = placeOf(surface.object); space && corners) {
+      m_floorAreas[asciiUpper(*space)] += polygonArea(*corners);
     }
   }
   for (const auto type : {IddObjectType::ZoneList, IddObjectType::SpaceList}) {
@@ -500,6 +503,8 @@ ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file) 
     }
   }
 }
+
+const InputGeometry& ReverseContext::inputGeometry() const { return *m_geometry; }
 
 std::string ReverseContext::uniqueName(const std::string& base) {
   std::string unique = base;

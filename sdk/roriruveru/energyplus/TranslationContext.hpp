@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,14 +39,16 @@ class SpaceType;
 
 namespace vantora::energyplus {
 
+class InputGeometry;
+
 using Vertices = std::vector<model::PlanarSurface::Vertex>;
 
 // "Thermal Zone 'Core'", "Zone 'Core'": the type and name of a model or an
 // engine object, for messages.
 std::string describe(const IdfObject& object);
 
-// An input surface's corners, as its vertex groups give them.
-std::vector<Point3d> inputPoints(const WorkspaceObject& object);
+// An input surface's corners, as its vertex groups give them (or a model object's).
+std::vector<Point3d> inputPoints(const IdfObject& object);
 
 // "its Name is empty" for the first field the engine requires that is empty
 // and has no default, or empty. With `surely`, empty also where a pointer
@@ -210,8 +213,8 @@ class ReverseContext
   std::vector<LoadPlace> loadPlaces(const WorkspaceObject& load);
   // Whether the input's vertices are in world coordinates rather than relative to their zone.
   bool worldCoordinates() const { return m_worldCoordinates; }
-  // Whether the input lists vertices clockwise, seen from outside.
-  bool clockwise() const { return m_clockwise; }
+  // The input's surfaces, openings and shading where the engine puts them.
+  const InputGeometry& inputGeometry() const;
   // The input's vertices of `source`, in the model's order, onto the model
   // object; false, with a warning and the input object listed as not
   // translated, when there are fewer than three finite ones.
@@ -298,6 +301,7 @@ class ReverseContext
   std::unordered_map<std::string, std::string> m_refusedByReader;
   // The file's objects by upper-case type and name, made on first asking.
   std::unordered_map<std::string, const IdfObject*> m_fileObjects;
+  std::shared_ptr<const InputGeometry> m_geometry;
   bool m_clockwise = false;
   bool m_worldCoordinates = false;
   // Looked up for nearly every input object, never walked in order.

@@ -64,6 +64,27 @@ void reverseSubSurface(ReverseContext& context, const WorkspaceObject& object, c
 void forwardShadingSurface(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void reverseShadingSurface(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseFrameAndDivider(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// The engine's surfaces, openings and shading given by position and size get
+// the corners the engine makes of them (InputGeometry): surfaces and openings
+// through reverseSurface and reverseSubSurface, shading here.
+void reverseRectangularShading(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// Model field indices and values given in place of what a copy by name takes.
+using GivenValues = std::vector<std::pair<unsigned, std::string>>;
+// What the type of a surface or opening given by position and size says (its
+// kind, boundary and exposure), and its outside boundary where the model's
+// differs from the input's, with a warning: a surface facing another zone's
+// air, where the input has no surface of its own, faces the one the engine
+// makes there (addOtherSide), as do its openings; an adiabatic surface that
+// an interzone surface faces, faces it in turn.
+GivenValues givenSurfaceFields(ReverseContext& context, const WorkspaceObject& surface);
+GivenValues givenOpeningFields(ReverseContext& context, const WorkspaceObject& opening);
+// The vertices of a surface or opening: the input's own, or the corners the
+// engine makes of one given by position and size. False, with a warning and
+// the input object listed as not translated, where there are none.
+bool readVertices(ReverseContext& context, IdfObject& modelObject, const WorkspaceObject& source);
+// The surface or opening the engine makes to face one that faces another
+// zone's air, added to face the model object read from it; nothing for others.
+void addOtherSide(ReverseContext& context, const WorkspaceObject& source, const IdfObject& modelObject);
 // A shading control, written once for each zone its windows lie in.
 void forwardShadingControl(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardInteriorPartition(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);

@@ -68,11 +68,21 @@ namespace {
     return polygonArea(polygon);
   }
 
+  // The engine's surfaces and openings given by position and size: a
+  // rectangle of their length by their height or width.
+  const std::set<std::string> rectangularSurfaces = {
+    "Wall:Exterior", "Wall:Adiabatic",    "Wall:Underground",    "Wall:Interzone",  "Roof",
+    "Ceiling:Adiabatic", "Ceiling:Interzone", "Floor:GroundContact", "Floor:Adiabatic", "Floor:Interzone"};
+  const std::set<std::string> detailedSurfaces = {"BuildingSurface:Detailed", "Wall:Detailed", "RoofCeiling:Detailed",
+                                                  "Floor:Detailed"};
+  const std::set<std::string> glazedOpenings = {"Window", "GlazedDoor", "Window:Interzone", "GlazedDoor:Interzone"};
+
   // The building as the engine reads the input: a load on a zone list or a
   // space list applies in full to each member; on a zone of several spaces,
   // an amount is shared among them by floor area and a density applies to
   // each. A zone without spaces is one space; surfaces of a zone of several
-  // spaces that name none make a remainder space of it.
+  // spaces that name none make a remainder space of it. A surface facing
+  // another zone's air gets its other side there, with its openings.
   class EngineBuilding
   {
    public:
@@ -87,26 +97,53 @@ namespace {
           spaces.push_back(asciiUpper(zone.nameString()));
         }
       }
-      for (const auto& surface : input.getObjectsByType(IddObjectType::BuildingSurface_Detailed)) {
-        const double a = area(surface);
-        m_totals.surfaceArea += a;
-        std::string space = asciiUpper(text(surface, "Space Name"));
-        if (space.empty()) {
-          auto& spaces = m_zoneSpaces[asciiUpper(text(surface, "Zone Name"))];
-          const std::string remainder = asciiUpper(text(surface, "Zone Name")) + "-REMAINDER";
-          if (spaces.size() > 1 && std::find(spaces.begin(), spaces.end(), remainder) == spaces.end()) {
-            spaces.push_back(remainder);
+      const auto facedZone = [&](const WorkspaceObject& surface) -> std::string {
+        const std::string type = surface.iddObject().name();
+        const std::string other = asciiUpper(text(surface, "Outside Boundary Condition Object"));
+        const bool facesAir = rectangularSurfaces.count(type) != 0
+                                ? type.ends_with(":Interzone")
+                                : istringEqual(text(surface, "Outside Boundary Condition"), "Zone");
+        return facesAir && m_zoneSpaces.count(other) != 0 ? other : std::string();
+      };
+      std::set<std::string> facingZones;
+      std::set<std::string> types = detailedSurfaces;
+      types.insert(rectangularSurfaces.begin(), rectangularSurfaces.end());
+      for (const auto& type : types) {
+        for (const auto& surface : input.getObjectsByType(IddObjectType(type))) {
+          const bool rectangular = rectangularSurfaces.count(type) != 0;
+          const bool wall = type.starts_with("Wall");
+          const double a = rectangular ? number(surface, "Length") * number(surface, wall ? "Height" : "Width")
+                                       : area(surface);
+          const std::string kind = type == "BuildingSurface:Detailed" ? asciiUpper(text(surface, "Surface Type"))
+                                   : type.starts_with("Floor")        ? "FLOOR"
+                                   : wall                             ? "WALL"
+                                                                      : "CEILING";
+          m_totals.surfaceArea += a;
+          const std::string space = spaceOf(surface);
+          if (kind == "FLOOR") {
+            m_floor[space] += a;
           }
-          space = spaces.size() > 1 ? remainder : spaces.front();
-        }
-        if (istringEqual(text(surface, "Surface Type"), "Floor")) {
-          m_floor[space] += a;
+          if (const std::string other = facedZone(surface); !other.empty()) {
+            facingZones.insert(asciiUpper(surface.nameString()));
+            m_totals.surfaceArea += a;
+            if (kind == "CEILING" || kind == "ROOF") {
+              m_floor[m_zoneSpaces[other].front()] += a;
+            }
+          }
         }
       }
       for (const auto& window : input.getObjectsByType(IddObjectType::FenestrationSurface_Detailed)) {
         const std::string type = text(window, "Surface Type");
         if (istringEqual(type, "Window") || istringEqual(type, "GlassDoor")) {
-          m_totals.windowArea += area(window);
+          const bool twice = facingZones.count(asciiUpper(text(window, "Building Surface Name"))) != 0;
+          m_totals.windowArea += area(window) * (twice ? 2.0 : 1.0);
+        }
+      }
+      for (const auto& type : glazedOpenings) {
+        for (const auto& window : input.getObjectsByType(IddObjectType(type))) {
+          const bool twice = facingZones.count(asciiUpper(text(window, "Building Surface Name"))) != 0
+                             || m_zoneSpaces.count(asciiUpper(text(window, "Outside Boundary Condition Object"))) != 0;
+          m_totals.windowArea += number(window, "Length") * number(window, "Height") * (twice ? 2.0 : 1.0);
         }
       }
       for (const auto type : {IddObjectType::ZoneList, IddObjectType::SpaceList}) {
@@ -149,6 +186,21 @@ namespace {
     const Totals& totals() const { return m_totals; }
 
    private:
+    // The space a surface lies in: the one it names, else its zone's one
+    // space, else its zone's remainder.
+    std::string spaceOf(const WorkspaceObject& surface) {
+      std::string space = asciiUpper(text(surface, "Space Name"));
+      if (space.empty()) {
+        auto& spaces = m_zoneSpaces[asciiUpper(text(surface, "Zone Name"))];
+        const std::string remainder = asciiUpper(text(surface, "Zone Name")) + "-REMAINDER";
+        if (spaces.size() > 1 && std::find(spaces.begin(), spaces.end(), remainder) == spaces.end()) {
+          spaces.push_back(remainder);
+        }
+        space = spaces.size() > 1 ? remainder : spaces.front();
+      }
+      return space;
+    }
+
     // The spaces a load's place names, with each one's share of an amount.
     std::vector<std::pair<std::string, double>> placesOf(const std::string& name) {
       const std::string key = asciiUpper(name);
@@ -268,7 +320,8 @@ TEST_P(EngineFiles, comeToTheSameBuildingWhenReadAndWritten) {
 INSTANTIATE_TEST_SUITE_P(Real, EngineFiles,
                          ::testing::Values("1ZoneUncontrolled_v9.3.idf", "1ZoneUncontrolled_v9.6.idf",
                                            "5ZoneAirCooled.idf", "5ZoneAirCooledWithSpaces.idf",
-                                           "5ZoneAirCooledWithSpaces_v24.2.idf"),
+                                           "5ZoneAirCooledWithSpaces_v24.2.idf", "4ZoneWithShading_Simple_2.idf",
+                                           "RefBldgWarehouseNew2004_Chicago.idf"),
                          [](const auto& info) {
                            std::string name = info.param;
                            name = name.substr(0, name.rfind('.'));

@@ -175,7 +175,7 @@ namespace {
   }
 
   const char* const exampleFiles[] = {"5ZoneAirCooled.idf", "1ZoneUncontrolled_v9.3.idf", "1ZoneUncontrolled_v9.6.idf",
-                                      "planted_faults.idf", "RefBldgWarehouseNew2004_Chicago.idf"};
+                                      "planted_faults.idf", "4ZoneWithShading_Simple_2.idf", "RefBldgWarehouseNew2004_Chicago.idf"};
 
 }  // namespace
 

@@ -16,7 +16,9 @@
 #include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/loads/OtherEquipment.hpp>
+#include <roriruveru/model/geometry/ShadingSurface.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
+#include <roriruveru/model/geometry/SubSurface.hpp>
 #include <roriruveru/model/geometry/Surface.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
@@ -27,6 +29,7 @@
 #include <QTimer>
 #include <roriruveru/core/Logger.hpp>
 
+#include <map>
 #include <stdexcept>
 
 namespace vantora::test {
@@ -542,6 +545,28 @@ TEST_F(Imports, theExampleWithSpacesComesInWithItsSpacesAndNamesTheListLeftOut) 
   const auto remainder = imported.getModelObjectByName<model::Space>("Zone 5-Remainder");
   ASSERT_TRUE(remainder);
   EXPECT_FALSE(remainder->surfaces().empty());
+}
+
+// The engine's four-zone shading example, built only of surfaces, openings
+// and shading given by position and size: all of it comes in, with the wall
+// the engine makes where an interzone wall faces a zone's air.
+TEST_F(Imports, theExampleOfSurfacesGivenByPositionAndSizeComesInWhole) {
+  const QString file = QString::fromUtf8(vantora::test::testDataDir()) + QStringLiteral("/idf/4ZoneWithShading_Simple_2.idf");
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending());
+  const QString details = dialogs().shown().back().detailedText;
+  for (const char* line : {" * Wall:Exterior: 8 read, 8 translated\n", " * Wall:Interzone: 1 read, 1 translated\n",
+                           " * Floor:Interzone: 2 read, 2 translated\n", " * Window: 5 read, 5 translated\n",
+                           " * Door:Interzone: 1 read, 1 translated\n", " * Shading:Site: 2 read, 2 translated\n",
+                           " * Shading:Fin:Projection: 1 read, 1 translated\n"}) {
+    EXPECT_TRUE(details.contains(line)) << line << "\n" << details.toStdString();
+  }
+  EXPECT_FALSE(details.contains("skipped the object of unknown type 'Wall")) << details.toStdString();
+  const model::Model imported = document()->model();
+  EXPECT_EQ(24u, imported.getConcreteModelObjects<model::Surface>().size());
+  EXPECT_EQ(13u, imported.getConcreteModelObjects<model::SubSurface>().size());
+  EXPECT_EQ(8u, imported.getConcreteModelObjects<model::ShadingSurface>().size());
 }
 
 // An older object whose release's change cannot be made is an error naming
