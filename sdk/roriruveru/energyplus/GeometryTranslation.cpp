@@ -29,6 +29,7 @@
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idd/VT_Surface_FieldEnums.hpp>
 #include <roriruveru/model/idd/WindowShadingControl_FieldEnums.hpp>
+#include <roriruveru/model/idd/ZoneGroup_FieldEnums.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
@@ -415,8 +416,50 @@ namespace {
 
 }  // namespace
 
+namespace {
+
+  bool listsZone(const WorkspaceObject& list, const WorkspaceObject& zone) {
+    const auto groups = list.extensibleGroups();
+    return std::any_of(groups.begin(), groups.end(), [&](const auto& group) {
+      return istringEqual(group.getString(0).value_or(""), zone.nameString());
+    });
+  }
+
+  // The engine multiplies each zone of a zone group's list by the group's
+  // multiplier on top of the zone's own: the model's zone holds the product,
+  // so that every multiplied total stays. The engine refuses a zone in two groups.
+  void multiplyByZoneGroup(ReverseContext& context, const WorkspaceObject& zone, IdfObject& modelZone) {
+    std::optional<WorkspaceObject> taken;
+    for (const auto& group : context.workspace().getObjectsByType(IddObjectType::ZoneGroup)) {
+      const auto list = group.getTarget(ZoneGroupFields::ZoneListName);
+      if (!list || !listsZone(*list, zone)) {
+        continue;
+      }
+      if (taken) {
+        context.warn(describe(zone) + " is also in " + describe(group) + ", which the engine does not allow: it takes the"
+                     " multiplier of " + describe(*taken) + " only");
+        continue;
+      }
+      taken = group;
+      context.readWith(group, zone);
+      context.readWith(*list, zone);
+      const int factor = group.getInt(ZoneGroupFields::ZoneListMultiplier, true).value_or(1);
+      const int own = getIntField(modelZone, "Multiplier").value_or(1);
+      if (factor != 1) {
+        setField(modelZone, "Multiplier", std::to_string(own * factor));
+        context.warn(describe(zone) + " is in " + describe(group) + ", whose Zone List Multiplier " + std::to_string(factor)
+                     + " the engine applies on top of the zone's own " + std::to_string(own) + ": its multiplier is "
+                     + std::to_string(own * factor));
+      }
+    }
+  }
+
+}  // namespace
+
 void reverseZone(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
-  context.add(context.copied(object, row, row.modelType));
+  IdfObject zone = context.copied(object, row, row.modelType);
+  multiplyByZoneGroup(context, object, zone);
+  context.add(zone);
   // Where the zone stands goes to its spaces (placeLikeZone).
   for (const char* field : {"Direction of Relative North", "X Origin", "Y Origin", "Z Origin"}) {
     context.readField(object, field);

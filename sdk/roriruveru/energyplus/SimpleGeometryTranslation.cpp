@@ -257,4 +257,8 @@ void reverseRectangularShading(ReverseContext& context, const WorkspaceObject& o
   }
 }
 
+void reverseWithItsZones(ReverseContext& /*context*/, const WorkspaceObject& /*object*/, const TranslationRow& /*row*/) {
+  // Read into the multipliers of the zones of its list (reverseZone).
+}
+
 }  // namespace vantora::energyplus

@@ -167,6 +167,7 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_ShadingSurface, T::Shading_Overhang_Projection, {}, {}, nullptr, reverseRectangularShading},
     {T::VT_ShadingSurface, T::Shading_Fin, {}, {}, nullptr, reverseRectangularShading},
     {T::VT_ShadingSurface, T::Shading_Fin_Projection, {}, {}, nullptr, reverseRectangularShading},
+    {T::VT_ThermalZone, T::ZoneGroup, {}, {}, nullptr, reverseWithItsZones},
     // Window frames and shading controls
     {T::VT_WindowProperty_FrameAndDivider, T::WindowProperty_FrameAndDivider, {}, {}, nullptr, reverseFrameAndDivider},
     {T::VT_ShadingControl, T::WindowShadingControl, {}, {}, forwardShadingControl, nullptr},

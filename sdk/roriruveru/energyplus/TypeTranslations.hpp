@@ -68,6 +68,8 @@ void reverseFrameAndDivider(ReverseContext& context, const WorkspaceObject& obje
 // the corners the engine makes of them (InputGeometry): surfaces and openings
 // through reverseSurface and reverseSubSurface, shading here.
 void reverseRectangularShading(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// A zone group is read into the multipliers of its zones, by reverseZone.
+void reverseWithItsZones(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 // Model field indices and values given in place of what a copy by name takes.
 using GivenValues = std::vector<std::pair<unsigned, std::string>>;
 // What the type of a surface or opening given by position and size says (its

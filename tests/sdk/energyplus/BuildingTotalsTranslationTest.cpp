@@ -40,12 +40,16 @@ namespace {
     double internalMass = 0.0;
     double surfaceArea = 0.0;
     double windowArea = 0.0;
+    // Each zone's floor area and people counted as many times as the engine multiplies the zone.
+    double multipliedFloorArea = 0.0;
+    double multipliedPeople = 0.0;
   };
 
   std::ostream& operator<<(std::ostream& out, const Totals& t) {
     return out << "people " << t.people << ", lighting " << t.lighting << " W, equipment " << t.equipment
                << " W, internal mass " << t.internalMass << " m2, surfaces " << t.surfaceArea << " m2, windows "
-               << t.windowArea << " m2";
+               << t.windowArea << " m2, multiplied floor " << t.multipliedFloorArea << " m2, multiplied people "
+               << t.multipliedPeople;
   }
 
   // The field's text, or its default where it is empty.
@@ -57,6 +61,11 @@ namespace {
   double number(const IdfObject& object, const std::string& field) {
     const auto index = object.iddObject().getFieldIndex(field);
     return index ? object.getDouble(*index).value_or(0.0) : 0.0;
+  }
+
+  double multiplier(const IdfObject& object, const std::string& field) {
+    const auto index = object.iddObject().getFieldIndex(field);
+    return index ? object.getDouble(*index, true).value_or(1.0) : 1.0;
   }
 
   double area(const IdfObject& surface) {
@@ -82,7 +91,8 @@ namespace {
   // an amount is shared among them by floor area and a density applies to
   // each. A zone without spaces is one space; surfaces of a zone of several
   // spaces that name none make a remainder space of it. A surface facing
-  // another zone's air gets its other side there, with its openings.
+  // another zone's air gets its other side there, with its openings; a zone
+  // counts as many times as its multiplier and its zone group's say.
   class EngineBuilding
   {
    public:
@@ -95,6 +105,22 @@ namespace {
         auto& spaces = m_zoneSpaces[asciiUpper(zone.nameString())];
         if (spaces.empty()) {
           spaces.push_back(asciiUpper(zone.nameString()));
+        }
+        m_multipliers[asciiUpper(zone.nameString())] = multiplier(zone, "Multiplier");
+      }
+      // A zone in two groups the engine refuses; here it counts the first.
+      std::set<std::string> grouped;
+      for (const auto& group : input.getObjectsByType(IddObjectType::ZoneGroup)) {
+        const auto list =
+          input.getObjectByTypeAndName(IddObjectType(IddObjectType::ZoneList), text(group, "Zone List Name"));
+        if (!list) {
+          continue;
+        }
+        for (const auto& member : list->extensibleGroups()) {
+          const std::string zone = asciiUpper(member.getString(0).value_or(""));
+          if (grouped.insert(zone).second) {
+            m_multipliers[zone] *= multiplier(group, "Zone List Multiplier");
+          }
         }
       }
       const auto facedZone = [&](const WorkspaceObject& surface) -> std::string {
@@ -181,6 +207,12 @@ namespace {
           m_totals.internalMass += number(mass, "Surface Area") * share;
         }
       }
+      for (const auto& [zone, spaces] : m_zoneSpaces) {
+        for (const auto& space : spaces) {
+          m_totals.multipliedFloorArea += m_floor[space] * m_multipliers[zone];
+          m_totals.multipliedPeople += m_people[space] * m_multipliers[zone];
+        }
+      }
     }
 
     const Totals& totals() const { return m_totals; }
@@ -257,6 +289,7 @@ namespace {
     std::map<std::string, std::vector<std::string>> m_lists;
     std::map<std::string, double> m_floor;
     std::map<std::string, double> m_people;
+    std::map<std::string, double> m_multipliers;  // by zone
   };
 
   void expectSame(const Totals& read, const Totals& written, const std::string& what) {
@@ -269,6 +302,8 @@ namespace {
     EXPECT_TRUE(near(read.internalMass, written.internalMass)) << both.str();
     EXPECT_TRUE(near(read.surfaceArea, written.surfaceArea)) << both.str();
     EXPECT_TRUE(near(read.windowArea, written.windowArea)) << both.str();
+    EXPECT_TRUE(near(read.multipliedFloorArea, written.multipliedFloorArea)) << both.str();
+    EXPECT_TRUE(near(read.multipliedPeople, written.multipliedPeople)) << both.str();
   }
 
   // Read, imported and written again, as the application does it.
@@ -297,6 +332,36 @@ namespace {
     " 0,5,0, 5,5,0, 5,0,0, 0,0,0;\n"
     "InternalMass, Core Mass, Mass, Core, 88.5;\n"
     "InternalMass, Shared Mass, Mass, Both, 10;\n";
+
+  // Of our own: the middle storey's two zones are one zone group of eight,
+  // one zone multiplied by two itself; an interzone wall of the west zone
+  // faces the east zone's air, with a window in it; the ground storey's two
+  // spaces, given by position and size, share its people by floor area.
+  const char* const groupsAndZoneAir =
+    "Version, 22.2;\n"
+    "Material:NoMass, R1, Rough, 2.29, 0.9, 0.75, 0.75;\n"
+    "Construction, Plain, R1;\n"
+    "WindowMaterial:SimpleGlazingSystem, Glass, 2.5, 0.6;\n"
+    "Construction, Glazing, Glass;\n"
+    "Schedule:Constant, Always, , 1;\n"
+    "Schedule:Constant, Activity, , 120;\n"
+    "Zone, Ground;\n"
+    "Zone, Middle East, 0, 0, 0, 3, 1, 2;\n"
+    "Zone, Middle West, 0, -10, 0, 3;\n"
+    "ZoneList, Middle, Middle East, Middle West;\n"
+    "ZoneGroup, Middle Floors, Middle, 8;\n"
+    "Space, Lobby, Ground;\n"
+    "Space, Shop, Ground;\n"
+    "Floor:GroundContact, Lobby Floor, Plain, Ground, Lobby, 90, 180, 0, 0, 0, 10, 4;\n"
+    "Floor:GroundContact, Shop Floor, Plain, Ground, Shop, 90, 180, 4, 0, 0, 10, 6;\n"
+    "Wall:Exterior, Ground South, Plain, Ground, , 180, 90, 0, 0, 0, 10, 3;\n"
+    "Window, Ground Window, Glazing, Ground South, , 1, 1, 1, 2, 1;\n"
+    "Floor:Adiabatic, Middle East Floor, Plain, Middle East, , 90, 180, 0, 0, 0, 10, 10;\n"
+    "Floor:Adiabatic, Middle West Floor, Plain, Middle West, , 90, 180, 0, 0, 0, 10, 10;\n"
+    "Wall:Interzone, Middle Party, Plain, Middle West, , Middle East, 90, 90, 10, 0, 0, 10, 3;\n"
+    "Window:Interzone, Middle Pass, Glazing, Middle Party, Middle East, 1, 1, 1, 2, 1;\n"
+    "People, Everyone, Middle, Always, People/Area, , 0.1, , 0.3, , Activity;\n"
+    "People, Ground Staff, Ground, Always, People, 10, , , 0.3, , Activity;\n";
 
   IdfFile loaded(const std::string& text) {
     std::istringstream input(text);
@@ -333,6 +398,19 @@ TEST(BuildingTotals, ofSpacesListsAndAnOlderReleaseAreTheSameWhenReadAndWritten)
   expectSameBuildingWritten(loaded(spacesAndLists), "spaces and lists");
   expectSameBuildingWritten(loaded(massOfRelease9), "internal mass of release 9.0");
   expectSameBuildingWritten(loaded(spaceNamedLikeItsZone), "a space named like its zone");
+}
+
+// The multiplied floor area and people the engine finds, read by hand: 100
+// m2 of ground floor and 10 people once, the east zone's 100 m2 and 10
+// people 16 times, the west zone's 8 times; the wall the engine makes facing
+// the interzone wall, and the window in it, count too.
+TEST(BuildingTotals, ofZoneGroupsAndSurfacesFacingAZonesAirAreTheSameWhenReadAndWritten) {
+  const Totals totals = EngineBuilding(Workspace(loaded(groupsAndZoneAir), StrictnessLevel::Minimal)).totals();
+  EXPECT_NEAR(totals.multipliedFloorArea, 100.0 + 16 * 100.0 + 8 * 100.0, 1e-9);
+  EXPECT_NEAR(totals.multipliedPeople, 10.0 + 16 * 10.0 + 8 * 10.0, 1e-9);
+  EXPECT_NEAR(totals.surfaceArea, 100.0 + 30.0 + 200.0 + 2 * 30.0, 1e-9);
+  EXPECT_NEAR(totals.windowArea, 2.0 + 2 * 2.0, 1e-9);
+  expectSameBuildingWritten(loaded(groupsAndZoneAir), "zone groups and a zone's air");
 }
 
 // The engine's reading of our own input, worked out by hand: East's floors

@@ -1,6 +1,6 @@
 // The engine's surfaces, openings and shading given by position and size read
 // into the model with the corners the engine makes of them; a surface facing
-// another zone's air keeps its other side.
+// another zone's air keeps its other side; a zone group multiplies its zones.
 
 #include "LogText.hpp"
 #include "support/BuildPaths.hpp"
@@ -487,6 +487,39 @@ TEST(ZoneBoundaries, theWarehouseKeepsItsWallsFacingAnotherZonesAir) {
   const Workspace written = forward.translateModel(result.model);
   EXPECT_NEAR(12707.0, totalArea(input), 1.0);
   EXPECT_NEAR(totalArea(input) + facing, totalArea(written), 1e-6);
+}
+
+// The engine multiplies each zone of a group's list by the group's
+// multiplier on top of its own; it refuses a zone in two groups.
+TEST(ZoneGroups, multiplyEachZoneOfTheirListOnTopOfItsOwnMultiplier) {
+  const Read result = read(inputOf("Version, 22.2;\n"
+                                   "Zone, Low;\n"
+                                   "Zone, Mid East, 0, 0, 0, 3, 1, 2;\n"
+                                   "Zone, Mid West, 0, 0, 0, 3;\n"
+                                   "ZoneList, Middle, Mid East, Mid West;\n"
+                                   "ZoneGroup, Middle Floors, Middle, 8;\n"
+                                   "ZoneList, West, Mid West;\n"
+                                   "ZoneGroup, Again, West, 3;\n"));
+  std::map<std::string, int> multipliers;
+  for (const auto& zone : result.model.getConcreteModelObjects<model::ThermalZone>()) {
+    multipliers[zone.nameString()] = zone.multiplier();
+  }
+  EXPECT_EQ((std::map<std::string, int>{{"Low", 1}, {"Mid East", 16}, {"Mid West", 8}}), multipliers);
+  EXPECT_TRUE(anyContains(result.warnings, "Zone 'Mid East' is in ZoneGroup 'Middle Floors', whose Zone List "
+                                           "Multiplier 8 the engine applies on top of the zone's own 2: its "
+                                           "multiplier is 16"))
+    << lines(result.warnings);
+  EXPECT_TRUE(anyContains(result.warnings, "Zone 'Mid West' is also in ZoneGroup 'Again', which the engine does not "
+                                           "allow: it takes the multiplier of ZoneGroup 'Middle Floors' only"))
+    << lines(result.warnings);
+  // The group read, and its list with it; the other group is not.
+  EXPECT_EQ((std::vector<std::string>{"ZoneList 'West'", "ZoneGroup 'Again'"}), result.untranslated);
+
+  energyplus::ForwardTranslator forward;
+  const Workspace written = forward.translateModel(result.model);
+  const auto zone = written.getObjectByTypeAndName(IddObjectType(IddObjectType::Zone), "Mid East");
+  ASSERT_TRUE(zone);
+  EXPECT_EQ(16, zone->getInt(*zone->iddObject().getFieldIndex("Multiplier")).value_or(0));
 }
 
 }  // namespace vantora::test

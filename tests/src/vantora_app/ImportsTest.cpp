@@ -569,6 +569,29 @@ TEST_F(Imports, theExampleOfSurfacesGivenByPositionAndSizeComesInWhole) {
   EXPECT_EQ(8u, imported.getConcreteModelObjects<model::ShadingSurface>().size());
 }
 
+// A zone group's multiplier reaches each zone of its list on top of the
+// zone's own, and the box says so.
+TEST_F(Imports, aZoneGroupMultipliesTheZonesOfItsList) {
+  const QString file = writeText("groups.idf", QByteArray("Version, 22.2;\n"
+                                                          "Zone, Middle East, 0, 0, 0, 3, 1, 2;\n"
+                                                          "Zone, Middle West, 0, 0, 0, 3;\n"
+                                                          "ZoneList, Middle, Middle East, Middle West;\n"
+                                                          "ZoneGroup, Middle Floors, Middle, 8;\n"));
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending());
+  const QString details = dialogs().shown().back().detailedText;
+  EXPECT_TRUE(details.contains(" * Zone 'Middle East' is in ZoneGroup 'Middle Floors', whose Zone List Multiplier 8 the "
+                               "engine applies on top of the zone's own 2: its multiplier is 16\n"))
+    << details.toStdString();
+  EXPECT_TRUE(details.contains(" * ZoneGroup: 1 read, 1 translated\n")) << details.toStdString();
+  std::map<std::string, int> multipliers;
+  for (const auto& zone : document()->model().getConcreteModelObjects<model::ThermalZone>()) {
+    multipliers[zone.nameString()] = zone.multiplier();
+  }
+  EXPECT_EQ((std::map<std::string, int>{{"Middle East", 16}, {"Middle West", 8}}), multipliers);
+}
+
 // An older object whose release's change cannot be made is an error naming
 // its release and the change; the rest of the file comes in.
 TEST_F(Imports, anOlderObjectThatCannotBeReadIsAnErrorNamingItsRelease) {
