@@ -197,7 +197,7 @@ void addOtherSide(ReverseContext& context, const WorkspaceObject& source, const 
   const InputGeometry& geometry = context.inputGeometry();
   const auto* beyond = geometry.beyond(source);
   const auto& other = beyond != nullptr ? beyond->counterpart : std::nullopt;
-  const auto space = other ? context.spaceFor(other->zone) : std::nullopt;
+  const auto space = other ? context.spaceOfZone(other->zone) : std::nullopt;
   if (!space) {
     return;
   }

@@ -296,7 +296,8 @@ TEST(EngineReleases, theReferenceWarehouseOf90ComesInWithItsSystems) {
   ASSERT_TRUE(imported);
   EXPECT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
   EXPECT_EQ(imported->getConcreteModelObjects<model::ThermalZone>().size(), 3u);
-  EXPECT_EQ(imported->getConcreteModelObjects<model::Surface>().size(), 20u);
+  // Its 20 surfaces, and the other side of each of the three walls facing another zone's air.
+  EXPECT_EQ(imported->getConcreteModelObjects<model::Surface>().size(), 23u);
   EXPECT_EQ(imported->getConcreteModelObjects<model::SubSurface>().size(), 18u);
   const auto loops = imported->getConcreteModelObjects<model::AirLoopHVAC>();
   ASSERT_EQ(loops.size(), 2u);

@@ -636,7 +636,8 @@ TEST_F(Imports, theReferenceWarehouseOf90ComesInWithItsSystems) {
   }
   const model::Model imported = document()->model();
   EXPECT_EQ(3u, imported.getConcreteModelObjects<model::ThermalZone>().size());
-  EXPECT_EQ(20u, imported.getConcreteModelObjects<model::Surface>().size());
+  // Its 20 surfaces, and the other side of each of the three walls facing another zone's air.
+  EXPECT_EQ(23u, imported.getConcreteModelObjects<model::Surface>().size());
   const auto loops = imported.getConcreteModelObjects<model::AirLoopHVAC>();
   ASSERT_EQ(2u, loops.size());
   for (const auto& loop : loops) {
