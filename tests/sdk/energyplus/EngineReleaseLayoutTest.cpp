@@ -19,6 +19,7 @@
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>
 #include <roriruveru/model/hvac/AirTerminals.hpp>
+#include <roriruveru/model/hvac/AvailabilityManagers.hpp>
 #include <roriruveru/model/hvac/Curves.hpp>
 #include <roriruveru/model/hvac/Fans.hpp>
 #include <roriruveru/model/hvac/PlantEquipment.hpp>
@@ -128,6 +129,64 @@ namespace {
         {19, "Frost Control Type"}, {21, "Initial Defrost Time Fraction"}, {23, "Economizer Lockout"}}},
       // 23.2 appended its steam fields.
       {T::LoadProfile_Plant, 6, 0, {{6, "Flow Rate Fraction Schedule Name"}}},
+      // 22.2 renamed field 7 and put the 2023 fan power at 8; 8.8 had put the
+      // compressor's lowest temperature at 15, one before; 23.2 put the
+      // crankcase curve at 27 and kept "field 28 and onwards": the tanks, the
+      // basin heater, the SHR curves, the rating report and the condenser's zone.
+      {T::Coil_Cooling_DX_SingleSpeed, 36, 0,
+       {{7, "Rated Evaporator Fan Power Per Volume Flow Rate 2017"}, {8, "Rated Evaporator Fan Power Per Volume Flow Rate 2023"},
+        {16, "Minimum Outdoor Dry-Bulb Temperature for Compressor Operation"}, {26, "Crankcase Heater Capacity"},
+        {27, "Maximum Outdoor Dry-Bulb Temperature for Crankcase Heater Operation"}, {28, "Supply Water Storage Tank Name"},
+        {32, "Basin Heater Operating Schedule Name"}, {36, "Zone Name for Condenser Placement"}}},
+      // 22.2 renamed field 6 and put the 2023 fan power at 7; 23.2 put the
+      // crankcase curve at 20 and kept field 21 on; the HSPF region and the
+      // secondary coil follow the defrost heater.
+      {T::Coil_Heating_DX_SingleSpeed, 32, 0,
+       {{6, "Rated Supply Fan Power Per Volume Flow Rate 2017"}, {7, "Rated Supply Fan Power Per Volume Flow Rate 2023"},
+        {19, "Crankcase Heater Capacity"}, {20, "Maximum Outdoor Dry-Bulb Temperature for Crankcase Heater Operation"},
+        {24, "Resistive Defrost Heater Capacity"}, {25, "Region number for calculating HSPF"},
+        {27, "Zone Name for Evaporator Placement"}, {32, "Sensible Heat Ratio Modifier Function of Flow Fraction Curve Name"}}},
+      // 23.2 put two fan powers after field 6 and two after the next 12; 8.8
+      // put the compressor's lowest temperature at 23, "old N10 becomes N11":
+      // the evaporative condensers, tanks, basin heater and SHR curves follow.
+      {T::Coil_Cooling_DX_TwoSpeed, 39, 0,
+       {{6, "High Speed Rated Air Flow Rate"}, {7, "Unit Internal Static Air Pressure"}, {18, "Low Speed Rated Air Flow Rate"},
+        {19, "Low Speed Total Cooling Capacity Function of Temperature Curve Name"},
+        {23, "Minimum Outdoor Dry-Bulb Temperature for Compressor Operation"},
+        {24, "High Speed Evaporative Condenser Effectiveness"}, {34, "Basin Heater Operating Schedule Name"},
+        {39, "Zone Name for Condenser Placement"}}},
+      // 23.2 put the crankcase curve at 6; 8.8 put the compressor's lowest
+      // temperature (N5) at 19, "old N5 becomes N6": the basin heater follows.
+      {T::Coil_Cooling_DX_TwoStageWithHumidityControlMode, 22, 0,
+       {{5, "Crankcase Heater Capacity"}, {6, "Maximum Outdoor Dry-Bulb Temperature for Crankcase Heater Operation"},
+        {19, "Minimum Outdoor Dry-Bulb Temperature for Compressor Operation"}, {20, "Basin Heater Capacity"},
+        {22, "Basin Heater Operating Schedule Name"}}},
+      // 8.8 put the compressor's lowest temperature (N1) at 7, 8.7's fuel
+      // type at 16 moved to 17; 23.2 put the crankcase curve at 13; 22.2 put
+      // speed 1's fan powers at 23 and 24, speed 2's at 43.
+      {T::Coil_Cooling_DX_MultiSpeed, 18, 20,
+       {{7, "Minimum Outdoor Dry-Bulb Temperature for Compressor Operation"}, {12, "Crankcase Heater Capacity"},
+        {17, "Fuel Type"}, {23, "Speed Rated Evaporator Fan Power Per Volume Flow Rate 2017"},
+        {24, "Speed Rated Evaporator Fan Power Per Volume Flow Rate 2023"}}},
+      // 8.7's fuel type at 16; 23.2 put the crankcase curve at 8; 22.2 put
+      // speed 1's fan powers at 22 and 23, speed 2's at 34.
+      {T::Coil_Heating_DX_MultiSpeed, 18, 12,
+       {{7, "Crankcase Heater Capacity"}, {16, "Fuel Type"},
+        {22, "Speed Rated Supply Air Fan Power Per Volume Flow Rate 2017"},
+        {23, "Speed Rated Supply Air Fan Power Per Volume Flow Rate 2023"}}},
+      // 9.3 made the uncontrolled terminal this one: inlet, outlet, flow,
+      // then its outdoor air requirement and per-person mode (F6, F7).
+      {T::AirTerminal_SingleDuct_ConstantVolume_NoReheat, 7, 0,
+       {{3, "Air Inlet Node Name"}, {4, "Air Outlet Node Name"}, {5, "Maximum Air Flow Rate"},
+        {6, "Design Specification Outdoor Air Object Name"}, {7, "Per Person Ventilation Rate Mode"}}},
+      // 9.3 moved the old terminal's sizing object here, after the leakage (F5, F6).
+      {T::ZoneHVAC_AirDistributionUnit, 7, 0,
+       {{5, "Nominal Upstream Leakage Fraction"}, {6, "Constant Downstream Leakage Fraction"},
+        {7, "Design Specification Air Terminal Sizing Object Name"}}},
+      // 8.8 put the run time control at 6, "old F6 - F10 become F7-F11".
+      {T::AvailabilityManager_NightCycle, 11, 0,
+       {{5, "Thermostat Tolerance"}, {6, "Cycling Run Time Control Type"}, {7, "Cycling Run Time"},
+        {8, "Control Zone or Zone List Name"}, {11, "Heating Zone Fans Only Zone or Zone List Name"}}},
     };
     return table;
   }
@@ -180,6 +239,19 @@ TEST(EngineReleaseLayout, theDictionaryHoldsEachTypeAsRelease22LaysItOut) {
     for (const auto& [place, name] : layout.at) {
       EXPECT_EQ(nameAt(idd, place), name) << idd.name() << " field " << place;
     }
+  }
+}
+
+// 8.8's notes number the multi-speed coil's field 7 (N1) and the two-stage
+// coil's field 19 (N5); the heating multi-speed coil's temperature to turn
+// its compressor on is a number too: text there is not the engine's.
+TEST(EngineReleaseLayout, theTemperaturesTheDictionaryHeldAsTextAreNumbers) {
+  const std::pair<T::domain, unsigned> numbers[] = {{T::Coil_Cooling_DX_MultiSpeed, 7},
+                                                    {T::Coil_Cooling_DX_TwoStageWithHumidityControlMode, 19},
+                                                    {T::Coil_Heating_DX_MultiSpeed, 6}};
+  for (const auto& [type, place] : numbers) {
+    const IddObject idd = IdfObject(T(type)).iddObject();
+    EXPECT_EQ(idd.getField(place - 1)->type(), IddFieldType(IddFieldType::RealType)) << idd.name() << " field " << place;
   }
 }
 
@@ -364,6 +436,110 @@ HeatExchanger:AirToAir:SensibleAndLatent,
 )",
        {{"Latent Effectiveness at 75% Cooling Air Flow", "0.73"}, {"Frost Control Type", "MinimumExhaustTemperature"},
         {"Economizer Lockout", "No"}}},
+      {T::Coil_Cooling_DX_SingleSpeed, R"(
+Coil:Cooling:DX:SingleSpeed,
+  Main Cooling Coil 1, , 21000, 0.75, 3.0, 1.3,
+  773.3,           !- 2017 Rated Evaporator Fan Power Per Volume Flow Rate
+  934.4,           !- 2023 Rated Evaporator Fan Power Per Volume Flow Rate
+  Mixed Air Node 1, Main Cooling Coil 1 Outlet Node,
+  WindACCoolCapFT, WindACCoolCapFFF, WindACEIRFT, WindACEIRFFF, WindACPLFFPLR,
+  -25,             !- Minimum Outdoor Dry-Bulb Temperature for Compressor Operation
+  1000, 1.5, 3, 45,
+  Outdoor Condenser Inlet, EvaporativelyCooled, 0.9, autosize, autosize,
+  100,             !- Crankcase Heater Capacity
+  10,              !- Maximum Outdoor Dry-Bulb Temperature for Crankcase Heater Operation
+  , , 200, 2,
+  BasinHeaterSched, !- Basin Heater Operating Schedule Name
+  , , No,
+  Plant Room;      !- Zone Name for Condenser Placement
+)",
+       {{"Rated Evaporator Fan Power Per Volume Flow Rate 2023", "934.4"},
+        {"Minimum Outdoor Dry-Bulb Temperature for Compressor Operation", "-25"}, {"Crankcase Heater Capacity", "100"},
+        {"Maximum Outdoor Dry-Bulb Temperature for Crankcase Heater Operation", "10"},
+        {"Basin Heater Operating Schedule Name", "BasinHeaterSched"}, {"Zone Name for Condenser Placement", "Plant Room"}}},
+      {T::Coil_Heating_DX_SingleSpeed, R"(
+Coil:Heating:DX:SingleSpeed,
+  Heat Pump DX Heating Coil 1, , 35000, 2.75, 1.7, 773.3, 934.4,
+  Heat Pump Heating Inlet, Heat Pump Heating Outlet,
+  HPACHeatCapFT, HPACHeatCapFFF, HPACHeatEIRFT, HPACHeatEIRFFF, HPACCOOLPLFFPLR, ,
+  -8, , 5,
+  200,             !- Crankcase Heater Capacity
+  10,              !- Maximum Outdoor Dry-Bulb Temperature for Crankcase Heater Operation
+  Resistive, Timed, 0.166667,
+  20000,           !- Resistive Defrost Heater Capacity
+  4,               !- Region number for calculating HSPF
+  , Garage,        !- Zone Name for Evaporator Placement
+  autosize, 1.25, 0.8, ,
+  SecondaryCoilSHRFFF;
+)",
+       {{"Crankcase Heater Capacity", "200"}, {"Resistive Defrost Heater Capacity", "20000"},
+        {"Region number for calculating HSPF", "4"}, {"Zone Name for Evaporator Placement", "Garage"},
+        {"Sensible Heat Ratio Modifier Function of Flow Fraction Curve Name", "SecondaryCoilSHRFFF"}}},
+      {T::Coil_Cooling_DX_TwoSpeed, R"(
+Coil:Cooling:DX:TwoSpeed,
+  Rooftop Two Speed Coil, , 30000, 0.75, 3.0, 1.5,
+  400,             !- Unit Internal Static Air Pressure
+  Rooftop Mixed Air, Rooftop Coil Outlet,
+  CapFT, CapFFF, EIRFT, EIRFFF, PLFFPLR,
+  10000, 0.78, 4.2, 0.5,
+  LowCapFT, LowEIRFT,
+  Rooftop Condenser Inlet, EvaporativelyCooled,
+  -25,             !- Minimum Outdoor Dry-Bulb Temperature for Compressor Operation
+  0.85,            !- High Speed Evaporative Condenser Effectiveness
+  autosize, autosize, 0.9, autosize, autosize,
+  , , 200, 2,
+  BasinHeaterSched, !- Basin Heater Operating Schedule Name
+  , , , ,
+  Plant Room;      !- Zone Name for Condenser Placement
+)",
+       {{"Unit Internal Static Air Pressure", "400"}, {"Low Speed Rated Air Flow Rate", "0.5"},
+        {"Low Speed Total Cooling Capacity Function of Temperature Curve Name", "LowCapFT"},
+        {"Minimum Outdoor Dry-Bulb Temperature for Compressor Operation", "-25"},
+        {"High Speed Evaporative Condenser Effectiveness", "0.85"},
+        {"Basin Heater Operating Schedule Name", "BasinHeaterSched"}, {"Zone Name for Condenser Placement", "Plant Room"}}},
+      {T::Coil_Cooling_DX_TwoStageWithHumidityControlMode, R"(
+Coil:Cooling:DX:TwoStageWithHumidityControlMode,
+  Dehumidifying Coil, , Dehumidifying Coil Inlet, Dehumidifying Coil Outlet,
+  100,             !- Crankcase Heater Capacity
+  10,              !- Maximum Outdoor Dry-Bulb Temperature for Crankcase Heater Operation
+  2, 1,
+  CoilPerformance:DX:Cooling, Normal Stage 1, CoilPerformance:DX:Cooling, Normal Stage 1+2,
+  CoilPerformance:DX:Cooling, Dehumidify Stage 1, CoilPerformance:DX:Cooling, Dehumidify Stage 1+2,
+  , ,
+  -10,             !- Minimum Outdoor Dry-Bulb Temperature for Compressor Operation
+  150,             !- Basin Heater Capacity
+  2, BasinHeaterSched;
+)",
+       {{"Crankcase Heater Capacity", "100"}, {"Minimum Outdoor Dry-Bulb Temperature for Compressor Operation", "-10"},
+        {"Basin Heater Capacity", "150"}, {"Basin Heater Operating Schedule Name", "BasinHeaterSched"}}},
+      {T::AirTerminal_SingleDuct_ConstantVolume_NoReheat, R"(
+AirTerminal:SingleDuct:ConstantVolume:NoReheat,
+  Zone1 Direct Air, , Zone1 Direct Air Inlet, Zone1 Supply Inlet, autosize,
+  Zone1 Outdoor Air, !- Design Specification Outdoor Air Object Name
+  DesignOccupancy; !- Per Person Ventilation Rate Mode
+)",
+       {{"Maximum Air Flow Rate", "autosize"}, {"Design Specification Outdoor Air Object Name", "Zone1 Outdoor Air"},
+        {"Per Person Ventilation Rate Mode", "DesignOccupancy"}}},
+      {T::ZoneHVAC_AirDistributionUnit, R"(
+ZoneHVAC:AirDistributionUnit,
+  Zone1 Direct Air ADU, Zone1 Supply Inlet, AirTerminal:SingleDuct:ConstantVolume:NoReheat, Zone1 Direct Air,
+  0.05, 0.07,
+  Zone1 Terminal Sizing; !- Design Specification Air Terminal Sizing Object Name
+)",
+       {{"Constant Downstream Leakage Fraction", "0.07"},
+        {"Design Specification Air Terminal Sizing Object Name", "Zone1 Terminal Sizing"}}},
+      {T::AvailabilityManager_NightCycle, R"(
+AvailabilityManager:NightCycle,
+  Office Night Cycle, , ,
+  CycleOnAnyCoolingZone, !- Control Type
+  1, Thermostat, 1800,
+  ,                !- Control Zone or Zone List Name
+  Office Zones,    !- Cooling Control Zone or Zone List Name
+  Office Zones,    !- Heating Control Zone or Zone List Name
+  Lobby;           !- Heating Zone Fans Only Zone or Zone List Name
+)",
+       {{"Cycling Run Time Control Type", "Thermostat"}, {"Cycling Run Time", "1800"},
+        {"Heating Zone Fans Only Zone or Zone List Name", "Lobby"}}},
     };
     return table;
   }
@@ -380,7 +556,11 @@ TEST(EngineReleaseLayout, aGenuineObjectIsReadWithEachValueInItsField) {
       ADD_FAILURE() << type << " is left out: " << left.message;
     }
     const auto objects = file->getObjectsByType(T(genuine.type));
-    ASSERT_EQ(objects.size(), 1u) << type;
+    // The next type is still worth hearing of.
+    if (objects.size() != 1) {
+      ADD_FAILURE() << type << ": " << objects.size() << " objects read";
+      continue;
+    }
     const auto& object = objects.front();
     for (const auto& [field, value] : genuine.values) {
       const unsigned place = placeOf(genuine.type, field);
@@ -508,6 +688,8 @@ namespace {
         {"Economizer Lockout", "No", "Economizer Lockout"}}},
       {"Boiler", T::Boiler_HotWater, "Boiler",
        {{"Parasitic Electric Load", "50", "Parasitic Electric Load"}}},
+      {"Shop Night Cycle", T::AvailabilityManager_NightCycle, "Shop Night Cycle",
+       {{"Control Zone or Zone List Name", "Shop", "Control Zone or Zone List Name"}}},
     };
     return table;
   }
@@ -555,6 +737,7 @@ namespace {
     EXPECT_TRUE(rooftop.setHeatingCoil(named(CoilHeatingDXVariableSpeed(model), "Rooftop Heating")));
     auto outlet = air.supplyOutletNode();
     EXPECT_TRUE(rooftop.addToNode(outlet));
+    EXPECT_TRUE(air.addAvailabilityManager(named(AvailabilityManagerNightCycle(model), "Shop Night Cycle")));
 
     ThermalZone office = named(ThermalZone(model), "Office");
     auto system = named(AirConditionerVariableRefrigerantFlow(model), "Outdoor Unit");
