@@ -814,4 +814,59 @@ void forwardGroundFactorConstruction(ForwardContext& context, const model::Model
   }
 }
 
+void forwardInternalSourceConstruction(ForwardContext& context, const model::ModelObject& object,
+                                       const TranslationRow& row) {
+  const IdfObject construction = context.copied(object, row, row.engineType);
+  context.add(construction);
+  const TranslationRow& sourceRow = *rowForEngineType(IddObjectType::ConstructionProperty_InternalHeatSource);
+  IdfObject source = context.copied(object, sourceRow, sourceRow.engineType, false);
+  source.setName(context.uniqueName(sourceRow.engineType, construction.nameString() + " Heat Source"));
+  setField(source, "Construction Name", construction.nameString());
+  context.add(source);
+}
+
+namespace {
+
+  // The input's internal heat source that names the construction, if any.
+  std::optional<WorkspaceObject> heatSourceOf(const Workspace& input, const std::string& construction) {
+    for (const auto& source : input.getObjectsByType(IddObjectType::ConstructionProperty_InternalHeatSource)) {
+      if (istringEqual(getField(source, "Construction Name").value_or(""), construction)) {
+        return source;
+      }
+    }
+    return std::nullopt;
+  }
+
+}  // namespace
+
+void reverseConstruction(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  // Read with its heat source, as the one model construction the two make.
+  if (heatSourceOf(context.workspace(), object.nameString())) {
+    return;
+  }
+  context.add(context.copied(object, row, row.modelType));
+}
+
+void reverseInternalSourceConstruction(ReverseContext& context, const WorkspaceObject& object,
+                                       const TranslationRow& row) {
+  const auto construction = context.workspace().getObjectByTypeAndName(
+    IddObjectType::Construction, getField(object, "Construction Name").value_or(""));
+  if (!construction) {
+    context.warn(describe(object) + " is left out: it names no construction of the input");
+    context.untranslated(object);
+    return;
+  }
+  if (heatSourceOf(context.workspace(), construction->nameString())->handle() != object.handle()) {
+    context.warn(describe(object) + " is left out: " + describe(*construction) + " takes the heat source listed before it");
+    context.untranslated(object);
+    return;
+  }
+  // The model construction takes the input construction's name, which surfaces give.
+  IdfObject made = context.copied(*construction, *rowForModelType(IddObjectType::VT_Construction), row.modelType);
+  context.copyInto(object, made, row);
+  made.setName(construction->nameString());
+  context.readField(object, "Construction Name");
+  context.add(made);
+}
+
 }  // namespace vantora::energyplus

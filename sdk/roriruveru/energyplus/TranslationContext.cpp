@@ -185,7 +185,6 @@ int ForwardContext::nameGroup(IddObjectType engineType) {
       return -5;
     // A surface's construction field names any kind of construction.
     case IddObjectType::Construction:
-    case IddObjectType::Construction_InternalSource:
     case IddObjectType::Construction_FfactorGroundFloor:
     case IddObjectType::Construction_CfactorUndergroundWall:
     case IddObjectType::Construction_AirBoundary:

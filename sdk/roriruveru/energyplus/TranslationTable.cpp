@@ -172,7 +172,7 @@ const std::vector<TranslationRow>& translationRows() {
     {T::VT_WindowProperty_FrameAndDivider, T::WindowProperty_FrameAndDivider, {}, {}, nullptr, reverseFrameAndDivider},
     {T::VT_ShadingControl, T::WindowShadingControl, {}, {}, forwardShadingControl, nullptr},
     // Constructions and materials
-    {T::VT_Construction, T::Construction, {}},
+    {T::VT_Construction, T::Construction, {}, {}, nullptr, reverseConstruction},
     // The engine reads a floor's area and perimeter, a wall's height, off its
     // factor construction: each surface that takes one writes its own
     {T::VT_Construction_FfactorGroundFloor, T::Construction_FfactorGroundFloor,
@@ -511,8 +511,11 @@ const std::vector<TranslationRow>& translationRows() {
      forwardRoomUnit, reverseUnitWithWaterSides},
     {T::VT_ZoneHVAC_LowTemperatureRadiant_ConstantFlow, T::ZoneHVAC_LowTemperatureRadiant_ConstantFlow_Design, {}, {},
      forwardWithItsLoop, reverseWithItsLoop},
-    {T::VT_Construction_InternalSource, T::Construction_InternalSource,
-     {{"Two Dimensional Temperature Calculation Position", "Two-Dimensional Temperature Calculation Position"}}},
+    {T::VT_Construction_InternalSource, T::Construction, {}, {}, forwardInternalSourceConstruction, nullptr},
+    {T::VT_Construction_InternalSource, T::ConstructionProperty_InternalHeatSource,
+     {{"Source Present After Layer Number", "Thermal Source Present After Layer Number"},
+      {"Two Dimensional Temperature Calculation Position", "Two-Dimensional Temperature Calculation Position"}},
+     {}, nullptr, reverseInternalSourceConstruction},
     {T::VT_Coil_Cooling_DX_SingleSpeed, T::Coil_Cooling_DX_SingleSpeed, airPorts, {}, forwardHVACComponent,
      reverseHVACComponent},
     {T::VT_Coil_Heating_DX_SingleSpeed, T::Coil_Heating_DX_SingleSpeed, airPorts, {}, forwardHVACComponent,

@@ -93,6 +93,14 @@ void forwardInteriorPartition(ForwardContext& context, const model::ModelObject&
 // An F- or C-factor construction as the model holds it, where no surface
 // takes it: those that do are written with the surfaces that take them.
 void forwardGroundFactorConstruction(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
+// Release 22.2 holds an internal source's layers as a plain construction,
+// which surfaces name, and the source itself in a property that names it;
+// read back, the two make one model construction again.
+void forwardInternalSourceConstruction(ForwardContext& context, const model::ModelObject& object,
+                                       const TranslationRow& row);
+void reverseInternalSourceConstruction(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// A construction, unless a heat source names it: it is read with that.
+void reverseConstruction(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 
 // Loads with or without a definition, inside spaces or outside the building.
 void forwardLoad(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);

@@ -402,11 +402,15 @@ TEST(BeamAndRadiantTranslation, unitsNoAirPassesReachTheirSurfacesAndWater) {
     ASSERT_TRUE(schedule) << name << " " << field;
     EXPECT_DOUBLE_EQ(std::stod(fieldOf(*schedule, "Hourly Value")), value) << name << " " << field;
   }
-  // The slab's construction reaches the engine with its heat source.
-  const auto slab = engine.getObjectByTypeAndName(T(T::Construction_InternalSource), "Radiant Slab");
+  // The slab's construction reaches the engine with its heat source: its
+  // layers, which the surfaces name, and the source naming them.
+  const auto slab = engine.getObjectByTypeAndName(T(T::Construction), "Radiant Slab");
   ASSERT_TRUE(slab);
-  EXPECT_EQ(fieldOf(*slab, "Source Present After Layer Number"), "1");
   EXPECT_EQ(slab->numExtensibleGroups(), 2u);
+  const auto source = engine.getObjectByTypeAndName(T(T::ConstructionProperty_InternalHeatSource), "Radiant Slab Heat Source");
+  ASSERT_TRUE(source);
+  EXPECT_EQ(fieldOf(*source, "Construction Name"), "Radiant Slab");
+  EXPECT_EQ(fieldOf(*source, "Thermal Source Present After Layer Number"), "1");
 }
 
 TEST(BeamAndRadiantTranslation, aPrintedTranslationReadsBackWithTheSameUnitsCoilsAndLoops) {

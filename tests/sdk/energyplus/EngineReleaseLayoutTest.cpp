@@ -12,6 +12,8 @@
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
+#include <roriruveru/model/constructions/ConstructionWithInternalSource.hpp>
+#include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/hvac/AirCoils.hpp>
@@ -187,6 +189,11 @@ namespace {
       {T::AvailabilityManager_NightCycle, 11, 0,
        {{5, "Thermostat Tolerance"}, {6, "Cycling Run Time Control Type"}, {7, "Cycling Run Time"},
         {8, "Control Zone or Zone List Name"}, {11, "Heating Zone Fans Only Zone or Zone List Name"}}},
+      // 9.5 replaced Construction:InternalSource by this and a Construction:
+      // the name, the construction's, then the old fields 2 to 6.
+      {T::ConstructionProperty_InternalHeatSource, 7, 0,
+       {{2, "Construction Name"}, {3, "Thermal Source Present After Layer Number"}, {6, "Tube Spacing"},
+        {7, "Two-Dimensional Temperature Calculation Position"}}},
     };
     return table;
   }
@@ -540,6 +547,12 @@ AvailabilityManager:NightCycle,
 )",
        {{"Cycling Run Time Control Type", "Thermostat"}, {"Cycling Run Time", "1800"},
         {"Heating Zone Fans Only Zone or Zone List Name", "Lobby"}}},
+      {T::ConstructionProperty_InternalHeatSource, R"(
+ConstructionProperty:InternalHeatSource,
+  Radiant Slab Heat Source, Radiant Slab, 2, 2, 1, 0.1524, 0.5;
+)",
+       {{"Construction Name", "Radiant Slab"}, {"Thermal Source Present After Layer Number", "2"},
+        {"Tube Spacing", "0.1524"}, {"Two-Dimensional Temperature Calculation Position", "0.5"}}},
     };
     return table;
   }
@@ -690,6 +703,11 @@ namespace {
        {{"Parasitic Electric Load", "50", "Parasitic Electric Load"}}},
       {"Shop Night Cycle", T::AvailabilityManager_NightCycle, "Shop Night Cycle",
        {{"Control Zone or Zone List Name", "Shop", "Control Zone or Zone List Name"}}},
+      // The layers go to a Construction of the slab's name, the source to a property naming it.
+      {"Slab", T::ConstructionProperty_InternalHeatSource, "Slab Heat Source",
+       {{"Source Present After Layer Number", "2", "Thermal Source Present After Layer Number"},
+        {"Tube Spacing", "0.2", "Tube Spacing"},
+        {"Two Dimensional Temperature Calculation Position", "0.5", "Two-Dimensional Temperature Calculation Position"}}},
     };
     return table;
   }
@@ -755,6 +773,10 @@ namespace {
     EXPECT_TRUE(service.addSupplyBranchForComponent(named(WaterHeaterStratified(model), "Tank")));
     PlantLoop hot = named(PlantLoop(model), "Hot Water");
     EXPECT_TRUE(hot.addSupplyBranchForComponent(add(model, T::VT_Boiler_HotWater, "Boiler")));
+
+    auto slab = named(ConstructionWithInternalSource(model), "Slab");
+    EXPECT_TRUE(slab.insertLayer(0, named(StandardOpaqueMaterial(model), "Slab Concrete")));
+    EXPECT_TRUE(slab.insertLayer(1, named(StandardOpaqueMaterial(model), "Slab Screed")));
     finishLoops(model);
     return model;
   }
@@ -834,6 +856,37 @@ TEST(EngineReleaseLayout, aGenuineHeatPumpGivesItsCoolingCoilItsCycling) {
   for (const char* read : {"'Maximum Cycling Rate'", "'Heat Pump Time Constant'", "'Heat Pump Fan Delay Time'"}) {
     EXPECT_EQ(warnings.find(read), std::string::npos) << warnings;
   }
+}
+
+// Release 22.2 names a slab's heat source in a property of its plain
+// construction: read back, the two are one construction with the source,
+// which the surfaces keep naming.
+TEST(EngineReleaseLayout, aGenuineHeatSourceAndItsConstructionReadBackAsOne) {
+  const auto file = read22(R"(
+Material, Concrete, Rough, 0.1, 1.95, 2240, 900;
+Material, Screed, Smooth, 0.05, 1.4, 2000, 900;
+Construction, Radiant Slab, Concrete, Screed;
+Construction, Plain Floor, Concrete;
+ConstructionProperty:InternalHeatSource, Radiant Slab Heat Source, Radiant Slab, 1, 2, 1, 0.1524, 0.5;
+)");
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->leftOutObjects().empty());
+  energyplus::ReverseTranslator reverse;
+  const Model back = reverse.translateWorkspace(Workspace(*file, StrictnessLevel::None));
+  EXPECT_TRUE(reverse.untranslatedIdfObjects().empty()) << textOf(reverse.untranslatedIdfObjects());
+  const auto slabs = back.getConcreteModelObjects<ConstructionWithInternalSource>();
+  ASSERT_EQ(slabs.size(), 1u) << textOf(reverse.warnings());
+  const auto& slab = slabs.front();
+  EXPECT_EQ(slab.nameString(), "Radiant Slab");
+  EXPECT_EQ(slab.numExtensibleGroups(), 2u);
+  for (const auto& [field, value] : {std::pair<const char*, const char*>{"Source Present After Layer Number", "1"},
+                                     {"Temperature Calculation Requested After Layer Number", "2"},
+                                     {"Tube Spacing", "0.1524"},
+                                     {"Two Dimensional Temperature Calculation Position", "0.5"}}) {
+    EXPECT_PRED2(energyplus::sameFieldValue, fieldOf(slab, field), value) << field;
+  }
+  // The plain construction stays one; the slab is not read twice.
+  EXPECT_EQ(back.getObjectsByType(T(T::VT_Construction)).size(), 1u);
 }
 
 }  // namespace vantora::test
