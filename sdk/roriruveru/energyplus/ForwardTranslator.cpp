@@ -2,6 +2,7 @@
 
 #include <roriruveru/energyplus/EnergyPlusVersion.hpp>
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/HVACTranslationShared.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
@@ -30,13 +31,6 @@
 namespace vantora::energyplus {
 
 namespace {
-
-  // The engine reads "major.minor" in its Version object.
-  std::string versionIdentifier() {
-    const std::string full = energyPlusVersion;
-    const auto second = full.find('.', full.find('.') + 1);
-    return second == std::string::npos ? full : full.substr(0, second);
-  }
 
   // Why the engine would refuse the object as written, or empty: a required
   // field left empty (a pointer whose target was left out reads as empty), or
@@ -512,7 +506,7 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
       context.warn(message);
     }
     IdfObject version(IddObjectType::Version);
-    version.setString(0, versionIdentifier());
+    version.setString(0, energyPlusRelease());
     context.add(version);
     addBuildingAndGeometryRules(context);
     addSimulationControl(context);
@@ -545,6 +539,7 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
       setAside.clear();  // refused whole, as they would have been with the rest
     }
     leaveOutIncomplete(result, context, setAside);
+    warnOfValuesWithoutField(context, result);
     m_warnings = context.warnings();
     m_errors = context.errors();
   } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 
 #include <roriruveru/energyplus/HVACTranslationShared.hpp>
 
+#include <roriruveru/energyplus/EnergyPlusVersion.hpp>
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
@@ -91,6 +92,72 @@ namespace {
                        [&](T::domain type) { return coilType == IddObjectType(type); });
   }
 
+  // The engine object of a unit that runs the cooling coil and holds its cycling.
+  std::optional<WorkspaceObject> unitCycling(const Workspace& workspace, const std::string& coilType,
+                                             const std::string& coilName) {
+    for (const auto type : cyclingUnits) {
+      for (const auto& unit : workspace.getObjectsByType(IddObjectType(type))) {
+        if (istringEqual(getField(unit, "Cooling Coil Name").value_or(""), coilName)
+            && istringEqual(getField(unit, "Cooling Coil Object Type").value_or(""), coilType)) {
+          return unit;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Model values engine release 22.2 has no field for, by the model type
+  // that holds them, or whose speeds do.
+  struct ValueWithoutField
+  {
+    T::domain type;
+    const char* field;
+    bool inSpeeds = false;
+  };
+  const ValueWithoutField valuesWithoutField[] = {
+    // 23.2 gave the water-to-air coils a part load curve in place of their unit's cycling.
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_EquationFit, "Part Load Fraction Correlation Curve Name"},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_EquationFit, "Part Load Fraction Correlation Curve Name"},
+    // 23.2 gave each speed of the variable-speed coils its rated fan powers.
+    {T::VT_Coil_Cooling_DX_VariableSpeed, "Rated Evaporator Fan Power Per Volume Flow Rate 2017", true},
+    {T::VT_Coil_Cooling_DX_VariableSpeed, "Rated Evaporator Fan Power Per Volume Flow Rate 2023", true},
+    {T::VT_Coil_Heating_DX_VariableSpeed, "Rated Supply Air Fan Power Per Volume Flow Rate 2017", true},
+    {T::VT_Coil_Heating_DX_VariableSpeed, "Rated Supply Air Fan Power Per Volume Flow Rate 2023", true},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit, "Rated Evaporator Fan Power Per Volume Flow Rate 2017",
+     true},
+    {T::VT_Coil_Cooling_WaterToAirHeatPump_VariableSpeedEquationFit, "Rated Evaporator Fan Power Per Volume Flow Rate 2023",
+     true},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit, "Rated Supply Air Fan Power Per Volume Flow Rate 2017",
+     true},
+    {T::VT_Coil_Heating_WaterToAirHeatPump_VariableSpeedEquationFit, "Rated Supply Air Fan Power Per Volume Flow Rate 2023",
+     true},
+    // 23.2 let a load profile serve a steam loop.
+    {T::VT_LoadProfile_Plant, "Plant Loop Fluid Type"},
+    {T::VT_LoadProfile_Plant, "Degree of SubCooling"},
+    {T::VT_LoadProfile_Plant, "Degree of Loop SubCooling"},
+  };
+
+  // The value the object holds in the field, unless empty or its default: a pointer as its target's name.
+  std::optional<std::string> setValue(const ModelObject& object, const std::string& fieldName) {
+    const auto index = object.iddObject().getFieldIndex(fieldName);
+    if (!index || object.isEmpty(*index)) {
+      return std::nullopt;
+    }
+    const auto field = object.iddObject().getField(*index);
+    if (field->isObjectListField()) {
+      const auto target = object.getTarget(*index);
+      return target ? std::optional<std::string>(target->nameString()) : std::nullopt;
+    }
+    const std::string value = object.getString(*index).value_or("");
+    return isFieldDefault(*field, value) ? std::nullopt : std::optional<std::string>(value);
+  }
+
+  void warnWithoutField(ForwardContext& context, const std::string& holder, const std::string& field,
+                        const std::string& value, const std::string& why) {
+    context.warn(holder + ": '" + field + "' (" + value + ") is not written: engine release " + energyPlusRelease()
+                 + " has no field for it" + why);
+  }
+
 }  // namespace
 
 const std::span<const WaterSide> waterSides(waterSideRows);
@@ -118,23 +185,63 @@ void readCoilCycling(ReverseContext& context, const WorkspaceObject& input, IdfO
   if (!cyclesOnItsUnit(coil.iddObjectType())) {
     return;
   }
-  const std::string coilType = input.iddObject().name();
-  for (const auto type : cyclingUnits) {
-    for (const auto& unit : context.workspace().getObjectsByType(IddObjectType(type))) {
-      if (!istringEqual(getField(unit, "Cooling Coil Name").value_or(""), input.nameString())
-          || !istringEqual(getField(unit, "Cooling Coil Object Type").value_or(""), coilType)) {
+  const auto unit = unitCycling(context.workspace(), input.iddObject().name(), input.nameString());
+  if (!unit) {
+    return;
+  }
+  // An empty field stands for the unit's default, which the engine runs the coil with.
+  for (const auto& [coilField, unitField] : coilCyclingFields) {
+    const auto index = unit->iddObject().getFieldIndex(unitField);
+    const auto value = index ? unit->getString(*index, true) : std::nullopt;
+    if (value && !value->empty()) {
+      setField(coil, coilField, *value);
+      context.readField(*unit, unitField);
+    }
+  }
+}
+
+void warnOfValuesWithoutField(ForwardContext& context, const Workspace& written) {
+  const auto writtenAs = [&](const ModelObject& object) -> std::optional<WorkspaceObject> {
+    const TranslationRow* row = rowForModelType(object.iddObjectType());
+    return row ? written.getObjectByTypeAndName(row->engineType, context.engineName(object)) : std::nullopt;
+  };
+  for (const auto& [type, field, inSpeeds] : valuesWithoutField) {
+    for (const auto& found : context.model().getObjectsByType(IddObjectType(type))) {
+      const auto object = found.cast<ModelObject>();
+      if (!writtenAs(object)) {
         continue;
       }
-      // An empty field stands for the unit's default, which the engine runs the coil with.
-      for (const auto& [coilField, unitField] : coilCyclingFields) {
-        const auto index = unit.iddObject().getFieldIndex(unitField);
-        const auto value = index ? unit.getString(*index, true) : std::nullopt;
-        if (value && !value->empty()) {
-          setField(coil, coilField, *value);
-          context.readField(unit, unitField);
+      if (!inSpeeds) {
+        if (const auto value = setValue(object, field)) {
+          warnWithoutField(context, describe(object), field, *value, "");
+        }
+        continue;
+      }
+      const unsigned first = object.numNonextensibleFields();
+      for (unsigned g = 0; g < object.numExtensibleGroups(); ++g) {
+        const auto speed = object.getModelObjectTarget<ModelObject>(first + g);
+        const auto value = speed ? setValue(*speed, field) : std::nullopt;
+        if (value) {
+          warnWithoutField(context, describe(object) + ", speed " + std::to_string(g + 1), field, *value, "");
         }
       }
-      return;
+    }
+  }
+  // Where no unit holds a heat pump's cycling, nothing in 22.2 does.
+  for (const auto type : cyclingCoils) {
+    for (const auto& found : context.model().getObjectsByType(IddObjectType(type))) {
+      const auto coil = found.cast<ModelObject>();
+      const auto engine = writtenAs(coil);
+      if (!engine || unitCycling(written, engine->iddObject().name(), engine->nameString())) {
+        continue;
+      }
+      for (const auto& [coilField, unitField] : coilCyclingFields) {
+        if (const auto value = setValue(coil, coilField)) {
+          warnWithoutField(context, describe(coil), coilField, *value,
+                           " where the coil stands: it takes a coil's cycling from the unitary system or zone "
+                           "water-to-air heat pump that runs it");
+        }
+      }
     }
   }
 }

@@ -66,6 +66,9 @@ bool holdsCoilCycling(IddObjectType engineType);
 void writeCoilCycling(const model::ModelObject& unit, IdfObject& engine);
 // A cooling coil read back takes its cycling from the input unit that runs it.
 void readCoilCycling(ReverseContext& context, const WorkspaceObject& input, IdfObject& coil);
+// Warns of each value the model sets on an object written to the engine that
+// the engine's release has no field for (a later release's), as dropped.
+void warnOfValuesWithoutField(ForwardContext& context, const Workspace& written);
 
 // A heat-pump water heater: its condenser pumps tank water, or wraps the tank.
 bool isHeatPumpWaterHeater(IddObjectType type);

@@ -11,6 +11,7 @@
 #include "support/EngineInputCheck.hpp"
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/constructions/ConstructionWithInternalSource.hpp>
 #include <roriruveru/model/constructions/StandardOpaqueMaterial.hpp>
@@ -24,6 +25,7 @@
 #include <roriruveru/model/hvac/AvailabilityManagers.hpp>
 #include <roriruveru/model/hvac/Curves.hpp>
 #include <roriruveru/model/hvac/Fans.hpp>
+#include <roriruveru/model/hvac/PlantComponents.hpp>
 #include <roriruveru/model/hvac/PlantEquipment.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
@@ -887,6 +889,102 @@ ConstructionProperty:InternalHeatSource, Radiant Slab Heat Source, Radiant Slab,
   }
   // The plain construction stays one; the slab is not read twice.
   EXPECT_EQ(back.getObjectsByType(T(T::VT_Construction)).size(), 1u);
+}
+
+namespace {
+
+  // A value the model sets (on the object's first speed where it has no such
+  // field) that engine release 22.2 has no field for; `warned`: the export
+  // says it is not written.
+  struct Unwritten
+  {
+    const char* object;
+    const char* field;
+    const char* value;
+    bool warned = true;
+  };
+
+  // clang-format off
+  const std::vector<Unwritten>& unwritten() {
+    static const std::vector<Unwritten> table = {
+      {"Hall Cooling", "Part Load Fraction Correlation Curve Name", "Heat Pump PLF"},
+      {"Hall Heating", "Part Load Fraction Correlation Curve Name", "Heat Pump PLF"},
+      {"Rooftop Cooling", "Rated Evaporator Fan Power Per Volume Flow Rate 2017", "500"},
+      {"Rooftop Heating", "Rated Supply Air Fan Power Per Volume Flow Rate 2023", "800"},
+      {"Loop Cooling", "Rated Evaporator Fan Power Per Volume Flow Rate 2023", "900"},
+      {"Loop Heating", "Rated Supply Air Fan Power Per Volume Flow Rate 2017", "600"},
+      {"Process Load", "Plant Loop Fluid Type", "Steam"},
+      {"Process Load", "Degree of SubCooling", "7"},
+      {"Process Load", "Degree of Loop SubCooling", "15"},
+      // A coil system holds no cycling; a unitary system does.
+      {"Straight Cooling", "Maximum Cycling Rate", "3"},
+      {"Straight Cooling", "Latent Capacity Time Constant", "50"},
+      {"Straight Cooling", "Fan Delay Time", "20"},
+      {"Rooftop Cooling", "Maximum Cycling Rate", "3", false},
+    };
+    return table;
+  }
+  // clang-format on
+
+  std::string exportWarnings(const Model& model) {
+    energyplus::ForwardTranslator forward;
+    forward.translateModel(model);
+    return textOf(forward.warnings());
+  }
+
+  bool namesUnwritten(const std::string& warnings, const Unwritten& value) {
+    std::istringstream lines(warnings);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("'" + std::string(value.object) + "'") != std::string::npos
+          && line.find("'" + std::string(value.field) + "' (" + value.value + ")") != std::string::npos
+          && line.find("engine release 22.2 has no field for it") != std::string::npos) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+}  // namespace
+
+// What the model holds that engine release 22.2 has no field for is not
+// written; the export says so for each value set, and is silent where the
+// value is left to its default.
+TEST(EngineReleaseLayout, theExportNamesEachValueRelease22HasNoFieldFor) {
+  Model model = building();
+  named(CurveQuadratic(model), "Heat Pump PLF");
+  AirLoopHVAC straight = named(AirLoopHVAC(model), "Straight Air");
+  auto straightOutlet = straight.supplyOutletNode();
+  EXPECT_TRUE(named(CoilCoolingDXVariableSpeed(model), "Straight Cooling").addToNode(straightOutlet));
+  PlantLoop process = named(PlantLoop(model), "Process Water");
+  auto profile = named(LoadProfilePlant(model), "Process Load");
+  EXPECT_TRUE(profile.setLoadSchedule(named(ScheduleConstant(model), "Process Watts")));
+  EXPECT_TRUE(profile.setFlowRateFractionSchedule(named(ScheduleConstant(model), "Process Flow")));
+  EXPECT_TRUE(process.addDemandBranchForComponent(profile));
+  finishLoops(model);
+
+  for (const auto& value : unwritten()) {
+    const auto object = model.getModelObjectByName<ModelObject>(value.object);
+    ASSERT_TRUE(object) << value.object;
+    const auto field = modelField(*object, value.field);
+    ASSERT_TRUE(field) << value.object << ": " << value.field;
+    auto [holder, index] = *field;
+    EXPECT_TRUE(energyplus::setFieldAt(holder, index, "")) << value.object << ": " << value.field;
+  }
+  const std::string defaulted = exportWarnings(model);
+  for (const auto& value : unwritten()) {
+    EXPECT_EQ(defaulted.find("'" + std::string(value.field) + "' ("), std::string::npos) << defaulted;
+  }
+
+  for (const auto& value : unwritten()) {
+    auto [holder, index] = *modelField(*model.getModelObjectByName<ModelObject>(value.object), value.field);
+    const auto target = model.getModelObjectByName<ModelObject>(value.value);
+    EXPECT_TRUE(target ? holder.setPointer(index, target->handle()) : holder.setString(index, value.value))
+      << value.object << ": " << value.field;
+  }
+  const std::string set = exportWarnings(model);
+  for (const auto& value : unwritten()) {
+    EXPECT_EQ(namesUnwritten(set, value), value.warned) << value.object << ": " << value.field << "\n" << set;
+  }
 }
 
 }  // namespace vantora::test
