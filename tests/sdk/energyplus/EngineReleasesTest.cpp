@@ -10,6 +10,8 @@
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/simulation/HeatBalanceAlgorithm.hpp>
 #include <roriruveru/model/simulation/InsideSurfaceConvectionAlgorithm.hpp>
+#include <roriruveru/model/constructions/ConstructionWithInternalSource.hpp>
+#include <roriruveru/model/constructions/Material.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/loads/OtherEquipment.hpp>
 #include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
@@ -248,6 +250,43 @@ TEST(EngineReleases, settingsAreMovedAtTheReleaseThatMovedThem) {
     EXPECT_EQ(shading->shadingCalculationUpdateFrequencyMethod(), "Timestep") << text;
     EXPECT_EQ(shading->shadingCalculationUpdateFrequency(), 1) << text;
     EXPECT_EQ(shading->maximumFiguresInShadowOverlapCalculations(), 12000) << text;
+  }
+}
+
+// Release 9.5 split the internal source construction into a construction
+// and its heat source: one of 9.3 (before the two-dimensional position) or
+// 9.4 comes into the model as the internal source construction, with its
+// source and layers, that the floor naming it takes.
+TEST(EngineReleases, anOlderInternalSourceConstructionKeepsItsSource) {
+  for (const auto& [release, source] :
+       {std::pair<std::string, std::string>{"9.3", "1, 2, 1, 0.1524"}, {"9.4", "1, 2, 1, 0.1524, 0.5"}}) {
+    const IdfFile file = loaded("Version, " + release + ";\nZone, Office;\n"
+                                "Material, Concrete, Rough, 0.1, 1.95, 2240, 900;\n"
+                                "Material, Screed, Smooth, 0.05, 1.4, 2000, 900;\n"
+                                "Construction:InternalSource, Radiant Slab, " + source + ", Concrete, Screed;\n"
+                                "BuildingSurface:Detailed, Office Floor, Floor, Radiant Slab, Office, Ground, , NoSun, "
+                                "NoWind, , 4, 0,10,0, 10,10,0, 10,0,0, 0,0,0;\n");
+    EXPECT_TRUE(file.leftOutObjects().empty()) << release;
+    energyplus::ReverseTranslator reverse;
+    const model::Model imported = reverse.translateWorkspace(Workspace(file, StrictnessLevel::Minimal), nullptr, true);
+    EXPECT_TRUE(reverse.errors().empty()) << textOf(reverse.errors());
+    EXPECT_TRUE(reverse.untranslatedIdfObjects().empty()) << release;
+    const auto slabs = imported.getConcreteModelObjects<model::ConstructionWithInternalSource>();
+    ASSERT_EQ(slabs.size(), 1u) << release << "\n" << textOf(reverse.warnings());
+    const auto& slab = slabs.front();
+    EXPECT_EQ(slab.nameString(), "Radiant Slab");
+    EXPECT_EQ(slab.sourcePresentAfterLayerNumber(), 1);
+    EXPECT_EQ(slab.temperatureCalculationRequestedAfterLayerNumber(), 2);
+    EXPECT_EQ(slab.dimensionsForTheCTFCalculation(), 1);
+    EXPECT_DOUBLE_EQ(slab.tubeSpacing(), 0.1524);
+    EXPECT_DOUBLE_EQ(slab.twoDimensionalTemperatureCalculationPosition(), release == "9.4" ? 0.5 : 0.0);
+    ASSERT_EQ(slab.numLayers(), 2u);
+    EXPECT_EQ(slab.layers()[0].nameString(), "Concrete");
+    EXPECT_EQ(slab.layers()[1].nameString(), "Screed");
+    const auto floors = imported.getConcreteModelObjects<model::Surface>();
+    ASSERT_EQ(floors.size(), 1u);
+    ASSERT_TRUE(floors.front().construction());
+    EXPECT_EQ(floors.front().construction()->handle(), slab.handle()) << release;
   }
 }
 

@@ -300,6 +300,25 @@ Outcome diagnostics94(EngineObject& object, EngineChangeContext& context) {
   return Outcome::Read;
 }
 
+// 9.4: name, source layer, temperature layer, dimensions, tube spacing,
+// two-dimensional position, the layers. 9.5: a Construction of the name and
+// the layers, which surfaces go on naming, and a heat source property
+// naming it, "<name> Heat Source", with the second to sixth fields.
+Outcome internalSource95(EngineObject& object, EngineChangeContext& context) {
+  const EngineObject old = object;
+  const std::string& name = field(old, 1);
+  std::vector<std::string> construction = {name};
+  if (old.fields.size() > 6) {
+    construction.insert(construction.end(), old.fields.begin() + 6, old.fields.end());
+  }
+  object.type = "Construction";
+  object.fields = withoutTrailingBlanks(std::move(construction));
+  context.madeObjects.push_back({"ConstructionProperty:InternalHeatSource",
+                                 withoutTrailingBlanks({name + " Heat Source", name, field(old, 2), field(old, 3),
+                                                        field(old, 4), field(old, 5), field(old, 6)})});
+  return Outcome::Read;
+}
+
 EngineReleaseChange::Rewriter splitDesign95(std::string designType, std::vector<unsigned> kept,
                                             std::vector<unsigned> design, unsigned restFrom) {
   return [designType = std::move(designType), kept = std::move(kept), design = std::move(design), restFrom](

@@ -24,6 +24,7 @@ Outcome equipmentListTerminals93(EngineObject& object, EngineChangeContext& cont
 EngineReleaseChange::Rewriter terminalInletNodes93(unsigned firstField, unsigned lastField);
 void learnDiagnostics(const EngineObject& object, EngineFileFacts& facts);
 Outcome diagnostics94(EngineObject& object, EngineChangeContext& context);
+Outcome internalSource95(EngineObject& object, EngineChangeContext& context);
 // One object split in two at 9.5: the fields of each taken from the old
 // object's (0: the new object's name); after the listed ones, the old
 // object's fields from `restFrom` go on at the end of the first.

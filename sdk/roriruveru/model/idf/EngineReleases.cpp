@@ -394,9 +394,9 @@ namespace {
        {
          {"Construction:AirBoundary",
           {removed({2, 3}, {"Solar and Daylighting Method", "Radiant Exchange Method"}, "GroupedZones")}},
-         // Our dictionary keeps the 9.4 internal-source construction, so 9.5's
-         // split into ConstructionProperty:InternalHeatSource and Construction
-         // is not made.
+         {"Construction:InternalSource",
+          {rewritten("split the internal source construction into a construction and its heat source",
+                     rw::internalSource95)}},
          {"Coil:Heating:WaterToAirHeatPump:EquationFit",
           {cannotApply("replaced its heating capacity and power coefficients by quad-linear curves, which our "
                        "dictionary does not hold")}},

@@ -62,6 +62,8 @@ namespace {
     // Part of what the reader tells of the object, or of why it left it out.
     std::string note = "";
     bool leftOut = false;
+    // The objects the change made beside it, each the first of its type.
+    std::vector<std::pair<IddObjectType, std::vector<std::string>>> made = {};
   };
 
   std::ostream& operator<<(std::ostream& out, const StepCase& c) {
@@ -92,6 +94,11 @@ TEST_P(ReleaseSteps, readTheObjectAsItsReleaseMeantIt) {
   EXPECT_TRUE(file.leftOutObjects().empty()) << sink.string();
   ASSERT_FALSE(objects.empty()) << sink.string();
   EXPECT_EQ(fieldsOf(objects.front()), c.fields);
+  for (const auto& [type, fields] : c.made) {
+    const auto made = file.getObjectsByType(type);
+    ASSERT_FALSE(made.empty()) << type.valueName();
+    EXPECT_EQ(fieldsOf(made.front()), fields) << type.valueName();
+  }
   if (c.note.empty()) {
     EXPECT_EQ(file.releaseWarnings().size(), 1u) << joined(file.releaseWarnings());
   } else {
@@ -190,15 +197,25 @@ INSTANTIATE_TEST_SUITE_P(
              "Version, 9.3;\nZoneCapacitanceMultiplier:ResearchSpecial, Mass, Zone One, 2.5;\n",
              IddObjectType::ZoneCapacitanceMultiplier_ResearchSpecial,
              {"Mass", "Zone One", "2.5"}},
-    // The two-dimensional position came in 9.4.
+    // 9.5 split the internal source construction: its layers into a
+    // construction of its name, which surfaces name, the source into a
+    // property naming that. The two-dimensional position came in 9.4.
     StepCase{"internalSourceBefore94",
-             "Version, 9.3;\nConstruction:InternalSource, Slab, 2, 2, 1, 0.15, Concrete;\n",
-             IddObjectType::Construction_InternalSource,
-             {"Slab", "2", "2", "1", "0.15", "", "Concrete"}},
+             "Version, 9.3;\nConstruction:InternalSource, Slab, 2, 3, 1, 0.15, Concrete, Screed;\n",
+             IddObjectType::Construction,
+             {"Slab", "Concrete", "Screed"},
+             "",
+             false,
+             {{IddObjectType::ConstructionProperty_InternalHeatSource,
+               {"Slab Heat Source", "Slab", "2", "3", "1", "0.15"}}}},
     StepCase{"internalSourceOf94",
-             "Version, 9.4;\nConstruction:InternalSource, Slab, 2, 2, 1, 0.15, 0.25, Concrete;\n",
-             IddObjectType::Construction_InternalSource,
-             {"Slab", "2", "2", "1", "0.15", "0.25", "Concrete"}},
+             "Version, 9.4;\nConstruction:InternalSource, Slab, 2, 3, 1, 0.15, 0.25, Concrete;\n",
+             IddObjectType::Construction,
+             {"Slab", "Concrete"},
+             "",
+             false,
+             {{IddObjectType::ConstructionProperty_InternalHeatSource,
+               {"Slab Heat Source", "Slab", "2", "3", "1", "0.15", "0.25"}}}},
     // 9.5 read every air boundary as grouped zones.
     StepCase{"choiceRemovedWithItsMeaning",
              "Version, 9.4;\nConstruction:AirBoundary, Open Side, InteriorWindow, GroupedZones, None;\n",
