@@ -123,6 +123,47 @@ INSTANTIATE_TEST_SUITE_P(
              "Coil Out;\n",
              IddObjectType::Coil_Heating_DX_SingleSpeed,
              {"Heat Pump Coil", "Always", "9000", "3.4", "0.5", "773.3", "", "Coil In", "Coil Out"}},
+    // 8.8's compressor temperature, then 22.2's fan power: every later field
+    // (condenser, evaporative condenser, crankcase) lands where it was meant.
+    StepCase{"insertionsOfTwoReleases",
+             "Version, 8.7;\nCoil:Cooling:DX:SingleSpeed, Coil, Always, 9000, 0.75, 3.2, 0.5, 773.3, Coil In, Coil "
+             "Out, CapT, CapF, EirT, EirF, Plf, 1000, 1.5, 3, 45, Condenser In, EvaporativelyCooled, 0.9, 0.2, 100, 50, "
+             "10;\n",
+             IddObjectType::Coil_Cooling_DX_SingleSpeed,
+             {"Coil", "Always", "9000", "0.75", "3.2", "0.5", "773.3", "", "Coil In", "Coil Out", "CapT", "CapF",
+              "EirT", "EirF", "Plf", "", "1000", "1.5", "3", "45", "Condenser In", "EvaporativelyCooled", "0.9", "0.2",
+              "100", "50", "10"}},
+    // A heating coil of 9.0: its inlet node, the old seventh field, stays a node, its defrost a defrost.
+    StepCase{"heatingCoilOf90",
+             "Version, 9.0;\nCoil:Heating:DX:SingleSpeed, Heat Pump Coil, Always, 9000, 3.4, 0.5, 773.3, Coil In, "
+             "Coil Out, CapT, CapF, EirT, EirF, Plf, DefrostEir, -8, , 5, 200, 10, ReverseCycle, Timed, 0.058333;\n",
+             IddObjectType::Coil_Heating_DX_SingleSpeed,
+             {"Heat Pump Coil", "Always", "9000", "3.4", "0.5", "773.3", "", "Coil In", "Coil Out", "CapT", "CapF",
+              "EirT", "EirF", "Plf", "DefrostEir", "-8", "", "5", "200", "10", "ReverseCycle", "Timed", "0.058333"}},
+    StepCase{"twoSpeedCoilOf87",
+             "Version, 8.7;\nCoil:Cooling:DX:TwoSpeed, Coil, Always, 20000, 0.7, 3, 1, 160, Coil In, Coil Out, CapT, "
+             "CapF, EirT, EirF, Plf, 7000, 0.7, 4, 0.4, LowCapT, LowEirT, Condenser In, EvaporativelyCooled, 0.9, "
+             "0.5, 200;\n",
+             IddObjectType::Coil_Cooling_DX_TwoSpeed,
+             {"Coil", "Always", "20000", "0.7", "3", "1", "160", "Coil In", "Coil Out", "CapT", "CapF", "EirT", "EirF",
+              "Plf", "7000", "0.7", "4", "0.4", "LowCapT", "LowEirT", "Condenser In", "EvaporativelyCooled", "", "0.9",
+              "0.5", "200"}},
+    StepCase{"twoStageCoilOf87",
+             "Version, 8.7;\nCoil:Cooling:DX:TwoStageWithHumidityControlMode, Coil, Always, Coil In, Coil Out, 100, "
+             "10, 2, 1, CoilPerformance:DX:Cooling, Stage 1, CoilPerformance:DX:Cooling, Stage 2, "
+             "CoilPerformance:DX:Cooling, Dehumidify 1, CoilPerformance:DX:Cooling, Dehumidify 2, Supply Tank, "
+             "Condensate Tank, 200, 2;\n",
+             IddObjectType::Coil_Cooling_DX_TwoStageWithHumidityControlMode,
+             {"Coil", "Always", "Coil In", "Coil Out", "100", "10", "2", "1", "CoilPerformance:DX:Cooling", "Stage 1",
+              "CoilPerformance:DX:Cooling", "Stage 2", "CoilPerformance:DX:Cooling", "Dehumidify 1",
+              "CoilPerformance:DX:Cooling", "Dehumidify 2", "Supply Tank", "Condensate Tank", "", "200", "2"}},
+    // 8.8 put the run time control before the run time: the zones stay zones.
+    StepCase{"nightCycleOf87",
+             "Version, 8.7;\nAvailabilityManager:NightCycle, Night Cycle, Always, Fans, CycleOnControlZone, 1, 3600, "
+             "Office, Cooled Zones, Heated Zones, Fan Zones;\n",
+             IddObjectType::AvailabilityManager_NightCycle,
+             {"Night Cycle", "Always", "Fans", "CycleOnControlZone", "1", "FixedRunTime", "3600", "Office",
+              "Cooled Zones", "Heated Zones", "Fan Zones"}},
     // The 22.2 insertion applies to a 22.1 object too.
     StepCase{"fieldInsertedInTheLastStep",
              "Version, 22.1;\nSpace, Office, Zone One, 40, Office;\n",
@@ -264,6 +305,41 @@ INSTANTIATE_TEST_SUITE_P(
              IddObjectType::ZoneAirHeatBalanceAlgorithm,
              {"AnalyticalSolution"},
              "'Do Space Heat Balance for Sizing' ('Yes'), which release 23.1 added, is dropped"},
+    // 23.2's crankcase curves and two-speed fan powers go; what follows them stays.
+    StepCase{"crankcaseCurveOfANewerRelease",
+             "Version, 23.2;\nCoil:Cooling:DX:SingleSpeed, Coil, Always, 9000, 0.75, 3.2, 0.5, 773.3, 934.4, Coil In, "
+             "Coil Out, CapT, CapF, EirT, EirF, Plf, -25, 1000, 1.5, 3, 45, Condenser In, AirCooled, 0.9, 0.2, 100, "
+             "50, Crankcase Curve, 10;\n",
+             IddObjectType::Coil_Cooling_DX_SingleSpeed,
+             {"Coil", "Always", "9000", "0.75", "3.2", "0.5", "773.3", "934.4", "Coil In", "Coil Out", "CapT", "CapF",
+              "EirT", "EirF", "Plf", "-25", "1000", "1.5", "3", "45", "Condenser In", "AirCooled", "0.9", "0.2", "100",
+              "50", "10"},
+             "'Crankcase Heater Capacity Function of Temperature Curve Name' ('Crankcase Curve'), which release 23.2 "
+             "added, is dropped"},
+    StepCase{"heatingCrankcaseCurveOfANewerRelease",
+             "Version, 24.1;\nCoil:Heating:DX:SingleSpeed, Heat Pump Coil, Always, 9000, 3.4, 0.5, 773.3, 934.4, "
+             "Coil In, Coil Out, CapT, CapF, EirT, EirF, Plf, DefrostEir, -8, , 5, 200, Crankcase Curve, 10, "
+             "ReverseCycle;\n",
+             IddObjectType::Coil_Heating_DX_SingleSpeed,
+             {"Heat Pump Coil", "Always", "9000", "3.4", "0.5", "773.3", "934.4", "Coil In", "Coil Out", "CapT", "CapF",
+              "EirT", "EirF", "Plf", "DefrostEir", "-8", "", "5", "200", "10", "ReverseCycle"},
+             "'Crankcase Heater Capacity Function of Temperature Curve Name' ('Crankcase Curve'), which release 23.2 "
+             "added, is dropped"},
+    StepCase{"twoStageCrankcaseCurveOfANewerRelease",
+             "Version, 23.2;\nCoil:Cooling:DX:TwoStageWithHumidityControlMode, Coil, Always, Coil In, Coil Out, 100, "
+             "Crankcase Curve, 10, 1, 0, CoilPerformance:DX:Cooling, Stage 1;\n",
+             IddObjectType::Coil_Cooling_DX_TwoStageWithHumidityControlMode,
+             {"Coil", "Always", "Coil In", "Coil Out", "100", "10", "1", "0", "CoilPerformance:DX:Cooling", "Stage 1"},
+             "'Crankcase Heater Capacity Function of Temperature Curve Name' ('Crankcase Curve'), which release 23.2 "
+             "added, is dropped"},
+    StepCase{"twoSpeedFanPowersOfANewerRelease",
+             "Version, 23.2;\nCoil:Cooling:DX:TwoSpeed, Coil, Always, 20000, 0.7, 3, 1, 773.3, 934.4, 160, Coil In, "
+             "Coil Out, CapT, CapF, EirT, EirF, Plf, 7000, 0.7, 4, 0.4, 773.3, 934.4, LowCapT, LowEirT;\n",
+             IddObjectType::Coil_Cooling_DX_TwoSpeed,
+             {"Coil", "Always", "20000", "0.7", "3", "1", "160", "Coil In", "Coil Out", "CapT", "CapF", "EirT", "EirF",
+              "Plf", "7000", "0.7", "4", "0.4", "LowCapT", "LowEirT"},
+             "'Low Speed 2023 Rated Evaporator Fan Power Per Volume Flow Rate' ('934.4'), which release 23.2 added, is "
+             "dropped"},
     StepCase{"typeOfANewerRelease",
              "Version, 23.2;\nDistrictHeating:Water, Purchased Heat, In, Out, 1000000;\n",
              IddObjectType::DistrictHeating,
@@ -308,18 +384,27 @@ TEST(EngineReleases, anUncontrolledTerminalBecomesATerminalInAnAirDistributionUn
     "ZoneHVAC:EquipmentList, Office Equipment, SequentialLoad, "
     "AirTerminal:SingleDuct:Uncontrolled, Office Direct Air, 1, 1;\n"
     "AirTerminal:SingleDuct:Uncontrolled, Office Direct Air, Always, Office Supply Node, "
-    "AUTOSIZE;\n");
+    "AUTOSIZE, Office Outdoor Air, CurrentOccupancy, Office Terminal Sizing;\n"
+    "DesignSpecification:OutdoorAir, Office Outdoor Air, Flow/Person, 0.00944;\n"
+    "Schedule:Constant, Always, , 1;\n");
   EXPECT_TRUE(file.leftOutObjects().empty()) << joined(file.releaseRefusals());
+  // The terminal keeps its outdoor air and per-person mode, its unit takes the sizing object.
   const auto terminals = file.getObjectsByType(IddObjectType::AirTerminal_SingleDuct_ConstantVolume_NoReheat);
   ASSERT_EQ(terminals.size(), 1u);
   EXPECT_EQ(fieldsOf(terminals[0]),
             (std::vector<std::string>{"Office Direct Air", "Always", "Office Supply Node ATInlet", "Office Supply Node",
-                                      "autosize"}));
+                                      "autosize", "Office Outdoor Air", "CurrentOccupancy"}));
   const auto units = file.getObjectsByType(IddObjectType::ZoneHVAC_AirDistributionUnit);
   ASSERT_EQ(units.size(), 1u);
   EXPECT_EQ(fieldsOf(units[0]),
             (std::vector<std::string>{"Office Direct Air ADU", "Office Supply Node",
-                                      "AirTerminal:SingleDuct:ConstantVolume:NoReheat", "Office Direct Air"}));
+                                      "AirTerminal:SingleDuct:ConstantVolume:NoReheat", "Office Direct Air", "", "",
+                                      "Office Terminal Sizing"}));
+  for (const auto& made : {terminals[0], units[0]}) {
+    std::ostringstream report;
+    report << made.validityReport(StrictnessLevel::Draft);
+    EXPECT_TRUE(made.isValid(StrictnessLevel::Draft)) << report.str();
+  }
   const auto splitters = file.getObjectsByType(IddObjectType::AirLoopHVAC_ZoneSplitter);
   ASSERT_EQ(splitters.size(), 1u);
   EXPECT_EQ(splitters[0].getString(2).value_or(""), "Office Supply Node ATInlet");
