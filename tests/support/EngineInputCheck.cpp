@@ -7,6 +7,7 @@
 #include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/model/simulation/GovernedField.hpp>
 
 #include <boost/filesystem/fstream.hpp>
 
@@ -1097,7 +1098,7 @@ namespace {
         }
         const IddObject idd = object.iddObject();
         for (unsigned i = 0; i < object.numFields(); ++i) {
-          if (istringEqual(object.getString(i).value_or(""), "autosize")) {
+          if (istringEqual(object.getString(i).value_or(""), "autosize") && model::detail::engineReadsField(object, i)) {
             add(Fault::SizingRun, object,
                 quoted(idd.getField(i)->name()) + " is autosized, which needs " + off
                   + ", and the SimulationControl switches it off");

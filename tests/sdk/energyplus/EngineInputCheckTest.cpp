@@ -103,3 +103,53 @@ TEST(EngineInputCheck, anInputThatCannotBeReadFails) {
   EXPECT_FALSE(report.passes());
   EXPECT_EQ(report.findings.front().fault, EngineInputFault::Unreadable);
 }
+
+// A field its object's key leaves unread needs no sizing run: the ideal loads
+// of the engine's four-zone example, without limits, autosize their flows
+// under zone sizing switched off, and run.
+struct SizingRunCase
+{
+  const char* name;
+  const char* equipment;
+  const char* field;  // the field named, or empty where nothing is
+};
+
+class SizingRuns : public ::testing::TestWithParam<SizingRunCase>
+{
+};
+
+TEST_P(SizingRuns, countOnlyTheAutosizedFieldsTheEngineReads) {
+  const SizingRunCase& c = GetParam();
+  const std::string type = std::string(c.equipment).substr(0, std::string(c.equipment).find(','));
+  const auto report = checkEngineInputText(std::string("Version, 22.2;\nSimulationControl, No, No, No, Yes, No;\n"
+                                                       "Zone, Office;\n"
+                                                       "ZoneHVAC:EquipmentList, Office Equipment, SequentialLoad, ")
+                                           + type + ", Office Unit, 1, 1;\n" + c.equipment + "\n");
+  const auto found = report.of(EngineInputFault::SizingRun);
+  if (std::string(c.field).empty()) {
+    EXPECT_TRUE(found.empty()) << report;
+  } else {
+    ASSERT_EQ(found.size(), 1u) << report;
+    EXPECT_NE(found.front().message.find(std::string("'") + c.field + "' is autosized, which needs zone sizing"),
+              std::string::npos)
+      << report;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  EngineInputCheck, SizingRuns,
+  ::testing::Values(
+    SizingRunCase{"idealLoadsWithoutLimits",
+                  "ZoneHVAC:IdealLoadsAirSystem, Office Unit, , Office Inlet, , , 50, 13, 0.015, 0.009, NoLimit, "
+                  "autosize, , NoLimit, autosize;",
+                  ""},
+    SizingRunCase{"idealLoadsLimitingTheirCoolingFlow",
+                  "ZoneHVAC:IdealLoadsAirSystem, Office Unit, , Office Inlet, , , 50, 13, 0.015, 0.009, NoLimit, "
+                  "autosize, , LimitFlowRate, autosize;",
+                  "Maximum Cooling Air Flow Rate"},
+    SizingRunCase{"baseboardByFloorArea",
+                  "ZoneHVAC:Baseboard:Convective:Electric, Office Unit, , CapacityPerFloorArea, autosize, 150;", ""},
+    SizingRunCase{"baseboardByItsCapacity",
+                  "ZoneHVAC:Baseboard:Convective:Electric, Office Unit, , HeatingDesignCapacity, autosize;",
+                  "Heating Design Capacity"}),
+  [](const auto& info) { return std::string(info.param.name); });

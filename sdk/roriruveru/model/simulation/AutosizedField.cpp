@@ -9,6 +9,7 @@
 #include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idd/VT_AirLoopHVAC_OutdoorAirSystem_FieldEnums.hpp>
+#include <roriruveru/model/simulation/GovernedField.hpp>
 
 #include <algorithm>
 #include <unordered_set>
@@ -20,13 +21,15 @@ namespace detail {
 
   namespace {
 
-    // The first field of the object that holds or defaults to autosize.
+    // The first field of the object that holds or defaults to autosize and
+    // that the engine reads under the keys of the object's other fields.
     std::optional<std::string> autosizedField(const ModelObject& object) {
       const auto& data = object.iddObject().impl().data;
       const unsigned count = std::max<unsigned>(object.numFields(), data.numNonextensibleFields);
       for (unsigned i = 0; i < count; ++i) {
         const int definition = object.iddObject().impl().definitionIndex(i);
-        if (definition >= 0 && data.fields[static_cast<unsigned>(definition)].autosizable && object.isAutosized(i)) {
+        if (definition >= 0 && data.fields[static_cast<unsigned>(definition)].autosizable && object.isAutosized(i)
+            && engineReadsField(object, i)) {
           return data.fields[static_cast<unsigned>(definition)].name;
         }
       }

@@ -31,7 +31,9 @@ namespace detail {
     std::string field;
   };
 
-  // The first autosized field found that the run sizes, or empty: for zone
+  // The first autosized field found that the run sizes, or empty (a field
+  // the engine leaves unread under its object's keys, see GovernedField,
+  // counts as none): for zone
   // sizing, those of zone equipment and terminals (and their parts); for
   // system sizing, those of air loops, their sizing, supply and outdoor-air
   // components and the parts of these; for plant sizing, those of plant

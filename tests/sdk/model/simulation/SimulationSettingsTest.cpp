@@ -146,6 +146,33 @@ INSTANTIATE_TEST_SUITE_P(
                  baseboard.addToThermalZone(zone);
                },
                false, false, false},
+    // Sized by floor area, its autosized capacity is never read.
+    SizingNeed{"a baseboard sized by floor area",
+               [](Model& m) {
+                 auto zone = zoneOf(m);
+                 ZoneHVACBaseboardConvectiveElectric baseboard(m);
+                 baseboard.setHeatingDesignCapacityMethod("CapacityPerFloorArea");
+                 baseboard.addToThermalZone(zone);
+               },
+               false, false, false},
+    SizingNeed{"ideal loads without limits",
+               [](Model& m) {
+                 auto zone = zoneOf(m);
+                 ZoneHVACIdealLoadsAirSystem ideal(m);
+                 ideal.autosizeMaximumHeatingAirFlowRate();
+                 ideal.autosizeMaximumCoolingAirFlowRate();
+                 ideal.addToThermalZone(zone);
+               },
+               false, false, false},
+    SizingNeed{"ideal loads limiting their heating flow",
+               [](Model& m) {
+                 auto zone = zoneOf(m);
+                 ZoneHVACIdealLoadsAirSystem ideal(m);
+                 ideal.setHeatingLimit("LimitFlowRate");
+                 ideal.autosizeMaximumHeatingAirFlowRate();
+                 ideal.addToThermalZone(zone);
+               },
+               true, false, false},
     SizingNeed{"a service hot water loop", [](Model& m) { addSHWLoop(m); }, false, false, true},
     SizingNeed{"a chilled-water VAV with reheat on a zone",
                [](Model& m) {
