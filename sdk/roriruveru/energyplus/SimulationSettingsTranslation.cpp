@@ -182,6 +182,16 @@ void forwardSimulationControl(ForwardContext& /*context*/, const model::ModelObj
 }
 
 void reverseRunPeriod(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  // The model holds one run period: the input's first. Another would fill it in.
+  const auto& read = context.objects();
+  const auto first = std::find_if(read.begin(), read.end(),
+                                  [&](const IdfObject& made) { return made.iddObjectType() == row.modelType; });
+  if (first != read.end()) {
+    context.warn(describe(object) + " is left out: the model holds one run period, the input's first ('"
+                 + first->nameString() + "')");
+    context.untranslated(object);
+    return;
+  }
   context.add(context.copied(object, row, row.modelType));
   // The year and weekday go into the model's year, or say what its calendar
   // year says already; the model's run ends in the year it begins.

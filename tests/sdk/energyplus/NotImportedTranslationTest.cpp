@@ -174,8 +174,10 @@ namespace {
     return lost;
   }
 
-  const char* const exampleFiles[] = {"5ZoneAirCooled.idf", "1ZoneUncontrolled_v9.3.idf", "1ZoneUncontrolled_v9.6.idf",
-                                      "planted_faults.idf", "4ZoneWithShading_Simple_2.idf", "RefBldgWarehouseNew2004_Chicago.idf"};
+  const char* const exampleFiles[] = {"5ZoneAirCooled.idf",         "1ZoneUncontrolled_v9.3.idf",
+                                      "1ZoneUncontrolled_v9.6.idf", "planted_faults.idf",
+                                      "4ZoneWithShading_Simple_2.idf", "RefBldgWarehouseNew2004_Chicago.idf",
+                                      "5ZoneAirCooledWithSpaces.idf"};
 
 }  // namespace
 
@@ -281,6 +283,12 @@ Construction, Mass, R13;
 BuildingSurface:Detailed, Annex Floor, Floor, Mass, Annex, , Ground, , NoSun, NoWind, , 4, 0,10,0, 10,10,0, 10,0,0, 0,0,0;
 )";
 
+  // Two run periods, as the engine's five-zone example with spaces has them.
+  const std::string runPeriodsText = zoneText + R"(
+RunPeriod, January, 1, 1, , 1, 31, , Tuesday;
+RunPeriod, July, 7, 1, , 7, 31, , Tuesday;
+)";
+
   struct LeftOutCase
   {
     const char* name;
@@ -355,6 +363,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "BuildingSurface:Detailed 'Annex Floor' names Zone 'Annex', which was refused by the reader"},
                 {"Lights 'Annex Lights'", "BuildingSurface:Detailed 'Annex Floor'"},
                 {"names no zone or space"}},
+    // The model holds one run period: the first, and the second is named.
+    LeftOutCase{"secondRunPeriod",
+                &runPeriodsText,
+                {"RunPeriod 'July' is left out: the model holds one run period, the input's first ('January')"},
+                {"RunPeriod 'July'"}},
     LeftOutCase{"fanPowerCurve",
                 &fanCurveText,
                 {"skipped the object of unknown type 'Curve:Quartic'",
