@@ -15,6 +15,7 @@
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/loads/OtherEquipment.hpp>
 #include <roriruveru/model/loads/OtherEquipmentDefinition.hpp>
+#include <roriruveru/model/simulation/OutputTableSummaryReports.hpp>
 #include <roriruveru/model/simulation/OutsideSurfaceConvectionAlgorithm.hpp>
 #include <roriruveru/model/simulation/ShadowCalculation.hpp>
 #include <roriruveru/model/simulation/ZoneCapacitanceMultiplier.hpp>
@@ -288,6 +289,27 @@ TEST(EngineReleases, anOlderInternalSourceConstructionKeepsItsSource) {
     ASSERT_TRUE(floors.front().construction());
     EXPECT_EQ(floors.front().construction()->handle(), slab.handle()) << release;
   }
+}
+
+// 9.3 renamed the summary reports' short names: an old file's shading
+// summary is read, kept by the model and written under its 22.2 name.
+TEST(EngineReleases, summaryReportsOfAnOlderReleaseAreKept) {
+  const IdfFile file = loaded("Version, 9.2;\nOutput:Table:SummaryReports, SHAD, ABUPS;\n");
+  EXPECT_TRUE(file.leftOutObjects().empty());
+  energyplus::ReverseTranslator reverse;
+  const model::Model imported = reverse.translateWorkspace(Workspace(file, StrictnessLevel::Minimal), nullptr, true);
+  const auto reports = imported.outputTableSummaryReports();
+  ASSERT_TRUE(reports);
+  const std::vector<std::string> expected = {"SurfaceShadowingSummary", "AnnualBuildingUtilityPerformanceSummary"};
+  EXPECT_EQ(reports->summaryReports(), expected) << textOf(reverse.warnings());
+  energyplus::ForwardTranslator forward;
+  const auto written = forward.translateModel(imported).getObjectsByType(IddObjectType::Output_Table_SummaryReports);
+  ASSERT_EQ(written.size(), 1u);
+  std::vector<std::string> names;
+  for (unsigned i = 0; i < written.front().numFields(); ++i) {
+    names.push_back(written.front().getString(i).value_or(""));
+  }
+  EXPECT_EQ(names, expected);
 }
 
 // Where a change cannot be made, the object is refused with its release and

@@ -195,9 +195,10 @@ INSTANTIATE_TEST_SUITE_P(
              {"UpperLeftCorner", "Counterclockwise", "World", "Relative", "Relative"}},
     StepCase{
       "keysRenamedInEveryField",
-      "Version, 9.2;\nOutput:Table:SummaryReports, ABUPS, IVRS, CSS;\n",
+      "Version, 9.2;\nOutput:Table:SummaryReports, ABUPS, IVRS, CSS, SHAD, EIO;\n",
       IddObjectType::Output_Table_SummaryReports,
-      {"AnnualBuildingUtilityPerformanceSummary", "InputVerificationandResultsSummary", "ComponentSizingSummary"}},
+      {"AnnualBuildingUtilityPerformanceSummary", "InputVerificationandResultsSummary", "ComponentSizingSummary",
+       "SurfaceShadowingSummary", "InitializationSummary"}},
     // 9.4 renamed the fuel oils in output variable and meter names.
     StepCase{"outputVariableRenamed",
              "Version, 9.0;\nOutput:Variable, *, Boiler FuelOil#1 Rate, Hourly;\n",
