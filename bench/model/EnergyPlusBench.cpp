@@ -98,6 +98,23 @@ void BM_ReverseTranslation(benchmark::State& state) {
   }
 }
 
+// Zones with a space each whose ceiling height, volume and floor area the
+// model does not hold: every space's values are named, once, however many
+// messages came before, so the time grows with the spaces and not faster.
+void BM_ReverseTranslationNamedValues(benchmark::State& state) {
+  std::string text = "Version, 22.2;\n";
+  for (int64_t i = 0; i < state.range(0); ++i) {
+    const std::string n = std::to_string(i);
+    text += "Zone, Zone " + n + ";\nSpace, Space " + n + ", Zone " + n + ", 3, 120, 40;\n";
+  }
+  const Workspace workspace(readBack(text), StrictnessLevel::Minimal);
+  for (auto _ : state) {
+    energyplus::ReverseTranslator translator;
+    benchmark::DoNotOptimize(translator.translateWorkspace(workspace));
+  }
+  state.SetComplexityN(state.range(0));
+}
+
 // The target: all four together under 2 s.
 void BM_ForwardPrintReadReverse(benchmark::State& state) {
   for (auto _ : state) {
@@ -126,6 +143,13 @@ BENCHMARK(BM_PrintInput)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReadInput)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReverseTranslation)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ForwardPrintReadReverse)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReverseTranslationNamedValues)
+  ->Arg(1000)
+  ->Arg(2000)
+  ->Arg(4000)
+  ->Arg(8000)
+  ->Unit(benchmark::kMillisecond)
+  ->Complexity();
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <cmath>
@@ -978,10 +979,44 @@ void ReverseContext::warnOfValuesNotRead(const model::Model& model) {
   }
 }
 
-bool ReverseContext::toldOf(const std::string& object, const std::string& value) const {
-  return std::any_of(m_warnings.begin(), m_warnings.end(), [&](const LogMessage& warning) {
-    const std::string& text = warning.logMessage();
-    return text.starts_with(object + " ") && text.find(value) != std::string::npos;
+namespace {
+
+  // FNV-1a, a character at a time, so that every beginning of a text is hashed on the way.
+  constexpr std::uint64_t hashStart = 14695981039346656037ull;
+  std::uint64_t hashed(std::uint64_t hash, char c) {
+    return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+  }
+
+}  // namespace
+
+bool ReverseContext::toldOf(const std::string& object, const std::string& value) {
+  // Each warning is indexed once, by every beginning of it that a space
+  // follows, so that a value is checked against the object's warnings alone.
+  if (m_indexedWarnings > m_warnings.size()) {
+    m_warningsByBeginning.clear();
+    m_indexedWarnings = 0;
+  }
+  for (; m_indexedWarnings < m_warnings.size(); ++m_indexedWarnings) {
+    std::uint64_t hash = hashStart;
+    for (const char c : m_warnings[m_indexedWarnings].logMessage()) {
+      if (c == ' ') {
+        m_warningsByBeginning[hash].push_back(m_indexedWarnings);
+      }
+      hash = hashed(hash, c);
+    }
+  }
+  std::uint64_t hash = hashStart;
+  for (const char c : object) {
+    hash = hashed(hash, c);
+  }
+  const auto found = m_warningsByBeginning.find(hash);
+  if (found == m_warningsByBeginning.end()) {
+    return false;
+  }
+  const std::string beginning = object + " ";
+  return std::any_of(found->second.begin(), found->second.end(), [&](std::size_t i) {
+    const std::string& text = m_warnings[i].logMessage();
+    return text.starts_with(beginning) && text.find(value) != std::string::npos;
   });
 }
 

@@ -290,7 +290,7 @@ class ReverseContext
   std::vector<LoadPlace> zonePlaces(const std::string& zoneName) const;
   std::vector<LoadPlace> placesNamed(const std::string& name, PlaceKind kind, const WorkspaceObject& load);
   // Whether a warning about the object names the value already, as its own translation may.
-  bool toldOf(const std::string& object, const std::string& value) const;
+  bool toldOf(const std::string& object, const std::string& value);
   // The field's text as the file gives it: a name of what the reader left
   // out, which the workspace could not point at, only the file keeps.
   std::string fileText(const WorkspaceObject& object, unsigned index);
@@ -352,6 +352,10 @@ class ReverseContext
   const CopiedFields* m_lastCopied = nullptr;
   // By input object, the indices of its fields read by hand.
   std::unordered_map<Handle, std::vector<unsigned>> m_fieldsReadByHand;
+  // By the hash of each beginning of a warning that a space follows, the
+  // warnings that begin so (toldOf); the first m_indexedWarnings are in.
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> m_warningsByBeginning;
+  std::size_t m_indexedWarnings = 0;
 };
 
 }  // namespace vantora::energyplus

@@ -399,6 +399,29 @@ Schedule:Constant, Pump Hours, , 1;
   EXPECT_FALSE(anyContains(warnings, "'Solar Distribution'")) << joined(warnings);
 }
 
+// A value that an object's own translation names already is not named again
+// by the check of all values, which names the rest; one object's message
+// does not stand for another's whose name begins the same.
+TEST(NotImported, aValueIsNamedOnce) {
+  Read read;
+  loadText(read, zoneText + R"(
+Space, Office Space, Office, 3.5, 140, 40;
+Space, Office Space 2, Office, 3.5, 140, 40;
+Building, Tower, 30, City, 0.04, 0.4, FullExterior, 25, 6;
+)");
+  ASSERT_TRUE(read.model);
+  const auto warnings = warningsOf(read.reverse);
+  const auto count = [&](const std::string& part) {
+    return std::count_if(warnings.begin(), warnings.end(),
+                         [&](const std::string& text) { return text.find(part) != std::string::npos; });
+  };
+  for (const std::string space : {"Space 'Office Space' ", "Space 'Office Space 2' "}) {
+    EXPECT_EQ(count(space + "is read without 'Ceiling Height' ('3.5')"), 1) << joined(warnings);
+    EXPECT_EQ(count(space), 1) << joined(warnings);
+  }
+  EXPECT_EQ(count("Building 'Tower' is read without 'Terrain' ('City')"), 1) << joined(warnings);
+}
+
 // A zone's sizing keeps the outdoor-air design it names: read, the design
 // is the sizing's, not a free object that nothing uses.
 TEST(NotImported, aZoneSizingKeepsItsOutdoorAirDesign) {
