@@ -453,14 +453,10 @@ ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file)
       m_zoneSpaces[asciiUpper(zone)].push_back(name);
     }
   }
-  // Surfaces of every type, those given by position and size too.
+  // Surfaces of every type, those given by position and size too; looked
+  // at only for zones of several spaces, which most inputs have none of.
   const auto& surfaces = m_geometry->surfaces();
-  std::unordered_set<std::string> zonesWithSurfacesOfNoSpace;
-  for (const auto& surface : surfaces) {
-    if (!surface.namesSpace) {
-      zonesWithSurfacesOfNoSpace.insert(asciiUpper(surface.zone));
-    }
-  }
+  std::optional<std::unordered_set<std::string>> zonesWithSurfacesOfNoSpace;
   // A zone without spaces of its own gets one, named after it; one with
   // several gets a remainder space where some of its surfaces name none.
   for (const auto& zone : workspace.getObjectsByType(IddObjectType::Zone)) {
@@ -469,19 +465,43 @@ ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file)
     auto& spaces = m_zoneSpaces[upper];
     if (spaces.empty()) {
       spaces.push_back(uniqueName(name));
-    } else if (spaces.size() > 1 && zonesWithSurfacesOfNoSpace.count(upper) != 0) {
-      spaces.push_back(uniqueName(name + "-Remainder"));
+    } else if (spaces.size() > 1) {
+      if (!zonesWithSurfacesOfNoSpace) {
+        zonesWithSurfacesOfNoSpace.emplace();
+        for (const auto& surface : surfaces) {
+          if (!surface.namesSpace) {
+            zonesWithSurfacesOfNoSpace->insert(asciiUpper(surface.zone));
+          }
+        }
+      }
+      if (zonesWithSurfacesOfNoSpace->count(upper) != 0) {
+        spaces.push_back(uniqueName(name + "-Remainder"));
+      }
     }
     const bool remainder = spaces.size() > 1 && !isInputSpace(spaces.back());
     m_spaceOfZone.emplace(upper, remainder ? spaces.back() : spaces.front());
   }
-  for (const auto& surface : surfaces) {
-    if (!surface.floor) {
-      continue;
+  // Floor areas share a zone's loads among its spaces; a zone's one space takes all.
+  std::unordered_set<std::string> sharingSpaces;
+  for (const auto& [zone, spaces] : m_zoneSpaces) {
+    if (spaces.size() > 1) {
+      for (const auto& space : spaces) {
+        sharingSpaces.insert(asciiUpper(space));
+      }
     }
-    const auto corners = m_geometry->corners(surface.object);
-    if (const auto space = placeOf(surface.object); space && corners) {
-      m_floorAreas[asciiUpper(*space)] += polygonArea(*corners);
+  }
+  if (!sharingSpaces.empty()) {
+    for (const auto& surface : surfaces) {
+      if (!surface.floor) {
+        continue;
+      }
+      if (const auto space = placeOf(surface.object)) {
+        if (std::string upper = asciiUpper(*space); sharingSpaces.count(upper) != 0) {
+          if (const auto corners = m_geometry->corners(surface.object)) {
+            m_floorAreas[std::move(upper)] += polygonArea(*corners);
+          }
+        }
+      }
     }
   }
   for (const auto type : {IddObjectType::ZoneList, IddObjectType::SpaceList}) {
@@ -611,6 +631,9 @@ std::vector<ReverseContext::LoadPlace> ReverseContext::zonePlaces(const std::str
   const auto it = m_zoneSpaces.find(asciiUpper(zoneName));
   if (it == m_zoneSpaces.end()) {
     return {};
+  }
+  if (it->second.size() == 1) {
+    return {{it->second.front(), 1.0}};
   }
   double total = 0.0;
   for (const auto& space : it->second) {
