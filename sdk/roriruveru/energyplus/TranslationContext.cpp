@@ -15,6 +15,7 @@
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <algorithm>
 #include <bit>
@@ -432,7 +433,12 @@ namespace {
 }  // namespace
 
 ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file)
-  : m_workspace(workspace), m_file(file), m_geometry(std::make_shared<InputGeometry>(workspace)) {
+  : m_workspace(workspace),
+    m_inputStore(workspace.getImpl<detail::Workspace_Impl>().get()),
+    m_file(file),
+    m_geometry(std::make_shared<InputGeometry>(workspace)) {
+  // About one read per input object.
+  m_reads.reserve(workspace.numObjects());
   if (file != nullptr) {
     for (const auto& object : file->leftOutObjects()) {
       m_refusedByReader.emplace(typeAndNameKey(object.type, object.name), whyTheReaderLeftOut(object.reason));
@@ -563,14 +569,11 @@ void ReverseContext::add(const IdfObject& modelObject) {
         }
       }
       // What the second was read from is read into the first.
-      std::vector<Handle> inputs;
-      for (const auto& [made, input] : m_readInto) {
-        if (made == modelObject.handle()) {
-          inputs.push_back(input);
+      const auto second = modelObject.getImpl<detail::WorkspaceObject_Impl>();
+      for (std::size_t i = 0, count = m_reads.size(); i < count; ++i) {
+        if (m_reads[i].made.lock() == second) {
+          m_reads.push_back({first->getImpl(), m_reads[i].input, m_reads[i].order, nullptr});
         }
-      }
-      for (const auto& input : inputs) {
-        m_readInto.emplace_back(first->handle(), input);
       }
       return;
     }
@@ -743,15 +746,30 @@ void ReverseContext::copyInto(const WorkspaceObject& source, IdfObject& modelObj
   readFieldsInto(source, modelObject, row);
 }
 
+std::optional<std::uint64_t> ReverseContext::inputOrder(const detail::WorkspaceObject_Impl& input) const {
+  if (input.workspace() != m_inputStore) {
+    return std::nullopt;  // not of the input: never listed nor checked
+  }
+  return input.order();
+}
+
 void ReverseContext::readInto(const WorkspaceObject& input, const IdfObject& modelObject) {
-  m_readInto.emplace_back(modelObject.handle(), input.handle());
+  const auto source = input.getImpl();
+  if (const auto order = inputOrder(*source)) {
+    m_reads.push_back({modelObject.getImpl(), source.get(), *order, nullptr});
+  }
 }
 
 void ReverseContext::readFieldsInto(const WorkspaceObject& input, const IdfObject& modelObject,
                                     const TranslationRow& row) {
-  readInto(input, modelObject);
-  const auto& sourceIdd = input.getImpl()->iddObject();
-  const auto& targetIdd = modelObject.getImpl()->iddObject();
+  const auto source = input.getImpl();
+  const auto order = inputOrder(*source);
+  if (!order) {
+    return;
+  }
+  auto made = modelObject.getImpl();
+  const auto& sourceIdd = source->iddObject();
+  const auto& targetIdd = made->iddObject();
   // Input objects come grouped by type: the key asked for is mostly the last.
   const CopyKey key(&sourceIdd.impl(), &targetIdd.impl(), &row);
   if (m_lastCopied == nullptr || m_lastCopiedKey != key) {
@@ -762,33 +780,40 @@ void ReverseContext::readFieldsInto(const WorkspaceObject& input, const IdfObjec
     m_lastCopiedKey = key;
     m_lastCopied = &known->second;
   }
-  m_fieldCopies.push_back({input.handle(), modelObject.handle(), m_lastCopied});
+  m_reads.push_back({std::move(made), source.get(), *order, m_lastCopied});
 }
 
 void ReverseContext::readWith(const WorkspaceObject& input, const WorkspaceObject& other) {
-  m_readWith.emplace_back(input.handle(), other.handle());
+  const auto part = inputOrder(*input.getImpl());
+  const auto whole = inputOrder(*other.getImpl());
+  if (part && whole) {
+    m_readWith.emplace_back(*part, *whole);
+  }
 }
 
 void ReverseContext::readField(const WorkspaceObject& input, const std::string& fieldName) {
   if (const auto index = input.iddObject().getFieldIndex(fieldName)) {
-    m_fieldsReadByHand[input.handle()].push_back(*index);
+    if (const auto order = inputOrder(*input.getImpl())) {
+      m_fieldsReadByHand.emplace_back(*order, *index);
+    }
   }
 }
 
 std::string ReverseContext::describeRead(const IdfObject& modelObject) const {
   std::optional<WorkspaceObject> readFrom;
-  for (const auto& [made, input] : m_readInto) {
-    if (made != modelObject.handle()) {
+  const auto made = modelObject.getImpl();
+  for (const auto& read : m_reads) {
+    if (read.made.lock() != made) {
       continue;
     }
-    if (auto object = m_workspace.getObject(input)) {
-      const bool named = istringEqual(object->nameString(), modelObject.nameString());
-      if (!readFrom || named) {
-        readFrom = std::move(object);
-      }
-      if (named) {
-        break;
-      }
+    auto object = *IdfObject::optionalCastImpl<WorkspaceObject>(
+      std::const_pointer_cast<detail::WorkspaceObject_Impl>(read.input->shared_from_this()));
+    const bool named = istringEqual(object.nameString(), modelObject.nameString());
+    if (!readFrom || named) {
+      readFrom = std::move(object);
+    }
+    if (named) {
+      break;
     }
   }
   return describe(readFrom ? static_cast<const IdfObject&>(*readFrom) : modelObject);
@@ -905,65 +930,98 @@ namespace {
     return check;
   }
 
+  // The model object a read went into, while the model (`store`) holds it,
+  // and so keeps it alive: refused or removed objects are not in it.
+  const detail::WorkspaceObject_Impl* heldBy(const detail::Workspace_Impl* store,
+                                             const std::weak_ptr<detail::WorkspaceObject_Impl>& made) {
+    const auto object = made.lock();
+    return object && object->workspace() == store ? object.get() : nullptr;
+  }
+
 }  // namespace
 
 void ReverseContext::warnOfValuesNotRead(const model::Model& model) {
+  const auto* store = model.getImpl<detail::Workspace_Impl>().get();
+  constexpr std::uint32_t none = ~std::uint32_t{0};
+  // Indexed by the input objects' order numbers.
+  std::uint64_t orders = 0;
+  for (const auto& record : m_reads) {
+    orders = std::max(orders, record.order + 1);
+  }
   // The copies that reached the model, by input object in the order of its
   // first copy, chained through `next`.
-  const std::size_t none = m_fieldCopies.size();
-  std::vector<std::optional<WorkspaceObject>> made(m_fieldCopies.size());
-  std::vector<std::size_t> next(m_fieldCopies.size(), none);
-  std::vector<std::size_t> firsts;
-  std::unordered_map<Handle, std::size_t> lastOf;
-  for (std::size_t i = 0; i < m_fieldCopies.size(); ++i) {
-    made[i] = model.getObject(m_fieldCopies[i].made);
-    if (!made[i]) {
+  const std::size_t count = m_reads.size();
+  std::vector<const detail::WorkspaceObject_Impl*> made(count, nullptr);
+  std::vector<std::uint32_t> next(count, none);
+  std::vector<std::uint32_t> firstCopy(orders, none);
+  std::vector<std::uint32_t> lastCopy(orders, none);
+  std::vector<std::uint32_t> firsts;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint64_t k = m_reads[i].order;
+    if (m_reads[i].fields == nullptr || !(made[i] = heldBy(store, m_reads[i].made))) {
       continue;
     }
-    const auto [last, first] = lastOf.try_emplace(m_fieldCopies[i].input, i);
-    if (first) {
+    if (firstCopy[k] == none) {
+      firstCopy[k] = i;
       firsts.push_back(i);
     } else {
-      next[last->second] = i;
-      last->second = i;
+      next[lastCopy[k]] = i;
+    }
+    lastCopy[k] = i;
+  }
+  // The fields read by hand, chained by input object.
+  std::vector<std::uint32_t> firstByHand(orders, none);
+  std::vector<std::uint32_t> nextByHand(m_fieldsReadByHand.size(), none);
+  for (std::uint32_t j = 0; j < m_fieldsReadByHand.size(); ++j) {
+    if (const std::uint64_t k = m_fieldsReadByHand[j].first; k < orders) {
+      nextByHand[j] = firstByHand[k];
+      firstByHand[k] = j;
     }
   }
   std::map<std::pair<const void*, std::vector<const CopiedFields*>>, ValueCheck> checks;
+  // Input objects come grouped by type: the check wanted is mostly the last one's.
+  const ValueCheck* check = nullptr;
+  const void* checkedType = nullptr;
+  std::vector<const CopiedFields*> checkedCopies;
   std::vector<const CopiedFields*> copies;
-  std::vector<std::size_t> members;
-  for (const std::size_t first : firsts) {
-    const auto input = m_workspace.getObject(m_fieldCopies[first].input);
-    if (!input) {
-      continue;
-    }
+  std::vector<std::uint32_t> members;
+  for (const std::uint32_t first : firsts) {
+    const detail::WorkspaceObject_Impl& input = *m_reads[first].input;
+    const std::uint64_t k = m_reads[first].order;
     copies.clear();
     members.clear();
-    for (std::size_t i = first; i != none; i = next[i]) {
-      copies.push_back(m_fieldCopies[i].fields);
+    for (std::uint32_t i = first; i != none; i = next[i]) {
+      copies.push_back(m_reads[i].fields);
       members.push_back(i);
     }
-    const IddObject idd = input->iddObject();
-    auto check = checks.find({&idd.impl(), copies});
-    if (check == checks.end()) {
-      std::vector<const IddObject*> targetTypes;
-      for (const std::size_t member : members) {
-        targetTypes.push_back(&made[member]->getImpl()->iddObject());
+    const IddObject& idd = input.iddObject();
+    if (check == nullptr || checkedType != &idd.impl() || checkedCopies != copies) {
+      auto known = checks.find({&idd.impl(), copies});
+      if (known == checks.end()) {
+        std::vector<const IddObject*> targetTypes;
+        for (const std::uint32_t member : members) {
+          targetTypes.push_back(&made[member]->iddObject());
+        }
+        known = checks.emplace(std::pair{&idd.impl(), copies}, valueCheck(idd, copies, targetTypes)).first;
       }
-      check = checks.emplace(std::pair{&idd.impl(), copies}, valueCheck(idd, copies, targetTypes)).first;
+      check = &known->second;
+      checkedType = &idd.impl();
+      checkedCopies = copies;
     }
-    const auto byHand = m_fieldsReadByHand.find(input->handle());
     const auto readByHand = [&](unsigned i) {
-      return byHand != m_fieldsReadByHand.end()
-             && std::find(byHand->second.begin(), byHand->second.end(), i) != byHand->second.end();
-    };
-    const unsigned count = input->numFields();
-    // A value counts as lost unless the model holds it by other means.
-    const auto lost = [&](unsigned i) -> std::optional<std::string> {
-      if (i >= count || input->isEmpty(i) || readByHand(i)) {
-        return std::nullopt;
+      for (std::uint32_t j = firstByHand[k]; j != none; j = nextByHand[j]) {
+        if (m_fieldsReadByHand[j].second == i) {
+          return true;
+        }
       }
+      return false;
+    };
+    const unsigned fieldCount = input.numFields();
+    const auto holds = [&](unsigned i) { return i < fieldCount && !input.isEmpty(i) && !readByHand(i); };
+    // A value the input holds counts as lost unless the model holds it by other means.
+    const auto lost = [&](unsigned i) -> std::optional<std::string> {
       const auto field = idd.getField(i);
-      const auto value = input->getString(i);
+      const auto value = input.getString(i);
       if (!field || !value || value->empty() || isFieldDefault(*field, *value)
           || isHeldByStructure(idd.type(), field->name(), *value) || writtenAnyway(idd, i, *value)) {
         return std::nullopt;
@@ -972,12 +1030,18 @@ void ReverseContext::warnOfValuesNotRead(const model::Model& model) {
     };
     std::vector<std::string> unheld;
     std::vector<std::string> unnamed;
-    for (const unsigned i : check->second.untaken) {
+    for (const unsigned i : check->untaken) {
+      if (!holds(i)) {
+        continue;
+      }
       if (auto text = lost(i)) {
         unheld.push_back(std::move(*text));
       }
     }
-    for (const auto& [i, targets] : check->second.pointers) {
+    for (const auto& [i, targets] : check->pointers) {
+      if (!holds(i)) {
+        continue;
+      }
       // Lost where no copy kept it: a name the model could not point at,
       // whether the input's field pointed or named.
       const bool kept = std::any_of(targets.begin(), targets.end(), [&](const auto& target) {
@@ -989,7 +1053,11 @@ void ReverseContext::warnOfValuesNotRead(const model::Model& model) {
         }
       }
     }
-    const std::string object = describe(*input);
+    if (unheld.empty() && unnamed.empty()) {
+      continue;
+    }
+    const auto impl = std::const_pointer_cast<detail::WorkspaceObject_Impl>(input.shared_from_this());
+    const std::string object = describe(*IdfObject::optionalCastImpl<IdfObject>(impl));
     for (auto* values : {&unheld, &unnamed}) {
       std::erase_if(*values, [&](const std::string& value) { return toldOf(object, value); });
     }
@@ -1044,35 +1112,52 @@ bool ReverseContext::toldOf(const std::string& object, const std::string& value)
 }
 
 std::vector<IdfObject> ReverseContext::notRead(const model::Model& model) const {
-  std::unordered_set<Handle> read;
-  read.reserve(m_readInto.size());
-  for (const auto& [made, input] : m_readInto) {
-    if (read.count(input) == 0 && model.getObject(made)) {
-      read.insert(input);
+  const auto* store = model.getImpl<detail::Workspace_Impl>().get();
+  const auto inputs = m_inputStore->objects();
+  // Indexed by the input objects' order numbers.
+  std::uint64_t orders = 0;
+  for (const auto& input : inputs) {
+    orders = std::max(orders, input->order() + 1);
+  }
+  std::vector<char> read(orders, 0);
+  std::vector<std::uint64_t> reached;
+  for (const auto& record : m_reads) {
+    if (record.order < orders && read[record.order] == 0 && heldBy(store, record.made)) {
+      read[record.order] = 1;
+      reached.push_back(record.order);
     }
   }
-  // Parts of parts: until no more are read.
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (const auto& [input, whole] : m_readWith) {
-      if (read.count(input) == 0 && read.count(whole) != 0) {
-        read.insert(input);
-        grew = true;
+  // Parts of parts: each object read takes its parts along, once.
+  constexpr std::uint32_t none = ~std::uint32_t{0};
+  std::vector<std::uint32_t> firstPart(orders, none);
+  std::vector<std::uint32_t> nextPart(m_readWith.size(), none);
+  for (std::uint32_t j = 0; j < m_readWith.size(); ++j) {
+    const auto [part, whole] = m_readWith[j];
+    if (part < orders && whole < orders) {
+      nextPart[j] = firstPart[whole];
+      firstPart[whole] = j;
+    }
+  }
+  while (!reached.empty()) {
+    const std::uint64_t whole = reached.back();
+    reached.pop_back();
+    for (std::uint32_t j = firstPart[whole]; j != none; j = nextPart[j]) {
+      if (const std::uint64_t part = m_readWith[j].first; read[part] == 0) {
+        read[part] = 1;
+        reached.push_back(part);
       }
     }
   }
-  std::unordered_set<Handle> listed;
   for (const auto& object : m_untranslated) {
-    listed.insert(object.handle());
+    if (const auto order = inputOrder(*object.getImpl()); order && *order < orders) {
+      read[*order] = 0;
+    }
   }
   std::vector<IdfObject> result;
-  for (const auto& object : m_workspace.objects()) {
-    const auto type = object.iddObjectType().value();
-    if (type == IddObjectType::Version || type == IddObjectType::GlobalGeometryRules) {
-      continue;
-    }
-    if (listed.count(object.handle()) != 0 || read.count(object.handle()) == 0) {
-      result.push_back(object);
+  for (const auto& input : inputs) {
+    const auto type = input->iddObjectType().value();
+    if (read[input->order()] == 0 && type != IddObjectType::Version && type != IddObjectType::GlobalGeometryRules) {
+      result.push_back(*IdfObject::optionalCastImpl<IdfObject>(input));
     }
   }
   return result;

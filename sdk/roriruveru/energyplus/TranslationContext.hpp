@@ -289,6 +289,8 @@ class ReverseContext
   std::optional<std::string> spaceNamed(const std::string& name, PlaceKind kind) const;
   std::vector<LoadPlace> zonePlaces(const std::string& zoneName) const;
   std::vector<LoadPlace> placesNamed(const std::string& name, PlaceKind kind, const WorkspaceObject& load);
+  // The input object's order number, empty for an object of another workspace.
+  std::optional<std::uint64_t> inputOrder(const detail::WorkspaceObject_Impl& input) const;
   // Whether a warning about the object names the value already, as its own translation may.
   bool toldOf(const std::string& object, const std::string& value);
   // The field's text as the file gives it: a name of what the reader left
@@ -296,6 +298,7 @@ class ReverseContext
   std::string fileText(const WorkspaceObject& object, unsigned index);
 
   const Workspace& m_workspace;
+  const detail::Workspace_Impl* m_inputStore;
   const IdfFile* m_file = nullptr;
   // Why the reader left out each object, by upper-case type and name.
   std::unordered_map<std::string, std::string> m_refusedByReader;
@@ -334,24 +337,29 @@ class ReverseContext
   std::vector<IdfObject> m_objects;
   std::vector<LogMessage> m_warnings;
   std::vector<IdfObject> m_untranslated;
-  // (model object, input object) for each input object read into a model object.
-  std::vector<std::pair<Handle, Handle>> m_readInto;
-  // (input object, the input object it is part of)
-  std::vector<std::pair<Handle, Handle>> m_readWith;
-  struct FieldsCopy
+  // What the translation read each input object into, kept for its end.
+  // Input objects are known by their order numbers in the input, which index
+  // arrays where handles would be looked up a hundred thousand times; the
+  // input holds them throughout. The model object is held weakly: a second
+  // holder would make the model copy it rather than take it over, and the
+  // weak hold tells whether it is gone.
+  struct Read
   {
-    Handle input;
-    Handle made;
-    const CopiedFields* fields;
+    std::weak_ptr<detail::WorkspaceObject_Impl> made;
+    const detail::WorkspaceObject_Impl* input = nullptr;
+    std::uint64_t order = 0;
+    const CopiedFields* fields = nullptr;  // what a copy by name took
   };
-  std::vector<FieldsCopy> m_fieldCopies;
+  std::vector<Read> m_reads;
+  // (input object, the input object it is part of)
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> m_readWith;
   // What a copy takes, by source type, target type and row.
   using CopyKey = std::tuple<const void*, const void*, const TranslationRow*>;
   std::map<CopyKey, CopiedFields> m_copiedFields;
   CopyKey m_lastCopiedKey;
   const CopiedFields* m_lastCopied = nullptr;
-  // By input object, the indices of its fields read by hand.
-  std::unordered_map<Handle, std::vector<unsigned>> m_fieldsReadByHand;
+  // (input object, index of its field read by hand)
+  std::vector<std::pair<std::uint64_t, unsigned>> m_fieldsReadByHand;
   // By the hash of each beginning of a warning that a space follows, the
   // warnings that begin so (toldOf); the first m_indexedWarnings are in.
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> m_warningsByBeginning;
