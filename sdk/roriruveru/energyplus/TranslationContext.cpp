@@ -437,7 +437,8 @@ ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file)
     m_inputStore(workspace.getImpl<detail::Workspace_Impl>().get()),
     m_file(file),
     m_geometry(std::make_shared<InputGeometry>(workspace)) {
-  // About one read per input object.
+  // About one model object and one read per input object.
+  m_objects.reserve(workspace.numObjects());
   m_reads.reserve(workspace.numObjects());
   if (file != nullptr) {
     for (const auto& object : file->leftOutObjects()) {
@@ -770,17 +771,21 @@ void ReverseContext::readFieldsInto(const WorkspaceObject& input, const IdfObjec
   auto made = modelObject.getImpl();
   const auto& sourceIdd = source->iddObject();
   const auto& targetIdd = made->iddObject();
-  // Input objects come grouped by type: the key asked for is mostly the last.
+  // Input objects come grouped by type, each copied into one type or a few
+  // in turn (a load and its definition): the key asked for is mostly one of the last few.
   const CopyKey key(&sourceIdd.impl(), &targetIdd.impl(), &row);
-  if (m_lastCopied == nullptr || m_lastCopiedKey != key) {
+  auto recent = std::find_if(m_recentCopies.begin(), m_recentCopies.end(),
+                             [&](const auto& entry) { return entry.second != nullptr && entry.first == key; });
+  if (recent == m_recentCopies.end()) {
     auto known = m_copiedFields.find(key);
     if (known == m_copiedFields.end()) {
       known = m_copiedFields.emplace(key, copiedFields(sourceIdd, targetIdd, row, false)).first;
     }
-    m_lastCopiedKey = key;
-    m_lastCopied = &known->second;
+    std::rotate(m_recentCopies.rbegin(), m_recentCopies.rbegin() + 1, m_recentCopies.rend());
+    m_recentCopies.front() = {key, &known->second};
+    recent = m_recentCopies.begin();
   }
-  m_reads.push_back({std::move(made), source.get(), *order, m_lastCopied});
+  m_reads.push_back({std::move(made), source.get(), *order, recent->second});
 }
 
 void ReverseContext::readWith(const WorkspaceObject& input, const WorkspaceObject& other) {
@@ -792,10 +797,13 @@ void ReverseContext::readWith(const WorkspaceObject& input, const WorkspaceObjec
 }
 
 void ReverseContext::readField(const WorkspaceObject& input, const std::string& fieldName) {
-  if (const auto index = input.iddObject().getFieldIndex(fieldName)) {
-    if (const auto order = inputOrder(*input.getImpl())) {
-      m_fieldsReadByHand.emplace_back(*order, *index);
-    }
+  const auto source = input.getImpl();
+  const auto order = inputOrder(*source);
+  if (!order) {
+    return;
+  }
+  if (const auto index = source->iddObject().getFieldIndex(fieldName)) {
+    m_fieldsReadByHand.emplace_back(*order, *index);
   }
 }
 

@@ -21,6 +21,7 @@
 #include <roriruveru/model/idf/Workspace.hpp>
 
 #include <cstdint>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -356,8 +357,8 @@ class ReverseContext
   // What a copy takes, by source type, target type and row.
   using CopyKey = std::tuple<const void*, const void*, const TranslationRow*>;
   std::map<CopyKey, CopiedFields> m_copiedFields;
-  CopyKey m_lastCopiedKey;
-  const CopiedFields* m_lastCopied = nullptr;
+  // The keys asked for last, the latest first.
+  std::array<std::pair<CopyKey, const CopiedFields*>, 4> m_recentCopies{};
   // (input object, index of its field read by hand)
   std::vector<std::pair<std::uint64_t, unsigned>> m_fieldsReadByHand;
   // By the hash of each beginning of a warning that a space follows, the
