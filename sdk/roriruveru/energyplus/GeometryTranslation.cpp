@@ -27,9 +27,12 @@
 #include <roriruveru/core/geometry/Triangulation.hpp>
 #include <roriruveru/model/idd/FenestrationSurface_Detailed_FieldEnums.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idd/Space_FieldEnums.hpp>
+#include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
 #include <roriruveru/model/idd/VT_Surface_FieldEnums.hpp>
 #include <roriruveru/model/idd/WindowShadingControl_FieldEnums.hpp>
 #include <roriruveru/model/idd/ZoneGroup_FieldEnums.hpp>
+#include <roriruveru/model/idd/Zone_FieldEnums.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
@@ -393,14 +396,22 @@ void forwardSpace(ForwardContext& context, const model::ModelObject& object, con
 
 namespace {
 
+  // Where a zone stands, and where its space takes it. By index: every zone and space asks.
+  constexpr std::pair<unsigned, unsigned> zonePlacement[] = {
+    {ZoneFields::DirectionofRelativeNorth, VT_SpaceFields::DirectionofRelativeNorth},
+    {ZoneFields::XOrigin, VT_SpaceFields::XOrigin},
+    {ZoneFields::YOrigin, VT_SpaceFields::YOrigin},
+    {ZoneFields::ZOrigin, VT_SpaceFields::ZOrigin},
+  };
+
   // Vertices relative to a zone put its spaces where the zone stands.
   void placeLikeZone(const ReverseContext& context, const WorkspaceObject& zone, IdfObject& space) {
     if (context.worldCoordinates()) {
       return;
     }
-    for (const char* field : {"Direction of Relative North", "X Origin", "Y Origin", "Z Origin"}) {
-      if (const auto value = getField(zone, field); value && !value->empty()) {
-        setField(space, field, *value);
+    for (const auto& [zoneField, spaceField] : zonePlacement) {
+      if (const auto value = zone.getString(zoneField); value && !value->empty()) {
+        setFieldAt(space, spaceField, *value);
       }
     }
   }
@@ -461,8 +472,8 @@ void reverseZone(ReverseContext& context, const WorkspaceObject& object, const T
   multiplyByZoneGroup(context, object, zone);
   context.add(zone);
   // Where the zone stands goes to its spaces (placeLikeZone).
-  for (const char* field : {"Direction of Relative North", "X Origin", "Y Origin", "Z Origin"}) {
-    context.readField(object, field);
+  for (const auto& placement : zonePlacement) {
+    context.readField(object, placement.first);
   }
   if (const auto spaceName = context.spaceOfZone(object.nameString()); spaceName && !context.isInputSpace(*spaceName)) {
     addSpace(context, *spaceName, object);
@@ -470,20 +481,22 @@ void reverseZone(ReverseContext& context, const WorkspaceObject& object, const T
 }
 
 void reverseSpace(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
+  using F = SpaceFields;
   IdfObject space = context.copied(object, row, row.modelType);
   // The space type's word is the model's space types' to read.
-  context.readField(object, "Space Type");
-  if (const auto zone = object.getTarget(object.iddObject().getFieldIndex("Zone Name").value_or(0))) {
+  context.readField(object, F::SpaceType);
+  if (const auto zone = object.getTarget(F::ZoneName)) {
     placeLikeZone(context, *zone, space);
   }
   // The engine's space type is a word; the model's, an object its spaces share.
-  if (const auto word = getField(object, "Space Type"); word && !word->empty()) {
-    setField(space, "Space Type Name", context.spaceType(*word));
+  if (const auto word = object.getString(F::SpaceType); word && !word->empty()) {
+    setFieldAt(space, VT_SpaceFields::SpaceTypeName, context.spaceType(*word));
   }
   // The model works these out from the surfaces.
   std::string values;
-  for (const char* field : {"Ceiling Height", "Volume", "Floor Area"}) {
-    if (const auto value = getField(object, field); value && !value->empty() && !istringEqual(*value, "autocalculate")) {
+  for (const auto& [index, field] :
+       {std::pair{F::CeilingHeight, "Ceiling Height"}, {F::Volume, "Volume"}, {F::FloorArea, "Floor Area"}}) {
+    if (const auto value = object.getString(index); value && !value->empty() && !istringEqual(*value, "autocalculate")) {
       values += std::string(values.empty() ? "" : ", ") + "'" + field + "' ('" + *value + "')";
     }
   }
@@ -534,9 +547,11 @@ void reverseSurface(ReverseContext& context, const WorkspaceObject& object, cons
     context.spaceOf(object);
     return;
   }
-  GivenValues values = givenSurfaceFields(context, object);
-  values.emplace_back(VT_SurfaceFields::SpaceName, *space);
-  IdfObject surface = context.copied(object, row, row.modelType, {values.begin(), values.end()});
+  const GivenValues values = givenSurfaceFields(context, object);
+  // Views of the values: a detailed surface, most of a large input, gives none.
+  std::vector<GivenField> given(values.begin(), values.end());
+  given.emplace_back(VT_SurfaceFields::SpaceName, *space);
+  IdfObject surface = context.copied(object, row, row.modelType, given);
   if (!readVertices(context, surface, object)) {
     return;
   }

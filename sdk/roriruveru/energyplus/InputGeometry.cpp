@@ -4,6 +4,8 @@
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idd/GlobalGeometryRules_FieldEnums.hpp>
+#include <roriruveru/model/idd/Zone_FieldEnums.hpp>
+#include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -79,19 +81,41 @@ namespace {
     return types;
   }
 
+  // Types compared by their values: one made of each row's would be checked every time.
   const SurfaceType* surfaceType(IddObjectType type) {
     const auto& types = surfaceTypes();
-    const auto it = std::find_if(types.begin(), types.end(), [&](const SurfaceType& t) { return type == t.type; });
+    const auto it =
+      std::find_if(types.begin(), types.end(), [&](const SurfaceType& t) { return type.value() == t.type; });
     return it == types.end() ? nullptr : &*it;
   }
 
   std::optional<Kind> openingKind(IddObjectType type) {
     for (const auto& [t, kind] : openingTypes()) {
-      if (type == t) {
+      if (type.value() == t) {
         return kind;
       }
     }
     return std::nullopt;
+  }
+
+  // The first of the objects (in the input's order) whose type comes first
+  // in `types`: as a map by name filled type by type would keep it.
+  template <typename Types, typename TypeOf>
+  std::optional<WorkspaceObject> firstOfTypes(const std::vector<WorkspaceObject>& objects, const Types& types,
+                                              TypeOf typeOf) {
+    std::optional<WorkspaceObject> found;
+    std::size_t rank = types.size();
+    for (const auto& object : objects) {
+      const auto type = object.iddObjectType().value();
+      for (std::size_t i = 0; i < rank; ++i) {
+        if (typeOf(types[i]) == type) {
+          found = object;
+          rank = i;
+          break;
+        }
+      }
+    }
+    return found;
   }
 
   std::string text(const WorkspaceObject& object, const char* field) {
@@ -166,7 +190,7 @@ std::vector<Point3d> Rectangle::corners() const {
 
 // ---------------------------------------------------------------- the input
 
-InputGeometry::InputGeometry(const Workspace& input) {
+InputGeometry::InputGeometry(const Workspace& input) : m_input(input) {
   for (const auto& rules : input.getObjectsByType(T::GlobalGeometryRules)) {
     m_clockwise = istringEqual(rules.getString(GlobalGeometryRulesFields::VertexEntryDirection).value_or(""), "Clockwise");
     m_worldVertices = isWorld(rules.getString(GlobalGeometryRulesFields::CoordinateSystem, true).value_or(""));
@@ -178,13 +202,7 @@ InputGeometry::InputGeometry(const Workspace& input) {
                       : istringEqual(start, "UpperRightCorner") ? -2
                                                                 : 1;
   }
-  for (const auto& zone : input.getObjectsByType(T::Zone)) {
-    const std::string upper = asciiUpper(zone.nameString());
-    m_zoneNames.emplace(upper, zone.nameString());
-    m_zones.emplace(upper, ZoneFrame(number(zone, "Direction of Relative North"),
-                                     {number(zone, "X Origin"), number(zone, "Y Origin"), number(zone, "Z Origin")}));
-  }
-  readSurfacesAndOpenings(input);
+  readBoundaries();
 }
 
 namespace {
@@ -197,6 +215,11 @@ namespace {
     std::string operator()(const WorkspaceObject& object) const {
       return m_index ? object.getString(*m_index).value_or("") : std::string();
     }
+    // The text as stored, for a field that names no object: no copy.
+    std::string_view stored(const WorkspaceObject& object) const {
+      const auto& fields = object.getImpl()->storedFields();
+      return m_index && *m_index < fields.size() ? std::string_view(fields[*m_index]) : std::string_view();
+    }
 
    private:
     std::optional<unsigned> m_index;
@@ -204,53 +227,78 @@ namespace {
 
 }  // namespace
 
-// Each surface's and opening's fields are read once, by index: a large input
-// has tens of thousands.
-void InputGeometry::readSurfacesAndOpenings(const Workspace& input) {
-  std::vector<Facing> facings;
+std::vector<InputGeometry::Surface> InputGeometry::surfaces() const {
+  std::vector<Surface> result;
   for (const auto& type : surfaceTypes()) {
-    const auto objects = input.getObjectsByType(type.type);
+    const auto objects = m_input.getObjectsByType(type.type);
     if (objects.empty()) {
       continue;
     }
     const IddObject idd = objects.front().iddObject();
     const FieldOf zone(idd, "Zone Name");
     const FieldOf space(idd, "Space Name");
-    const FieldOf boundary(idd, "Outside Boundary Condition");
-    const FieldOf other(idd, "Outside Boundary Condition Object");
     const FieldOf kind(idd, "Surface Type");
     for (const auto& surface : objects) {
-      const std::string upper = asciiUpper(surface.nameString());
-      m_surfaceByName.emplace(upper, m_surfaces.size());
-      m_takenNames.insert(upper);
-      m_surfaces.push_back(
+      result.push_back(
         {surface, zone(surface), !space(surface).empty(), type.floor || istringEqual(kind(surface), "Floor")});
-      facings.push_back({boundary(surface), other(surface)});
     }
   }
-  for (const auto& [type, kind] : openingTypes()) {
-    for (const auto& opening : input.getObjectsByType(type)) {
-      m_openingByName.emplace(asciiUpper(opening.nameString()), opening);
-      m_takenNames.insert(asciiUpper(opening.nameString()));
+  return result;
+}
+
+InputGeometry::Facing InputGeometry::facingOf(const WorkspaceObject& surface) const {
+  const IddObject idd = surface.iddObject();
+  return {FieldOf(idd, "Outside Boundary Condition")(surface), FieldOf(idd, "Outside Boundary Condition Object")(surface)};
+}
+
+// Only a surface that names what it faces can differ from the model's: the
+// rest, mostly all of tens of thousands, are passed over by their boundary
+// condition, read where it lies.
+void InputGeometry::readBoundaries() {
+  struct Facer
+  {
+    WorkspaceObject object;
+    std::string zone;
+    Facing facing;
+  };
+  std::vector<Facer> facers;
+  for (const auto& type : surfaceTypes()) {
+    if (type.kind == Kind::Rectangular) {
+      continue;
+    }
+    const auto objects = m_input.getObjectsByType(type.type);
+    if (objects.empty()) {
+      continue;
+    }
+    const IddObject idd = objects.front().iddObject();
+    const FieldOf zone(idd, "Zone Name");
+    const FieldOf boundary(idd, "Outside Boundary Condition");
+    const FieldOf other(idd, "Outside Boundary Condition Object");
+    for (const auto& surface : objects) {
+      const std::string_view given = boundary.stored(surface);
+      if (type.kind == Kind::Detailed && !istringEqual(given, "Zone") && !istringEqual(given, "Surface")) {
+        continue;
+      }
+      facers.push_back({surface, zone(surface), {std::string(given), other(surface)}});
     }
   }
 
-  const auto isAdiabatic = [&](std::size_t i) {
-    return surfaceType(m_surfaces[i].object.iddObjectType())->adiabatic || istringEqual(facings[i].boundary, "Adiabatic");
+  const auto isAdiabatic = [&](const WorkspaceObject& surface) {
+    return surfaceType(surface.iddObjectType())->adiabatic || istringEqual(facingOf(surface).boundary, "Adiabatic");
   };
-  for (std::size_t i = 0; i < m_surfaces.size(); ++i) {
-    const auto& surface = m_surfaces[i];
-    if (const auto zone = zoneFaced(surface.object, facings[i])) {
+  bool counterparts = false;
+  for (const auto& surface : facers) {
+    if (const auto zone = zoneFaced(surface.object, surface.facing)) {
       Beyond& beyond = m_beyond[surface.object.handle()];
-      if (m_zones.count(asciiUpper(*zone)) != 0 && !istringEqual(*zone, surface.zone)) {
-        beyond.counterpart = Counterpart{madeName(surface.object.nameString()), m_zoneNames.at(asciiUpper(*zone)), ""};
+      if (const auto faced = zoneNamed(*zone); faced && !istringEqual(*zone, surface.zone)) {
+        beyond.counterpart = Counterpart{madeName(surface.object.nameString()), faced->nameString(), ""};
+        counterparts = true;
       } else {
         beyond.missingZone = *zone;
       }
     }
-    if (const auto other = surfaceFaced(surface.object, facings[i])) {
-      const std::size_t j = m_surfaceByName.at(asciiUpper(other->nameString()));
-      if (isAdiabatic(j) && !istringEqual(m_surfaces[j].zone, surface.zone)) {
+    if (const auto other = surfaceFaced(surface.object, surface.facing)) {
+      if (isAdiabatic(*other) && !istringEqual(zoneOf(*other), surface.zone)) {
         auto& facedBy = m_beyond[other->handle()].facedBy;
         if (!facedBy) {
           facedBy = surface.object;
@@ -261,9 +309,12 @@ void InputGeometry::readSurfacesAndOpenings(const Workspace& input) {
 
   // An opening in a surface made to face its own faces one made on that
   // surface; an interzone one naming a zone, one made on the surface its own
-  // faces, or nothing.
+  // faces, or nothing. Without such surfaces, only interzone ones can.
   for (const auto& [type, kind] : openingTypes()) {
-    const auto objects = input.getObjectsByType(type);
+    if (!counterparts && kind != Kind::Interzone) {
+      continue;
+    }
+    const auto objects = m_input.getObjectsByType(type);
     if (objects.empty()) {
       continue;
     }
@@ -272,17 +323,16 @@ void InputGeometry::readSurfacesAndOpenings(const Workspace& input) {
     const FieldOf other(idd, "Outside Boundary Condition Object");
     for (const auto& opening : objects) {
       const std::string named = other(opening);
-      const auto base = m_surfaceByName.find(asciiUpper(baseName(opening)));
-      if (base == m_surfaceByName.end() || openingNamed(named)) {
+      const auto surface = surfaceNamed(baseName(opening));
+      if (!surface || openingNamed(named)) {
         continue;
       }
-      const auto& surface = m_surfaces[base->second];
       std::optional<Counterpart> side;
-      if (const auto made = m_beyond.find(surface.object.handle()); made != m_beyond.end() && made->second.counterpart) {
+      if (const auto made = m_beyond.find(surface->handle()); made != m_beyond.end() && made->second.counterpart) {
         side = made->second.counterpart;
       } else if (kind == Kind::Interzone) {
-        if (const auto faced = surfaceFaced(surface.object, facings[base->second])) {
-          side = Counterpart{faced->nameString(), m_surfaces[m_surfaceByName.at(asciiUpper(faced->nameString()))].zone, ""};
+        if (const auto faced = surfaceFaced(*surface, facingOf(*surface))) {
+          side = Counterpart{faced->nameString(), zoneOf(*faced), ""};
         }
       }
       if (side) {
@@ -299,15 +349,20 @@ bool InputGeometry::isRectangular(IddObjectType type) {
     return surface->kind != Kind::Detailed;
   }
   const auto kind = openingKind(type);
-  return (kind && *kind != Kind::Detailed) || type == T::Shading_Site || type == T::Shading_Building
-         || type == T::Shading_Overhang || type == T::Shading_Overhang_Projection || type == T::Shading_Fin
-         || type == T::Shading_Fin_Projection;
+  const auto value = type.value();
+  return (kind && *kind != Kind::Detailed) || value == T::Shading_Site || value == T::Shading_Building
+         || value == T::Shading_Overhang || value == T::Shading_Overhang_Projection || value == T::Shading_Fin
+         || value == T::Shading_Fin_Projection;
 }
 
 std::string InputGeometry::zoneOf(const WorkspaceObject& object) const {
   if (surfaceType(object.iddObjectType()) != nullptr) {
-    const auto it = m_surfaceByName.find(asciiUpper(object.nameString()));
-    return it == m_surfaceByName.end() ? std::string() : m_surfaces[it->second].zone;
+    const auto surface = surfaceNamed(object.nameString());
+    if (!surface) {
+      return {};
+    }
+    const auto index = surface->iddObject().getFieldIndex("Zone Name");
+    return index ? surface->getString(*index).value_or("") : std::string();
   }
   if (const auto base = baseOf(object)) {
     return zoneOf(*base);
@@ -318,19 +373,28 @@ std::string InputGeometry::zoneOf(const WorkspaceObject& object) const {
   return {};
 }
 
-ZoneFrame InputGeometry::frameOf(const std::string& zone) const {
-  const auto it = m_zones.find(asciiUpper(zone));
-  return it == m_zones.end() ? ZoneFrame() : it->second;
+std::optional<WorkspaceObject> InputGeometry::zoneNamed(const std::string& name) const {
+  return m_input.getObjectByTypeAndName(T::Zone, name);
 }
 
+ZoneFrame InputGeometry::frameOf(const std::string& zone) const {
+  const auto object = zoneNamed(zone);
+  if (!object) {
+    return {};
+  }
+  const auto value = [&](unsigned field) { return object->getDouble(field, true).value_or(0.0); };
+  return {value(ZoneFields::DirectionofRelativeNorth),
+          {value(ZoneFields::XOrigin), value(ZoneFields::YOrigin), value(ZoneFields::ZOrigin)}};
+}
+
+// Looked up in the input's own index of names, as they are asked for: most
+// surfaces name no other.
 std::optional<WorkspaceObject> InputGeometry::surfaceNamed(const std::string& name) const {
-  const auto it = m_surfaceByName.find(asciiUpper(name));
-  return it == m_surfaceByName.end() ? std::nullopt : std::optional<WorkspaceObject>(m_surfaces[it->second].object);
+  return firstOfTypes(m_input.getObjectsByName(name), surfaceTypes(), [](const SurfaceType& t) { return t.type; });
 }
 
 std::optional<WorkspaceObject> InputGeometry::openingNamed(const std::string& name) const {
-  const auto it = m_openingByName.find(asciiUpper(name));
-  return it == m_openingByName.end() ? std::nullopt : std::optional<WorkspaceObject>(it->second);
+  return firstOfTypes(m_input.getObjectsByName(name), openingTypes(), [](const auto& t) { return t.first; });
 }
 
 std::optional<WorkspaceObject> InputGeometry::baseOf(const WorkspaceObject& opening) const {
@@ -348,10 +412,11 @@ std::optional<WorkspaceObject> InputGeometry::windowOf(const WorkspaceObject& sh
   return openingNamed(shading.getString(*index).value_or(""));
 }
 
+// Not the name of any surface or opening of the input, nor one made before.
 std::string InputGeometry::madeName(const std::string& name) {
   const std::string base = "iz-" + name;
   std::string made = base;
-  for (int n = 1; !m_takenNames.insert(asciiUpper(made)).second; ++n) {
+  for (int n = 1; surfaceNamed(made) || openingNamed(made) || !m_madeNames.insert(asciiUpper(made)).second; ++n) {
     made = base + " " + std::to_string(n);
   }
   return made;
@@ -378,6 +443,9 @@ std::optional<WorkspaceObject> InputGeometry::surfaceFaced(const WorkspaceObject
 }
 
 const InputGeometry::Beyond* InputGeometry::beyond(const WorkspaceObject& object) const {
+  if (m_beyond.empty()) {
+    return nullptr;  // most inputs: no handle to hash
+  }
   const auto it = m_beyond.find(object.handle());
   return it == m_beyond.end() ? nullptr : &it->second;
 }

@@ -7,7 +7,8 @@
 // wall; an overhang or fin by its window) get the corners the engine makes of
 // them. Every corner is in the frame of the model space the object comes into:
 // its zone's, or the building's where the input's vertices are in world
-// coordinates. Worked out once per translation.
+// coordinates. What each faces is worked out once per translation, the rest
+// read as it is asked for.
 
 #include <roriruveru/core/UUID.hpp>
 #include <roriruveru/core/geometry/Triangulation.hpp>
@@ -72,8 +73,8 @@ class InputGeometry
     bool namesSpace = false;
     bool floor = false;
   };
-  // In the input's order within each type.
-  const std::vector<Surface>& surfaces() const { return m_surfaces; }
+  // In the input's order within each type; read on asking.
+  std::vector<Surface> surfaces() const;
   // Whether the type is one the engine places by position and size.
   static bool isRectangular(IddObjectType type);
   // The zone a surface names, or an opening's base surface names.
@@ -132,11 +133,13 @@ class InputGeometry
     std::string boundary;  // a detailed surface's outside boundary condition
     std::string object;    // what it names as the other side
   };
-  void readSurfacesAndOpenings(const Workspace& input);
+  void readBoundaries();
+  Facing facingOf(const WorkspaceObject& surface) const;
   // The zone whose air a surface faces, named instead of a surface, or empty.
   std::optional<std::string> zoneFaced(const WorkspaceObject& surface, const Facing& facing) const;
   // The surface or opening of the input an interzone one names, or empty.
   std::optional<WorkspaceObject> surfaceFaced(const WorkspaceObject& surface, const Facing& facing) const;
+  std::optional<WorkspaceObject> zoneNamed(const std::string& name) const;
   ZoneFrame frameOf(const std::string& zone) const;
   std::optional<WorkspaceObject> surfaceNamed(const std::string& name) const;
   std::optional<WorkspaceObject> openingNamed(const std::string& name) const;
@@ -145,18 +148,14 @@ class InputGeometry
   std::optional<Rectangle> rectangleOfPolygon(const std::vector<Point3d>& corners) const;
   std::string madeName(const std::string& name);
 
+  Workspace m_input;
   bool m_clockwise = false;
   // Steps from the input's starting corner to its lower left one, counter-clockwise.
   int m_lowerLeftStep = 1;
   bool m_worldVertices = false;
   bool m_worldRectangles = false;
-  std::unordered_map<std::string, ZoneFrame> m_zones;  // by upper-case name
-  std::unordered_map<std::string, std::string> m_zoneNames;  // upper-case name -> the input's
-  std::vector<Surface> m_surfaces;
-  std::unordered_map<std::string, std::size_t> m_surfaceByName;  // upper-case name -> index in m_surfaces
-  std::unordered_map<std::string, WorkspaceObject> m_openingByName;
   std::unordered_map<Handle, Beyond> m_beyond;
-  std::unordered_set<std::string> m_takenNames;  // upper-case names of surfaces and openings
+  std::unordered_set<std::string> m_madeNames;  // upper-case names of the other sides made
 };
 
 }  // namespace vantora::energyplus

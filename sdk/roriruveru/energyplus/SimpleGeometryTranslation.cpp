@@ -59,8 +59,9 @@ namespace {
 
   const SurfaceKind* surfaceKind(IddObjectType type) {
     const auto* end = std::end(surfaceKinds);
+    // By value: a type made of each row's would be checked every time.
     const auto* it =
-      std::find_if(std::begin(surfaceKinds), end, [&](const SurfaceKind& kind) { return type == kind.type; });
+      std::find_if(std::begin(surfaceKinds), end, [&](const SurfaceKind& kind) { return type.value() == kind.type; });
     return it == end ? nullptr : it;
   }
 
@@ -155,8 +156,9 @@ GivenValues givenOpeningFields(ReverseContext& context, const WorkspaceObject& o
   using F = VT_SubSurfaceFields;
   const InputGeometry& geometry = context.inputGeometry();
   GivenValues values;
+  const auto openingType = opening.iddObjectType().value();
   for (const auto& [type, subSurfaceType] : openingKinds) {
-    if (opening.iddObjectType() == type) {
+    if (openingType == type) {
       values.emplace_back(F::SubSurfaceType, subSurfaceType);
     }
   }

@@ -460,9 +460,15 @@ ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file)
       m_zoneSpaces[asciiUpper(zone)].push_back(name);
     }
   }
-  // Surfaces of every type, those given by position and size too; looked
-  // at only for zones of several spaces, which most inputs have none of.
-  const auto& surfaces = m_geometry->surfaces();
+  // Surfaces of every type, those given by position and size too; read
+  // only for zones of several spaces, which most inputs have none of.
+  std::optional<std::vector<InputGeometry::Surface>> surfaces;
+  const auto allSurfaces = [&]() -> const std::vector<InputGeometry::Surface>& {
+    if (!surfaces) {
+      surfaces = m_geometry->surfaces();
+    }
+    return *surfaces;
+  };
   std::optional<std::unordered_set<std::string>> zonesWithSurfacesOfNoSpace;
   // A zone without spaces of its own gets one, named after it; one with
   // several gets a remainder space where some of its surfaces name none.
@@ -475,7 +481,7 @@ ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file)
     } else if (spaces.size() > 1) {
       if (!zonesWithSurfacesOfNoSpace) {
         zonesWithSurfacesOfNoSpace.emplace();
-        for (const auto& surface : surfaces) {
+        for (const auto& surface : allSurfaces()) {
           if (!surface.namesSpace) {
             zonesWithSurfacesOfNoSpace->insert(asciiUpper(surface.zone));
           }
@@ -498,7 +504,7 @@ ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file)
     }
   }
   if (!sharingSpaces.empty()) {
-    for (const auto& surface : surfaces) {
+    for (const auto& surface : allSurfaces()) {
       if (!surface.floor) {
         continue;
       }
@@ -747,6 +753,79 @@ void ReverseContext::copyInto(const WorkspaceObject& source, IdfObject& modelObj
   readFieldsInto(source, modelObject, row);
 }
 
+namespace {
+
+  // Fields whose values the translation places itself: what a surface or
+  // load lies in, and the nodes the loops are rebuilt from.
+  bool isPlaceOrNode(const IddField& field) {
+    static const std::set<std::string> places = {"Zone Name", "Zone or ZoneList Name", "Space Name",
+                                                 "Space or SpaceList Name",
+                                                 "Zone or ZoneList or Space or SpaceList Name"};
+    return field.type() == IddFieldType(IddFieldType::NodeType) || places.count(field.name()) != 0;
+  }
+
+  // Whether the field is the "… Object Type" of the "… Name" or "… Object Name" after it.
+  bool namesTypeOfNext(const IddObject& idd, unsigned index) {
+    constexpr std::string_view tail = " Object Type";
+    const auto type = idd.getField(index);
+    const auto name = idd.getField(index + 1);
+    if (!type || !name || !type->name().ends_with(tail)) {
+      return false;
+    }
+    const std::string head = type->name().substr(0, type->name().size() - tail.size());
+    return istringEqual(name->name(), head + " Name") || istringEqual(name->name(), head + " Object Name");
+  }
+
+  // What the check of one input type against the copies of its objects looks
+  // at, worked out once per type and set of copies.
+  struct ValueCheck
+  {
+    // Fields no copy takes, but those placed by the translation itself.
+    std::vector<unsigned> untaken;
+    // Fields the copies take into pointers only: (field, (copy, target field) …).
+    std::vector<std::pair<unsigned, std::vector<std::pair<std::size_t, unsigned>>>> pointers;
+  };
+
+  // `targetTypes`: the type each copy makes. Without `typesOfTaken`, a field
+  // naming the type of a taken one counts as untaken too.
+  ValueCheck valueCheck(const IddObject& idd, const std::vector<const CopiedFields*>& copies,
+                        const std::vector<const IddObject*>& targetTypes, bool typesOfTaken = true) {
+    const unsigned count = idd.numFields();
+    std::vector<char> taken(count, 0);
+    std::vector<std::vector<std::pair<std::size_t, unsigned>>> targets(count);
+    for (std::size_t k = 0; k < copies.size(); ++k) {
+      for (const auto& [source, target] : copies[k]->fields) {
+        if (source >= count) {
+          continue;
+        }
+        taken[source] = 1;
+        targets[source].emplace_back(k, target);
+      }
+    }
+    ValueCheck check;
+    const auto& definition = idd.impl();
+    for (unsigned i = 0; i < count; ++i) {
+      const auto field = idd.getField(i);
+      if (!field || (definition.nameFieldIndex && *definition.nameFieldIndex == i) || isPlaceOrNode(*field)) {
+        continue;
+      }
+      if (taken[i] == 0) {
+        if (!(typesOfTaken && i + 1 < count && taken[i + 1] != 0 && namesTypeOfNext(idd, i))) {
+          check.untaken.push_back(i);
+        }
+        continue;
+      }
+      if (std::all_of(targets[i].begin(), targets[i].end(), [&](const auto& target) {
+            return targetTypes[target.first]->impl().isPointerField(target.second);
+          })) {
+        check.pointers.emplace_back(i, std::move(targets[i]));
+      }
+    }
+    return check;
+  }
+
+}  // namespace
+
 std::optional<std::uint64_t> ReverseContext::inputOrder(const detail::WorkspaceObject_Impl& input) const {
   if (input.workspace() != m_inputStore) {
     return std::nullopt;  // not of the input: never listed nor checked
@@ -777,9 +856,20 @@ void ReverseContext::readFieldsInto(const WorkspaceObject& input, const IdfObjec
   auto recent = std::find_if(m_recentCopies.begin(), m_recentCopies.end(),
                              [&](const auto& entry) { return entry.second != nullptr && entry.first == key; });
   if (recent == m_recentCopies.end()) {
-    auto known = m_copiedFields.find(key);
-    if (known == m_copiedFields.end()) {
-      known = m_copiedFields.emplace(key, copiedFields(sourceIdd, targetIdd, row, false)).first;
+    auto known = m_copyPlans.find(key);
+    if (known == m_copyPlans.end()) {
+      CopyPlan plan{copiedFields(sourceIdd, targetIdd, row, false), {}, {}};
+      // What this copy alone leaves: all its copies together leave no more.
+      auto check = valueCheck(sourceIdd, {&plan.fields}, {&targetIdd}, false);
+      plan.untaken = std::move(check.untaken);
+      for (auto& [index, targets] : check.pointers) {
+        std::vector<unsigned> fields;
+        for (const auto& target : targets) {
+          fields.push_back(target.second);
+        }
+        plan.pointers.emplace_back(index, std::move(fields));
+      }
+      known = m_copyPlans.emplace(key, std::move(plan)).first;
     }
     std::rotate(m_recentCopies.rbegin(), m_recentCopies.rbegin() + 1, m_recentCopies.rend());
     m_recentCopies.front() = {key, &known->second};
@@ -797,13 +887,14 @@ void ReverseContext::readWith(const WorkspaceObject& input, const WorkspaceObjec
 }
 
 void ReverseContext::readField(const WorkspaceObject& input, const std::string& fieldName) {
-  const auto source = input.getImpl();
-  const auto order = inputOrder(*source);
-  if (!order) {
-    return;
+  if (const auto index = input.iddObject().getFieldIndex(fieldName)) {
+    readField(input, *index);
   }
-  if (const auto index = source->iddObject().getFieldIndex(fieldName)) {
-    m_fieldsReadByHand.emplace_back(*order, *index);
+}
+
+void ReverseContext::readField(const WorkspaceObject& input, unsigned index) {
+  if (const auto order = inputOrder(*input.getImpl())) {
+    m_fieldsReadByHand.emplace_back(*order, index);
   }
 }
 
@@ -838,27 +929,6 @@ void ReverseContext::mendHVAC(const model::Model& model) {
 
 namespace {
 
-  // Fields whose values the translation places itself: what a surface or
-  // load lies in, and the nodes the loops are rebuilt from.
-  bool isPlaceOrNode(const IddField& field) {
-    static const std::set<std::string> places = {"Zone Name", "Zone or ZoneList Name", "Space Name",
-                                                 "Space or SpaceList Name",
-                                                 "Zone or ZoneList or Space or SpaceList Name"};
-    return field.type() == IddFieldType(IddFieldType::NodeType) || places.count(field.name()) != 0;
-  }
-
-  // Whether the field is the "… Object Type" of the "… Name" or "… Object Name" after it.
-  bool namesTypeOfNext(const IddObject& idd, unsigned index) {
-    constexpr std::string_view tail = " Object Type";
-    const auto type = idd.getField(index);
-    const auto name = idd.getField(index + 1);
-    if (!type || !name || !type->name().ends_with(tail)) {
-      return false;
-    }
-    const std::string head = type->name().substr(0, type->name().size() - tail.size());
-    return istringEqual(name->name(), head + " Name") || istringEqual(name->name(), head + " Object Name");
-  }
-
   // Whether the export writes the value where the model holds none: the
   // engine's autosizing, or a stand-in the engine requires.
   bool writtenAnyway(const IddObject& idd, unsigned index, const std::string& value) {
@@ -891,53 +961,6 @@ namespace {
     return text;
   }
 
-  // What the check of one input type against the copies of its objects looks
-  // at, worked out once per type and set of copies.
-  struct ValueCheck
-  {
-    // Fields no copy takes, but those placed by the translation itself.
-    std::vector<unsigned> untaken;
-    // Fields the copies take into pointers only: (field, (copy, target field) …).
-    std::vector<std::pair<unsigned, std::vector<std::pair<std::size_t, unsigned>>>> pointers;
-  };
-
-  // `targetTypes`: the type each copy makes.
-  ValueCheck valueCheck(const IddObject& idd, const std::vector<const CopiedFields*>& copies,
-                        const std::vector<const IddObject*>& targetTypes) {
-    const unsigned count = idd.numFields();
-    std::vector<char> taken(count, 0);
-    std::vector<std::vector<std::pair<std::size_t, unsigned>>> targets(count);
-    for (std::size_t k = 0; k < copies.size(); ++k) {
-      for (const auto& [source, target] : copies[k]->fields) {
-        if (source >= count) {
-          continue;
-        }
-        taken[source] = 1;
-        targets[source].emplace_back(k, target);
-      }
-    }
-    ValueCheck check;
-    const auto& definition = idd.impl();
-    for (unsigned i = 0; i < count; ++i) {
-      const auto field = idd.getField(i);
-      if (!field || (definition.nameFieldIndex && *definition.nameFieldIndex == i) || isPlaceOrNode(*field)) {
-        continue;
-      }
-      if (taken[i] == 0) {
-        if (!(i + 1 < count && taken[i + 1] != 0 && namesTypeOfNext(idd, i))) {
-          check.untaken.push_back(i);
-        }
-        continue;
-      }
-      if (std::all_of(targets[i].begin(), targets[i].end(), [&](const auto& target) {
-            return targetTypes[target.first]->impl().isPointerField(target.second);
-          })) {
-        check.pointers.emplace_back(i, std::move(targets[i]));
-      }
-    }
-    return check;
-  }
-
   // The model object a read went into, while the model (`store`) holds it,
   // and so keeps it alive: refused or removed objects are not in it.
   const detail::WorkspaceObject_Impl* heldBy(const detail::Workspace_Impl* store,
@@ -948,35 +971,25 @@ namespace {
 
 }  // namespace
 
-void ReverseContext::warnOfValuesNotRead(const model::Model& model) {
+void ReverseContext::reach(const model::Model& model) {
   const auto* store = model.getImpl<detail::Workspace_Impl>().get();
-  constexpr std::uint32_t none = ~std::uint32_t{0};
-  // Indexed by the input objects' order numbers.
+  if (m_reachedIn == store && m_reachedCount == m_reads.size()) {
+    return;
+  }
+  for (auto& read : m_reads) {
+    read.reached = heldBy(store, read.made);
+  }
+  m_reachedIn = store;
+  m_reachedCount = m_reads.size();
+}
+
+void ReverseContext::warnOfValuesNotRead(const model::Model& model) {
+  reach(model);
   std::uint64_t orders = 0;
-  for (const auto& record : m_reads) {
-    orders = std::max(orders, record.order + 1);
+  for (const auto& read : m_reads) {
+    orders = std::max(orders, read.order + 1);
   }
-  // The copies that reached the model, by input object in the order of its
-  // first copy, chained through `next`.
-  const std::size_t count = m_reads.size();
-  std::vector<const detail::WorkspaceObject_Impl*> made(count, nullptr);
-  std::vector<std::uint32_t> next(count, none);
-  std::vector<std::uint32_t> firstCopy(orders, none);
-  std::vector<std::uint32_t> lastCopy(orders, none);
-  std::vector<std::uint32_t> firsts;
-  for (std::uint32_t i = 0; i < count; ++i) {
-    const std::uint64_t k = m_reads[i].order;
-    if (m_reads[i].fields == nullptr || !(made[i] = heldBy(store, m_reads[i].made))) {
-      continue;
-    }
-    if (firstCopy[k] == none) {
-      firstCopy[k] = i;
-      firsts.push_back(i);
-    } else {
-      next[lastCopy[k]] = i;
-    }
-    lastCopy[k] = i;
-  }
+  constexpr std::uint32_t none = ~std::uint32_t{0};
   // The fields read by hand, chained by input object.
   std::vector<std::uint32_t> firstByHand(orders, none);
   std::vector<std::uint32_t> nextByHand(m_fieldsReadByHand.size(), none);
@@ -986,29 +999,96 @@ void ReverseContext::warnOfValuesNotRead(const model::Model& model) {
       firstByHand[k] = j;
     }
   }
+  const auto readByHand = [&](std::uint64_t order, unsigned i) {
+    for (std::uint32_t j = firstByHand[order]; j != none; j = nextByHand[j]) {
+      if (m_fieldsReadByHand[j].second == i) {
+        return true;
+      }
+    }
+    return false;
+  };
+  const auto holds = [](const detail::WorkspaceObject_Impl& object, unsigned i) {
+    const auto& fields = object.storedFields();
+    return i < fields.size() && !fields[i].empty();
+  };
+  // An object one of whose copies in the model leaves none of its values
+  // unread lost none to all of them: only the rest are looked at whole.
+  const auto leavesNone = [&](const Read& read) {
+    const auto& input = *read.input;
+    const auto& plan = *read.plan;
+    const auto kept = [&](unsigned target) { return holds(*read.reached, target); };
+    return std::none_of(plan.untaken.begin(), plan.untaken.end(),
+                        [&](unsigned i) { return holds(input, i) && !readByHand(read.order, i); })
+           && std::none_of(plan.pointers.begin(), plan.pointers.end(), [&](const auto& pointer) {
+                return holds(input, pointer.first) && std::none_of(pointer.second.begin(), pointer.second.end(), kept)
+                       && !readByHand(read.order, pointer.first);
+              });
+  };
+  enum : std::uint8_t
+  {
+    unseen,
+    leaving,
+    whole
+  };
+  std::vector<std::uint8_t> state(orders, unseen);
+  std::size_t leavingCount = 0;
+  for (const auto& read : m_reads) {
+    auto& seen = state[read.order];
+    if (read.plan == nullptr || read.reached == nullptr || seen == whole) {
+      continue;
+    }
+    if (leavesNone(read)) {
+      leavingCount -= seen == leaving ? 1 : 0;
+      seen = whole;
+    } else if (seen == unseen) {
+      ++leavingCount;
+      seen = leaving;
+    }
+  }
+  if (leavingCount == 0) {
+    return;
+  }
+  // Their copies that reached the model, by object in the order of its first copy.
+  struct Copy
+  {
+    const CopiedFields* fields;
+    const detail::WorkspaceObject_Impl* made;
+  };
+  std::vector<std::uint32_t> slotOf(orders, none);
+  std::vector<std::vector<Copy>> copiesOf;
+  std::vector<const detail::WorkspaceObject_Impl*> inputOf;
+  for (const auto& read : m_reads) {
+    if (read.plan == nullptr || read.reached == nullptr || state[read.order] != leaving) {
+      continue;
+    }
+    auto& slot = slotOf[read.order];
+    if (slot == none) {
+      slot = static_cast<std::uint32_t>(copiesOf.size());
+      copiesOf.emplace_back();
+      inputOf.push_back(read.input);
+    }
+    copiesOf[slot].push_back({&read.plan->fields, read.reached});
+  }
   std::map<std::pair<const void*, std::vector<const CopiedFields*>>, ValueCheck> checks;
   // Input objects come grouped by type: the check wanted is mostly the last one's.
   const ValueCheck* check = nullptr;
   const void* checkedType = nullptr;
   std::vector<const CopiedFields*> checkedCopies;
   std::vector<const CopiedFields*> copies;
-  std::vector<std::uint32_t> members;
-  for (const std::uint32_t first : firsts) {
-    const detail::WorkspaceObject_Impl& input = *m_reads[first].input;
-    const std::uint64_t k = m_reads[first].order;
+  for (std::uint32_t slot = 0; slot < copiesOf.size(); ++slot) {
+    const detail::WorkspaceObject_Impl& input = *inputOf[slot];
+    const auto& members = copiesOf[slot];
     copies.clear();
-    members.clear();
-    for (std::uint32_t i = first; i != none; i = next[i]) {
-      copies.push_back(m_reads[i].fields);
-      members.push_back(i);
+    for (const auto& member : members) {
+      copies.push_back(member.fields);
     }
     const IddObject& idd = input.iddObject();
     if (check == nullptr || checkedType != &idd.impl() || checkedCopies != copies) {
       auto known = checks.find({&idd.impl(), copies});
       if (known == checks.end()) {
         std::vector<const IddObject*> targetTypes;
-        for (const std::uint32_t member : members) {
-          targetTypes.push_back(&made[member]->iddObject());
+        for (const auto& member : members) {
+          targetTypes.push_back(&member.made->iddObject());
         }
         known = checks.emplace(std::pair{&idd.impl(), copies}, valueCheck(idd, copies, targetTypes)).first;
       }
@@ -1016,16 +1096,7 @@ void ReverseContext::warnOfValuesNotRead(const model::Model& model) {
       checkedType = &idd.impl();
       checkedCopies = copies;
     }
-    const auto readByHand = [&](unsigned i) {
-      for (std::uint32_t j = firstByHand[k]; j != none; j = nextByHand[j]) {
-        if (m_fieldsReadByHand[j].second == i) {
-          return true;
-        }
-      }
-      return false;
-    };
-    const unsigned fieldCount = input.numFields();
-    const auto holds = [&](unsigned i) { return i < fieldCount && !input.isEmpty(i) && !readByHand(i); };
+    const auto holdsUnread = [&](unsigned i) { return holds(input, i) && !readByHand(input.order(), i); };
     // A value the input holds counts as lost unless the model holds it by other means.
     const auto lost = [&](unsigned i) -> std::optional<std::string> {
       const auto field = idd.getField(i);
@@ -1039,7 +1110,7 @@ void ReverseContext::warnOfValuesNotRead(const model::Model& model) {
     std::vector<std::string> unheld;
     std::vector<std::string> unnamed;
     for (const unsigned i : check->untaken) {
-      if (!holds(i)) {
+      if (!holdsUnread(i)) {
         continue;
       }
       if (auto text = lost(i)) {
@@ -1047,14 +1118,13 @@ void ReverseContext::warnOfValuesNotRead(const model::Model& model) {
       }
     }
     for (const auto& [i, targets] : check->pointers) {
-      if (!holds(i)) {
+      if (!holdsUnread(i)) {
         continue;
       }
       // Lost where no copy kept it: a name the model could not point at,
       // whether the input's field pointed or named.
-      const bool kept = std::any_of(targets.begin(), targets.end(), [&](const auto& target) {
-        return !made[members[target.first]]->isEmpty(target.second);
-      });
+      const bool kept = std::any_of(targets.begin(), targets.end(),
+                                    [&](const auto& target) { return holds(*members[target.first].made, target.second); });
       if (!kept) {
         if (auto text = lost(i)) {
           unnamed.push_back(std::move(*text));
@@ -1119,18 +1189,20 @@ bool ReverseContext::toldOf(const std::string& object, const std::string& value)
   });
 }
 
-std::vector<IdfObject> ReverseContext::notRead(const model::Model& model) const {
-  const auto* store = model.getImpl<detail::Workspace_Impl>().get();
-  const auto inputs = m_inputStore->objects();
+std::vector<IdfObject> ReverseContext::notRead(const model::Model& model) {
+  reach(model);
   // Indexed by the input objects' order numbers.
   std::uint64_t orders = 0;
-  for (const auto& input : inputs) {
-    orders = std::max(orders, input->order() + 1);
+  for (const auto& record : m_reads) {
+    orders = std::max(orders, record.order + 1);
+  }
+  for (const auto& [part, whole] : m_readWith) {
+    orders = std::max({orders, part + 1, whole + 1});
   }
   std::vector<char> read(orders, 0);
   std::vector<std::uint64_t> reached;
   for (const auto& record : m_reads) {
-    if (record.order < orders && read[record.order] == 0 && heldBy(store, record.made)) {
+    if (read[record.order] == 0 && record.reached != nullptr) {
       read[record.order] = 1;
       reached.push_back(record.order);
     }
@@ -1161,10 +1233,23 @@ std::vector<IdfObject> ReverseContext::notRead(const model::Model& model) const 
       read[*order] = 0;
     }
   }
+  // Mostly every object is read: then the input is not walked again.
+  const auto isRead = [&](std::uint64_t order) { return order < orders && read[order] != 0; };
+  const std::array<IddObjectType, 2> neverListed = {IddObjectType::Version, IddObjectType::GlobalGeometryRules};
+  std::size_t unread = m_inputStore->numObjects() - static_cast<std::size_t>(std::count(read.begin(), read.end(), 1));
+  for (const auto type : neverListed) {
+    for (const auto& object : m_inputStore->getObjectsByType(type)) {
+      unread -= isRead(object->order()) ? 0 : 1;
+    }
+  }
+  if (unread == 0) {
+    return {};
+  }
   std::vector<IdfObject> result;
-  for (const auto& input : inputs) {
-    const auto type = input->iddObjectType().value();
-    if (read[input->order()] == 0 && type != IddObjectType::Version && type != IddObjectType::GlobalGeometryRules) {
+  for (const auto& input : m_inputStore->objects()) {
+    const auto type = input->iddObjectType();
+    if (!isRead(input->order())
+        && std::find(neverListed.begin(), neverListed.end(), type) == neverListed.end()) {
       result.push_back(*IdfObject::optionalCastImpl<IdfObject>(input));
     }
   }

@@ -253,6 +253,7 @@ class ReverseContext
   void readFieldsInto(const WorkspaceObject& input, const IdfObject& modelObject, const TranslationRow& row);
   // The input's field is read by hand rather than copied (a zone's origin onto its space).
   void readField(const WorkspaceObject& input, const std::string& fieldName);
+  void readField(const WorkspaceObject& input, unsigned index);
   // A model object for messages, as the modeller knows it from the input: by
   // the type and name of the input object read into it (of its name, where
   // several were), else as describe() names it. The model holds some input
@@ -270,7 +271,7 @@ class ReverseContext
   // In the input's order, the objects listed as not translated and those
   // that reached no object of the model; not the reader's own (the version,
   // the geometry rules).
-  std::vector<IdfObject> notRead(const model::Model& model) const;
+  std::vector<IdfObject> notRead(const model::Model& model);
 
  private:
   // What a place field may name.
@@ -344,21 +345,37 @@ class ReverseContext
   // input holds them throughout. The model object is held weakly: a second
   // holder would make the model copy it rather than take it over, and the
   // weak hold tells whether it is gone.
+  // What a copy takes, and the values it leaves the model without where the
+  // input holds them: the fields it takes nowhere (but those the translation
+  // places itself), and those it takes into pointers only, each with its
+  // target fields.
+  struct CopyPlan
+  {
+    CopiedFields fields;
+    std::vector<unsigned> untaken;
+    std::vector<std::pair<unsigned, std::vector<unsigned>>> pointers;
+  };
   struct Read
   {
     std::weak_ptr<detail::WorkspaceObject_Impl> made;
     const detail::WorkspaceObject_Impl* input = nullptr;
     std::uint64_t order = 0;
-    const CopiedFields* fields = nullptr;  // what a copy by name took
+    const CopyPlan* plan = nullptr;  // what a copy by name took
+    // The model object once the model holds it, else null (reach).
+    const detail::WorkspaceObject_Impl* reached = nullptr;
   };
   std::vector<Read> m_reads;
+  // Which of m_reads reached the model, asked once for both checks at the end.
+  void reach(const model::Model& model);
+  const void* m_reachedIn = nullptr;
+  std::size_t m_reachedCount = 0;
   // (input object, the input object it is part of)
   std::vector<std::pair<std::uint64_t, std::uint64_t>> m_readWith;
-  // What a copy takes, by source type, target type and row.
+  // By source type, target type and row.
   using CopyKey = std::tuple<const void*, const void*, const TranslationRow*>;
-  std::map<CopyKey, CopiedFields> m_copiedFields;
+  std::map<CopyKey, CopyPlan> m_copyPlans;
   // The keys asked for last, the latest first.
-  std::array<std::pair<CopyKey, const CopiedFields*>, 4> m_recentCopies{};
+  std::array<std::pair<CopyKey, const CopyPlan*>, 4> m_recentCopies{};
   // (input object, index of its field read by hand)
   std::vector<std::pair<std::uint64_t, unsigned>> m_fieldsReadByHand;
   // By the hash of each beginning of a warning that a space follows, the
