@@ -75,6 +75,10 @@ class InputGeometry
   };
   // In the input's order within each type; read on asking.
   std::vector<Surface> surfaces() const;
+  // As GlobalGeometryRules give them: vertices listed clockwise seen from
+  // outside, and detailed vertices in world coordinates rather than the zone's.
+  bool clockwise() const { return m_clockwise; }
+  bool worldVertices() const { return m_worldVertices; }
   // Whether the type is one the engine places by position and size.
   static bool isRectangular(IddObjectType type);
   // The zone a surface names, or an opening's base surface names.

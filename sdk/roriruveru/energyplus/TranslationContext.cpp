@@ -10,7 +10,6 @@
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
-#include <roriruveru/model/idd/GlobalGeometryRules_FieldEnums.hpp>
 #include <roriruveru/model/idd/Space_FieldEnums.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
@@ -445,11 +444,6 @@ ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file)
       m_refusedByReader.emplace(typeAndNameKey(object.type, object.name), whyTheReaderLeftOut(object.reason));
     }
   }
-  for (const auto& rules : workspace.getObjectsByType(IddObjectType::GlobalGeometryRules)) {
-    m_clockwise = istringEqual(rules.getString(GlobalGeometryRulesFields::VertexEntryDirection).value_or(""), "Clockwise");
-    const std::string system = rules.getString(GlobalGeometryRulesFields::CoordinateSystem).value_or("");
-    m_worldCoordinates = istringEqual(system, "World") || istringEqual(system, "Absolute");
-  }
   for (const auto& space : workspace.getObjectsByType(IddObjectType::Space)) {
     const std::string name = space.nameString();
     const std::string upper = asciiUpper(name);
@@ -538,6 +532,8 @@ ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file)
 }
 
 const InputGeometry& ReverseContext::inputGeometry() const { return *m_geometry; }
+
+bool ReverseContext::worldCoordinates() const { return m_geometry->worldVertices(); }
 
 std::string ReverseContext::uniqueName(const std::string& base) {
   std::string unique = base;
@@ -1308,7 +1304,7 @@ bool ReverseContext::setVertices(IdfObject& modelObject, const WorkspaceObject& 
   const unsigned count = source.numExtensibleGroups();
   // The field copy brought the vertices over, and the model's schema checked
   // each: reading them again would cost a large input a parse per coordinate.
-  if (!m_clockwise && count >= 3 && size >= 3 && modelObject.numExtensibleGroups() == count
+  if (!m_geometry->clockwise() && count >= 3 && size >= 3 && modelObject.numExtensibleGroups() == count
       && holdsFiniteCoordinates(modelObject, m_coordinateTypes)) {
     return true;
   }
@@ -1331,10 +1327,10 @@ bool ReverseContext::setVertices(IdfObject& modelObject, const WorkspaceObject& 
     untranslated(source);
     return false;
   }
-  if (!m_clockwise && modelObject.numExtensibleGroups() == vertices.size()) {
+  if (!m_geometry->clockwise() && modelObject.numExtensibleGroups() == vertices.size()) {
     return true;  // the field copy brought them over already
   }
-  if (m_clockwise) {
+  if (m_geometry->clockwise()) {
     std::reverse(vertices.begin(), vertices.end());
   }
   std::vector<std::vector<std::string>> groups;

@@ -213,7 +213,7 @@ class ReverseContext
   // list the load is spread over reaches the model with the load.
   std::vector<LoadPlace> loadPlaces(const WorkspaceObject& load);
   // Whether the input's vertices are in world coordinates rather than relative to their zone.
-  bool worldCoordinates() const { return m_worldCoordinates; }
+  bool worldCoordinates() const;
   // The input's surfaces, openings and shading where the engine puts them.
   const InputGeometry& inputGeometry() const;
   // The input's vertices of `source`, in the model's order, onto the model
@@ -307,8 +307,6 @@ class ReverseContext
   // The file's objects by upper-case type and name, made on first asking.
   std::unordered_map<std::string, const IdfObject*> m_fileObjects;
   std::shared_ptr<const InputGeometry> m_geometry;
-  bool m_clockwise = false;
-  bool m_worldCoordinates = false;
   // Looked up for nearly every input object, never walked in order.
   std::unordered_map<std::string, std::string> m_spaceOfName;  // upper-case name of an input space -> its name
   std::unordered_map<std::string, std::string> m_spaceOfZone;  // upper-case zone name -> the space standing for it
@@ -339,12 +337,6 @@ class ReverseContext
   std::vector<IdfObject> m_objects;
   std::vector<LogMessage> m_warnings;
   std::vector<IdfObject> m_untranslated;
-  // What the translation read each input object into, kept for its end.
-  // Input objects are known by their order numbers in the input, which index
-  // arrays where handles would be looked up a hundred thousand times; the
-  // input holds them throughout. The model object is held weakly: a second
-  // holder would make the model copy it rather than take it over, and the
-  // weak hold tells whether it is gone.
   // What a copy takes, and the values it leaves the model without where the
   // input holds them: the fields it takes nowhere (but those the translation
   // places itself), and those it takes into pointers only, each with its
@@ -355,6 +347,12 @@ class ReverseContext
     std::vector<unsigned> untaken;
     std::vector<std::pair<unsigned, std::vector<unsigned>>> pointers;
   };
+  // What the translation read each input object into, kept for its end.
+  // Input objects are known by their order numbers in the input, which index
+  // arrays where handles would be looked up a hundred thousand times; the
+  // input holds them throughout. The model object is held weakly: a second
+  // holder would make the model copy it rather than take it over, and the
+  // weak hold tells whether it is gone.
   struct Read
   {
     std::weak_ptr<detail::WorkspaceObject_Impl> made;
