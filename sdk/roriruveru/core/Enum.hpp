@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace vantora {
@@ -65,6 +66,10 @@ namespace detail {
     int m_firstValue = 0;
   };
 
+  // Whether D is E's own domain, for an E that has one.
+  template <typename D, typename E>
+  concept DomainOf = requires { typename E::domain; } && std::is_same_v<D, typename E::domain>;
+
 }  // namespace detail
 
 // Everything here forwards to the type's tables, so instantiating it for one
@@ -87,6 +92,13 @@ class EnumBase
   // make a comparison ambiguous; domain values convert to Enum.
   friend bool operator==(const Enum& a, const Enum& b) {
     return static_cast<const EnumBase&>(a).m_value == static_cast<const EnumBase&>(b).m_value;
+  }
+  // A domain value compares as it is: made an Enum, it would be checked
+  // against the tables, as a search through a table of types would each time.
+  template <typename Domain>
+    requires detail::DomainOf<Domain, Enum>
+  friend bool operator==(const Enum& a, Domain b) {
+    return static_cast<const EnumBase&>(a).m_value == static_cast<int>(b);
   }
   friend bool operator<(const Enum& a, const Enum& b) {
     return static_cast<const EnumBase&>(a).m_value < static_cast<const EnumBase&>(b).m_value;

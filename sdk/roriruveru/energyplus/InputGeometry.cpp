@@ -81,17 +81,15 @@ namespace {
     return types;
   }
 
-  // Types compared by their values: one made of each row's would be checked every time.
   const SurfaceType* surfaceType(IddObjectType type) {
     const auto& types = surfaceTypes();
-    const auto it =
-      std::find_if(types.begin(), types.end(), [&](const SurfaceType& t) { return type.value() == t.type; });
+    const auto it = std::find_if(types.begin(), types.end(), [&](const SurfaceType& t) { return type == t.type; });
     return it == types.end() ? nullptr : &*it;
   }
 
   std::optional<Kind> openingKind(IddObjectType type) {
     for (const auto& [t, kind] : openingTypes()) {
-      if (type.value() == t) {
+      if (type == t) {
         return kind;
       }
     }
@@ -349,10 +347,9 @@ bool InputGeometry::isRectangular(IddObjectType type) {
     return surface->kind != Kind::Detailed;
   }
   const auto kind = openingKind(type);
-  const auto value = type.value();
-  return (kind && *kind != Kind::Detailed) || value == T::Shading_Site || value == T::Shading_Building
-         || value == T::Shading_Overhang || value == T::Shading_Overhang_Projection || value == T::Shading_Fin
-         || value == T::Shading_Fin_Projection;
+  return (kind && *kind != Kind::Detailed) || type == T::Shading_Site || type == T::Shading_Building
+         || type == T::Shading_Overhang || type == T::Shading_Overhang_Projection || type == T::Shading_Fin
+         || type == T::Shading_Fin_Projection;
 }
 
 std::string InputGeometry::zoneOf(const WorkspaceObject& object) const {

@@ -175,8 +175,7 @@ namespace {
 
   const AmountField* amountFieldOf(IddObjectType engineType) {
     const auto& fields = amountFields();
-    const auto it =
-      std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return engineType.value() == f.type; });
+    const auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return engineType == f.type; });
     return it == fields.end() ? nullptr : &*it;
   }
 

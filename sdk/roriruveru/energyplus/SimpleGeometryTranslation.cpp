@@ -59,9 +59,8 @@ namespace {
 
   const SurfaceKind* surfaceKind(IddObjectType type) {
     const auto* end = std::end(surfaceKinds);
-    // By value: a type made of each row's would be checked every time.
     const auto* it =
-      std::find_if(std::begin(surfaceKinds), end, [&](const SurfaceKind& kind) { return type.value() == kind.type; });
+      std::find_if(std::begin(surfaceKinds), end, [&](const SurfaceKind& kind) { return type == kind.type; });
     return it == end ? nullptr : it;
   }
 
@@ -156,7 +155,7 @@ GivenValues givenOpeningFields(ReverseContext& context, const WorkspaceObject& o
   using F = VT_SubSurfaceFields;
   const InputGeometry& geometry = context.inputGeometry();
   GivenValues values;
-  const auto openingType = opening.iddObjectType().value();
+  const auto openingType = opening.iddObjectType();
   for (const auto& [type, subSurfaceType] : openingKinds) {
     if (openingType == type) {
       values.emplace_back(F::SubSurfaceType, subSurfaceType);
