@@ -1565,8 +1565,6 @@ void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object,
 
 // ---------------------------------------------------------------- reverse
 
-void reverseWithItsLoop(ReverseContext& /*context*/, const WorkspaceObject& /*object*/, const TranslationRow& /*row*/) {}
-
 void reverseHVACComponent(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row) {
   IdfObject component(row.modelType);
   context.copyInto(object, component, withoutPorts(row));

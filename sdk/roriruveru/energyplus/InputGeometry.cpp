@@ -18,14 +18,6 @@ namespace {
 
   using T = IddObjectType;
 
-  Point3d operator+(const Point3d& a, const Point3d& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-  Point3d operator-(const Point3d& a, const Point3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-  Point3d operator*(double k, const Point3d& a) { return {k * a.x, k * a.y, k * a.z}; }
-  double dot(const Point3d& a, const Point3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-  Point3d cross(const Point3d& a, const Point3d& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-  }
-
   double radians(double degrees) { return degrees * std::numbers::pi / 180.0; }
 
   // The engine's sines of whole quarter turns are exact; ours would leave
@@ -43,40 +35,56 @@ namespace {
     Interzone,     // the same, naming the surface or zone it faces
   };
 
+  // What the type of a surface says that a detailed one gives in its fields
+  // (null: its own field); the detailed types of one kind say only their kind.
   struct SurfaceType
   {
     T::domain type;
     Kind kind;
-    bool adiabatic;
-    bool floor;
+    const char* surfaceType;
+    const char* boundary;
+
+    bool adiabatic() const { return boundary != nullptr && std::string_view(boundary) == "Adiabatic"; }
+    bool floor() const { return surfaceType != nullptr && std::string_view(surfaceType) == "Floor"; }
   };
 
   const std::vector<SurfaceType>& surfaceTypes() {
     static const std::vector<SurfaceType> types = {
-      {T::BuildingSurface_Detailed, Kind::Detailed, false, false},
-      {T::Wall_Detailed, Kind::Detailed, false, false},
-      {T::RoofCeiling_Detailed, Kind::Detailed, false, false},
-      {T::Floor_Detailed, Kind::Detailed, false, true},
-      {T::Wall_Exterior, Kind::Rectangular, false, false},
-      {T::Wall_Adiabatic, Kind::Rectangular, true, false},
-      {T::Wall_Underground, Kind::Rectangular, false, false},
-      {T::Wall_Interzone, Kind::Interzone, false, false},
-      {T::Roof, Kind::Rectangular, false, false},
-      {T::Ceiling_Adiabatic, Kind::Rectangular, true, false},
-      {T::Ceiling_Interzone, Kind::Interzone, false, false},
-      {T::Floor_GroundContact, Kind::Rectangular, false, true},
-      {T::Floor_Adiabatic, Kind::Rectangular, true, true},
-      {T::Floor_Interzone, Kind::Interzone, false, true},
+      {T::BuildingSurface_Detailed, Kind::Detailed, nullptr, nullptr},
+      {T::Wall_Detailed, Kind::Detailed, "Wall", nullptr},
+      {T::RoofCeiling_Detailed, Kind::Detailed, "RoofCeiling", nullptr},
+      {T::Floor_Detailed, Kind::Detailed, "Floor", nullptr},
+      {T::Wall_Exterior, Kind::Rectangular, "Wall", "Outdoors"},
+      {T::Wall_Adiabatic, Kind::Rectangular, "Wall", "Adiabatic"},
+      {T::Wall_Underground, Kind::Rectangular, "Wall", "Ground"},
+      {T::Wall_Interzone, Kind::Interzone, "Wall", "Surface"},
+      {T::Roof, Kind::Rectangular, "RoofCeiling", "Outdoors"},
+      {T::Ceiling_Adiabatic, Kind::Rectangular, "RoofCeiling", "Adiabatic"},
+      {T::Ceiling_Interzone, Kind::Interzone, "RoofCeiling", "Surface"},
+      {T::Floor_GroundContact, Kind::Rectangular, "Floor", "Ground"},
+      {T::Floor_Adiabatic, Kind::Rectangular, "Floor", "Adiabatic"},
+      {T::Floor_Interzone, Kind::Interzone, "Floor", "Surface"},
     };
     return types;
   }
 
-  const std::vector<std::pair<T::domain, Kind>>& openingTypes() {
-    static const std::vector<std::pair<T::domain, Kind>> types = {
-      {T::FenestrationSurface_Detailed, Kind::Detailed}, {T::Window, Kind::Rectangular},
-      {T::Door, Kind::Rectangular},                      {T::GlazedDoor, Kind::Rectangular},
-      {T::Window_Interzone, Kind::Interzone},            {T::Door_Interzone, Kind::Interzone},
-      {T::GlazedDoor_Interzone, Kind::Interzone},
+  // With the model's sub-surface type each says (null: its own field).
+  struct OpeningType
+  {
+    T::domain type;
+    Kind kind;
+    const char* subSurfaceType;
+  };
+
+  const std::vector<OpeningType>& openingTypes() {
+    static const std::vector<OpeningType> types = {
+      {T::FenestrationSurface_Detailed, Kind::Detailed, nullptr},
+      {T::Window, Kind::Rectangular, "FixedWindow"},
+      {T::Door, Kind::Rectangular, "Door"},
+      {T::GlazedDoor, Kind::Rectangular, "GlassDoor"},
+      {T::Window_Interzone, Kind::Interzone, "FixedWindow"},
+      {T::Door_Interzone, Kind::Interzone, "Door"},
+      {T::GlazedDoor_Interzone, Kind::Interzone, "GlassDoor"},
     };
     return types;
   }
@@ -87,26 +95,27 @@ namespace {
     return it == types.end() ? nullptr : &*it;
   }
 
-  std::optional<Kind> openingKind(IddObjectType type) {
-    for (const auto& [t, kind] : openingTypes()) {
-      if (type == t) {
-        return kind;
-      }
-    }
-    return std::nullopt;
+  const OpeningType* openingType(IddObjectType type) {
+    const auto& types = openingTypes();
+    const auto it = std::find_if(types.begin(), types.end(), [&](const OpeningType& t) { return type == t.type; });
+    return it == types.end() ? nullptr : &*it;
   }
 
-  // The first of the objects (in the input's order) whose type comes first
-  // in `types`: as a map by name filled type by type would keep it.
-  template <typename Types, typename TypeOf>
-  std::optional<WorkspaceObject> firstOfTypes(const std::vector<WorkspaceObject>& objects, const Types& types,
-                                              TypeOf typeOf) {
+  std::optional<Kind> openingKind(IddObjectType type) {
+    const auto* opening = openingType(type);
+    return opening != nullptr ? std::optional<Kind>(opening->kind) : std::nullopt;
+  }
+
+  // Of the objects (in the input's order), the first of the type that comes
+  // first in `types`.
+  template <typename Types>
+  std::optional<WorkspaceObject> firstOfTypes(const std::vector<WorkspaceObject>& objects, const Types& types) {
     std::optional<WorkspaceObject> found;
     std::size_t rank = types.size();
     for (const auto& object : objects) {
       const auto type = object.iddObjectType().value();
       for (std::size_t i = 0; i < rank; ++i) {
-        if (typeOf(types[i]) == type) {
+        if (types[i].type == type) {
           found = object;
           rank = i;
           break;
@@ -238,7 +247,7 @@ std::vector<InputGeometry::Surface> InputGeometry::surfaces() const {
     const FieldOf kind(idd, "Surface Type");
     for (const auto& surface : objects) {
       result.push_back(
-        {surface, zone(surface), !space(surface).empty(), type.floor || istringEqual(kind(surface), "Floor")});
+        {surface, zone(surface), !space(surface).empty(), type.floor() || istringEqual(kind(surface), "Floor")});
     }
   }
   return result;
@@ -282,7 +291,7 @@ void InputGeometry::readBoundaries() {
   }
 
   const auto isAdiabatic = [&](const WorkspaceObject& surface) {
-    return surfaceType(surface.iddObjectType())->adiabatic || istringEqual(facingOf(surface).boundary, "Adiabatic");
+    return surfaceType(surface.iddObjectType())->adiabatic() || istringEqual(facingOf(surface).boundary, "Adiabatic");
   };
   bool counterparts = false;
   for (const auto& surface : facers) {
@@ -308,11 +317,11 @@ void InputGeometry::readBoundaries() {
   // An opening in a surface made to face its own faces one made on that
   // surface; an interzone one naming a zone, one made on the surface its own
   // faces, or nothing. Without such surfaces, only interzone ones can.
-  for (const auto& [type, kind] : openingTypes()) {
-    if (!counterparts && kind != Kind::Interzone) {
+  for (const auto& openings : openingTypes()) {
+    if (!counterparts && openings.kind != Kind::Interzone) {
       continue;
     }
-    const auto objects = m_input.getObjectsByType(type);
+    const auto objects = m_input.getObjectsByType(openings.type);
     if (objects.empty()) {
       continue;
     }
@@ -328,14 +337,14 @@ void InputGeometry::readBoundaries() {
       std::optional<Counterpart> side;
       if (const auto made = m_beyond.find(surface->handle()); made != m_beyond.end() && made->second.counterpart) {
         side = made->second.counterpart;
-      } else if (kind == Kind::Interzone) {
+      } else if (openings.kind == Kind::Interzone) {
         if (const auto faced = surfaceFaced(*surface, facingOf(*surface))) {
           side = Counterpart{faced->nameString(), zoneOf(*faced), ""};
         }
       }
       if (side) {
         m_beyond[opening.handle()].counterpart = Counterpart{madeName(opening.nameString()), side->zone, side->name};
-      } else if (kind == Kind::Interzone) {
+      } else if (openings.kind == Kind::Interzone) {
         m_beyond[opening.handle()].unmatched = named;
       }
     }
@@ -352,14 +361,24 @@ bool InputGeometry::isRectangular(IddObjectType type) {
          || type == T::Shading_Fin_Projection;
 }
 
+const char* InputGeometry::surfaceTypeOf(IddObjectType type) {
+  const auto* surface = surfaceType(type);
+  return surface != nullptr ? surface->surfaceType : nullptr;
+}
+
+const char* InputGeometry::boundaryOf(IddObjectType type) {
+  const auto* surface = surfaceType(type);
+  return surface != nullptr ? surface->boundary : nullptr;
+}
+
+const char* InputGeometry::subSurfaceTypeOf(IddObjectType type) {
+  const auto* opening = openingType(type);
+  return opening != nullptr ? opening->subSurfaceType : nullptr;
+}
+
 std::string InputGeometry::zoneOf(const WorkspaceObject& object) const {
   if (surfaceType(object.iddObjectType()) != nullptr) {
-    const auto surface = surfaceNamed(object.nameString());
-    if (!surface) {
-      return {};
-    }
-    const auto index = surface->iddObject().getFieldIndex("Zone Name");
-    return index ? surface->getString(*index).value_or("") : std::string();
+    return text(object, "Zone Name");
   }
   if (const auto base = baseOf(object)) {
     return zoneOf(*base);
@@ -387,11 +406,11 @@ ZoneFrame InputGeometry::frameOf(const std::string& zone) const {
 // Looked up in the input's own index of names, as they are asked for: most
 // surfaces name no other.
 std::optional<WorkspaceObject> InputGeometry::surfaceNamed(const std::string& name) const {
-  return firstOfTypes(m_input.getObjectsByName(name), surfaceTypes(), [](const SurfaceType& t) { return t.type; });
+  return firstOfTypes(m_input.getObjectsByName(name), surfaceTypes());
 }
 
 std::optional<WorkspaceObject> InputGeometry::openingNamed(const std::string& name) const {
-  return firstOfTypes(m_input.getObjectsByName(name), openingTypes(), [](const auto& t) { return t.first; });
+  return firstOfTypes(m_input.getObjectsByName(name), openingTypes());
 }
 
 std::optional<WorkspaceObject> InputGeometry::baseOf(const WorkspaceObject& opening) const {
@@ -402,11 +421,8 @@ std::optional<WorkspaceObject> InputGeometry::baseOf(const WorkspaceObject& open
 }
 
 std::optional<WorkspaceObject> InputGeometry::windowOf(const WorkspaceObject& shading) const {
-  const auto index = shading.iddObject().getFieldIndex("Window or Door Name");
-  if (!index) {
-    return std::nullopt;
-  }
-  return openingNamed(shading.getString(*index).value_or(""));
+  const std::string window = text(shading, "Window or Door Name");
+  return window.empty() ? std::nullopt : openingNamed(window);
 }
 
 // Not the name of any surface or opening of the input, nor one made before.

@@ -81,6 +81,13 @@ class InputGeometry
   bool worldVertices() const { return m_worldVertices; }
   // Whether the type is one the engine places by position and size.
   static bool isRectangular(IddObjectType type);
+  // What an input type of surface says that a detailed surface gives in its
+  // fields: the model's surface type ("Wall") and outside boundary condition
+  // ("Adiabatic"); null for what the object's own fields give.
+  static const char* surfaceTypeOf(IddObjectType type);
+  static const char* boundaryOf(IddObjectType type);
+  // The model's sub-surface type an input type of opening says ("FixedWindow"), or null.
+  static const char* subSurfaceTypeOf(IddObjectType type);
   // The zone a surface names, or an opening's base surface names.
   std::string zoneOf(const WorkspaceObject& object) const;
 

@@ -26,44 +26,6 @@ namespace {
 
   using T = IddObjectType;
 
-  // What the type of a surface says that a detailed one gives in its fields;
-  // the detailed types of one kind say only their kind.
-  struct SurfaceKind
-  {
-    T::domain type;
-    const char* surfaceType;
-    const char* boundary;  // nullptr: its own field
-  };
-
-  const SurfaceKind surfaceKinds[] = {
-    {T::Wall_Detailed, "Wall", nullptr},
-    {T::RoofCeiling_Detailed, "RoofCeiling", nullptr},
-    {T::Floor_Detailed, "Floor", nullptr},
-    {T::Wall_Exterior, "Wall", "Outdoors"},
-    {T::Wall_Adiabatic, "Wall", "Adiabatic"},
-    {T::Wall_Underground, "Wall", "Ground"},
-    {T::Wall_Interzone, "Wall", "Surface"},
-    {T::Roof, "RoofCeiling", "Outdoors"},
-    {T::Ceiling_Adiabatic, "RoofCeiling", "Adiabatic"},
-    {T::Ceiling_Interzone, "RoofCeiling", "Surface"},
-    {T::Floor_GroundContact, "Floor", "Ground"},
-    {T::Floor_Adiabatic, "Floor", "Adiabatic"},
-    {T::Floor_Interzone, "Floor", "Surface"},
-  };
-
-  const std::pair<T::domain, const char*> openingKinds[] = {
-    {T::Window, "FixedWindow"},           {T::Door, "Door"},
-    {T::GlazedDoor, "GlassDoor"},         {T::Window_Interzone, "FixedWindow"},
-    {T::Door_Interzone, "Door"},          {T::GlazedDoor_Interzone, "GlassDoor"},
-  };
-
-  const SurfaceKind* surfaceKind(IddObjectType type) {
-    const auto* end = std::end(surfaceKinds);
-    const auto* it =
-      std::find_if(std::begin(surfaceKinds), end, [&](const SurfaceKind& kind) { return type == kind.type; });
-    return it == end ? nullptr : it;
-  }
-
   // The other side of a surface the engine makes is of the kind that faces it.
   std::string facingKind(const std::string& surfaceType) {
     if (istringEqual(surfaceType, "Floor")) {
@@ -106,13 +68,13 @@ GivenValues givenSurfaceFields(ReverseContext& context, const WorkspaceObject& s
   using F = VT_SurfaceFields;
   const InputGeometry& geometry = context.inputGeometry();
   GivenValues values;
-  const SurfaceKind* kind = surfaceKind(surface.iddObjectType());
-  if (kind != nullptr) {
-    values.emplace_back(F::SurfaceType, kind->surfaceType);
+  const auto type = surface.iddObjectType();
+  if (const char* surfaceType = InputGeometry::surfaceTypeOf(type)) {
+    values.emplace_back(F::SurfaceType, surfaceType);
   }
-  if (kind != nullptr && kind->boundary != nullptr) {
-    const bool faces = std::string(kind->boundary) != "Outdoors";
-    values.emplace_back(F::OutsideBoundaryCondition, kind->boundary);
+  if (const char* boundary = InputGeometry::boundaryOf(type)) {
+    const bool faces = std::string(boundary) != "Outdoors";
+    values.emplace_back(F::OutsideBoundaryCondition, boundary);
     values.emplace_back(F::SunExposure, faces ? "NoSun" : "SunExposed");
     values.emplace_back(F::WindExposure, faces ? "NoWind" : "WindExposed");
   }
@@ -155,11 +117,8 @@ GivenValues givenOpeningFields(ReverseContext& context, const WorkspaceObject& o
   using F = VT_SubSurfaceFields;
   const InputGeometry& geometry = context.inputGeometry();
   GivenValues values;
-  const auto openingType = opening.iddObjectType();
-  for (const auto& [type, subSurfaceType] : openingKinds) {
-    if (openingType == type) {
-      values.emplace_back(F::SubSurfaceType, subSurfaceType);
-    }
+  if (const char* subSurfaceType = InputGeometry::subSurfaceTypeOf(opening.iddObjectType())) {
+    values.emplace_back(F::SubSurfaceType, subSurfaceType);
   }
   readPlacement(context, opening);
   const auto* beyond = geometry.beyond(opening);
@@ -256,10 +215,6 @@ void reverseRectangularShading(ReverseContext& context, const WorkspaceObject& o
     shading.setExtensibleGroups(groupsOf(shade.corners));
     context.add(shading);
   }
-}
-
-void reverseWithItsZones(ReverseContext& /*context*/, const WorkspaceObject& /*object*/, const TranslationRow& /*row*/) {
-  // Read into the multipliers of the zones of its list (reverseZone).
 }
 
 }  // namespace vantora::energyplus

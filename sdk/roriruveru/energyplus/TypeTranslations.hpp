@@ -68,8 +68,10 @@ void reverseFrameAndDivider(ReverseContext& context, const WorkspaceObject& obje
 // the corners the engine makes of them (InputGeometry): surfaces and openings
 // through reverseSurface and reverseSubSurface, shading here.
 void reverseRectangularShading(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
-// A zone group is read into the multipliers of its zones, by reverseZone.
-void reverseWithItsZones(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
+// For an input type that another type's translation reads: a loop's parts
+// with their loop (reverseHVACLoops), a zone group into the multipliers of its
+// zones (reverseZone).
+void reverseReadElsewhere(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 // Model field indices and values given in place of what a copy by name takes.
 using GivenValues = std::vector<std::pair<unsigned, std::string>>;
 // What the type of a surface or opening given by position and size says (its
@@ -143,7 +145,6 @@ void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObje
 // A water coil's controller, listed by the air loop or outdoor-air system its coil is on.
 void forwardControllerWaterCoil(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardPlantLoop(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
-void reverseWithItsLoop(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseHVACComponent(ReverseContext& context, const WorkspaceObject& object, const TranslationRow& row);
 void reverseHVACLoops(ReverseContext& context, model::Model& model);
 

@@ -17,11 +17,6 @@ namespace {
 
   constexpr double tolerance = 1e-12;
 
-  Point3d sub(const Point3d& a, const Point3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-  double dot(const Point3d& a, const Point3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-  Point3d cross(const Point3d& a, const Point3d& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-  }
   Point3d unit(const Point3d& a) {
     const double length = std::sqrt(dot(a, a));
     return {a.x / length, a.y / length, a.z / length};
@@ -253,7 +248,7 @@ std::vector<std::array<Point3d, 3>> triangulate(const std::vector<Point3d>& oute
 
   std::vector<Point3d> corners;
   auto project = [&](const Point3d& p) {
-    const Point3d d = sub(p, origin);
+    const Point3d d = p - origin;
     const double along = dot(d, *normal);
     corners.push_back({p.x - along * normal->x, p.y - along * normal->y, p.z - along * normal->z});
     return P2{dot(d, u), dot(d, v), corners.size() - 1};

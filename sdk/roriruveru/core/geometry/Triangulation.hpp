@@ -17,6 +17,15 @@ struct Point3d
   double z = 0.0;
 };
 
+// As vectors.
+inline Point3d operator+(const Point3d& a, const Point3d& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+inline Point3d operator-(const Point3d& a, const Point3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+inline Point3d operator*(double k, const Point3d& a) { return {k * a.x, k * a.y, k * a.z}; }
+inline double dot(const Point3d& a, const Point3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline Point3d cross(const Point3d& a, const Point3d& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+
 // Newell's normal of a polygon, of unit length; empty for a degenerate one.
 std::optional<Point3d> polygonNormal(const std::vector<Point3d>& polygon);
 // The area of a planar polygon; 0 for fewer than three corners.
