@@ -106,10 +106,11 @@ void VantoraApp::checkForUpdate() {
   // The window does not respond meanwhile: the checker sleeps while it waits.
   modeleditor::GithubReleases releases(kReleaseOrganization, kReleaseRepository);
   releases.waitForFinished(kReleaseWaitMsec);
-  const bool newer = releases.newerReleaseAvailable(false);
-  const QString releasesUrl = toQString(releases.releasesUrl());
-  // A list not received or not read says nothing about newer releases.
+  // A list not received or not read says nothing about newer releases; asked
+  // first, so that a reply landing meanwhile is not judged half read.
   const QString failure = toQString(releases.failure());
+  const bool newer = failure.isEmpty() && releases.newerReleaseAvailable(false);
+  const QString releasesUrl = toQString(releases.releasesUrl());
 
   QMessageBox box(parent);
   if (newer) {
