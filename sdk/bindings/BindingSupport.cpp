@@ -72,7 +72,8 @@ std::optional<model::Model> loadModel(const std::string& path) {
     // The translator's own message names only what it missed.
     logFree(Error, "vantora.bindings",
             path + " is engine input, not a model file: Model.load reads model files (.vtm) only. Engine input is"
-                   " read by the application's File > Import > IDF, not by scripts.");
+                   " read into a model by the application's File > Import > IDF, not by scripts; a script reads it"
+                   " as engine input with Workspace.load.");
   }
   return std::nullopt;
 }

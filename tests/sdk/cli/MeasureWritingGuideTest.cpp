@@ -513,10 +513,11 @@ TEST_P(MeasureWritingGuideRun, theExampleModelALoadsScheduleAndEngineInputAreAsI
   EXPECT_EQ(std::find(info.begin(), info.end(), "with: " + leftOut), info.end()) << out;
 
   const std::string refusal = "is engine input, not a model file: Model.load reads model files (.vtm) only. Engine "
-                              "input is read by the application's File > Import > IDF, not by scripts.";
+                              "input is read into a model by the application's File > Import > IDF, not by "
+                              "scripts; a script reads it as engine input with Workspace.load.";
   EXPECT_NE(out.find(idf.string() + " " + refusal), std::string::npos) << out;
-  EXPECT_NE(guide.find("logs the error that engine input is read by the application's File > Import > IDF, not by "
-                       "scripts"),
+  EXPECT_NE(guide.find("logs the error that engine input is read into a model by the application's File > Import > "
+                       "IDF, not by scripts"),
             std::string::npos);
 }
 
