@@ -61,15 +61,19 @@ RunResult runWorkflow(const path& workflowFile, bool measuresOnly = false, bool 
   return result;
 }
 
-std::vector<std::string> errorRecords(const std::string& out) {
-  std::vector<std::string> errors;
+// The run's log lines of one level: "<0>" warnings, "<1>" errors.
+std::vector<std::string> records(const std::string& out, const std::string& level) {
+  std::vector<std::string> found;
   for (const auto& line : linesOf(out)) {
-    if (line.find("] <1> ") != std::string::npos) {
-      errors.push_back(line);
+    if (line.find("] " + level + " ") != std::string::npos) {
+      found.push_back(line);
     }
   }
-  return errors;
+  return found;
 }
+
+std::vector<std::string> errorRecords(const std::string& out) { return records(out, "<1>"); }
+std::vector<std::string> warningRecords(const std::string& out) { return records(out, "<0>"); }
 
 bool anyContains(const std::vector<std::string>& lines, const std::string& text) {
   return std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.find(text) != std::string::npos; });
@@ -229,20 +233,6 @@ TEST_F(WorkflowRunnerTest, everythingAMeasureRegistersIsLogged) {
   EXPECT_NE(result.out.find("Rename Building: value name_length = 16 characters"), std::string::npos);
 }
 
-namespace {
-
-std::vector<std::string> warningRecords(const std::string& out) {
-  std::vector<std::string> warnings;
-  for (const auto& line : linesOf(out)) {
-    if (line.find("] <0> ") != std::string::npos) {
-      warnings.push_back(line);
-    }
-  }
-  return warnings;
-}
-
-}  // namespace
-
 // A key the runner does not read (a hand-written workflow's misspelt one) is
 // named in the run's log with where it stands and the keys taken there; the
 // run goes on without it, or fails as before where the file lacks a key it needs.
@@ -356,11 +346,8 @@ TEST_F(WorkflowRunnerTest, aNeededSizingRunSwitchedOffIsAWarningOfTheRun) {
     const auto warned = [&](const std::string& line) {
       return line.find(stops) != std::string::npos && line.find(why) != std::string::npos;
     };
-    const auto lines = linesOf(result.out);
-    EXPECT_EQ(std::any_of(lines.begin(), lines.end(),
-                          [&](const std::string& line) { return line.find("] <0> ") != std::string::npos && warned(line); }),
-              switchedOff)
-      << result.out;
+    const auto warnings = warningRecords(result.out);
+    EXPECT_EQ(std::any_of(warnings.begin(), warnings.end(), warned), switchedOff) << result.out;
     const auto logged = linesOf(filetypes::readFile(run / "run" / "run.log").value_or(""));
     EXPECT_EQ(std::any_of(logged.begin(), logged.end(), warned), switchedOff);
     const auto input = IdfFile::load(run / "run" / "in.idf", IddFileType::EnergyPlus);
