@@ -366,9 +366,9 @@ namespace {
   // A surface whose outside faces one that is not written (its space has no
   // zone, or it was left out) is written adiabatic, which the engine takes,
   // and an opening facing one that is not written faces none; an air boundary
-  // goes instead, as the engine takes one only between two zones. Answers
-  // whether any is to go.
-  bool faceOnlyWhatIsWritten(Workspace& workspace, ForwardContext& context,
+  // goes instead (into `toLeaveOut`), as the engine takes one only between
+  // two zones; the openings are settled once no wall is to go.
+  void faceOnlyWhatIsWritten(Workspace& workspace, ForwardContext& context,
                              std::vector<std::pair<WorkspaceObject, std::string>>& toLeaveOut) {
     using Wall = BuildingSurface_DetailedFields;
     using Opening = FenestrationSurface_DetailedFields;
@@ -382,7 +382,6 @@ namespace {
       }
       return facing;
     };
-    bool leaving = false;
     for (auto& surface : workspace.getObjectsByType(wallType)) {
       if (!istringEqual(surface.getString(Wall::OutsideBoundaryCondition).value_or(""), "Surface")) {
         continue;
@@ -395,15 +394,14 @@ namespace {
                                            surface.getString(Wall::ConstructionName).value_or(""))) {
         toLeaveOut.emplace_back(surface, "it is an air boundary facing '" + *facing
                                            + "', which is left out, and the engine takes one only between two zones");
-        leaving = true;
         continue;
       }
       surface.setString(Wall::OutsideBoundaryCondition, "Adiabatic");
       surface.setString(Wall::OutsideBoundaryConditionObject, "");
       context.warn(describe(surface) + " faces '" + *facing + "', which is left out: the engine gets it as adiabatic");
     }
-    if (leaving) {
-      return true;  // the openings once their walls are settled
+    if (!toLeaveOut.empty()) {
+      return;
     }
     for (auto& opening : workspace.getObjectsByType(openingType)) {
       if (const auto facing = unwritten(opening, Opening::OutsideBoundaryConditionObject)) {
@@ -411,7 +409,6 @@ namespace {
         context.warn(describe(opening) + " faces '" + *facing + "', which is left out: the engine gets it facing none");
       }
     }
-    return false;
   }
 
   // Leaves out what the engine would refuse, with a warning each, until what
@@ -467,7 +464,8 @@ namespace {
       aside = setAside.end();
       toCheck.clear();
       if (incomplete.empty()) {
-        if (faceOnlyWhatIsWritten(workspace, context, toLeaveOut)) {
+        faceOnlyWhatIsWritten(workspace, context, toLeaveOut);
+        if (!toLeaveOut.empty()) {
           continue;
         }
         break;
