@@ -109,7 +109,9 @@ struct Exception
 
 // The engine's release has these fields where the model's type has none: its defaults stand.
 constexpr const char* unitaryDefault = "the model's unitary system holds none: the engine's default stands";
-constexpr const char* noWaterCondenser = "the model's VRF system is cooled by air only: the engine's default stands";
+constexpr const char* noWaterCondenser =
+  "the model's VRF system holds no water or evaporative condenser fields, whatever its condenser type: the engine's "
+  "default stands";
 constexpr const char* noRecoveryDynamics =
   "the model's VRF system holds no heat recovery changeover: the engine's default stands";
 constexpr const char* dxCoilDefault = "the model's DX coil holds none: the engine's default stands";
