@@ -122,8 +122,11 @@ namespace detail {
         lookAtLoop(loop, search);
         search.look(loop.supplyComponents());
         for (const auto& component : loop.demandComponents()) {
-          // Coils and zone equipment are sized with the air they treat.
-          if (!component.optionalCast<WaterToAirComponent>() && !component.optionalCast<ZoneHVACComponent>()) {
+          // Coils and zone equipment, and the parts of a unit or terminal
+          // (a water baseboard's coil), are sized with the air they treat.
+          const auto part = component.optionalCast<HVACComponent>();
+          if (!component.optionalCast<WaterToAirComponent>() && !component.optionalCast<ZoneHVACComponent>()
+              && !(part && (part->containingZoneHVACComponent() || part->containingHVACComponent()))) {
             search.look(component);
           }
         }

@@ -1,6 +1,7 @@
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/HVACTemplates.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 #include <roriruveru/model/simulation/ConvergenceLimits.hpp>
 #include <roriruveru/model/simulation/HeatBalanceAlgorithm.hpp>
@@ -171,6 +172,17 @@ INSTANTIATE_TEST_SUITE_P(
                  ideal.setHeatingLimit("LimitFlowRate");
                  ideal.autosizeMaximumHeatingAirFlowRate();
                  ideal.addToThermalZone(zone);
+               },
+               true, false, false},
+    // Its coil is sized with the zone's air, not with the loop it draws on.
+    SizingNeed{"an autosized water baseboard on a loop sized by hand",
+               [](Model& m) {
+                 auto zone = zoneOf(m);
+                 ZoneHVACBaseboardConvectiveWater baseboard(m);
+                 baseboard.addToThermalZone(zone);
+                 PlantLoop loop(m);
+                 loop.setMaximumLoopFlowRate(0.01);
+                 loop.addDemandBranchForComponent(baseboard.heatingCoil().cast<HVACComponent>());
                },
                true, false, false},
     SizingNeed{"a service hot water loop", [](Model& m) { addSHWLoop(m); }, false, false, true},
