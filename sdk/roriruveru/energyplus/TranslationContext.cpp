@@ -895,20 +895,29 @@ void ReverseContext::readField(const WorkspaceObject& input, unsigned index) {
 }
 
 std::string ReverseContext::describeRead(const IdfObject& modelObject) const {
+  // Indexed as reads come, on asking: mending may ask of every zone.
+  for (; m_readsIndexed < m_reads.size(); ++m_readsIndexed) {
+    if (const auto made = m_reads[m_readsIndexed].made.lock()) {
+      m_readsByMade[made.get()].push_back(m_readsIndexed);
+    }
+  }
   std::optional<WorkspaceObject> readFrom;
   const auto made = modelObject.getImpl();
-  for (const auto& read : m_reads) {
-    if (read.made.lock() != made) {
-      continue;
-    }
-    auto object = *IdfObject::optionalCastImpl<WorkspaceObject>(
-      std::const_pointer_cast<detail::WorkspaceObject_Impl>(read.input->shared_from_this()));
-    const bool named = istringEqual(object.nameString(), modelObject.nameString());
-    if (!readFrom || named) {
-      readFrom = std::move(object);
-    }
-    if (named) {
-      break;
+  if (const auto indexed = m_readsByMade.find(made.get()); indexed != m_readsByMade.end()) {
+    for (const std::size_t i : indexed->second) {
+      const auto& read = m_reads[i];
+      if (read.made.lock() != made) {
+        continue;  // another object made where a removed one was
+      }
+      auto object = *IdfObject::optionalCastImpl<WorkspaceObject>(
+        std::const_pointer_cast<detail::WorkspaceObject_Impl>(read.input->shared_from_this()));
+      const bool named = istringEqual(object.nameString(), modelObject.nameString());
+      if (!readFrom || named) {
+        readFrom = std::move(object);
+      }
+      if (named) {
+        break;
+      }
     }
   }
   return describe(readFrom ? static_cast<const IdfObject&>(*readFrom) : modelObject);

@@ -363,6 +363,9 @@ class ReverseContext
     const detail::WorkspaceObject_Impl* reached = nullptr;
   };
   std::vector<Read> m_reads;
+  // The first m_readsIndexed of m_reads by the model object each made (describeRead).
+  mutable std::unordered_map<const detail::WorkspaceObject_Impl*, std::vector<std::size_t>> m_readsByMade;
+  mutable std::size_t m_readsIndexed = 0;
   // Which of m_reads reached the model, asked once for both checks at the end.
   void reach(const model::Model& model);
   const void* m_reachedIn = nullptr;
