@@ -95,19 +95,6 @@ namespace {
     return true;
   }
 
-  // The year the engine takes for a run period that names none: one in
-  // which the run period begins on its start weekday, a common year unless
-  // it begins on 29 February. Empty for a day no year has or a weekday that
-  // is none.
-  std::optional<int> engineYearBeginningOn(int month, int day, const std::string& weekday) {
-    try {
-      return firstYearWith(monthOfYear(month), static_cast<unsigned>(std::max(day, 0)), DayOfWeek(weekday),
-                           month == 2 && day == 29, 2009);
-    } catch (const std::exception&) {
-      return std::nullopt;  // no such month or weekday
-    }
-  }
-
 }  // namespace
 
 void forwardRunPeriod(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row) {

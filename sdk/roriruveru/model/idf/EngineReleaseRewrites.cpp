@@ -34,53 +34,8 @@ namespace {
     return value;
   }
 
-  constexpr std::array<std::string_view, 7> weekdays = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                                        "Thursday", "Friday", "Saturday"};
-
-  bool leapYear(int year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  }
-
-  // 0 for Sunday.
-  int weekdayOf(int year, int month, int day) {
-    static constexpr std::array<int, 12> offsets = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-    if (month < 3) {
-      year -= 1;
-    }
-    return (year + year / 4 - year / 100 + year / 400 + offsets[static_cast<std::size_t>(month - 1)] + day) % 7;
-  }
-
-  // The latest year up to 2017 whose `month`/`day` falls on `weekday`.
-  std::optional<int> yearStartingOn(int month, int day, int weekday) {
-    if (month < 1 || month > 12 || day < 1 || day > 31) {
-      return std::nullopt;
-    }
-    for (int year = 2017; year > 1900; --year) {
-      if (month == 2 && day == 29 && !leapYear(year)) {
-        continue;
-      }
-      if (weekdayOf(year, month, day) == weekday) {
-        return year;
-      }
-    }
-    return std::nullopt;
-  }
-
-  std::optional<int> weekdayNamed(const std::string& name) {
-    for (std::size_t i = 0; i < weekdays.size(); ++i) {
-      if (istringEqual(name, weekdays[i])) {
-        return static_cast<int>(i);
-      }
-    }
-    return std::nullopt;
-  }
-
-  std::optional<int> wholeNumber(const std::string& text) {
-    if (const auto value = detail::parseDouble(text)) {
-      return static_cast<int>(*value);
-    }
-    return std::nullopt;
-  }
+  // The last year a repeated run period may end in: four digits, as the calendar's dates are written.
+  constexpr int lastRunYear = 9999;
 
   std::string note(const std::string& name, const std::string& value, const std::string& what) {
     return "'" + name + "' ('" + value + "') " + what;
@@ -122,13 +77,14 @@ Outcome runPeriodYears90(EngineObject& object, EngineChangeContext& context) {
       note("Day of Week for Start Day", weekday, "is dropped: release 9.0 takes the start day from the begin year"));
     weekday.clear();
   }
-  const auto beginMonth = wholeNumber(field(old, 2)).value_or(1);
-  const auto beginDay = wholeNumber(field(old, 3)).value_or(1);
   std::string beginYear;
   if (!startYear.empty()) {
     beginYear = startYear;
   } else if (!repetitions.empty()) {
-    if (const auto year = yearStartingOn(beginMonth, beginDay, weekdayNamed(weekday).value_or(0))) {
+    const auto year = engineYearBeginningOn(detail::parseInt(field(old, 2)).value_or(1),
+                                            detail::parseInt(field(old, 3)).value_or(1),
+                                            weekday.empty() ? std::string("Sunday") : weekday);
+    if (year) {
       beginYear = std::to_string(*year);
     }
   } else if (weekday.empty()) {
@@ -136,9 +92,15 @@ Outcome runPeriodYears90(EngineObject& object, EngineChangeContext& context) {
     beginYear = "2017";
   }
   std::string endYear;
-  if (const auto repeats = wholeNumber(repetitions); repeats && !beginYear.empty()) {
-    if (const auto begin = wholeNumber(beginYear)) {
+  if (!repetitions.empty() && !beginYear.empty()) {
+    const auto repeats = detail::parseInt(repetitions);
+    const auto begin = detail::parseInt(beginYear);
+    if (repeats && begin && *repeats >= 0 && *begin <= lastRunYear && *repeats <= lastRunYear - *begin) {
       endYear = std::to_string(*begin + *repeats);
+    } else {
+      context.notes.push_back(note("Number of Times Runperiod to be Repeated", repetitions,
+                                   "is dropped: it is no whole number of years that ends the run by the year "
+                                     + std::to_string(lastRunYear)));
     }
   }
   object.fields = withoutTrailingBlanks({field(old, 1), field(old, 2), field(old, 3), beginYear, field(old, 4),

@@ -1,5 +1,6 @@
 #include <roriruveru/model/idf/EngineReleases.hpp>
 
+#include <roriruveru/core/time/Date.hpp>
 #include <roriruveru/model/idf/EngineReleaseRewrites.hpp>
 
 #include <algorithm>
@@ -570,6 +571,15 @@ std::optional<VersionString> engineReleaseOf(const std::string& versionText) {
 
 std::string releaseText(const VersionString& release) {
   return std::to_string((release.major)()) + "." + std::to_string((release.minor)());
+}
+
+std::optional<int> engineYearBeginningOn(int month, int day, const std::string& weekday) {
+  try {
+    return firstYearWith(monthOfYear(month), static_cast<unsigned>(std::max(day, 0)), DayOfWeek(weekday),
+                         month == 2 && day == 29, 2009);
+  } catch (const std::exception&) {
+    return std::nullopt;  // no such month or weekday
+  }
 }
 
 }  // namespace vantora

@@ -33,6 +33,11 @@ std::optional<VersionString> engineReleaseOf(const std::string& versionText);
 // "9.3": a release as its major and minor number.
 std::string releaseText(const VersionString& release);
 
+// The year the engine takes for a run period that names none: one in which
+// the run period begins on its start weekday, a common year unless it begins
+// on 29 February. Empty for a day no year has or a weekday that is none.
+std::optional<int> engineYearBeginningOn(int month, int day, const std::string& weekday);
+
 // An object as a release writes it: its type and its fields after the type.
 struct EngineObject
 {
