@@ -1,6 +1,6 @@
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 
-#include <roriruveru/energyplus/EnergyPlusVersion.hpp>
+#include <roriruveru/model/idf/EngineReleases.hpp>
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/HVACTranslationShared.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
@@ -13,6 +13,7 @@
 #include <roriruveru/model/idd/FenestrationSurface_Detailed_FieldEnums.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/EngineReleases.hpp>
 #include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
@@ -504,7 +505,7 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
       context.warn(message);
     }
     IdfObject version(IddObjectType::Version);
-    version.setString(0, energyPlusRelease());
+    version.setString(0, dictionaryReleaseText());
     context.add(version);
     addBuildingAndGeometryRules(context);
     addSimulationControl(context);

@@ -3,7 +3,7 @@
 
 #include <roriruveru/energyplus/HVACTranslationShared.hpp>
 
-#include <roriruveru/energyplus/EnergyPlusVersion.hpp>
+#include <roriruveru/model/idf/EngineReleases.hpp>
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
@@ -16,6 +16,7 @@
 #include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/EngineReleases.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
 #include <algorithm>
@@ -154,7 +155,7 @@ namespace {
 
   void warnWithoutField(ForwardContext& context, const std::string& holder, const std::string& field,
                         const std::string& value, const std::string& why) {
-    context.warn(holder + ": '" + field + "' (" + value + ") is not written: engine release " + energyPlusRelease()
+    context.warn(holder + ": '" + field + "' (" + value + ") is not written: engine release " + dictionaryReleaseText()
                  + " has no field for it" + why);
   }
 

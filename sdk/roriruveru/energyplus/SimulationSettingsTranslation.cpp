@@ -1,7 +1,6 @@
 // The settings of the whole simulation that need more than a copy by field
 // name, and those the engine has no object for.
 
-#include <roriruveru/energyplus/EnergyPlusVersion.hpp>
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
@@ -45,7 +44,7 @@ namespace {
   };
 
   std::string engineRelease() {
-    return "release " + releaseText(VersionString(energyPlusVersion)) + " of the engine";
+    return "release " + dictionaryReleaseText() + " of the engine";
   }
 
   // Settings the engine release we write has no object for, and why.

@@ -267,7 +267,7 @@ namespace {
 }  // namespace
 
 std::optional<EngineReleaseReading> EngineReleaseReading::forRelease(const VersionString& release) {
-  const VersionString ours(releaseText(VersionString(engineDictionaryRelease)));
+  const VersionString ours(dictionaryReleaseText());
   const auto& steps = engineReleaseSteps();
   const std::size_t ourStep = stepIndex(engineDictionaryRelease);
   if (release < ours) {
@@ -369,7 +369,7 @@ void EngineReleaseReading::carry(EngineObject object, std::size_t step, Result& 
       // The change said why; for the file's own object that is why it is left out.
       if (result.objects.empty() && !result.leftOut && !result.notes.empty()) {
         result.leftOut = "its release " + releaseText(m_release) + " form cannot be read as release "
-                         + releaseText(VersionString(engineDictionaryRelease)) + "'s: " + result.notes.back();
+                         + dictionaryReleaseText() + "'s: " + result.notes.back();
         result.notes.pop_back();
       }
       return;

@@ -573,6 +573,10 @@ std::string releaseText(const VersionString& release) {
   return std::to_string((release.major)()) + "." + std::to_string((release.minor)());
 }
 
+std::string dictionaryReleaseText() {
+  return releaseText(VersionString(engineDictionaryRelease));
+}
+
 std::optional<int> engineYearBeginningOn(int month, int day, const std::string& weekday) {
   try {
     return firstYearWith(monthOfYear(month), static_cast<unsigned>(std::max(day, 0)), DayOfWeek(weekday),

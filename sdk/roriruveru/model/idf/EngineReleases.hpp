@@ -32,6 +32,8 @@ std::optional<VersionString> engineReleaseOf(const std::string& versionText);
 
 // "9.3": a release as its major and minor number.
 std::string releaseText(const VersionString& release);
+// "22.2": our dictionary's release as its major and minor number.
+std::string dictionaryReleaseText();
 
 // The year the engine takes for a run period that names none: one in which
 // the run period begins on its start weekday, a common year unless it begins

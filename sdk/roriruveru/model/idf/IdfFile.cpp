@@ -349,7 +349,7 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, 
 
 void IdfFile::noteRelease(const std::optional<std::string>& versionText, std::size_t line) {
   const VersionString ours(engineDictionaryRelease);
-  const std::string ourText = releaseText(ours);
+  const std::string ourText = dictionaryReleaseText();
   // Only logged as information: design-day files, say, never name a release,
   // and callers that read them hear nothing new; the importer shows these.
   const auto warn = [this](const std::string& message) {
@@ -459,14 +459,14 @@ void IdfFile::readFields(const IddFileAndFactoryWrapper& dictionary, const std::
       return;
     }
     m_releaseRefusals.push_back(message + ": release " + releaseText(m_reading->release()) + " added what release "
-                                + releaseText(VersionString(engineDictionaryRelease)) + " does not hold");
+                                + dictionaryReleaseText() + " does not hold");
     leaveOut(
       {iddObject->name(), m_releaseRefusals.back(), nameIn(iddObject, values), Reason::OtherRelease, fileFields()});
   };
   // Read in our release's form, the file says our release: printed and read
   // again, its objects must not be moved a second time.
   if (m_reading && iddObject->type() == IddObjectType::Version && !values.empty()) {
-    values.front() = releaseText(VersionString(engineDictionaryRelease));
+    values.front() = dictionaryReleaseText();
   }
   const std::size_t count = values.size() + offset;
   if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
