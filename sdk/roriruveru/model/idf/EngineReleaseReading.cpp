@@ -4,6 +4,7 @@
 #include <roriruveru/model/idd/IddObject.hpp>
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_map>
 
 namespace vantora {

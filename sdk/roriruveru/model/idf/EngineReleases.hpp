@@ -12,7 +12,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -21,11 +20,6 @@ namespace vantora {
 
 // The engine release our EnergyPlus dictionary follows.
 inline constexpr const char* engineDictionaryRelease = "22.2.0";
-
-// The releases whose changes the steps below know: the engine's notes go back
-// to 8.6 and up to 24.2.
-inline constexpr const char* oldestKnownEngineRelease = "8.6";
-inline constexpr const char* newestKnownEngineRelease = "24.2";
 
 // The major.minor release a Version object's text names, when it names one.
 std::optional<VersionString> engineReleaseOf(const std::string& versionText);

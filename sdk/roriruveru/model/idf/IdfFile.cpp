@@ -373,11 +373,14 @@ void IdfFile::noteRelease(const std::optional<std::string>& versionText, std::si
   }
   m_reading = std::make_shared<EngineReleaseReading>(std::move(*reading));
   const std::string fileText = releaseText(*release);
-  const VersionString oldest(oldestKnownEngineRelease);
-  const VersionString newest(newestKnownEngineRelease);
+  // The steps know the releases the engine's notes cover, oldest first.
+  const char* oldestKnown = engineReleaseSteps().front().from;
+  const char* newestKnown = engineReleaseSteps().back().to;
+  const VersionString oldest(oldestKnown);
+  const VersionString newest(newestKnown);
   if (*release > newest) {
     warn("The file is written for release " + fileText + ", newer than release " + ourText
-         + " that this import follows: it knows the engine's changes up to release " + newestKnownEngineRelease
+         + " that this import follows: it knows the engine's changes up to release " + newestKnown
          + ", undoes those and reads the rest as release " + ourText + " objects; what release " + ourText
          + " cannot hold is named");
   } else if (*release > ours) {
@@ -386,7 +389,7 @@ void IdfFile::noteRelease(const std::optional<std::string>& versionText, std::si
          + "'s form by the engine's changes of each release since; what release " + ourText + " cannot hold is named");
   } else if (*release < oldest) {
     warn("The file is written for release " + fileText + ": this import knows the engine's changes from release "
-         + oldestKnownEngineRelease + " on, and brings its objects to release " + ourText + "'s form with those");
+         + oldestKnown + " on, and brings its objects to release " + ourText + "'s form with those");
   } else {
     warn("The file is written for release " + fileText + ": its objects are brought to release " + ourText
          + "'s form by the engine's changes of each release since");
