@@ -130,10 +130,6 @@ namespace {
     }
   }
 
-  std::string quoted(const std::string& name, const std::string& value) {
-    return "'" + name + "' ('" + value + "')";
-  }
-
   // Fields go in at `numbers` (ascending, from 1), each with its text; only
   // where something follows, as fields an object leaves off stay off.
   void putIn(std::vector<std::string>& fields, const std::vector<unsigned>& numbers,
@@ -158,7 +154,7 @@ namespace {
         continue;
       }
       if (!fields[at].empty() && !istringEqual(fields[at], meantAnyway)) {
-        dropped.push_back(quoted(names[i], fields[at]) + why);
+        dropped.push_back(quotedField(names[i], fields[at]) + why);
       }
       fields.erase(fields.begin() + static_cast<std::ptrdiff_t>(at));
     }

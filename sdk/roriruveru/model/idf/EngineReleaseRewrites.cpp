@@ -39,7 +39,7 @@ namespace {
   constexpr int lastRunYear = 9999;
 
   std::string note(const std::string& name, const std::string& value, const std::string& what) {
-    return "'" + name + "' ('" + value + "') " + what;
+    return quotedField(name, value) + " " + what;
   }
 
 }  // namespace

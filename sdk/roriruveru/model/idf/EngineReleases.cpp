@@ -577,6 +577,10 @@ std::string dictionaryReleaseText() {
   return releaseText(VersionString(engineDictionaryRelease));
 }
 
+std::string quotedField(const std::string& name, const std::string& value) {
+  return "'" + name + "' ('" + value + "')";
+}
+
 std::optional<int> engineYearBeginningOn(int month, int day, const std::string& weekday) {
   try {
     return firstYearWith(monthOfYear(month), static_cast<unsigned>(std::max(day, 0)), DayOfWeek(weekday),

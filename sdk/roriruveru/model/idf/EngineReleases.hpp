@@ -29,6 +29,9 @@ std::string releaseText(const VersionString& release);
 // "22.2": our dictionary's release as its major and minor number.
 std::string dictionaryReleaseText();
 
+// "'name' ('value')": a field and its text as the notes on a change name them.
+std::string quotedField(const std::string& name, const std::string& value);
+
 // The year the engine takes for a run period that names none: one in which
 // the run period begins on its start weekday, a common year unless it begins
 // on 29 February. Empty for a day no year has or a weekday that is none.

@@ -285,6 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
              "Version, 8.9;\nRunPeriod, Leap, 2, 29, 12, 31, Monday, Yes, Yes, No, Yes, Yes, 1, , ;\n",
              IddObjectType::RunPeriod,
              {"Leap", "2", "29", "2016", "12", "31", "2017", "Monday", "Yes", "Yes", "No", "Yes", "Yes"}},
+    StepCase{"runPeriodOnTheWeatherFilesWeekday",
+             "Version, 8.9;\nRunPeriod, Year, 1, 1, 12, 31, UseWeatherFile, Yes, Yes, No, Yes, Yes;\n",
+             IddObjectType::RunPeriod,
+             {"Year", "1", "1", "2017", "12", "31", "", "", "Yes", "Yes", "No", "Yes", "Yes"},
+             "'Day of Week for Start Day' ('UseWeatherFile') is dropped: release 9.0 takes the start day from the "
+             "begin year"},
     StepCase{"runPeriodRepeatedBeyondAnyYear",
              "Version, 8.9;\nRunPeriod, Year, 1, 1, 12, 31, Tuesday, Yes, Yes, No, Yes, Yes, 1e10, , ;\n",
              IddObjectType::RunPeriod,
