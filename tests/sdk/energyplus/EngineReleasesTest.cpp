@@ -5,6 +5,8 @@
 
 #include "LogText.hpp"
 #include "support/BuildPaths.hpp"
+#include "support/EngineInputModels.hpp"
+#include "support/EngineReleaseFiles.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
@@ -54,19 +56,6 @@ namespace {
     return toPath(std::string(vantora::test::testDataDir()) + "/idf/" + name);
   }
 
-  bool mentions(const std::vector<std::string>& messages, const std::string& text) {
-    return std::any_of(messages.begin(), messages.end(),
-                       [&](const std::string& m) { return m.find(text) != std::string::npos; });
-  }
-
-  std::string joined(const std::vector<std::string>& messages) {
-    std::string text;
-    for (const auto& message : messages) {
-      text += message + "\n";
-    }
-    return text;
-  }
-
   double floorArea(const model::Model& imported) {
     double area = 0.0;
     for (const auto& surface : imported.getModelObjects<model::Surface>()) {
@@ -75,13 +64,6 @@ namespace {
       }
     }
     return area;
-  }
-
-  IdfFile loaded(const std::string& text) {
-    std::istringstream input(text);
-    auto file = IdfFile::load(input, IddFileType::EnergyPlus);
-    EXPECT_TRUE(file);
-    return file ? *file : IdfFile(IddFileType::EnergyPlus);
   }
 
   class ExampleFiles : public ::testing::TestWithParam<const char*>

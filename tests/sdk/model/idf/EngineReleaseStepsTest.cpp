@@ -2,6 +2,9 @@
 // release: one small object for each kind of change, up from older releases
 // and back from newer ones, and what is left out or said of each.
 
+#include "support/EngineInputModels.hpp"
+#include "support/EngineReleaseFiles.hpp"
+
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/model/idd/IddEnums.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
@@ -11,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,26 +21,6 @@
 namespace vantora::test {
 
 namespace {
-
-  IdfFile loaded(const std::string& text) {
-    std::istringstream input(text);
-    auto file = IdfFile::load(input, IddFileType::EnergyPlus);
-    EXPECT_TRUE(file);
-    return file ? *file : IdfFile(IddFileType::EnergyPlus);
-  }
-
-  std::string joined(const std::vector<std::string>& messages) {
-    std::string text;
-    for (const auto& message : messages) {
-      text += message + "\n";
-    }
-    return text;
-  }
-
-  bool mentions(const std::vector<std::string>& messages, const std::string& text) {
-    return std::any_of(messages.begin(), messages.end(),
-                       [&](const std::string& m) { return m.find(text) != std::string::npos; });
-  }
 
   // Up to the last field set: the store fills the dictionary's least number with empty ones.
   std::vector<std::string> fieldsOf(const IdfObject& object) {
@@ -175,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
              IddObjectType::AirLoopHVAC_OutdoorAirSystem,
              {"OA System", "OA Controllers", "OA Equipment"},
              "'Availability Manager List Name' ('Night Cycle') is dropped: release 9.6 removed the field"},
-    // 9.1 grew each piece of equipment from four fields to six.
+    // 9.1 grew each equipment entry from four fields to six.
     StepCase{"extensibleGroupsGrown",
              "Version, 9.0;\nZoneHVAC:EquipmentList, Equipment, SequentialLoad, ZoneHVAC:UnitHeater, Heater, 1, 1, "
              "ZoneHVAC:IdealLoadsAirSystem, Ideal, 2, 2;\n",
