@@ -7,6 +7,7 @@
 #include "SpacesAndListsInput.hpp"
 #include "support/BuildPaths.hpp"
 #include "support/EngineInputCheck.hpp"
+#include "support/EngineReleaseFiles.hpp"
 
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/core/geometry/Triangulation.hpp>
@@ -362,13 +363,6 @@ namespace {
     "Window:Interzone, Middle Pass, Glazing, Middle Party, Middle East, 1, 1, 1, 2, 1;\n"
     "People, Everyone, Middle, Always, People/Area, , 0.1, , 0.3, , Activity;\n"
     "People, Ground Staff, Ground, Always, People, 10, , , 0.3, , Activity;\n";
-
-  IdfFile loaded(const std::string& text) {
-    std::istringstream input(text);
-    auto file = IdfFile::load(input, IddFileType::EnergyPlus);
-    EXPECT_TRUE(file);
-    return file ? *file : IdfFile(IddFileType::EnergyPlus);
-  }
 
   class EngineFiles : public ::testing::TestWithParam<const char*>
   {
