@@ -5,6 +5,9 @@
 // the names on the other side and the messages. One context per translation.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/InputPlaces.hpp>
+#include <roriruveru/energyplus/ReadRecord.hpp>
+#include <roriruveru/energyplus/ReaderRefusals.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/model/constructions/ConstructionBase.hpp>
 #include <roriruveru/model/constructions/DefaultConstructionSet.hpp>
@@ -186,31 +189,16 @@ class ReverseContext
                    const std::vector<GivenField>& given = {});
   void copyInto(const WorkspaceObject& source, IdfObject& modelObject, const TranslationRow& row);
 
-  // The space that holds what names the input's zone and no space of it: the
-  // zone's one space (made for a zone without spaces), the remainder space
-  // the engine gathers such surfaces in when the zone has several, or else
-  // its first space. A space may bear its zone's name and still be only one
-  // of its spaces: zones and spaces are looked up apart.
-  std::optional<std::string> spaceOfZone(const std::string& zoneName) const;
-  // The space an input object lies in, by its space field, else its zone field.
-  std::optional<std::string> placeOf(const WorkspaceObject& object) const;
-  // The same; empty, with a warning and the object listed as not translated,
-  // when it names none of the input.
+  // Where the input's objects lie (see InputPlaces).
+  std::optional<std::string> spaceOfZone(const std::string& zoneName) const { return m_places.spaceOfZone(zoneName); }
+  std::optional<std::string> placeOf(const WorkspaceObject& object) const { return m_places.placeOf(object); }
+  bool isInputSpace(const std::string& spaceName) const { return m_places.isInputSpace(spaceName); }
+  // The space an input object lies in; empty, with a warning and the object
+  // listed as not translated, when it names none of the input.
   std::optional<std::string> spaceOf(const WorkspaceObject& object);
-  bool isInputSpace(const std::string& spaceName) const { return m_spaceOfName.count(asciiUpper(spaceName)) != 0; }
-
-  // A space a load reaches as the engine reads it, with the share of a level
-  // given as an amount that the space takes: 1 for a space named itself or
-  // in a space list; for each space of a zone, its part of the zone's floor
-  // area (equal parts where the zone has none). A zone list stands for its
-  // zones.
-  struct LoadPlace
-  {
-    std::string space;
-    double share = 1.0;
-  };
-  // Empty when the load names nothing of the input that holds a space. A
-  // list the load is spread over reaches the model with the load.
+  using LoadPlace = InputPlaces::LoadPlace;
+  // The spaces a load reaches; a list the load is spread over reaches the
+  // model with the load.
   std::vector<LoadPlace> loadPlaces(const WorkspaceObject& load);
   // Whether the input's vertices are in world coordinates rather than relative to their zone.
   bool worldCoordinates() const;
@@ -227,7 +215,7 @@ class ReverseContext
   std::string spaceType(const std::string& word);
 
   // A name for a model object the translation makes itself.
-  std::string uniqueName(const std::string& base);
+  std::string uniqueName(const std::string& base) { return m_names.unique(base); }
 
   // A second object of a type the model holds once fills in the first.
   void add(const IdfObject& modelObject);
@@ -237,152 +225,50 @@ class ReverseContext
 
   void warn(const std::string& message);
   // Why the input lacks the object of the type and name that one of its
-  // objects names: "was refused by the reader (<why>)" where the reader left
-  // it out, else `otherwise` ("is not in the input").
-  std::string absence(const std::string& type, const std::string& name, const std::string& otherwise) const;
-  void untranslated(const WorkspaceObject& object) { m_untranslated.push_back(object); }
+  // objects names (see ReaderRefusals).
+  std::string absence(const std::string& type, const std::string& name, const std::string& otherwise) const {
+    return m_refusals.absence(type, name, otherwise);
+  }
   std::vector<LogMessage>& warnings() { return m_warnings; }
-  // The input object reached the model as the model object, or as a part of
-  // it (a branch as part of its loop); the copies above say so themselves.
-  // Whether it did is known as the translation ends: an object the model
-  // refuses, or removes again, takes its input objects with it.
-  void readInto(const WorkspaceObject& input, const IdfObject& modelObject);
-  // The input object is part of another, and reached the model if that did.
-  void readWith(const WorkspaceObject& input, const WorkspaceObject& other);
-  // The same, the input's fields having been copied by name into the model object.
-  void readFieldsInto(const WorkspaceObject& input, const IdfObject& modelObject, const TranslationRow& row);
-  // The input's field is read by hand rather than copied (a zone's origin onto its space).
-  void readField(const WorkspaceObject& input, const std::string& fieldName);
-  void readField(const WorkspaceObject& input, unsigned index);
-  // A model object for messages, as the modeller knows it from the input: by
-  // the type and name of the input object read into it (of its name, where
-  // several were), else as describe() names it. The model holds some input
-  // types as types of its own ("AirLoopHVAC:UnitaryHeatCool" as a unit that
-  // may also only cool), which the modeller never wrote.
-  std::string describeRead(const IdfObject& modelObject) const;
+
+  // What the input objects were read into (see ReadRecord); the copies above
+  // say so themselves.
+  void untranslated(const WorkspaceObject& object) { m_record.untranslated(object); }
+  void readInto(const WorkspaceObject& input, const IdfObject& modelObject) { m_record.readInto(input, modelObject); }
+  void readWith(const WorkspaceObject& input, const WorkspaceObject& other) { m_record.readWith(input, other); }
+  void readFieldsInto(const WorkspaceObject& input, const IdfObject& modelObject, const TranslationRow& row) {
+    m_record.readFieldsInto(input, modelObject, row);
+  }
+  void readField(const WorkspaceObject& input, const std::string& fieldName) { m_record.readField(input, fieldName); }
+  void readField(const WorkspaceObject& input, unsigned index) { m_record.readField(input, index); }
+  // A model object for messages, as the modeller knows it from the input.
+  // The model holds some input types as types of its own
+  // ("AirLoopHVAC:UnitaryHeatCool" as a unit that may also only cool), which
+  // the modeller never wrote.
+  std::string describeRead(const IdfObject& modelObject) const { return m_record.describeRead(modelObject); }
   // The model's own mending gives the HVAC read so far what it lacks (zones
   // their equipment list, units their parts), each told of, the objects
   // named as the input named them.
   void mendHVAC(const model::Model& model);
-  // Names, for each input object copied into the model, the values no copy
-  // took in and those naming what the model does not hold, as people's
-  // comfort schedules or a building's terrain.
+  // The reports at the end (see ReadReports).
   void warnOfValuesNotRead(const model::Model& model);
-  // In the input's order, the objects listed as not translated and those
-  // that reached no object of the model; not the reader's own (the version,
-  // the geometry rules).
   std::vector<IdfObject> notRead(const model::Model& model);
 
  private:
-  // What a place field may name.
-  enum class PlaceKind
-  {
-    Space,  // a space or space list
-    Zone,   // a zone or zone list
-    Either  // a space, a zone or a list of either, the space first
-  };
-  struct PlaceField
-  {
-    unsigned index = 0;
-    PlaceKind kind = PlaceKind::Either;
-  };
-  // The fields that may name an input object's place, in the order they are asked.
-  const std::vector<PlaceField>& placeFields(const WorkspaceObject& object) const;
-  std::optional<std::string> spaceNamed(const std::string& name, PlaceKind kind) const;
-  std::vector<LoadPlace> zonePlaces(const std::string& zoneName) const;
-  std::vector<LoadPlace> placesNamed(const std::string& name, PlaceKind kind, const WorkspaceObject& load);
-  // The input object's order number, empty for an object of another workspace.
-  std::optional<std::uint64_t> inputOrder(const detail::WorkspaceObject_Impl& input) const;
-  // Whether a warning about the object names the value already, as its own translation may.
-  bool toldOf(const std::string& object, const std::string& value);
-  // The field's text as the file gives it: a name of what the reader left
-  // out, which the workspace could not point at, only the file keeps.
-  std::string fileText(const WorkspaceObject& object, unsigned index);
-
   const Workspace& m_workspace;
-  const detail::Workspace_Impl* m_inputStore;
-  const IdfFile* m_file = nullptr;
-  // Why the reader left out each object, by upper-case type and name.
-  std::unordered_map<std::string, std::string> m_refusedByReader;
-  // The file's objects by upper-case type and name, made on first asking.
-  std::unordered_map<std::string, const IdfObject*> m_fileObjects;
+  // Before the places, which warn as they are made.
+  std::vector<LogMessage> m_warnings;
+  ReaderRefusals m_refusals;
   std::shared_ptr<const InputGeometry> m_geometry;
-  // Looked up for nearly every input object, never walked in order.
-  std::unordered_map<std::string, std::string> m_spaceOfName;  // upper-case name of an input space -> its name
-  std::unordered_map<std::string, std::string> m_spaceOfZone;  // upper-case zone name -> the space standing for it
-  // By input type, the fields that may name its place, in the order they are asked.
-  mutable std::unordered_map<int, std::vector<PlaceField>> m_placeFields;
-  // By a place field's stored pointer text, what placeOf makes of it: empty
-  // when the target has no name. Surfaces and loads name the same few zones
-  // and spaces, and each target's name was a look-up and a copy every time.
-  // The texts lie in the input, which the translation never edits.
-  mutable std::unordered_map<std::string_view, std::optional<std::optional<std::string>>> m_placeOfPointer;
-  // Upper-case zone name -> its spaces: the input's, then the one made for it.
-  std::unordered_map<std::string, std::vector<std::string>> m_zoneSpaces;
-  std::unordered_map<std::string, double> m_floorAreas;  // upper-case space name -> floor area
-  // A zone or space list of the input, with its members the input holds.
-  struct InputList
-  {
-    WorkspaceObject list;
-    bool ofZones = false;
-    std::vector<std::string> members;
-  };
-  std::unordered_map<std::string, InputList> m_lists;  // by upper-case name
-  std::unordered_set<std::string> m_usedNames;
+  UniqueNames m_names;
+  InputPlaces m_places;
+  ReadRecord m_record;
   std::unordered_map<std::string, std::string> m_shadingGroups;
   std::unordered_map<std::string, std::string> m_spaceTypes;  // upper-case word -> model space type
   CopyMemo m_copyMemo;
   // By model type definition, whether its groups hold coordinates only.
   std::unordered_map<const void*, bool> m_coordinateTypes;
   std::vector<IdfObject> m_objects;
-  std::vector<LogMessage> m_warnings;
-  std::vector<IdfObject> m_untranslated;
-  // What a copy takes, and the values it leaves the model without where the
-  // input holds them: the fields it takes nowhere (but those the translation
-  // places itself), and those it takes into pointers only, each with its
-  // target fields.
-  struct CopyPlan
-  {
-    CopiedFields fields;
-    std::vector<unsigned> untaken;
-    std::vector<std::pair<unsigned, std::vector<unsigned>>> pointers;
-  };
-  // What the translation read each input object into, kept for its end.
-  // Input objects are known by their order numbers in the input, which index
-  // arrays where handles would be looked up a hundred thousand times; the
-  // input holds them throughout. The model object is held weakly: a second
-  // holder would make the model copy it rather than take it over, and the
-  // weak hold tells whether it is gone.
-  struct Read
-  {
-    std::weak_ptr<detail::WorkspaceObject_Impl> made;
-    const detail::WorkspaceObject_Impl* input = nullptr;
-    std::uint64_t order = 0;
-    const CopyPlan* plan = nullptr;  // what a copy by name took
-    // The model object once the model holds it, else null (reach).
-    const detail::WorkspaceObject_Impl* reached = nullptr;
-  };
-  std::vector<Read> m_reads;
-  // The first m_readsIndexed of m_reads by the model object each made (describeRead).
-  mutable std::unordered_map<const detail::WorkspaceObject_Impl*, std::vector<std::size_t>> m_readsByMade;
-  mutable std::size_t m_readsIndexed = 0;
-  // Which of m_reads reached the model, asked once for both checks at the end.
-  void reach(const model::Model& model);
-  const void* m_reachedIn = nullptr;
-  std::size_t m_reachedCount = 0;
-  // (input object, the input object it is part of)
-  std::vector<std::pair<std::uint64_t, std::uint64_t>> m_readWith;
-  // By source type, target type and row.
-  using CopyKey = std::tuple<const void*, const void*, const TranslationRow*>;
-  std::map<CopyKey, CopyPlan> m_copyPlans;
-  // The keys asked for last, the latest first.
-  std::array<std::pair<CopyKey, const CopyPlan*>, 4> m_recentCopies{};
-  // (input object, index of its field read by hand)
-  std::vector<std::pair<std::uint64_t, unsigned>> m_fieldsReadByHand;
-  // By the hash of each beginning of a warning that a space follows, the
-  // warnings that begin so (toldOf); the first m_indexedWarnings are in.
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> m_warningsByBeginning;
-  std::size_t m_indexedWarnings = 0;
 };
 
 }  // namespace vantora::energyplus
