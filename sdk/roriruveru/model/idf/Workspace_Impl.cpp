@@ -378,25 +378,37 @@ bool Workspace_Impl::acceptsTarget(const IddField& field, const WorkspaceObject_
   return target.initialized() && target.m_workspace == this && fieldTakesType(field, target.iddObject());
 }
 
+bool Workspace_Impl::namesFirst() const {
+  return m_fileType == IddFileType::EnergyPlus;
+}
+
 std::optional<Handle> Workspace_Impl::resolvePointer(const IddField& field, std::string_view text) const {
   if (text.empty()) {
     return Handle();
   }
-  const Handle handle = toUUID(text);
-  if (!handle.isNull()) {
-    const auto* target = m_byHandle.get(handle);
-    if (target && acceptsTarget(field, *target)) {
-      return handle;
-    }
-    return std::nullopt;
+  const auto byHandle = [&]() -> const WorkspaceObject_Impl* {
+    const Handle handle = toUUID(text);
+    const auto* target = handle.isNull() ? nullptr : m_byHandle.get(handle);
+    return target && acceptsTarget(field, *target) ? target : nullptr;
+  };
+  const auto byName = [&]() -> const WorkspaceObject_Impl* {
+    const WorkspaceObject_Impl* best = nullptr;
+    forEachNamed(text, [&](const WorkspaceObject_Impl* candidate) {
+      if (acceptsTarget(field, *candidate) && (!best || candidate->order() < best->order())) {
+        best = candidate;
+      }
+    });
+    return best;
+  };
+  const WorkspaceObject_Impl* target = nullptr;
+  if (namesFirst()) {
+    target = byName();
+    target = target ? target : byHandle();
+  } else {
+    target = byHandle();
+    target = target ? target : byName();
   }
-  const WorkspaceObject_Impl* best = nullptr;
-  forEachNamed(text, [&](const WorkspaceObject_Impl* candidate) {
-    if (acceptsTarget(field, *candidate) && (!best || candidate->order() < best->order())) {
-      best = candidate;
-    }
-  });
-  return best ? std::optional<Handle>(best->handle()) : std::nullopt;
+  return target ? std::optional<Handle>(target->handle()) : std::nullopt;
 }
 
 // ---------------------------------------------------------------- adding
@@ -644,8 +656,19 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
         continue;
       }
       const auto& field = definition.data.fields[static_cast<unsigned>(definition.definitionIndex(index))];
+      // A text that reads like a handle may still be a name: other tools name
+      // objects so.
       const Handle asHandle = toUUID(text);
-      WorkspaceObject_Impl* target = asHandle.isNull() ? setMember(field, text) : memberWithHandle(asHandle);
+      WorkspaceObject_Impl* target = nullptr;
+      if (asHandle.isNull()) {
+        target = setMember(field, text);
+      } else if (namesFirst()) {
+        target = setMember(field, text);
+        target = target ? target : memberWithHandle(asHandle);
+      } else {
+        target = memberWithHandle(asHandle);
+        target = target ? target : setMember(field, text);
+      }
       if (!target) {
         const auto found = resolvePointer(*object->iddObject().getField(index), text);
         if (!found || found->isNull()) {

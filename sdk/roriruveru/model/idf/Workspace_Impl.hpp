@@ -273,7 +273,11 @@ class Workspace_Impl : public std::enable_shared_from_this<Workspace_Impl>
   static bool fieldTakesType(const IddFieldData& field, const IddObject& targetType);
   // The same for a target that must also be in this store.
   bool acceptsTarget(const IddField& field, const WorkspaceObject_Impl& target) const;
+  // The object a pointer field's text names: in engine input a reference is
+  // a name, whatever it looks like, and a handle only where no object has the
+  // name; in a model a handle, else a name.
   std::optional<Handle> resolvePointer(const IddField& field, std::string_view text) const;
+  bool namesFirst() const;
   bool referencesShared(const IddObject& a, const IddObject& b) const;
   static void compact(Slots& slots, bool typeSlots);
 
