@@ -106,10 +106,11 @@ void VantoraApp::checkForUpdate() {
   // The window does not respond meanwhile: the checker sleeps while it waits.
   modeleditor::GithubReleases releases(kReleaseOrganization, kReleaseRepository);
   releases.waitForFinished(kReleaseWaitMsec);
-  // A list not received or not read says nothing about newer releases; asked
-  // first, so that a reply landing meanwhile is not judged half read.
+  // A list read only in part still names the releases read before the fault,
+  // and a newer one among them is offered. Asked first, so that a reply
+  // landing meanwhile is not taken for a list read in full.
   const QString failure = toQString(releases.failure());
-  const bool newer = failure.isEmpty() && releases.newerReleaseAvailable(false);
+  const bool newer = releases.newerReleaseAvailable(false);
   const QString releasesUrl = toQString(releases.releasesUrl());
 
   QMessageBox box(parent);

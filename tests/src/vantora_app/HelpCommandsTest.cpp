@@ -176,6 +176,13 @@ INSTANTIATE_TEST_SUITE_P(
                QMessageBox::Ignore},
     UpdateCase{"aNewerReleaseOpened",
                LoopbackHttpServer::Reply{200, "application/json", releaseList(shiftedVersion(1), false), false}, true,
-               QMessageBox::Open}));
+               QMessageBox::Open},
+    UpdateCase{"aNewerReleaseThenABadEntry",
+               LoopbackHttpServer::Reply{200, "application/json",
+                                         QByteArray::fromStdString(
+                                           R"([{"tag_name": "v)" + shiftedVersion(1) + R"(", "prerelease": false},
+                                               {"tag_name": "v0.1.0", "assets": [{"download_count": -1}]}])"),
+                                         false},
+               true, QMessageBox::Open}));
 
 }  // namespace vantora::test
