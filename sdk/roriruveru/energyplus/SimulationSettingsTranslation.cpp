@@ -141,19 +141,23 @@ void addSimulationControl(ForwardContext& context) {
   bool needed = false;
   for (const SizingSwitch& sizing : sizingSwitches) {
     const bool defaulted = !control || control->isEmpty(sizing.modelField);
-    if (!defaulted && (*control.*sizing.isOn)()) {
+    // Without a control every run is at its default, which its getter would answer so.
+    const bool on = control ? (*control.*sizing.isOn)()
+                            : model::detail::autosizedFieldNeeding(context.model(), sizing.run).has_value();
+    if (on || defaulted) {
+      // A run set by hand is copied as set; one left off is off by the engine's default too.
+      if (on && defaulted) {
+        setField(engine, sizing.engineField, "Yes");
+        needed = true;
+      }
       continue;
     }
-    const auto autosized = model::detail::autosizedFieldNeeding(context.model(), sizing.run);
-    if (!autosized) {
-      continue;  // off, as the engine's default has it
-    }
-    if (defaulted) {
-      setField(engine, sizing.engineField, "Yes");
-      needed = true;
-    } else {
+    if (const auto autosized = model::detail::autosizedFieldNeeding(context.model(), sizing.run)) {
       context.warn(describe(*control) + " switches " + sizing.what + " off, which " + describe(autosized->object)
                    + " needs for its autosized " + autosized->field + ": the engine stops before it simulates");
+    } else if (sizing.run == model::detail::SizingRun::Zone && control->doSystemSizingCalculation()) {
+      context.warn(describe(*control) + " switches zone sizing off, which its system sizing works from: the engine "
+                   "sizes no system without the zones' sizing");
     }
   }
   // A model that has none and needs no sizing run leaves the run to the engine's defaults.

@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -347,5 +348,65 @@ TEST(SimulationSettingsTranslation, aNeededSizingRunSwitchedOffIsWarnedOfNamingA
   energyplus::ForwardTranslator forward;
   EXPECT_EQ(sizingRunsOf(forward.translateModel(model)), (std::vector<std::string>{"No", "Yes", ""}));
 }
+
+// Zone sizing left at its default is written on whenever system sizing is,
+// however that was asked for; set off by hand it stays off, and the run is
+// told what needs it.
+struct SystemSizingAsked
+{
+  const char* name;
+  bool rooftopUnits;  // else zones with thermostats and nothing autosized
+  std::optional<bool> system;  // empty: left at its default
+  std::optional<bool> zone;
+  std::vector<std::string> runs;  // zone, system, plant as written
+  std::string warning;            // how the one warning begins; empty: none
+};
+
+class SystemSizingNeedsZoneSizing : public ::testing::TestWithParam<SystemSizingAsked>
+{
+};
+
+TEST_P(SystemSizingNeedsZoneSizing, asTheEngineInputSaysIt) {
+  const auto& c = GetParam();
+  Model model = twoRooftopUnits();
+  if (!c.rooftopUnits) {
+    model = Model();
+    addThermostatZones(model, 2);
+    DesignDay(model).setName("Summer Design Day");
+  }
+  auto control = model.getUniqueModelObject<SimulationControl>();
+  if (c.system) {
+    control.setDoSystemSizingCalculationNoFail(*c.system);
+  }
+  if (c.zone) {
+    control.setDoZoneSizingCalculationNoFail(*c.zone);
+  }
+  EXPECT_EQ(sizingRunsOf(energyplus::ForwardTranslator().translateModel(model)), c.runs);
+  const auto exported = exportAndCheck(model);
+  if (c.warning.empty()) {
+    EXPECT_EQ(joined(exported.warnings), "");
+  } else {
+    ASSERT_EQ(exported.warnings.size(), 1u) << joined(exported.warnings);
+    EXPECT_TRUE(exported.warnings.front().starts_with(c.warning)) << exported.warnings.front();
+  }
+  EXPECT_EQ(exported.report.passes(), c.warning.find("stops") == std::string::npos) << exported.report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  SimulationSettingsTranslation, SystemSizingNeedsZoneSizing,
+  ::testing::Values(
+    SystemSizingAsked{"systemSetOnNothingAutosized", false, true, std::nullopt, {"Yes", "Yes", ""}, ""},
+    SystemSizingAsked{"systemSetOnRooftopUnits", true, true, std::nullopt, {"Yes", "Yes", ""}, ""},
+    SystemSizingAsked{"bothByDefaultNothingAutosized", false, std::nullopt, std::nullopt, {"", "", ""}, ""},
+    SystemSizingAsked{"bothByDefaultRooftopUnits", true, std::nullopt, std::nullopt, {"Yes", "Yes", ""}, ""},
+    SystemSizingAsked{"systemSetOffNothingAutosized", false, false, std::nullopt, {"", "No", ""}, ""},
+    SystemSizingAsked{"zoneSetOffSystemSetOnNothingAutosized", false, true, false, {"No", "Yes", ""},
+                      "Simulation Control switches zone sizing off, which its system sizing works from: the engine "
+                      "sizes no system without the zones' sizing"},
+    SystemSizingAsked{"zoneSetOffSystemSetOnRooftopUnits", true, true, false, {"No", "Yes", ""},
+                      "Simulation Control switches zone sizing off, which Air Terminal Single Duct Constant Volume No "
+                      "Reheat 'Air Terminal Single Duct Constant Volume No Reheat 1 1' needs for its autosized Maximum "
+                      "Air Flow Rate: the engine stops before it simulates"}),
+  [](const ::testing::TestParamInfo<SystemSizingAsked>& info) { return std::string(info.param.name); });
 
 }  // namespace vantora::test

@@ -21,7 +21,10 @@ namespace {
 }  // namespace
 
 bool SimulationControl::doZoneSizingCalculation() const {
-  return runs(*this, F::DoZoneSizingCalculation, detail::SizingRun::Zone);
+  // System sizing works from the zones' own, whether it was switched on by
+  // hand or by what the model autosizes.
+  return runs(*this, F::DoZoneSizingCalculation, detail::SizingRun::Zone)
+         || (isEmpty(F::DoZoneSizingCalculation) && doSystemSizingCalculation());
 }
 
 bool SimulationControl::doSystemSizingCalculation() const {

@@ -17,7 +17,8 @@ class SimulationControl : public ModelObject
  public:
   // A sizing run left at its default is on when the model autosizes what
   // that run sizes (see detail::autosizedFieldNeeding), so that the engine
-  // can size it; a value set is kept as set.
+  // can size it, and zone sizing also whenever system sizing is on; a value
+  // set is kept as set.
   bool doZoneSizingCalculation() const;
   bool doSystemSizingCalculation() const;
   bool doPlantSizingCalculation() const;

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 using namespace vantora;
@@ -215,6 +216,72 @@ TEST(SimulationSettings, ASizingRunSetIsKeptAsSetAndResetFollowsTheModelAgain) {
   EXPECT_TRUE(control.doSystemSizingCalculation());
   EXPECT_FALSE(control.doPlantSizingCalculation());
 }
+
+// Zone sizing left at its default is on whenever system sizing is, however
+// that was asked for: the engine sizes systems from the zones' own. Set by
+// hand, it stays as set.
+struct ZoneSizingBySystemSizing
+{
+  std::string what;
+  std::function<void(Model&)> build;
+  std::optional<bool> system;  // empty: left at its default
+  std::optional<bool> zone;
+  bool zoneOn;
+  bool systemOn;
+};
+
+class ZoneSizingFollowsSystemSizing : public ::testing::TestWithParam<ZoneSizingBySystemSizing>
+{
+};
+
+TEST_P(ZoneSizingFollowsSystemSizing, WhereZoneSizingIsLeftAtItsDefault) {
+  const auto& c = GetParam();
+  Model model;
+  c.build(model);
+  auto control = model.getUniqueModelObject<SimulationControl>();
+  if (c.system) {
+    control.setDoSystemSizingCalculationNoFail(*c.system);
+  }
+  if (c.zone) {
+    control.setDoZoneSizingCalculationNoFail(*c.zone);
+  }
+  EXPECT_EQ(control.doZoneSizingCalculation(), c.zoneOn);
+  EXPECT_EQ(control.doSystemSizingCalculation(), c.systemOn);
+  EXPECT_EQ(control.isDoZoneSizingCalculationDefaulted(), !c.zone);
+}
+
+namespace {
+
+  void zonesOnly(Model& model) {
+    zoneOf(model);
+    zoneOf(model);
+  }
+
+  void rooftopUnit(Model& model) {
+    auto zone = zoneOf(model);
+    addSystemType3(model).multiAddBranchForZone(zone);
+  }
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+  SimulationSettings, ZoneSizingFollowsSystemSizing,
+  ::testing::Values(
+    ZoneSizingBySystemSizing{"system sizing set on, nothing autosized", zonesOnly, true, std::nullopt, true, true},
+    ZoneSizingBySystemSizing{"system sizing set on, a rooftop unit", rooftopUnit, true, std::nullopt, true, true},
+    ZoneSizingBySystemSizing{"system sizing by default, nothing autosized", zonesOnly, std::nullopt, std::nullopt,
+                             false, false},
+    ZoneSizingBySystemSizing{"system sizing by default, a rooftop unit", rooftopUnit, std::nullopt, std::nullopt,
+                             true, true},
+    ZoneSizingBySystemSizing{"system sizing set off, nothing autosized", zonesOnly, false, std::nullopt, false,
+                             false},
+    // The terminal is zone equipment: zone sizing stays on for it.
+    ZoneSizingBySystemSizing{"system sizing set off, a rooftop unit", rooftopUnit, false, std::nullopt, true, false},
+    ZoneSizingBySystemSizing{"zone sizing set off, system sizing set on", zonesOnly, true, false, false, true},
+    ZoneSizingBySystemSizing{"zone sizing set off, system sizing by default on", rooftopUnit, std::nullopt, false,
+                             false, true},
+    ZoneSizingBySystemSizing{"zone sizing set on, nothing autosized", zonesOnly, std::nullopt, true, true, false}),
+  [](const ::testing::TestParamInfo<ZoneSizingBySystemSizing>& info) { return test::caseName(info.param.what); });
 
 TEST(SimulationSettings, TheFieldANeededRunIsForIsNamed) {
   Model model;
