@@ -50,4 +50,24 @@ std::optional<std::string> jsonString(const Json::Value& value, const char* key)
   return member.asString();
 }
 
+std::string jsonKind(const Json::Value& value) {
+  switch (value.type()) {
+    case Json::nullValue:
+      return "null";
+    case Json::booleanValue:
+      return value.asBool() ? "true" : "false";
+    case Json::intValue:
+    case Json::uintValue:
+    case Json::realValue:
+      return "a number";
+    case Json::stringValue:
+      return "text";
+    case Json::arrayValue:
+      return "a list";
+    case Json::objectValue:
+      return "an object";
+  }
+  return "a value of no known kind";
+}
+
 }  // namespace vantora

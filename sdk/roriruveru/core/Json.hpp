@@ -50,6 +50,10 @@ bool readJsonText(const Json::Value& value, const char* key, Out& out) {
 // The member `key` when it is a string.
 std::optional<std::string> jsonString(const Json::Value& value, const char* key);
 
+// What kind of value `value` is, for a message: "null", "true", "false", "a
+// number", "text", "a list" or "an object".
+std::string jsonKind(const Json::Value& value);
+
 }  // namespace vantora
 
 #endif  // RORIRUVERU_UTILITIES_CORE_JSON_HPP

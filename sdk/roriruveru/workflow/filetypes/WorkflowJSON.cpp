@@ -73,37 +73,38 @@ namespace {
   const MeasureType::domain kTypeOrder[] = {MeasureType::ModelMeasure, MeasureType::EnergyPlusMeasure,
                                             MeasureType::UtilityMeasure, MeasureType::ReportingMeasure};
 
-  bool readPathList(const Json::Value& root, const char* key, std::vector<path>& out) {
+  // Why the member `key` of `root` is refused, or empty when it is read or missing.
+  std::string readPathList(const Json::Value& root, const char* key, std::vector<path>& out) {
     if (!root.isMember(key)) {
-      return true;
+      return {};
     }
     const Json::Value& list = root[key];
     if (!list.isArray()) {
-      return false;
+      return "\"" + std::string(key) + "\" is " + jsonKind(list) + ", not a list of folders";
     }
     for (const auto& entry : list) {
       if (!entry.isString()) {
-        return false;
+        return "\"" + std::string(key) + "\" holds " + jsonKind(entry) + ", where each folder is text";
       }
       out.push_back(toPath(entry.asString()));
     }
-    return true;
+    return {};
   }
 
   template <typename T>
-  bool readOptional(const Json::Value& root, const char* key, boost::optional<T>& out) {
+  std::string readOptional(const Json::Value& root, const char* key, boost::optional<T>& out) {
     if (!root.isMember(key)) {
-      return true;
+      return {};
     }
     if (!root[key].isString()) {
-      return false;
+      return "\"" + std::string(key) + "\" is " + jsonKind(root[key]) + ", not text";
     }
     if constexpr (std::is_same_v<T, path>) {
       out = toPath(root[key].asString());
     } else {
       out = root[key].asString();
     }
-    return true;
+    return {};
   }
 
   Json::Value pathList(const std::vector<path>& paths) {
@@ -118,34 +119,65 @@ namespace {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
   }
 
-  std::shared_ptr<detail::WorkflowJSON_Impl> parse(const std::string& text) {
-    const auto parsed = parseJson(text);
-    if (!parsed || !parsed->isObject()) {
+  // Where a step stands, as a message names it: "step 2 (measure folder 'x')".
+  std::string stepPlace(Json::ArrayIndex index, const Json::Value& step) {
+    const auto dirName = jsonString(step, "measure_dir_name");
+    return "step " + std::to_string(index + 1)
+           + (dirName && !dirName->empty() ? " (measure folder '" + *dirName + "')" : " (which names no measure folder)");
+  }
+
+  // The reader's error text on one line.
+  std::string oneLine(const std::string& text) {
+    std::istringstream words(text);
+    std::string line;
+    for (std::string word; words >> word;) {
+      line += (line.empty() ? "" : " ") + word;
+    }
+    return line;
+  }
+
+  std::shared_ptr<detail::WorkflowJSON_Impl> parse(const std::string& text, std::string* whyNot) {
+    const auto refuse = [whyNot](std::string why) -> std::shared_ptr<detail::WorkflowJSON_Impl> {
+      if (whyNot) {
+        *whyNot = std::move(why);
+      }
       return nullptr;
+    };
+    std::string error;
+    const auto parsed = parseJson(text, &error);
+    if (!parsed) {
+      return refuse("it is not JSON (" + oneLine(error) + ")");
+    }
+    if (!parsed->isObject()) {
+      return refuse("it is " + jsonKind(*parsed) + ", not a workflow object");
     }
     const Json::Value& root = *parsed;
     auto impl = std::make_shared<detail::WorkflowJSON_Impl>();
     boost::optional<path> rootDir;
-    if (!readOptional(root, "root", rootDir) || !readOptional(root, "seed_file", impl->seedFile)
-        || !readOptional(root, "weather_file", impl->weatherFile)
-        || !readPathList(root, "file_paths", impl->filePaths)
-        || !readPathList(root, "measure_paths", impl->measurePaths)
-        || !readOptional(root, "completed_status", impl->completedStatus)
-        || !readOptional(root, "completed_at", impl->completedAt)) {
-      return nullptr;
+    for (std::string why : {readOptional(root, "root", rootDir), readOptional(root, "seed_file", impl->seedFile),
+                            readOptional(root, "weather_file", impl->weatherFile),
+                            readPathList(root, "file_paths", impl->filePaths),
+                            readPathList(root, "measure_paths", impl->measurePaths),
+                            readOptional(root, "completed_status", impl->completedStatus),
+                            readOptional(root, "completed_at", impl->completedAt)}) {
+      if (!why.empty()) {
+        return refuse(std::move(why));
+      }
     }
     if (rootDir) {
       impl->rootDir = *rootDir;
     }
     if (root.isMember("steps")) {
-      if (!root["steps"].isArray()) {
-        return nullptr;
+      const Json::Value& entries = root["steps"];
+      if (!entries.isArray()) {
+        return refuse("\"steps\" is " + jsonKind(entries) + ", not a list");
       }
       std::vector<std::shared_ptr<detail::WorkflowStep_Impl>> steps;
-      for (const auto& entry : root["steps"]) {
-        auto step = WorkflowStep::fromJSON(entry);
+      for (Json::ArrayIndex i = 0; i < entries.size(); ++i) {
+        std::string why;
+        auto step = WorkflowStep::fromJSON(entries[i], &why);
         if (!step) {
-          return nullptr;
+          return refuse("in " + stepPlace(i, entries[i]) + ", " + why);
         }
         steps.push_back(step->impl());
       }
@@ -196,12 +228,15 @@ WorkflowJSON::WorkflowJSON() : m_impl(std::make_shared<detail::WorkflowJSON_Impl
 
 WorkflowJSON::WorkflowJSON(std::shared_ptr<detail::WorkflowJSON_Impl> impl) : m_impl(std::move(impl)) {}
 
-boost::optional<WorkflowJSON> WorkflowJSON::load(const path& vtwPath) {
+boost::optional<WorkflowJSON> WorkflowJSON::load(const path& vtwPath, std::string* whyNot) {
   auto text = filetypes::readFile(vtwPath);
   if (!text) {
+    if (whyNot) {
+      *whyNot = "the file cannot be read";
+    }
     return boost::none;
   }
-  auto impl = parse(*text);
+  auto impl = parse(*text, whyNot);
   if (!impl) {
     return boost::none;
   }
@@ -209,8 +244,8 @@ boost::optional<WorkflowJSON> WorkflowJSON::load(const path& vtwPath) {
   return WorkflowJSON(impl);
 }
 
-boost::optional<WorkflowJSON> WorkflowJSON::fromString(const std::string& text) {
-  auto impl = parse(text);
+boost::optional<WorkflowJSON> WorkflowJSON::fromString(const std::string& text, std::string* whyNot) {
+  auto impl = parse(text, whyNot);
   if (!impl) {
     return boost::none;
   }
@@ -289,7 +324,7 @@ std::vector<WorkflowUnknownKey> WorkflowJSON::unknownKeys(const std::string& tex
 }
 
 WorkflowJSON WorkflowJSON::clone() const {
-  auto copy = parse(string());
+  auto copy = parse(string(), nullptr);
   return copy ? WorkflowJSON(copy) : WorkflowJSON();
 }
 

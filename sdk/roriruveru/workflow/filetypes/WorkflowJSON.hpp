@@ -47,10 +47,13 @@ class WorkflowJSON
   // A new empty workflow that has no file yet.
   WorkflowJSON();
 
-  // Empty for a file that cannot be read, is not JSON or has the wrong shape.
-  static boost::optional<WorkflowJSON> load(const path& vtwPath);
+  // Empty for a file that cannot be read, is not JSON or has the wrong shape,
+  // with `whyNot` then saying which, when given: the member missing or of the
+  // wrong kind, and for a step's, the step ("in step 2 (measure folder 'x'),
+  // \"arguments\" is a list, not an object").
+  static boost::optional<WorkflowJSON> load(const path& vtwPath, std::string* whyNot = nullptr);
   // As load, for the text of a workflow file; the result has no file yet.
-  static boost::optional<WorkflowJSON> fromString(const std::string& text);
+  static boost::optional<WorkflowJSON> fromString(const std::string& text, std::string* whyNot = nullptr);
   // The text that save() writes. Stable: the same workflow gives the same text.
   std::string string() const;
   // A separate workflow with new steps of equal contents and no file.

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace vantora {
 
@@ -105,43 +106,60 @@ Json::Value WorkflowStep::toJSON() const {
   return value;
 }
 
-boost::optional<WorkflowStep> WorkflowStep::fromJSON(const Json::Value& value) {
-  if (!value.isObject() || !value["measure_dir_name"].isString()) {
+boost::optional<WorkflowStep> WorkflowStep::fromJSON(const Json::Value& value, std::string* whyNot) {
+  const auto refuse = [whyNot](std::string why) -> boost::optional<WorkflowStep> {
+    if (whyNot) {
+      *whyNot = std::move(why);
+    }
     return boost::none;
+  };
+  const auto notText = [&](const char* key) { return refuse("\"" + std::string(key) + "\" is " + jsonKind(value[key]) + ", not text"); };
+  if (!value.isObject()) {
+    return refuse("the step is " + jsonKind(value) + ", not an object");
+  }
+  if (!value.isMember("measure_dir_name")) {
+    return refuse("\"measure_dir_name\" is missing");
+  }
+  if (!value["measure_dir_name"].isString()) {
+    return notText("measure_dir_name");
   }
   auto impl = std::make_shared<detail::WorkflowStep_Impl>();
   impl->measureDirName = value["measure_dir_name"].asString();
-  if (!readJsonText(value, "name", impl->name) || !readJsonText(value, "description", impl->description)
-      || !readJsonText(value, "modeler_description", impl->modelerDescription)) {
-    return boost::none;
+  for (const auto& [key, text] : {std::pair{"name", &impl->name}, std::pair{"description", &impl->description},
+                                  std::pair{"modeler_description", &impl->modelerDescription}}) {
+    if (!readJsonText(value, key, *text)) {
+      return notText(key);
+    }
   }
   if (value.isMember("measure_type")) {
     if (!value["measure_type"].isString()) {
-      return boost::none;
+      return notText("measure_type");
     }
     try {
       impl->measureType = MeasureType(value["measure_type"].asString());
     } catch (const std::runtime_error&) {
-      return boost::none;
+      return refuse("\"measure_type\" is '" + value["measure_type"].asString() + "', which is no measure type");
     }
   }
   if (value.isMember("arguments")) {
     const Json::Value& arguments = value["arguments"];
     if (!arguments.isObject()) {
-      return boost::none;
+      return refuse("\"arguments\" is " + jsonKind(arguments) + ", not an object");
     }
     for (const auto& name : arguments.getMemberNames()) {
       auto argument = variantFromJSON(arguments[name]);
       if (!argument) {
-        return boost::none;
+        return refuse("the argument \"" + name + "\" is " + jsonKind(arguments[name])
+                      + ", not true, false, a number or text");
       }
       impl->arguments.emplace(name, *argument);
     }
   }
   if (value.isMember("result")) {
-    impl->result = WorkflowStepResult::fromJSON(value["result"]);
+    std::string why;
+    impl->result = WorkflowStepResult::fromJSON(value["result"], &why);
     if (!impl->result) {
-      return boost::none;
+      return refuse("in its \"result\", " + why);
     }
   }
   return WorkflowStep(impl);

@@ -43,8 +43,9 @@ class WorkflowStep
 
   // The step's JSON object as the workflow file stores it.
   Json::Value toJSON() const;
-  // Empty for a value that is not a step object.
-  static boost::optional<WorkflowStep> fromJSON(const Json::Value& value);
+  // Empty for a value that is not a step object, with `whyNot` then naming
+  // the member that is missing or of the wrong kind when given.
+  static boost::optional<WorkflowStep> fromJSON(const Json::Value& value, std::string* whyNot = nullptr);
 
   bool operator==(const WorkflowStep& other) const { return m_impl == other.m_impl; }
   bool operator!=(const WorkflowStep& other) const { return m_impl != other.m_impl; }

@@ -3,26 +3,28 @@
 #include <roriruveru/core/Json.hpp>
 
 #include <stdexcept>
+#include <utility>
 
 namespace vantora {
 
 namespace {
 
-  bool readTexts(const Json::Value& object, const char* key, std::vector<std::string>& out) {
+  // Why the member `key` of `object` is no list of texts, or empty when it is or is missing.
+  std::string readTexts(const Json::Value& object, const char* key, std::vector<std::string>& out) {
     if (!object.isMember(key)) {
-      return true;
+      return {};
     }
     const Json::Value& value = object[key];
     if (!value.isArray()) {
-      return false;
+      return "\"" + std::string(key) + "\" is " + jsonKind(value) + ", not a list of texts";
     }
     for (const auto& entry : value) {
       if (!entry.isString()) {
-        return false;
+        return "\"" + std::string(key) + "\" holds " + jsonKind(entry) + ", not only texts";
       }
       out.push_back(entry.asString());
     }
-    return true;
+    return {};
   }
 
   Json::Value textArray(const std::vector<std::string>& texts) {
@@ -47,35 +49,51 @@ namespace {
 
 }  // namespace
 
-boost::optional<WorkflowStepResult> WorkflowStepResult::fromJSON(const Json::Value& value) {
-  if (!value.isObject()) {
+boost::optional<WorkflowStepResult> WorkflowStepResult::fromJSON(const Json::Value& value, std::string* whyNot) {
+  const auto refuse = [whyNot](std::string why) -> boost::optional<WorkflowStepResult> {
+    if (whyNot) {
+      *whyNot = std::move(why);
+    }
     return boost::none;
+  };
+  if (!value.isObject()) {
+    return refuse("the result is " + jsonKind(value) + ", not an object");
   }
   WorkflowStepResult result;
   if (value.isMember("step_result")) {
-    if (!value["step_result"].isString()) {
-      return boost::none;
+    const Json::Value& stepResult = value["step_result"];
+    if (!stepResult.isString()) {
+      return refuse("\"step_result\" is " + jsonKind(stepResult) + ", not text");
     }
     try {
-      result.m_stepResult = StepResult(value["step_result"].asString());
+      result.m_stepResult = StepResult(stepResult.asString());
     } catch (const std::runtime_error&) {
-      return boost::none;
+      return refuse("\"step_result\" is '" + stepResult.asString() + "', which is no step result");
     }
   }
-  if (!readJsonText(value, "initial_condition", result.m_initialCondition)
-      || !readJsonText(value, "final_condition", result.m_finalCondition)
-      || !readTexts(value, "step_errors", result.m_errors) || !readTexts(value, "step_warnings", result.m_warnings)
-      || !readTexts(value, "step_info", result.m_info) || !readJsonText(value, "started_at", result.m_startedAt)
-      || !readJsonText(value, "completed_at", result.m_completedAt)) {
-    return boost::none;
+  for (const auto& [key, text] : {std::pair{"initial_condition", &result.m_initialCondition},
+                                  std::pair{"final_condition", &result.m_finalCondition},
+                                  std::pair{"started_at", &result.m_startedAt},
+                                  std::pair{"completed_at", &result.m_completedAt}}) {
+    if (!readJsonText(value, key, *text)) {
+      return refuse("\"" + std::string(key) + "\" is " + jsonKind(value[key]) + ", not text");
+    }
+  }
+  for (const auto& [key, texts] : {std::pair{"step_errors", &result.m_errors}, std::pair{"step_warnings", &result.m_warnings},
+                                   std::pair{"step_info", &result.m_info}}) {
+    if (auto why = readTexts(value, key, *texts); !why.empty()) {
+      return refuse(std::move(why));
+    }
   }
   if (value.isMember("step_values")) {
-    if (!value["step_values"].isArray()) {
-      return boost::none;
+    const Json::Value& values = value["step_values"];
+    if (!values.isArray()) {
+      return refuse("\"step_values\" is " + jsonKind(values) + ", not a list");
     }
-    for (const auto& entry : value["step_values"]) {
-      if (!result.addStepValue(entry)) {
-        return boost::none;
+    for (Json::ArrayIndex i = 0; i < values.size(); ++i) {
+      if (!result.addStepValue(values[i])) {
+        return refuse("\"step_values\" entry " + std::to_string(i + 1)
+                      + " is no object of a \"name\" and a \"value\" that is true, false, a number or text");
       }
     }
   }

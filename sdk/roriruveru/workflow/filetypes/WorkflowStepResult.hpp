@@ -29,8 +29,9 @@ class WorkflowStepResult
  public:
   WorkflowStepResult() = default;
 
-  // Empty for a value that is not an object or whose members have the wrong types.
-  static boost::optional<WorkflowStepResult> fromJSON(const Json::Value& value);
+  // Empty for a value that is not an object or whose members have the wrong
+  // types, with `whyNot` then naming the member when given.
+  static boost::optional<WorkflowStepResult> fromJSON(const Json::Value& value, std::string* whyNot = nullptr);
   Json::Value toJSON() const;
 
   boost::optional<StepResult> stepResult() const { return m_stepResult; }
