@@ -54,7 +54,9 @@ Runs a workflow as the Run tab does: its model measures, the translation of
 the model to EnergyPlus input, its EnergyPlus measures, the simulation and its
 reporting measures. It writes run/ (in.vtm, in.idf, the engine's output,
 run.log), reports/ and out.vtw, whose status is "Success" or "Fail", beside
-the workflow, after removing those of an earlier run. Log records go to
+the workflow, after removing those of an earlier run. A workflow it cannot
+read (no JSON, a key missing or of the wrong kind) leaves no out.vtw, and
+run/run.log names the step and key at fault. Log records go to
 standard output as they come. Without a weather file (the workflow's, else
 the model's) the engine runs the design days only; with no design day
 either, the simulation step fails.
@@ -188,9 +190,8 @@ namespace {
       }
       m_progress.send("Starting state initialization");
       m_progress.send("Started");
-      // Before the old results are cleared, nothing may be written.
       if (!openWorkflow()) {
-        return finishUnwritten();
+        return finishUnread();
       }
       bool ok = false;
       try {
@@ -231,7 +232,13 @@ namespace {
       return ok;
     }
 
-    int finishUnwritten() {
+    // A run that ends before it has a workflow writes no out.vtw; once the
+    // earlier run's outputs are gone, run/run.log says why.
+    int finishUnread() {
+      if (!m_runDir.empty()) {
+        m_log.info("The run failed.");
+        writeRunLog();
+      }
       m_progress.send("Failure");
       return 1;
     }
@@ -249,15 +256,8 @@ namespace {
         m_log.error(error);
         return false;
       }
-      if (const auto text = filetypes::readFile(m_workflowFile)) {
-        warnUnknownKeys(*text);
-      }
-      auto workflow = WorkflowJSON::load(m_workflowFile);
-      if (!workflow) {
-        m_log.error("The workflow " + toString(m_workflowFile) + " cannot be read: it is not JSON or not a workflow.");
-        return false;
-      }
-      m_workflow = *workflow;
+      // The folder is this run's from here on. The earlier run's outputs go
+      // before anything else can fail, so that none is left looking current.
       m_folder = m_workflowFile.parent_path();
       if (!clearRunFolder(m_folder, error, &m_oldOutputs)) {
         m_log.error(error);
@@ -265,6 +265,16 @@ namespace {
       }
       m_runDir = m_folder / "run";
       m_reportsDir = m_folder / "reports";
+      if (const auto text = filetypes::readFile(m_workflowFile)) {
+        warnUnknownKeys(*text);
+      }
+      std::string why;
+      auto workflow = WorkflowJSON::load(m_workflowFile, &why);
+      if (!workflow) {
+        m_log.error("The workflow " + toString(m_workflowFile) + " cannot be read: " + why + ".");
+        return false;
+      }
+      m_workflow = *workflow;
       return true;
     }
 
@@ -673,12 +683,16 @@ namespace {
         ok = false;
       }
       m_log.info(ok ? "The run completed." : "The run failed.");
+      writeRunLog();
+      m_progress.send(ok ? "Complete" : "Failure");
+      return ok ? 0 : 1;
+    }
+
+    void writeRunLog() {
       std::string error;
       if (!writeFileAtomically(m_runDir / "run.log", m_log.text(), &error, Durability::Unflushed)) {
         m_log.error("Cannot write " + toString(m_runDir / "run.log") + ": " + error);
       }
-      m_progress.send(ok ? "Complete" : "Failure");
-      return ok ? 0 : 1;
     }
 
     const RunOptions& m_options;

@@ -22,6 +22,8 @@
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 
+#include <json/json.h>
+
 #include <boost/algorithm/string/replace.hpp>
 #include <boost/filesystem.hpp>
 
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include <fcntl.h>
@@ -638,7 +641,8 @@ TEST_F(WorkflowRunnerTest, aScriptedStepIsRefusedWithItsResultBeforeAnythingRuns
             steps[2].result()->stepErrors());
 }
 
-// Input refused before the old results are touched: nothing is written or removed.
+// Input refused before the run may touch the folder (it is no workflow's, or
+// another run's) or the old results: nothing is written or removed.
 struct UnwrittenRun
 {
   const char* name;
@@ -677,18 +681,6 @@ INSTANTIATE_TEST_SUITE_P(
   WorkflowRunner, WorkflowRunnerRefusal,
   ::testing::Values(
     UnwrittenRun{"missingWorkflow", [](RunFolder& run) { return run / "gone.vtw"; }, "does not exist"},
-    UnwrittenRun{"notJson",
-                 [](RunFolder& run) {
-                   writeText(run.workflowFile(), "{ not json");
-                   return run.workflowFile();
-                 },
-                 "it is not JSON or not a workflow"},
-    UnwrittenRun{"wrongShape",
-                 [](RunFolder& run) {
-                   writeText(run.workflowFile(), R"({"steps": "none"})");
-                   return run.workflowFile();
-                 },
-                 "it is not JSON or not a workflow"},
     UnwrittenRun{"runFolderIsALink",
                  [](RunFolder& run) {
                    fs::remove_all(run / "run");
@@ -716,3 +708,124 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "Another run of the workflow"}),
   [](const ::testing::TestParamInfo<UnwrittenRun>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A workflow the runner cannot read, made from the readable one's JSON.
+struct UnreadableWorkflow
+{
+  const char* name;
+  std::function<std::string(Json::Value)> unreadable;
+  // What the error says after "cannot be read: ".
+  std::string why;
+};
+
+std::string written(const Json::Value& workflow) {
+  return Json::writeString(Json::StreamWriterBuilder(), workflow);
+}
+
+// The workflow's step at `index` with `key` set to `value`, or removed for a missing value.
+std::function<std::string(Json::Value)> withStepKey(Json::ArrayIndex index, const char* key,
+                                                    std::optional<Json::Value> value) {
+  return [=](Json::Value workflow) {
+    Json::Value& step = workflow["steps"][index];
+    if (value) {
+      step[key] = *value;
+    } else {
+      step.removeMember(key);
+    }
+    return written(workflow);
+  };
+}
+
+class WorkflowRunnerUnreadable : public WorkflowRunnerTest, public ::testing::WithParamInterface<UnreadableWorkflow>
+{};
+
+}  // namespace
+
+// An earlier run's outputs are removed however the workflow fails to be read,
+// so that none is taken for this run's; the log and run/run.log name what
+// made it unreadable.
+TEST_P(WorkflowRunnerUnreadable, leavesNoEarlierOutputsAndNamesTheFault) {
+  makeFullWorkflow();
+  for (const bool measuresOnly : {false, true}) {
+    SCOPED_TRACE(measuresOnly ? "vantora run -m" : "vantora run");
+    m_run.save();
+    ASSERT_EQ(0, runWorkflow(m_run.workflowFile(), measuresOnly).exitCode);
+    ASSERT_EQ("Success", WorkflowJSON::load(m_run / "out.vtw")->completedStatus().value_or(""));
+    ASSERT_TRUE(fs::exists(m_run / "run" / "in.vtm"));
+    writeText(m_run.workflowFile(),
+              GetParam().unreadable(test::parseJson(filetypes::readFile(m_run.workflowFile()).value_or(""))));
+
+    const RunResult result = runWorkflow(m_run.workflowFile(), measuresOnly);
+    EXPECT_EQ(1, result.exitCode) << result.out;
+    EXPECT_EQ("Failure", progressLines(result.out).back());
+    const std::string error = " cannot be read: " + GetParam().why + ".";
+    EXPECT_TRUE(anyContains(errorRecords(result.out), error)) << result.out;
+    EXPECT_FALSE(fs::exists(m_run / "out.vtw"));
+    EXPECT_FALSE(fs::exists(m_run / "run" / "in.vtm"));
+    EXPECT_FALSE(fs::exists(m_run / "run" / "in.idf"));
+    EXPECT_TRUE(fs::is_empty(m_run / "reports"));
+    const std::string log = filetypes::readFile(m_run / "run" / "run.log").value_or("");
+    EXPECT_NE(log.find(error), std::string::npos) << log;
+    EXPECT_EQ(log.find("Applied"), std::string::npos) << log;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  WorkflowRunner, WorkflowRunnerUnreadable,
+  ::testing::Values(
+    UnreadableWorkflow{"notJson", [](const Json::Value&) { return std::string("{ not json"); },
+                       "it is not JSON (* Line 1, Column 3 Missing '}' or object member name)"},
+    UnreadableWorkflow{"aList", [](const Json::Value&) { return std::string("[]"); },
+                       "it is a list, not a workflow object"},
+    UnreadableWorkflow{"stepsNotAList",
+                       [](Json::Value workflow) {
+                         workflow["steps"] = "none";
+                         return written(workflow);
+                       },
+                       "\"steps\" is text, not a list"},
+    UnreadableWorkflow{"seedFileANumber",
+                       [](Json::Value workflow) {
+                         workflow["seed_file"] = 3;
+                         return written(workflow);
+                       },
+                       "\"seed_file\" is a number, not text"},
+    UnreadableWorkflow{"measureDirForMeasureDirName",
+                       [](Json::Value workflow) {
+                         Json::Value& step = workflow["steps"][1];
+                         step["measure_dir"] = step["measure_dir_name"];
+                         step.removeMember("measure_dir_name");
+                         return written(workflow);
+                       },
+                       "in step 2 (which names no measure folder), \"measure_dir_name\" is missing"},
+    UnreadableWorkflow{"measureDirNameANumber", withStepKey(0, "measure_dir_name", Json::Value(7)),
+                       "in step 1 (which names no measure folder), \"measure_dir_name\" is a number, not text"},
+    UnreadableWorkflow{"aNullArgument",
+                       [](Json::Value workflow) {
+                         workflow["steps"][0]["arguments"]["building_name"] = Json::Value();
+                         return written(workflow);
+                       },
+                       "in step 1 (measure folder 'rename_building'), the argument \"building_name\" is null, not "
+                       "true, false, a number or text"},
+    UnreadableWorkflow{"argumentsAList", withStepKey(0, "arguments", Json::Value(Json::arrayValue)),
+                       "in step 1 (measure folder 'rename_building'), \"arguments\" is a list, not an object"},
+    UnreadableWorkflow{"nameFalse", withStepKey(1, "name", Json::Value(false)),
+                       "in step 2 (measure folder 'vantora_results'), \"name\" is false, not text"},
+    UnreadableWorkflow{"unknownMeasureType", withStepKey(1, "measure_type", Json::Value("GeometryMeasure")),
+                       "in step 2 (measure folder 'vantora_results'), \"measure_type\" is 'GeometryMeasure', which is "
+                       "no measure type"},
+    UnreadableWorkflow{"aStepResultOfNoKind",
+                       [](Json::Value workflow) {
+                         workflow["steps"][1]["result"]["step_result"] = "Maybe";
+                         return written(workflow);
+                       },
+                       "in step 2 (measure folder 'vantora_results'), in its \"result\", \"step_result\" is 'Maybe', "
+                       "which is no step result"},
+    UnreadableWorkflow{"aStepNoObject",
+                       [](Json::Value workflow) {
+                         workflow["steps"].append("rename_building");
+                         return written(workflow);
+                       },
+                       "in step 3 (which names no measure folder), the step is text, not an object"}),
+  [](const ::testing::TestParamInfo<UnreadableWorkflow>& info) { return std::string(info.param.name); });
