@@ -162,6 +162,22 @@ double Vector3d::length() const {
   return std::sqrt(m_x * m_x + m_y * m_y + m_z * m_z);
 }
 
+const char* goneModelError(const IdfObject& object) {
+  const auto modelObject = object.optionalCast<model::ModelObject>();
+  if (!modelObject) {
+    return nullptr;
+  }
+  try {
+    static_cast<void>(modelObject->model());
+  } catch (const Exception& e) {
+    // Outlives the handler: the wrapper raises it as the script's error.
+    thread_local std::string message;
+    message = e.what();
+    return message.c_str();
+  }
+  return nullptr;
+}
+
 std::vector<Point3d> toPoints(const std::vector<model::PlanarSurface::Vertex>& vertices) {
   std::vector<Point3d> points;
   points.reserve(vertices.size());

@@ -15,6 +15,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace vantora::bindings {
@@ -54,6 +56,25 @@ void describeMismatch(char* out, std::size_t size, const char* expected, const c
 // "<function>, argument <n>: <reason>", into `out`.
 void describeRefusal(char* out, std::size_t size, const char* function, int argument, const char* reason);
 
+// The error of ModelObject::model() when `object` is a model object whose
+// model is gone, else null. In C++ such an object still answers (empty, as a
+// removed one does) so that views can let go of it; a script gets the error
+// from every call instead of values read from nothing.
+const char* goneModelError(const IdfObject& object);
+
+// The same for the object a wrapped function is called on (`function` is
+// its wrapper's name); a destructor ("delete_...") only lets go of the
+// handle, and other classes have no model to lose.
+template <typename T>
+const char* goneModelError(const T* self, std::string_view function) {
+  if constexpr (std::is_base_of_v<IdfObject, T>) {
+    if (self && !function.starts_with("delete_")) {
+      return goneModelError(*self);
+    }
+  }
+  return nullptr;
+}
+
 // For a type whose constructors all take more than the model.
 template <typename T>
 T* notMadeFromAModel(const model::Model&) {
@@ -64,6 +85,9 @@ T* notMadeFromAModel(const model::Model&) {
 // scripts' own code attaches to ModelObject and Model.
 template <typename T>
 std::optional<T> castTo(const model::ModelObject& object) {
+  if (const char* error = goneModelError(object)) {
+    throw Exception(error);
+  }
   return object.optionalCast<T>();
 }
 

@@ -56,6 +56,16 @@
   }
 }
 
+// Every call on an object whose model is gone raises the error that its
+// model() gives; the typed modules import this with the rest. (to_X, a module
+// function there, checks its argument itself.)
+%typemap(check) SWIGTYPE *self {
+  if (const char* gone = vantora::bindings::goneModelError($1, "$symname")) {
+    SWIG_Error(SWIG_RuntimeError, gone);
+    SWIG_fail;
+  }
+}
+
 // Objects are only made through the constructors the headers and the
 // extensions below give.
 %nodefaultctor;

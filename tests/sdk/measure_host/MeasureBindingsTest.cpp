@@ -243,6 +243,19 @@ namespace {
     EXPECT_FALSE(after->getModelObjectByName<model::BoilerHotWater>("Spare Boiler"));
   }
 
+  // Objects of a model the script let go of raise on every call, in the core
+  // module and a typed one, rather than answer as if empty; an object removed
+  // from a model that lives still answers.
+  TEST_P(MeasureBindingsTest, EveryCallOnAnObjectOfADroppedModelRaises) {
+    const Json::Value reply = run("call_dropped_model", "CallDroppedModel", model::Model(), Json::Value(Json::objectValue));
+    ASSERT_TRUE(reply.isObject()) << m_run.output;
+    EXPECT_TRUE(reply["errors"].empty()) << reply.toStyledString() << m_run.output;
+    EXPECT_EQ(jsonStrings(reply["info"]),
+              (std::vector<std::string>{"floorArea", "surfaces", "thermalZone", "nameString", "setName", "getString",
+                                        "model", "to_ParentObject", "remove", "burnerEfficiency",
+                                        "setBurnerEfficiency", "to_CoilHeatingGas", "a removed space answers"}));
+  }
+
   // A system built through the typed calls of loops, coils, terminals and
   // set-point managers, checked in the engine input by the measure itself.
   TEST_P(MeasureBindingsTest, SystemsAreBuiltAndCheckedThroughTheirTypedCalls) {
