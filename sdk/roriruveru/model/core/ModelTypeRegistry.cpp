@@ -463,30 +463,54 @@ std::vector<ImplPtr> removalSetOf(const ImplPtr& impl) {
   for (const auto& member : result) {
     seen.insert(member.get());
   }
-  for (std::size_t i = 0; i < result.size(); ++i) {
-    const auto current = result[i];
-    for (auto& child : childrenOf(*current)) {
-      if (seen.insert(child.get()).second) {
-        result.push_back(std::move(child));
+  // A part on a loop of its own (a terminal's reheat coil on a plant loop)
+  // takes the nodes there that its leaving makes spare, as a component does.
+  auto takeSpareNodes = [&](const ImplPtr& part) {
+    const auto plan = removalPlanOf(part);
+    if (!plan) {
+      return;
+    }
+    for (const auto& [node, survivor] : plan->handOvers) {
+      if (seen.count(node.get()) == 0) {
+        survivors.emplace(node.get(), survivor.get());
       }
     }
-    if (isNode(*current)) {
-      // Set-point managers the node's survivor does not take leave with it.
-      const auto found = survivors.find(current.get());
-      const auto* survivor = found == survivors.end() || seen.count(found->second) != 0 ? nullptr : found->second;
-      for (auto& manager : setpointManagersLeavingWith(*current, survivor)) {
-        if (seen.insert(manager.get()).second) {
-          result.push_back(std::move(manager));
+    for (const auto& member : plan->leaving) {
+      if (seen.insert(member.get()).second) {
+        result.push_back(member);
+      }
+    }
+  };
+  // Children, dependents and the set-point managers of leaving nodes join,
+  // for the members from `first` on and for those they bring.
+  auto expandFrom = [&](std::size_t first) {
+    for (std::size_t i = first; i < result.size(); ++i) {
+      const auto current = result[i];
+      for (auto& child : childrenOf(*current)) {
+        if (seen.insert(child.get()).second) {
+          result.push_back(child);
+          takeSpareNodes(child);
+        }
+      }
+      if (isNode(*current)) {
+        // Set-point managers the node's survivor does not take leave with it.
+        const auto found = survivors.find(current.get());
+        const auto* survivor = found == survivors.end() || seen.count(found->second) != 0 ? nullptr : found->second;
+        for (auto& manager : setpointManagersLeavingWith(*current, survivor)) {
+          if (seen.insert(manager.get()).second) {
+            result.push_back(std::move(manager));
+          }
+        }
+      }
+      for (auto& source : current->sources()) {
+        if (seen.count(source.get()) == 0 && isDependentOf(*source, *current)) {
+          seen.insert(source.get());
+          result.push_back(std::move(source));
         }
       }
     }
-    for (auto& source : current->sources()) {
-      if (seen.count(source.get()) == 0 && isDependentOf(*source, *current)) {
-        seen.insert(source.get());
-        result.push_back(std::move(source));
-      }
-    }
-  }
+  };
+  expandFrom(0);
   // A ruleset's default day cannot leave while the ruleset stays.
   for (const auto& member : result) {
     for (const auto& owner : member->sources()) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 namespace vantora::model::detail {
 
@@ -80,12 +81,20 @@ namespace {
   }
 
   // planAround on every flow path where the object sits between two nodes
-  // (its outdoor-air and relief paths leave with it instead); whether it sits on any.
-  bool planAroundPaths(const ImplPtr& object, RemovalPlan& plan, std::vector<std::function<void()>>& actions) {
+  // (its outdoor-air and relief paths leave with it instead), except on the
+  // loops in `leavingLoops`; whether it sits on any.
+  bool planAroundPaths(const ImplPtr& object, RemovalPlan& plan, std::vector<std::function<void()>>& actions,
+                       const std::unordered_set<const Impl*>& leavingLoops = {}) {
     bool connected = false;
     for (const auto& path : pathsOf(object->iddObjectType())) {
       if (path == "outdoor" || path == "relief") {
         continue;
+      }
+      if (!leavingLoops.empty()) {
+        const auto side = loopOf(object, path);
+        if (side && leavingLoops.count(side->loop.get()) != 0) {
+          continue;
+        }
       }
       const auto inlets = portsOf(*object, true, path);
       const auto outlets = portsOf(*object, false, path);
@@ -198,14 +207,15 @@ std::vector<ImplPtr> loopRemovalSet(const ImplPtr& loop) {
 
 namespace {
 
-  std::vector<std::function<void()>> actionsFor(const ImplPtr& object) {
+  std::vector<std::function<void()>> actionsFor(const ImplPtr& object,
+                                                const std::unordered_set<const Impl*>& leavingLoops) {
     std::vector<std::function<void()>> actions;
     if (!object->workspace() || isLoop(*object) || isNode(*object) || isTopologyFixture(*object)
         || !isClass(*object, ModelClass::HVACComponent)) {
       return actions;
     }
     RemovalPlan plan;
-    planAroundPaths(object, plan, actions);
+    planAroundPaths(object, plan, actions, leavingLoops);
     return actions;
   }
 
@@ -226,27 +236,29 @@ namespace {
 }  // namespace
 
 void applyRemovalPlans(const std::vector<ImplPtr>& removed) {
-  // A loop's members leave with it; the store empties the ports that name them.
-  if (std::any_of(removed.begin(), removed.end(), [](const ImplPtr& object) { return isLoop(*object); })) {
-    return;
+  // A loop's members leave with it; the store empties the ports that name
+  // them. A part that leaves with one of them from another loop (a
+  // terminal's reheat coil on a plant loop) leaves a gap there to close.
+  std::unordered_set<const Impl*> leavingLoops;
+  for (const auto& object : removed) {
+    if (isLoop(*object)) {
+      leavingLoops.insert(object.get());
+    }
   }
   std::vector<std::function<void()>> actions;
-  std::unordered_set<const Impl*> leaving;
-  for (const auto& object : removed) {
-    leaving.insert(object.get());
-  }
   for (const auto& object : removed) {
     if (object->iddObjectType() == T::VT_ThermalZone) {
-      for (auto& action : zoneActions(object)) {
-        actions.push_back(std::move(action));
+      if (leavingLoops.empty()) {
+        for (auto& action : zoneActions(object)) {
+          actions.push_back(std::move(action));
+        }
       }
       continue;
     }
-    // Members of a removed loop need no mending.
     if (isNode(*object) || isLoop(*object)) {
       continue;
     }
-    for (auto& action : actionsFor(object)) {
+    for (auto& action : actionsFor(object, leavingLoops)) {
       actions.push_back(std::move(action));
     }
   }
