@@ -4,12 +4,19 @@
 
 #include "support/EngineInputModels.hpp"
 
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/HVACTemplates.hpp>
+#include <roriruveru/model/hvac/Loop.hpp>
 
 #include <gtest/gtest.h>
 
+#include <boost/algorithm/string/case_conv.hpp>
+
 #include <ostream>
+#include <set>
+#include <string>
+#include <vector>
 
 using namespace vantora;
 using namespace vantora::test;
@@ -28,6 +35,29 @@ struct TemplateCase
 
 class SystemTemplateEngineInput : public ::testing::TestWithParam<TemplateCase>
 {};
+
+// The curves and tables of the input that no object names, as "<type> '<name>'".
+std::vector<std::string> unnamedCurves(const Workspace& input) {
+  std::set<std::string> named;
+  std::vector<WorkspaceObject> curves;
+  for (const auto& object : input.objects()) {
+    const std::string type = object.iddObjectType().valueDescription();
+    const bool curve = type.starts_with("Curve:") || type.starts_with("Table:");
+    if (curve) {
+      curves.push_back(object);
+    }
+    for (unsigned i = curve ? 1 : 0; i < object.numFields(); ++i) {
+      named.insert(boost::algorithm::to_upper_copy(object.getString(i).value_or("")));
+    }
+  }
+  std::vector<std::string> unnamed;
+  for (const auto& curve : curves) {
+    if (named.count(boost::algorithm::to_upper_copy(curve.nameString())) == 0) {
+      unnamed.push_back(curve.iddObjectType().valueDescription() + " '" + curve.nameString() + "'");
+    }
+  }
+  return unnamed;
+}
 
 }  // namespace
 
@@ -68,4 +98,27 @@ TEST(SystemTemplateEngineInput, theServiceHotWaterLoopPassesTheCheck) {
   const auto exported = exportAndCheck(model);
   EXPECT_TRUE(exported.report.passes()) << exported.report;
   EXPECT_EQ(joined(exported.warnings), "");
+}
+
+// Measure after measure replaces the system: the loops go, each with what
+// only it used, and the input holds only the curves the last system uses.
+TEST(SystemTemplateEngineInput, replacingTheSystemTimeAfterTimeLeavesOnlyCurvesInUse) {
+  model::Model model;
+  const auto zones = addThermostatZones(model, 2);
+  for (const auto add : {model::addSystemType3, model::addSystemType4, model::addSystemType5, model::addSystemType6,
+                         model::addSystemType7, model::addSystemType8, model::addSystemType9, model::addSystemType10,
+                         model::addSystemType3, model::addSystemType5}) {
+    for (auto loop : model.getModelObjects<model::Loop>()) {
+      loop.remove();
+    }
+    auto loop = add(model);
+    for (auto zone : zones) {
+      ASSERT_TRUE(loop.multiAddBranchForZone(zone));
+    }
+  }
+  energyplus::ForwardTranslator translator;
+  const Workspace input = translator.translateModel(model);
+  const auto report = checkEngineInput(input);
+  EXPECT_TRUE(report.passes()) << report;
+  EXPECT_EQ(unnamedCurves(input), std::vector<std::string>());
 }

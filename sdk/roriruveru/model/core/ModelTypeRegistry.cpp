@@ -261,6 +261,11 @@ namespace {
     }
     addSchemaClasses(rules);
     addUnitParts(rules);
+    // Curves and outdoor-air controllers are made for the equipment that
+    // names them: once it has gone, nothing else would ever use them.
+    for (auto& r : rules) {
+      r.leavesWithLastUser = r.classes.test(static_cast<std::size_t>(C::Curve)) || r.type == T::VT_Controller_OutdoorAir;
+    }
     return rules;
   }
   // clang-format on
@@ -351,6 +356,27 @@ namespace {
       }
     }
     return false;
+  }
+
+  // The targets of `object` that leave with their last user and have no
+  // user outside `leaving`.
+  std::vector<ImplPtr> unusedTargetsOf(const vantora::detail::WorkspaceObject_Impl& object,
+                                       const std::unordered_set<const vantora::detail::WorkspaceObject_Impl*>& leaving) {
+    std::vector<ImplPtr> result;
+    for (unsigned field = 0; field < object.numFields(); ++field) {
+      const auto* target = object.targetObject(field);
+      if (!target || leaving.count(target) != 0 || !modelTypeRule(target->iddObjectType()).leavesWithLastUser) {
+        continue;
+      }
+      bool used = false;
+      target->forEachSource([&](const vantora::detail::WorkspaceObject_Impl& user) {
+        used = used || leaving.count(&user) == 0;
+      });
+      if (!used) {
+        result.push_back(object.getTarget(field));
+      }
+    }
+    return result;
   }
 
 }  // namespace
@@ -511,6 +537,20 @@ std::vector<ImplPtr> removalSetOf(const ImplPtr& impl) {
     }
   };
   expandFrom(0);
+  // What only leaving objects use, of the types that leave with their last
+  // user, joins with what it takes along. Each member is looked at once,
+  // after it joins: the last of a curve's users to join brings the curve.
+  for (std::size_t looked = 0; looked < result.size();) {
+    const std::size_t first = result.size();
+    for (; looked < first; ++looked) {
+      for (auto& spare : unusedTargetsOf(*result[looked], seen)) {
+        if (seen.insert(spare.get()).second) {
+          result.push_back(std::move(spare));
+        }
+      }
+    }
+    expandFrom(first);
+  }
   // A ruleset's default day cannot leave while the ruleset stays.
   for (const auto& member : result) {
     for (const auto& owner : member->sources()) {

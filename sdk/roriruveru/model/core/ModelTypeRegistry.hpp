@@ -74,6 +74,9 @@ struct ModelTypeRule
   // Owned fields of the extensible group (a coil's list of stages), by their
   // index in the first group: every group's field is owned alike.
   std::vector<int> ownedGroupFields = {};
+  // The object serves those that name it (a curve, an outdoor-air
+  // controller): it leaves with the last of them, and stays while any other stays.
+  bool leavesWithLastUser = false;
 };
 
 // The class of that name in the schema's "\model-class" lines; empty for a
@@ -94,7 +97,8 @@ std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& imp
 // Children of one type only; cheaper, as it looks at that type's sources alone.
 std::vector<ImplPtr> childrenOf(const vantora::detail::WorkspaceObject_Impl& impl, IddObjectType type);
 // The object, its children and dependents, recursively, parents before
-// children; empty when a member belongs to an object that stays and needs it.
+// children, then what only they used of the types that leave with their last
+// user; empty when a member belongs to an object that stays and needs it.
 std::vector<ImplPtr> removalSetOf(const ImplPtr& impl);
 // The object and its children, recursively.
 std::vector<ImplPtr> cloneSetOf(const ImplPtr& impl);
