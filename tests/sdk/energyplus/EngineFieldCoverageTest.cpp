@@ -169,6 +169,7 @@ const Exception exceptions[] = {
   {"Coil:Cooling:Water", "Design Water Temperature Difference",
    "left empty, the engine takes the plant loop sizing's difference, which the model holds"},
   {"Pump:VariableSpeed", "Pump Flow Rate Schedule Name", "the model's pump follows its loop's demand, unscheduled"},
+  {"Pump:ConstantSpeed", "Pump Flow Rate Schedule Name", "the model's pump follows its loop's demand, unscheduled"},
   {"AirTerminal:SingleDuct:ConstantVolume:NoReheat", "Design Specification Outdoor Air Object Name",
    "the model's terminal supplies its air flow whatever the zone's outdoor air: the engine's default stands"},
   {"AirTerminal:SingleDuct:ConstantVolume:NoReheat", "Per Person Ventilation Rate Mode",

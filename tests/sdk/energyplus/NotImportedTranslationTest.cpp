@@ -215,11 +215,13 @@ namespace {
   // A zone, for the systems below to be read beside.
   const std::string zoneText = "Version, 22.2;\nZone, Office;\n";
 
-  // A service-water loop as release 22.2 writes it: the loop with its demand
-  // calculation, common pipe and pressure fields, its pump with the fields
-  // after its control type.
+  // A zone in a file that names no release: an object longer than its type
+  // there may be of any release, and is not read.
+  const std::string unknownReleaseZoneText = "Zone, Office;\n";
+
+  // A service-water loop whose fluid is none the loop takes.
   const std::string serviceWaterText = zoneText + R"(
-PlantLoop, SHW Loop, Water, , SHW Operation, SHW Supply Outlet, 60, 10, autosize, 0, autocalculate,
+PlantLoop, SHW Loop, Brine, , SHW Operation, SHW Supply Outlet, 60, 10, autosize, 0, autocalculate,
   SHW Supply Inlet, SHW Supply Outlet, SHW Supply Branches, , SHW Demand Inlet, SHW Demand Outlet,
   SHW Demand Branches, , Optimal, , SingleSetpoint, None, , 2;
 Sizing:Plant, SHW Loop, Heating, 60, 5;
@@ -231,7 +233,7 @@ BranchList, SHW Supply Branches, SHW Supply Branch;
 Branch, SHW Supply Branch, , Pump:ConstantSpeed, SHW Pump, SHW Supply Inlet, SHW Pump Outlet,
   WaterHeater:Mixed, SHW Heater, SHW Pump Outlet, SHW Supply Outlet;
 Pump:ConstantSpeed, SHW Pump, SHW Supply Inlet, SHW Pump Outlet, autosize, 0, autosize, 0.9, 0, Intermittent,
-  , , , , , , , PowerPerFlowPerPressure, , 1.282051282, General;
+  , , , , , , PowerPerFlowPerPressure, , 1.282051282, General;
 WaterHeater:Mixed, SHW Heater, 0.3, SHW Always, 2, 82.2, Cycle, 845000, , , , NaturalGas, 0.8;
 BranchList, SHW Demand Branches, SHW Demand Branch;
 Branch, SHW Demand Branch, , Pipe:Adiabatic, SHW Demand Pipe, SHW Demand Inlet, SHW Demand Outlet;
@@ -240,7 +242,7 @@ Pipe:Adiabatic, SHW Demand Pipe, SHW Demand Inlet, SHW Demand Outlet;
 
   // An air loop whose outdoor-air system has the availability manager list
   // of older releases, with its controllers, equipment, mixer and outdoor nodes.
-  const std::string outdoorAirText = zoneText + R"(
+  const std::string outdoorAirText = unknownReleaseZoneText + R"(
 AirLoopHVAC, Air, , , autosize, Air Branches, , Air Supply Inlet, Air Demand Outlet, Air Demand Inlet, Air Supply Outlet;
 BranchList, Air Branches, Air Main Branch;
 Branch, Air Main Branch, , AirLoopHVAC:OutdoorAirSystem, OA System, Air Supply Inlet, Mixed Air,
@@ -263,7 +265,7 @@ Fan:SystemModel, Supply Fan, , Fan Inlet, Fan Outlet, 1.0, Continuous, 0.2, 500,
 
   // A zone whose equipment list names a baseboard with a value its field
   // refuses and an air distribution unit with more fields than its type takes.
-  const std::string zoneEquipmentText = zoneText + R"(
+  const std::string zoneEquipmentText = unknownReleaseZoneText + R"(
 ZoneHVAC:EquipmentConnections, Office, Office Equipment, Office Inlets, , Office Air Node, Office Return;
 ZoneHVAC:EquipmentList, Office Equipment, SequentialLoad,
   ZoneHVAC:Baseboard:Convective:Electric, Office Heater, 1, 1, , ,
@@ -334,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
   ::testing::Values(
     LeftOutCase{"serviceWaterLoop",
                 &serviceWaterText,
-                {"skipped the PlantLoop named 'SHW Loop' with", "skipped the Pump:ConstantSpeed named 'SHW Pump'"},
+                {"skipped the PlantLoop named 'SHW Loop': its field 'Fluid Type' refuses 'Brine'"},
                 {"BranchList 'SHW Supply Branches'", "Branch 'SHW Supply Branch'", "BranchList 'SHW Demand Branches'",
                  "Branch 'SHW Demand Branch'", "PlantEquipmentOperationSchemes 'SHW Operation'",
                  "PlantEquipmentOperation:HeatingLoad 'SHW Heating'", "PlantEquipmentList 'SHW Equipment'",

@@ -367,17 +367,20 @@ void IdfFile::noteRelease(const std::optional<std::string>& versionText, std::si
     return;
   }
   m_release = release;
+  // The steps know the releases the engine's notes cover, oldest first.
+  const char* oldestKnown = engineReleaseSteps().front().from;
+  const char* newestKnown = engineReleaseSteps().back().to;
+  const VersionString oldest(oldestKnown);
+  const VersionString newest(newestKnown);
+  // An object of a release whose way to ours is known may hold fields of the
+  // engine's that our dictionary lacks: those are dropped, not the object.
+  m_dropsFieldsBeyondOurs = !(*release > ours) && !(*release < oldest);
   auto reading = EngineReleaseReading::forRelease(*release);
   if (!reading) {
     return;
   }
   m_reading = std::make_shared<EngineReleaseReading>(std::move(*reading));
   const std::string fileText = releaseText(*release);
-  // The steps know the releases the engine's notes cover, oldest first.
-  const char* oldestKnown = engineReleaseSteps().front().from;
-  const char* newestKnown = engineReleaseSteps().back().to;
-  const VersionString oldest(oldestKnown);
-  const VersionString newest(newestKnown);
   if (*release > newest) {
     warn("The file is written for release " + fileText + ", newer than release " + ourText
          + " that this import follows: it knows the engine's changes up to release " + newestKnown
@@ -472,7 +475,20 @@ void IdfFile::readFields(const IddFileAndFactoryWrapper& dictionary, const std::
     values.front() = dictionaryReleaseText();
   }
   const std::size_t count = values.size() + offset;
-  if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
+  if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum && m_dropsFieldsBeyondOurs
+                                                   && !iddObject->isExtensible()) {
+    const std::string object = where + "the " + iddObject->name() + namedIn(iddObject, values) + " of release "
+                               + releaseText(*m_release) + ": ";
+    for (std::size_t i = *maximum - offset; i < values.size(); ++i) {
+      if (!values[i].empty()) {
+        m_releaseWarnings.push_back(object + "field " + std::to_string(i + 1) + " ('" + values[i]
+                                    + "') is dropped: release " + dictionaryReleaseText() + "'s " + iddObject->name()
+                                    + " has " + std::to_string(*maximum - offset) + " fields");
+        logFree(LogLevel::Warn, channel, m_releaseWarnings.back());
+      }
+    }
+    values.resize(*maximum - offset);
+  } else if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
     leaveOutAsNewer(Reason::MoreFields,
                     where + "skipped the " + type + namedIn(iddObject, values) + " with " + std::to_string(count)
                       + " fields, at most " + std::to_string(*maximum) + " allowed",

@@ -106,6 +106,8 @@ class IdfFile
   std::vector<IdfObject> m_objects;
   std::vector<std::string> m_unknownTypeMessages;
   std::optional<VersionString> m_release;
+  // Whether the file's release is ours or one the engine's steps lead from.
+  bool m_dropsFieldsBeyondOurs = false;
   // Set while a file of another release than ours is read.
   std::shared_ptr<EngineReleaseReading> m_reading;
   std::vector<std::string> m_releaseRefusals;
