@@ -172,6 +172,7 @@ namespace {
       branches();
       loopSides();
       setpointManagers();
+      listedNodes();
       controllers();
       plantSizing();
       zoneSizing();
@@ -753,6 +754,18 @@ namespace {
       }
     }
 
+    // A node list names nodes the engine finds on loops and components: one
+    // that only lists name is no node the engine has.
+    void listedNodes() {
+      for (const auto& list : ofType("NodeList")) {
+        for (const auto& node : nodeFieldsOf(list)) {
+          if (m_nodes.count(key(node)) == 0 && described(node)) {
+            add(Fault::ListedNode, list, "lists node " + quoted(node) + ", which no loop or component has");
+          }
+        }
+      }
+    }
+
     bool hasField(const IdfObject& object, const char* field) const {
       return object.iddObject().getFieldIndex(field).has_value();
     }
@@ -803,6 +816,16 @@ namespace {
             add(Fault::ControllerSetpoint, controller,
                 verb + quoted(sensor) + ", which no set-point manager gives a set-point");
           }
+        }
+      }
+      // An economizer mixes outdoor air toward the temperature set at its mixed-air node.
+      for (const auto& controller : ofType("Controller:OutdoorAir")) {
+        const std::string economizer = fieldText(controller, "Economizer Control Type");
+        const std::string mixed = fieldText(controller, "Mixed Air Node Name");
+        if (!economizer.empty() && !istringEqual(economizer, "NoEconomizer") && !mixed.empty()
+            && m_setpointNodes.count(key(mixed)) == 0) {
+          add(Fault::ControllerSetpoint, controller,
+              "economizes (" + economizer + ") at " + quoted(mixed) + ", which no set-point manager gives a set-point");
         }
       }
     }
@@ -1140,6 +1163,8 @@ std::string faultName(EngineInputFault fault) {
       return "connector";
     case Fault::SetpointManager:
       return "set-point manager";
+    case Fault::ListedNode:
+      return "listed node";
     case Fault::ControllerSetpoint:
       return "controller set-point";
     case Fault::PlantSizing:

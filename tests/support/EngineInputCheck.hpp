@@ -31,8 +31,9 @@ enum class EngineInputFault
   LoopSide,            // a loop side that does not begin and end at its loop's nodes
   Connector,           // a splitter or mixer joining branches that are not its side's
   SetpointManager,     // a set-point manager left incomplete, or naming nodes that are not its loop's or zone's
-  ControllerSetpoint,  // a water coil's controller, a coil or system straight on an air loop, or a plant loop,
-                       // whose node no set-point manager controls
+  ListedNode,          // a node that a node list names and no loop or component has
+  ControllerSetpoint,  // a water coil's controller, a coil or system straight on an air loop, a plant loop, or
+                       // an outdoor-air controller with an economizer, whose node no set-point manager controls
   PlantSizing,         // plant sizing that contradicts the loop's supply equipment
   SizingDesignValue,   // a sizing object without one of its design values
   AirLoopComponent,    // an air loop's branch holding what the engine takes there only inside a system
