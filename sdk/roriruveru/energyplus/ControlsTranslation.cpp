@@ -23,6 +23,7 @@
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/core/UUID.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 
 #include <algorithm>
@@ -124,9 +125,23 @@ namespace {
     return nullptr;
   }
 
+  // A manager's node fields are the topology's ports: the reading places
+  // them on the model's nodes below rather than copying their names.
+  std::vector<GivenField> portsLeftToPlacing(IddObjectType modelType) {
+    std::vector<GivenField> given;
+    if (const auto idd = IddFactory::instance().getObject(modelType)) {
+      for (unsigned i = 0; i < idd->numFields(); ++i) {
+        if (const auto field = idd->getField(i); field && field->isPort()) {
+          given.emplace_back(i, std::string_view());
+        }
+      }
+    }
+    return given;
+  }
+
   std::optional<IdfObject> readBack(ReverseContext& context, model::Model& model, const WorkspaceObject& engine,
                                     const TranslationRow& row) {
-    const IdfObject free = context.copied(engine, row, row.modelType);
+    const IdfObject free = context.copied(engine, row, row.modelType, portsLeftToPlacing(row.modelType));
     if (auto added = model.addObject(free)) {
       context.readInto(engine, *added);
       return added->cast<IdfObject>();
@@ -153,6 +168,50 @@ namespace {
     }
   }
 
+  // The nodes a manager reads are the model's nodes the input names. A
+  // mixed-air manager takes its fan's two nodes together or neither, and
+  // then follows its loop's supply fan, as one placed by hand does.
+  void readSensorNodes(ReverseContext& context, const model::Model& model, const WorkspaceObject& engine,
+                       const ModelObject& manager) {
+    const auto impl = manager.getImpl<model::detail::Impl>();
+    const bool mixedAir = manager.iddObjectType() == T::VT_SetpointManager_MixedAir;
+    std::vector<std::pair<unsigned, model::Node>> found;
+    std::vector<std::string> missing;
+    bool fanMissing = false;
+    const auto& fields = manager.iddObject().impl().data.fields;
+    for (unsigned index = 0; index < fields.size(); ++index) {
+      if (fields[index].portPath != "sensor") {
+        continue;
+      }
+      const std::string& fieldName = fields[index].name;
+      const std::string node = getField(engine, fieldName).value_or("");
+      if (node.empty()) {
+        continue;
+      }
+      if (auto modelNode = model.getModelObjectByName<model::Node>(node)) {
+        found.emplace_back(index, *modelNode);
+        continue;
+      }
+      missing.push_back(fieldName + " '" + node + "'");
+      fanMissing = fanMissing || fieldName.starts_with("Fan ");
+    }
+    for (const auto& [field, node] : found) {
+      const bool fanField = manager.iddObject().getField(field)->name().starts_with("Fan ");
+      if (!(mixedAir && fanMissing && fanField)) {
+        model::detail::writePort(impl, field, node.getImpl());
+      }
+    }
+    if (missing.empty()) {
+      return;
+    }
+    std::string listed;
+    for (const auto& entry : missing) {
+      listed += (listed.empty() ? "" : ", ") + entry;
+    }
+    context.warn(describe(engine) + " names " + listed + ", which the model holds no node of"
+                 + (mixedAir && fanMissing ? ": it follows the supply fan of its loop" : ""));
+  }
+
   void readSetpointManagers(ReverseContext& context, model::Model& model) {
     for (const auto& row : translationRows()) {
       if (!model::detail::isA(row.modelType, model::detail::ModelClass::SetpointManager)) {
@@ -175,7 +234,9 @@ namespace {
         auto node = model.getModelObjectByName<model::Node>(nodeName);
         if (!node || !manager.addToNode(*node)) {
           context.warn(describe(engine) + " controls '" + nodeName + "', which is no free node of a loop");
+          continue;
         }
+        readSensorNodes(context, model, engine, manager);
       }
     }
   }
@@ -219,6 +280,7 @@ namespace {
             if (!manager || manager->iddObjectType() != row->modelType) {
               if (auto made = readBack(context, model, *engine, *row)) {
                 manager = made->cast<model::AvailabilityManager>();
+                readSensorNodes(context, model, *engine, *manager);
               }
             }
           }

@@ -3,6 +3,7 @@
 #include <roriruveru/model/idf/EngineReleases.hpp>
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/HVACTranslationShared.hpp>
+#include <roriruveru/energyplus/MixedAirSetpoints.hpp>
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
@@ -537,7 +538,9 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
     if (result.numObjects() != handedOver) {
       setAside.clear();  // refused whole, as they would have been with the rest
     }
+    completeMixedAirManagers(result, context);
     leaveOutIncomplete(result, context, setAside);
+    giveEconomizersTheirSetpoint(result, context);
     warnOfValuesWithoutField(context, result);
     m_warnings = context.warnings();
     m_errors = context.errors();

@@ -503,10 +503,61 @@ namespace {
       return result;
     }
 
+    // The air nodes an input component names: (inlet, outlet).
+    std::pair<std::string, std::string> airNodesOf(const std::string& type, const std::string& name) const {
+      const auto engineType = typeNamed(type);
+      const auto object = engineType ? m_context.workspace().getObjectByTypeAndName(*engineType, name) : std::nullopt;
+      if (!object) {
+        return {};
+      }
+      const IddObject idd = object->iddObject();
+      std::pair<std::string, std::string> nodes;
+      // The air side's first, where a component names water or exhaust nodes too.
+      for (const char* side : {"Air ", "Supply Air ", "Primary Air ", ""}) {
+        const std::string inlet = std::string(side) + "Inlet Node Name";
+        const std::string outlet = std::string(side) + "Outlet Node Name";
+        for (unsigned i = 0; i < idd.numFields() && (nodes.first.empty() || nodes.second.empty()); ++i) {
+          const auto field = idd.getField(i);
+          const std::string fieldName = field ? field->name() : std::string();
+          if (nodes.first.empty() && fieldName.ends_with(inlet) && (*side != '\0' || fieldName == inlet)) {
+            nodes.first = object->getString(i).value_or("");
+          } else if (nodes.second.empty() && fieldName.ends_with(outlet) && (*side != '\0' || fieldName == outlet)) {
+            nodes.second = object->getString(i).value_or("");
+          }
+        }
+        if (!nodes.first.empty() && !nodes.second.empty()) {
+          return nodes;
+        }
+        nodes = {};
+      }
+      return nodes;
+    }
+
+    // The nodes of an outdoor-air path take the input's names, as a branch's
+    // do, so that managers and sensors find the nodes they name.
+    void nameOutdoorAirPath(model::Node node, const std::vector<HVACComponent>& path,
+                            const std::vector<std::pair<std::string, std::string>>& airNodes,
+                            const std::string& mixerInlet) {
+      for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto next = nodeAfter(node, path[i]);
+        if (next.handle() == node.handle()) {
+          continue;  // left off its loop
+        }
+        m_nodeNamesToSet.emplace_back(node, airNodes[i].first);
+        m_nodeNamesToSet.emplace_back(next, airNodes[i].second);
+        node = next;
+      }
+      if (path.empty()) {
+        m_nodeNamesToSet.emplace_back(node, mixerInlet);
+      }
+    }
+
     // The outdoor-air path, once the system is on its loop.
     void placeOutdoorAirPaths() {
       for (const auto& [system, listName] : m_pendingOutdoorAir) {
         std::vector<HVACComponent> path;
+        std::vector<std::pair<std::string, std::string>> airNodes;
+        std::string mixerInlet;
         if (const auto list = input(T::AirLoopHVAC_OutdoorAirSystem_EquipmentList, listName)) {
           m_context.readInto(*list, system);
           for (const auto& group : groupsOf(*list)) {
@@ -514,16 +565,19 @@ namespace {
               // The system's own mixer.
               if (const auto mixer = input(T::OutdoorAir_Mixer, group.at(1))) {
                 m_context.readInto(*mixer, system);
+                mixerInlet = getField(*mixer, "Outdoor Air Stream Node Name").value_or("");
               }
               continue;
             }
             if (auto found = member(group.at(0), group.at(1))) {
               path.push_back(*found);
+              airNodes.push_back(airNodesOf(group.at(0), group.at(1)));
             }
           }
         }
         if (const auto node = system.outboardOANode()) {
           placeAfter(*node, path);
+          nameOutdoorAirPath(*node, path, airNodes, mixerInlet);
         }
       }
       m_pendingOutdoorAir.clear();

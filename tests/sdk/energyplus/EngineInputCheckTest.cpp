@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <string>
 
 using namespace vantora;
@@ -152,4 +153,76 @@ INSTANTIATE_TEST_SUITE_P(
     SizingRunCase{"baseboardByItsCapacity",
                   "ZoneHVAC:Baseboard:Convective:Electric, Office Unit, , HeatingDesignCapacity, autosize;",
                   "Heating Design Capacity"}),
+  [](const auto& info) { return std::string(info.param.name); });
+
+// A node only a node list names is none the engine has, and an economizer
+// mixes toward a set-point at its mixed-air node; each is caught, and the
+// same input whole passes.
+struct NodeCase
+{
+  const char* name;
+  std::string text;
+  std::optional<EngineInputFault> fault;
+  const char* says;
+};
+
+class NodesAndEconomizers : public ::testing::TestWithParam<NodeCase>
+{
+};
+
+namespace {
+
+  // A zone with a unit heater, taking in its air through a node list.
+  const std::string heatedZone =
+    "Version, 22.2;\nZone, Office;\n"
+    "ZoneHVAC:EquipmentConnections, Office, Office Equipment, Office Inlets, Office Exhausts, Office Air Node, ;\n"
+    "ZoneHVAC:EquipmentList, Office Equipment, SequentialLoad, ZoneHVAC:UnitHeater, Heater, 1, 1, , ;\n"
+    "ZoneHVAC:UnitHeater, Heater, , Heater Inlet, Heater Outlet, Fan:ConstantVolume, Heater Fan, 0.2, "
+    "Coil:Heating:Electric, Heater Coil, , No;\n"
+    "Fan:ConstantVolume, Heater Fan, , 0.7, 300, 0.2, 0.9, 1, Heater Inlet, Heater Fan Outlet;\n"
+    "Coil:Heating:Electric, Heater Coil, , 1, 3000, Heater Fan Outlet, Heater Outlet;\n"
+    "NodeList, Office Exhausts, Heater Inlet;\n";
+
+  // An outdoor-air controller economizing at a mixed-air node a mixer has.
+  std::string economizing(const std::string& economizer, const std::string& manager) {
+    return "Version, 22.2;\n"
+           "OutdoorAir:Mixer, OA Mixer, Mixed Air, Outdoor Air, Relief Air, Return Air;\n"
+           "OutdoorAir:NodeList, Outdoor Air;\n"
+           "Controller:OutdoorAir, OA Controller, Relief Air, Return Air, Mixed Air, Outdoor Air, 0, autosize, "
+           + economizer + ", ModulateFlow, 28, , , , -100, NoLockout, FixedMinimum;\n" + manager;
+  }
+
+}  // namespace
+
+TEST_P(NodesAndEconomizers, areCaughtWhereTheEngineStops) {
+  const auto& c = GetParam();
+  const auto report = checkEngineInputText(c.text);
+  if (!c.fault) {
+    EXPECT_TRUE(report.passes()) << report;
+  }
+  for (const auto fault : {EngineInputFault::ListedNode, EngineInputFault::ControllerSetpoint}) {
+    const auto found = report.of(fault);
+    if (c.fault == fault) {
+      ASSERT_EQ(found.size(), 1u) << report;
+      EXPECT_NE(found.front().message.find(c.says), std::string::npos) << report;
+    } else {
+      EXPECT_TRUE(found.empty()) << report;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  EngineInputCheck, NodesAndEconomizers,
+  ::testing::Values(
+    NodeCase{"listedNodesAComponentHas", heatedZone + "NodeList, Office Inlets, Heater Outlet;\n", std::nullopt, ""},
+    NodeCase{"aNodeOnlyAListNames", heatedZone + "NodeList, Office Inlets, Heater Outlet, Fan Coil Outlet;\n",
+             EngineInputFault::ListedNode, "lists node 'Fan Coil Outlet', which no loop or component has"},
+    NodeCase{"anEconomizerWithItsSetpoint",
+             economizing("DifferentialDryBulb",
+                         "Schedule:Constant, Mixed Air Temperature, , 13;\n"
+                         "SetpointManager:Scheduled, Mixed Air Manager, Temperature, Mixed Air Temperature, Mixed Air;\n"),
+             std::nullopt, ""},
+    NodeCase{"anEconomizerWithoutASetpoint", economizing("DifferentialDryBulb", ""), EngineInputFault::ControllerSetpoint,
+             "economizes (DifferentialDryBulb) at 'Mixed Air', which no set-point manager gives a set-point"},
+    NodeCase{"noEconomizer", economizing("NoEconomizer", ""), std::nullopt, ""}),
   [](const auto& info) { return std::string(info.param.name); });

@@ -5,6 +5,7 @@
 #include "AppFixture.hpp"
 #include "support/MemoryPasswordStore.hpp"
 #include "support/BuildPaths.hpp"
+#include "support/EngineInputCheck.hpp"
 
 #include "src/bimserver/FakeBimServer.hpp"
 
@@ -13,6 +14,8 @@
 #include <bimserver/ProjectImporter.hpp>
 
 #include <roriruveru/core/Exception.hpp>
+#include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/loads/OtherEquipment.hpp>
@@ -644,6 +647,38 @@ TEST_F(Imports, theReferenceWarehouseOf90ComesInWithItsSystems) {
     EXPECT_EQ(1u, loop.thermalZones().size()) << loop.nameString();
   }
   EXPECT_EQ(2u, imported.getConcreteModelObjects<model::CoilCoolingDXSingleSpeed>().size());
+}
+
+// The reference warehouse goes out as engine input that runs: each packaged
+// unit's economizer keeps the mixed-air manager the file gave it, following
+// the unit's fan inside it, and the messages say how it was read.
+TEST_F(Imports, theReferenceWarehouseOf90GoesOutWithItsMixedAirSetpoints) {
+  const QString file =
+    QString::fromUtf8(vantora::test::testDataDir()) + QStringLiteral("/idf/RefBldgWarehouseNew2004_Chicago.idf");
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending());
+  const QString details = dialogs().shown().back().detailedText;
+  EXPECT_FALSE(details.contains("left out Setpoint Node Name")) << details.toStdString();
+  EXPECT_TRUE(details.contains(" * SetpointManager:MixedAir 'FURNACE_PACU_CAV_2:2_OAMixed Air Temp Manager' names Fan "
+                               "Outlet Node Name 'FURNACE_PACU_CAV_2:2_Unitary_PackageCoolCoil air inlet', which the "
+                               "model holds no node of: it follows the supply fan of its loop\n"))
+    << details.toStdString();
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(document()->model());
+  const auto report = checkEngineInput(engine);
+  EXPECT_TRUE(report.passes()) << report;
+  for (const auto& controller : engine.getObjectsByType(IddObjectType::Controller_OutdoorAir)) {
+    const std::string mixed = *energyplus::getField(controller, "Mixed Air Node Name");
+    const auto managers = engine.getObjectsByType(IddObjectType::SetpointManager_MixedAir);
+    const auto manager = std::find_if(managers.begin(), managers.end(), [&](const WorkspaceObject& m) {
+      return energyplus::getField(m, "Setpoint Node or NodeList Name") == mixed;
+    });
+    ASSERT_NE(manager, managers.end()) << controller.nameString();
+    EXPECT_EQ(manager->nameString(), controller.nameString().substr(0, controller.nameString().find("_OA_Controller"))
+                                       + "_OAMixed Air Temp Manager");
+  }
 }
 
 // The five-zone example in a 24.2 form: the key and fields 22.2 does not

@@ -1,0 +1,237 @@
+#include <roriruveru/energyplus/MixedAirSetpoints.hpp>
+
+#include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+namespace vantora::energyplus {
+
+namespace {
+
+  using T = IddObjectType;
+
+  std::string textOf(const IdfObject& object, const char* field) {
+    return getField(object, field).value_or("");
+  }
+
+  // The object of the engine type named `type` and of the name, if the input holds one.
+  std::optional<WorkspaceObject> objectNamed(const Workspace& written, const std::string& type, const std::string& name) {
+    const auto idd = IddFactory::instance().getFile(IddFileType::EnergyPlus).getObject(type);
+    return idd && !name.empty() ? written.getObjectByTypeAndName(idd->type(), name) : std::nullopt;
+  }
+
+  // The nodes a node field names: the node, or the nodes of the node list of that name.
+  std::vector<std::string> nodesNamed(const Workspace& written, const std::string& nodeOrList) {
+    if (const auto list = written.getObjectByTypeAndName(T(T::NodeList), nodeOrList)) {
+      std::vector<std::string> nodes;
+      for (const auto& group : list->extensibleGroups()) {
+        nodes.push_back(group.getString(0).value_or(""));
+      }
+      return nodes;
+    }
+    return nodeOrList.empty() ? std::vector<std::string>() : std::vector<std::string>{nodeOrList};
+  }
+
+  // A component on a branch of the loop's supply side.
+  struct Member
+  {
+    std::string type;
+    std::string name;
+    std::string inlet;
+    std::string outlet;
+  };
+
+  std::vector<Member> supplyMembers(const Workspace& written, const WorkspaceObject& loop) {
+    std::vector<Member> members;
+    const auto list = written.getObjectByTypeAndName(T(T::BranchList), textOf(loop, "Branch List Name"));
+    for (const auto& entry : list ? list->extensibleGroups() : std::vector<IdfExtensibleGroup>()) {
+      const auto branch = written.getObjectByTypeAndName(T(T::Branch), entry.getString(0).value_or(""));
+      for (const auto& member : branch ? branch->extensibleGroups() : std::vector<IdfExtensibleGroup>()) {
+        members.push_back({member.getString(0).value_or(""), member.getString(1).value_or(""),
+                           member.getString(2).value_or(""), member.getString(3).value_or("")});
+      }
+    }
+    return members;
+  }
+
+  // The air loop whose supply side ends at the node.
+  std::optional<WorkspaceObject> loopEndingAt(const Workspace& written, const std::string& node) {
+    for (const auto& loop : written.getObjectsByType(T(T::AirLoopHVAC))) {
+      for (const auto& outlet : nodesNamed(written, textOf(loop, "Supply Side Outlet Node Names"))) {
+        if (istringEqual(outlet, node)) {
+          return loop;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The fan a unit names in its "… Fan Object Type" and "… Fan Name" fields.
+  std::optional<WorkspaceObject> fanOf(const Workspace& written, const WorkspaceObject& unit) {
+    const IddObject idd = unit.iddObject();
+    for (unsigned i = 1; i < idd.numFields(); ++i) {
+      const auto typeField = idd.getField(i - 1);
+      const auto nameField = idd.getField(i);
+      if (typeField && nameField && typeField->name().ends_with("Fan Object Type") && nameField->name().ends_with("Fan Name")) {
+        if (auto fan = objectNamed(written, unit.getString(i - 1).value_or(""), unit.getString(i).value_or(""))) {
+          return fan;
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Where the loop's supply fan takes in and lets out its air: a fan of its
+  // own on a branch, else the fan a system on a branch holds.
+  std::optional<std::pair<std::string, std::string>> supplyFanNodes(const Workspace& written, const WorkspaceObject& loop) {
+    const auto members = supplyMembers(written, loop);
+    for (const auto& member : members) {
+      if (asciiUpper(member.type).starts_with("FAN:") && !member.inlet.empty() && !member.outlet.empty()) {
+        return std::pair{member.inlet, member.outlet};
+      }
+    }
+    for (const auto& member : members) {
+      const auto unit = objectNamed(written, member.type, member.name);
+      const auto fan = unit ? fanOf(written, *unit) : std::nullopt;
+      if (!fan) {
+        continue;
+      }
+      const std::string inlet = textOf(*fan, "Air Inlet Node Name");
+      const std::string outlet = textOf(*fan, "Air Outlet Node Name");
+      if (!inlet.empty() && !outlet.empty()) {
+        return std::pair{inlet, outlet};
+      }
+    }
+    return std::nullopt;
+  }
+
+  // The air loop whose outdoor-air system the controller controls.
+  std::optional<WorkspaceObject> loopOfController(const Workspace& written, const WorkspaceObject& controller) {
+    const std::string name = controller.nameString();
+    for (const auto& list : written.getObjectsByType(T(T::AirLoopHVAC_ControllerList))) {
+      const auto entries = list.extensibleGroups();
+      if (std::none_of(entries.begin(), entries.end(), [&](const IdfExtensibleGroup& entry) {
+            return istringEqual(entry.getString(0).value_or(""), "Controller:OutdoorAir")
+                   && istringEqual(entry.getString(1).value_or(""), name);
+          })) {
+        continue;
+      }
+      for (const auto& system : written.getObjectsByType(T(T::AirLoopHVAC_OutdoorAirSystem))) {
+        if (!istringEqual(textOf(system, "Controller List Name"), list.nameString())) {
+          continue;
+        }
+        for (const auto& loop : written.getObjectsByType(T(T::AirLoopHVAC))) {
+          for (const auto& member : supplyMembers(written, loop)) {
+            if (istringEqual(member.type, "AirLoopHVAC:OutdoorAirSystem") && istringEqual(member.name, system.nameString())) {
+              return loop;
+            }
+          }
+        }
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Whether the manager sets a temperature: a mixed-air node needs one.
+  bool setsTemperature(const WorkspaceObject& manager) {
+    if (const auto index = manager.iddObject().getFieldIndex("Control Variable")) {
+      return asciiUpper(manager.getString(*index, true).value_or("")).find("TEMPERATURE") != std::string::npos;
+    }
+    return asciiUpper(manager.iddObject().name()).find("HUMIDITY") == std::string::npos;
+  }
+
+  // The nodes written managers give a temperature set-point, upper-case.
+  std::unordered_set<std::string> temperatureSetpointNodes(const Workspace& written) {
+    static const std::vector<IddObjectType> managerTypes = [] {
+      std::vector<IddObjectType> types;
+      for (const auto& idd : IddFactory::instance().getFile(IddFileType::EnergyPlus).objects()) {
+        if (idd.name().starts_with("SetpointManager:")) {
+          types.push_back(idd.type());
+        }
+      }
+      return types;
+    }();
+    std::unordered_set<std::string> nodes;
+    for (const auto type : managerTypes) {
+      for (const auto& manager : written.getObjectsByType(type)) {
+        if (setsTemperature(manager)) {
+          for (const auto& node : nodesNamed(written, textOf(manager, "Setpoint Node or NodeList Name"))) {
+            nodes.insert(asciiUpper(node));
+          }
+        }
+      }
+    }
+    return nodes;
+  }
+
+}  // namespace
+
+void completeMixedAirManagers(Workspace& written, ForwardContext& /*context*/) {
+  for (auto& manager : written.getObjectsByType(T(T::SetpointManager_MixedAir))) {
+    if (!textOf(manager, "Fan Inlet Node Name").empty() || !textOf(manager, "Fan Outlet Node Name").empty()) {
+      continue;
+    }
+    const auto loop = loopEndingAt(written, textOf(manager, "Reference Setpoint Node Name"));
+    if (const auto fan = loop ? supplyFanNodes(written, *loop) : std::nullopt) {
+      setField(manager, "Fan Inlet Node Name", fan->first);
+      setField(manager, "Fan Outlet Node Name", fan->second);
+    }
+  }
+}
+
+void giveEconomizersTheirSetpoint(Workspace& written, ForwardContext& context) {
+  const auto controllers = written.getObjectsByType(T(T::Controller_OutdoorAir));
+  if (controllers.empty()) {
+    return;
+  }
+  auto controlled = temperatureSetpointNodes(written);
+  for (const auto& controller : controllers) {
+    const std::string economizer = textOf(controller, "Economizer Control Type");
+    const std::string mixed = textOf(controller, "Mixed Air Node Name");
+    if (economizer.empty() || istringEqual(economizer, "NoEconomizer") || mixed.empty()
+        || controlled.count(asciiUpper(mixed)) != 0) {
+      continue;
+    }
+    const auto loop = loopOfController(written, controller);
+    const auto outlets = loop ? nodesNamed(written, textOf(*loop, "Supply Side Outlet Node Names")) : std::vector<std::string>();
+    if (outlets.empty()) {
+      continue;  // a controller of no loop is left to the engine's own message
+    }
+    // The manager keeps the mixed air below the supply outlet's set-point.
+    if (controlled.count(asciiUpper(outlets.front())) == 0) {
+      context.warn(describe(controller) + " economizes (" + economizer + ") toward its mixed-air node '" + mixed
+                   + "', which no set-point manager controls, and the supply outlet '" + outlets.front()
+                   + "' of its loop has no set-point for a mixed-air manager to follow: the engine stops before it "
+                     "simulates");
+      continue;
+    }
+    // With no fan to read, the air is taken to cross none.
+    const auto fan = supplyFanNodes(written, *loop).value_or(std::pair{mixed, mixed});
+    IdfObject manager(T::SetpointManager_MixedAir);
+    const std::string name = context.uniqueName(T::SetpointManager_MixedAir, controller.nameString() + " Mixed Air Setpoint");
+    manager.setName(name);
+    setField(manager, "Control Variable", "Temperature");
+    setField(manager, "Reference Setpoint Node Name", outlets.front());
+    setField(manager, "Fan Inlet Node Name", fan.first);
+    setField(manager, "Fan Outlet Node Name", fan.second);
+    setField(manager, "Setpoint Node or NodeList Name", mixed);
+    written.addObject(manager);
+    controlled.insert(asciiUpper(mixed));
+    context.warn(describe(controller) + " economizes (" + economizer + ") toward its mixed-air node '" + mixed
+                 + "', which no set-point manager controls: the engine input gives it the mixed-air manager '" + name
+                 + "', which follows '" + outlets.front() + "'");
+  }
+}
+
+}  // namespace vantora::energyplus

@@ -1,0 +1,24 @@
+#ifndef RORIRUVERU_ENERGYPLUS_MIXEDAIRSETPOINTS_HPP
+#define RORIRUVERU_ENERGYPLUS_MIXEDAIRSETPOINTS_HPP
+
+// The engine's mixed-air set-points, from the air loops as they are written:
+// a mixed-air manager subtracts the rise across its loop's supply fan, and an
+// economizer mixes outdoor air toward the set-point at its mixed-air node.
+
+#include <roriruveru/energyplus/TranslationContext.hpp>
+
+namespace vantora::energyplus {
+
+// A mixed-air manager naming no fan follows the supply fan of the loop whose
+// supply outlet it follows: a fan inside a unitary system where the loop has
+// none of its own, the written nodes of which only the engine input knows.
+void completeMixedAirManagers(Workspace& written, ForwardContext& context);
+
+// An outdoor-air controller that economizes toward a mixed-air node that no
+// written manager controls gets the mixed-air manager the loops' coils get,
+// following its loop, with a warning: the engine stops without it.
+void giveEconomizersTheirSetpoint(Workspace& written, ForwardContext& context);
+
+}  // namespace vantora::energyplus
+
+#endif  // RORIRUVERU_ENERGYPLUS_MIXEDAIRSETPOINTS_HPP
