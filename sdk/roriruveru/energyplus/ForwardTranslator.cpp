@@ -7,6 +7,7 @@
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/energyplus/WrittenNodes.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>
 #include <roriruveru/model/hvac/Loop.hpp>
@@ -282,6 +283,86 @@ namespace {
     return mends.take();
   }
 
+  // The parts that leaving objects alone used, a unit's fan and mixer: left
+  // written, they would name the unit's nodes still. A part is what the
+  // engine places on nodes; one that another object names by type and name
+  // stays. Looks at the leaving objects from `from` on.
+  std::vector<std::pair<WorkspaceObject, std::string>> partsOnlyOf(const Workspace& workspace,
+                                                                   const std::vector<WorkspaceObject>& leaving,
+                                                                   std::size_t from) {
+    std::unordered_set<Handle> going;
+    for (const auto& object : leaving) {
+      going.insert(object.handle());
+    }
+    std::vector<std::pair<WorkspaceObject, std::string>> parts;
+    std::unordered_map<std::string, std::size_t> partKeys;
+    const IddFile& dictionary = IddFactory::instance().getFile(IddFileType::EnergyPlus);
+    for (std::size_t i = from; i < leaving.size(); ++i) {
+      const auto& owner = leaving[i];
+      // What it points at, and what it names by type and name.
+      std::vector<WorkspaceObject> targets;
+      for (unsigned field = 0; field < owner.numFields(); ++field) {
+        if (auto target = owner.getTarget(field)) {
+          targets.push_back(std::move(*target));
+        }
+      }
+      const IddObject ownerIdd = owner.iddObject();
+      for (const unsigned field : namingFieldsOf(ownerIdd).fields) {
+        const auto type = dictionary.getObject(owner.getString(field).value_or(""));
+        const std::string name = owner.getString(field + 1).value_or("");
+        if (auto named = type && !name.empty() ? workspace.getObjectByTypeAndName(type->type(), name) : std::nullopt) {
+          targets.push_back(std::move(*named));
+        }
+      }
+      for (const auto& target : targets) {
+        if (going.count(target.handle()) != 0 || !placesNodes(target.iddObject())) {
+          continue;
+        }
+        const auto sources = target.sources();
+        if (!std::all_of(sources.begin(), sources.end(), [&](const WorkspaceObject& s) { return going.count(s.handle()) != 0; })) {
+          continue;
+        }
+        going.insert(target.handle());
+        partKeys.emplace(typeAndName(target.iddObject().name(), target.nameString()), parts.size());
+        parts.emplace_back(target, describe(owner));
+      }
+    }
+    if (parts.empty()) {
+      return parts;
+    }
+    std::vector<bool> kept(parts.size(), false);
+    for (const auto& type : typesThatName()) {
+      for (const auto& object : workspace.getObjectsByType(type)) {
+        if (going.count(object.handle()) != 0) {
+          continue;
+        }
+        const IddObject idd = object.iddObject();
+        const auto& naming = namingFieldsOf(idd);
+        const auto keep = [&](unsigned i) {
+          const auto found = partKeys.find(typeAndName(object.getString(i).value_or(""), object.getString(i + 1).value_or("")));
+          if (found != partKeys.end()) {
+            kept[found->second] = true;
+          }
+        };
+        for (const unsigned field : naming.fields) {
+          keep(field);
+        }
+        for (unsigned entry = 0; entry < object.numExtensibleGroups(); ++entry) {
+          for (const unsigned offset : naming.entryOffsets) {
+            keep(idd.numFields() + entry * idd.extensibleGroupSize() + offset);
+          }
+        }
+      }
+    }
+    std::vector<std::pair<WorkspaceObject, std::string>> result;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      if (!kept[i]) {
+        result.push_back(std::move(parts[i]));
+      }
+    }
+    return result;
+  }
+
   // Whether an air loop lists the branch; else it is a plant loop's.
   bool isAirLoopBranch(const Workspace& workspace, const std::string& branch) {
     for (const auto& loop : workspace.getObjectsByType(IddObjectType(IddObjectType::AirLoopHVAC))) {
@@ -465,6 +546,13 @@ namespace {
       }
       aside = setAside.end();
       toCheck.clear();
+      for (std::size_t from = 0; from < leaving.size();) {
+        const std::size_t end = leaving.size();
+        for (const auto& [part, owner] : partsOnlyOf(workspace, leaving, from)) {
+          leave(part, "it is part of " + owner + ", which is left out");
+        }
+        from = end;
+      }
       if (incomplete.empty()) {
         faceOnlyWhatIsWritten(workspace, context, toLeaveOut);
         if (!toLeaveOut.empty()) {
@@ -541,6 +629,7 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
     completeMixedAirManagers(result, context);
     leaveOutIncomplete(result, context, setAside);
     giveEconomizersTheirSetpoint(result, context);
+    dropNodesNothingHas(result, context);
     warnOfValuesWithoutField(context, result);
     m_warnings = context.warnings();
     m_errors = context.errors();

@@ -44,6 +44,7 @@ namespace {
     auto fanCoil = named(ZoneHVACFourPipeFanCoil(model), "Fan Coil");
     named(fanCoil.heatingCoil(), "Fan Coil Heating");
     named(fanCoil.coolingCoil(), "Fan Coil Cooling");
+    named(fanCoil.supplyAirFan(), "Fan Coil Fan");
     EXPECT_TRUE(fanCoil.addToThermalZone(zone));
     return fanCoil;
   }
@@ -51,6 +52,12 @@ namespace {
   const char* const fanCoilLeftOut =
     "ZoneHVAC:FourPipeFanCoil 'Fan Coil' is left out: its Heating Coil Name names Coil:Heating:Water 'Fan Coil "
     "Heating', which is left out";
+  // Its mixer and fan go with it: they would name its nodes still.
+  const char* const mixerLeftOut =
+    "OutdoorAir:Mixer 'Fan Coil OA Mixer' is left out: it is part of ZoneHVAC:FourPipeFanCoil 'Fan Coil', which is "
+    "left out";
+  const char* const fanLeftOut =
+    "Fan:OnOff 'Fan Coil Fan' is left out: it is part of ZoneHVAC:FourPipeFanCoil 'Fan Coil', which is left out";
 
   std::vector<std::string> equipmentEntries(const Workspace& engine) {
     std::vector<std::string> entries;
@@ -81,6 +88,11 @@ TEST_P(LeftOutHVAC, leavesNothingNamingWhatIsLeftOut) {
   EXPECT_EQ(equipmentEntries(engine), GetParam().zoneEquipment);
   const auto report = checkEngineInput(engine);
   EXPECT_TRUE(report.passes()) << report;
+  // Nor does any written object name the nodes of what is left out.
+  const std::string text = engine.idfText();
+  for (const auto& node : {"Fan Coil Outlet Node", "Fan Coil Inlet Node", "Fan Coil Outdoor Air Node"}) {
+    EXPECT_EQ(text.find(node), std::string::npos) << node;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,8 +121,19 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"Coil:Cooling:Water 'Fan Coil Cooling' is left out: its Water Inlet Node Name is empty",
                  "Coil:Heating:Water 'Fan Coil Heating' is left out: its Water Inlet Node Name is empty",
-                 fanCoilLeftOut},
+                 fanCoilLeftOut, mixerLeftOut, fanLeftOut},
                 {"ZoneHVAC:Baseboard:Convective:Electric Baseboard 1 1"}},
+    // The fan coil's outlet was one of the zone's air inlets: the unit heater's stays the only one.
+    LeftOutCase{"AnAirInletBesideAnother",
+                [](Model& model) {
+                  auto zone = addThermostatZones(model, 1).front();
+                  EXPECT_TRUE(named(ZoneHVACUnitHeater(model), "Unit Heater").addToThermalZone(zone));
+                  dryFanCoil(model, zone);
+                },
+                {"Coil:Cooling:Water 'Fan Coil Cooling' is left out: its Water Inlet Node Name is empty",
+                 "Coil:Heating:Water 'Fan Coil Heating' is left out: its Water Inlet Node Name is empty",
+                 fanCoilLeftOut, mixerLeftOut, fanLeftOut},
+                {"ZoneHVAC:UnitHeater Unit Heater 1 1"}},
     // With the fan coil its only equipment, the zone's list has nothing left to list.
     LeftOutCase{"AListsOnlyEntry",
                 [](Model& model) {
@@ -119,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 {"Coil:Cooling:Water 'Fan Coil Cooling' is left out: its Water Inlet Node Name is empty",
                  "Coil:Heating:Water 'Fan Coil Heating' is left out: its Water Inlet Node Name is empty",
-                 fanCoilLeftOut,
+                 fanCoilLeftOut, mixerLeftOut, fanLeftOut,
                  "ZoneHVAC:EquipmentList 'Zone 1 Equipment' is left out: it lists nothing but what is left out",
                  "ZoneHVAC:EquipmentConnections is left out: its Zone Conditioning Equipment List Name is empty"},
                 {}}),

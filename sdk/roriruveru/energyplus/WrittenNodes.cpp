@@ -1,0 +1,195 @@
+#include <roriruveru/energyplus/WrittenNodes.hpp>
+
+#include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/model/idf/WorkspaceObject.hpp>
+
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace vantora::energyplus {
+
+namespace {
+
+  using T = IddObjectType;
+
+  // What a type names as nodes: its node fields before its groups, and
+  // their places within each group.
+  struct NodeFields
+  {
+    std::vector<unsigned> fields;
+    std::vector<unsigned> groupOffsets;
+    // Lists, managers, controllers and availability managers name nodes
+    // without being on them: their nodes make none.
+    bool watches = false;
+    bool manager = false;  // a set-point manager
+  };
+
+  const NodeFields& nodeFieldsOf(const IddObject& idd) {
+    thread_local std::unordered_map<int, NodeFields> known;
+    auto found = known.find(idd.type().value());
+    if (found != known.end()) {
+      return found->second;
+    }
+    NodeFields result;
+    const auto isNode = [](const IddField& field) { return field.type() == IddFieldType(IddFieldType::NodeType); };
+    for (unsigned i = 0; i < idd.numFields(); ++i) {
+      if (const auto field = idd.getField(i); field && isNode(*field)) {
+        result.fields.push_back(i);
+      }
+    }
+    const auto group = idd.extensibleGroup();
+    for (unsigned k = 0; k < group.size(); ++k) {
+      if (isNode(group[k])) {
+        result.groupOffsets.push_back(k);
+      }
+    }
+    const std::string name = idd.name();
+    result.manager = name.starts_with("SetpointManager:");
+    result.watches = result.manager || name == "NodeList" || name.starts_with("Controller:")
+                     || name.starts_with("AvailabilityManager:");
+    return known.emplace(idd.type().value(), std::move(result)).first->second;
+  }
+
+  // The node texts the object names, with their field indices.
+  std::vector<std::pair<unsigned, std::string>> namedNodes(const WorkspaceObject& object, const NodeFields& nodes) {
+    std::vector<std::pair<unsigned, std::string>> result;
+    const auto add = [&](unsigned index) {
+      if (auto text = object.getString(index); text && !text->empty()) {
+        result.emplace_back(index, std::move(*text));
+      }
+    };
+    for (const unsigned index : nodes.fields) {
+      add(index);
+    }
+    if (!nodes.groupOffsets.empty()) {
+      const IddObject idd = object.iddObject();
+      for (unsigned g = 0; g < object.numExtensibleGroups(); ++g) {
+        for (const unsigned offset : nodes.groupOffsets) {
+          add(idd.numFields() + g * idd.extensibleGroupSize() + offset);
+        }
+      }
+    }
+    return result;
+  }
+
+}  // namespace
+
+bool placesNodes(const IddObject& idd) {
+  const NodeFields& nodes = nodeFieldsOf(idd);
+  return !nodes.watches && (!nodes.fields.empty() || !nodes.groupOffsets.empty());
+}
+
+namespace {
+
+  constexpr const char* zoneInletField = "Zone Air Inlet Node or NodeList Name";
+  constexpr const char* zoneExhaustField = "Zone Air Exhaust Node or NodeList Name";
+
+}  // namespace
+
+void dropNodesNothingHas(Workspace& written, ForwardContext& context) {
+  // The nodes the engine finds on loops, components and zones (a zone's air
+  // inlets and exhausts are its equipment's, not its own), and those that
+  // managers and controllers watch.
+  std::unordered_set<std::string> placed;
+  std::unordered_set<std::string> watched;
+  std::unordered_set<std::string> listNames;
+  std::vector<WorkspaceObject> managers;
+  for (const auto& object : written.objects()) {
+    const IddObject idd = object.iddObject();
+    const NodeFields& nodes = nodeFieldsOf(idd);
+    if (nodes.fields.empty() && nodes.groupOffsets.empty()) {
+      continue;
+    }
+    const auto type = idd.type();
+    if (type == T::NodeList) {
+      listNames.insert(asciiUpper(object.nameString()));
+      continue;
+    }
+    if (type == T::OutdoorAir_NodeList) {
+      continue;  // declares outdoor nodes for what uses them
+    }
+    if (nodes.manager) {
+      managers.push_back(object);
+    }
+    const bool zone = type == T::ZoneHVAC_EquipmentConnections;
+    for (const auto& [index, node] : namedNodes(object, nodes)) {
+      const auto field = idd.getField(index);
+      if (zone && field && (field->name() == zoneInletField || field->name() == zoneExhaustField)) {
+        continue;
+      }
+      (nodes.watches ? watched : placed).insert(asciiUpper(node));
+    }
+  }
+
+  // Lists drop what nothing has (outdoor nodes what nothing has or watches);
+  // a list left with nothing goes.
+  std::unordered_set<std::string> goneLists;
+  std::vector<Handle> leaving;
+  const auto prune = [&](WorkspaceObject& list, const std::unordered_set<std::string>* alsoKept) {
+    std::vector<unsigned> dropped;
+    for (unsigned g = 0; g < list.numExtensibleGroups(); ++g) {
+      const std::string node = asciiUpper(list.getExtensibleGroup(g).getString(0).value_or(""));
+      if (placed.count(node) == 0 && listNames.count(node) == 0 && (!alsoKept || alsoKept->count(node) == 0)) {
+        dropped.push_back(g);
+      }
+    }
+    // A list keeps one entry at least: one with none goes whole.
+    if (dropped.size() == list.numExtensibleGroups()) {
+      leaving.push_back(list.handle());
+      return true;
+    }
+    for (auto g = dropped.rbegin(); g != dropped.rend(); ++g) {
+      list.eraseExtensibleGroup(*g);
+    }
+    return false;
+  };
+  for (auto& list : written.getObjectsByType(T(T::NodeList))) {
+    if (prune(list, nullptr)) {
+      goneLists.insert(asciiUpper(list.nameString()));
+    }
+  }
+  std::unordered_set<std::string> outdoor;
+  for (auto& list : written.getObjectsByType(T(T::OutdoorAir_NodeList))) {
+    if (!prune(list, &watched)) {
+      for (const auto& group : list.extensibleGroups()) {
+        outdoor.insert(asciiUpper(group.getString(0).value_or("")));
+      }
+    }
+  }
+  const auto isGone = [&](const std::string& node) {
+    const std::string upper = asciiUpper(node);
+    if (listNames.count(upper) != 0) {
+      return goneLists.count(upper) != 0;
+    }
+    return placed.count(upper) == 0 && outdoor.count(upper) == 0;
+  };
+
+  for (auto& zone : written.getObjectsByType(T(T::ZoneHVAC_EquipmentConnections))) {
+    for (const char* field : {zoneInletField, zoneExhaustField}) {
+      if (const auto node = getField(zone, field); node && !node->empty() && isGone(*node)) {
+        setField(zone, field, "");
+      }
+    }
+  }
+  for (const auto& object : managers) {
+    const IddObject idd = object.iddObject();
+    for (const auto& [index, node] : namedNodes(object, nodeFieldsOf(idd))) {
+      if (isGone(node)) {
+        context.warn(describe(object) + " is left out: its " + idd.getField(index)->name() + " names '" + node
+                     + "', which no written loop, component or zone has");
+        leaving.push_back(object.handle());
+        break;
+      }
+    }
+  }
+  if (!leaving.empty()) {
+    written.removeObjects(leaving);
+  }
+}
+
+}  // namespace vantora::energyplus

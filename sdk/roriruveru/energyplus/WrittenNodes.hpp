@@ -1,0 +1,23 @@
+#ifndef RORIRUVERU_ENERGYPLUS_WRITTENNODES_HPP
+#define RORIRUVERU_ENERGYPLUS_WRITTENNODES_HPP
+
+// The nodes of the engine input once what the engine would refuse is left
+// out: the engine stops on a node that only lists and watchers name.
+
+#include <roriruveru/energyplus/TranslationContext.hpp>
+
+namespace vantora::energyplus {
+
+// Whether the engine places the type's objects on the nodes they name: not
+// node lists, set-point managers, controllers or availability managers,
+// which only watch theirs.
+bool placesNodes(const IddObject& idd);
+
+// No written object names a node that no loop, component or zone has: node
+// lists drop such nodes (and go once they list none), zones take in and let
+// out air at none of them, and a set-point manager naming one goes, told of.
+void dropNodesNothingHas(Workspace& written, ForwardContext& context);
+
+}  // namespace vantora::energyplus
+
+#endif  // RORIRUVERU_ENERGYPLUS_WRITTENNODES_HPP
