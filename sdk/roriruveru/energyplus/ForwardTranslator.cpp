@@ -153,6 +153,36 @@ namespace {
     return asciiUpper(type) + '\n' + asciiUpper(name);
   }
 
+  // Calls `visit(object, field, entry)` for each pair of fields by which an
+  // object of the workspace, but those of `skipped`, names another by its
+  // type and name: `field` is the type's index, `entry` the list entry it
+  // stands in, or -1.
+  template <typename Visit>
+  void forEachNaming(const Workspace& workspace, const std::unordered_set<Handle>& skipped, Visit visit) {
+    for (const auto& type : typesThatName()) {
+      for (const auto& object : workspace.getObjectsByType(type)) {
+        if (skipped.count(object.handle()) != 0) {
+          continue;
+        }
+        const IddObject idd = object.iddObject();
+        const auto& naming = namingFieldsOf(idd);
+        for (const unsigned field : naming.fields) {
+          visit(object, field, -1);
+        }
+        for (unsigned entry = 0; entry < object.numExtensibleGroups(); ++entry) {
+          for (const unsigned offset : naming.entryOffsets) {
+            visit(object, idd.numFields() + entry * idd.extensibleGroupSize() + offset, static_cast<int>(entry));
+          }
+        }
+      }
+    }
+  }
+
+  // The (type, name) key of what the pair of fields from `field` names.
+  std::string namedBy(const WorkspaceObject& object, unsigned field) {
+    return typeAndName(object.getString(field).value_or(""), object.getString(field + 1).value_or(""));
+  }
+
   // What an object that names one being left out needs to stay whole.
   struct Mend
   {
@@ -186,35 +216,20 @@ namespace {
   // other object goes too.
   void mendNamers(const Workspace& workspace, const std::unordered_map<std::string, std::string>& named,
                   const std::unordered_set<Handle>& skipped, Mends& mends) {
-    for (const auto& type : typesThatName()) {
-      for (const auto& object : workspace.getObjectsByType(type)) {
-        if (skipped.count(object.handle()) != 0) {
-          continue;
-        }
-        const IddObject idd = object.iddObject();
-        const auto& naming = namingFieldsOf(idd);
-        const auto what = [&](unsigned i) {
-          const auto found = named.find(typeAndName(object.getString(i).value_or(""), object.getString(i + 1).value_or("")));
-          return found == named.end() ? std::optional<std::string>() : std::optional<std::string>(found->second);
-        };
-        for (const unsigned field : naming.fields) {
-          if (const auto gone = what(field)) {
-            mends.of(object).leaveOutBecause = "its " + idd.getField(field + 1)->name() + " names " + *gone + ", which is left out";
-          }
-        }
-        for (unsigned entry = 0; entry < object.numExtensibleGroups(); ++entry) {
-          for (const unsigned offset : naming.entryOffsets) {
-            if (const auto gone = what(idd.numFields() + entry * idd.extensibleGroupSize() + offset)) {
-              if (type == IddObjectType::Branch) {
-                mends.of(object).passThroughs.emplace_back(entry, *gone);
-              } else {
-                mends.of(object).entries.insert(entry);
-              }
-            }
-          }
-        }
+    forEachNaming(workspace, skipped, [&](const WorkspaceObject& object, unsigned field, int entry) {
+      const auto gone = named.find(namedBy(object, field));
+      if (gone == named.end()) {
+        return;
       }
-    }
+      if (entry < 0) {
+        mends.of(object).leaveOutBecause =
+          "its " + object.iddObject().getField(field + 1)->name() + " names " + gone->second + ", which is left out";
+      } else if (object.iddObjectType() == IddObjectType::Branch) {
+        mends.of(object).passThroughs.emplace_back(static_cast<unsigned>(entry), gone->second);
+      } else {
+        mends.of(object).entries.insert(static_cast<unsigned>(entry));
+      }
+    });
   }
 
   // How the objects that stay are made whole once `leaving` is left out: a
@@ -254,28 +269,14 @@ namespace {
   std::vector<Mend> mendsForUnwritten(const Workspace& workspace) {
     const IddFile& dictionary = IddFactory::instance().getFile(IddFileType::EnergyPlus);
     std::unordered_map<std::string, std::string> unwritten;
-    for (const auto& type : typesThatName()) {
-      for (const auto& object : workspace.getObjectsByType(type)) {
-        const IddObject idd = object.iddObject();
-        const auto& naming = namingFieldsOf(idd);
-        const auto check = [&](unsigned i) {
-          const std::string named = object.getString(i).value_or("");
-          const std::string name = object.getString(i + 1).value_or("");
-          const auto namedIdd = named.empty() || name.empty() ? std::nullopt : dictionary.getObject(named);
-          if (namedIdd && !workspace.getObjectByTypeAndName(namedIdd->type(), name)) {
-            unwritten.emplace(typeAndName(named, name), named + " '" + name + "'");
-          }
-        };
-        for (const unsigned field : naming.fields) {
-          check(field);
-        }
-        for (unsigned entry = 0; entry < object.numExtensibleGroups(); ++entry) {
-          for (const unsigned offset : naming.entryOffsets) {
-            check(idd.numFields() + entry * idd.extensibleGroupSize() + offset);
-          }
-        }
+    forEachNaming(workspace, {}, [&](const WorkspaceObject& object, unsigned field, int /*entry*/) {
+      const std::string named = object.getString(field).value_or("");
+      const std::string name = object.getString(field + 1).value_or("");
+      const auto namedIdd = named.empty() || name.empty() ? std::nullopt : dictionary.getObject(named);
+      if (namedIdd && !workspace.getObjectByTypeAndName(namedIdd->type(), name)) {
+        unwritten.emplace(typeAndName(named, name), named + " '" + name + "'");
       }
-    }
+    });
     Mends mends;
     if (!unwritten.empty()) {
       mendNamers(workspace, unwritten, {}, mends);
@@ -331,29 +332,11 @@ namespace {
       return parts;
     }
     std::vector<bool> kept(parts.size(), false);
-    for (const auto& type : typesThatName()) {
-      for (const auto& object : workspace.getObjectsByType(type)) {
-        if (going.count(object.handle()) != 0) {
-          continue;
-        }
-        const IddObject idd = object.iddObject();
-        const auto& naming = namingFieldsOf(idd);
-        const auto keep = [&](unsigned i) {
-          const auto found = partKeys.find(typeAndName(object.getString(i).value_or(""), object.getString(i + 1).value_or("")));
-          if (found != partKeys.end()) {
-            kept[found->second] = true;
-          }
-        };
-        for (const unsigned field : naming.fields) {
-          keep(field);
-        }
-        for (unsigned entry = 0; entry < object.numExtensibleGroups(); ++entry) {
-          for (const unsigned offset : naming.entryOffsets) {
-            keep(idd.numFields() + entry * idd.extensibleGroupSize() + offset);
-          }
-        }
+    forEachNaming(workspace, going, [&](const WorkspaceObject& object, unsigned field, int /*entry*/) {
+      if (const auto found = partKeys.find(namedBy(object, field)); found != partKeys.end()) {
+        kept[found->second] = true;
       }
-    }
+    });
     std::vector<std::pair<WorkspaceObject, std::string>> result;
     for (std::size_t i = 0; i < parts.size(); ++i) {
       if (!kept[i]) {
