@@ -2,6 +2,7 @@
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
@@ -86,6 +87,21 @@ bool placesNodes(const IddObject& idd) {
 
 namespace {
 
+  // The engine types that name nodes: a large input is mostly surfaces and loads, which name none.
+  const std::vector<IddObjectType>& typesNamingNodes() {
+    static const std::vector<IddObjectType> types = [] {
+      std::vector<IddObjectType> result;
+      for (const auto& idd : IddFactory::instance().getFile(IddFileType::EnergyPlus).objects()) {
+        const NodeFields& nodes = nodeFieldsOf(idd);
+        if (!nodes.fields.empty() || !nodes.groupOffsets.empty()) {
+          result.push_back(idd.type());
+        }
+      }
+      return result;
+    }();
+    return types;
+  }
+
   constexpr const char* zoneInletField = "Zone Air Inlet Node or NodeList Name";
   constexpr const char* zoneExhaustField = "Zone Air Exhaust Node or NodeList Name";
 
@@ -99,30 +115,32 @@ void dropNodesNothingHas(Workspace& written, ForwardContext& context) {
   std::unordered_set<std::string> watched;
   std::unordered_set<std::string> listNames;
   std::vector<WorkspaceObject> managers;
-  for (const auto& object : written.objects()) {
-    const IddObject idd = object.iddObject();
+  for (const auto type : typesNamingNodes()) {
+    const auto objects = written.getObjectsByType(type);
+    if (objects.empty()) {
+      continue;
+    }
+    const IddObject idd = objects.front().iddObject();
     const NodeFields& nodes = nodeFieldsOf(idd);
-    if (nodes.fields.empty() && nodes.groupOffsets.empty()) {
-      continue;
-    }
-    const auto type = idd.type();
-    if (type == T::NodeList) {
-      listNames.insert(asciiUpper(object.nameString()));
-      continue;
-    }
-    if (type == T::OutdoorAir_NodeList) {
-      continue;  // declares outdoor nodes for what uses them
-    }
-    if (nodes.manager) {
-      managers.push_back(object);
-    }
-    const bool zone = type == T::ZoneHVAC_EquipmentConnections;
-    for (const auto& [index, node] : namedNodes(object, nodes)) {
-      const auto field = idd.getField(index);
-      if (zone && field && (field->name() == zoneInletField || field->name() == zoneExhaustField)) {
+    for (const auto& object : objects) {
+      if (type == T::NodeList) {
+        listNames.insert(asciiUpper(object.nameString()));
         continue;
       }
-      (nodes.watches ? watched : placed).insert(asciiUpper(node));
+      if (type == T::OutdoorAir_NodeList) {
+        continue;  // declares outdoor nodes for what uses them
+      }
+      if (nodes.manager) {
+        managers.push_back(object);
+      }
+      const bool zone = type == T::ZoneHVAC_EquipmentConnections;
+      for (const auto& [index, node] : namedNodes(object, nodes)) {
+        const auto field = idd.getField(index);
+        if (zone && field && (field->name() == zoneInletField || field->name() == zoneExhaustField)) {
+          continue;
+        }
+        (nodes.watches ? watched : placed).insert(asciiUpper(node));
+      }
     }
   }
 
