@@ -18,6 +18,15 @@
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/Node.hpp>
+#include <roriruveru/model/hvac/PlantEquipment.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
+#include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/hvac/SizingPlant.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
+#include <roriruveru/model/idf/Workspace.hpp>
+#include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
 #include <roriruveru/model/loads/OtherEquipment.hpp>
 #include <roriruveru/model/geometry/ShadingSurface.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
@@ -25,6 +34,7 @@
 #include <roriruveru/model/geometry/Surface.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/schedules/Schedule.hpp>
 
 #include <QListWidget>
 #include <QPushButton>
@@ -32,7 +42,9 @@
 #include <QTimer>
 #include <roriruveru/core/Logger.hpp>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 namespace vantora::test {
@@ -700,6 +712,313 @@ TEST_F(Imports, aNewerReleaseKeepsWhatOurReleaseHolds) {
     people += space.numberOfPeople();
   }
   EXPECT_NEAR(52.0 + 0.5 * 463.6, people, 0.1);
+}
+
+namespace {
+
+  // A small office as other design tools write it, in release 9.4: two zones
+  // with a four-pipe fan coil each, a dedicated outdoor-air system with an
+  // economizer, a chilled-water and a hot-water loop, and thermostats named
+  // like handles.
+  class FanCoilOfficeImport : public Imports
+  {
+   protected:
+    void SetUp() override {
+      Imports::SetUp();
+      const QString file = QString::fromUtf8(testDataDir()) + QStringLiteral("/idf/FanCoilOffice_v9.4.idf");
+      dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
+      app().importIdf();
+      ASSERT_EQ(0, dialogs().pending());
+      m_details = dialogs().shown().back().detailedText;
+    }
+
+    // The details' lines that name any of the texts.
+    QStringList linesNaming(const QStringList& texts) const {
+      QStringList lines;
+      for (const QString& line : m_details.split('\n')) {
+        if (std::any_of(texts.begin(), texts.end(), [&](const QString& text) { return line.contains(text); })) {
+          lines << line;
+        }
+      }
+      return lines;
+    }
+
+    QString m_details;
+  };
+
+  std::string fieldText(const WorkspaceObject& object, const std::string& field) {
+    const auto index = object.iddObject().getFieldIndex(field);
+    return index ? object.getString(*index).value_or("") : std::string();
+  }
+
+  template <typename Component>
+  void recordLoops(const std::vector<Component>& components, std::map<std::string, std::string>& loops) {
+    for (const auto& component : components) {
+      const auto loop = component.plantLoop();
+      loops[component.nameString()] = loop ? loop->nameString() : std::string("no loop");
+    }
+  }
+
+  // Every name the engine input gives in any field.
+  std::set<std::string> namesIn(const Workspace& engineInput) {
+    std::set<std::string> names;
+    for (const auto& object : engineInput.objects()) {
+      for (unsigned index = 0; index < object.numFields(); ++index) {
+        if (const auto text = object.getString(index); text && !text->empty()) {
+          names.insert(*text);
+        }
+      }
+    }
+    return names;
+  }
+
+}  // namespace
+
+// The file is not refused: every loop, pump, chiller, boiler, water coil and
+// fan coil comes in on the loop and in the zone the file puts it, and the
+// loops, pumps, plant sizing and the outdoor-air controller keep the values
+// of the engine's later fields.
+TEST_F(FanCoilOfficeImport, comesInWithItsPlantAndTheEngineFieldsOfItsLoopsAndPumps) {
+  EXPECT_EQ("IDF Import", dialogs().shown().back().title);
+  EXPECT_FALSE(m_details.contains("=============== Errors")) << m_details.toStdString();
+  EXPECT_TRUE(linesNaming({"at most", "skipped the"}).isEmpty()) << m_details.toStdString();
+  for (const char* line :
+       {" * PlantLoop: 2 read, 2 translated\n", " * Pump:VariableSpeed: 1 read, 1 translated\n",
+        " * Pump:ConstantSpeed: 1 read, 1 translated\n", " * Chiller:Electric:EIR: 1 read, 1 translated\n",
+        " * Boiler:HotWater: 1 read, 1 translated\n", " * Coil:Cooling:Water: 3 read, 3 translated\n",
+        " * Coil:Heating:Water: 3 read, 3 translated\n", " * ZoneHVAC:FourPipeFanCoil: 2 read, 2 translated\n"}) {
+    EXPECT_TRUE(m_details.contains(line)) << line << "\n" << m_details.toStdString();
+  }
+
+  const model::Model model = document()->model();
+  std::map<std::string, std::string> loops;
+  recordLoops(model.getConcreteModelObjects<model::PumpVariableSpeed>(), loops);
+  recordLoops(model.getConcreteModelObjects<model::PumpConstantSpeed>(), loops);
+  recordLoops(model.getConcreteModelObjects<model::ChillerElectricEIR>(), loops);
+  recordLoops(model.getConcreteModelObjects<model::BoilerHotWater>(), loops);
+  recordLoops(model.getConcreteModelObjects<model::CoilCoolingWater>(), loops);
+  recordLoops(model.getConcreteModelObjects<model::CoilHeatingWater>(), loops);
+  const std::string chilled = "Chilled Water Loop";
+  const std::string hot = "Hot Water Loop";
+  EXPECT_EQ((std::map<std::string, std::string>{{"CHW Pump", chilled},
+                                                {"Air Cooled Chiller", chilled},
+                                                {"DOAS Cooling Coil", chilled},
+                                                {"Open Office Fan Coil Cooling Coil", chilled},
+                                                {"Meeting Room Fan Coil Cooling Coil", chilled},
+                                                {"HW Pump", hot},
+                                                {"Gas Boiler", hot},
+                                                {"DOAS Heating Coil", hot},
+                                                {"Open Office Fan Coil Heating Coil", hot},
+                                                {"Meeting Room Fan Coil Heating Coil", hot}}),
+            loops);
+
+  std::map<std::string, std::string> fanCoilZones;
+  for (const auto& unit : model.getConcreteModelObjects<model::ZoneHVACFourPipeFanCoil>()) {
+    fanCoilZones[unit.nameString()] = unit.thermalZone() ? unit.thermalZone()->nameString() : std::string("no zone");
+    EXPECT_EQ(unit.nameString() + " Cooling Coil", unit.coolingCoil().nameString());
+    EXPECT_EQ(unit.nameString() + " Heating Coil", unit.heatingCoil().nameString());
+  }
+  EXPECT_EQ((std::map<std::string, std::string>{{"Open Office Fan Coil", "Open Office"},
+                                                {"Meeting Room Fan Coil", "Meeting Room"}}),
+            fanCoilZones);
+
+  struct FieldValue
+  {
+    IddObjectType::domain type;
+    const char* name;
+    const char* field;
+    const char* value;
+  };
+  const FieldValue values[] = {
+    {IddObjectType::VT_PlantLoop, "Chilled Water Loop", "Plant Loop Demand Calculation Scheme", "SingleSetpoint"},
+    {IddObjectType::VT_PlantLoop, "Chilled Water Loop", "Common Pipe Simulation", "None"},
+    {IddObjectType::VT_PlantLoop, "Chilled Water Loop", "Pressure Simulation Type", "None"},
+    {IddObjectType::VT_PlantLoop, "Chilled Water Loop", "Loop Circulation Time", "2"},
+    {IddObjectType::VT_PlantLoop, "Hot Water Loop", "Common Pipe Simulation", "None"},
+    {IddObjectType::VT_PlantLoop, "Hot Water Loop", "Loop Circulation Time", "2"},
+    {IddObjectType::VT_Pump_VariableSpeed, "CHW Pump", "Skin Loss Radiative Fraction", "0.5"},
+    {IddObjectType::VT_Pump_VariableSpeed, "CHW Pump", "Design Power Sizing Method", "PowerPerFlow"},
+    {IddObjectType::VT_Pump_VariableSpeed, "CHW Pump", "Design Electric Power per Unit Flow Rate", "300000"},
+    {IddObjectType::VT_Pump_VariableSpeed, "CHW Pump", "Design Minimum Flow Rate Fraction", "0.25"},
+    {IddObjectType::VT_Pump_VariableSpeed, "CHW Pump", "End-Use Subcategory", "Chilled Water Pumps"},
+    {IddObjectType::VT_Pump_ConstantSpeed, "HW Pump", "Skin Loss Radiative Fraction", "0.5"},
+    {IddObjectType::VT_Pump_ConstantSpeed, "HW Pump", "Design Power Sizing Method", "PowerPerFlowPerPressure"},
+    {IddObjectType::VT_Pump_ConstantSpeed, "HW Pump", "End-Use Subcategory", "Hot Water Pumps"},
+    {IddObjectType::VT_Controller_OutdoorAir, "DOAS Outdoor Air Controller", "Economizer Control Type",
+     "DifferentialDryBulb"},
+    {IddObjectType::VT_Controller_OutdoorAir, "DOAS Outdoor Air Controller", "Heat Recovery Bypass Control Type",
+     "BypassWhenOAFlowGreaterThanMinimum"},
+  };
+  for (const FieldValue& expected : values) {
+    SCOPED_TRACE(std::string(expected.name) + ": " + expected.field);
+    const auto object = model.getObjectByTypeAndName(IddObjectType(expected.type), expected.name);
+    ASSERT_TRUE(object);
+    EXPECT_EQ(expected.value, fieldText(*object, expected.field));
+  }
+  for (const auto& loop : model.getConcreteModelObjects<model::PlantLoop>()) {
+    SCOPED_TRACE(loop.nameString());
+    const auto sizing = loop.sizingPlant();
+    EXPECT_EQ(loop.nameString() == chilled ? "Cooling" : "Heating", fieldText(sizing, "Loop Type"));
+    EXPECT_EQ("NonCoincident", fieldText(sizing, "Sizing Option"));
+    EXPECT_EQ("1", fieldText(sizing, "Zone Timesteps in Averaging Window"));
+    EXPECT_EQ("None", fieldText(sizing, "Coincident Sizing Factor Mode"));
+  }
+}
+
+// Every zone keeps its thermostat, named like a handle as the file names it,
+// with its own heating and cooling schedules, and the details say nothing of
+// a thermostat left out.
+TEST_F(FanCoilOfficeImport, keepsEveryThermostatTheFileNamesLikeAHandle) {
+  struct Thermostat
+  {
+    const char* zone;
+    const char* name;
+    const char* heating;
+    const char* cooling;
+  };
+  const Thermostat thermostats[] = {
+    {"Open Office", "{7a67d3f9-0046-486f-9074-b87aff7ca0a9}", "Office Heating Setpoint", "Office Cooling Setpoint"},
+    {"Meeting Room", "{89be7f85-b06f-4ab7-ba24-c0c82ae9f1b3}", "Meeting Room Heating Setpoint",
+     "Meeting Room Cooling Setpoint"},
+  };
+  const model::Model model = document()->model();
+  EXPECT_EQ(2u, model.getConcreteModelObjects<model::ThermalZone>().size());
+  for (const Thermostat& expected : thermostats) {
+    SCOPED_TRACE(expected.zone);
+    const auto zone = model.getModelObjectByName<model::ThermalZone>(expected.zone);
+    ASSERT_TRUE(zone);
+    const auto thermostat = zone->thermostatSetpointDualSetpoint();
+    ASSERT_TRUE(thermostat) << m_details.toStdString();
+    EXPECT_EQ(expected.name, thermostat->nameString());
+    const auto heating = thermostat->heatingSetpointTemperatureSchedule();
+    const auto cooling = thermostat->coolingSetpointTemperatureSchedule();
+    EXPECT_EQ(expected.heating, heating ? heating->nameString() : std::string());
+    EXPECT_EQ(expected.cooling, cooling ? cooling->nameString() : std::string());
+  }
+  for (const char* line : {" * ZoneControl:Thermostat: 2 read, 2 translated\n",
+                           " * ThermostatSetpoint:DualSetpoint: 2 read, 2 translated\n"}) {
+    EXPECT_TRUE(m_details.contains(line)) << line << "\n" << m_details.toStdString();
+  }
+  const QString beforeCounts = m_details.section(QStringLiteral("=========== Objects by type"), 0, 0);
+  EXPECT_FALSE(beforeCounts.contains("Thermostat", Qt::CaseInsensitive)) << m_details.toStdString();
+}
+
+// Every set-point manager of the file is on the nodes it names, a node list's
+// included; the mixed-air ones keep their reference and fan nodes, and the
+// loops' ones sit on their supply outlets. The details say no node was left
+// out, and the export of what came in is engine input with no finding.
+TEST_F(FanCoilOfficeImport, keepsEverySetpointManagerOnItsNodesAndExportsRunnable) {
+  struct Manager
+  {
+    const char* name;
+    IddObjectType::domain type;
+    std::vector<std::string> nodes;
+    // A mixed-air manager's reference, fan inlet and fan outlet nodes.
+    std::vector<std::string> controlNodes;
+    // The plant loop whose supply outlet the node is.
+    const char* loop = nullptr;
+  };
+  const std::vector<std::string> doasFan = {"DOAS Supply Outlet Node", "DOAS Heating Coil Outlet Node",
+                                            "DOAS Supply Outlet Node"};
+  const Manager managers[] = {
+    {"DOAS Mixed Air Temperature Manager",
+     IddObjectType::VT_SetpointManager_MixedAir,
+     {"DOAS Mixed Air Node"},
+     doasFan},
+    {"DOAS Coil Temperature Manager",
+     IddObjectType::VT_SetpointManager_MixedAir,
+     {"DOAS Cooling Coil Outlet Node", "DOAS Heating Coil Outlet Node"},
+     doasFan},
+    {"DOAS Supply Air Temperature Manager",
+     IddObjectType::VT_SetpointManager_Scheduled,
+     {"DOAS Supply Outlet Node"},
+     {}},
+    {"CHW Supply Temperature Manager",
+     IddObjectType::VT_SetpointManager_Scheduled,
+     {"CHW Supply Outlet Node"},
+     {},
+     "Chilled Water Loop"},
+    {"HW Supply Temperature Reset",
+     IddObjectType::VT_SetpointManager_OutdoorAirReset,
+     {"HW Supply Outlet Node"},
+     {},
+     "Hot Water Loop"},
+  };
+  const model::Model model = document()->model();
+  const auto nameOf = [](const std::optional<model::Node>& node) {
+    return node ? node->nameString() : std::string("none");
+  };
+  for (const Manager& expected : managers) {
+    for (const std::string& nodeName : expected.nodes) {
+      SCOPED_TRACE(std::string(expected.name) + " on " + nodeName);
+      const auto node = model.getModelObjectByName<model::Node>(nodeName);
+      if (!node) {
+        ADD_FAILURE() << "no node " << nodeName;
+        continue;
+      }
+      if (expected.loop) {
+        const auto loop = model.getModelObjectByName<model::PlantLoop>(expected.loop);
+        EXPECT_TRUE(loop && loop->supplyOutletNodes().front() == *node);
+      }
+      std::vector<model::SetpointManager> onNode;
+      for (const auto& manager : node->setpointManagers()) {
+        if (manager.iddObjectType() == IddObjectType(expected.type)) {
+          onNode.push_back(manager);
+        }
+      }
+      if (onNode.size() != 1) {
+        ADD_FAILURE() << onNode.size() << " managers of the type on the node";
+        continue;
+      }
+      // A manager of a node list may be one per node, named apart.
+      if (expected.nodes.size() == 1) {
+        EXPECT_EQ(expected.name, onNode.front().nameString());
+      }
+      if (const auto mixed = onNode.front().optionalCast<model::SetpointManagerMixedAir>()) {
+        EXPECT_EQ(expected.controlNodes, (std::vector<std::string>{nameOf(mixed->referenceSetpointNode()),
+                                                                   nameOf(mixed->fanInletNode()),
+                                                                   nameOf(mixed->fanOutletNode())}));
+      }
+    }
+  }
+  EXPECT_TRUE(linesNaming({"left out Setpoint Node", "left out Reference Setpoint Node", "left out Fan Inlet Node",
+                           "left out Fan Outlet Node"})
+                .isEmpty())
+    << linesNaming({"left out"}).join('\n').toStdString();
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engineInput = forward.translateModel(document()->model());
+  const auto report = test::checkEngineInput(engineInput);
+  EXPECT_TRUE(report.passes()) << report;
+}
+
+// A modeller takes the meeting room's fan coil off both its loops, as in a
+// half-built model: the export leaves the fan coil out, and with it
+// everything of it, so that no written object names the unit, its parts or
+// their nodes, and the engine input has no finding.
+TEST_F(FanCoilOfficeImport, aFanCoilOffItsLoopsLeavesNothingOfItInTheExport) {
+  const model::Model model = document()->model();
+  const auto unit = model.getModelObjectByName<model::ZoneHVACFourPipeFanCoil>("Meeting Room Fan Coil");
+  ASSERT_TRUE(unit);
+  auto cooling = unit->coolingCoil().cast<model::CoilCoolingWater>();
+  auto heating = unit->heatingCoil().cast<model::CoilHeatingWater>();
+  ASSERT_TRUE(cooling.removeFromPlantLoop());
+  ASSERT_TRUE(heating.removeFromPlantLoop());
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engineInput = forward.translateModel(model);
+  EXPECT_FALSE(engineInput.getObjectByTypeAndName(IddObjectType::ZoneHVAC_FourPipeFanCoil, "Meeting Room Fan Coil"));
+  EXPECT_TRUE(engineInput.getObjectByTypeAndName(IddObjectType::ZoneHVAC_FourPipeFanCoil, "Open Office Fan Coil"));
+  // The fixture names the unit's parts and their nodes after the unit.
+  std::vector<std::string> leftBehind;
+  for (const auto& name : namesIn(engineInput)) {
+    if (name.rfind("Meeting Room Fan Coil", 0) == 0) {
+      leftBehind.push_back(name);
+    }
+  }
+  EXPECT_TRUE(leftBehind.empty()) << ::testing::PrintToString(leftBehind);
+  const auto report = test::checkEngineInput(engineInput);
+  EXPECT_TRUE(report.passes()) << report;
 }
 
 }  // namespace vantora::test
