@@ -2,6 +2,7 @@
 // braces. In engine input a reference is a name, whatever it looks like: such
 // names come in, go out and survive a save like any other.
 
+#include "support/BuildPaths.hpp"
 #include "support/EngineInputCheck.hpp"
 #include "LogText.hpp"
 #include "PrintedTranslation.hpp"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -136,6 +138,45 @@ TEST(HandleLikeNames, inEngineInputAreNamesBeforeHandles) {
   ASSERT_TRUE(lights->setString(2, handleText));
   ASSERT_TRUE(lights->getTarget(2));
   EXPECT_EQ(named->handle(), lights->getTarget(2)->handle());
+}
+
+
+// The office another tool wrote names each zone's thermostat like a handle:
+// imported, saved as a model file and reopened, every zone keeps its
+// thermostat under that name with its schedules, and the reopened model's
+// export gives every zone its thermostat by that name.
+TEST(HandleLikeNames, ofAToolsThermostatsOutliveASaveAndReopen) {
+  const std::map<std::string, std::string> thermostatOfZone = {
+    {"Open Office", "{7a67d3f9-0046-486f-9074-b87aff7ca0a9}"},
+    {"Meeting Room", "{89be7f85-b06f-4ab7-ba24-c0c82ae9f1b3}"}};
+  energyplus::ReverseTranslator reverse;
+  const auto imported = reverse.loadModel(path(test::testDataDir()) / "idf" / "FanCoilOffice_v9.4.idf");
+  ASSERT_TRUE(imported) << textOf(reverse.errors());
+  std::istringstream saved(toVtmText(*imported));
+  vtversion::VersionTranslator translator;
+  const auto reopened = translator.loadModel(saved);
+  ASSERT_TRUE(reopened);
+
+  std::map<std::string, std::string> kept;
+  for (const auto& zone : reopened->getConcreteModelObjects<ThermalZone>()) {
+    const auto thermostat = zone.thermostatSetpointDualSetpoint();
+    kept[zone.nameString()] = thermostat ? thermostat->nameString() : std::string("none");
+    if (thermostat) {
+      EXPECT_TRUE(thermostat->heatingSetpointTemperatureSchedule()) << zone.nameString();
+      EXPECT_TRUE(thermostat->coolingSetpointTemperatureSchedule()) << zone.nameString();
+    }
+  }
+  EXPECT_EQ(thermostatOfZone, kept);
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(*reopened);
+  std::map<std::string, std::string> written;
+  for (const auto& control : engine.getObjectsByType(IddObjectType::ZoneControl_Thermostat)) {
+    const std::string setpoint = control.getString(4).value_or("");
+    written[control.getString(1).value_or("")] = setpoint;
+    EXPECT_TRUE(engine.getObjectByTypeAndName(IddObjectType::ThermostatSetpoint_DualSetpoint, setpoint)) << setpoint;
+  }
+  EXPECT_EQ(thermostatOfZone, written) << textOf(forward.warnings());
 }
 
 }  // namespace
