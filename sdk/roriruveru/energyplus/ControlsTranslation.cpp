@@ -54,6 +54,26 @@ namespace {
     return variable && istringEqual(manager.getString(*variable, true).value_or(""), "MinimumHumidityRatio");
   }
 
+  // The outlets of the humidifiers on the loop's supply side and outdoor-air path.
+  std::vector<model::Node> humidifierOutletsOf(const model::AirLoopHVAC& air) {
+    auto components = air.supplyComponents();
+    if (const auto system = air.airLoopHVACOutdoorAirSystem()) {
+      const auto outdoor = system->oaComponents();
+      components.insert(components.end(), outdoor.begin(), outdoor.end());
+    }
+    std::vector<model::Node> outlets;
+    for (const auto& component : components) {
+      const auto type = component.iddObjectType();
+      if (type != T::VT_Humidifier_Steam_Electric && type != T::VT_Humidifier_Steam_Gas) {
+        continue;
+      }
+      if (auto outlet = component.getModelObjectTarget<model::Node>(*component.iddObject().getFieldIndex("Outlet Port"))) {
+        outlets.push_back(std::move(*outlet));
+      }
+    }
+    return outlets;
+  }
+
   // A humidifier works to the minimum humidity set point on its own outlet: a
   // manager that sets one on its loop's supply outlet sets it there too,
   // unless a manager of the outlet's own does.
@@ -68,23 +88,13 @@ namespace {
     if (std::find(loopOutlets.begin(), loopOutlets.end(), node) == loopOutlets.end()) {
       return outlets;
     }
-    auto components = air->supplyComponents();
-    if (const auto system = air->airLoopHVACOutdoorAirSystem()) {
-      const auto outdoor = system->oaComponents();
-      components.insert(components.end(), outdoor.begin(), outdoor.end());
-    }
-    for (const auto& component : components) {
-      const auto type = component.iddObjectType();
-      if (type != T::VT_Humidifier_Steam_Electric && type != T::VT_Humidifier_Steam_Gas) {
+    for (const auto& outlet : humidifierOutletsOf(*air)) {
+      if (outlet == node) {
         continue;
       }
-      const auto outlet = component.getModelObjectTarget<model::Node>(*component.iddObject().getFieldIndex("Outlet Port"));
-      if (!outlet || *outlet == node) {
-        continue;
-      }
-      const auto managers = outlet->setpointManagers();
+      const auto managers = outlet.setpointManagers();
       if (std::none_of(managers.begin(), managers.end(), [](const auto& own) { return setsMinimumHumidity(own); })) {
-        outlets.push_back(context.engineName(*outlet));
+        outlets.push_back(context.engineName(outlet));
       }
     }
     return outlets;
@@ -212,6 +222,49 @@ namespace {
                  + (mixedAir && fanMissing ? ": it follows the supply fan of its loop" : ""));
   }
 
+  // Whether the node is the outlet of a humidifier on the manager's loop: the
+  // export lists it beside a minimum humidity manager's own node itself.
+  bool isHumidifierOutletFor(const model::SetpointManager& manager, const model::Node& node) {
+    const auto own = manager.setpointNode();
+    const auto air = own ? own->airLoopHVAC() : std::nullopt;
+    if (!air || !setsMinimumHumidity(manager)) {
+      return false;
+    }
+    const auto outlets = humidifierOutletsOf(*air);
+    return std::find(outlets.begin(), outlets.end(), node) != outlets.end();
+  }
+
+  // A manager controls every node of its node list: the model holds one
+  // manager a node, so each further node gets a copy named after it.
+  void readFurtherNodes(ReverseContext& context, model::Model& model, const WorkspaceObject& engine,
+                        const model::SetpointManager& manager, const std::vector<std::string>& nodeNames) {
+    std::vector<std::string> copies;
+    for (std::size_t i = 1; i < nodeNames.size(); ++i) {
+      auto node = model.getModelObjectByName<model::Node>(nodeNames[i]);
+      if (node && isHumidifierOutletFor(manager, *node)) {
+        continue;
+      }
+      auto copy = manager.clone(model).cast<model::SetpointManager>();
+      copy.setName(manager.nameString() + " " + nodeNames[i]);
+      if (!node || !copy.addToNode(*node)) {
+        copy.remove();
+        context.warn(describe(engine) + " controls '" + nodeNames[i] + "', which is no free node of a loop");
+        continue;
+      }
+      readSensorNodes(context, model, engine, copy);
+      context.readInto(engine, copy);
+      copies.push_back("'" + copy.nameString() + "'");
+    }
+    if (!copies.empty()) {
+      std::string listed;
+      for (const auto& name : copies) {
+        listed += (listed.empty() ? "" : ", ") + name;
+      }
+      context.warn(describe(engine) + " controls the nodes of NodeList '" + getField(engine, "Setpoint Node or NodeList Name").value_or("")
+                   + "': the model holds a manager on each, " + listed + " beside it");
+    }
+  }
+
   void readSetpointManagers(ReverseContext& context, model::Model& model) {
     for (const auto& row : translationRows()) {
       if (!model::detail::isA(row.modelType, model::detail::ModelClass::SetpointManager)) {
@@ -224,19 +277,23 @@ namespace {
         }
         auto manager = made->cast<model::SetpointManager>();
         readControlZone(context, model, engine, manager);
-        auto nodeName = getField(engine, "Setpoint Node or NodeList Name").value_or("");
-        // A list holds the manager's own node first, then the humidifier outlets it was written for.
-        if (const auto list = context.workspace().getObjectByTypeAndName(T(T::NodeList), nodeName);
-            list && list->numExtensibleGroups() > 0) {
-          nodeName = list->getExtensibleGroup(0).getString(0).value_or("");
+        const std::string controlled = getField(engine, "Setpoint Node or NodeList Name").value_or("");
+        std::vector<std::string> nodeNames = {controlled};
+        const auto list = context.workspace().getObjectByTypeAndName(T(T::NodeList), controlled);
+        if (list && list->numExtensibleGroups() > 0) {
+          nodeNames.clear();
+          for (const auto& group : list->extensibleGroups()) {
+            nodeNames.push_back(group.getString(0).value_or(""));
+          }
           context.readInto(*list, manager);
         }
-        auto node = model.getModelObjectByName<model::Node>(nodeName);
+        auto node = model.getModelObjectByName<model::Node>(nodeNames.front());
         if (!node || !manager.addToNode(*node)) {
-          context.warn(describe(engine) + " controls '" + nodeName + "', which is no free node of a loop");
+          context.warn(describe(engine) + " controls '" + nodeNames.front() + "', which is no free node of a loop");
           continue;
         }
         readSensorNodes(context, model, engine, manager);
+        readFurtherNodes(context, model, engine, manager, nodeNames);
       }
     }
   }
