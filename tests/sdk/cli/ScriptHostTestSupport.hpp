@@ -51,6 +51,9 @@ std::optional<std::string> missingBindings(const MeasureLanguage& language);
 
 // Whether the process is gone (or only waits to be reaped).
 bool processGone(long pid);
+// Whether it is gone within `limit`: a process killed with its group may
+// still be tearing down when its parent's wait returns.
+bool processGoneWithin(long pid, std::chrono::milliseconds limit);
 // Whether a live process has `argument` on its command line.
 bool anyProcessRuns(const std::string& argument);
 

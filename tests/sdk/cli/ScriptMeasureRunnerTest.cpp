@@ -274,8 +274,8 @@ TEST_F(ScriptMeasureRunnerTest, aChildThatNeverAnswersIsStoppedWithWhatItStarted
   long child = 0;
   long grandchild = 0;
   if (in >> child >> grandchild) {
-    EXPECT_TRUE(processGone(child));
-    EXPECT_TRUE(processGone(grandchild));
+    EXPECT_TRUE(processGoneWithin(child, std::chrono::seconds(10)));
+    EXPECT_TRUE(processGoneWithin(grandchild, std::chrono::seconds(10)));
   }
 }
 
