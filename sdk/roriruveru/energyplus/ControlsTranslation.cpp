@@ -178,6 +178,14 @@ namespace {
     }
   }
 
+  std::string commaJoined(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const auto& text : texts) {
+      joined += (joined.empty() ? "" : ", ") + text;
+    }
+    return joined;
+  }
+
   // The nodes a manager reads are the model's nodes the input names. A
   // mixed-air manager takes its fan's two nodes together or neither, and
   // then follows its loop's supply fan, as one placed by hand does.
@@ -214,11 +222,7 @@ namespace {
     if (missing.empty()) {
       return;
     }
-    std::string listed;
-    for (const auto& entry : missing) {
-      listed += (listed.empty() ? "" : ", ") + entry;
-    }
-    context.warn(describe(engine) + " names " + listed + ", which the model holds no node of"
+    context.warn(describe(engine) + " names " + commaJoined(missing) + ", which the model holds no node of"
                  + (mixedAir && fanMissing ? ": it follows the supply fan of its loop" : ""));
   }
 
@@ -256,12 +260,9 @@ namespace {
       copies.push_back("'" + copy.nameString() + "'");
     }
     if (!copies.empty()) {
-      std::string listed;
-      for (const auto& name : copies) {
-        listed += (listed.empty() ? "" : ", ") + name;
-      }
-      context.warn(describe(engine) + " controls the nodes of NodeList '" + getField(engine, "Setpoint Node or NodeList Name").value_or("")
-                   + "': the model holds a manager on each, " + listed + " beside it");
+      context.warn(describe(engine) + " controls the nodes of NodeList '"
+                   + getField(engine, "Setpoint Node or NodeList Name").value_or("")
+                   + "': the model holds a manager on each, " + commaJoined(copies) + " beside it");
     }
   }
 
