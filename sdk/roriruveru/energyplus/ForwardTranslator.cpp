@@ -136,16 +136,10 @@ namespace {
 
   // The engine types whose objects name others by type and name.
   const std::vector<IddObjectType>& typesThatName() {
-    static const std::vector<IddObjectType> types = [] {
-      std::vector<IddObjectType> result;
-      for (const auto& idd : IddFactory::instance().getFile(IddFileType::EnergyPlus).objects()) {
-        const auto& naming = namingFieldsOf(idd);
-        if (!naming.fields.empty() || !naming.entryOffsets.empty()) {
-          result.push_back(idd.type());
-        }
-      }
-      return result;
-    }();
+    static const std::vector<IddObjectType> types = engineTypesWhere([](const IddObject& idd) {
+      const auto& naming = namingFieldsOf(idd);
+      return !naming.fields.empty() || !naming.entryOffsets.empty();
+    });
     return types;
   }
 

@@ -1,6 +1,7 @@
 #include <roriruveru/energyplus/MixedAirSetpoints.hpp>
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
@@ -153,15 +154,8 @@ namespace {
 
   // The nodes written managers give a temperature set-point, upper-case.
   std::unordered_set<std::string> temperatureSetpointNodes(const Workspace& written) {
-    static const std::vector<IddObjectType> managerTypes = [] {
-      std::vector<IddObjectType> types;
-      for (const auto& idd : IddFactory::instance().getFile(IddFileType::EnergyPlus).objects()) {
-        if (idd.name().starts_with("SetpointManager:")) {
-          types.push_back(idd.type());
-        }
-      }
-      return types;
-    }();
+    static const std::vector<IddObjectType> managerTypes =
+      engineTypesWhere([](const IddObject& idd) { return idd.name().starts_with("SetpointManager:"); });
     std::unordered_set<std::string> nodes;
     for (const auto type : managerTypes) {
       for (const auto& manager : written.getObjectsByType(type)) {

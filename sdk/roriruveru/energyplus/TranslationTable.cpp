@@ -2,6 +2,8 @@
 
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 
 #include <algorithm>
 #include <map>
@@ -729,6 +731,16 @@ const TranslationRow* rowForModelType(IddObjectType type) {
 const TranslationRow* rowForEngineType(IddObjectType type) {
   static const auto rows = firstRows([](const TranslationRow& row) { return row.engineType; });
   return rowIn(rows, type);
+}
+
+std::vector<IddObjectType> engineTypesWhere(const std::function<bool(const IddObject&)>& keep) {
+  std::vector<IddObjectType> types;
+  for (const auto& idd : IddFactory::instance().getFile(IddFileType::EnergyPlus).objects()) {
+    if (keep(idd)) {
+      types.push_back(idd.type());
+    }
+  }
+  return types;
 }
 
 const TranslationRow& withoutPorts(const TranslationRow& row) {

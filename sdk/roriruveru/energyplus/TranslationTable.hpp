@@ -8,11 +8,13 @@
 
 #include <roriruveru/model/idd/IddEnums.hpp>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace vantora {
+class IddObject;
 class WorkspaceObject;
 namespace model {
   class ModelObject;
@@ -59,6 +61,10 @@ const TranslationRow& withoutPorts(const TranslationRow& row);
 // and where it stands, not in a field (a unit ventilator's coil option, by
 // the coils it holds): read back, the value is not lost.
 bool isHeldByStructure(IddObjectType engineType, const std::string& field, const std::string& value);
+
+// The types of the engine's dictionary that `keep` takes, in its order: for
+// the walks over written objects of a few kinds, made once by each caller.
+std::vector<IddObjectType> engineTypesWhere(const std::function<bool(const IddObject&)>& keep);
 
 // Model types with no engine counterpart, or written as part of the objects
 // that use them (definitions, rules, groups), left out without a warning.

@@ -1,6 +1,7 @@
 #include <roriruveru/energyplus/WrittenNodes.hpp>
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
@@ -89,16 +90,10 @@ namespace {
 
   // The engine types that name nodes: a large input is mostly surfaces and loads, which name none.
   const std::vector<IddObjectType>& typesNamingNodes() {
-    static const std::vector<IddObjectType> types = [] {
-      std::vector<IddObjectType> result;
-      for (const auto& idd : IddFactory::instance().getFile(IddFileType::EnergyPlus).objects()) {
-        const NodeFields& nodes = nodeFieldsOf(idd);
-        if (!nodes.fields.empty() || !nodes.groupOffsets.empty()) {
-          result.push_back(idd.type());
-        }
-      }
-      return result;
-    }();
+    static const std::vector<IddObjectType> types = engineTypesWhere([](const IddObject& idd) {
+      const NodeFields& nodes = nodeFieldsOf(idd);
+      return !nodes.fields.empty() || !nodes.groupOffsets.empty();
+    });
     return types;
   }
 
