@@ -193,7 +193,13 @@ namespace {
                        const ModelObject& manager) {
     const auto impl = manager.getImpl<model::detail::Impl>();
     const bool mixedAir = manager.iddObjectType() == T::VT_SetpointManager_MixedAir;
-    std::vector<std::pair<unsigned, model::Node>> found;
+    struct Found
+    {
+      unsigned field;
+      model::Node node;
+      bool fan;
+    };
+    std::vector<Found> found;
     std::vector<std::string> missing;
     bool fanMissing = false;
     const auto& fields = manager.iddObject().impl().data.fields;
@@ -206,16 +212,16 @@ namespace {
       if (node.empty()) {
         continue;
       }
+      const bool fan = fieldName.starts_with("Fan ");
       if (auto modelNode = model.getModelObjectByName<model::Node>(node)) {
-        found.emplace_back(index, *modelNode);
+        found.push_back({index, *modelNode, fan});
         continue;
       }
       missing.push_back(fieldName + " '" + node + "'");
-      fanMissing = fanMissing || fieldName.starts_with("Fan ");
+      fanMissing = fanMissing || fan;
     }
-    for (const auto& [field, node] : found) {
-      const bool fanField = manager.iddObject().getField(field)->name().starts_with("Fan ");
-      if (!(mixedAir && fanMissing && fanField)) {
+    for (const auto& [field, node, fan] : found) {
+      if (!(mixedAir && fanMissing && fan)) {
         model::detail::writePort(impl, field, node.getImpl());
       }
     }

@@ -603,7 +603,7 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
     if (result.numObjects() != handedOver) {
       setAside.clear();  // refused whole, as they would have been with the rest
     }
-    completeMixedAirManagers(result, context);
+    completeMixedAirManagers(result);
     leaveOutIncomplete(result, context, setAside);
     giveEconomizersTheirSetpoint(result, context);
     dropNodesNothingHas(result, context);

@@ -171,7 +171,7 @@ namespace {
 
 }  // namespace
 
-void completeMixedAirManagers(Workspace& written, ForwardContext& /*context*/) {
+void completeMixedAirManagers(Workspace& written) {
   for (auto& manager : written.getObjectsByType(T(T::SetpointManager_MixedAir))) {
     if (!textOf(manager, "Fan Inlet Node Name").empty() || !textOf(manager, "Fan Outlet Node Name").empty()) {
       continue;

@@ -12,7 +12,7 @@ namespace vantora::energyplus {
 // A mixed-air manager naming no fan follows the supply fan of the loop whose
 // supply outlet it follows: a fan inside a unitary system where the loop has
 // none of its own, the written nodes of which only the engine input knows.
-void completeMixedAirManagers(Workspace& written, ForwardContext& context);
+void completeMixedAirManagers(Workspace& written);
 
 // An outdoor-air controller that economizes toward a mixed-air node that no
 // written manager controls gets the mixed-air manager the loops' coils get,

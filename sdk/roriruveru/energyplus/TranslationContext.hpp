@@ -23,15 +23,10 @@
 #include <roriruveru/model/idf/IdfObject.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 
-#include <cstdint>
-#include <array>
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
-#include <string_view>
-#include <tuple>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>

@@ -475,8 +475,14 @@ void IdfFile::readFields(const IddFileAndFactoryWrapper& dictionary, const std::
     values.front() = dictionaryReleaseText();
   }
   const std::size_t count = values.size() + offset;
-  if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum && m_dropsFieldsBeyondOurs
-                                                   && !iddObject->isExtensible()) {
+  if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
+    if (!m_dropsFieldsBeyondOurs || iddObject->isExtensible()) {
+      leaveOutAsNewer(Reason::MoreFields,
+                      where + "skipped the " + type + namedIn(iddObject, values) + " with " + std::to_string(count)
+                        + " fields, at most " + std::to_string(*maximum) + " allowed",
+                      true);
+      return;
+    }
     const std::string object = where + "the " + iddObject->name() + namedIn(iddObject, values) + " of release "
                                + releaseText(*m_release) + ": ";
     for (std::size_t i = *maximum - offset; i < values.size(); ++i) {
@@ -488,12 +494,6 @@ void IdfFile::readFields(const IddFileAndFactoryWrapper& dictionary, const std::
       }
     }
     values.resize(*maximum - offset);
-  } else if (const auto maximum = iddObject->maxFields(); maximum && count > *maximum) {
-    leaveOutAsNewer(Reason::MoreFields,
-                    where + "skipped the " + type + namedIn(iddObject, values) + " with " + std::to_string(count)
-                      + " fields, at most " + std::to_string(*maximum) + " allowed",
-                    true);
-    return;
   }
   detail::FreeFieldsBuilder fields(*iddObject);
   for (std::size_t i = 0; i < values.size(); ++i) {

@@ -382,6 +382,17 @@ bool Workspace_Impl::namesFirst() const {
   return m_fileType == IddFileType::EnergyPlus;
 }
 
+namespace {
+
+  // The target found by name or by handle, in the store's order of the two.
+  template <typename Target, typename ByName, typename ByHandle>
+  Target* lookedUp(bool namesFirst, ByName byName, ByHandle byHandle) {
+    Target* target = namesFirst ? byName() : byHandle();
+    return target ? target : namesFirst ? byHandle() : byName();
+  }
+
+}  // namespace
+
 std::optional<Handle> Workspace_Impl::resolvePointer(const IddField& field, std::string_view text) const {
   if (text.empty()) {
     return Handle();
@@ -400,14 +411,7 @@ std::optional<Handle> Workspace_Impl::resolvePointer(const IddField& field, std:
     });
     return best;
   };
-  const WorkspaceObject_Impl* target = nullptr;
-  if (namesFirst()) {
-    target = byName();
-    target = target ? target : byHandle();
-  } else {
-    target = byHandle();
-    target = target ? target : byName();
-  }
+  const auto* target = lookedUp<const WorkspaceObject_Impl>(namesFirst(), byName, byHandle);
   return target ? std::optional<Handle>(target->handle()) : std::nullopt;
 }
 
@@ -659,16 +663,11 @@ std::vector<ImplPtr> Workspace_Impl::addObjects(std::vector<ImplPtr>&& freeObjec
       // A text that reads like a handle may still be a name: other tools name
       // objects so.
       const Handle asHandle = toUUID(text);
-      WorkspaceObject_Impl* target = nullptr;
-      if (asHandle.isNull()) {
-        target = setMember(field, text);
-      } else if (namesFirst()) {
-        target = setMember(field, text);
-        target = target ? target : memberWithHandle(asHandle);
-      } else {
-        target = memberWithHandle(asHandle);
-        target = target ? target : setMember(field, text);
-      }
+      WorkspaceObject_Impl* target =
+        asHandle.isNull() ? setMember(field, text)
+                          : lookedUp<WorkspaceObject_Impl>(
+                              namesFirst(), [&] { return setMember(field, text); },
+                              [&] { return memberWithHandle(asHandle); });
       if (!target) {
         const auto found = resolvePointer(*object->iddObject().getField(index), text);
         if (!found || found->isNull()) {
