@@ -13,6 +13,7 @@
 namespace vantora::cli {
 
 // Holds the lock until it goes; the system drops it when the runner dies.
+// The workflow file itself is locked, so no lock file is ever left behind.
 class WorkflowLock
 {
  public:

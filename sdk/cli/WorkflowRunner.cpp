@@ -12,6 +12,7 @@
 #include <roriruveru/model/site/WeatherFile.hpp>
 #include <roriruveru/core/AtomicFile.hpp>
 #include <roriruveru/core/FileHelpers.hpp>
+#include <roriruveru/core/Json.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/model/idf/FieldValue.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
@@ -54,12 +55,19 @@ Runs a workflow as the Run tab does: its model measures, the translation of
 the model to EnergyPlus input, its EnergyPlus measures, the simulation and its
 reporting measures. It writes run/ (in.vtm, in.idf, the engine's output,
 run.log), reports/ and out.vtw, whose status is "Success" or "Fail", beside
-the workflow, after removing those of an earlier run. A workflow it cannot
-read (no JSON, a key missing or of the wrong kind) leaves no out.vtw, and
-run/run.log names the step and key at fault. Log records go to
-standard output as they come. Without a weather file (the workflow's, else
-the model's) the engine runs the design days only; with no design day
-either, the simulation step fails.
+the workflow.
+
+Before it runs, it removes out.vtw and all of run/ and reports/ beside the
+workflow, whatever they hold: keep no files of your own there. It does so
+for any JSON object it is given, even one whose keys it cannot read (a key
+missing or of the wrong kind); that run leaves no out.vtw, and run/run.log
+names the step and key at fault. A file that is no JSON object (a text
+file, a list) or a folder is refused as no workflow, with nothing removed
+or written.
+
+Log records go to standard output as they come. Without a weather file
+(the workflow's, else the model's) the engine runs the design days only;
+with no design day either, the simulation step fails.
 
 The workflow is a JSON file: "seed_file" names the model to start from,
 "weather_file" its weather, "measure_paths" the folders that hold measures,
@@ -79,7 +87,8 @@ Options:
 
 Exit codes:
   0  the run succeeded
-  1  the run failed; run/run.log and the log on standard output say why
+  1  the run failed; run/run.log (when it was written) and the log on
+     standard output say why
   2  the command line was not understood
 
 Environment:
@@ -143,6 +152,18 @@ namespace {
       text += (text.empty() ? "\"" : ", \"") + key + "\"";
     }
     return text;
+  }
+
+  // Why `text` is no workflow at all (no JSON, or JSON that is no object), or
+  // empty for an object, which is a workflow even where a key is at fault.
+  std::optional<std::string> notAWorkflow(const std::string& text) {
+    const auto parsed = parseJson(text);
+    if (parsed && parsed->isObject()) {
+      return std::nullopt;
+    }
+    std::string why;
+    WorkflowJSON::fromString(text, &why);
+    return why;
   }
 
   // Lets go of large objects on threads of their own: tearing down a model of
@@ -247,8 +268,14 @@ namespace {
       m_workflowFile = completeAndNormalize(m_options.workflowFile);
       m_log.debug("Workflow: " + toString(m_workflowFile));
       boost::system::error_code ec;
-      if (!fs::is_regular_file(m_workflowFile, ec)) {
-        m_log.error("The workflow " + toString(m_workflowFile) + " does not exist.");
+      const auto status = fs::status(m_workflowFile, ec);
+      if (fs::is_directory(status)) {
+        m_log.error(toString(m_workflowFile) + " is a folder, not a workflow file. Nothing was run or removed.");
+        return false;
+      }
+      if (!fs::is_regular_file(status)) {
+        m_log.error("The workflow " + toString(m_workflowFile)
+                    + (fs::exists(status) ? " is no regular file." : " does not exist."));
         return false;
       }
       std::string error;
@@ -256,8 +283,21 @@ namespace {
         m_log.error(error);
         return false;
       }
-      // The folder is this run's from here on. The earlier run's outputs go
-      // before anything else can fail, so that none is left looking current.
+      const auto text = filetypes::readFile(m_workflowFile);
+      if (!text) {
+        m_log.error("Cannot read the workflow " + toString(m_workflowFile) + ".");
+        return false;
+      }
+      // Clearing the folder would cost a mistyped -w the user's own run/ and
+      // reports/: only a JSON object is taken for a workflow.
+      if (const auto why = notAWorkflow(*text)) {
+        m_log.error("The file " + toString(m_workflowFile) + " is not a workflow: " + *why
+                    + ". Nothing was run or removed.");
+        return false;
+      }
+      // A workflow, and the folder this run's from here on. The earlier run's
+      // outputs go before anything else can fail, so that none is left
+      // looking current.
       m_folder = m_workflowFile.parent_path();
       if (!clearRunFolder(m_folder, error, &m_oldOutputs)) {
         m_log.error(error);
@@ -265,9 +305,7 @@ namespace {
       }
       m_runDir = m_folder / "run";
       m_reportsDir = m_folder / "reports";
-      if (const auto text = filetypes::readFile(m_workflowFile)) {
-        warnUnknownKeys(*text);
-      }
+      warnUnknownKeys(*text);
       std::string why;
       auto workflow = WorkflowJSON::load(m_workflowFile, &why);
       if (!workflow) {

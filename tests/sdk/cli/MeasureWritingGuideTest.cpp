@@ -185,6 +185,24 @@ TEST(MeasureWritingGuide, runHelpPointsToItsSections) {
   EXPECT_EQ(sections, (std::set<std::string>{"The measure folder", "The workflow file"}));
 }
 
+// A run clears out.vtw, run/ and reports/ beside the workflow whoever put
+// what there: both the help and the guide warn not to keep files there.
+TEST(MeasureWritingGuide, itAndTheHelpSayWhatARunRemoves) {
+  std::ostringstream out;
+  std::ostringstream err;
+  ASSERT_EQ(cli::runCommand({"--help"}, false, cli::BuiltInMeasures::standard(), out, err), 0);
+  const std::string help = flat(out.str());
+  for (const char* said : {"removes out.vtw and all of run/ and reports/ beside the workflow",
+                           "keep no files of your own there", "is refused as no workflow, with nothing removed"}) {
+    EXPECT_NE(help.find(said), std::string::npos) << said << " in:\n" << help;
+  }
+  const std::string guide = flat(guideText());
+  for (const char* said : {"removes `out.vtw` and all of `run/` and `reports/` beside the workflow file",
+                           "keep no files of your own", "refused as no workflow: nothing is removed or written"}) {
+    EXPECT_NE(guide.find(said), std::string::npos) << said;
+  }
+}
+
 namespace {
 
 // The guide's folders, laid out as it shows them and run by the real

@@ -641,8 +641,11 @@ TEST_F(WorkflowRunnerTest, aScriptedStepIsRefusedWithItsResultBeforeAnythingRuns
             steps[2].result()->stepErrors());
 }
 
-// Input refused before the run may touch the folder (it is no workflow's, or
-// another run's) or the old results: nothing is written or removed.
+// Input refused before the run may touch the folder: what -w names is no
+// workflow (missing, a folder, a file that is no JSON object), or the folder
+// is not the run's to clear (a link in it, another run under way). Neither
+// the user's files in run/ and reports/ nor an earlier out.vtw goes, and
+// nothing is written: no out.vtw, no run.log, no lock file.
 struct UnwrittenRun
 {
   const char* name;
@@ -655,32 +658,70 @@ class WorkflowRunnerRefusal : public WorkflowRunnerTest, public ::testing::WithP
 
 TEST_P(WorkflowRunnerRefusal, writesAndRemovesNothing) {
   makeFullWorkflow();
-  writeText(m_run / "out.vtw", "old");
+  writeText(m_run / "run" / "notes.txt", "mine");
   writeText(m_run / "reports" / "old.html", "old");
   const path workflowFile = GetParam().arrange(m_run);
-  std::vector<std::string> before;
-  for (fs::recursive_directory_iterator it(m_run.folder()), end; it != end; ++it) {
-    before.push_back(it->path().string());
-  }
-  std::sort(before.begin(), before.end());
+  // Every path in the folder, a file's with what it holds.
+  const auto listing = [&] {
+    std::vector<std::string> entries;
+    for (fs::recursive_directory_iterator it(m_run.folder()), end; it != end; ++it) {
+      const bool file = fs::is_regular_file(fs::symlink_status(it->path()));
+      entries.push_back(it->path().string() + (file ? ": " + filetypes::readFile(it->path()).value_or("") : ""));
+    }
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  };
+  for (const bool earlierOutVtw : {true, false}) {
+    for (const bool measuresOnly : {false, true}) {
+      SCOPED_TRACE(std::string(measuresOnly ? "vantora run -m" : "vantora run")
+                   + (earlierOutVtw ? ", an earlier out.vtw" : ", no out.vtw"));
+      if (earlierOutVtw) {
+        writeText(m_run / "out.vtw", "old");
+      } else {
+        fs::remove(m_run / "out.vtw");
+      }
+      const std::vector<std::string> before = listing();
 
-  const RunResult result = runWorkflow(workflowFile);
-  EXPECT_EQ(1, result.exitCode);
-  EXPECT_EQ("Failure", progressLines(result.out).back());
-  EXPECT_TRUE(anyContains(errorRecords(result.out), GetParam().expectedError)) << result.out;
-  std::vector<std::string> after;
-  for (fs::recursive_directory_iterator it(m_run.folder()), end; it != end; ++it) {
-    after.push_back(it->path().string());
+      const RunResult result = runWorkflow(workflowFile, measuresOnly);
+      EXPECT_EQ(1, result.exitCode);
+      EXPECT_EQ("Failure", progressLines(result.out).back());
+      EXPECT_TRUE(anyContains(errorRecords(result.out), GetParam().expectedError)) << result.out;
+      EXPECT_EQ(before, listing());
+      EXPECT_EQ(earlierOutVtw, fs::exists(m_run / "out.vtw"));
+    }
   }
-  std::sort(after.begin(), after.end());
-  EXPECT_EQ(before, after);
-  EXPECT_EQ("old", filetypes::readFile(m_run / "out.vtw").value_or(""));
 }
+
+namespace {
+
+// A file of `text` in the workflow's folder, given as the workflow.
+std::function<path(RunFolder&)> fileHolding(const std::string& name, const std::string& text) {
+  return [=](RunFolder& run) {
+    writeText(run / name, text);
+    return run / name;
+  };
+}
+
+}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(
   WorkflowRunner, WorkflowRunnerRefusal,
   ::testing::Values(
     UnwrittenRun{"missingWorkflow", [](RunFolder& run) { return run / "gone.vtw"; }, "does not exist"},
+    UnwrittenRun{"aTextFile", fileHolding("notes.txt", "Ask about the chiller.\n"),
+                 "notes.txt is not a workflow: it is not JSON (* Line 1, Column 1 Syntax error: value, object or "
+                 "array expected.). Nothing was run or removed."},
+    UnwrittenRun{"notJson", fileHolding("workflow.vtw", "{ not json"),
+                 "workflow.vtw is not a workflow: it is not JSON (* Line 1, Column 3 Missing '}' or object member "
+                 "name). Nothing was run or removed."},
+    UnwrittenRun{"aList", fileHolding("workflow.vtw", "[]"),
+                 "workflow.vtw is not a workflow: it is a list, not a workflow object. Nothing was run or removed."},
+    UnwrittenRun{"aFolder",
+                 [](RunFolder& run) {
+                   fs::create_directories(run / "office");
+                   return run / "office";
+                 },
+                 "office is a folder, not a workflow file. Nothing was run or removed."},
     UnwrittenRun{"runFolderIsALink",
                  [](RunFolder& run) {
                    fs::remove_all(run / "run");
@@ -743,9 +784,9 @@ class WorkflowRunnerUnreadable : public WorkflowRunnerTest, public ::testing::Wi
 
 }  // namespace
 
-// An earlier run's outputs are removed however the workflow fails to be read,
-// so that none is taken for this run's; the log and run/run.log name what
-// made it unreadable.
+// An earlier run's outputs are removed however a workflow (a JSON object)
+// fails to be read, so that none is taken for this run's; the log and
+// run/run.log name what made it unreadable.
 TEST_P(WorkflowRunnerUnreadable, leavesNoEarlierOutputsAndNamesTheFault) {
   makeFullWorkflow();
   for (const bool measuresOnly : {false, true}) {
@@ -775,10 +816,6 @@ TEST_P(WorkflowRunnerUnreadable, leavesNoEarlierOutputsAndNamesTheFault) {
 INSTANTIATE_TEST_SUITE_P(
   WorkflowRunner, WorkflowRunnerUnreadable,
   ::testing::Values(
-    UnreadableWorkflow{"notJson", [](const Json::Value&) { return std::string("{ not json"); },
-                       "it is not JSON (* Line 1, Column 3 Missing '}' or object member name)"},
-    UnreadableWorkflow{"aList", [](const Json::Value&) { return std::string("[]"); },
-                       "it is a list, not a workflow object"},
     UnreadableWorkflow{"stepsNotAList",
                        [](Json::Value workflow) {
                          workflow["steps"] = "none";
