@@ -75,7 +75,7 @@ void OldOutputs::wait() {
   }
 }
 
-bool clearRunFolder(const path& folder, std::string& error, OldOutputs* old) {
+bool clearRunFolder(const path& folder, bool makeReports, std::string& error, OldOutputs* old) {
   boost::system::error_code ec;
   const path home = fs::canonical(folder, ec);
   if (ec) {
@@ -114,7 +114,11 @@ bool clearRunFolder(const path& folder, std::string& error, OldOutputs* old) {
       return false;
     }
   }
-  for (const char* name : outputs) {
+  std::vector<const char*> made = {"run"};
+  if (makeReports) {
+    made.push_back("reports");
+  }
+  for (const char* name : made) {
     fs::create_directory(home / name, ec);
     if (ec) {
       error = "Cannot create " + toString(home / name) + ": " + ec.message() + ".";

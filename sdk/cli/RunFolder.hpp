@@ -44,16 +44,17 @@ class OldOutputs
   void wait();
 
  private:
-  friend bool clearRunFolder(const path& folder, std::string& error, OldOutputs* old);
+  friend bool clearRunFolder(const path& folder, bool makeReports, std::string& error, OldOutputs* old);
   std::thread m_removal;
 };
 
-// Removes out.vtw, run/ and reports/ in `folder` and makes run/ and reports/
-// anew. A run/ or reports/ that is a link or leads outside `folder` is refused
-// before anything is removed. Given `old`, what can be moved into a hidden
-// folder beside them is removed there, on old's thread, along with what a
-// run that ended before its removal left.
-bool clearRunFolder(const path& folder, std::string& error, OldOutputs* old = nullptr);
+// Removes out.vtw, run/ and reports/ in `folder` with everything in them and
+// makes run/ anew, and reports/ too with `makeReports`. A run/ or reports/
+// that is a link or leads outside `folder` is refused before anything is
+// removed. Given `old`, what can be moved into a hidden folder beside them is
+// removed there, on old's thread, along with what a run that ended before
+// its removal left.
+bool clearRunFolder(const path& folder, bool makeReports, std::string& error, OldOutputs* old = nullptr);
 
 }  // namespace vantora::cli
 

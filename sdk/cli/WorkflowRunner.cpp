@@ -80,8 +80,8 @@ Options:
   -s, --socket PORT        send the progress lines to 127.0.0.1:PORT
   --show-stdout            write the progress lines to standard output
   -m, --measures-only      run the model measures only and write run/in.vtm,
-                           run/run.log and out.vtw (Apply Measure Now);
-                           progress goes to standard output
+                           run/run.log and out.vtw, no reports/ (Apply
+                           Measure Now); progress goes to standard output
   --verbose                write debug records too
   -h, --help               show this help
 
@@ -299,7 +299,7 @@ namespace {
       // outputs go before anything else can fail, so that none is left
       // looking current.
       m_folder = m_workflowFile.parent_path();
-      if (!clearRunFolder(m_folder, error, &m_oldOutputs)) {
+      if (!clearRunFolder(m_folder, !m_options.measuresOnly, error, &m_oldOutputs)) {
         m_log.error(error);
         return false;
       }

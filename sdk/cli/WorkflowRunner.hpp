@@ -5,7 +5,8 @@
 // expect. It sends the progress lines (initialization, vt_measures,
 // translator, ep_measures, preprocess, simulation, reporting_measures,
 // postprocess, then Complete or Failure), writes log records to standard
-// output, and leaves run/, reports/ and out.vtw beside the workflow.
+// output, and leaves run/, reports/ (not with -m) and out.vtw beside the
+// workflow, in place of an earlier run's.
 
 #include "BuiltInMeasures.hpp"
 

@@ -198,7 +198,8 @@ TEST(MeasureWritingGuide, itAndTheHelpSayWhatARunRemoves) {
   }
   const std::string guide = flat(guideText());
   for (const char* said : {"removes `out.vtw` and all of `run/` and `reports/` beside the workflow file",
-                           "keep no files of your own", "refused as no workflow: nothing is removed or written"}) {
+                           "keep no files of your own", "refused as no workflow: nothing is removed or written",
+                           "with `-m`, only `run/in.vtm`, `run/run.log` and `out.vtw`, and no `reports/`"}) {
     EXPECT_NE(guide.find(said), std::string::npos) << said;
   }
 }
@@ -304,6 +305,8 @@ TEST_P(MeasureWritingGuideRun, itsWorkflowRunsAsItStands) {
     }
     EXPECT_EQ(out.find("Weather file: " + weatherFile().string()) != std::string::npos, whole) << out;
     EXPECT_EQ(fs::exists(m_dir / "office" / "run" / "in.idf"), whole);
+    // With -m, the whole run's reports/ goes and none is made.
+    EXPECT_EQ(fs::exists(m_dir / "office" / "reports"), whole);
     const auto done = WorkflowJSON::load(m_dir / "office" / "out.vtw");
     ASSERT_TRUE(done);
     EXPECT_EQ(done->completedStatus().value_or(""), "Success");

@@ -183,6 +183,8 @@ TEST_F(WorkflowRunnerTest, measuresOnlyStopsAfterTheModelMeasuresAndChecksOnlyTh
   // Nor is a missing weather file.
   m_run.workflow().setWeatherFile(toPath("nowhere.epw"));
   m_run.save();
+  // An earlier whole run's reports go, and no empty reports/ takes their place.
+  writeText(m_run / "reports" / "eplustbl.htm", "<html></html>");
 
   const RunResult result = runWorkflow(m_run.workflowFile(), true);
   ASSERT_EQ(0, result.exitCode) << result.out;
@@ -195,6 +197,7 @@ TEST_F(WorkflowRunnerTest, measuresOnlyStopsAfterTheModelMeasuresAndChecksOnlyTh
   EXPECT_TRUE(fs::exists(m_run / "run" / "in.vtm"));
   EXPECT_TRUE(fs::exists(m_run / "run" / "run.log"));
   EXPECT_FALSE(fs::exists(m_run / "run" / "in.idf"));
+  EXPECT_FALSE(fs::exists(m_run / "reports"));
 
   const auto out = WorkflowJSON::load(m_run / "out.vtw");
   ASSERT_TRUE(out);
@@ -806,7 +809,8 @@ TEST_P(WorkflowRunnerUnreadable, leavesNoEarlierOutputsAndNamesTheFault) {
     EXPECT_FALSE(fs::exists(m_run / "out.vtw"));
     EXPECT_FALSE(fs::exists(m_run / "run" / "in.vtm"));
     EXPECT_FALSE(fs::exists(m_run / "run" / "in.idf"));
-    EXPECT_TRUE(fs::is_empty(m_run / "reports"));
+    // -m makes no reports/ of its own.
+    EXPECT_TRUE(measuresOnly ? !fs::exists(m_run / "reports") : fs::is_empty(m_run / "reports"));
     const std::string log = filetypes::readFile(m_run / "run" / "run.log").value_or("");
     EXPECT_NE(log.find(error), std::string::npos) << log;
     EXPECT_EQ(log.find("Applied"), std::string::npos) << log;
