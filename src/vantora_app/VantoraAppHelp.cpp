@@ -107,8 +107,9 @@ void VantoraApp::checkForUpdate() {
   modeleditor::GithubReleases releases(kReleaseOrganization, kReleaseRepository);
   releases.waitForFinished(kReleaseWaitMsec);
   // A list read only in part still names the releases read before the fault,
-  // and a newer one among them is offered. Asked first, so that a reply
-  // landing meanwhile is not taken for a list read in full.
+  // and a newer one among them is offered. The failure is asked first: a
+  // reply landing between the two questions then reads as a check not made,
+  // never as "the most recent version" judged on a list not yet read.
   const QString failure = toQString(releases.failure());
   const bool newer = releases.newerReleaseAvailable(false);
   const QString releasesUrl = toQString(releases.releasesUrl());
