@@ -256,6 +256,16 @@ class MeasureWritingGuideRun : public ::testing::TestWithParam<MeasureLanguage>
     return runToEnd(child, output);
   }
 
+  // A measure of the run's language in `folder`: `script`, defining `className`.
+  void installMeasure(const path& folder, const std::string& className, const MeasureType& type,
+                      const std::string& script) const {
+    writeScriptMeasure(folder, "unused", type, GetParam());
+    std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
+    boost::algorithm::replace_all(xml, "StandInMeasure", className);
+    writeText(folder / "measure.xml", xml);
+    writeText(folder / (ruby() ? "measure.rb" : "measure.py"), script);
+  }
+
   // The exit code of `child`, or -1 when it did not end by itself; what it wrote in `output`.
   int runToEnd(cli::ChildProcess child, std::vector<std::string>& output) const {
     child.workingDir = m_dir.path();
@@ -470,12 +480,7 @@ TEST_P(MeasureWritingGuideRun, theExampleModelALoadsScheduleAndEngineInputAreAsI
   boost::algorithm::replace_all(script, "%EXAMPLE%", exampleCall);
   boost::algorithm::replace_all(script, "%ALWAYS_ON%", alwaysOnCall);
   boost::algorithm::replace_all(script, "%IDF%", idf.string());
-  const path folder = m_dir / "my_measures" / "guide_claims";
-  writeScriptMeasure(folder, "unused", MeasureType::ModelMeasure, GetParam());
-  std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
-  boost::algorithm::replace_all(xml, "StandInMeasure", "GuideClaims");
-  writeText(folder / "measure.xml", xml);
-  writeText(folder / (ruby() ? "measure.rb" : "measure.py"), script);
+  installMeasure(m_dir / "my_measures" / "guide_claims", "GuideClaims", MeasureType::ModelMeasure, script);
 
   // A space in a zone, and no schedule set that would give a load its schedule.
   model::Model seed;
@@ -519,6 +524,89 @@ TEST_P(MeasureWritingGuideRun, theExampleModelALoadsScheduleAndEngineInputAreAsI
   EXPECT_NE(guide.find("logs the error that engine input is read into a model by the application's File > Import > "
                        "IDF, not by scripts"),
             std::string::npos);
+}
+
+namespace {
+
+// What the guide says of an object whose model is gone, a removed object
+// and a name spelt otherwise than in C++; each line a script prints.
+const char* const objectLifetimePython = R"(import gc
+
+from vantora import model as vt
+
+
+def dropped_space():
+    return vt.exampleModel().getSpaces()[0]
+
+
+space = dropped_space()
+gc.collect()
+try:
+    space.floorArea()
+except RuntimeError as error:
+    print(f"RuntimeError: {error}")
+model = vt.exampleModel()
+removed = model.getSpaces()[0]
+removed.remove()
+print(removed.initialized(), removed.handle(), removed.floorArea(), removed.spaceType() is not None)
+try:
+    vt.CoilCoolingDXSingleSpeed(model).totalCoolingCapacityFunctionOfTemperatureCurve()
+except AttributeError:
+    print("AttributeError")
+)";
+
+const char* const objectLifetimeRuby = R"(require 'roriruveru'
+
+def dropped_space
+  Vantora.exampleModel.getSpaces[0]
+end
+
+space = dropped_space
+GC.start(full_mark: true, immediate_sweep: true)
+begin
+  space.floorArea
+rescue RuntimeError => e
+  puts "RuntimeError: #{e.message}"
+end
+model = Vantora.exampleModel
+removed = model.getSpaces[0]
+removed.remove
+puts [removed.initialized ? 'True' : 'False', removed.handle, removed.floorArea, removed.spaceType.nil? ? 'False' : 'True'].join(' ')
+begin
+  Vantora::CoilCoolingDXSingleSpeed.new(model).totalCoolingCapacityFunctionOfTemperatureCurve
+rescue NoMethodError
+  puts 'NoMethodError'
+end
+)";
+
+}  // namespace
+
+TEST_P(MeasureWritingGuideRun, objectsOfAModelThatIsGoneOrRemovedAnswerAsItSays) {
+  const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
+  cli::ChildProcess child;
+  const path script = m_dir / (ruby() ? "lifetime.rb" : "lifetime.py");
+  writeText(script, ruby() ? objectLifetimeRuby : objectLifetimePython);
+  if (ruby()) {
+    child.program = settings.ruby;
+    child.arguments = {"-I", (settings.bindingsDir / "ruby").string(), script.string()};
+  } else {
+    child.program = settings.python;
+    child.environment["PYTHONPATH"] = settings.bindingsDir.string();
+    child.arguments = {script.string()};
+  }
+  std::vector<std::string> output;
+  ASSERT_EQ(runToEnd(child, output), 0);
+  EXPECT_EQ(output, (std::vector<std::string>{"RuntimeError: The object belongs to no model",
+                                              "False {00000000-0000-0000-0000-000000000000} 0.0 True",
+                                              ruby() ? "NoMethodError" : "AttributeError"}));
+  const std::string guide = flat(guideText());
+  for (const char* said :
+       {"every other call raises a `RuntimeError`, in both languages, with the message \"The object belongs to no model\"",
+        "`initialized()` answers false, `handle()` the null id, and its typed getters are not to be trusted (a removed "
+        "space answers a floor area of 0 and still names its space type)",
+        "raises `AttributeError` in Python and `NoMethodError` in Ruby"}) {
+    EXPECT_NE(guide.find(said), std::string::npos) << said;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MeasureWritingGuideRun,
