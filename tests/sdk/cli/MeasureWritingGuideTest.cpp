@@ -19,7 +19,13 @@
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
@@ -31,6 +37,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -528,6 +535,88 @@ TEST_P(MeasureWritingGuideRun, theExampleModelALoadsScheduleAndEngineInputAreAsI
 
 namespace {
 
+// The guide's snippet `body` as the `run` of a model measure "GuideSnippet".
+std::string modelMeasureAround(const std::string& body, bool ruby) {
+  std::string indented;
+  std::istringstream lines(body);
+  for (std::string line; std::getline(lines, line);) {
+    indented += (line.empty() ? "" : std::string(ruby ? 4 : 8, ' ') + line) + "\n";
+  }
+  if (ruby) {
+    return "class GuideSnippet < Vantora::Measure::ModelMeasure\n"
+           "  def run(model, runner, user_arguments)\n"
+           "    super(model, runner, user_arguments)\n"
+           + indented
+           + "    true\n"
+             "  end\n"
+             "end\n";
+  }
+  return "import vantora\n"
+         "from vantora import model as vt\n\n\n"
+         "class GuideSnippet(vantora.measure.ModelMeasure):\n"
+         "    def run(self, model, runner, user_arguments):\n"
+         "        super().run(model, runner, user_arguments)\n"
+         + indented + "        return True\n";
+}
+
+}  // namespace
+
+// The guide's measure that gives every zone a rooftop unit, run on zones
+// that a VAV system and baseboards serve: each zone ends on its own unit
+// alone, with the shared thermostat; the VAV loop stays, serving none.
+TEST_P(MeasureWritingGuideRun, itsZoneHVACMeasureGivesEachZoneARooftopUnitOfItsOwn) {
+  const std::string snippet = exampleOf(ruby() ? "zone_hvac.rb" : "zone_hvac.py");
+  ASSERT_FALSE(snippet.empty());
+  installMeasure(m_dir / "my_measures" / "zone_hvac", "GuideSnippet", MeasureType::ModelMeasure,
+                 modelMeasureAround(snippet, ruby()));
+
+  fs::create_directories(m_dir / "office");
+  model::Model seed = model::exampleModel();
+  model::ThermalZone second(seed);
+  ASSERT_TRUE(seed.getConcreteModelObjects<model::Space>().back().setThermalZone(second));
+  model::AirLoopHVAC vav = model::addSystemType7(seed);
+  for (auto& zone : seed.getConcreteModelObjects<model::ThermalZone>()) {
+    ASSERT_TRUE(vav.multiAddBranchForZone(zone));
+    model::ZoneHVACBaseboardConvectiveElectric baseboard(seed);
+    ASSERT_TRUE(baseboard.addToThermalZone(zone));
+  }
+  ASSERT_TRUE(saveVtmFile(seed, m_dir / "office" / "office.vtm"));
+  writeText(workflowFile(), R"({"seed_file": "office.vtm", "measure_paths": ["../my_measures"],
+                               "steps": [{"measure_dir_name": "zone_hvac"}]})");
+  std::string out;
+  ASSERT_EQ(run({"-m"}, out), 0) << out;
+
+  vtversion::VersionTranslator translator;
+  const auto changed = translator.loadModel(m_dir / "office" / "run" / "in.vtm");
+  ASSERT_TRUE(changed);
+  const auto zones = changed->getConcreteModelObjects<model::ThermalZone>();
+  ASSERT_EQ(zones.size(), 2u);
+  const auto thermostats = changed->getConcreteModelObjects<model::ThermostatSetpointDualSetpoint>();
+  ASSERT_EQ(thermostats.size(), 1u);
+  const auto daySetPoint = [](const std::optional<model::Schedule>& schedule) {
+    const auto ruleset = schedule ? schedule->optionalCast<model::ScheduleRuleset>() : std::nullopt;
+    return ruleset ? ruleset->defaultDaySchedule().values() : std::vector<double>();
+  };
+  EXPECT_EQ(daySetPoint(thermostats[0].heatingSetpointTemperatureSchedule()), std::vector<double>{21.0});
+  EXPECT_EQ(daySetPoint(thermostats[0].coolingSetpointTemperatureSchedule()), std::vector<double>{24.0});
+  for (const auto& zone : zones) {
+    SCOPED_TRACE(zone.nameString());
+    const auto loops = zone.airLoopHVACs();
+    ASSERT_EQ(loops.size(), 1u);
+    EXPECT_EQ(loops[0].nameString(), zone.nameString() + " Rooftop Unit");
+    const auto equipment = zone.equipment();
+    ASSERT_EQ(equipment.size(), 1u);
+    EXPECT_EQ(equipment[0].iddObjectType(), IddObjectType(IddObjectType::VT_AirTerminal_SingleDuct_ConstantVolume_NoReheat));
+    EXPECT_EQ(zone.thermostatSetpointDualSetpoint(), thermostats[0]);
+  }
+  EXPECT_TRUE(changed->getConcreteModelObjects<model::ZoneHVACBaseboardConvectiveElectric>().empty());
+  const auto kept = changed->getModelObjectByName<model::AirLoopHVAC>("Packaged Rooftop VAV with Reheat");
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->thermalZones().empty());
+}
+
+namespace {
+
 // What the guide says of an object whose model is gone, a removed object
 // and a name spelt otherwise than in C++; each line a script prints.
 const char* const objectLifetimePython = R"(import gc
@@ -611,6 +700,90 @@ TEST_P(MeasureWritingGuideRun, objectsOfAModelThatIsGoneOrRemovedAnswerAsItSays)
 
 INSTANTIATE_TEST_SUITE_P(Languages, MeasureWritingGuideRun,
                          ::testing::Values(MeasureLanguage::Ruby, MeasureLanguage::Python),
+                         [](const ::testing::TestParamInfo<MeasureLanguage>& info) {
+                           return std::string(info.param.valueName());
+                         });
+
+namespace {
+
+// What the guide shows in Python alone.
+class MeasureWritingGuidePython : public MeasureWritingGuideRun
+{};
+
+// Checks each row of the guide's table of systems against what its call
+// builds, through the bindings; prints each difference, then the rows' count.
+const char* const systemTableCheck = R"py(import re
+import sys
+
+from vantora import model as vt
+
+
+def kind(component):
+    return str(component.iddObjectType())
+
+
+def kinds(cell):
+    return [str(getattr(vt, name).iddObjectType()) for name in re.findall(r"`(\w+)`", cell)]
+
+
+REHEAT = {"a hot-water coil": "VT:Coil:Heating:Water", "an electric coil": "VT:Coil:Heating:Electric"}
+rows = [line.strip().strip("|").split("|") for line in open(sys.argv[1], encoding="utf-8")
+        if line.startswith("| `addSystemType")]
+for call, name, supply, setpoint, terminal, plants in ([cell.strip() for cell in row] for row in rows):
+    model = vt.Model()
+    loop = getattr(vt, call.strip("`"))(model)
+    managers = loop.supplyOutletNode().setpointManagers()
+    design = loop.designZoneTerminal()
+    got = {
+        "name": loop.nameString(),
+        "supply": [kind(c) for c in loop.supplyComponents() if kind(c) != "VT:Node"],
+        "set point": [kind(manager) for manager in managers],
+        "terminal": [kind(design)],
+        "plant loops": sorted(plant.nameString() for plant in model.getPlantLoops()),
+    }
+    wanted = {
+        "name": name,
+        "supply": ["VT:AirLoopHVAC:OutdoorAirSystem"] + kinds(supply),
+        "set point": kinds(setpoint),
+        "terminal": kinds(terminal),
+        "plant loops": [] if plants == "none" else sorted(plants.split(", ")),
+    }
+    temperature = re.search(r"([0-9.]+) °C", setpoint)
+    if temperature:
+        schedule = managers[0].to_SetpointManagerScheduled().schedule().to_ScheduleConstant()
+        got["temperature"], wanted["temperature"] = schedule.value(), float(temperature.group(1))
+    for words, coil in REHEAT.items():
+        if words in terminal:
+            holder = design.to_AirTerminalSingleDuctVAVReheat() or design.to_AirTerminalSingleDuctParallelPIUReheat()
+            got["reheat"], wanted["reheat"] = kind(holder.reheatCoil()), coil
+    for key, value in wanted.items():
+        if got[key] != value:
+            print(f"{call} {key}: the guide says {value}, the call builds {got[key]}")
+print(f"{len(rows)} systems")
+)py";
+
+}  // namespace
+
+// The table names each system's loop, its supply side in flow order, its
+// set point, its zones' terminal and the plant loops it adds as the calls
+// build them.
+TEST_P(MeasureWritingGuidePython, itsTableOfSystemsIsWhatEachCallBuilds) {
+  const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
+  writeText(m_dir / "check_systems.py", systemTableCheck);
+  cli::ChildProcess child;
+  child.program = settings.python;
+  child.environment["PYTHONPATH"] = settings.bindingsDir.string();
+  child.arguments = {(m_dir / "check_systems.py").string(), (path(sourceDir()) / "docs" / "measure-writing.md").string()};
+  std::vector<std::string> output;
+  ASSERT_EQ(runToEnd(child, output), 0);
+  std::vector<std::string> checked;
+  std::copy_if(output.begin(), output.end(), std::back_inserter(checked), [](const std::string& line) {
+    return line.find("the guide says") != std::string::npos || line.ends_with(" systems");
+  });
+  EXPECT_EQ(checked, std::vector<std::string>{"8 systems"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Python, MeasureWritingGuidePython, ::testing::Values(MeasureLanguage::Python),
                          [](const ::testing::TestParamInfo<MeasureLanguage>& info) {
                            return std::string(info.param.valueName());
                          });
