@@ -783,6 +783,53 @@ TEST_P(MeasureWritingGuidePython, itsTableOfSystemsIsWhatEachCallBuilds) {
   EXPECT_EQ(checked, std::vector<std::string>{"8 systems"});
 }
 
+// The guide's report, tried as it says with one request to the host, writes
+// its page into reports/ beside the run folder the request names; in a run
+// after the engine it writes it into the run's reports/.
+TEST_P(MeasureWritingGuidePython, itsReportRunsFromTheRequestItShowsAndInARun) {
+  const std::string script = exampleOf("space_report.py");
+  std::string request = exampleOf("request.json");
+  ASSERT_FALSE(script.empty());
+  ASSERT_FALSE(request.empty());
+  installMeasure(m_dir / "my_measures" / "space_report", "SpaceReport", MeasureType::ReportingMeasure, script);
+  const model::Model model = model::exampleModel();
+  fs::create_directories(m_dir / "office");
+  ASSERT_TRUE(saveVtmFile(model, m_dir / "office" / "office.vtm"));
+  boost::algorithm::replace_all(request, "/home/me", m_dir.path().string());
+  writeText(m_dir / "request.json", request);
+  const Json::Value asked = test::parseJson(request);
+  fs::create_directories(toPath(asked["run_dir"].asString()));
+
+  std::string commandLine;
+  std::istringstream lines(guideText());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("    ") && line.ends_with("/measure_host.py request.json")) {
+      commandLine = line;
+    }
+  }
+  ASSERT_FALSE(commandLine.empty()) << "the guide gives no command line for the request";
+  std::vector<std::string> output;
+  ASSERT_EQ(runCommandLine(commandLine, output), 0) << commandLine;
+  const Json::Value answer =
+    test::parseJson(filetypes::readFile(toPath(asked["result_path"].asString())).value_or("{}"));
+  EXPECT_EQ(answer["result"].asString(), "Success") << answer.toStyledString();
+  const auto spaces = model.getConcreteModelObjects<model::Space>();
+  ASSERT_EQ(answer["values"].size(), 1u) << answer.toStyledString();
+  EXPECT_EQ(answer["values"][0]["name"].asString(), "spaces");
+  EXPECT_EQ(answer["values"][0]["value"].asUInt(), spaces.size());
+  const std::string page = filetypes::readFile(m_dir / "try" / "reports" / "space_report.html").value_or("");
+  EXPECT_NE(page.find("<title>Spaces</title>"), std::string::npos) << page;
+  for (const auto& space : spaces) {
+    EXPECT_NE(page.find("<td>" + space.nameString() + "</td>"), std::string::npos) << page;
+  }
+
+  writeText(workflowFile(), R"({"seed_file": "office.vtm", "measure_paths": ["../my_measures"],
+                               "steps": [{"measure_dir_name": "space_report"}]})");
+  std::string out;
+  ASSERT_EQ(run({"--show-stdout"}, out), 0) << out;
+  EXPECT_TRUE(fs::is_regular_file(m_dir / "office" / "reports" / "space_report.html")) << out;
+}
+
 INSTANTIATE_TEST_SUITE_P(Python, MeasureWritingGuidePython, ::testing::Values(MeasureLanguage::Python),
                          [](const ::testing::TestParamInfo<MeasureLanguage>& info) {
                            return std::string(info.param.valueName());
