@@ -19,7 +19,13 @@
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
+#include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/HVACTemplates.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
+#include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
+#include <roriruveru/model/schedules/ScheduleDay.hpp>
+#include <roriruveru/model/schedules/ScheduleRuleset.hpp>
 #include <roriruveru/model/vtversion/VersionTranslator.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 
@@ -31,6 +37,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
@@ -275,6 +282,16 @@ class MeasureWritingGuideRun : public ::testing::TestWithParam<MeasureLanguage>
     return runToEnd(child, output);
   }
 
+  // A measure of the run's language in `folder`: `script`, defining `className`.
+  void installMeasure(const path& folder, const std::string& className, const MeasureType& type,
+                      const std::string& script) const {
+    writeScriptMeasure(folder, "unused", type, GetParam());
+    std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
+    boost::algorithm::replace_all(xml, "StandInMeasure", className);
+    writeText(folder / "measure.xml", xml);
+    writeText(folder / (ruby() ? "measure.rb" : "measure.py"), script);
+  }
+
   // The exit code of `child`, or -1 when it did not end by itself; what it wrote in `output`.
   int runToEnd(cli::ChildProcess child, std::vector<std::string>& output) const {
     child.workingDir = m_dir.path();
@@ -491,12 +508,7 @@ TEST_P(MeasureWritingGuideRun, theExampleModelALoadsScheduleAndEngineInputAreAsI
   boost::algorithm::replace_all(script, "%EXAMPLE%", exampleCall);
   boost::algorithm::replace_all(script, "%ALWAYS_ON%", alwaysOnCall);
   boost::algorithm::replace_all(script, "%IDF%", idf.string());
-  const path folder = m_dir / "my_measures" / "guide_claims";
-  writeScriptMeasure(folder, "unused", MeasureType::ModelMeasure, GetParam());
-  std::string xml = filetypes::readFile(folder / "measure.xml").value_or("");
-  boost::algorithm::replace_all(xml, "StandInMeasure", "GuideClaims");
-  writeText(folder / "measure.xml", xml);
-  writeText(folder / (ruby() ? "measure.rb" : "measure.py"), script);
+  installMeasure(m_dir / "my_measures" / "guide_claims", "GuideClaims", MeasureType::ModelMeasure, script);
 
   // A space in a zone, and no schedule set that would give a load its schedule.
   model::Model seed;
@@ -542,8 +554,304 @@ TEST_P(MeasureWritingGuideRun, theExampleModelALoadsScheduleAndEngineInputAreAsI
             std::string::npos);
 }
 
+namespace {
+
+// The guide's snippet `body` as the `run` of a model measure "GuideSnippet".
+std::string modelMeasureAround(const std::string& body, bool ruby) {
+  std::string indented;
+  std::istringstream lines(body);
+  for (std::string line; std::getline(lines, line);) {
+    indented += (line.empty() ? "" : std::string(ruby ? 4 : 8, ' ') + line) + "\n";
+  }
+  if (ruby) {
+    return "class GuideSnippet < Vantora::Measure::ModelMeasure\n"
+           "  def run(model, runner, user_arguments)\n"
+           "    super(model, runner, user_arguments)\n"
+           + indented
+           + "    true\n"
+             "  end\n"
+             "end\n";
+  }
+  return "import vantora\n"
+         "from vantora import model as vt\n\n\n"
+         "class GuideSnippet(vantora.measure.ModelMeasure):\n"
+         "    def run(self, model, runner, user_arguments):\n"
+         "        super().run(model, runner, user_arguments)\n"
+         + indented + "        return True\n";
+}
+
+}  // namespace
+
+// The guide's measure that gives every zone a rooftop unit, run on zones
+// that a VAV system and baseboards serve: each zone ends on its own unit
+// alone, with the shared thermostat; the VAV loop stays, serving none.
+TEST_P(MeasureWritingGuideRun, itsZoneHVACMeasureGivesEachZoneARooftopUnitOfItsOwn) {
+  const std::string snippet = exampleOf(ruby() ? "zone_hvac.rb" : "zone_hvac.py");
+  ASSERT_FALSE(snippet.empty());
+  installMeasure(m_dir / "my_measures" / "zone_hvac", "GuideSnippet", MeasureType::ModelMeasure,
+                 modelMeasureAround(snippet, ruby()));
+
+  fs::create_directories(m_dir / "office");
+  model::Model seed = model::exampleModel();
+  model::ThermalZone second(seed);
+  ASSERT_TRUE(seed.getConcreteModelObjects<model::Space>().back().setThermalZone(second));
+  model::AirLoopHVAC vav = model::addSystemType7(seed);
+  for (auto& zone : seed.getConcreteModelObjects<model::ThermalZone>()) {
+    ASSERT_TRUE(vav.multiAddBranchForZone(zone));
+    model::ZoneHVACBaseboardConvectiveElectric baseboard(seed);
+    ASSERT_TRUE(baseboard.addToThermalZone(zone));
+  }
+  ASSERT_TRUE(saveVtmFile(seed, m_dir / "office" / "office.vtm"));
+  writeText(workflowFile(), R"({"seed_file": "office.vtm", "measure_paths": ["../my_measures"],
+                               "steps": [{"measure_dir_name": "zone_hvac"}]})");
+  std::string out;
+  ASSERT_EQ(run({"-m"}, out), 0) << out;
+
+  vtversion::VersionTranslator translator;
+  const auto changed = translator.loadModel(m_dir / "office" / "run" / "in.vtm");
+  ASSERT_TRUE(changed);
+  const auto zones = changed->getConcreteModelObjects<model::ThermalZone>();
+  ASSERT_EQ(zones.size(), 2u);
+  const auto thermostats = changed->getConcreteModelObjects<model::ThermostatSetpointDualSetpoint>();
+  ASSERT_EQ(thermostats.size(), 1u);
+  const auto daySetPoint = [](const std::optional<model::Schedule>& schedule) {
+    const auto ruleset = schedule ? schedule->optionalCast<model::ScheduleRuleset>() : std::nullopt;
+    return ruleset ? ruleset->defaultDaySchedule().values() : std::vector<double>();
+  };
+  EXPECT_EQ(daySetPoint(thermostats[0].heatingSetpointTemperatureSchedule()), std::vector<double>{21.0});
+  EXPECT_EQ(daySetPoint(thermostats[0].coolingSetpointTemperatureSchedule()), std::vector<double>{24.0});
+  for (const auto& zone : zones) {
+    SCOPED_TRACE(zone.nameString());
+    const auto loops = zone.airLoopHVACs();
+    ASSERT_EQ(loops.size(), 1u);
+    EXPECT_EQ(loops[0].nameString(), zone.nameString() + " Rooftop Unit");
+    const auto equipment = zone.equipment();
+    ASSERT_EQ(equipment.size(), 1u);
+    EXPECT_EQ(equipment[0].iddObjectType(), IddObjectType(IddObjectType::VT_AirTerminal_SingleDuct_ConstantVolume_NoReheat));
+    EXPECT_EQ(zone.thermostatSetpointDualSetpoint(), thermostats[0]);
+  }
+  EXPECT_TRUE(changed->getConcreteModelObjects<model::ZoneHVACBaseboardConvectiveElectric>().empty());
+  const auto kept = changed->getModelObjectByName<model::AirLoopHVAC>("Packaged Rooftop VAV with Reheat");
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(kept->thermalZones().empty());
+}
+
+namespace {
+
+// What the guide says of an object whose model is gone, a removed object
+// and a name spelt otherwise than in C++; each line a script prints.
+const char* const objectLifetimePython = R"(import gc
+
+from vantora import model as vt
+
+
+def dropped_space():
+    return vt.exampleModel().getSpaces()[0]
+
+
+space = dropped_space()
+gc.collect()
+try:
+    space.floorArea()
+except RuntimeError as error:
+    print(f"RuntimeError: {error}")
+model = vt.exampleModel()
+removed = model.getSpaces()[0]
+removed.remove()
+print(removed.initialized(), removed.handle(), removed.floorArea(), removed.spaceType() is not None)
+try:
+    vt.CoilCoolingDXSingleSpeed(model).totalCoolingCapacityFunctionOfTemperatureCurve()
+except AttributeError:
+    print("AttributeError")
+)";
+
+const char* const objectLifetimeRuby = R"(require 'roriruveru'
+
+def dropped_space
+  Vantora.exampleModel.getSpaces[0]
+end
+
+space = dropped_space
+GC.start(full_mark: true, immediate_sweep: true)
+begin
+  space.floorArea
+rescue RuntimeError => e
+  puts "RuntimeError: #{e.message}"
+end
+model = Vantora.exampleModel
+removed = model.getSpaces[0]
+removed.remove
+puts [removed.initialized ? 'True' : 'False', removed.handle, removed.floorArea, removed.spaceType.nil? ? 'False' : 'True'].join(' ')
+begin
+  Vantora::CoilCoolingDXSingleSpeed.new(model).totalCoolingCapacityFunctionOfTemperatureCurve
+rescue NoMethodError
+  puts 'NoMethodError'
+end
+)";
+
+}  // namespace
+
+TEST_P(MeasureWritingGuideRun, objectsOfAModelThatIsGoneOrRemovedAnswerAsItSays) {
+  const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
+  cli::ChildProcess child;
+  const path script = m_dir / (ruby() ? "lifetime.rb" : "lifetime.py");
+  writeText(script, ruby() ? objectLifetimeRuby : objectLifetimePython);
+  if (ruby()) {
+    child.program = settings.ruby;
+    child.arguments = {"-I", (settings.bindingsDir / "ruby").string(), script.string()};
+  } else {
+    child.program = settings.python;
+    child.environment["PYTHONPATH"] = settings.bindingsDir.string();
+    child.arguments = {script.string()};
+  }
+  std::vector<std::string> output;
+  ASSERT_EQ(runToEnd(child, output), 0);
+  EXPECT_EQ(output, (std::vector<std::string>{"RuntimeError: The object belongs to no model",
+                                              "False {00000000-0000-0000-0000-000000000000} 0.0 True",
+                                              ruby() ? "NoMethodError" : "AttributeError"}));
+  const std::string guide = flat(guideText());
+  for (const char* said :
+       {"every other call raises a `RuntimeError`, in both languages, with the message \"The object belongs to no model\"",
+        "`initialized()` answers false, `handle()` the null id, and its typed getters are not to be trusted (a removed "
+        "space answers a floor area of 0 and still names its space type)",
+        "raises `AttributeError` in Python and `NoMethodError` in Ruby"}) {
+    EXPECT_NE(guide.find(said), std::string::npos) << said;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, MeasureWritingGuideRun,
                          ::testing::Values(MeasureLanguage::Ruby, MeasureLanguage::Python),
+                         [](const ::testing::TestParamInfo<MeasureLanguage>& info) {
+                           return std::string(info.param.valueName());
+                         });
+
+namespace {
+
+// What the guide shows in Python alone.
+class MeasureWritingGuidePython : public MeasureWritingGuideRun
+{};
+
+// Checks each row of the guide's table of systems against what its call
+// builds, through the bindings; prints each difference, then the rows' count.
+const char* const systemTableCheck = R"py(import re
+import sys
+
+from vantora import model as vt
+
+
+def kind(component):
+    return str(component.iddObjectType())
+
+
+def kinds(cell):
+    return [str(getattr(vt, name).iddObjectType()) for name in re.findall(r"`(\w+)`", cell)]
+
+
+REHEAT = {"a hot-water coil": "VT:Coil:Heating:Water", "an electric coil": "VT:Coil:Heating:Electric"}
+rows = [line.strip().strip("|").split("|") for line in open(sys.argv[1], encoding="utf-8")
+        if line.startswith("| `addSystemType")]
+for call, name, supply, setpoint, terminal, plants in ([cell.strip() for cell in row] for row in rows):
+    model = vt.Model()
+    loop = getattr(vt, call.strip("`"))(model)
+    managers = loop.supplyOutletNode().setpointManagers()
+    design = loop.designZoneTerminal()
+    got = {
+        "name": loop.nameString(),
+        "supply": [kind(c) for c in loop.supplyComponents() if kind(c) != "VT:Node"],
+        "set point": [kind(manager) for manager in managers],
+        "terminal": [kind(design)],
+        "plant loops": sorted(plant.nameString() for plant in model.getPlantLoops()),
+    }
+    wanted = {
+        "name": name,
+        "supply": ["VT:AirLoopHVAC:OutdoorAirSystem"] + kinds(supply),
+        "set point": kinds(setpoint),
+        "terminal": kinds(terminal),
+        "plant loops": [] if plants == "none" else sorted(plants.split(", ")),
+    }
+    temperature = re.search(r"([0-9.]+) °C", setpoint)
+    if temperature:
+        schedule = managers[0].to_SetpointManagerScheduled().schedule().to_ScheduleConstant()
+        got["temperature"], wanted["temperature"] = schedule.value(), float(temperature.group(1))
+    for words, coil in REHEAT.items():
+        if words in terminal:
+            holder = design.to_AirTerminalSingleDuctVAVReheat() or design.to_AirTerminalSingleDuctParallelPIUReheat()
+            got["reheat"], wanted["reheat"] = kind(holder.reheatCoil()), coil
+    for key, value in wanted.items():
+        if got[key] != value:
+            print(f"{call} {key}: the guide says {value}, the call builds {got[key]}")
+print(f"{len(rows)} systems")
+)py";
+
+}  // namespace
+
+// The table names each system's loop, its supply side in flow order, its
+// set point, its zones' terminal and the plant loops it adds as the calls
+// build them.
+TEST_P(MeasureWritingGuidePython, itsTableOfSystemsIsWhatEachCallBuilds) {
+  const cli::MeasureHostSettings settings = cli::MeasureHostSettings::standard();
+  writeText(m_dir / "check_systems.py", systemTableCheck);
+  cli::ChildProcess child;
+  child.program = settings.python;
+  child.environment["PYTHONPATH"] = settings.bindingsDir.string();
+  child.arguments = {(m_dir / "check_systems.py").string(), (path(sourceDir()) / "docs" / "measure-writing.md").string()};
+  std::vector<std::string> output;
+  ASSERT_EQ(runToEnd(child, output), 0);
+  std::vector<std::string> checked;
+  std::copy_if(output.begin(), output.end(), std::back_inserter(checked), [](const std::string& line) {
+    return line.find("the guide says") != std::string::npos || line.ends_with(" systems");
+  });
+  EXPECT_EQ(checked, std::vector<std::string>{"8 systems"});
+}
+
+// The guide's report, tried as it says with one request to the host, writes
+// its page into reports/ beside the run folder the request names; in a run
+// after the engine it writes it into the run's reports/.
+TEST_P(MeasureWritingGuidePython, itsReportRunsFromTheRequestItShowsAndInARun) {
+  const std::string script = exampleOf("space_report.py");
+  std::string request = exampleOf("request.json");
+  ASSERT_FALSE(script.empty());
+  ASSERT_FALSE(request.empty());
+  installMeasure(m_dir / "my_measures" / "space_report", "SpaceReport", MeasureType::ReportingMeasure, script);
+  const model::Model model = model::exampleModel();
+  fs::create_directories(m_dir / "office");
+  ASSERT_TRUE(saveVtmFile(model, m_dir / "office" / "office.vtm"));
+  boost::algorithm::replace_all(request, "/home/me", m_dir.path().string());
+  writeText(m_dir / "request.json", request);
+  const Json::Value asked = test::parseJson(request);
+  fs::create_directories(toPath(asked["run_dir"].asString()));
+
+  std::string commandLine;
+  std::istringstream lines(guideText());
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("    ") && line.ends_with("/measure_host.py request.json")) {
+      commandLine = line;
+    }
+  }
+  ASSERT_FALSE(commandLine.empty()) << "the guide gives no command line for the request";
+  std::vector<std::string> output;
+  ASSERT_EQ(runCommandLine(commandLine, output), 0) << commandLine;
+  const Json::Value answer =
+    test::parseJson(filetypes::readFile(toPath(asked["result_path"].asString())).value_or("{}"));
+  EXPECT_EQ(answer["result"].asString(), "Success") << answer.toStyledString();
+  const auto spaces = model.getConcreteModelObjects<model::Space>();
+  ASSERT_EQ(answer["values"].size(), 1u) << answer.toStyledString();
+  EXPECT_EQ(answer["values"][0]["name"].asString(), "spaces");
+  EXPECT_EQ(answer["values"][0]["value"].asUInt(), spaces.size());
+  const std::string page = filetypes::readFile(m_dir / "try" / "reports" / "space_report.html").value_or("");
+  EXPECT_NE(page.find("<title>Spaces</title>"), std::string::npos) << page;
+  for (const auto& space : spaces) {
+    EXPECT_NE(page.find("<td>" + space.nameString() + "</td>"), std::string::npos) << page;
+  }
+
+  writeText(workflowFile(), R"({"seed_file": "office.vtm", "measure_paths": ["../my_measures"],
+                               "steps": [{"measure_dir_name": "space_report"}]})");
+  std::string out;
+  ASSERT_EQ(run({"--show-stdout"}, out), 0) << out;
+  EXPECT_TRUE(fs::is_regular_file(m_dir / "office" / "reports" / "space_report.html")) << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Python, MeasureWritingGuidePython, ::testing::Values(MeasureLanguage::Python),
                          [](const ::testing::TestParamInfo<MeasureLanguage>& info) {
                            return std::string(info.param.valueName());
                          });
