@@ -13,7 +13,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <filesystem>
 #include <future>
+#include <map>
 #include <ostream>
 
 namespace fs = boost::filesystem;
@@ -66,22 +68,51 @@ namespace {
     return false;
   }
 
-  // Reports the measure wrote into its working folder join the run's reports.
-  void collectReports(const path& from, const MeasureContext& context) {
-    boost::system::error_code ec;
-    if (!fs::is_directory(from, ec)) {
+  bool isPage(const path& file) {
+    const std::string extension = boost::algorithm::to_lower_copy(file.extension().string());
+    return extension == ".html" || extension == ".htm";
+  }
+
+  // The pages in a folder, each with when it was last written (to the
+  // nanosecond, as a page may be written again within a second) and its size.
+  using Pages = std::map<path, std::pair<std::filesystem::file_time_type, std::uintmax_t>>;
+  Pages pagesIn(const path& folder) {
+    Pages pages;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder.string(), ec), end; !ec && it != end; it.increment(ec)) {
+      std::error_code fileEc;
+      const path file(it->path().string());
+      if (isPage(file) && it->is_regular_file(fileEc)) {
+        pages[file] = {it->last_write_time(fileEc), it->file_size(fileEc)};
+      }
+    }
+    return pages;
+  }
+
+  // Pages the measure wrote join the run's reports: those of its scratch
+  // folder, and those it wrote or changed in the run folder, where the hosts
+  // run a reporting measure. The engine's own pages there stay where they are.
+  void collectReports(const path& workDir, const path& runDir, const Pages& before, const MeasureContext& context) {
+    std::vector<path> written;
+    for (const auto& [page, stamp] : pagesIn(workDir)) {
+      written.push_back(page);
+    }
+    for (const auto& [page, stamp] : pagesIn(runDir)) {
+      const auto was = before.find(page);
+      if (was == before.end() || was->second != stamp) {
+        written.push_back(page);
+      }
+    }
+    if (written.empty()) {
       return;
     }
+    boost::system::error_code ec;
     fs::create_directories(context.reportsDir, ec);
-    for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-      const std::string extension = boost::algorithm::to_lower_copy(it->path().extension().string());
-      if (!fs::is_regular_file(it->path(), ec) || (extension != ".html" && extension != ".htm")) {
-        continue;
-      }
-      const std::string name = it->path().filename().string();
+    for (const auto& page : written) {
+      const std::string name = page.filename().string();
       const std::string target =
         name == "report.html" ? context.measure().name() + ".html" : context.measure().name() + "_" + name;
-      fs::copy_file(it->path(), context.reportsDir / target, fs::copy_options::overwrite_existing, ec);
+      fs::copy_file(page, context.reportsDir / target, fs::copy_options::overwrite_existing, ec);
     }
   }
 
@@ -164,6 +195,7 @@ bool ScriptMeasureRunner::run(MeasureContext& context) const {
     return false;
   }
 
+  const Pages pagesBefore = type == MeasureType::ReportingMeasure ? pagesIn(context.runDir) : Pages();
   const HostAnswer host = m_host.call(measure, request, dir, workDir, m_host.settings().runTimeout);
   if (context.output) {
     for (const auto& line : host.output) {
@@ -251,7 +283,7 @@ bool ScriptMeasureRunner::run(MeasureContext& context) const {
     }
     *context.workspace = Workspace(*changed, context.workspace->strictnessLevel());
   } else {
-    collectReports(workDir, context);
+    collectReports(workDir, context.runDir, pagesBefore, context);
   }
   return true;
 }

@@ -638,6 +638,75 @@ TEST_P(MeasureWritingGuideRun, itsZoneHVACMeasureGivesEachZoneARooftopUnitOfItsO
 
 namespace {
 
+// A reporting measure that writes its pages by plain names, where it runs.
+const char* const pagesByPlainNamePython = R"(import vantora
+
+
+class PageReport(vantora.measure.ReportingMeasure):
+    def name(self):
+        return "Page Report"
+
+    def run(self, runner, user_arguments):
+        super().run(runner, user_arguments)
+        for name in ("report.html", "summary.htm", "notes.txt"):
+            with open(name, "w", encoding="utf-8") as page:
+                page.write(f"<html><head><title>{name}</title></head></html>")
+        return True
+
+
+PageReport().registerWithApplication()
+)";
+
+const char* const pagesByPlainNameRuby = R"(require 'roriruveru'
+
+class PageReport < Vantora::Measure::ReportingMeasure
+  def name
+    'Page Report'
+  end
+
+  def run(runner, user_arguments)
+    super(runner, user_arguments)
+    ['report.html', 'summary.htm', 'notes.txt'].each do |name|
+      File.write(name, "<html><head><title>#{name}</title></head></html>")
+    end
+    true
+  end
+end
+
+PageReport.new.registerWithApplication
+)";
+
+}  // namespace
+
+// The pages a reporting measure writes by plain names, in the run folder
+// where it runs, reach reports/ under the names the guide gives; the
+// engine's own pages there do not.
+TEST_P(MeasureWritingGuideRun, aReportsPagesWrittenWhereItRunsReachReports) {
+  installMeasure(m_dir / "my_measures" / "page_report", "PageReport", MeasureType::ReportingMeasure,
+                 ruby() ? pagesByPlainNameRuby : pagesByPlainNamePython);
+  fs::create_directories(m_dir / "office");
+  ASSERT_TRUE(saveVtmFile(model::exampleModel(), m_dir / "office" / "office.vtm"));
+  writeText(workflowFile(), R"({"seed_file": "office.vtm", "measure_paths": ["../my_measures"],
+                               "steps": [{"measure_dir_name": "page_report"}]})");
+  std::string out;
+  ASSERT_EQ(run({"--show-stdout"}, out), 0) << out;
+  const path reports = m_dir / "office" / "reports";
+  EXPECT_NE(filetypes::readFile(reports / "page_report.html").value_or("").find("<title>report.html</title>"),
+            std::string::npos)
+    << out;
+  EXPECT_NE(filetypes::readFile(reports / "page_report_summary.htm").value_or("").find("<title>summary.htm</title>"),
+            std::string::npos)
+    << out;
+  EXPECT_TRUE(fs::is_regular_file(m_dir / "office" / "run" / "report.html"));
+  EXPECT_TRUE(fs::is_regular_file(m_dir / "office" / "run" / "eplustbl.htm"));
+  EXPECT_FALSE(fs::exists(reports / "page_report_notes.txt"));
+  EXPECT_FALSE(fs::exists(reports / "page_report_eplustbl.htm"));
+  const std::string guide = flat(guideText());
+  EXPECT_NE(guide.find("`report.html` as `<name>.html`, any other page as `<name>_<page>`"), std::string::npos);
+}
+
+namespace {
+
 // What the guide says of an object whose model is gone, a removed object
 // and a name spelt otherwise than in C++; each line a script prints.
 const char* const objectLifetimePython = R"(import gc
