@@ -245,7 +245,8 @@ namespace {
   }
 
   // A manager controls every node of its node list: the model holds one
-  // manager a node, so each further node gets a copy named after it.
+  // manager a node, so each node after the manager's own (`nodeNames`
+  // begins with it) gets a copy named after it.
   void readFurtherNodes(ReverseContext& context, model::Model& model, const WorkspaceObject& engine,
                         const model::SetpointManager& manager, const std::vector<std::string>& nodeNames) {
     std::vector<std::string> copies;
@@ -294,13 +295,21 @@ namespace {
           }
           context.readInto(*list, manager);
         }
-        auto node = model.getModelObjectByName<model::Node>(nodeNames.front());
-        if (!node || !manager.addToNode(*node)) {
-          context.warn(describe(engine) + " controls '" + nodeNames.front() + "', which is no free node of a loop");
+        // The manager stands on the first node of its list the model holds
+        // free, the nodes after it get copies.
+        std::size_t first = 0;
+        for (; first < nodeNames.size(); ++first) {
+          auto node = model.getModelObjectByName<model::Node>(nodeNames[first]);
+          if (node && manager.addToNode(*node)) {
+            break;
+          }
+          context.warn(describe(engine) + " controls '" + nodeNames[first] + "', which is no free node of a loop");
+        }
+        if (first == nodeNames.size()) {
           continue;
         }
         readSensorNodes(context, model, engine, manager);
-        readFurtherNodes(context, model, engine, manager, nodeNames);
+        readFurtherNodes(context, model, engine, manager, {nodeNames.begin() + static_cast<std::ptrdiff_t>(first), nodeNames.end()});
       }
     }
   }

@@ -6,10 +6,12 @@
 #include "TranslationTestSupport.hpp"
 #include "support/BuildPaths.hpp"
 #include "support/EngineInputCheck.hpp"
+#include "support/EngineInputModels.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/hvac/SetpointManager.hpp>
@@ -73,6 +75,40 @@ TEST(ImportedSetpoints, stayOnTheirLoopsOutletWhenTheComponentBeforeItIsLeftOut)
   ASSERT_TRUE(loop && manager) << textOf(forward.warnings());
   EXPECT_EQ(fieldOf(*loop, "Supply Side Outlet Node Names"), "VAV System Outlet Node");
   EXPECT_EQ(fieldOf(*manager, "Setpoint Node or NodeList Name"), "VAV System Outlet Node");
+}
+
+// A manager whose node list begins with a node the model does not hold
+// comes in on the list's nodes that it does, and says which it does not.
+TEST(ImportedSetpoints, ofANodeListComeInOnTheNodesTheModelHolds) {
+  Model original;
+  AirLoopHVAC air(original);
+  auto outlet = air.supplyOutletNode();
+  ASSERT_TRUE(FanConstantVolume(original).addToNode(outlet));
+  ASSERT_TRUE(air.multiAddBranchForZone(addThermostatZones(original, 1).front()));
+  auto supply = named(SetpointManagerScheduled(original, constantSchedule(original, "Supply Air", 13.0)), "Supply Air Manager");
+  ASSERT_TRUE(supply.addToNode(outlet));
+  energyplus::ForwardTranslator forward;
+  Workspace input = forward.translateModel(original);
+  auto manager = input.getObjectByTypeAndName(T(T::SetpointManager_Scheduled), "Supply Air Manager");
+  ASSERT_TRUE(manager);
+  const std::string outletName = fieldOf(*manager, "Setpoint Node or NodeList Name");
+  IdfObject list(T::NodeList);
+  list.setName("Supply Nodes");
+  list.setExtensibleGroups({{"Node Nobody Has"}, {outletName}});
+  ASSERT_TRUE(input.addObject(list));
+  ASSERT_TRUE(manager->setString(*manager->iddObject().getFieldIndex("Setpoint Node or NodeList Name"), "Supply Nodes"));
+
+  energyplus::ReverseTranslator reverse;
+  const Model model = reverse.translateWorkspace(input, nullptr, true);
+  const std::string warnings = textOf(reverse.warnings());
+  EXPECT_NE(warnings.find("SetpointManager:Scheduled 'Supply Air Manager' controls 'Node Nobody Has', which is no free "
+                          "node of a loop"),
+            std::string::npos)
+    << warnings;
+  const auto read = model.getModelObjectByName<AirLoopHVAC>(air.nameString());
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->supplyOutletNode().nameString(), outletName);
+  EXPECT_EQ(managersOf(read->supplyOutletNode()), std::vector<std::string>{"Supply Air Manager"}) << warnings;
 }
 
 }  // namespace vantora::test
