@@ -75,11 +75,11 @@ namespace {
   }
 
   // A humidifier works to the minimum humidity set point on its own outlet: a
-  // manager that sets one on its loop's supply outlet sets it there too,
-  // unless a manager of the outlet's own does.
-  std::vector<std::string> humidifierOutlets(ForwardContext& context, const ModelObject& manager,
-                                             const model::Node& node) {
-    std::vector<std::string> outlets;
+  // manager that sets one on its loop's supply outlet sets it on the outlets
+  // of the loop's humidifiers too. The export lists them beside the manager's
+  // node, and reading back leaves them to it.
+  std::vector<model::Node> humidifierOutletsSetWith(const ModelObject& manager, const model::Node& node) {
+    std::vector<model::Node> outlets;
     const auto air = node.airLoopHVAC();
     if (!air || !setsMinimumHumidity(manager)) {
       return outlets;
@@ -88,10 +88,20 @@ namespace {
     if (std::find(loopOutlets.begin(), loopOutlets.end(), node) == loopOutlets.end()) {
       return outlets;
     }
-    for (const auto& outlet : humidifierOutletsOf(*air)) {
-      if (outlet == node) {
-        continue;
+    for (auto& outlet : humidifierOutletsOf(*air)) {
+      if (outlet != node) {
+        outlets.push_back(std::move(outlet));
       }
+    }
+    return outlets;
+  }
+
+  // The engine names of the humidifier outlets the manager sets beside its
+  // node, but those a manager of the outlet's own sets.
+  std::vector<std::string> humidifierOutlets(ForwardContext& context, const ModelObject& manager,
+                                             const model::Node& node) {
+    std::vector<std::string> outlets;
+    for (const auto& outlet : humidifierOutletsSetWith(manager, node)) {
       const auto managers = outlet.setpointManagers();
       if (std::none_of(managers.begin(), managers.end(), [](const auto& own) { return setsMinimumHumidity(own); })) {
         outlets.push_back(context.engineName(outlet));
@@ -232,20 +242,17 @@ namespace {
                  + (mixedAir && fanMissing ? ": it follows the supply fan of its loop" : ""));
   }
 
-  // Whether the node is the outlet of a humidifier on the manager's loop: the
-  // export lists it beside a minimum humidity manager's own node itself.
+  // Whether the export lists the node beside the manager's own itself (see
+  // humidifierOutletsSetWith).
   bool isHumidifierOutletFor(const model::SetpointManager& manager, const model::Node& node) {
     const auto own = manager.setpointNode();
-    const auto air = own ? own->airLoopHVAC() : std::nullopt;
-    if (!air || !setsMinimumHumidity(manager)) {
-      return false;
-    }
-    const auto outlets = humidifierOutletsOf(*air);
+    const auto outlets = own ? humidifierOutletsSetWith(manager, *own) : std::vector<model::Node>();
     return std::find(outlets.begin(), outlets.end(), node) != outlets.end();
   }
 
   // A manager controls every node of its node list: the model holds one
-  // manager a node, so each further node gets a copy named after it.
+  // manager a node, so each node after the manager's own (`nodeNames`
+  // begins with it) gets a copy named after it.
   void readFurtherNodes(ReverseContext& context, model::Model& model, const WorkspaceObject& engine,
                         const model::SetpointManager& manager, const std::vector<std::string>& nodeNames) {
     std::vector<std::string> copies;
@@ -294,13 +301,21 @@ namespace {
           }
           context.readInto(*list, manager);
         }
-        auto node = model.getModelObjectByName<model::Node>(nodeNames.front());
-        if (!node || !manager.addToNode(*node)) {
-          context.warn(describe(engine) + " controls '" + nodeNames.front() + "', which is no free node of a loop");
+        // The manager stands on the first node of its list the model holds
+        // free, the nodes after it get copies.
+        std::size_t first = 0;
+        for (; first < nodeNames.size(); ++first) {
+          auto node = model.getModelObjectByName<model::Node>(nodeNames[first]);
+          if (node && manager.addToNode(*node)) {
+            break;
+          }
+          context.warn(describe(engine) + " controls '" + nodeNames[first] + "', which is no free node of a loop");
+        }
+        if (first == nodeNames.size()) {
           continue;
         }
         readSensorNodes(context, model, engine, manager);
-        readFurtherNodes(context, model, engine, manager, nodeNames);
+        readFurtherNodes(context, model, engine, manager, {nodeNames.begin() + static_cast<std::ptrdiff_t>(first), nodeNames.end()});
       }
     }
   }

@@ -605,8 +605,9 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
     }
     completeMixedAirManagers(result);
     leaveOutIncomplete(result, context, setAside);
-    giveEconomizersTheirSetpoint(result, context);
     dropNodesNothingHas(result, context);
+    // Only the managers that stay give an economizer its set-point.
+    giveEconomizersTheirSetpoint(result, context);
     warnOfValuesWithoutField(context, result);
     m_warnings = context.warnings();
     m_errors = context.errors();

@@ -454,22 +454,36 @@ namespace {
     }
 
     // The nodes beside each branch component take the input's names, and so
-    // do the loop's end nodes, so that results keyed by node read alike.
+    // do the loop's end nodes, so that results keyed by node read alike. A
+    // node the loop names for a role keeps that name, and no other node takes
+    // it: where a component beside it was left out, its neighbour's own
+    // inlet or outlet name would stand there instead.
     void nameNodes(const model::Loop& loop, const std::vector<std::pair<model::Node, std::string>>& ends) {
+      std::set<Handle> endNodes;
+      std::set<std::string> endNames;
       for (const auto& [node, name] : ends) {
-        m_nodeNamesToSet.emplace_back(node, name);
+        if (!name.empty()) {
+          m_nodeNamesToSet.emplace_back(node, name);
+          endNodes.insert(node.handle());
+          endNames.insert(upper(name));
+        }
       }
+      const auto nameBeside = [&](const ModelObject& node, const std::string& name) {
+        if (node.iddObjectType() == T::VT_Node && endNodes.count(node.handle()) == 0 && endNames.count(upper(name)) == 0) {
+          m_nodeNamesToSet.emplace_back(node.cast<model::Node>(), name);
+        }
+      };
       for (const auto& chain : {loop.supplyComponents(), loop.demandComponents()}) {
         for (std::size_t i = 0; i < chain.size(); ++i) {
           const auto names = m_nodeNames.find({chain[i].handle(), loop.handle()});
           if (names == m_nodeNames.end()) {
             continue;
           }
-          if (i > 0 && chain[i - 1].iddObjectType() == T::VT_Node) {
-            m_nodeNamesToSet.emplace_back(chain[i - 1].cast<model::Node>(), names->second.first);
+          if (i > 0) {
+            nameBeside(chain[i - 1], names->second.first);
           }
-          if (i + 1 < chain.size() && chain[i + 1].iddObjectType() == T::VT_Node) {
-            m_nodeNamesToSet.emplace_back(chain[i + 1].cast<model::Node>(), names->second.second);
+          if (i + 1 < chain.size()) {
+            nameBeside(chain[i + 1], names->second.second);
           }
         }
       }

@@ -117,6 +117,14 @@ namespace {
     return std::nullopt;
   }
 
+  // The nodes across which the loop's supply fan warms the air: with no loop
+  // or no fan to read, the air is taken to cross none, at `node`.
+  std::pair<std::string, std::string> fanRiseNodes(const Workspace& written, const std::optional<WorkspaceObject>& loop,
+                                                   const std::string& node) {
+    const auto fan = loop ? supplyFanNodes(written, *loop) : std::nullopt;
+    return fan.value_or(std::pair{node, node});
+  }
+
   // The air loop whose outdoor-air system the controller controls.
   std::optional<WorkspaceObject> loopOfController(const Workspace& written, const WorkspaceObject& controller) {
     const std::string name = controller.nameString();
@@ -184,6 +192,20 @@ void completeMixedAirManagers(Workspace& written) {
   }
 }
 
+void followWrittenSupplyFan(Workspace& written, WorkspaceObject& manager, ForwardContext& context,
+                            const std::string& goneNode) {
+  const auto loop = loopEndingAt(written, textOf(manager, "Reference Setpoint Node Name"));
+  const auto controlled = nodesNamed(written, textOf(manager, "Setpoint Node or NodeList Name"));
+  const auto fan = fanRiseNodes(written, loop, controlled.empty() ? std::string() : controlled.front());
+  setField(manager, "Fan Inlet Node Name", fan.first);
+  setField(manager, "Fan Outlet Node Name", fan.second);
+  context.warn(describe(manager) + " names the fan node '" + goneNode
+               + "', which no written loop, component or zone has: "
+               + (fan.first == fan.second ? "its air is taken to cross no fan, as its loop has none written"
+                                          : "it follows the supply fan of its loop, from '" + fan.first + "' to '"
+                                              + fan.second + "'"));
+}
+
 void giveEconomizersTheirSetpoint(Workspace& written, ForwardContext& context) {
   const auto controllers = written.getObjectsByType(T(T::Controller_OutdoorAir));
   if (controllers.empty()) {
@@ -210,8 +232,7 @@ void giveEconomizersTheirSetpoint(Workspace& written, ForwardContext& context) {
                      "simulates");
       continue;
     }
-    // With no fan to read, the air is taken to cross none.
-    const auto fan = supplyFanNodes(written, *loop).value_or(std::pair{mixed, mixed});
+    const auto fan = fanRiseNodes(written, loop, mixed);
     IdfObject manager(T::SetpointManager_MixedAir);
     const std::string name = context.uniqueName(T::SetpointManager_MixedAir, controller.nameString() + " Mixed Air Setpoint");
     manager.setName(name);

@@ -14,6 +14,12 @@ namespace vantora::energyplus {
 // none of its own, the written nodes of which only the engine input knows.
 void completeMixedAirManagers(Workspace& written);
 
+// A mixed-air manager whose fan nodes are no longer written (`goneNode` is
+// one, which the warning names) follows its loop's supply fan as written,
+// or where there is none, takes its air to cross no fan.
+void followWrittenSupplyFan(Workspace& written, WorkspaceObject& manager, ForwardContext& context,
+                            const std::string& goneNode);
+
 // An outdoor-air controller that economizes toward a mixed-air node that no
 // written manager controls gets the mixed-air manager the loops' coils get,
 // following its loop, with a warning: the engine stops without it.

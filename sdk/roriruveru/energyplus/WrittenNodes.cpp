@@ -1,6 +1,7 @@
 #include <roriruveru/energyplus/WrittenNodes.hpp>
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/MixedAirSetpoints.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
@@ -8,6 +9,7 @@
 #include <roriruveru/model/idf/Workspace.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -189,16 +191,26 @@ void dropNodesNothingHas(Workspace& written, ForwardContext& context) {
       }
     }
   }
-  for (const auto& object : managers) {
+  for (auto& object : managers) {
     const IddObject idd = object.iddObject();
+    std::vector<std::pair<std::string, std::string>> gone;  // (field, node)
     for (const auto& [index, node] : namedNodes(object, nodeFieldsOf(idd))) {
       if (isGone(node)) {
-        context.warn(describe(object) + " is left out: its " + idd.getField(index)->name() + " names '" + node
-                     + "', which no written loop, component or zone has");
-        leaving.push_back(object.handle());
-        break;
+        gone.emplace_back(idd.getField(index)->name(), node);
       }
     }
+    if (gone.empty()) {
+      continue;
+    }
+    // A mixed-air manager reads its fan's nodes only for the rise across it.
+    if (object.iddObjectType() == T::SetpointManager_MixedAir
+        && std::all_of(gone.begin(), gone.end(), [](const auto& g) { return g.first.starts_with("Fan "); })) {
+      followWrittenSupplyFan(written, object, context, gone.front().second);
+      continue;
+    }
+    context.warn(describe(object) + " is left out: its " + gone.front().first + " names '" + gone.front().second
+                 + "', which no written loop, component or zone has");
+    leaving.push_back(object.handle());
   }
   if (!leaving.empty()) {
     written.removeObjects(leaving);

@@ -15,7 +15,9 @@ bool placesNodes(const IddObject& idd);
 
 // No written object names a node that no loop, component or zone has: node
 // lists drop such nodes (and go once they list none), zones take in and let
-// out air at none of them, and a set-point manager naming one goes, told of.
+// out air at none of them, and a set-point manager naming one goes, told of,
+// but a mixed-air manager that lost only its fan's nodes, which follows the
+// fan its loop has as written (see followWrittenSupplyFan).
 void dropNodesNothingHas(Workspace& written, ForwardContext& context);
 
 }  // namespace vantora::energyplus

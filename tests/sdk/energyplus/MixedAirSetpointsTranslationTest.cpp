@@ -13,11 +13,14 @@
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
+#include <roriruveru/model/hvac/AirLoopHVACUnitarySystem.hpp>
 #include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/ControllerOutdoorAir.hpp>
+#include <roriruveru/model/hvac/Fans.hpp>
 #include <roriruveru/model/hvac/HVACTemplates.hpp>
 #include <roriruveru/model/hvac/Node.hpp>
 #include <roriruveru/model/hvac/SetpointManager.hpp>
+#include <roriruveru/model/hvac/WaterCoils.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 
 #include <gtest/gtest.h>
@@ -88,6 +91,21 @@ namespace {
     return loop;
   }
 
+  // A unitary system holding the loop's only fan, whose water heating coil
+  // is on no plant loop: the export leaves the unit out, fan and all, and
+  // the loop's air crosses no fan.
+  AirLoopHVAC unitaryLeftOut(Model& model) {
+    AirLoopHVAC loop(model);
+    auto outlet = loop.supplyOutletNode();
+    EXPECT_TRUE(AirLoopHVACOutdoorAirSystem(model, ControllerOutdoorAir(model)).addToNode(outlet));
+    AirLoopHVACUnitarySystem unitary(model);
+    EXPECT_TRUE(unitary.setSupplyFan(FanOnOff(model)));
+    EXPECT_TRUE(unitary.setHeatingCoil(CoilHeatingWater(model)));
+    EXPECT_TRUE(unitary.addToNode(outlet));
+    EXPECT_TRUE(SetpointManagerScheduled(model, constantSchedule(model, "Supply Air", 13.0)).addToNode(outlet));
+    return loop;
+  }
+
 }  // namespace
 
 TEST_P(Economizers, haveTheirMixedAirNodeSet) {
@@ -153,6 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
                    Outcome::EngineStops},
     EconomizerCase{"withAManagerOfItsOwn", [](Model& model) { return addSystemType3(model); }, "DifferentialEnthalpy",
                    true, Outcome::Nothing},
+    // The manager followed the unit's fan, which is left out with the unit.
+    EconomizerCase{"withAManagerOfItsOwnWhoseFanIsLeftOut", unitaryLeftOut, "DifferentialDryBulb", true,
+                   Outcome::Nothing},
     EconomizerCase{"none", [](Model& model) { return addSystemType3(model); }, "NoEconomizer", false, Outcome::Nothing}),
   [](const auto& info) { return std::string(info.param.name); });
 
