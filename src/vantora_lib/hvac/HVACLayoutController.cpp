@@ -24,6 +24,7 @@
 #include <roriruveru/model/hvac/WaterToAirComponent.hpp>
 #include <roriruveru/model/hvac/WaterToWaterComponent.hpp>
 #include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
 #include <roriruveru/model/loads/WaterUseEquipment.hpp>
 #include <roriruveru/model/loads/WaterUseEquipmentDefinition.hpp>
 #include <roriruveru/core/Logger.hpp>
@@ -52,6 +53,35 @@ namespace {
 
   void logFailure(const char* what, const std::exception& e) {
     logFree(Error, kChannel, std::string(what) + " failed: " + e.what());
+  }
+
+  std::optional<model::HVACComponent> unitOf(const model::HVACComponent& component) {
+    if (auto unit = component.containingZoneHVACComponent()) {
+      return *unit;
+    }
+    return component.containingHVACComponent();
+  }
+
+  bool isPartOfUnit(const model::HVACComponent& component) {
+    return unitOf(component).has_value();
+  }
+
+  QString quoted(const model::ModelObject& object) {
+    return QStringLiteral("\"%1\"").arg(QString::fromStdString(object.nameString()));
+  }
+
+  // Why the model kept an object that was asked to leave.
+  QString whyItStays(const model::ModelObject& object) {
+    if (auto component = object.optionalCast<model::HVACComponent>()) {
+      if (auto unit = unitOf(*component)) {
+        return HVACLayoutController::tr("It is part of %1, which cannot do without it; it leaves with %1.")
+          .arg(quoted(*unit));
+      }
+      if (!component->isRemovable()) {
+        return HVACLayoutController::tr("The loop is made of it.");
+      }
+    }
+    return HVACLayoutController::tr("Another object of the model needs it.");
   }
 
   // Places `object` at the drop context `comp`; false when it may not go there.
@@ -296,6 +326,7 @@ void HVACLayoutController::removeModelObject(model::ModelObject& modelObject) {
     return;
   }
   clearInspector();
+  QString why;
   try {
     if (m_hvacSystemsController) {
       if (auto shownLoop = m_hvacSystemsController->currentLoop()) {
@@ -304,13 +335,34 @@ void HVACLayoutController::removeModelObject(model::ModelObject& modelObject) {
         }
       }
     }
-    modelObject.remove();
+    if (!modelObject.remove().empty() || modelObject.handle().isNull()) {
+      return;
+    }
+    why = whyItStays(modelObject);
   } catch (const std::exception& e) {
     logFailure("A removal", e);
+    if (modelObject.handle().isNull()) {
+      return;
+    }
+    why = QString::fromUtf8(e.what());
   }
+  refuseRemoval(modelObject, why);
 }
 
 bool HVACLayoutController::removeFromShownLoop(model::ModelObject& modelObject, const model::Loop& shownLoop) {
+  // A unit cannot do without its part (a fan coil's coil, a water heater's
+  // tank): the part leaves the plant loop shown and stays in its unit.
+  if (auto component = modelObject.optionalCast<model::HVACComponent>(); component && isPartOfUnit(*component)) {
+    if (auto plant = shownLoop.optionalCast<model::PlantLoop>()) {
+      if (plant->supplyComponent(component->handle())) {
+        return plant->removeSupplyBranchWithComponent(*component);
+      }
+      if (plant->demandComponent(component->handle())) {
+        return plant->removeDemandBranchWithComponent(*component);
+      }
+    }
+    return false;
+  }
   if (auto waterToWater = modelObject.optionalCast<model::WaterToWaterComponent>()) {
     const auto plant = waterToWater->plantLoop();
     const auto secondary = waterToWater->secondaryPlantLoop();
@@ -422,6 +474,14 @@ void HVACLayoutController::showLoop(const model::Loop& loop) {
 void HVACLayoutController::refuseDrop() {
   QWidget* parent = m_hvacSystemsController ? m_hvacSystemsController->hvacSystemsView() : nullptr;
   DialogService::instance().plainTextBox(QMessageBox::NoIcon, parent, QString(), kNotAllowed);
+}
+
+void HVACLayoutController::refuseRemoval(const model::ModelObject& modelObject, const QString& why) {
+  QWidget* parent = m_hvacSystemsController ? m_hvacSystemsController->hvacSystemsView() : nullptr;
+  // Names come from the model, so the box shows them as written.
+  DialogService::instance().plainTextBox(QMessageBox::Warning, parent, tr("Remove Component"),
+                                         tr("%1 could not be removed.").arg(quoted(modelObject))
+                                           + QStringLiteral("\n\n") + why);
 }
 
 void HVACLayoutController::clearInspector() {

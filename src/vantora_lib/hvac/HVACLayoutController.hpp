@@ -64,11 +64,13 @@ class HVACLayoutController
   GridScene* makeServiceWaterScene(const model::Model& model);
   GridScene* makeWaterUseConnectionsScene(const model::WaterUseConnections& waterUseConnections);
 
-  // Removes the object from the shown loop only, when it serves others too;
-  // false when it is to leave the model instead.
+  // Removes the object from the shown loop only, when it serves others too
+  // or belongs to a unit; false when it is to leave the model instead.
   bool removeFromShownLoop(model::ModelObject& modelObject, const model::Loop& shownLoop);
   void showLoop(const model::Loop& loop);
   void refuseDrop();
+  // Tells the modeller why the object stayed where a removal left it.
+  void refuseRemoval(const model::ModelObject& modelObject, const QString& why);
   void clearInspector();
 
   QPointer<HVACGraphicsView> m_hvacGraphicsView;

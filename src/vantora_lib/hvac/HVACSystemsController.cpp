@@ -387,11 +387,25 @@ void HVACSystemsController::onRemoveLoopClicked() {
   } else {
     updateLater();
   }
+  const QString name = toQString(loop->nameString());
+  QString why;
   try {
-    model::Loop(*loop).remove();
+    if (!model::Loop(*loop).remove().empty()) {
+      return;
+    }
+    why = tr("Another object of the model needs a part of it.");
   } catch (const std::exception& e) {
     logFree(Error, kChannel, std::string("Removing a system failed: ") + e.what());
+    why = QString::fromUtf8(e.what());
   }
+  if (loop->handle().isNull()) {
+    return;
+  }
+  // The loop stays, and so does the page that shows it.
+  showSystem(toQString(loop->handle()));
+  DialogService::instance().plainTextBox(QMessageBox::Warning, m_hvacSystemsView, tr("Remove System"),
+                                         tr("The system \"%1\" could not be removed.").arg(name)
+                                           + QStringLiteral("\n\n") + why);
 }
 
 void HVACSystemsController::onShowTopologyClicked() {

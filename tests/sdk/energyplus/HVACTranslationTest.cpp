@@ -488,9 +488,10 @@ TEST(HVACTranslation, aMissingBranchComponentIsNamedAndLeftOff) {
 
 // What the engine cannot take is named, not written half.
 // The same loops before the hot water has its set-point: the water loop is
-// left out, and with it the coils it fed on both air loops and the heating
-// coil's controller. The air loops stay, their branches passing straight
-// through in the coils' places; nothing written names what was left out.
+// left out, and with it the coils it fed on both air loops; the heating
+// coil's controller goes with the loop. The air loops stay, their branches
+// passing straight through in the coils' places; nothing written names what
+// was left out.
 TEST(HVACTranslation, loopsWithAnUnfinishedWaterLoopLeaveItOutWholly) {
   const Model model = loopsModel(false);
   const auto exported = exportAndCheck(model);
@@ -504,8 +505,7 @@ TEST(HVACTranslation, loopsWithAnUnfinishedWaterLoopLeaveItOutWholly) {
   EXPECT_EQ(exported.writtenThoughLeftOut, std::vector<std::string>()) << joined(exported.warnings);
   const std::string warnings = joined(exported.warnings);
   for (const char* leftOut : {"Plant Loop 'Hot Water' is left out", "Coil:Heating:Water 'Heating Coil' is left out",
-                              "Coil:Cooling:Water 'Cold Deck Coil' is left out",
-                              "Controller Water Coil 'Heating Coil Controller' is left out"}) {
+                              "Coil:Cooling:Water 'Cold Deck Coil' is left out"}) {
     EXPECT_NE(warnings.find(leftOut), std::string::npos) << leftOut << "\n" << warnings;
   }
 

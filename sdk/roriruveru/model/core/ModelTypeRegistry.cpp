@@ -507,6 +507,17 @@ std::vector<ImplPtr> removalSetOf(const ImplPtr& impl) {
       }
     }
   };
+  // A loop's component that leaves another loop too (an air loop's water
+  // coil, off its plant loop's demand side) closes the gap there likewise.
+  if (isA(impl->iddObjectType(), ModelClass::Loop)) {
+    const std::size_t members = result.size();
+    for (std::size_t i = 1; i < members; ++i) {
+      const auto sides = isNode(*result[i]) ? std::vector<LoopSide>() : loopsOf(result[i]);
+      if (std::any_of(sides.begin(), sides.end(), [&](const LoopSide& side) { return side.loop != impl; })) {
+        takeSpareNodes(result[i]);
+      }
+    }
+  }
   // Children, dependents and the set-point managers of leaving nodes join,
   // for the members from `first` on and for those they bring.
   auto expandFrom = [&](std::size_t first) {

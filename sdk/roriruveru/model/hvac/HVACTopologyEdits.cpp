@@ -172,23 +172,29 @@ std::optional<RemovalPlan> removalPlanOf(const ImplPtr& object) {
 std::vector<ImplPtr> loopRemovalSet(const ImplPtr& loop) {
   std::vector<ImplPtr> result{loop};
   const auto ends = loopEnds(*loop);
+  // An air loop's supply components have no use without it: a water coil
+  // there leaves its plant loop too. Elsewhere the other loop keeps its side
+  // of a component, as a zone unit keeps its coil.
+  const bool airLoop = loop->iddObjectType() == T::VT_AirLoopHVAC;
   std::unordered_set<const Impl*> seen{loop.get()};
-  auto take = [&](const ImplPtr& member) {
+  std::vector<ImplPtr> staying;
+  auto take = [&](const ImplPtr& member, bool supply) {
     if (member->iddObjectType() == T::VT_ThermalZone) {
       return;  // zones stay
     }
-    if (!isNode(*member) && loopsOf(member).size() > 1) {
-      return;  // the other loop keeps its side of the component
+    if (!isNode(*member) && !(airLoop && supply) && loopsOf(member).size() > 1) {
+      staying.push_back(member);
+      return;
     }
     if (seen.insert(member.get()).second) {
       result.push_back(member);
     }
   };
   for (const auto& member : objectsBetween({ends.supplyInlet}, ends.supplyOutlets)) {
-    take(member);
+    take(member, true);
   }
   for (const auto& member : objectsBetween(ends.demandInlets, {ends.demandOutlet})) {
-    take(member);
+    take(member, false);
   }
   // Outdoor-air systems take their paths along.
   for (std::size_t i = 0; i < result.size(); ++i) {
@@ -199,6 +205,37 @@ std::vector<ImplPtr> loopRemovalSet(const ImplPtr& loop) {
             result.push_back(member);
           }
         }
+      }
+    }
+  }
+  // A part of a unit that stays (a fan coil's coil, a water heater's tank)
+  // stays in it and only leaves the loop; a part of a part, likewise.
+  for (bool kept = true; kept;) {
+    kept = false;
+    for (auto it = result.begin() + 1; it != result.end();) {
+      const auto owner = isNode(**it) ? nullptr : parentOf(**it);
+      if (owner && seen.count(owner.get()) == 0) {
+        seen.erase(it->get());
+        staying.push_back(*it);
+        it = result.erase(it);
+        kept = true;
+      } else {
+        ++it;
+      }
+    }
+  }
+  // A water coil that stays off this plant loop needs no controller.
+  for (const auto& member : staying) {
+    if (!isClass(*member, ModelClass::WaterToAirComponent)) {
+      continue;
+    }
+    const auto side = loopOf(member, "water");
+    if (!side || side->loop != loop) {
+      continue;
+    }
+    for (auto& controller : childrenOf(*member, T::VT_Controller_WaterCoil)) {
+      if (seen.insert(controller.get()).second) {
+        result.push_back(std::move(controller));
       }
     }
   }

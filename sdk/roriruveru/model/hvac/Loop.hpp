@@ -79,7 +79,10 @@ class Loop : public ParentObject
   Loop clone(const Model& model) const;
   Loop clone() const;
   // The loop, its nodes, splitters, mixers and components leave; its zones
-  // stay, and a component that is on another loop too stays there.
+  // stay. A component that is on another loop too stays there, and a part of
+  // a unit (a fan coil's coil) stays in the unit, off this loop; but an air
+  // loop's supply components all leave, a water coil among them leaving its
+  // plant loop's demand side too.
   std::vector<IdfObject> remove();
 };
 

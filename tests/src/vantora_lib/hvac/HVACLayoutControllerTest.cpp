@@ -35,6 +35,7 @@
 #include <roriruveru/model/hvac/WaterCoils.hpp>
 #include <roriruveru/model/hvac/WaterToWaterComponent.hpp>
 #include <roriruveru/model/hvac/WaterUseConnections.hpp>
+#include <roriruveru/model/hvac/ZoneHVACUnits.hpp>
 #include <roriruveru/model/loads/WaterUseEquipment.hpp>
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/model/idf/Workspace_Impl.hpp>
@@ -402,6 +403,57 @@ TEST_F(HVACLayoutControllerTest, aCoilOnTwoLoopsLeavesOnlyTheLoopShown) {
   EXPECT_TRUE(waterCoil.handle().isNull());
 }
 
+// A unit cannot do without its coil: the remove mark on a fan coil's or a
+// baseboard's coil in a plant loop diagram takes the coil off that loop
+// only, and the coil stays in its unit.
+TEST_F(HVACLayoutControllerTest, aUnitsCoilLeavesThePlantLoopShownAndStaysInItsUnit) {
+  model::ZoneHVACFourPipeFanCoil fanCoil(m_model);
+  model::ZoneHVACBaseboardConvectiveWater baseboard(m_model);
+  struct Case
+  {
+    const char* what;
+    model::ZoneHVACComponent unit;
+    model::HVACComponent part;
+  };
+  const std::vector<Case> cases = {{"fan coil", fanCoil, fanCoil.heatingCoil()},
+                                   {"baseboard", baseboard, baseboard.heatingCoil()}};
+  for (const auto& c : cases) {
+    ASSERT_TRUE(hotWater.addDemandBranchForComponent(c.part));
+  }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    show(hotWater);
+    click(itemFor(c.part)->removeButton());
+    EXPECT_FALSE(c.part.handle().isNull());
+    EXPECT_FALSE(c.part.plantLoop());
+    const auto unit = c.part.containingZoneHVACComponent();
+    ASSERT_TRUE(unit);
+    EXPECT_EQ(*unit, c.unit);
+    EXPECT_FALSE(hotWater.demandComponent(c.part.handle()));
+  }
+  EXPECT_EQ(waterCoil.plantLoop(), hotWater);
+  EXPECT_TRUE(dialogs().shown().empty());
+}
+
+// What the model cannot let go stays, and the page says why.
+TEST_F(HVACLayoutControllerTest, aRemovalTheModelRefusesIsExplained) {
+  model::ZoneHVACFourPipeFanCoil fanCoil(m_model);
+  fanCoil.setName("Office Fan Coil");
+  model::ModelObject unitsFan = fanCoil.supplyAirFan();
+  unitsFan.setName("Office Fan");
+  show(air);
+  dialogs().clickButton("Remove Component", QMessageBox::Ok);
+  emit loopScene()->removeModelObjectClicked(unitsFan);
+  runQueuedCalls();
+
+  EXPECT_FALSE(unitsFan.handle().isNull());
+  EXPECT_EQ(fanCoil.supplyAirFan(), unitsFan);
+  ASSERT_EQ(dialogs().shown().size(), 1u);
+  EXPECT_EQ(dialogs().shown().front().text.toStdString(),
+            "\"Office Fan\" could not be removed.\n\nIt is part of \"Office Fan Coil\", which cannot do without it; "
+            "it leaves with \"Office Fan Coil\".");
+}
+
 TEST_F(HVACLayoutControllerTest, aComponentRemovedWhileInspectedLeavesTheInspectorBlank) {
   show(air);
   click(itemFor(fan), QPointF(50, 50));
@@ -425,12 +477,14 @@ TEST_F(HVACLayoutControllerTest, aComponentRemovedWithItsLoopLeavesTheInspectorB
   EXPECT_FALSE(inspector()->modelObject());
 }
 
-// A fault inside the SDK during a removal ends in the slot with a log line.
+// A fault inside the SDK during a removal ends in the slot with a log line,
+// and the modeller is told the reason.
 TEST_F(HVACLayoutControllerTest, anSDKExceptionInARemovalIsLogged) {
   show(air);
   StringStreamLogSink log;
   log.setLogLevel(Error);
   log.setChannelRegex("vantora\\.vantora_lib\\.HVACLayoutController");
+  dialogs().clickButton("Remove Component", QMessageBox::Ok);
   ThrowingObserver thrower;
   m_model.getImpl()->removeWorkspaceObjectPtr.connect<&ThrowingObserver::onAdded>(&thrower);
   click(itemFor(fan)->removeButton());
@@ -438,6 +492,8 @@ TEST_F(HVACLayoutControllerTest, anSDKExceptionInARemovalIsLogged) {
 
   ASSERT_EQ(log.logMessages().size(), 1U);
   EXPECT_NE(log.logMessages().front().logMessage().find("out of cheese"), std::string::npos);
+  ASSERT_EQ(dialogs().shown().size(), 1u);
+  EXPECT_TRUE(dialogs().shown().front().text.endsWith("\n\nout of cheese")) << dialogs().shown().front().text.toStdString();
   // The page goes on working.
   show(hotWater);
   ASSERT_TRUE(shownLoop());

@@ -41,12 +41,14 @@
 #include <QStackedWidget>
 
 #include <roriruveru/core/Logger.hpp>
+#include <roriruveru/model/idf/Workspace_Impl.hpp>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -302,6 +304,38 @@ TEST_F(HVACSystemsControllerTest, aLoopThatCannotBeCopiedSaysSoAndStaysShown) {
   ASSERT_EQ(dialogs().shown().size(), 1u);
   EXPECT_EQ(dialogs().shown().front().text.toStdString(),
             "The system \"Damaged Loop\" could not be copied.\n\nThe loop has no " + damage.missingEnd());
+}
+
+// Gives every removal from the model an exception, as a fault deep in the SDK would.
+struct ThrowingRemovalObserver : Nano::Observer
+{
+  void onRemoved(std::shared_ptr<vantora::detail::WorkspaceObject_Impl> /*impl*/, IddObjectType /*type*/,
+                 UUID /*uuid*/) {
+    throw std::runtime_error("out of cheese");
+  }
+};
+
+// A loop the SDK fails to remove stays, and stays shown; the modeller is told why.
+TEST_F(HVACSystemsControllerTest, aLoopThatCannotBeRemovedSaysSoAndStaysShown) {
+  model::PlantLoop first(m_model);
+  first.setName("A Plant");
+  model::PlantLoop second(m_model);
+  second.setName("B Plant");
+  openTab();
+  choose("B Plant");
+  dialogs().lookAtBoxes([](QMessageBox& box) { test::saveScreenshot(box, "hvac_remove_system_failed"); });
+  dialogs().clickButton("Remove System", QMessageBox::Ok);
+
+  ThrowingRemovalObserver thrower;
+  m_model.getImpl()->removeWorkspaceObjectPtr.connect<&ThrowingRemovalObserver::onRemoved>(&thrower);
+  click(toolbar().deleteButton);
+  m_model.getImpl()->removeWorkspaceObjectPtr.disconnect<&ThrowingRemovalObserver::onRemoved>(&thrower);
+
+  EXPECT_FALSE(second.handle().isNull());
+  EXPECT_EQ(m_controller->currentHandle().toStdString(), toQString(second.handle()).toStdString());
+  EXPECT_EQ(list().currentText().toStdString(), "B Plant");
+  ASSERT_EQ(dialogs().shown().size(), 1u);
+  EXPECT_EQ(dialogs().shown().front().text.toStdString(), "The system \"B Plant\" could not be removed.\n\nout of cheese");
 }
 
 TEST_F(HVACSystemsControllerTest, copyAndDeleteDoNothingOnTheFixedSystems) {
