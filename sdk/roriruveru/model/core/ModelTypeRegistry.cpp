@@ -262,7 +262,8 @@ namespace {
     addSchemaClasses(rules);
     addUnitParts(rules);
     // Curves and outdoor-air controllers are made for the equipment that
-    // names them: once it has gone, nothing else would ever use them.
+    // names them, so they leave with the last object naming them, even one
+    // a script meant to use again: it keeps another user, or makes it anew.
     for (auto& r : rules) {
       r.leavesWithLastUser = r.classes.test(static_cast<std::size_t>(C::Curve)) || r.type == T::VT_Controller_OutdoorAir;
     }
