@@ -70,6 +70,29 @@
 // extensions below give.
 %nodefaultctor;
 
+// Python destroys an object through SWIG's table of types, which the modules
+// share and which SWIG empties once nothing holds it. Only the objects that
+// the first module loaded makes hold it: an object another module made that
+// lives until the interpreter ends (in a cycle, say) would find no destructor,
+// leak, and say so on standard output. Each module holds the table for good.
+#if defined(SWIGPYTHON)
+%define VANTORA_KEEP_TYPE_TABLE
+%init %{
+  {
+    // A new reference, never given back; the names are SWIG's own.
+    PyObject* runtime = PyImport_AddModule("swig_runtime_data" SWIG_RUNTIME_VERSION);
+    if (!runtime || !PyObject_GetAttrString(runtime, "type_pointer_capsule" SWIG_TYPE_TABLE_NAME)) {
+      PyErr_Clear();
+    }
+  }
+%}
+%enddef
+#else
+%define VANTORA_KEEP_TYPE_TABLE
+%enddef
+#endif
+VANTORA_KEEP_TYPE_TABLE
+
 // Objects compare with ==, which the generic classes give (IdfObject).
 %ignore operator==;
 

@@ -256,6 +256,48 @@ namespace {
                                         "setBurnerEfficiency", "to_CoilHeatingGas", "a removed space answers"}));
   }
 
+  // A script that still holds objects when it ends (in a cycle, which the
+  // interpreter frees last) ends quietly: every object it holds is destroyed,
+  // whichever module made it, and the bindings print nothing of their own.
+  TEST_P(MeasureBindingsTest, AScriptHoldingAnObjectOfEveryClassToItsEndPrintsNothing) {
+    const HostRun run = runScript(GetParam(), testScriptsDir() / ("hold_every_class." + scriptExtension(GetParam())),
+                                  m_dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+  }
+
+  // Every class the wrappers register destroys the objects it owns; without a
+  // destructor Ruby would leak them silently.
+  TEST_P(MeasureBindingsTest, EveryClassOfTheWrappersHasItsDestructor) {
+    const bool ruby = GetParam() == ScriptLanguage::Ruby;
+    // Python: each class's registration and its destructor's wrapper; Ruby: each class and its free function.
+    const std::regex registered(ruby ? R"(SwigClass(\w+)\.klass = )" : R"(SWIGINTERN PyObject \*(\w+)_swigregister\()");
+    const std::regex destroyed(ruby ? R"(SwigClass(\w+)\.destroy = \(void \(\*\)\(void \*\)\) free_)"
+                                    : R"(SWIGINTERN PyObject \*_wrap_delete_(\w+)\()");
+    // SWIG's own holder of Ruby values owns nothing.
+    const std::set<std::string> owningNothing = {"GC_VALUE"};
+    const std::string suffix = ruby ? "_ruby_wrap.cxx" : "_python_wrap.cxx";
+    std::size_t classes = 0;
+    for (boost::filesystem::directory_iterator it(path(binaryDir()) / "sdk/bindings"), end; it != end; ++it) {
+      const std::string file = it->path().filename().string();
+      if (!file.ends_with(suffix)) {
+        continue;
+      }
+      const std::string code = readText(it->path().string());
+      std::set<std::string> withDestructor;
+      for (std::sregex_iterator match(code.begin(), code.end(), destroyed), done; match != done; ++match) {
+        withDestructor.insert((*match)[1]);
+      }
+      for (std::sregex_iterator match(code.begin(), code.end(), registered), done; match != done; ++match) {
+        ++classes;
+        const std::string name = (*match)[1];
+        EXPECT_TRUE(withDestructor.count(name) != 0 || owningNothing.count(name) != 0)
+          << file << ": " << name << " has no destructor";
+      }
+    }
+    EXPECT_GT(classes, 300u) << "the classes of the core module and the four typed modules";
+  }
+
   // A system built through the typed calls of loops, coils, terminals and
   // set-point managers, checked in the engine input by the measure itself.
   TEST_P(MeasureBindingsTest, SystemsAreBuiltAndCheckedThroughTheirTypedCalls) {
