@@ -229,10 +229,10 @@ class IdfObject
 };
 
 %extend IdfObject {
+  // The null handle once the object is removed or its model is gone.
   std::string handle() const { return vantora::toString($self->handle()); }
-  std::string __str__() const {
-    return $self->iddObjectType().valueDescription() + " '" + $self->nameString() + "'";
-  }
+  // "VT:Space 'Space 1'", and that it belongs to no model once its model is gone.
+  std::string __str__() const { return vantora::bindings::objectText(*$self); }
   bool __eq__(const vantora::IdfObject& other) const { return *$self == other; }
   // A free object of the EnergyPlus dictionary, from input file text; nil /
   // None when the text holds no object or several.

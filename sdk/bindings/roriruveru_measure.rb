@@ -178,6 +178,11 @@ module Roriruveru
     def ==(other)
       other.is_a?(Roriruveru::IdfObject) && same_object?(other)
     end
+
+    # "#<Vantora::Space: VT:Space 'Space 1'>", saying so when the object belongs to no model.
+    def inspect
+      "#<Vantora::#{self.class.name.split('::').last}: #{self}>"
+    end
   end
 end
 

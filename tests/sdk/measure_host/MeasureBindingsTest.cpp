@@ -244,9 +244,10 @@ namespace {
   }
 
   // Objects of a model the script let go of raise on every call, in the core
-  // module and a typed one, rather than answer as if empty; an object removed
-  // from a model that lives still answers.
-  TEST_P(MeasureBindingsTest, EveryCallOnAnObjectOfADroppedModelRaises) {
+  // module and a typed one, rather than answer as if empty; asked whether they
+  // live, for their handle or for their text, they answer, and say that they
+  // belong to no model. An object removed from a model that lives still answers.
+  TEST_P(MeasureBindingsTest, EveryCallOnAnObjectOfADroppedModelRaisesButThoseAskingWhetherItLives) {
     const Json::Value reply = run("call_dropped_model", "CallDroppedModel", model::Model(), Json::Value(Json::objectValue));
     ASSERT_TRUE(reply.isObject()) << m_run.output;
     EXPECT_TRUE(reply["errors"].empty()) << reply.toStyledString() << m_run.output;
@@ -254,6 +255,22 @@ namespace {
               (std::vector<std::string>{"floorArea", "surfaces", "thermalZone", "nameString", "setName", "getString",
                                         "model", "to_ParentObject", "remove", "burnerEfficiency",
                                         "setBurnerEfficiency", "to_CoilHeatingGas", "a removed space answers"}));
+
+    std::map<std::string, Json::Value> answers;
+    for (const auto& value : reply["values"]) {
+      answers[value["name"].asString()] = value["value"];
+    }
+    ASSERT_EQ(answers.size(), 6u) << reply.toStyledString();
+    EXPECT_TRUE(answers["initialized"].isBool() && !answers["initialized"].asBool()) << answers["initialized"];
+    EXPECT_EQ(answers["handle"].asString(), toString(Handle()));
+    const std::string space = answers["text"].asString();
+    const std::string coil = answers["coil text"].asString();
+    EXPECT_TRUE(std::regex_match(space, std::regex(R"(VT:Space '[^']+' \(belongs to no model\))"))) << space;
+    EXPECT_TRUE(std::regex_match(coil, std::regex(R"(VT:Coil:Heating:Gas '[^']+' \(belongs to no model\))"))) << coil;
+    // The language's own form: <vantora.model.Space: ...> or #<Vantora::Space: ...>.
+    EXPECT_NE(answers["inspection"].asString().find("Space: " + space), std::string::npos) << answers["inspection"];
+    EXPECT_NE(answers["coil inspection"].asString().find("CoilHeatingGas: " + coil), std::string::npos)
+      << answers["coil inspection"];
   }
 
   // A script that still holds objects when it ends (in a cycle, which the
