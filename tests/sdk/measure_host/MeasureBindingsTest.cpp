@@ -273,6 +273,19 @@ namespace {
       << answers["coil inspection"];
   }
 
+  // Object types, models, objects, times and dates compare by what they
+  // stand for, not by the script's wrapper, and serve as dictionary keys.
+  TEST_P(MeasureBindingsTest, ValuesCompareByWhatTheyStandFor) {
+    const Json::Value reply = run("compare_values", "CompareValues", model::Model(), Json::Value(Json::objectValue));
+    ASSERT_TRUE(reply.isObject()) << m_run.output;
+    EXPECT_TRUE(reply["errors"].empty()) << reply.toStyledString() << m_run.output;
+    EXPECT_EQ(jsonStrings(reply["info"]),
+              (std::vector<std::string>{"the types of two spaces", "a type and the one of its name",
+                                        "a type and its class's", "types that differ", "a type and none",
+                                        "a type as a key", "an object's model", "a model as a key",
+                                        "an object as a key", "a time as a key", "a date as a key"}));
+  }
+
   // A script that still holds objects when it ends (in a cycle, which the
   // interpreter frees last) ends quietly: every object it holds is destroyed,
   // whichever module made it, and the bindings print nothing of their own.
