@@ -178,6 +178,19 @@ const char* goneModelError(const IdfObject& object) {
   return nullptr;
 }
 
+bool answersWithoutModel(std::string_view function) {
+  return function.starts_with("delete_") || function == "WorkspaceObject_initialized" || function == "IdfObject_handle"
+         || function == "IdfObject___str__";
+}
+
+std::string objectText(const IdfObject& object) {
+  std::string text = object.briefDescription();
+  if (goneModelError(object)) {
+    text += " (belongs to no model)";
+  }
+  return text;
+}
+
 std::vector<Point3d> toPoints(const std::vector<model::PlanarSurface::Vertex>& vertices) {
   std::vector<Point3d> points;
   points.reserve(vertices.size());

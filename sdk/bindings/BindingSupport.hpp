@@ -59,21 +59,30 @@ void describeRefusal(char* out, std::size_t size, const char* function, int argu
 // The error of ModelObject::model() when `object` is a model object whose
 // model is gone, else null. In C++ such an object still answers (empty, as a
 // removed one does) so that views can let go of it; a script gets the error
-// from every call instead of values read from nothing.
+// from every call but those below instead of values read from nothing.
 const char* goneModelError(const IdfObject& object);
 
+// Whether the wrapped function (by its wrapper's name) answers on an object
+// whose model is gone: a destructor ("delete_...") only lets go of the handle,
+// and a script asks whether the object lives, for its handle and for its text
+// without catching an error.
+bool answersWithoutModel(std::string_view function);
+
 // The same for the object a wrapped function is called on (`function` is
-// its wrapper's name); a destructor ("delete_...") only lets go of the
-// handle, and other classes have no model to lose.
+// its wrapper's name); other classes have no model to lose.
 template <typename T>
 const char* goneModelError(const T* self, std::string_view function) {
   if constexpr (std::is_base_of_v<IdfObject, T>) {
-    if (self && !function.starts_with("delete_")) {
+    if (self && !answersWithoutModel(function)) {
       return goneModelError(*self);
     }
   }
   return nullptr;
 }
+
+// The object's type and name, and, for an object whose model is gone, that
+// it belongs to no model: "VT:Space 'Space 1' (belongs to no model)".
+std::string objectText(const IdfObject& object);
 
 // For a type whose constructors all take more than the model.
 template <typename T>

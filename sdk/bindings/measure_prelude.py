@@ -192,3 +192,18 @@ def _load_typed_modules():
 
 
 _load_typed_modules()
+
+
+def _object_repr(self):
+    """<vantora.model.Space: VT:Space 'Space 1'>, saying so when the object belongs to no model."""
+    return f"<vantora.model.{type(self).__name__}: {self}>"
+
+
+def _set_object_reprs():
+    """SWIG gives each class a repr of its own, which names only the wrapper."""
+    for value in list(globals().values()):
+        if isinstance(value, type) and issubclass(value, IdfObject):
+            value.__repr__ = _object_repr
+
+
+_set_object_reprs()

@@ -70,8 +70,45 @@
 // extensions below give.
 %nodefaultctor;
 
+// Python destroys an object through SWIG's table of types, which the modules
+// share and which SWIG empties once nothing holds it. Only the objects that
+// the first module loaded makes hold it: an object another module made that
+// lives until the interpreter ends (in a cycle, say) would find no destructor,
+// leak, and say so on standard output. Each module holds the table for good.
+#if defined(SWIGPYTHON)
+%define VANTORA_KEEP_TYPE_TABLE
+%init %{
+  {
+    // A new reference, never given back; the names are SWIG's own.
+    PyObject* runtime = PyImport_AddModule("swig_runtime_data" SWIG_RUNTIME_VERSION);
+    if (!runtime || !PyObject_GetAttrString(runtime, "type_pointer_capsule" SWIG_TYPE_TABLE_NAME)) {
+      PyErr_Clear();
+    }
+  }
+%}
+%enddef
+#else
+%define VANTORA_KEEP_TYPE_TABLE
+%enddef
+#endif
+VANTORA_KEEP_TYPE_TABLE
+
 // Objects compare with ==, which the generic classes give (IdfObject).
 %ignore operator==;
+
+// A value a script compares: == compares what it stands for (C++'s ==), and
+// values that are equal hash alike, so that they serve as keys (Python's
+// dictionaries; Ruby's Hash, uniq and set differences through eql? and hash,
+// which roriruveru_measure.rb gives).
+#if defined(SWIGRUBY)
+%rename("hash") __hash__;
+#endif
+%define VANTORA_COMPARED_BY_VALUE(T, HASH)
+%extend T {
+  bool __eq__(const T& other) const { return *$self == other; }
+  long __hash__() const { return static_cast<long>(HASH); }
+}
+%enddef
 
 %include "roriruveru_conversions.i"
 %include "roriruveru_unbound.i"
@@ -183,6 +220,7 @@ class IddObjectType
   IddObjectType(const std::string& typeName) { return new vantora::IddObjectType(vantora::bindings::objectType(typeName)); }
   std::string __str__() const { return $self->valueDescription(); }
 }
+VANTORA_COMPARED_BY_VALUE(IddObjectType, $self->value())
 
 class IdfObject
 {
@@ -205,12 +243,13 @@ class IdfObject
   bool resetField(unsigned index);
 };
 
+// The same object is the same shared data, whichever handle onto it.
+VANTORA_COMPARED_BY_VALUE(IdfObject, std::hash<const void*>()($self->getImpl().get()))
 %extend IdfObject {
+  // The null handle once the object is removed or its model is gone.
   std::string handle() const { return vantora::toString($self->handle()); }
-  std::string __str__() const {
-    return $self->iddObjectType().valueDescription() + " '" + $self->nameString() + "'";
-  }
-  bool __eq__(const vantora::IdfObject& other) const { return *$self == other; }
+  // "VT:Space 'Space 1'", and that it belongs to no model once its model is gone.
+  std::string __str__() const { return vantora::bindings::objectText(*$self); }
   // A free object of the EnergyPlus dictionary, from input file text; nil /
   // None when the text holds no object or several.
   static std::optional<vantora::IdfObject> load(const std::string& text) {
@@ -244,6 +283,7 @@ class Workspace
   std::optional<vantora::WorkspaceObject> addObject(const IdfObject& idfObject);
 };
 
+VANTORA_COMPARED_BY_VALUE(Workspace, std::hash<const void*>()($self->getImpl().get()))
 %extend Workspace {
   // An empty EnergyPlus workspace.
   Workspace() { return new vantora::Workspace(vantora::StrictnessLevel::Draft, vantora::IddFileType::EnergyPlus); }
@@ -281,10 +321,10 @@ class Time
   std::string toString() const;
 };
 
+VANTORA_COMPARED_BY_VALUE(Time, $self->totalSeconds())
 %extend Time {
   long long totalSeconds() const { return $self->totalSeconds(); }
   std::string __str__() const { return $self->toString(); }
-  bool __eq__(const vantora::Time& other) const { return *$self == other; }
 }
 
 // A day of the calendar: Date(month, day, year), the month its number (1 for
@@ -301,10 +341,10 @@ class Date
   unsigned dayOfYear() const;
 };
 
+VANTORA_COMPARED_BY_VALUE(Date, $self->year() * 1000 + static_cast<int>($self->dayOfYear()))
 %extend Date {
   // "2024-03-31".
   std::string __str__() const { return vantora::bindings::dateText(*$self); }
-  bool __eq__(const vantora::Date& other) const { return *$self == other; }
 }
 
 }  // namespace vantora
@@ -314,6 +354,8 @@ class Date
 %ignore vantora::IdfExtensibleGroup::optionalCast;
 %include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
 %include <roriruveru/model/simulation/EMSActuatorNames.hpp>
+VANTORA_COMPARED_BY_VALUE(vantora::model::EMSActuatorNames,
+                          std::hash<std::string>()($self->componentTypeName() + '\n' + $self->controlTypeName()))
 
 namespace vantora {
 namespace bindings {

@@ -170,13 +170,22 @@ module Roriruveru
     ForwardTranslator = Roriruveru::ForwardTranslator
   end
 
-  class IdfObject
-    alias same_object? ==
+  # The values that compare by what they stand for: comparing with nil or
+  # anything else is false, as for any Ruby object, rather than a type error
+  # from the extension; eql? agrees with ==, and hash with both, so that they
+  # serve as Hash keys and in uniq and set differences.
+  [IdfObject, Workspace, IddObjectType, Time, Date, EMSActuatorNames].each do |value_class|
+    value_class.class_eval do
+      alias_method :same_value?, :==
+      define_method(:==) { |other| other.is_a?(value_class) && same_value?(other) }
+      alias_method :eql?, :==
+    end
+  end
 
-    # Comparing with nil or anything else is false, as for any Ruby object,
-    # rather than a type error from the extension.
-    def ==(other)
-      other.is_a?(Roriruveru::IdfObject) && same_object?(other)
+  class IdfObject
+    # "#<Vantora::Space: VT:Space 'Space 1'>", saying so when the object belongs to no model.
+    def inspect
+      "#<Vantora::#{self.class.name.split('::').last}: #{self}>"
     end
   end
 end

@@ -29,6 +29,8 @@
 
 %nodefaultctor;
 
+VANTORA_KEEP_TYPE_TABLE
+
 namespace vantora {
 namespace bindings {
 template <typename T> std::optional<T> castTo(const vantora::model::ModelObject& object);

@@ -244,9 +244,10 @@ namespace {
   }
 
   // Objects of a model the script let go of raise on every call, in the core
-  // module and a typed one, rather than answer as if empty; an object removed
-  // from a model that lives still answers.
-  TEST_P(MeasureBindingsTest, EveryCallOnAnObjectOfADroppedModelRaises) {
+  // module and a typed one, rather than answer as if empty; asked whether they
+  // live, for their handle or for their text, they answer, and say that they
+  // belong to no model. An object removed from a model that lives still answers.
+  TEST_P(MeasureBindingsTest, EveryCallOnAnObjectOfADroppedModelRaisesButThoseAskingWhetherItLives) {
     const Json::Value reply = run("call_dropped_model", "CallDroppedModel", model::Model(), Json::Value(Json::objectValue));
     ASSERT_TRUE(reply.isObject()) << m_run.output;
     EXPECT_TRUE(reply["errors"].empty()) << reply.toStyledString() << m_run.output;
@@ -254,6 +255,77 @@ namespace {
               (std::vector<std::string>{"floorArea", "surfaces", "thermalZone", "nameString", "setName", "getString",
                                         "model", "to_ParentObject", "remove", "burnerEfficiency",
                                         "setBurnerEfficiency", "to_CoilHeatingGas", "a removed space answers"}));
+
+    std::map<std::string, Json::Value> answers;
+    for (const auto& value : reply["values"]) {
+      answers[value["name"].asString()] = value["value"];
+    }
+    ASSERT_EQ(answers.size(), 6u) << reply.toStyledString();
+    EXPECT_TRUE(answers["initialized"].isBool() && !answers["initialized"].asBool()) << answers["initialized"];
+    EXPECT_EQ(answers["handle"].asString(), toString(Handle()));
+    const std::string space = answers["text"].asString();
+    const std::string coil = answers["coil text"].asString();
+    EXPECT_TRUE(std::regex_match(space, std::regex(R"(VT:Space '[^']+' \(belongs to no model\))"))) << space;
+    EXPECT_TRUE(std::regex_match(coil, std::regex(R"(VT:Coil:Heating:Gas '[^']+' \(belongs to no model\))"))) << coil;
+    // The language's own form: <vantora.model.Space: ...> or #<Vantora::Space: ...>.
+    EXPECT_NE(answers["inspection"].asString().find("Space: " + space), std::string::npos) << answers["inspection"];
+    EXPECT_NE(answers["coil inspection"].asString().find("CoilHeatingGas: " + coil), std::string::npos)
+      << answers["coil inspection"];
+  }
+
+  // Object types, models, objects, times and dates compare by what they
+  // stand for, not by the script's wrapper, and serve as dictionary keys.
+  TEST_P(MeasureBindingsTest, ValuesCompareByWhatTheyStandFor) {
+    const Json::Value reply = run("compare_values", "CompareValues", model::Model(), Json::Value(Json::objectValue));
+    ASSERT_TRUE(reply.isObject()) << m_run.output;
+    EXPECT_TRUE(reply["errors"].empty()) << reply.toStyledString() << m_run.output;
+    EXPECT_EQ(jsonStrings(reply["info"]),
+              (std::vector<std::string>{"the types of two spaces", "a type and the one of its name",
+                                        "a type and its class's", "types that differ", "a type and none",
+                                        "a type as a key", "an object's model", "a model as a key",
+                                        "an object as a key", "a time as a key", "a date as a key"}));
+  }
+
+  // A script that still holds objects when it ends (in a cycle, which the
+  // interpreter frees last) ends quietly: every object it holds is destroyed,
+  // whichever module made it, and the bindings print nothing of their own.
+  TEST_P(MeasureBindingsTest, AScriptHoldingAnObjectOfEveryClassToItsEndPrintsNothing) {
+    const HostRun run = runScript(GetParam(), testScriptsDir() / ("hold_every_class." + scriptExtension(GetParam())),
+                                  m_dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "");
+  }
+
+  // Every class the wrappers register destroys the objects it owns; without a
+  // destructor Ruby would leak them silently.
+  TEST_P(MeasureBindingsTest, EveryClassOfTheWrappersHasItsDestructor) {
+    const bool ruby = GetParam() == ScriptLanguage::Ruby;
+    // Python: each class's registration and its destructor's wrapper; Ruby: each class and its free function.
+    const std::regex registered(ruby ? R"(SwigClass(\w+)\.klass = )" : R"(SWIGINTERN PyObject \*(\w+)_swigregister\()");
+    const std::regex destroyed(ruby ? R"(SwigClass(\w+)\.destroy = \(void \(\*\)\(void \*\)\) free_)"
+                                    : R"(SWIGINTERN PyObject \*_wrap_delete_(\w+)\()");
+    // SWIG's own holder of Ruby values owns nothing.
+    const std::set<std::string> owningNothing = {"GC_VALUE"};
+    const std::string suffix = ruby ? "_ruby_wrap.cxx" : "_python_wrap.cxx";
+    std::size_t classes = 0;
+    for (boost::filesystem::directory_iterator it(path(binaryDir()) / "sdk/bindings"), end; it != end; ++it) {
+      const std::string file = it->path().filename().string();
+      if (!file.ends_with(suffix)) {
+        continue;
+      }
+      const std::string code = readText(it->path().string());
+      std::set<std::string> withDestructor;
+      for (std::sregex_iterator match(code.begin(), code.end(), destroyed), done; match != done; ++match) {
+        withDestructor.insert((*match)[1]);
+      }
+      for (std::sregex_iterator match(code.begin(), code.end(), registered), done; match != done; ++match) {
+        ++classes;
+        const std::string name = (*match)[1];
+        EXPECT_TRUE(withDestructor.count(name) != 0 || owningNothing.count(name) != 0)
+          << file << ": " << name << " has no destructor";
+      }
+    }
+    EXPECT_GT(classes, 300u) << "the classes of the core module and the four typed modules";
   }
 
   // A system built through the typed calls of loops, coils, terminals and

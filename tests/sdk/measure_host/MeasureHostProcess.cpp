@@ -37,6 +37,58 @@ namespace {
     return false;
   }
 
+  // Runs the language's interpreter with `args` after it, the bindings on
+  // Python's path, in `workingDir`; standard output and error go to one file there.
+  HostRun runInterpreter(ScriptLanguage language, std::vector<std::string> args, const path& workingDir) {
+    const std::string program = interpreter(language);
+    args.insert(args.begin(), program);
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+      if (std::string(*entry).rfind("PYTHONPATH=", 0) != 0) {
+        environment.emplace_back(*entry);
+      }
+    }
+    if (language == ScriptLanguage::Python) {
+      environment.push_back("PYTHONPATH=" + bindingsDir.string());
+    }
+
+    std::vector<char*> argv;
+    for (auto& arg : args) {
+      argv.push_back(arg.data());
+    }
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (auto& entry : environment) {
+      envp.push_back(entry.data());
+    }
+    envp.push_back(nullptr);
+
+    const path logPath = workingDir / "host-output.log";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
+    posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+
+    HostRun run;
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+      run.output = "could not start " + program;
+      return run;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status)) {
+      run.exitCode = WEXITSTATUS(status);
+    }
+    std::ifstream log(logPath.string());
+    std::ostringstream text;
+    text << log.rdbuf();
+    run.output = text.str();
+    return run;
+  }
 }  // namespace
 
 std::string languageName(ScriptLanguage language) {
@@ -60,58 +112,19 @@ std::optional<std::string> missingBindings(ScriptLanguage language) {
 }
 
 HostRun runMeasureHost(ScriptLanguage language, const path& requestPath, const path& workingDir) {
-  const std::string program = interpreter(language);
-  std::vector<std::string> args{program};
-  std::vector<std::string> environment;
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::string(*entry).rfind("PYTHONPATH=", 0) != 0) {
-      environment.emplace_back(*entry);
-    }
-  }
   if (language == ScriptLanguage::Ruby) {
-    args.insert(args.end(), {"-I", bindingsDir.string(), (bindingsDir / "measure_host.rb").string()});
-  } else {
-    args.push_back((bindingsDir / "measure_host.py").string());
-    environment.push_back("PYTHONPATH=" + bindingsDir.string());
+    return runInterpreter(language, {"-I", bindingsDir.string(), (bindingsDir / "measure_host.rb").string(),
+                                     requestPath.string()},
+                          workingDir);
   }
-  args.push_back(requestPath.string());
+  return runInterpreter(language, {(bindingsDir / "measure_host.py").string(), requestPath.string()}, workingDir);
+}
 
-  std::vector<char*> argv;
-  for (auto& arg : args) {
-    argv.push_back(arg.data());
+HostRun runScript(ScriptLanguage language, const path& script, const path& workingDir) {
+  if (language == ScriptLanguage::Ruby) {
+    return runInterpreter(language, {"-I", (bindingsDir / "ruby").string(), script.string()}, workingDir);
   }
-  argv.push_back(nullptr);
-  std::vector<char*> envp;
-  for (auto& entry : environment) {
-    envp.push_back(entry.data());
-  }
-  envp.push_back(nullptr);
-
-  const path logPath = workingDir / "host-output.log";
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addchdir_np(&actions, workingDir.c_str());
-  posix_spawn_file_actions_addopen(&actions, 1, logPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-
-  HostRun run;
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    run.output = "could not start " + program;
-    return run;
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (WIFEXITED(status)) {
-    run.exitCode = WEXITSTATUS(status);
-  }
-  std::ifstream log(logPath.string());
-  std::ostringstream text;
-  text << log.rdbuf();
-  run.output = text.str();
-  return run;
+  return runInterpreter(language, {script.string()}, workingDir);
 }
 
 Json::Value askMeasureHost(ScriptLanguage language, const Json::Value& request, const path& workingDir,
@@ -129,6 +142,10 @@ Json::Value askMeasureHost(ScriptLanguage language, const Json::Value& request, 
 
 path testMeasuresDir() {
   return path(testDataDir()) / "measures";
+}
+
+path testScriptsDir() {
+  return path(testDataDir()) / "scripts";
 }
 
 std::string readText(const path& file) {

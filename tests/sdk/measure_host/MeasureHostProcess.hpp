@@ -36,6 +36,9 @@ struct HostRun
 
 // Runs the host on `requestPath` with `workingDir` as working folder.
 HostRun runMeasureHost(ScriptLanguage language, const path& requestPath, const path& workingDir);
+// Runs a script on its own, as a script writer does, with the bindings on
+// the interpreter's load path.
+HostRun runScript(ScriptLanguage language, const path& script, const path& workingDir);
 
 // Writes `request` to request.json in `workingDir`, runs the host there and
 // answers what it wrote to answer.json, or null when it wrote nothing; `run`
@@ -43,8 +46,9 @@ HostRun runMeasureHost(ScriptLanguage language, const path& requestPath, const p
 Json::Value askMeasureHost(ScriptLanguage language, const Json::Value& request, const path& workingDir,
                            HostRun& run);
 
-// The measures the tests run, in tests/data.
+// The measures and the plain scripts the tests run, in tests/data.
 path testMeasuresDir();
+path testScriptsDir();
 std::string readText(const path& file);
 std::vector<std::string> jsonStrings(const Json::Value& list);
 

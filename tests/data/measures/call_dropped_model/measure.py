@@ -1,6 +1,7 @@
 """Calls objects whose model the script let go of, and reports each call
-that raises the error of an object that belongs to no model; an object
-removed from a model that lives still answers."""
+that raises the error of an object that belongs to no model, and what they
+answer when asked whether they live and what they are; an object removed
+from a model that lives still answers."""
 
 import vantora
 from vantora import model as vt
@@ -49,6 +50,19 @@ class CallDroppedModel(vantora.measure.ModelMeasure):
                 runner.registerInfo(label)
             else:
                 runner.registerError(f"{label}: no error")
+        answers = [
+            ("initialized", lambda: space.initialized()),
+            ("handle", lambda: space.handle()),
+            ("text", lambda: str(space)),
+            ("inspection", lambda: repr(space)),
+            ("coil text", lambda: str(coil)),
+            ("coil inspection", lambda: repr(coil)),
+        ]
+        for label, call in answers:
+            try:
+                runner.registerValue(label, call())
+            except RuntimeError as error:
+                runner.registerError(f"{label}: {error}")
         removed = vt.Space(model)
         removed.remove()
         if removed.floorArea() == 0.0 and removed.surfaces() == [] and not removed.initialized():

@@ -1,6 +1,7 @@
 # Calls objects whose model the script let go of, and reports each call
-# that raises the error of an object that belongs to no model; an object
-# removed from a model that lives still answers.
+# that raises the error of an object that belongs to no model, and what they
+# answer when asked whether they live and what they are; an object removed
+# from a model that lives still answers.
 class CallDroppedModel < Vantora::Measure::ModelMeasure
   def name
     'Call Dropped Model'
@@ -43,6 +44,19 @@ class CallDroppedModel < Vantora::Measure::ModelMeasure
     ]
     calls.each do |label, call|
       raises_no_model(&call) ? runner.registerInfo(label) : runner.registerError("#{label}: no error")
+    end
+    answers = [
+      ['initialized', -> { space.initialized }],
+      ['handle', -> { space.handle }],
+      ['text', -> { space.to_s }],
+      ['inspection', -> { space.inspect }],
+      ['coil text', -> { coil.to_s }],
+      ['coil inspection', -> { coil.inspect }]
+    ]
+    answers.each do |label, call|
+      runner.registerValue(label, call.call)
+    rescue RuntimeError => e
+      runner.registerError("#{label}: #{e.message}")
     end
     removed = Vantora::Space.new(model)
     removed.remove
