@@ -3,6 +3,8 @@
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/core/ProgressBar.hpp>
 #include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idd/SizingPeriod_DesignDay_FieldEnums.hpp>
 #include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -88,6 +91,63 @@ INSTANTIATE_TEST_SUITE_P(
                  "Line 4: skipped an object holding", Reason::NotText, std::string(3, '\0')},
     BadInputCase{"endlessLine", goodDay + std::string((1 << 20) + 10, 'x'), false, 0, "Line 4: longer than"}),
   [](const auto& info) { return std::string(info.param.name); });
+
+// Each type the engine takes in these fields of object types is read.
+TEST(IdfFileLoad, takesTheEnginesObjectTypesInFieldsOfObjectTypes) {
+  struct Choice
+  {
+    const char* type;
+    const char* field;
+    const char* value;
+  };
+  const Choice choices[] = {
+    {"ZoneHVAC:PackagedTerminalHeatPump", "Cooling Coil Object Type", "Coil:Cooling:DX"},
+    {"ZoneHVAC:PackagedTerminalAirConditioner", "Cooling Coil Object Type", "Coil:Cooling:DX"},
+    {"Coil:Heating:Desuperheater", "Heating Source Object Type", "Coil:Cooling:DX"},
+    {"AirLoopHVAC:UnitaryHeatPump:AirToAir", "Heating Coil Object Type", "CoilSystem:IntegratedHeatPump:AirSource"},
+    {"AirLoopHVAC:UnitaryHeatPump:AirToAir", "Cooling Coil Object Type", "CoilSystem:IntegratedHeatPump:AirSource"},
+    {"WaterHeater:HeatPump:PumpedCondenser", "DX Coil Object Type", "CoilSystem:IntegratedHeatPump:AirSource"},
+    {"ZoneHVAC:AirDistributionUnit", "Air Terminal Object Type", "AirTerminal:SingleDuct:VAV:Reheat:VariableSpeedFan"},
+    {"ZoneHVAC:AirDistributionUnit", "Air Terminal Object Type", "AirTerminal:SingleDuct:UserDefined"},
+    {"GroundHeatExchanger:System", "Undisturbed Ground Temperature Model Type",
+     "Site:GroundTemperature:Undisturbed:FiniteDifference"},
+    {"GroundHeatExchanger:System", "Undisturbed Ground Temperature Model Type", "Site:GroundTemperature:Undisturbed:Xing"},
+    {"GroundHeatExchanger:HorizontalTrench", "Undisturbed Ground Temperature Model Type",
+     "Site:GroundTemperature:Undisturbed:FiniteDifference"},
+    {"GroundHeatExchanger:HorizontalTrench", "Undisturbed Ground Temperature Model Type",
+     "Site:GroundTemperature:Undisturbed:Xing"},
+  };
+  std::vector<std::string> schemes;
+  for (const char* scheme : {"OutdoorDryBulb", "OutdoorWetBulb", "OutdoorRelativeHumidity", "OutdoorDewpoint",
+                             "OutdoorDryBulbDifference", "OutdoorWetBulbDifference", "OutdoorDewpointDifference",
+                             "ThermalEnergyStorage", "UserDefined"}) {
+    schemes.push_back(std::string("PlantEquipmentOperation:") + scheme);
+  }
+  std::vector<Choice> all(std::begin(choices), std::end(choices));
+  for (const auto& scheme : schemes) {
+    all.push_back({"PlantEquipmentOperationSchemes", "Control Scheme Object Type", scheme.c_str()});
+  }
+  const IddFileAndFactoryWrapper dictionary(IddFileType::EnergyPlus);
+  for (const Choice& choice : all) {
+    SCOPED_TRACE(std::string(choice.type) + ", " + choice.field + ": " + choice.value);
+    const auto idd = dictionary.getObject(choice.type);
+    ASSERT_TRUE(idd);
+    const auto index = idd->getFieldIndex(choice.field);
+    ASSERT_TRUE(index);
+    // The name, then nothing up to the field.
+    std::string text = std::string(choice.type) + ", Named";
+    for (unsigned i = 1; i < *index; ++i) {
+      text += ",";
+    }
+    std::istringstream input(text + ", " + choice.value + ";\n");
+    const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->objects().size(), 1u);
+    for (const auto& object : file->leftOutObjects()) {
+      ADD_FAILURE() << object.message;
+    }
+  }
+}
 
 TEST(IdfFileLoad, aMissingFileIsEmptyAndLogged) {
   StringStreamLogSink sink;
