@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vantora::test {
@@ -85,12 +86,39 @@ INSTANTIATE_TEST_SUITE_P(
     BadInputCase{"badNumber", "SizingPeriod:DesignDay,\n  Summer,\n  July;\n" + goodDay, true, 1,
                  "Line 1: skipped the SizingPeriod:DesignDay named 'Summer': its field 'Month' refuses 'July' (it takes a "
                  "whole number from 1 to 12)", Reason::RefusedValue, "Summer"},
+    BadInputCase{"namesAnUnknownType",
+                 "ZoneHVAC:PackagedTerminalHeatPump, Heat Pump, , In, Out, OutdoorAir:Mixer, Mixer, autosize, "
+                 "autosize, , autosize, autosize, , Fan:OnOff, Fan, Coil:Heating:DX:SingleSpeed, Heater, 0.001, "
+                 "Coil:Cooling:Scroll, Cooler;\n" + goodDay,
+                 true, 1,
+                 "Line 1: skipped the ZoneHVAC:PackagedTerminalHeatPump named 'Heat Pump': its field 'Cooling Coil "
+                 "Object Type' names 'Coil:Cooling:Scroll', a type this import does not know",
+                 Reason::NamesUnknownType, "Heat Pump"},
     BadInputCase{"notUtf8", goodDay + "SizingPeriod:DesignDay, Caf\xe9, 7;\n", true, 1, "Line 4: skipped an object holding",
                  Reason::NotText, "Caf\xe9"},
     BadInputCase{"binary", goodDay + "SizingPeriod:DesignDay, " + std::string(3, '\0') + ", 7;\n", true, 1,
                  "Line 4: skipped an object holding", Reason::NotText, std::string(3, '\0')},
     BadInputCase{"endlessLine", goodDay + std::string((1 << 20) + 10, 'x'), false, 0, "Line 4: longer than"}),
   [](const auto& info) { return std::string(info.param.name); });
+
+// A field whose choices are the engine's object types: a type the dictionary
+// does not hold is left out as an object of that type is, one it holds but
+// the field does not take is a fault of the file.
+TEST(IdfFileLoad, aFieldOfObjectTypesTellsAnUnknownTypeFromARefusedOne) {
+  const std::string heatPump = "ZoneHVAC:PackagedTerminalHeatPump, Heat Pump, , In, Out, OutdoorAir:Mixer, Mixer, "
+                               "autosize, autosize, , autosize, autosize, , Fan:OnOff, Fan, ";
+  for (const auto& [coil, reason, unknown] :
+       std::vector<std::tuple<std::string, Reason, bool>>{{"Coil:Cooling:Scroll", Reason::NamesUnknownType, true},
+                                                          {"Coil:Cooling:Water", Reason::RefusedValue, false}}) {
+    SCOPED_TRACE(coil);
+    std::istringstream input(heatPump + "Coil:Heating:DX:SingleSpeed, Heater, 0.001, " + coil + ", Cooler;\n");
+    const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->leftOutObjects().size(), 1u);
+    EXPECT_EQ(file->leftOutObjects().front().reason, reason);
+    EXPECT_EQ(file->unknownTypeMessages().size(), unknown ? 1u : 0u);
+  }
+}
 
 // Each type the engine takes in these fields of object types is read.
 TEST(IdfFileLoad, takesTheEnginesObjectTypesInFieldsOfObjectTypes) {
