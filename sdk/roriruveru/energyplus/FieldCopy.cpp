@@ -433,6 +433,17 @@ std::optional<int> getIntField(const IdfObject& object, const std::string& field
   return index ? object.getInt(*index, true) : std::nullopt;
 }
 
+bool namesTypeOfNext(const IddObject& idd, unsigned index) {
+  constexpr std::string_view tail = " Object Type";
+  const auto type = idd.getField(index);
+  const auto name = idd.getField(index + 1);
+  if (!type || !name || !type->name().ends_with(tail)) {
+    return false;
+  }
+  const std::string head = type->name().substr(0, type->name().size() - tail.size());
+  return istringEqual(name->name(), head + " Name") || istringEqual(name->name(), head + " Object Name");
+}
+
 bool sameFieldValue(const std::string& a, const std::string& b) {
   if (istringEqual(a, b)) {
     return true;

@@ -66,6 +66,10 @@ std::optional<std::string> getField(const IdfObject& object, const std::string& 
 // empty when the object has no such field or it holds no whole number.
 std::optional<int> getIntField(const IdfObject& object, const std::string& fieldName);
 
+// Whether the field is the "… Object Type" of the "… Name" or "… Object Name"
+// after it: the two name one object by its type and name.
+bool namesTypeOfNext(const IddObject& idd, unsigned index);
+
 // Whether two values of a field say the same: numbers as numbers ("1" and
 // "1.0"), keys regardless of case.
 bool sameFieldValue(const std::string& a, const std::string& b);

@@ -22,18 +22,6 @@ namespace {
     return field.type() == IddFieldType(IddFieldType::NodeType) || places.count(field.name()) != 0;
   }
 
-  // Whether the field is the "… Object Type" of the "… Name" or "… Object Name" after it.
-  bool namesTypeOfNext(const IddObject& idd, unsigned index) {
-    constexpr std::string_view tail = " Object Type";
-    const auto type = idd.getField(index);
-    const auto name = idd.getField(index + 1);
-    if (!type || !name || !type->name().ends_with(tail)) {
-      return false;
-    }
-    const std::string head = type->name().substr(0, type->name().size() - tail.size());
-    return istringEqual(name->name(), head + " Name") || istringEqual(name->name(), head + " Object Name");
-  }
-
   // The model object a read went into, while the model (`store`) holds it,
   // and so keeps it alive: refused or removed objects are not in it.
   const detail::WorkspaceObject_Impl* heldBy(const detail::Workspace_Impl* store,

@@ -16,6 +16,8 @@ namespace {
     switch (reason) {
       case Reason::UnknownType:
         return "its type is not one the import knows";
+      case Reason::NamesUnknownType:
+        return "it names a type of object the import does not know";
       case Reason::OtherRelease:
         return "its fields in the file's release differ from ours in a way the import does not know";
       case Reason::MoreFields:

@@ -4,6 +4,7 @@
 #include <roriruveru/energyplus/TranslationContext.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/energyplus/UnheldParts.hpp>
 #include <roriruveru/model/core/LoadedModelChecks.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
@@ -53,6 +54,7 @@ model::Model ReverseTranslator::translate(const Workspace& workspace, const IdfF
   model::Model result;
   try {
     ReverseContext context(workspace, file);
+    UnheldParts unheldParts;
     forEachWithProgress(workspace.objects(), progress, [&](const WorkspaceObject& object) {
       const IddObjectType type = object.iddObjectType();
       // Read by the context itself. Compared as values: a checked enumeration
@@ -64,6 +66,10 @@ model::Model ReverseTranslator::translate(const Workspace& workspace, const IdfF
       const TranslationRow* row = rowForEngineType(type);
       if (row == nullptr) {
         context.untranslated(object);
+        return;
+      }
+      if (const auto reason = unheldParts.reason(object, *row)) {
+        context.leaveOut(object, *reason);
         return;
       }
       if (row->reverse != nullptr) {

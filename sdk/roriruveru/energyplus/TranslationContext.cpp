@@ -302,5 +302,25 @@ void ReverseContext::warn(const std::string& message) {
   m_warnings.emplace_back(LogLevel::Warn, channel, message);
 }
 
+namespace {
+  std::string leftOutKey(const std::string& type, const std::string& name) {
+    return asciiUpper(type) + "\n" + asciiUpper(name);
+  }
+}  // namespace
+
+void ReverseContext::leaveOut(const WorkspaceObject& object, const std::string& reason) {
+  warn(describe(object) + " is left out: " + reason);
+  untranslated(object);
+  m_leftOut.insert(leftOutKey(object.iddObject().name(), object.nameString()));
+}
+
+std::string ReverseContext::absence(const std::string& type, const std::string& name,
+                                    const std::string& otherwise) const {
+  if (m_leftOut.count(leftOutKey(type, name)) != 0) {
+    return "was left out";
+  }
+  return m_refusals.absence(type, name, otherwise);
+}
+
 
 }  // namespace vantora::energyplus

@@ -219,11 +219,13 @@ class ReverseContext
   std::vector<IdfObject> takeObjects() { return std::exchange(m_objects, {}); }
 
   void warn(const std::string& message);
-  // Why the input lacks the object of the type and name that one of its
-  // objects names (see ReaderRefusals).
-  std::string absence(const std::string& type, const std::string& name, const std::string& otherwise) const {
-    return m_refusals.absence(type, name, otherwise);
-  }
+  // The input object reaches no model object, for the reason told; what
+  // names it hears that it was left out.
+  void leaveOut(const WorkspaceObject& object, const std::string& reason);
+  // Why the model lacks the object of the type and name that one of its
+  // input objects names: "was left out" where the translation left it out,
+  // else what the reader says of it (see ReaderRefusals).
+  std::string absence(const std::string& type, const std::string& name, const std::string& otherwise) const;
   std::vector<LogMessage>& warnings() { return m_warnings; }
 
   // What the input objects were read into (see ReadRecord); the copies above
@@ -260,6 +262,8 @@ class ReverseContext
   ReadRecord m_record;
   std::unordered_map<std::string, std::string> m_shadingGroups;
   std::unordered_map<std::string, std::string> m_spaceTypes;  // upper-case word -> model space type
+  // Upper-case type and name of each input object left out.
+  std::unordered_set<std::string> m_leftOut;
   CopyMemo m_copyMemo;
   // By model type definition, whether its groups hold coordinates only.
   std::unordered_map<const void*, bool> m_coordinateTypes;

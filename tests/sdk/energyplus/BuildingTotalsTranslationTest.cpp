@@ -380,7 +380,8 @@ INSTANTIATE_TEST_SUITE_P(Real, EngineFiles,
                          ::testing::Values("1ZoneUncontrolled_v9.3.idf", "1ZoneUncontrolled_v9.6.idf",
                                            "5ZoneAirCooled.idf", "5ZoneAirCooledWithSpaces.idf",
                                            "5ZoneAirCooledWithSpaces_v24.2.idf", "4ZoneWithShading_Simple_2.idf",
-                                           "RefBldgWarehouseNew2004_Chicago.idf"),
+                                           "RefBldgWarehouseNew2004_Chicago.idf",
+                                           "PackagedTerminalHeatPumps_v9.6.idf"),
                          [](const auto& info) {
                            std::string name = info.param;
                            name = name.substr(0, name.rfind('.'));

@@ -177,7 +177,7 @@ namespace {
   const char* const exampleFiles[] = {"5ZoneAirCooled.idf",         "1ZoneUncontrolled_v9.3.idf",
                                       "1ZoneUncontrolled_v9.6.idf", "planted_faults.idf",
                                       "4ZoneWithShading_Simple_2.idf", "RefBldgWarehouseNew2004_Chicago.idf",
-                                      "5ZoneAirCooledWithSpaces.idf"};
+                                      "5ZoneAirCooledWithSpaces.idf", "PackagedTerminalHeatPumps_v9.6.idf"};
 
 }  // namespace
 

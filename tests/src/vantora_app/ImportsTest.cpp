@@ -447,6 +447,13 @@ TEST_P(IdfUntranslatedObjects, areListedByTypeAndName) {
 }
 
 const QString kCountsHeading = QStringLiteral("=========== Objects by type ===========\n\n");
+// Packaged terminal heat pumps cooled by the engine's curve-fit DX coil and by a type the engine lacks.
+const char* const kHeatPumpOfTheCurveFitCoil =
+  "ZoneHVAC:PackagedTerminalHeatPump, Heat Pump, , In, Out, OutdoorAir:Mixer, Mixer, autosize, autosize, , autosize,"
+  " autosize, , Fan:OnOff, Fan, Coil:Heating:DX:SingleSpeed, Heater, 0.001, Coil:Cooling:DX, Cooler;\n";
+const char* const kHeatPumpOfAnUnknownCoil =
+  "ZoneHVAC:PackagedTerminalHeatPump, Heat Pump, , In, Out, OutdoorAir:Mixer, Mixer, autosize, autosize, , autosize,"
+  " autosize, , Fan:OnOff, Fan, Coil:Heating:DX:SingleSpeed, Heater, 0.001, Coil:Cooling:Scroll, Cooler;\n";
 const QString kZoneCount = QStringLiteral(" * Zone: 1 read, 1 translated\n");
 
 INSTANTIATE_TEST_SUITE_P(
@@ -464,6 +471,22 @@ INSTANTIATE_TEST_SUITE_P(
                      "============== Warnings ==============\n\n"
                      " * Line 3: skipped the object of unknown type 'Output:Meter'\n\n\n"
                        + kCountsHeading + " * Output:Meter: 1 read, 0 translated, 1 left out\n" + kZoneCount},
+    // A unit naming a part of a type the engine has and the model does not
+    // hold is left out; so is one naming a type the dictionary does not hold.
+    UntranslatedCase{"partOfAnUnheldType", kHeatPumpOfTheCurveFitCoil,
+                     "============== Warnings ==============\n\n"
+                     " * ZoneHVAC:PackagedTerminalHeatPump 'Heat Pump' is left out: its Cooling Coil is "
+                     "Coil:Cooling:DX 'Cooler', a type the model cannot hold\n\n\n"
+                     "==== The following idf objects were not imported ====\n\n"
+                     " * ZoneHVAC:PackagedTerminalHeatPump named Heat Pump\n\n"
+                       + kCountsHeading + kZoneCount
+                       + " * ZoneHVAC:PackagedTerminalHeatPump: 1 read, 0 translated, 1 left out\n"},
+    UntranslatedCase{"partOfAnUnknownType", kHeatPumpOfAnUnknownCoil,
+                     "============== Warnings ==============\n\n"
+                     " * Line 3: skipped the ZoneHVAC:PackagedTerminalHeatPump named 'Heat Pump': its field 'Cooling "
+                     "Coil Object Type' names 'Coil:Cooling:Scroll', a type this import does not know\n\n\n"
+                       + kCountsHeading + kZoneCount
+                       + " * ZoneHVAC:PackagedTerminalHeatPump: 1 read, 0 translated, 1 left out\n"},
     UntranslatedCase{"several", "SizingPeriod:WeatherFileDays, A;\nSizingPeriod:WeatherFileDays, B;\n",
                      "==== The following idf objects were not imported ====\n\n"
                      " * SizingPeriod:WeatherFileDays named A\n * SizingPeriod:WeatherFileDays named B\n\n"
@@ -691,6 +714,39 @@ TEST_F(Imports, theReferenceWarehouseOf90GoesOutWithItsMixedAirSetpoints) {
     EXPECT_EQ(manager->nameString(), controller.nameString().substr(0, controller.nameString().find("_OA_Controller"))
                                        + "_OAMixed Air Temp Manager");
   }
+}
+
+// The engine's example of packaged terminal heat pumps in its 9.6 form, whose
+// units cool with the engine's curve-fit DX coil: the file is not refused.
+// Every zone, surface and load comes in; only the three heat pumps are left
+// out, each naming the coil's type.
+TEST_F(Imports, packagedHeatPumpsOfRelease96LeaveOutOnlyTheUnits) {
+  const QString file =
+    QString::fromUtf8(vantora::test::testDataDir()) + QStringLiteral("/idf/PackagedTerminalHeatPumps_v9.6.idf");
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton("IDF Import", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending()) << dialogs().shown().back().detailedText.toStdString();
+  const QString details = dialogs().shown().back().detailedText;
+  EXPECT_FALSE(details.contains("=============== Errors")) << details.toStdString();
+  QStringList lines = {" * ZoneHVAC:PackagedTerminalHeatPump: 3 read, 0 translated, 3 left out\n",
+                       " * Coil:Cooling:DX: 3 read, 0 translated, 3 left out\n", " * Zone: 3 read, 3 translated\n",
+                       " * BuildingSurface:Detailed: 18 read, 18 translated\n",
+                       " * FenestrationSurface:Detailed: 3 read, 3 translated\n", " * People: 3 read, 3 translated\n",
+                       " * Lights: 3 read, 3 translated\n", " * ElectricEquipment: 3 read, 3 translated\n"};
+  for (const QString zone : {"West Zone", "Middle Zone", "East Zone"}) {
+    const QString unit = zone + " PTHP";
+    lines << " * ZoneHVAC:PackagedTerminalHeatPump '" + unit + "' is left out: its Cooling Coil is Coil:Cooling:DX '"
+               + unit + " Cooling Coil', a type the model cannot hold\n"
+          << " * ZoneHVAC:PackagedTerminalHeatPump named " + unit + "\n";
+  }
+  for (const QString& line : lines) {
+    EXPECT_TRUE(details.contains(line)) << line.toStdString() << "\n" << details.toStdString();
+  }
+  const model::Model imported = document()->model();
+  EXPECT_EQ(3u, imported.getConcreteModelObjects<model::ThermalZone>().size());
+  EXPECT_EQ(18u, imported.getConcreteModelObjects<model::Surface>().size());
+  EXPECT_EQ(3u, imported.getConcreteModelObjects<model::SubSurface>().size());
+  EXPECT_TRUE(imported.getConcreteModelObjects<model::ZoneHVACPackagedTerminalHeatPump>().empty());
 }
 
 // The five-zone example in a 24.2 form: the key and fields 22.2 does not

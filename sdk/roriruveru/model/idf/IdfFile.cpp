@@ -15,6 +15,7 @@
 #include <boost/filesystem/fstream.hpp>
 #include <boost/filesystem/operations.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string_view>
@@ -170,6 +171,15 @@ namespace {
               "Line " + std::to_string(startLine) + ": the text ends inside an object; the object is skipped");
     }
     return true;
+  }
+
+  // Whether the field's choices are the engine's object types, which are
+  // all named "Group:Kind".
+  bool choosesObjectTypes(const IddField& field) {
+    const detail::IddFieldData& data = field.properties();
+    return data.type == IddFieldType::ChoiceType && !data.keys.empty()
+           && std::all_of(data.keys.begin(), data.keys.end(),
+                          [](const std::string& key) { return key.find(':') != std::string::npos; });
   }
 
   std::string limitText(double value) {
@@ -508,6 +518,16 @@ void IdfFile::readFields(const IddFileAndFactoryWrapper& dictionary, const std::
     if (!fields.set(index, value)) {
       const auto field = iddObject->getField(index);
       const std::string fieldName = field ? "'" + field->name() + "'" : std::to_string(index);
+      // The engine has types our dictionary lacks: what names one is left
+      // out as an object of such a type is, and the file is no worse for it.
+      if (field && choosesObjectTypes(*field) && !dictionary.getObject(values[i])
+          && !(m_reading && m_reading->newer())) {
+        m_unknownTypeMessages.push_back(where + "skipped the " + type + namedIn(iddObject, values) + ": its field "
+                                        + fieldName + " names '" + values[i] + "', a type this import does not know");
+        leaveOut({iddObject->name(), m_unknownTypeMessages.back(), nameIn(iddObject, values), Reason::NamesUnknownType,
+                  fileFields()});
+        return;
+      }
       leaveOutAsNewer(Reason::RefusedValue,
                       where + "skipped the " + type + namedIn(iddObject, values) + ": its field " + fieldName
                         + " refuses '" + values[i] + "'" + (field ? expectation(*field) : std::string()),

@@ -42,8 +42,10 @@ class IdfFile
   static std::optional<IdfFile> load(std::istream& input, IddFileType fileType, ProgressBar* progress = nullptr);
 
   // What load() logged for each object it skipped because the dictionary does
-  // not hold its type, in file order. Callers tell a file written for a fuller
-  // dictionary from a broken one by these, without parsing log text.
+  // not hold its type, or because a field whose choices are object types names
+  // a type the dictionary does not hold, in file order. Callers tell a file
+  // written for a fuller dictionary from a broken one by these, without
+  // parsing log text.
   const std::vector<std::string>& unknownTypeMessages() const { return m_unknownTypeMessages; }
 
   // The engine release an engine input's Version object names (major.minor);
@@ -66,11 +68,12 @@ class IdfFile
   {
     enum class Reason
     {
-      UnknownType,    // the dictionary does not hold its type
-      OtherRelease,   // its release's form cannot be brought to ours
-      MoreFields,     // it has more fields than the dictionary holds
-      RefusedValue,   // a field refuses its value
-      NotText         // it holds bytes that are not text
+      UnknownType,       // the dictionary does not hold its type
+      NamesUnknownType,  // a field of object types names one the dictionary does not hold
+      OtherRelease,      // its release's form cannot be brought to ours
+      MoreFields,        // it has more fields than the dictionary holds
+      RefusedValue,      // a field refuses its value
+      NotText            // it holds bytes that are not text
     };
     std::string type;
     std::string message;
@@ -78,7 +81,7 @@ class IdfFile
     Reason reason = Reason::UnknownType;
     std::vector<std::string> fields;
   };
-  // Every object left out, in file order. The first three reasons tell of a
+  // Every object left out, in file order. The first four reasons tell of a
   // file written for a fuller dictionary, the last two of a broken one.
   const std::vector<LeftOutObject>& leftOutObjects() const { return m_leftOut; }
 

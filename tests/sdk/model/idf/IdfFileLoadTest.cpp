@@ -3,6 +3,8 @@
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/core/ProgressBar.hpp>
 #include <roriruveru/model/idd/IddEnums.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
+#include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idd/SizingPeriod_DesignDay_FieldEnums.hpp>
 #include <roriruveru/model/idd/VT_Space_FieldEnums.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
@@ -10,9 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace vantora::test {
@@ -82,12 +86,96 @@ INSTANTIATE_TEST_SUITE_P(
     BadInputCase{"badNumber", "SizingPeriod:DesignDay,\n  Summer,\n  July;\n" + goodDay, true, 1,
                  "Line 1: skipped the SizingPeriod:DesignDay named 'Summer': its field 'Month' refuses 'July' (it takes a "
                  "whole number from 1 to 12)", Reason::RefusedValue, "Summer"},
+    BadInputCase{"namesAnUnknownType",
+                 "ZoneHVAC:PackagedTerminalHeatPump, Heat Pump, , In, Out, OutdoorAir:Mixer, Mixer, autosize, "
+                 "autosize, , autosize, autosize, , Fan:OnOff, Fan, Coil:Heating:DX:SingleSpeed, Heater, 0.001, "
+                 "Coil:Cooling:Scroll, Cooler;\n" + goodDay,
+                 true, 1,
+                 "Line 1: skipped the ZoneHVAC:PackagedTerminalHeatPump named 'Heat Pump': its field 'Cooling Coil "
+                 "Object Type' names 'Coil:Cooling:Scroll', a type this import does not know",
+                 Reason::NamesUnknownType, "Heat Pump"},
     BadInputCase{"notUtf8", goodDay + "SizingPeriod:DesignDay, Caf\xe9, 7;\n", true, 1, "Line 4: skipped an object holding",
                  Reason::NotText, "Caf\xe9"},
     BadInputCase{"binary", goodDay + "SizingPeriod:DesignDay, " + std::string(3, '\0') + ", 7;\n", true, 1,
                  "Line 4: skipped an object holding", Reason::NotText, std::string(3, '\0')},
     BadInputCase{"endlessLine", goodDay + std::string((1 << 20) + 10, 'x'), false, 0, "Line 4: longer than"}),
   [](const auto& info) { return std::string(info.param.name); });
+
+// A field whose choices are the engine's object types: a type the dictionary
+// does not hold is left out as an object of that type is, one it holds but
+// the field does not take is a fault of the file.
+TEST(IdfFileLoad, aFieldOfObjectTypesTellsAnUnknownTypeFromARefusedOne) {
+  const std::string heatPump = "ZoneHVAC:PackagedTerminalHeatPump, Heat Pump, , In, Out, OutdoorAir:Mixer, Mixer, "
+                               "autosize, autosize, , autosize, autosize, , Fan:OnOff, Fan, ";
+  for (const auto& [coil, reason, unknown] :
+       std::vector<std::tuple<std::string, Reason, bool>>{{"Coil:Cooling:Scroll", Reason::NamesUnknownType, true},
+                                                          {"Coil:Cooling:Water", Reason::RefusedValue, false}}) {
+    SCOPED_TRACE(coil);
+    std::istringstream input(heatPump + "Coil:Heating:DX:SingleSpeed, Heater, 0.001, " + coil + ", Cooler;\n");
+    const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+    ASSERT_TRUE(file);
+    ASSERT_EQ(file->leftOutObjects().size(), 1u);
+    EXPECT_EQ(file->leftOutObjects().front().reason, reason);
+    EXPECT_EQ(file->unknownTypeMessages().size(), unknown ? 1u : 0u);
+  }
+}
+
+// Each type the engine takes in these fields of object types is read.
+TEST(IdfFileLoad, takesTheEnginesObjectTypesInFieldsOfObjectTypes) {
+  struct Choice
+  {
+    const char* type;
+    const char* field;
+    const char* value;
+  };
+  const Choice choices[] = {
+    {"ZoneHVAC:PackagedTerminalHeatPump", "Cooling Coil Object Type", "Coil:Cooling:DX"},
+    {"ZoneHVAC:PackagedTerminalAirConditioner", "Cooling Coil Object Type", "Coil:Cooling:DX"},
+    {"Coil:Heating:Desuperheater", "Heating Source Object Type", "Coil:Cooling:DX"},
+    {"AirLoopHVAC:UnitaryHeatPump:AirToAir", "Heating Coil Object Type", "CoilSystem:IntegratedHeatPump:AirSource"},
+    {"AirLoopHVAC:UnitaryHeatPump:AirToAir", "Cooling Coil Object Type", "CoilSystem:IntegratedHeatPump:AirSource"},
+    {"WaterHeater:HeatPump:PumpedCondenser", "DX Coil Object Type", "CoilSystem:IntegratedHeatPump:AirSource"},
+    {"ZoneHVAC:AirDistributionUnit", "Air Terminal Object Type", "AirTerminal:SingleDuct:VAV:Reheat:VariableSpeedFan"},
+    {"ZoneHVAC:AirDistributionUnit", "Air Terminal Object Type", "AirTerminal:SingleDuct:UserDefined"},
+    {"GroundHeatExchanger:System", "Undisturbed Ground Temperature Model Type",
+     "Site:GroundTemperature:Undisturbed:FiniteDifference"},
+    {"GroundHeatExchanger:System", "Undisturbed Ground Temperature Model Type", "Site:GroundTemperature:Undisturbed:Xing"},
+    {"GroundHeatExchanger:HorizontalTrench", "Undisturbed Ground Temperature Model Type",
+     "Site:GroundTemperature:Undisturbed:FiniteDifference"},
+    {"GroundHeatExchanger:HorizontalTrench", "Undisturbed Ground Temperature Model Type",
+     "Site:GroundTemperature:Undisturbed:Xing"},
+  };
+  std::vector<std::string> schemes;
+  for (const char* scheme : {"OutdoorDryBulb", "OutdoorWetBulb", "OutdoorRelativeHumidity", "OutdoorDewpoint",
+                             "OutdoorDryBulbDifference", "OutdoorWetBulbDifference", "OutdoorDewpointDifference",
+                             "ThermalEnergyStorage", "UserDefined"}) {
+    schemes.push_back(std::string("PlantEquipmentOperation:") + scheme);
+  }
+  std::vector<Choice> all(std::begin(choices), std::end(choices));
+  for (const auto& scheme : schemes) {
+    all.push_back({"PlantEquipmentOperationSchemes", "Control Scheme Object Type", scheme.c_str()});
+  }
+  const IddFileAndFactoryWrapper dictionary(IddFileType::EnergyPlus);
+  for (const Choice& choice : all) {
+    SCOPED_TRACE(std::string(choice.type) + ", " + choice.field + ": " + choice.value);
+    const auto idd = dictionary.getObject(choice.type);
+    ASSERT_TRUE(idd);
+    const auto index = idd->getFieldIndex(choice.field);
+    ASSERT_TRUE(index);
+    // The name, then nothing up to the field.
+    std::string text = std::string(choice.type) + ", Named";
+    for (unsigned i = 1; i < *index; ++i) {
+      text += ",";
+    }
+    std::istringstream input(text + ", " + choice.value + ";\n");
+    const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->objects().size(), 1u);
+    for (const auto& object : file->leftOutObjects()) {
+      ADD_FAILURE() << object.message;
+    }
+  }
+}
 
 TEST(IdfFileLoad, aMissingFileIsEmptyAndLogged) {
   StringStreamLogSink sink;
