@@ -5,6 +5,7 @@
 
 #include <roriruveru/model/idf/EngineReleases.hpp>
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/HVACTopology.hpp>

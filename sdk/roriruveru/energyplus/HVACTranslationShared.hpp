@@ -6,7 +6,8 @@
 // a part on a branch, the water sides a unit's own object holds, and the
 // small writers of node names and lists.
 
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/idd/IddEnums.hpp>
 

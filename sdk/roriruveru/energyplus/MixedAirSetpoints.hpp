@@ -5,7 +5,7 @@
 // a mixed-air manager subtracts the rise across its loop's supply fan, and an
 // economizer mixes outdoor air toward the set-point at its mixed-air node.
 
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
 
 namespace vantora::energyplus {
 

@@ -1,6 +1,6 @@
 #include <roriruveru/energyplus/ReadReports.hpp>
 
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/core/LoadedModelChecks.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>

@@ -4,7 +4,7 @@
 // The nodes of the engine input once what the engine would refuse is left
 // out: the engine stops on a node that only lists and watchers name.
 
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
 
 namespace vantora::energyplus {
 
