@@ -52,10 +52,6 @@ namespace {
 
   constexpr const char* largestLoad = "1000000000";
 
-  // An air loop's design flows, named alike in the model and the engine.
-  constexpr const char* loopDesignFields[] = {"Design Supply Air Flow Rate",
-                                              "Design Return Air Flow Fraction of Supply Air Flow"};
-
   bool isNodeObject(const ModelObject& object) {
     return object.iddObjectType() == T::VT_Node;
   }

@@ -30,6 +30,10 @@ namespace vantora::energyplus {
 
 using Groups = std::vector<std::vector<std::string>>;
 
+// An air loop's design flows, named alike in the model and the engine.
+inline constexpr const char* loopDesignFields[] = {"Design Supply Air Flow Rate",
+                                                   "Design Return Air Flow Fraction of Supply Air Flow"};
+
 // The engine type a model component is written as; empty when it is not written.
 std::optional<IddObjectType> engineTypeOf(const model::ModelObject& component);
 std::string typeName(IddObjectType type);
