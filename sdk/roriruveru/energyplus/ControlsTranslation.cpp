@@ -190,14 +190,6 @@ namespace {
     }
   }
 
-  std::string commaJoined(const std::vector<std::string>& texts) {
-    std::string joined;
-    for (const auto& text : texts) {
-      joined += (joined.empty() ? "" : ", ") + text;
-    }
-    return joined;
-  }
-
   // The nodes a manager reads are the model's nodes the input names. A
   // mixed-air manager takes its fan's two nodes together or neither, and
   // then follows its loop's supply fan, as one placed by hand does.

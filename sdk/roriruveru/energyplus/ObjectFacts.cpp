@@ -14,6 +14,14 @@ std::string describe(const IdfObject& object) {
   return type + (name.empty() ? std::string() : " '" + name + "'");
 }
 
+std::string commaJoined(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    joined += (i == 0 ? "" : ", ") + texts[i];
+  }
+  return joined;
+}
+
 std::optional<std::string> emptyRequiredField(const IdfObject& object, bool surely) {
   const IddObject idd = object.iddObject();
   // Read from the definition itself: every object of a large model passes here.

@@ -2,7 +2,8 @@
 #define RORIRUVERU_ENERGYPLUS_OBJECTFACTS_HPP
 
 // What the translations read off any one object, model or engine, with no
-// context: how messages name it, its corners and its first empty required field.
+// context: how messages name it (and list several), its corners and its
+// first empty required field.
 
 #include <roriruveru/core/geometry/Triangulation.hpp>
 #include <roriruveru/model/idf/IdfObject.hpp>
@@ -16,6 +17,9 @@ namespace vantora::energyplus {
 // "Thermal Zone 'Core'", "Zone 'Core'": the type and name of a model or an
 // engine object, for messages.
 std::string describe(const IdfObject& object);
+
+// Names or values one after another for a message: "a, b, c".
+std::string commaJoined(const std::vector<std::string>& texts);
 
 // An input surface's corners, as its vertex groups give them (or a model object's).
 std::vector<Point3d> inputPoints(const IdfObject& object);
