@@ -286,13 +286,11 @@ namespace {
         auto manager = made->cast<model::SetpointManager>();
         readControlZone(context, model, engine, manager);
         const std::string controlled = getField(engine, "Setpoint Node or NodeList Name").value_or("");
-        std::vector<std::string> nodeNames = {controlled};
-        const auto list = context.workspace().getObjectByTypeAndName(T(T::NodeList), controlled);
-        if (list && list->numExtensibleGroups() > 0) {
-          nodeNames.clear();
-          for (const auto& group : list->extensibleGroups()) {
-            nodeNames.push_back(group.getString(0).value_or(""));
-          }
+        std::optional<WorkspaceObject> list;
+        std::vector<std::string> nodeNames = nodesNamed(context.workspace(), controlled, &list);
+        if (nodeNames.empty()) {
+          nodeNames = {controlled};  // an empty list: told of below as no node of a loop
+        } else if (list) {
           context.readInto(*list, manager);
         }
         // The manager stands on the first node of its list the model holds

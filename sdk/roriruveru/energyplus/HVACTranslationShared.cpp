@@ -329,6 +329,22 @@ std::string nodeOrList(ForwardContext& context, const std::vector<std::string>& 
   return name;
 }
 
+std::vector<std::string> nodesNamed(const Workspace& workspace, const std::string& nodeOrList,
+                                    std::optional<WorkspaceObject>* list) {
+  auto found = workspace.getObjectByTypeAndName(T(T::NodeList), nodeOrList);
+  if (!found) {
+    return {nodeOrList};
+  }
+  std::vector<std::string> nodes;
+  for (const auto& group : found->extensibleGroups()) {
+    nodes.push_back(group.getString(0).value_or(""));
+  }
+  if (list) {
+    *list = std::move(found);
+  }
+  return nodes;
+}
+
 std::string writeList(ForwardContext& context, IddObjectType type, const std::string& baseName, const Groups& groups) {
   IdfObject list(type);
   const std::string name = context.uniqueName(type, baseName);

@@ -41,6 +41,11 @@ bool isTerminal(const model::ModelObject& object);
 std::string zoneAirNode(ForwardContext& context, const model::ThermalZone& zone);
 // A node name for one or more nodes: the node itself, or a node list.
 std::string nodeOrList(ForwardContext& context, const std::vector<std::string>& nodes, const std::string& listName);
+// The nodes a node or node list name stands for, in the input or in what
+// is written: those of the node list of that name (`list` set to it, where
+// given), else the node of that name.
+std::vector<std::string> nodesNamed(const Workspace& workspace, const std::string& nodeOrList,
+                                    std::optional<WorkspaceObject>* list = nullptr);
 std::string writeList(ForwardContext& context, IddObjectType type, const std::string& baseName, const Groups& groups);
 
 // The water sides a unit's own engine object holds: the unit stands for the

@@ -115,17 +115,12 @@ namespace {
     // The node names a node or node list name stands for; the list is read
     // into what is being read.
     std::vector<std::string> nodes(const std::string& name, const std::optional<ModelObject>& reader) const {
-      if (const auto list = input(T::NodeList, name)) {
-        if (reader) {
-          m_context.readInto(*list, *reader);
-        }
-        std::vector<std::string> result;
-        for (const auto& group : groupsOf(*list)) {
-          result.push_back(group.at(0));
-        }
-        return result;
+      std::optional<WorkspaceObject> list;
+      auto result = nodesNamed(m_context.workspace(), name, &list);
+      if (list && reader) {
+        m_context.readInto(*list, *reader);
       }
-      return {name};
+      return result;
     }
 
     // The branches a branch list names, the list being part of the loop being read.
@@ -148,8 +143,8 @@ namespace {
       std::map<std::string, std::vector<WorkspaceObject>> listsOfNode;  // by upper-case node name
       for (const auto& list : input.getObjectsByType(T(T::OutdoorAir_NodeList))) {
         for (const auto& group : groupsOf(list)) {
-          const auto nodeList = this->input(T::NodeList, group.at(0));
-          for (const auto& name : nodes(group.at(0), std::nullopt)) {
+          std::optional<WorkspaceObject> nodeList;
+          for (const auto& name : nodesNamed(input, group.at(0), &nodeList)) {
             auto& lists = listsOfNode[upper(name)];
             lists.push_back(list);
             if (nodeList) {

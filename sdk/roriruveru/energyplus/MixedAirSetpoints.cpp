@@ -1,6 +1,7 @@
 #include <roriruveru/energyplus/MixedAirSetpoints.hpp>
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/HVACTranslationShared.hpp>
 #include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
@@ -31,18 +32,6 @@ namespace {
   std::optional<WorkspaceObject> objectNamed(const Workspace& written, const std::string& type, const std::string& name) {
     const auto idd = IddFactory::instance().getFile(IddFileType::EnergyPlus).getObject(type);
     return idd && !name.empty() ? written.getObjectByTypeAndName(idd->type(), name) : std::nullopt;
-  }
-
-  // The nodes a node field names: the node, or the nodes of the node list of that name.
-  std::vector<std::string> nodesNamed(const Workspace& written, const std::string& nodeOrList) {
-    if (const auto list = written.getObjectByTypeAndName(T(T::NodeList), nodeOrList)) {
-      std::vector<std::string> nodes;
-      for (const auto& group : list->extensibleGroups()) {
-        nodes.push_back(group.getString(0).value_or(""));
-      }
-      return nodes;
-    }
-    return nodeOrList.empty() ? std::vector<std::string>() : std::vector<std::string>{nodeOrList};
   }
 
   // A component on a branch of the loop's supply side.
