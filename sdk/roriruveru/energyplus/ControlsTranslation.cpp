@@ -414,9 +414,8 @@ namespace {
 
   bool controlsTemperature(const model::Node& node) {
     const auto managers = node.setpointManagers();
-    return std::any_of(managers.begin(), managers.end(), [](const model::SetpointManager& manager) {
-      return manager.controlVariable().find("Temperature") != std::string::npos;
-    });
+    return std::any_of(managers.begin(), managers.end(),
+                       [](const model::SetpointManager& manager) { return setsTemperature(manager); });
   }
 
   // The engine names of the nodes before and after the loop's supply fan.

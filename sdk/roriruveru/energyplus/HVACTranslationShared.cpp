@@ -329,6 +329,13 @@ std::string nodeOrList(ForwardContext& context, const std::vector<std::string>& 
   return name;
 }
 
+bool setsTemperature(const IdfObject& manager) {
+  if (const auto index = manager.iddObject().getFieldIndex("Control Variable")) {
+    return asciiUpper(manager.getString(*index, true).value_or("")).find("TEMPERATURE") != std::string::npos;
+  }
+  return asciiUpper(manager.iddObject().name()).find("HUMIDITY") == std::string::npos;
+}
+
 std::vector<std::string> nodesNamed(const Workspace& workspace, const std::string& nodeOrList,
                                     std::optional<WorkspaceObject>* list) {
   auto found = workspace.getObjectByTypeAndName(T(T::NodeList), nodeOrList);

@@ -34,6 +34,11 @@ using Groups = std::vector<std::vector<std::string>>;
 inline constexpr const char* loopDesignFields[] = {"Design Supply Air Flow Rate",
                                                    "Design Return Air Flow Fraction of Supply Air Flow"};
 
+// Whether a set-point manager, of the model or the engine, sets a
+// temperature: its control variable names one, or, where its type has none,
+// it is no humidity manager.
+bool setsTemperature(const IdfObject& manager);
+
 // The engine type a model component is written as; empty when it is not written.
 std::optional<IddObjectType> engineTypeOf(const model::ModelObject& component);
 std::string typeName(IddObjectType type);

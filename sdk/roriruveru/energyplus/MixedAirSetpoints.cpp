@@ -142,15 +142,8 @@ namespace {
     return std::nullopt;
   }
 
-  // Whether the manager sets a temperature: a mixed-air node needs one.
-  bool setsTemperature(const WorkspaceObject& manager) {
-    if (const auto index = manager.iddObject().getFieldIndex("Control Variable")) {
-      return asciiUpper(manager.getString(*index, true).value_or("")).find("TEMPERATURE") != std::string::npos;
-    }
-    return asciiUpper(manager.iddObject().name()).find("HUMIDITY") == std::string::npos;
-  }
-
-  // The nodes written managers give a temperature set-point, upper-case.
+  // The nodes written managers give a temperature set-point (a mixed-air
+  // node needs one), upper-case.
   std::unordered_set<std::string> temperatureSetpointNodes(const Workspace& written) {
     static const std::vector<IddObjectType> managerTypes =
       engineTypesWhere([](const IddObject& idd) { return idd.name().starts_with("SetpointManager:"); });
