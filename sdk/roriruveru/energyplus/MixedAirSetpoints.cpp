@@ -5,6 +5,7 @@
 #include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
@@ -84,13 +85,21 @@ namespace {
   }
 
   // Where the loop's supply fan takes in and lets out its air: a fan of its
-  // own on a branch, else the fan a system on a branch holds.
+  // own on a branch, taken as the model takes a loop's supply fan, else the
+  // fan a system on a branch holds.
   std::optional<std::pair<std::string, std::string>> supplyFanNodes(const Workspace& written, const WorkspaceObject& loop) {
+    using Kind = model::detail::SupplySideKind;
     const auto members = supplyMembers(written, loop);
+    std::vector<Kind> kinds;
     for (const auto& member : members) {
       if (asciiUpper(member.type).starts_with("FAN:") && !member.inlet.empty() && !member.outlet.empty()) {
-        return std::pair{member.inlet, member.outlet};
+        kinds.push_back(Kind::Fan);
+      } else {
+        kinds.push_back(istringEqual(member.type, "AirLoopHVAC:OutdoorAirSystem") ? Kind::OutdoorAirSystem : Kind::Other);
       }
+    }
+    if (const auto fan = model::detail::supplyFanAmong(kinds)) {
+      return std::pair{members[*fan].inlet, members[*fan].outlet};
     }
     for (const auto& member : members) {
       const auto unit = objectNamed(written, member.type, member.name);
