@@ -168,9 +168,7 @@ namespace {
         if (known == fieldsOfType.end()) {
           const IddObject idd = object.iddObject();
           std::vector<unsigned> nodeFields;
-          const std::string& typeName = idd.name();
-          const bool watches = typeName.starts_with("Controller:") || typeName.starts_with("SetpointManager:")
-                               || typeName.starts_with("AvailabilityManager:");
+          const bool watches = watchesNodes(idd);
           for (unsigned i = 0; i < idd.numFields() && !watches; ++i) {
             if (const auto field = idd.getField(i); field && field->type() == IddFieldType(IddFieldType::NodeType)) {
               nodeFields.push_back(i);

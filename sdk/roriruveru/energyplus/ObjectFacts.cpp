@@ -22,6 +22,12 @@ std::string commaJoined(const std::vector<std::string>& texts) {
   return joined;
 }
 
+bool watchesNodes(const IddObject& idd) {
+  const std::string& name = idd.name();
+  return name.starts_with("SetpointManager:") || name.starts_with("Controller:")
+         || name.starts_with("AvailabilityManager:");
+}
+
 std::optional<std::string> emptyRequiredField(const IdfObject& object, bool surely) {
   const IddObject idd = object.iddObject();
   // Read from the definition itself: every object of a large model passes here.

@@ -2,8 +2,8 @@
 #define RORIRUVERU_ENERGYPLUS_OBJECTFACTS_HPP
 
 // What the translations read off any one object, model or engine, with no
-// context: how messages name it (and list several), its corners and its
-// first empty required field.
+// context: how messages name it (and list several), its corners, whether
+// it only watches its nodes and its first empty required field.
 
 #include <roriruveru/core/geometry/Triangulation.hpp>
 #include <roriruveru/model/idf/IdfObject.hpp>
@@ -23,6 +23,11 @@ std::string commaJoined(const std::vector<std::string>& texts);
 
 // An input surface's corners, as its vertex groups give them (or a model object's).
 std::vector<Point3d> inputPoints(const IdfObject& object);
+
+// Whether the type's objects only watch or act on the nodes they name, as
+// set-point managers, controllers and availability managers do, rather than
+// take air or water in or out there.
+bool watchesNodes(const IddObject& idd);
 
 // "its Name is empty" for the first field the engine requires that is empty
 // and has no default, or empty. With `surely`, empty also where a pointer

@@ -55,8 +55,7 @@ namespace {
     }
     const std::string name = idd.name();
     result.manager = name.starts_with("SetpointManager:");
-    result.watches = result.manager || name == "NodeList" || name.starts_with("Controller:")
-                     || name.starts_with("AvailabilityManager:");
+    result.watches = name == "NodeList" || watchesNodes(idd);
     return known.emplace(idd.type().value(), std::move(result)).first->second;
   }
 
