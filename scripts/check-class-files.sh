@@ -109,7 +109,6 @@ EXCEPTIONS = {
     'sdk/roriruveru/core/geometry/Triangulation.hpp': 'the triangulation functions; Point3d is their point',
     'sdk/roriruveru/core/units/UnitConversion.hpp': 'the unit conversion functions; UnitDescription is their result',
     'sdk/roriruveru/energyplus/FieldCopy.hpp': 'the field copy functions; CopiedFields tells what a copy takes',
-    'sdk/roriruveru/energyplus/TranslationContext.hpp': 'the forward and reverse translation contexts, one pair',
     'sdk/roriruveru/exchange/gbxml/BuildingExchange.hpp': 'the building exchange records shared by gbXML and SDD',
     'sdk/roriruveru/idd/generator/AccessorGenerator.hpp': "the accessor generator's functions; GeneratedFile is their result",
     'sdk/roriruveru/model/hvac/HVACTopology.hpp': 'the HVAC topology functions and their ports, hops and links',

@@ -70,4 +70,8 @@ std::string jsonKind(const Json::Value& value) {
   return "a value of no known kind";
 }
 
+std::string jsonMemberRefusal(std::string_view key, const Json::Value& member, std::string_view wanted) {
+  return "\"" + std::string(key) + "\" is " + jsonKind(member) + ", not " + std::string(wanted);
+}
+
 }  // namespace vantora

@@ -54,6 +54,10 @@ std::optional<std::string> jsonString(const Json::Value& value, const char* key)
 // number", "text", "a list" or "an object".
 std::string jsonKind(const Json::Value& value);
 
+// Why the member `key` is refused, for a message: "\"seed_file\" is a
+// number, not text", `wanted` being what it is to be.
+std::string jsonMemberRefusal(std::string_view key, const Json::Value& member, std::string_view wanted);
+
 }  // namespace vantora
 
 #endif  // RORIRUVERU_UTILITIES_CORE_JSON_HPP

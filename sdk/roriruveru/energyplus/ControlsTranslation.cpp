@@ -6,7 +6,9 @@
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/HVACTranslationShared.hpp>
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/AirLoopHVACOutdoorAirSystem.hpp>
@@ -188,14 +190,6 @@ namespace {
     }
   }
 
-  std::string commaJoined(const std::vector<std::string>& texts) {
-    std::string joined;
-    for (const auto& text : texts) {
-      joined += (joined.empty() ? "" : ", ") + text;
-    }
-    return joined;
-  }
-
   // The nodes a manager reads are the model's nodes the input names. A
   // mixed-air manager takes its fan's two nodes together or neither, and
   // then follows its loop's supply fan, as one placed by hand does.
@@ -292,13 +286,11 @@ namespace {
         auto manager = made->cast<model::SetpointManager>();
         readControlZone(context, model, engine, manager);
         const std::string controlled = getField(engine, "Setpoint Node or NodeList Name").value_or("");
-        std::vector<std::string> nodeNames = {controlled};
-        const auto list = context.workspace().getObjectByTypeAndName(T(T::NodeList), controlled);
-        if (list && list->numExtensibleGroups() > 0) {
-          nodeNames.clear();
-          for (const auto& group : list->extensibleGroups()) {
-            nodeNames.push_back(group.getString(0).value_or(""));
-          }
+        std::optional<WorkspaceObject> list;
+        std::vector<std::string> nodeNames = nodesNamed(context.workspace(), controlled, &list);
+        if (nodeNames.empty()) {
+          nodeNames = {controlled};  // an empty list: told of below as no node of a loop
+        } else if (list) {
           context.readInto(*list, manager);
         }
         // The manager stands on the first node of its list the model holds
@@ -422,9 +414,8 @@ namespace {
 
   bool controlsTemperature(const model::Node& node) {
     const auto managers = node.setpointManagers();
-    return std::any_of(managers.begin(), managers.end(), [](const model::SetpointManager& manager) {
-      return manager.controlVariable().find("Temperature") != std::string::npos;
-    });
+    return std::any_of(managers.begin(), managers.end(),
+                       [](const model::SetpointManager& manager) { return setsTemperature(manager); });
   }
 
   // The engine names of the nodes before and after the loop's supply fan.

@@ -1,6 +1,7 @@
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/geometry/Space.hpp>
 #include <roriruveru/model/geometry/SpaceType.hpp>

@@ -4,7 +4,9 @@
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/InputGeometry.hpp>
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/geometry/Building.hpp>
 #include <roriruveru/model/constructions/ConstructionBase.hpp>
@@ -493,15 +495,15 @@ void reverseSpace(ReverseContext& context, const WorkspaceObject& object, const 
     setFieldAt(space, VT_SpaceFields::SpaceTypeName, context.spaceType(*word));
   }
   // The model works these out from the surfaces.
-  std::string values;
+  std::vector<std::string> values;
   for (const auto& [index, field] :
        {std::pair{F::CeilingHeight, "Ceiling Height"}, {F::Volume, "Volume"}, {F::FloorArea, "Floor Area"}}) {
     if (const auto value = object.getString(index); value && !value->empty() && !istringEqual(*value, "autocalculate")) {
-      values += std::string(values.empty() ? "" : ", ") + "'" + field + "' ('" + *value + "')";
+      values.push_back("'" + std::string(field) + "' ('" + *value + "')");
     }
   }
   if (!values.empty()) {
-    context.warn(describe(object) + " is read without " + values + ": the model holds no such field");
+    context.warn(describe(object) + " is read without " + commaJoined(values) + ": the model holds no such field");
   }
   std::string tags;
   for (const auto& group : object.extensibleGroups()) {

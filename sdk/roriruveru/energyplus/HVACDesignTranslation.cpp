@@ -5,7 +5,9 @@
 // zones and loops already have, and the controls are attached to their zones.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/ControllerWaterCoil.hpp>

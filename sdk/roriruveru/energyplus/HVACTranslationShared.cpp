@@ -5,6 +5,7 @@
 
 #include <roriruveru/model/idf/EngineReleases.hpp>
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
 #include <roriruveru/model/hvac/HVACTopology.hpp>
@@ -326,6 +327,29 @@ std::string nodeOrList(ForwardContext& context, const std::vector<std::string>& 
   list.setExtensibleGroups(groups);
   context.add(list);
   return name;
+}
+
+bool setsTemperature(const IdfObject& manager) {
+  if (const auto index = manager.iddObject().getFieldIndex("Control Variable")) {
+    return asciiUpper(manager.getString(*index, true).value_or("")).find("TEMPERATURE") != std::string::npos;
+  }
+  return asciiUpper(manager.iddObject().name()).find("HUMIDITY") == std::string::npos;
+}
+
+std::vector<std::string> nodesNamed(const Workspace& workspace, const std::string& nodeOrList,
+                                    std::optional<WorkspaceObject>* list) {
+  auto found = workspace.getObjectByTypeAndName(T(T::NodeList), nodeOrList);
+  if (!found) {
+    return {nodeOrList};
+  }
+  std::vector<std::string> nodes;
+  for (const auto& group : found->extensibleGroups()) {
+    nodes.push_back(group.getString(0).value_or(""));
+  }
+  if (list) {
+    *list = std::move(found);
+  }
+  return nodes;
 }
 
 std::string writeList(ForwardContext& context, IddObjectType type, const std::string& baseName, const Groups& groups) {

@@ -6,7 +6,8 @@
 // a part on a branch, the water sides a unit's own object holds, and the
 // small writers of node names and lists.
 
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/model/hvac/HVACParts.hpp>
 #include <roriruveru/model/idd/IddEnums.hpp>
 
@@ -29,6 +30,15 @@ namespace vantora::energyplus {
 
 using Groups = std::vector<std::vector<std::string>>;
 
+// An air loop's design flows, named alike in the model and the engine.
+inline constexpr const char* loopDesignFields[] = {"Design Supply Air Flow Rate",
+                                                   "Design Return Air Flow Fraction of Supply Air Flow"};
+
+// Whether a set-point manager, of the model or the engine, sets a
+// temperature: its control variable names one, or, where its type has none,
+// it is no humidity manager.
+bool setsTemperature(const IdfObject& manager);
+
 // The engine type a model component is written as; empty when it is not written.
 std::optional<IddObjectType> engineTypeOf(const model::ModelObject& component);
 std::string typeName(IddObjectType type);
@@ -36,6 +46,11 @@ bool isTerminal(const model::ModelObject& object);
 std::string zoneAirNode(ForwardContext& context, const model::ThermalZone& zone);
 // A node name for one or more nodes: the node itself, or a node list.
 std::string nodeOrList(ForwardContext& context, const std::vector<std::string>& nodes, const std::string& listName);
+// The nodes a node or node list name stands for, in the input or in what
+// is written: those of the node list of that name (`list` set to it, where
+// given), else the node of that name.
+std::vector<std::string> nodesNamed(const Workspace& workspace, const std::string& nodeOrList,
+                                    std::optional<WorkspaceObject>* list = nullptr);
 std::string writeList(ForwardContext& context, IddObjectType type, const std::string& baseName, const Groups& groups);
 
 // The water sides a unit's own engine object holds: the unit stands for the

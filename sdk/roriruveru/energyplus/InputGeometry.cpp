@@ -1,6 +1,6 @@
 #include <roriruveru/energyplus/InputGeometry.hpp>
 
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idd/GlobalGeometryRules_FieldEnums.hpp>

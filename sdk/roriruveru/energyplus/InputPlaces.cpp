@@ -1,7 +1,7 @@
 #include <roriruveru/energyplus/InputPlaces.hpp>
 
 #include <roriruveru/energyplus/InputGeometry.hpp>
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/core/geometry/Triangulation.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>

@@ -4,7 +4,8 @@
 // with the schedule its space, space type, story or building gives it.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/loads/InternalMassDefinition.hpp>
 #include <roriruveru/model/schedules/Schedule.hpp>

@@ -5,7 +5,9 @@
 // points leave a combination out has no such grid and is left out.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/Curves.hpp>
 #include <roriruveru/core/StringHelpers.hpp>

@@ -1,8 +1,11 @@
 #include <roriruveru/energyplus/MixedAirSetpoints.hpp>
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
+#include <roriruveru/energyplus/HVACTranslationShared.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/hvac/HVACTopology.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
@@ -30,18 +33,6 @@ namespace {
   std::optional<WorkspaceObject> objectNamed(const Workspace& written, const std::string& type, const std::string& name) {
     const auto idd = IddFactory::instance().getFile(IddFileType::EnergyPlus).getObject(type);
     return idd && !name.empty() ? written.getObjectByTypeAndName(idd->type(), name) : std::nullopt;
-  }
-
-  // The nodes a node field names: the node, or the nodes of the node list of that name.
-  std::vector<std::string> nodesNamed(const Workspace& written, const std::string& nodeOrList) {
-    if (const auto list = written.getObjectByTypeAndName(T(T::NodeList), nodeOrList)) {
-      std::vector<std::string> nodes;
-      for (const auto& group : list->extensibleGroups()) {
-        nodes.push_back(group.getString(0).value_or(""));
-      }
-      return nodes;
-    }
-    return nodeOrList.empty() ? std::vector<std::string>() : std::vector<std::string>{nodeOrList};
   }
 
   // A component on a branch of the loop's supply side.
@@ -94,13 +85,21 @@ namespace {
   }
 
   // Where the loop's supply fan takes in and lets out its air: a fan of its
-  // own on a branch, else the fan a system on a branch holds.
+  // own on a branch, taken as the model takes a loop's supply fan, else the
+  // fan a system on a branch holds.
   std::optional<std::pair<std::string, std::string>> supplyFanNodes(const Workspace& written, const WorkspaceObject& loop) {
+    using Kind = model::detail::SupplySideKind;
     const auto members = supplyMembers(written, loop);
+    std::vector<Kind> kinds;
     for (const auto& member : members) {
       if (asciiUpper(member.type).starts_with("FAN:") && !member.inlet.empty() && !member.outlet.empty()) {
-        return std::pair{member.inlet, member.outlet};
+        kinds.push_back(Kind::Fan);
+      } else {
+        kinds.push_back(istringEqual(member.type, "AirLoopHVAC:OutdoorAirSystem") ? Kind::OutdoorAirSystem : Kind::Other);
       }
+    }
+    if (const auto fan = model::detail::supplyFanAmong(kinds)) {
+      return std::pair{members[*fan].inlet, members[*fan].outlet};
     }
     for (const auto& member : members) {
       const auto unit = objectNamed(written, member.type, member.name);
@@ -152,15 +151,8 @@ namespace {
     return std::nullopt;
   }
 
-  // Whether the manager sets a temperature: a mixed-air node needs one.
-  bool setsTemperature(const WorkspaceObject& manager) {
-    if (const auto index = manager.iddObject().getFieldIndex("Control Variable")) {
-      return asciiUpper(manager.getString(*index, true).value_or("")).find("TEMPERATURE") != std::string::npos;
-    }
-    return asciiUpper(manager.iddObject().name()).find("HUMIDITY") == std::string::npos;
-  }
-
-  // The nodes written managers give a temperature set-point, upper-case.
+  // The nodes written managers give a temperature set-point (a mixed-air
+  // node needs one), upper-case.
   std::unordered_set<std::string> temperatureSetpointNodes(const Workspace& written) {
     static const std::vector<IddObjectType> managerTypes =
       engineTypesWhere([](const IddObject& idd) { return idd.name().starts_with("SetpointManager:"); });

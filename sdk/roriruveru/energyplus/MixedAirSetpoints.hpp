@@ -5,7 +5,7 @@
 // a mixed-air manager subtracts the rise across its loop's supply fan, and an
 // economizer mixes outdoor air toward the set-point at its mixed-air node.
 
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
 
 namespace vantora::energyplus {
 
@@ -22,7 +22,9 @@ void followWrittenSupplyFan(Workspace& written, WorkspaceObject& manager, Forwar
 
 // An outdoor-air controller that economizes toward a mixed-air node that no
 // written manager controls gets the mixed-air manager the loops' coils get,
-// following its loop, with a warning: the engine stops without it.
+// following its loop, with a warning: the engine stops without it. Where the
+// loop's supply outlet has no temperature set-point for it to follow, the
+// warning says that the engine stops.
 void giveEconomizersTheirSetpoint(Workspace& written, ForwardContext& context);
 
 }  // namespace vantora::energyplus

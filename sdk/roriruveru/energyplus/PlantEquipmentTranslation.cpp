@@ -7,7 +7,9 @@
 // as well, so that no branch names an object the input does not hold.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/HVACTopology.hpp>
 #include <roriruveru/model/hvac/PlantLoop.hpp>

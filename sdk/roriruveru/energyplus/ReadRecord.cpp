@@ -1,6 +1,6 @@
 #include <roriruveru/energyplus/ReadRecord.hpp>
 
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/WorkspaceObject_Impl.hpp>

@@ -1,6 +1,6 @@
 #include <roriruveru/energyplus/ReadReports.hpp>
 
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/core/LoadedModelChecks.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
@@ -39,14 +39,6 @@ namespace {
     }
     const auto written = blank->getString(index);
     return written && !written->empty() && sameFieldValue(*written, value);
-  }
-
-  std::string listed(const std::vector<std::string>& values) {
-    std::string text;
-    for (const auto& value : values) {
-      text += (text.empty() ? "" : ", ") + value;
-    }
-    return text;
   }
 
   // FNV-1a, a character at a time, so that every beginning of a text is hashed on the way.
@@ -259,10 +251,10 @@ void warnOfValuesNotRead(ReadRecord& record, const model::Model& model, const st
       std::erase_if(*values, [&](const std::string& value) { return toldOf(object, value); });
     }
     if (!unheld.empty()) {
-      warn(object + " is read without " + listed(unheld) + ": the model holds no such field");
+      warn(object + " is read without " + commaJoined(unheld) + ": the model holds no such field");
     }
     if (!unnamed.empty()) {
-      warn(object + " is read without " + listed(unnamed) + ": the model holds no object of that name");
+      warn(object + " is read without " + commaJoined(unnamed) + ": the model holds no object of that name");
     }
   }
 }

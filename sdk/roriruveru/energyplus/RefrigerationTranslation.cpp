@@ -8,7 +8,9 @@
 // relations are set once they all stand.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>

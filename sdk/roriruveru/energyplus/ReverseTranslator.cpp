@@ -1,7 +1,7 @@
 #include <roriruveru/energyplus/ReverseTranslator.hpp>
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/energyplus/UnheldParts.hpp>

@@ -2,7 +2,9 @@
 // name, and those the engine has no object for.
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>

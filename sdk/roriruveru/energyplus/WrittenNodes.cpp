@@ -2,6 +2,7 @@
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/MixedAirSetpoints.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
@@ -54,8 +55,7 @@ namespace {
     }
     const std::string name = idd.name();
     result.manager = name.starts_with("SetpointManager:");
-    result.watches = result.manager || name == "NodeList" || name.starts_with("Controller:")
-                     || name.starts_with("AvailabilityManager:");
+    result.watches = name == "NodeList" || watchesNodes(idd);
     return known.emplace(idd.type().value(), std::move(result)).first->second;
   }
 

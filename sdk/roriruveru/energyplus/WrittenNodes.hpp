@@ -4,7 +4,7 @@
 // The nodes of the engine input once what the engine would refuse is left
 // out: the engine stops on a node that only lists and watchers name.
 
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
 
 namespace vantora::energyplus {
 
@@ -13,11 +13,14 @@ namespace vantora::energyplus {
 // which only watch theirs.
 bool placesNodes(const IddObject& idd);
 
-// No written object names a node that no loop, component or zone has: node
-// lists drop such nodes (and go once they list none), zones take in and let
-// out air at none of them, and a set-point manager naming one goes, told of,
-// but a mixed-air manager that lost only its fan's nodes, which follows the
-// fan its loop has as written (see followWrittenSupplyFan).
+// Mends what names a node that no loop, component or zone has: node lists
+// drop such nodes (an outdoor-air node list keeps those a controller or
+// manager watches) and go once they list none, zones take in and let out air
+// at none of them, and a set-point manager naming one goes, told of, but a
+// mixed-air manager that lost only its fan's nodes, which follows the fan its
+// loop has as written (see followWrittenSupplyFan). Controllers and
+// availability managers are left as they are written, and may still name
+// such a node.
 void dropNodesNothingHas(Workspace& written, ForwardContext& context);
 
 }  // namespace vantora::energyplus

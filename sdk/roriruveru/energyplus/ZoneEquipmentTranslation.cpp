@@ -14,7 +14,9 @@
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/HVACTranslationShared.hpp>
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ForwardContext.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
 #include <roriruveru/model/hvac/AirConditionerVariableRefrigerantFlow.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>

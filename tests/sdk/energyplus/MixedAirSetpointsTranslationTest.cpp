@@ -177,6 +177,41 @@ INSTANTIATE_TEST_SUITE_P(
     EconomizerCase{"none", [](Model& model) { return addSystemType3(model); }, "NoEconomizer", false, Outcome::Nothing}),
   [](const auto& info) { return std::string(info.param.name); });
 
+// A fan before the outdoor-air system returns air: the mixed-air manager the
+// export gives an economizer follows the rise across the supply fan after it,
+// the fan the model takes for the loop's supply fan.
+TEST(MixedAirSetpoints, followTheSupplyFanBehindAReturnFan) {
+  Model model;
+  auto loop = addSystemType3(model);
+  ASSERT_TRUE(loop.multiAddBranchForZone(addThermostatZones(model, 1).front()));
+  auto supplyFan = loop.supplyFan();
+  ASSERT_TRUE(supplyFan);
+  supplyFan->setName("Supply Fan");
+  auto inlet = loop.supplyInletNode();
+  ASSERT_TRUE(named(FanConstantVolume(model), "Return Fan").addToNode(inlet));
+  ASSERT_EQ(loop.supplyFan()->nameString(), "Supply Fan");
+  auto system = *loop.airLoopHVACOutdoorAirSystem();
+  ASSERT_TRUE(system.getControllerOutdoorAir().setEconomizerControlType("DifferentialDryBulb"));
+  const auto mixed = system.mixedAirModelObject()->cast<Node>();
+
+  energyplus::ForwardTranslator forward;
+  const Workspace engine = forward.translateModel(model);
+  const auto managers = mixedAirManagersAt(engine, mixed.nameString());
+  ASSERT_EQ(managers.size(), 1u) << textOf(forward.warnings());
+  std::vector<std::string> supplyFanNodes;
+  for (const auto type : {T::Fan_ConstantVolume, T::Fan_OnOff, T::Fan_VariableVolume, T::Fan_SystemModel}) {
+    if (const auto fan = engine.getObjectByTypeAndName(T(type), "Supply Fan")) {
+      supplyFanNodes = {fieldOf(*fan, "Air Inlet Node Name"), fieldOf(*fan, "Air Outlet Node Name")};
+    }
+  }
+  ASSERT_EQ(supplyFanNodes.size(), 2u);
+  EXPECT_EQ(std::vector<std::string>({fieldOf(managers.front(), "Fan Inlet Node Name"),
+                                      fieldOf(managers.front(), "Fan Outlet Node Name")}),
+            supplyFanNodes);
+  const auto report = checkEngineInput(engine);
+  EXPECT_TRUE(report.passes()) << report;
+}
+
 // A mixed-air manager and one on the outdoor-air path come back on the nodes
 // they named, and go out again on them.
 TEST(ImportedManagers, comeInOnTheNodesTheyName) {

@@ -293,27 +293,41 @@ std::optional<AirLoopHVACOutdoorAirSystem> AirLoopHVAC::airLoopHVACOutdoorAirSys
   return std::nullopt;
 }
 
+std::optional<std::size_t> detail::supplyFanAmong(const std::vector<SupplySideKind>& kinds) {
+  std::optional<std::size_t> last;
+  bool afterOutdoorAir = false;
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    if (kinds[i] == SupplySideKind::OutdoorAirSystem) {
+      afterOutdoorAir = true;
+    } else if (kinds[i] == SupplySideKind::Fan) {
+      if (afterOutdoorAir) {
+        return i;
+      }
+      last = i;
+    }
+  }
+  return last;
+}
+
 std::optional<StraightComponent> AirLoopHVAC::supplyFan() const {
   static const IddObjectType::domain fanTypes[] = {IddObjectType::VT_Fan_ConstantVolume, IddObjectType::VT_Fan_VariableVolume,
                                                    IddObjectType::VT_Fan_OnOff, IddObjectType::VT_Fan_SystemModel,
                                                    IddObjectType::VT_Fan_ComponentModel};
-  std::optional<StraightComponent> last;
-  bool afterOutdoorAir = false;
-  for (const auto& component : supplyComponents()) {
-    if (component.iddObjectType() == AirLoopHVACOutdoorAirSystem::iddObjectType()) {
-      afterOutdoorAir = true;
-      continue;
-    }
+  using Kind = detail::SupplySideKind;
+  const auto components = supplyComponents();
+  std::vector<Kind> kinds;
+  kinds.reserve(components.size());
+  for (const auto& component : components) {
     const auto type = component.iddObjectType();
-    if (std::find(std::begin(fanTypes), std::end(fanTypes), type.value()) == std::end(fanTypes)) {
-      continue;
+    if (type == AirLoopHVACOutdoorAirSystem::iddObjectType()) {
+      kinds.push_back(Kind::OutdoorAirSystem);
+    } else {
+      const bool fan = std::find(std::begin(fanTypes), std::end(fanTypes), type.value()) != std::end(fanTypes);
+      kinds.push_back(fan ? Kind::Fan : Kind::Other);
     }
-    if (afterOutdoorAir) {
-      return component.cast<StraightComponent>();
-    }
-    last = component.cast<StraightComponent>();
   }
-  return last;
+  const auto fan = detail::supplyFanAmong(kinds);
+  return fan ? std::optional<StraightComponent>(components[*fan].cast<StraightComponent>()) : std::nullopt;
 }
 
 SizingSystem AirLoopHVAC::sizingSystem() const {

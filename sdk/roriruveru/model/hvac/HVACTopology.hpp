@@ -134,6 +134,21 @@ unsigned placementAt(const ImplPtr& node);
 ImplPtr zoneUpstreamOf(const ImplPtr& node);
 // The first object of the class met walking from `from` downstream (or upstream).
 ImplPtr firstOfClass(const ImplPtr& from, ModelClass modelClass, bool downstreamWalk);
+
+// An air loop's supply side told apart only as its supply fan needs:
+// AirLoopHVAC::supplyFan asks by the model's components, the export by the
+// members of the branches it wrote.
+enum class SupplySideKind
+{
+  Fan,
+  OutdoorAirSystem,
+  Other
+};
+// Among the supply side's components in the order the air passes them, the
+// place of the fan that drives the supply air: the first fan after the
+// outdoor-air system (a fan before it returns air), else the last fan;
+// empty without one.
+std::optional<std::size_t> supplyFanAmong(const std::vector<SupplySideKind>& kinds);
 // Puts the component's path (ports `inletField`, `outletField`) on the node:
 // after it, or before it when the node ends its side.
 void insertOnNode(const ImplPtr& component, unsigned inletField, unsigned outletField, const ImplPtr& node);

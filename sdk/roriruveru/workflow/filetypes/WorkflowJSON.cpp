@@ -80,7 +80,7 @@ namespace {
     }
     const Json::Value& list = root[key];
     if (!list.isArray()) {
-      return "\"" + std::string(key) + "\" is " + jsonKind(list) + ", not a list of folders";
+      return jsonMemberRefusal(key, list, "a list of folders");
     }
     for (const auto& entry : list) {
       if (!entry.isString()) {
@@ -97,7 +97,7 @@ namespace {
       return {};
     }
     if (!root[key].isString()) {
-      return "\"" + std::string(key) + "\" is " + jsonKind(root[key]) + ", not text";
+      return jsonMemberRefusal(key, root[key], "text");
     }
     if constexpr (std::is_same_v<T, path>) {
       out = toPath(root[key].asString());
@@ -170,7 +170,7 @@ namespace {
     if (root.isMember("steps")) {
       const Json::Value& entries = root["steps"];
       if (!entries.isArray()) {
-        return refuse("\"steps\" is " + jsonKind(entries) + ", not a list");
+        return refuse(jsonMemberRefusal("steps", entries, "a list"));
       }
       std::vector<std::shared_ptr<detail::WorkflowStep_Impl>> steps;
       for (Json::ArrayIndex i = 0; i < entries.size(); ++i) {

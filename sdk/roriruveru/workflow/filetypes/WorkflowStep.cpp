@@ -113,7 +113,7 @@ boost::optional<WorkflowStep> WorkflowStep::fromJSON(const Json::Value& value, s
     }
     return boost::none;
   };
-  const auto notText = [&](const char* key) { return refuse("\"" + std::string(key) + "\" is " + jsonKind(value[key]) + ", not text"); };
+  const auto notText = [&](const char* key) { return refuse(jsonMemberRefusal(key, value[key], "text")); };
   if (!value.isObject()) {
     return refuse("the step is " + jsonKind(value) + ", not an object");
   }
@@ -144,7 +144,7 @@ boost::optional<WorkflowStep> WorkflowStep::fromJSON(const Json::Value& value, s
   if (value.isMember("arguments")) {
     const Json::Value& arguments = value["arguments"];
     if (!arguments.isObject()) {
-      return refuse("\"arguments\" is " + jsonKind(arguments) + ", not an object");
+      return refuse(jsonMemberRefusal("arguments", arguments, "an object"));
     }
     for (const auto& name : arguments.getMemberNames()) {
       auto argument = variantFromJSON(arguments[name]);

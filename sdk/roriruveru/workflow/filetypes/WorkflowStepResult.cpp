@@ -16,7 +16,7 @@ namespace {
     }
     const Json::Value& value = object[key];
     if (!value.isArray()) {
-      return "\"" + std::string(key) + "\" is " + jsonKind(value) + ", not a list of texts";
+      return jsonMemberRefusal(key, value, "a list of texts");
     }
     for (const auto& entry : value) {
       if (!entry.isString()) {
@@ -63,7 +63,7 @@ boost::optional<WorkflowStepResult> WorkflowStepResult::fromJSON(const Json::Val
   if (value.isMember("step_result")) {
     const Json::Value& stepResult = value["step_result"];
     if (!stepResult.isString()) {
-      return refuse("\"step_result\" is " + jsonKind(stepResult) + ", not text");
+      return refuse(jsonMemberRefusal("step_result", stepResult, "text"));
     }
     try {
       result.m_stepResult = StepResult(stepResult.asString());
@@ -76,7 +76,7 @@ boost::optional<WorkflowStepResult> WorkflowStepResult::fromJSON(const Json::Val
                                   std::pair{"started_at", &result.m_startedAt},
                                   std::pair{"completed_at", &result.m_completedAt}}) {
     if (!readJsonText(value, key, *text)) {
-      return refuse("\"" + std::string(key) + "\" is " + jsonKind(value[key]) + ", not text");
+      return refuse(jsonMemberRefusal(key, value[key], "text"));
     }
   }
   for (const auto& [key, texts] : {std::pair{"step_errors", &result.m_errors}, std::pair{"step_warnings", &result.m_warnings},
@@ -88,7 +88,7 @@ boost::optional<WorkflowStepResult> WorkflowStepResult::fromJSON(const Json::Val
   if (value.isMember("step_values")) {
     const Json::Value& values = value["step_values"];
     if (!values.isArray()) {
-      return refuse("\"step_values\" is " + jsonKind(values) + ", not a list");
+      return refuse(jsonMemberRefusal("step_values", values, "a list"));
     }
     for (Json::ArrayIndex i = 0; i < values.size(); ++i) {
       if (!result.addStepValue(values[i])) {

@@ -1,9 +1,11 @@
-#include <roriruveru/energyplus/TranslationContext.hpp>
+#include <roriruveru/energyplus/ReverseContext.hpp>
 
 #include <roriruveru/energyplus/FieldCopy.hpp>
 #include <roriruveru/energyplus/InputGeometry.hpp>
+#include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/energyplus/ReadReports.hpp>
 #include <roriruveru/model/core/LoadedModelChecks.hpp>
+#include <roriruveru/model/geometry/PlanarSurface.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
@@ -23,47 +25,6 @@ using vantora::detail::formatDouble;
 namespace {
   constexpr const char* channel = "vantora.energyplus.ReverseTranslator";
 }  // namespace
-
-
-std::string describe(const IdfObject& object) {
-  const std::string name = object.nameString();
-  // A model object as the modeller knows it ("Thermal Zone"), an engine
-  // object by the type its input file shows.
-  const IddObject idd = object.iddObject();
-  const std::string type = idd.name().rfind("VT:", 0) == 0 ? idd.displayName() : idd.name();
-  return type + (name.empty() ? std::string() : " '" + name + "'");
-}
-
-std::optional<std::string> emptyRequiredField(const IdfObject& object, bool surely) {
-  const IddObject idd = object.iddObject();
-  // Read from the definition itself: every object of a large model passes here.
-  const auto& definition = idd.impl();
-  for (unsigned i = 0; i < idd.numFields(); ++i) {
-    const int at = definition.definitionIndex(i);
-    if (at < 0) {
-      continue;
-    }
-    const auto& field = definition.data.fields[static_cast<unsigned>(at)];
-    if (!field.required || field.defaultValue) {
-      continue;
-    }
-    if (object.isEmpty(i)) {
-      return "its " + field.name + " is empty";
-    }
-    if (surely && definition.isPointerField(i)) {
-      return std::nullopt;
-    }
-  }
-  return std::nullopt;
-}
-
-std::vector<Point3d> inputPoints(const IdfObject& object) {
-  std::vector<Point3d> points;
-  for (const auto& group : object.extensibleGroups()) {
-    points.push_back({group.getDouble(0).value_or(0.0), group.getDouble(1).value_or(0.0), group.getDouble(2).value_or(0.0)});
-  }
-  return points;
-}
 
 ReverseContext::ReverseContext(const Workspace& workspace, const IdfFile* file)
   : m_workspace(workspace),
@@ -240,7 +201,7 @@ bool ReverseContext::setVertices(IdfObject& modelObject, const WorkspaceObject& 
   const auto coordinate = [&](unsigned group, unsigned k) {
     return k < size ? source.getDouble(first + group * size + k) : std::nullopt;
   };
-  Vertices vertices;
+  std::vector<model::PlanarSurface::Vertex> vertices;
   vertices.reserve(count);
   bool finite = true;
   for (unsigned g = 0; g < count; ++g) {
