@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,7 @@ bool WorkflowLock::acquire(const path& workflowFile, std::string& error) {
 namespace {
 
   constexpr std::string_view setAside = ".cleared-outputs-";
+  constexpr const char* runLogName = "run.log";
 
   // Moves what of `names` is in `home` into a new hidden folder there and
   // answers the folders to remove: that one and any a run left that ended
@@ -82,6 +84,9 @@ bool clearRunFolder(const path& folder, bool makeReports, std::string& error, Ol
     error = "Cannot read the folder " + toString(folder) + ": " + ec.message() + ".";
     return false;
   }
+  // Every run begins its run/ with a run log: without one, what run/ and
+  // reports/ hold was put there by someone else, and stays.
+  const bool earlierRun = fs::is_regular_file(home / "run" / runLogName, ec);
   const char* const outputs[] = {"run", "reports"};
   for (const char* name : outputs) {
     const path target = home / name;
@@ -90,12 +95,23 @@ bool clearRunFolder(const path& folder, bool makeReports, std::string& error, Ol
       error = "Refusing to run: " + toString(target) + " is a link; remove it and run again.";
       return false;
     }
-    if (fs::exists(status)) {
-      const path real = fs::canonical(target, ec);
-      if (ec || real.parent_path() != home) {
-        error = "Refusing to run: " + toString(target) + " leads outside the workflow's folder.";
-        return false;
-      }
+    if (!fs::exists(status)) {
+      continue;
+    }
+    const path real = fs::canonical(target, ec);
+    if (ec || real.parent_path() != home) {
+      error = "Refusing to run: " + toString(target) + " leads outside the workflow's folder.";
+      return false;
+    }
+  }
+  // Checked once no link is about, so that `target` is what it names.
+  for (const char* name : outputs) {
+    const path target = home / name;
+    const auto status = fs::symlink_status(target, ec);
+    if (!earlierRun && fs::exists(status) && (!fs::is_directory(status) || !fs::is_empty(target, ec))) {
+      error = "Refusing to run: " + toString(target) + " holds files no run wrote (run/ has no " + runLogName
+              + "). A run empties run/ and reports/ beside the workflow: move them elsewhere and run again.";
+      return false;
     }
   }
   if (old) {
@@ -124,6 +140,13 @@ bool clearRunFolder(const path& folder, bool makeReports, std::string& error, Ol
       error = "Cannot create " + toString(home / name) + ": " + ec.message() + ".";
       return false;
     }
+  }
+  // The run's log, empty until the run ends, marks run/ as a run's from the
+  // start, even should the run be killed.
+  std::ofstream log((home / "run" / runLogName).string(), std::ios::binary);
+  if (!log) {
+    error = "Cannot create " + toString(home / "run" / runLogName) + ".";
+    return false;
   }
   return true;
 }

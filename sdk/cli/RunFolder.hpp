@@ -49,9 +49,10 @@ class OldOutputs
 };
 
 // Removes out.vtw, run/ and reports/ in `folder` with everything in them and
-// makes run/ anew, and reports/ too with `makeReports`. A run/ or reports/
-// that is a link or leads outside `folder` is refused before anything is
-// removed. Given `old`, what can be moved into a hidden folder beside them is
+// makes run/ anew, with an empty run.log, and reports/ too with `makeReports`.
+// A run/ or reports/ that is a link, leads outside `folder`, or holds files
+// while run/ holds no run.log (no run wrote them) is refused before anything
+// is removed. Given `old`, what can be moved into a hidden folder beside them is
 // removed there, on old's thread, along with what a run that ended before
 // its removal left.
 bool clearRunFolder(const path& folder, bool makeReports, std::string& error, OldOutputs* old = nullptr);

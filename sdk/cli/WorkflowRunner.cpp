@@ -63,7 +63,8 @@ for any JSON object it is given, even one whose keys it cannot read (a key
 missing or of the wrong kind); that run leaves no out.vtw, and run/run.log
 names the step and key at fault. A file that is no JSON object (a text
 file, a list) or a folder is refused as no workflow, with nothing removed
-or written.
+or written. So is a run whose run/ or reports/ holds files while run/ holds
+no run.log: an earlier run wrote none of them, and they stay.
 
 Log records go to standard output as they come. Without a weather file
 (the workflow's, else the model's) the engine runs the design days only;

@@ -200,13 +200,15 @@ TEST(MeasureWritingGuide, itAndTheHelpSayWhatARunRemoves) {
   ASSERT_EQ(cli::runCommand({"--help"}, false, cli::BuiltInMeasures::standard(), out, err), 0);
   const std::string help = flat(out.str());
   for (const char* said : {"removes out.vtw and all of run/ and reports/ beside the workflow",
-                           "keep no files of your own there", "is refused as no workflow, with nothing removed"}) {
+                           "keep no files of your own there", "is refused as no workflow, with nothing removed",
+                           "holds files while run/ holds no run.log: an earlier run wrote none of them, and they stay"}) {
     EXPECT_NE(help.find(said), std::string::npos) << said << " in:\n" << help;
   }
   const std::string guide = flat(guideText());
   for (const char* said : {"removes `out.vtw` and all of `run/` and `reports/` beside the workflow file",
                            "keep no files of your own", "refused as no workflow: nothing is removed or written",
-                           "with `-m`, only `run/in.vtm`, `run/run.log` and `out.vtw`, and no `reports/`"}) {
+                           "with `-m`, only `run/in.vtm`, `run/run.log` and `out.vtw`, and no `reports/`",
+                           "holds no `run.log`, no run wrote them, and the run is refused with nothing removed"}) {
     EXPECT_NE(guide.find(said), std::string::npos) << said;
   }
 }

@@ -118,6 +118,7 @@ TEST_F(WorkflowRunnerTest, aFullRunWritesTheRunAndReportFoldersAndOutVtw) {
   // Old results of an earlier run are gone afterwards, whatever they were.
   writeText(m_run / "reports" / "old.html", "<html><head><title>Old</title></head></html>");
   writeText(m_run / "run" / "stale.txt", "stale");
+  writeText(m_run / "run" / "run.log", "an earlier run's log");
 
   const RunResult result = runWorkflow(m_run.workflowFile());
   ASSERT_EQ(0, result.exitCode) << result.out;
@@ -185,6 +186,7 @@ TEST_F(WorkflowRunnerTest, measuresOnlyStopsAfterTheModelMeasuresAndChecksOnlyTh
   m_run.save();
   // An earlier whole run's reports go, and no empty reports/ takes their place.
   writeText(m_run / "reports" / "eplustbl.htm", "<html></html>");
+  writeText(m_run / "run" / "run.log", "an earlier run's log");
 
   const RunResult result = runWorkflow(m_run.workflowFile(), true);
   ASSERT_EQ(0, result.exitCode) << result.out;
@@ -471,6 +473,7 @@ TEST_F(WorkflowRunnerTest, leavesNoOldResultsBehind) {
   for (const bool fails : {false, true}) {
     SCOPED_TRACE(fails ? "a failed run" : "a run");
     writeText(m_run / "run" / "stale.txt", "stale");
+    writeText(m_run / "run" / "run.log", "an earlier run's log");
     writeText(m_run / "reports" / "old.html", "<html></html>");
     writeText(m_run / "out.vtw", "{}");
     writeText(m_run / ".cleared-outputs-left-by-a-crash" / "run" / "in.idf", "old");
@@ -646,9 +649,9 @@ TEST_F(WorkflowRunnerTest, aScriptedStepIsRefusedWithItsResultBeforeAnythingRuns
 
 // Input refused before the run may touch the folder: what -w names is no
 // workflow (missing, a folder, a file that is no JSON object), or the folder
-// is not the run's to clear (a link in it, another run under way). Neither
-// the user's files in run/ and reports/ nor an earlier out.vtw goes, and
-// nothing is written: no out.vtw, no run.log, no lock file.
+// is not the run's to clear (a link in it, files no run wrote, another run
+// under way). Neither the user's files in run/ and reports/ nor an earlier
+// out.vtw goes, and nothing is written: no out.vtw, no run.log, no lock file.
 struct UnwrittenRun
 {
   const char* name;
@@ -725,6 +728,15 @@ INSTANTIATE_TEST_SUITE_P(
                    return run / "office";
                  },
                  "office is a folder, not a workflow file. Nothing was run or removed."},
+    // A workflow, but what run/ and reports/ hold is no run's: run/ has no run.log.
+    UnwrittenRun{"aWorkflowBesideFilesNoRunWrote", [](RunFolder& run) { return run.workflowFile(); },
+                 "run holds files no run wrote"},
+    UnwrittenRun{"aWorkflowBesideReportsNoRunWrote",
+                 [](RunFolder& run) {
+                   fs::remove_all(run / "run");
+                   return run.workflowFile();
+                 },
+                 "reports holds files no run wrote"},
     UnwrittenRun{"runFolderIsALink",
                  [](RunFolder& run) {
                    fs::remove_all(run / "run");
