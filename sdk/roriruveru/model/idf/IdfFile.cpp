@@ -520,8 +520,9 @@ void IdfFile::readFields(const IddFileAndFactoryWrapper& dictionary, const std::
       const std::string fieldName = field ? "'" + field->name() + "'" : std::to_string(index);
       // The engine has types our dictionary lacks: what names one is left
       // out as an object of such a type is, and the file is no worse for it.
-      if (field && choosesObjectTypes(*field) && !dictionary.getObject(values[i])
-          && !(m_reading && m_reading->newer())) {
+      // A value no type could have (every type is "Group:Kind") is refused.
+      if (field && choosesObjectTypes(*field) && values[i].find(':') != std::string::npos
+          && !dictionary.getObject(values[i]) && !(m_reading && m_reading->newer())) {
         m_unknownTypeMessages.push_back(where + "skipped the " + type + namedIn(iddObject, values) + ": its field "
                                         + fieldName + " names '" + values[i] + "', a type this import does not know");
         leaveOut({iddObject->name(), m_unknownTypeMessages.back(), nameIn(iddObject, values), Reason::NamesUnknownType,

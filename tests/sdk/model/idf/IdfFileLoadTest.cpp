@@ -109,7 +109,8 @@ TEST(IdfFileLoad, aFieldOfObjectTypesTellsAnUnknownTypeFromARefusedOne) {
                                "autosize, autosize, , autosize, autosize, , Fan:OnOff, Fan, ";
   for (const auto& [coil, reason, unknown] :
        std::vector<std::tuple<std::string, Reason, bool>>{{"Coil:Cooling:Scroll", Reason::NamesUnknownType, true},
-                                                          {"Coil:Cooling:Water", Reason::RefusedValue, false}}) {
+                                                          {"Coil:Cooling:Water", Reason::RefusedValue, false},
+                                                          {"Cooling Coil", Reason::RefusedValue, false}}) {
     SCOPED_TRACE(coil);
     std::istringstream input(heatPump + "Coil:Heating:DX:SingleSpeed, Heater, 0.001, " + coil + ", Cooler;\n");
     const auto file = IdfFile::load(input, IddFileType::EnergyPlus);
