@@ -79,7 +79,8 @@ std::optional<model::Model> loadModel(const std::string& path) {
 }
 
 std::optional<Workspace> loadWorkspace(const std::string& path) {
-  if (auto file = IdfFile::load(vantora::path(path), IddFileType::EnergyPlus)) {
+  // A file refused for its release holds no object; the reader logged why.
+  if (auto file = IdfFile::load(vantora::path(path), IddFileType::EnergyPlus); file && !file->releaseOutOfReach()) {
     Workspace workspace(*file);
     watchChanges(workspace);
     return workspace;
@@ -106,6 +107,9 @@ bool saveWorkspace(const Workspace& workspace, const std::string& path) {
 std::vector<IdfObject> objectsFromText(const std::string& text, IddFileType fileType) {
   std::istringstream input(text);
   auto file = IdfFile::load(input, fileType);
+  if (file && file->releaseOutOfReach()) {
+    throw Exception(*file->releaseOutOfReach());
+  }
   if (!file || file->objects().empty()) {
     throw Exception("The text holds no object of the " + fileType.valueName() + " dictionary: " + text);
   }

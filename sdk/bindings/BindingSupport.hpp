@@ -24,7 +24,8 @@ namespace vantora::bindings {
 // Empty when the file cannot be read or is no model file of a known version;
 // for engine input, an error that says where engine input is read is logged.
 std::optional<model::Model> loadModel(const std::string& path);
-// An EnergyPlus input file; empty when it cannot be read.
+// An EnergyPlus input file; empty when it cannot be read or is written for a
+// release the reader cannot bring to ours.
 std::optional<Workspace> loadWorkspace(const std::string& path);
 // Whether `workspace` came from loadModel or loadWorkspace and nothing in it
 // changed since: a measure host then need not save it back.
@@ -34,7 +35,8 @@ bool unchangedSinceLoad(const Workspace& workspace);
 bool saveWorkspace(const Workspace& workspace, const std::string& path);
 
 // The objects that input file text holds, in the workspace's dictionary.
-// Throws vantora::Exception when the text holds no object the dictionary knows.
+// Throws vantora::Exception when the text holds no object the dictionary knows,
+// or names a release the reader cannot bring to ours.
 std::vector<IdfObject> objectsFromText(const std::string& text, IddFileType fileType);
 // The one object the text holds, added to the workspace; throws when the text
 // holds none or several, or the workspace refuses it.

@@ -281,6 +281,10 @@ bool ScriptMeasureRunner::run(MeasureContext& context) const {
       result.addStepError("The measure's changed EnergyPlus input cannot be loaded.");
       return false;
     }
+    if (const auto& outOfReach = changed->releaseOutOfReach()) {
+      result.addStepError("The measure's changed EnergyPlus input cannot be loaded: " + *outOfReach);
+      return false;
+    }
     *context.workspace = Workspace(*changed, context.workspace->strictnessLevel());
   } else {
     collectReports(workDir, context.runDir, pagesBefore, context);

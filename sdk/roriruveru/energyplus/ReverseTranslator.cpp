@@ -117,6 +117,13 @@ std::optional<model::Model> ReverseTranslator::loadModel(const path& filePath, P
     m_errors.emplace_back(LogLevel::Error, channel, "Cannot read " + toString(filePath) + " as an engine input");
     return std::nullopt;
   }
+  // A file of a release the reader cannot vouch for is no model at all, not an empty one.
+  if (const auto& outOfReach = file->releaseOutOfReach()) {
+    m_warnings.clear();
+    m_untranslated.clear();
+    m_errors.emplace_back(LogLevel::Error, channel, *outOfReach);
+    return std::nullopt;
+  }
   model::Model model = translateWorkspace(Workspace(*file, StrictnessLevel::None), *file, progress);
   // What the reader left out or read in another release's form is the caller's to hear too.
   for (const std::string& refusal : file->releaseRefusals()) {

@@ -30,7 +30,8 @@ class ReverseTranslator
   // The same for a workspace made of `file`: where the input names an object
   // the file's reader left out, the messages say so and why.
   model::Model translateWorkspace(const Workspace& workspace, const IdfFile& file, ProgressBar* progress = nullptr);
-  // Empty when the file cannot be read as an engine input.
+  // Empty when the file cannot be read as an engine input, or is written for
+  // a release the reader cannot bring to ours (the error says which).
   std::optional<model::Model> loadModel(const path& filePath, ProgressBar* progress = nullptr);
 
   std::vector<LogMessage> errors() const { return m_errors; }

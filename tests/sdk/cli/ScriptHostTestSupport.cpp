@@ -19,8 +19,9 @@ namespace vantora::test {
 
 namespace {
 
-  // Modes: success, unchanged, untouched, bad-model, fail, na, raise, hang PIDFILE SECONDS, kill, no-answer, bad-json, exit.
-  const char* const pythonHost = R"PY(import json, os, signal, subprocess, sys, time
+  // Modes: success, unchanged, untouched, bad-model, old-input, fail, na, raise, hang PIDFILE SECONDS, kill, no-answer,
+  // bad-json, exit.
+  const char* const pythonHost = R"PY(import json, os, re, signal, subprocess, sys, time
 
 with open(sys.argv[-1]) as f:
     req = json.load(f)
@@ -47,6 +48,14 @@ if mode == "success" and req["action"] == "arguments":
          "model_dependent": False, "default_value": 2.5},
         {"name": "seen_model", "type": "String", "required": False, "model_dependent": True,
          "default_value": req.get("model_path", "")}]})
+elif mode == "old-input":
+    # The input file given back as release 8.4 writes its Version.
+    with open(req["workspace_path"]) as f:
+        text = f.read()
+    with open(req["output_workspace_path"], "w") as f:
+        f.write(re.sub(r"Version,[^;]*;", "Version,8.4;", text, count=1))
+    answer({"ok": True, "result": "Success", "info": [], "warnings": [], "errors": [],
+            "initial_condition": None, "final_condition": None, "values": []})
 elif mode in ("success", "unchanged", "bad-model"):
     if req.get("output_model_path"):
         with open(req["model_path"]) as f:

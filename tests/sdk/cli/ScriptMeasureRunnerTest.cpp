@@ -302,6 +302,26 @@ TEST_F(ScriptMeasureRunnerTest, energyPlusAndReportingMeasuresWorkOnTheEngineInp
   EXPECT_FALSE(reporting.isMember("output_model_path"));
 }
 
+// An EnergyPlus measure that gives its input back as a release the reader
+// cannot bring to ours fails its step with the reason: the run goes on with
+// no input read a field off.
+TEST_F(ScriptMeasureRunnerTest, anEnergyPlusMeasureGivingBackAnInputOfAnUnknownReleaseFailsItsStep) {
+  addScriptStep("old_input", "old-input", MeasureType::EnergyPlusMeasure);
+  const RunResult result = run(false);
+  EXPECT_NE(0, result.exitCode) << result.out;
+  EXPECT_FALSE(fs::exists(m_run / "run" / "in.idf"));
+  const auto steps = outWorkflow().workflowSteps();
+  ASSERT_EQ(1u, steps.size());
+  const auto stepResult = steps[0].result();
+  ASSERT_TRUE(stepResult);
+  EXPECT_EQ(StepResult::Fail, stepResult->stepResult()->value());
+  ASSERT_EQ(1u, stepResult->stepErrors().size());
+  EXPECT_EQ(0u, stepResult->stepErrors()[0].rfind("The measure's changed EnergyPlus input cannot be loaded: The file "
+                                                  "is written for release 8.4",
+                                                  0))
+    << stepResult->stepErrors()[0];
+}
+
 // Without what a script needs, the run is refused before anything runs.
 struct MissingPiece
 {

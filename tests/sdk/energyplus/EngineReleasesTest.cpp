@@ -23,6 +23,7 @@
 #include <roriruveru/model/simulation/ZoneCapacitanceMultiplier.hpp>
 #include <roriruveru/model/hvac/AirCoils.hpp>
 #include <roriruveru/model/hvac/AirLoopHVAC.hpp>
+#include <roriruveru/model/hvac/PlantLoop.hpp>
 #include <roriruveru/model/geometry/SubSurface.hpp>
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/loads/People.hpp>
@@ -427,10 +428,108 @@ INSTANTIATE_TEST_SUITE_P(
                     ReleaseNoteCase{"none", "", "The file has no Version object: it is read as release 22.2"},
                     ReleaseNoteCase{"notARelease", "Version, latest;\n", "names no release ('latest')"},
                     ReleaseNoteCase{"newer", "Version, 23.1;\n", "written for release 23.1, newer than release 22.2"},
-                    ReleaseNoteCase{"newerThanKnown", "Version, 25.1;\n", "changes up to release 24.2"},
-                    ReleaseNoteCase{"olderKnownFrom86", "Version, 8.6;\n", "written for release 8.6: its objects are"},
-                    ReleaseNoteCase{"olderThanKnown", "Version, 8.5;\n", "changes from release 8.6 on"}),
+                    ReleaseNoteCase{"newestKnown", "Version, 24.2;\n", "written for release 24.2, newer than release 22.2"},
+                    ReleaseNoteCase{"olderKnownFrom86", "Version, 8.6;\n", "written for release 8.6: its objects are"}),
   [](const auto& info) { return std::string(info.param.name); });
+
+// Outside the releases the engine's notes cover, any type may have moved its
+// fields: such a file is refused whole, with a line that names its release
+// and the releases read, and never read into fields of another form.
+struct ReleaseReachCase
+{
+  const char* name;
+  const char* release;
+  bool read;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReleaseReachCase& c) {
+  return out << c.name;
+}
+
+class ReleaseReach : public ::testing::TestWithParam<ReleaseReachCase>
+{
+};
+
+TEST_P(ReleaseReach, onlyReleasesTheNotesCoverAreRead) {
+  const ReleaseReachCase& c = GetParam();
+  StringStreamLogSink errors;
+  errors.setLogLevel(LogLevel::Error);
+  // An object before the Version object too: it waits for the release, and goes with the file.
+  const IdfFile file = loaded(std::string("Zone, Zone One;\nVersion, ") + c.release + ";\nZone, Zone Two;\n");
+  std::ostringstream report;
+  report << file.validityReport(StrictnessLevel::Draft);
+  if (c.read) {
+    EXPECT_FALSE(file.releaseOutOfReach()) << file.releaseOutOfReach().value_or("");
+    EXPECT_TRUE(file.isValid(StrictnessLevel::Draft)) << report.str();
+    EXPECT_EQ(file.getObjectsByType(IddObjectType::Zone).size(), 2u);
+    EXPECT_EQ(errors.string(), "");
+    return;
+  }
+  ASSERT_TRUE(file.releaseOutOfReach());
+  const std::string& refusal = *file.releaseOutOfReach();
+  const bool older = VersionString(c.release) < VersionString("8.6");
+  EXPECT_EQ(refusal.rfind("The file is written for release " + releaseText(*engineReleaseOf(c.release)) + ": this import ",
+                          0),
+            0u)
+    << refusal;
+  EXPECT_NE(refusal.find(older ? "from release 8.6 (up to 24.2) only" : "release 8.6 up to 24.2 only"),
+            std::string::npos)
+    << refusal;
+  EXPECT_NE(refusal.find("none of its objects is read"), std::string::npos) << refusal;
+  // Only an older file has a way on: the engine's updater goes forward.
+  EXPECT_EQ(refusal.find("IDFVersionUpdater") != std::string::npos, older) << refusal;
+  EXPECT_TRUE(file.objects().empty());
+  EXPECT_EQ(file.releaseRefusals(), std::vector<std::string>{refusal});
+  EXPECT_TRUE(file.releaseWarnings().empty()) << joined(file.releaseWarnings());
+  EXPECT_NE(errors.string().find(refusal), std::string::npos) << errors.string();
+  EXPECT_FALSE(file.isValid(StrictnessLevel::Draft));
+  EXPECT_FALSE(file.isValid(StrictnessLevel::Minimal));
+  EXPECT_TRUE(file.isValid(StrictnessLevel::None));
+  EXPECT_EQ(report.str(), "Validity report at strictness Draft: 1 error\n- " + refusal + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(EngineReleases, ReleaseReach,
+                         ::testing::Values(ReleaseReachCase{"r8_4", "8.4", false},
+                                           ReleaseReachCase{"r8_5", "8.5", false},
+                                           ReleaseReachCase{"r8_5_9", "8.5.9", false},
+                                           ReleaseReachCase{"r8_6", "8.6", true},
+                                           ReleaseReachCase{"r22_2", "22.2", true},
+                                           ReleaseReachCase{"r24_2", "24.2", true},
+                                           ReleaseReachCase{"r24_2_1", "24.2.1", true},
+                                           ReleaseReachCase{"r24_3", "24.3", false},
+                                           ReleaseReachCase{"r25_1", "25.1", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A release-8.4 file as the engine writes it: each Branch holds a maximum
+// flow rate before its pressure-drop curve and a control type after each
+// component. Read in 8.6's form, every branch would be a field off and every
+// loop empty; no way of reading an engine input reads any of it.
+TEST(EngineReleases, aFileOlderThanTheNotesIsReadByNoReader) {
+  const path older = exampleFile("HotWaterBaseboards_v8.4.idf");
+  const std::string refusal =
+    "The file is written for release 8.4: this import brings files forward from release 8.6 (up to 24.2) only, and "
+    "knows none of the engine's changes before, so none of its objects is read; the engine's IDFVersionUpdater "
+    "brings the file to a release this import reads";
+  const auto file = IdfFile::load(older, IddFileType::EnergyPlus);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->releaseOutOfReach().value_or(""), refusal);
+  EXPECT_FALSE(file->isValid(StrictnessLevel::Draft));
+  EXPECT_TRUE(file->getObjectsByType(IddObjectType::Branch).empty());
+  EXPECT_TRUE(file->objects().empty());
+
+  // A workspace made of it without asking for validity, and its translation, hold nothing either.
+  const Workspace workspace(*file, StrictnessLevel::Minimal);
+  EXPECT_EQ(workspace.numObjects(), 0u);
+  energyplus::ReverseTranslator translator;
+  const model::Model translated = translator.translateWorkspace(workspace, *file);
+  EXPECT_TRUE(translated.getConcreteModelObjects<model::PlantLoop>().empty());
+  EXPECT_TRUE(translated.getConcreteModelObjects<model::Surface>().empty());
+
+  // Loading it as a model gives none, and says why.
+  energyplus::ReverseTranslator loader;
+  EXPECT_FALSE(loader.loadModel(older));
+  EXPECT_EQ(textOf(loader.errors()), refusal + "\n");
+}
 
 TEST(EngineReleases, theVersionObjectGovernsTheObjectsBeforeIt) {
   const IdfFile file = loaded("InternalMass, Mass, R13, Zone One, 12.5;\nVersion, 9.4;\n");

@@ -58,12 +58,15 @@ namespace {
   // Through a file, as an import reads one.
   Told told(const path& file) {
     Told result;
+    // A file of a release the reader cannot bring to ours gives no model, only the reason.
+    bool refused = false;
     if (const auto input = IdfFile::load(file, IddFileType::EnergyPlus)) {
       result.leftOutByTheReader = input->leftOutObjects();
+      refused = input->releaseOutOfReach().has_value();
     }
     energyplus::ReverseTranslator reverse;
     const auto model = reverse.loadModel(file);
-    EXPECT_TRUE(model) << toString(file);
+    EXPECT_EQ(model.has_value(), !refused) << toString(file);
     add(result.imported, reverse.errors());
     add(result.imported, reverse.warnings());
     if (model) {

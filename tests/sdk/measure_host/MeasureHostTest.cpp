@@ -392,6 +392,21 @@ EditOnRequest.new.registerWithApplication
     EXPECT_EQ(saved->getObjectsByType(IddObjectType::Timestep).size(), 1u);
   }
 
+  // An input file of a release the reader cannot bring to ours is no input
+  // to work on: the measure is not run on it, and nothing is saved.
+  TEST_P(MeasureHostTest, EnergyPlusMeasureOnAnInputOfAnUnknownReleaseFailsAndSavesNothing) {
+    const path input = m_dir / "in.idf";
+    writeText(input, "Version,8.4;\nTimestep,4;\n");
+    Json::Value run = request("run", "add_output_variable", "AddOutputVariable", "EnergyPlusMeasure");
+    run["workspace_path"] = input.string();
+    run["output_workspace_path"] = (m_dir / "out.idf").string();
+    run["arguments"]["reporting_frequency"] = "Timestep";
+    const Json::Value reply = answer(run);
+    EXPECT_FALSE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
+    EXPECT_NE(reply["error"].asString().find("could not be loaded"), std::string::npos) << reply.toStyledString();
+    EXPECT_FALSE(boost::filesystem::exists(m_dir / "out.idf"));
+  }
+
   TEST_P(MeasureHostTest, ReportingMeasureWritesItsReportIntoItsRunFolder) {
     const path runDir = m_dir / "reports" / "html_report";
     boost::filesystem::create_directories(runDir);

@@ -651,6 +651,31 @@ TEST_F(Imports, anOlderObjectThatCannotBeReadIsAnErrorNamingItsRelease) {
   EXPECT_EQ(1u, document()->model().getConcreteModelObjects<model::ThermalZone>().size());
 }
 
+// A file of a release before the engine's notes would come in with every
+// branch a field off: it fails as what it is, naming its release, the
+// releases the import reads and the engine's updater, and the open document stays.
+TEST_F(Imports, aFileOlderThanTheEnginesNotesFailsNamingItsReleaseAndTheUpdater) {
+  const auto before = document();
+  const QString file =
+    QString::fromUtf8(vantora::test::testDataDir()) + QStringLiteral("/idf/HotWaterBaseboards_v8.4.idf");
+  dialogs().answerPath(Kind::OpenFileName, "Import Idf", file).clickButton(" IDF Import Failed", QMessageBox::Ok);
+  app().importIdf();
+  ASSERT_EQ(0, dialogs().pending());
+  ASSERT_EQ(2u, dialogs().shown().size());
+  const auto& box = dialogs().shown().back();
+  EXPECT_EQ(" IDF Import Failed", box.title);
+  EXPECT_EQ("The IDF is at version '8.4' while Vantora uses a <strong>newer</strong> EnergyPlus '22.2.0'. Consider "
+            "using the EnergyPlus Auxiliary program IDFVersionUpdater to update your IDF file.<br/><br/>The "
+            "ValidityReport follows.",
+            box.informativeText);
+  EXPECT_EQ("Validity report at strictness Draft: 1 error\n- The file is written for release 8.4: this import brings "
+            "files forward from release 8.6 (up to 24.2) only, and knows none of the engine's changes before, so none "
+            "of its objects is read; the engine's IDFVersionUpdater brings the file to a release this import reads\n",
+            box.detailedText);
+  EXPECT_EQ(before, document());
+  EXPECT_FALSE(document()->modified());
+}
+
 // The reference warehouse of release 9.0 comes in through File > Import > IDF
 // with its zones, surfaces and packaged systems; the box names its release
 // and the field 9.6 dropped.

@@ -338,8 +338,12 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, 
       return true;
     }
     releaseKnown = true;
-    file.noteRelease(parsed.tokens.size() > 1 ? std::optional<std::string>(parsed.tokens[1]) : std::string(),
-                     parsed.line);
+    if (!file.noteRelease(parsed.tokens.size() > 1 ? std::optional<std::string>(parsed.tokens[1]) : std::string(),
+                          parsed.line)) {
+      // Not even the objects before the Version object are kept.
+      waiting.clear();
+      return false;
+    }
     wholeFile = file.m_reading && file.m_reading->learnsFromTheWholeFile();
     if (!wholeFile) {
       readWaiting();
@@ -357,7 +361,7 @@ std::optional<IdfFile> IdfFile::load(std::istream& input, IddFileType fileType, 
   return file;
 }
 
-void IdfFile::noteRelease(const std::optional<std::string>& versionText, std::size_t line) {
+bool IdfFile::noteRelease(const std::optional<std::string>& versionText, std::size_t line) {
   const VersionString ours(engineDictionaryRelease);
   const std::string ourText = dictionaryReleaseText();
   // Only logged as information: design-day files, say, never name a release,
@@ -368,45 +372,55 @@ void IdfFile::noteRelease(const std::optional<std::string>& versionText, std::si
   };
   if (!versionText) {
     warn("The file has no Version object: it is read as release " + ourText);
-    return;
+    return true;
   }
   const auto release = engineReleaseOf(*versionText);
   if (!release) {
     warn("Line " + std::to_string(line) + ": the Version object names no release ('" + *versionText
          + "'): the file is read as release " + ourText);
-    return;
+    return true;
   }
   m_release = release;
   // The steps know the releases the engine's notes cover, oldest first.
   const char* oldestKnown = engineReleaseSteps().front().from;
   const char* newestKnown = engineReleaseSteps().back().to;
+  const std::string fileText = releaseText(*release);
+  // Beyond the notes any type may have moved its fields: read as the nearest
+  // release's, an object would put its values into the wrong fields.
   const VersionString oldest(oldestKnown);
   const VersionString newest(newestKnown);
+  if (*release < oldest || *release > newest) {
+    std::string why = "The file is written for release " + fileText + ": this import ";
+    if (*release < oldest) {
+      why += std::string("brings files forward from release ") + oldestKnown + " (up to " + newestKnown
+             + ") only, and knows none of the engine's changes before, so none of its objects is read; the "
+               "engine's IDFVersionUpdater brings the file to a release this import reads";
+    } else {
+      why += std::string("reads files of release ") + oldestKnown + " up to " + newestKnown
+             + " only, and knows none of the engine's changes after, so none of its objects is read";
+    }
+    m_releaseOutOfReach = why;
+    m_releaseRefusals.push_back(*m_releaseOutOfReach);
+    logFree(LogLevel::Error, channel, *m_releaseOutOfReach);
+    return false;
+  }
   // An object of a release whose way to ours is known may hold fields of the
   // engine's that our dictionary lacks: those are dropped, not the object.
-  m_dropsFieldsBeyondOurs = !(*release > ours) && !(*release < oldest);
+  m_dropsFieldsBeyondOurs = !(*release > ours);
   auto reading = EngineReleaseReading::forRelease(*release);
   if (!reading) {
-    return;
+    return true;
   }
   m_reading = std::make_shared<EngineReleaseReading>(std::move(*reading));
-  const std::string fileText = releaseText(*release);
-  if (*release > newest) {
-    warn("The file is written for release " + fileText + ", newer than release " + ourText
-         + " that this import follows: it knows the engine's changes up to release " + newestKnown
-         + ", undoes those and reads the rest as release " + ourText + " objects; what release " + ourText
-         + " cannot hold is named");
-  } else if (*release > ours) {
+  if (*release > ours) {
     warn("The file is written for release " + fileText + ", newer than release " + ourText
          + " that this import follows: its objects are brought back to release " + ourText
          + "'s form by the engine's changes of each release since; what release " + ourText + " cannot hold is named");
-  } else if (*release < oldest) {
-    warn("The file is written for release " + fileText + ": this import knows the engine's changes from release "
-         + oldestKnown + " on, and brings its objects to release " + ourText + "'s form with those");
   } else {
     warn("The file is written for release " + fileText + ": its objects are brought to release " + ourText
          + "'s form by the engine's changes of each release since");
   }
+  return true;
 }
 
 void IdfFile::readObject(const IddFileAndFactoryWrapper& dictionary, const std::vector<std::string>& tokens,
@@ -586,6 +600,9 @@ bool IdfFile::isValid(StrictnessLevel level) const {
 
 ValidityReport IdfFile::validityReport(StrictnessLevel level) const {
   ValidityReport report(level);
+  if (m_releaseOutOfReach && level.value() != StrictnessLevel::None) {
+    report.addFileError(*m_releaseOutOfReach);
+  }
   std::vector<std::shared_ptr<detail::WorkspaceObject_Impl>> objects;
   for (const auto& object : m_objects) {
     objects.push_back(object.getImpl());

@@ -54,7 +54,15 @@ class IdfFile
   const std::optional<VersionString>& release() const { return m_release; }
   // The objects load() left out because their release's form cannot be
   // brought to ours, each naming the release and the change; in file order.
+  // For a file refused whole, the one line of releaseOutOfReach().
   const std::vector<std::string>& releaseRefusals() const { return m_releaseRefusals; }
+  // Why none of the file's objects was read: its release lies before the
+  // first or after the last the engine's notes cover, so any object's form
+  // may differ from what its type says in a way this reader does not know.
+  // Empty for every other file. A file refused so holds no object and is
+  // not valid at any strictness above None; the line names its release, the
+  // releases read and, for an older file, the engine's updater.
+  const std::optional<std::string>& releaseOutOfReach() const { return m_releaseOutOfReach; }
   // What load() tells of the file's release (which it is and how it is read,
   // or that the file names none), then of each value it read otherwise or
   // dropped for it, naming the object, the field and the value.
@@ -97,7 +105,9 @@ class IdfFile
   ValidityReport validityReport(StrictnessLevel level) const;
 
  private:
-  void noteRelease(const std::optional<std::string>& versionText, std::size_t line);
+  // Notes the release the Version object names; false when the file is
+  // refused for it and nothing more of it is to be read.
+  bool noteRelease(const std::optional<std::string>& versionText, std::size_t line);
   void readObject(const IddFileAndFactoryWrapper& dictionary, const std::vector<std::string>& tokens, std::size_t line,
                   bool clean, ProgressBar* progress);
   void leaveOut(LeftOutObject object);
@@ -113,6 +123,7 @@ class IdfFile
   bool m_dropsFieldsBeyondOurs = false;
   // Set while a file of another release than ours is read.
   std::shared_ptr<EngineReleaseReading> m_reading;
+  std::optional<std::string> m_releaseOutOfReach;
   std::vector<std::string> m_releaseRefusals;
   std::vector<std::string> m_releaseWarnings;
   std::vector<LeftOutObject> m_leftOut;

@@ -12,8 +12,12 @@
 namespace vantora {
 
 std::ostream& operator<<(std::ostream& os, const ValidityReport& report) {
-  os << "Validity report at strictness " << report.level().valueName() << ": " << report.errors().size()
-     << (report.errors().size() == 1 ? " error" : " errors") << "\n";
+  const std::size_t count = report.fileErrors().size() + report.errors().size();
+  os << "Validity report at strictness " << report.level().valueName() << ": " << count
+     << (count == 1 ? " error" : " errors") << "\n";
+  for (const std::string& error : report.fileErrors()) {
+    os << "- " << error << "\n";
+  }
   for (const auto& error : report.errors()) {
     os << "- " << error.type.valueName() << " (" << error.type.valueDescription() << ") in "
        << error.objectType.valueDescription();

@@ -34,16 +34,22 @@ class ValidityReport
   explicit ValidityReport(StrictnessLevel level) : m_level(level) {}
 
   StrictnessLevel level() const { return m_level; }
-  bool isValid() const { return m_errors.empty(); }
+  bool isValid() const { return m_errors.empty() && m_fileErrors.empty(); }
   const std::vector<DataError>& errors() const { return m_errors; }
   void addError(DataError error) { m_errors.push_back(std::move(error)); }
+  // What makes the whole collection invalid rather than one of its objects,
+  // in words: a file whose objects could not be read at all, say.
+  const std::vector<std::string>& fileErrors() const { return m_fileErrors; }
+  void addFileError(std::string error) { m_fileErrors.push_back(std::move(error)); }
 
  private:
   StrictnessLevel m_level;
   std::vector<DataError> m_errors;
+  std::vector<std::string> m_fileErrors;
 };
 
-// One line per error after a heading with the level and the count.
+// One line per error after a heading with the level and the count: those of
+// the whole collection first, as they are, then those of its objects.
 std::ostream& operator<<(std::ostream& os, const ValidityReport& report);
 
 namespace detail {

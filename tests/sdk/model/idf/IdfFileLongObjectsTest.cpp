@@ -1,7 +1,8 @@
 // An object of a release the reader knows may hold more of the engine's
 // fields than our dictionary describes: it is kept with ours, and each
 // further value is named as dropped. A file of a newer or unknown release
-// still has such an object left out.
+// still has such an object left out; one of a release older than the steps
+// know is not read at all.
 
 #include <roriruveru/model/idd/IddEnums.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
@@ -36,6 +37,7 @@ namespace {
     std::string text;
     std::size_t fieldsKept;  // 0: the object is left out
     std::vector<std::string> dropped;  // messages naming each dropped value
+    // Why the object is left out; none: the whole file is refused for its release.
     std::optional<Reason> leftOut = std::nullopt;
   };
 
@@ -66,6 +68,11 @@ TEST_P(LongObjects, areKeptWithOurFieldsWhereTheReleaseIsKnown) {
   }
   if (c.fieldsKept == 0) {
     EXPECT_TRUE(kept.empty());
+    if (!c.leftOut) {
+      EXPECT_TRUE(file->releaseOutOfReach());
+      EXPECT_TRUE(file->objects().empty());
+      return;
+    }
     ASSERT_EQ(file->leftOutObjects().size(), 1u);
     EXPECT_EQ(file->leftOutObjects().front().reason, *c.leftOut);
     return;
@@ -96,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                    15, {}},
     LongObjectCase{"newerRelease", plantLoop("24.2", ", 7"), 0, {}, Reason::OtherRelease},
     LongObjectCase{"noRelease", plantLoop("", ", 7"), 0, {}, Reason::MoreFields},
-    LongObjectCase{"releaseOlderThanTheStepsKnow", plantLoop("8.0", ", 7"), 0, {}, Reason::MoreFields}),
+    LongObjectCase{"releaseOlderThanTheStepsKnow", plantLoop("8.0", ", 7"), 0, {}}),
   [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace vantora::test
