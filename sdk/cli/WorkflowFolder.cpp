@@ -73,7 +73,9 @@ WorkflowFolder::~WorkflowFolder() {
 }
 
 std::optional<std::string> WorkflowFolder::refusal() const {
-  if (m_workflowFile.filename() != "out.vtw") {
+  // Named so, or reached through a link.
+  boost::system::error_code ec;
+  if (m_workflowFile.filename() != "out.vtw" && !fs::equivalent(m_workflowFile, m_folder / "out.vtw", ec)) {
     return std::nullopt;
   }
   return toString(m_workflowFile)

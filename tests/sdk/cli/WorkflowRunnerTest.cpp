@@ -862,6 +862,12 @@ INSTANTIATE_TEST_SUITE_P(
                "out.vtw is what an earlier run in its folder wrote, and a run there replaces it: give -w the "
                "workflow that run came from.",
                false},
+    NoWorkflow{"theFoldersOwnResultThroughALink",
+               [](RunFolder& run) {
+                 fs::create_symlink(run / "out.vtw", run / "result.vtw");
+                 return run / "result.vtw";
+               },
+               "result.vtw is what an earlier run in its folder wrote", false},
     NoWorkflow{"aFolder",
                [](RunFolder& run) {
                  fs::create_directories(run / "office");
