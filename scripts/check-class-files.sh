@@ -98,7 +98,6 @@ EXCEPTIONS = {
     'sdk/roriruveru/energyplus/HVACTranslationShared.hpp': 'what the loop and zone equipment translators share; WaterSide is a row of its table',
     'sdk/roriruveru/model/hvac/HVACTopologyInternal.hpp': 'the internals the topology sources share: port tables and the walk cache',
     'sdk/cli/EngineProcess.hpp': 'running the engine; the outcome and child process types it uses',
-    'sdk/cli/RunFolder.hpp': "preparing the run folder; WorkflowLock guards it",
     'sdk/cli/StandardReport.hpp': 'writing the standard report; ReportSections selects its parts',
     'sdk/roriruveru/core/AtomicFile.hpp': 'writing files atomically; AtomicOutput is the open file',
     'sdk/roriruveru/core/Enum.hpp': 'the enumeration support the generated enumerations build on',

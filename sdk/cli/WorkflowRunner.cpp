@@ -2,11 +2,11 @@
 
 #include "EngineProcess.hpp"
 #include "ProgressChannel.hpp"
-#include "RunFolder.hpp"
 #include "RunLog.hpp"
 #include "ScriptMeasureRunner.hpp"
 #include "SimulationInput.hpp"
 #include "StandardReport.hpp"
+#include "WorkflowFolder.hpp"
 
 #include <roriruveru/energyplus/ForwardTranslator.hpp>
 #include <roriruveru/model/site/WeatherFile.hpp>
@@ -58,13 +58,21 @@ run.log), reports/ and out.vtw, whose status is "Success" or "Fail", beside
 the workflow.
 
 Before it runs, it removes out.vtw and all of run/ and reports/ beside the
-workflow, whatever they hold: keep no files of your own there. It does so
-for any JSON object it is given, even one whose keys it cannot read (a key
-missing or of the wrong kind); that run leaves no out.vtw, and run/run.log
-names the step and key at fault. A file that is no JSON object (a text
-file, a list) or a folder is refused as no workflow, with nothing removed
-or written. So is a run whose run/ or reports/ holds files while run/ holds
-no run.log: an earlier run wrote none of them, and they stay.
+workflow, with everything in them: keep no files of your own there. It removes
+them only where a run made them: a run writes a .vantora-run file into
+run/ and reports/ before anything else (runs of earlier versions left
+run/run.log), and out.vtw holds "completed_status", which only a run
+writes; a run/, reports/ or out.vtw without that is named and the run
+refused, with nothing removed. A workflow is a JSON object with at least
+one of a workflow's keys: it clears the folder even where it cannot be read
+(a key missing or of the wrong kind); that run leaves no out.vtw, and
+run/run.log names the step and key at fault. A file that is no workflow (a
+text file, a list, a JSON object with none of a workflow's keys), a folder,
+or the folder's own out.vtw is refused as no workflow, with nothing removed
+or written, but that a .vtw file that is no workflow is a failed run of it:
+an out.vtw of an earlier run beside it is removed. One run at a time works
+in a folder: a second run there, of any workflow, is refused, naming the
+run under way, with nothing removed.
 
 Log records go to standard output as they come. Without a weather file
 (the workflow's, else the model's) the engine runs the design days only;
@@ -153,18 +161,6 @@ namespace {
       text += (text.empty() ? "\"" : ", \"") + key + "\"";
     }
     return text;
-  }
-
-  // Why `text` is no workflow at all (no JSON, or JSON that is no object), or
-  // empty for an object, which is a workflow even where a key is at fault.
-  std::optional<std::string> notAWorkflow(const std::string& text) {
-    const auto parsed = parseJson(text);
-    if (parsed && parsed->isObject()) {
-      return std::nullopt;
-    }
-    std::string why;
-    WorkflowJSON::fromString(text, &why);
-    return why;
   }
 
   // Lets go of large objects on threads of their own: tearing down a model of
@@ -279,8 +275,13 @@ namespace {
                     + (fs::exists(status) ? " is no regular file." : " does not exist."));
         return false;
       }
+      m_place.emplace(m_workflowFile);
       std::string error;
-      if (!m_lock.acquire(m_workflowFile, error)) {
+      if (const auto refusal = m_place->refusal()) {
+        m_log.error(*refusal);
+        return false;
+      }
+      if (!m_place->lock(error)) {
         m_log.error(error);
         return false;
       }
@@ -289,18 +290,18 @@ namespace {
         m_log.error("Cannot read the workflow " + toString(m_workflowFile) + ".");
         return false;
       }
-      // Clearing the folder would cost a mistyped -w the user's own run/ and
-      // reports/: only a JSON object is taken for a workflow.
-      if (const auto why = notAWorkflow(*text)) {
-        m_log.error("The file " + toString(m_workflowFile) + " is not a workflow: " + *why
-                    + ". Nothing was run or removed.");
+      // Clearing the folder would cost a mistyped -w the user's own files:
+      // only a workflow is taken for one.
+      if (const auto why = WorkflowFolder::notAWorkflow(*text)) {
+        m_log.error("The file " + toString(m_workflowFile) + " is not a workflow: " + *why + ". "
+                    + m_place->forgetEarlierResult());
         return false;
       }
       // A workflow, and the folder this run's from here on. The earlier run's
       // outputs go before anything else can fail, so that none is left
       // looking current.
-      m_folder = m_workflowFile.parent_path();
-      if (!clearRunFolder(m_folder, !m_options.measuresOnly, error, &m_oldOutputs)) {
+      m_folder = m_place->folder();
+      if (!m_place->clear(!m_options.measuresOnly, error, &m_oldOutputs)) {
         m_log.error(error);
         return false;
       }
@@ -739,7 +740,7 @@ namespace {
     ProgressChannel m_progress;
     const BuiltInMeasures& m_builtIns;
     const MeasureScriptRunner& m_scripts;
-    WorkflowLock m_lock;
+    std::optional<WorkflowFolder> m_place;
     OldOutputs m_oldOutputs;
     path m_workflowFile;
     path m_folder;

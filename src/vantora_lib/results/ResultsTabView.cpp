@@ -40,7 +40,7 @@ ResultsTabView::ResultsTabView(const QString& label, MainTabView::TabType type, 
   }
   const path companion = getCompanionFolder(toPath(savePath));
   m_resultsView->findExistingResults(companion / "run", companion / "reports");
-  m_resultsView->setFailedRunLog(ResultsView::failedRunLog(companion));
+  m_resultsView->setFailedRun(ResultsView::failedRun(companion));
 }
 
 void ResultsTabView::onUnitSystemChange(bool t_isIP) {

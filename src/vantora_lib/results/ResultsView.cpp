@@ -231,34 +231,51 @@ void ResultsView::fillReportList(const std::vector<path>& reports) {
   updateEmptyState();
 }
 
-std::optional<path> ResultsView::failedRunLog(const path& companionFolder) {
+std::optional<ResultsView::FailedRun> ResultsView::failedRun(const path& companionFolder) {
   namespace fs = boost::filesystem;
   boost::system::error_code ec;
+  const auto holdsText = [&](const path& file) { return fs::is_regular_file(file, ec) && fs::file_size(file, ec) > 0; };
+  // A run that ended early left its run.log empty: what it printed says more.
+  const path printed =
+    !holdsText(companionFolder / "stdout") && holdsText(companionFolder / "stderr") ? companionFolder / "stderr"
+                                                                                    : companionFolder / "stdout";
+  const path runLog = companionFolder / "run" / "run.log";
+  const path log = holdsText(runLog) ? runLog : printed;
   const path outcome = companionFolder / "out.vtw";
   if (fs::exists(outcome, ec)) {
     const auto workflow = WorkflowJSON::load(outcome);
     if (workflow && workflow->completedStatus().value_or("Fail") != "Fail") {
       return std::nullopt;
     }
-  } else if (!fs::exists(companionFolder / "stdout", ec)) {
+    return FailedRun{false, log};
+  }
+  // The Run tab's mark of a run it stopped.
+  if (fs::exists(companionFolder / "stopped", ec)) {
+    return FailedRun{true, printed};
+  }
+  if (!fs::exists(companionFolder / "stdout", ec)) {
     return std::nullopt;
   }
-  const path runLog = companionFolder / "run" / "run.log";
-  return fs::exists(runLog, ec) ? runLog : companionFolder / "stdout";
+  return FailedRun{false, log};
 }
 
-void ResultsView::setFailedRunLog(const std::optional<path>& log) {
-  m_failedRunLog = log;
+void ResultsView::setFailedRun(const std::optional<FailedRun>& run) {
+  m_failedRun = run;
   updateEmptyState();
 }
 
 void ResultsView::updateEmptyState() {
   const bool empty = m_reportList->count() == 0;
-  if (m_failedRunLog) {
+  if (m_failedRun && m_failedRun->stopped) {
+    m_emptyResultsLabel->setText(
+      tr("The last simulation was stopped before it ended, so it left no results. What it printed is at\n%1\nRun the "
+         "simulation again on the Run Simulation tab.")
+        .arg(QDir::toNativeSeparators(toQString(m_failedRun->log))));
+  } else if (m_failedRun) {
     m_emptyResultsLabel->setText(
       tr("The last simulation failed, so it left no results. Its log is at\n%1\nMend what the log names, then run the "
          "simulation again on the Run Simulation tab.")
-        .arg(QDir::toNativeSeparators(toQString(*m_failedRunLog))));
+        .arg(QDir::toNativeSeparators(toQString(m_failedRun->log))));
   } else {
     m_emptyResultsLabel->setText(tr("No results yet. Results appear here after a simulation has run: open the Run "
                                     "Simulation tab and click Run."));

@@ -39,14 +39,23 @@ class ResultsView : public QWidget
   // when it is there, else the first.
   void fillReportList(const std::vector<path>& reports);
 
-  // The log of the last run kept in `companionFolder` when that run failed:
-  // its workflow ended in "Fail", or it ended before it said how (its output
-  // is there, its outcome is not). Empty after a run that did not fail, or
-  // before any run.
-  static std::optional<path> failedRunLog(const path& companionFolder);
-  // Without reports, the view says that the last run failed and where its
-  // log is, in place of how to get results; an empty path takes that back.
-  void setFailedRunLog(const std::optional<path>& log);
+  // A run that left no results, and the file that tells most about it.
+  struct FailedRun
+  {
+    // Stopped with the Run Simulation tab's button, rather than failed.
+    bool stopped = false;
+    // The run's log where it wrote one, else what it printed.
+    path log;
+  };
+
+  // The last run kept in `companionFolder` when it left no results: its
+  // workflow ended in "Fail", it was stopped, or it ended before it said how
+  // (its output is there, its outcome is not). Empty after a run that did
+  // not fail, or before any run.
+  static std::optional<FailedRun> failedRun(const path& companionFolder);
+  // Without reports, the view says how the last run ended and where to read
+  // about it, in place of how to get results; none takes that back.
+  void setFailedRun(const std::optional<FailedRun>& run);
 
   path sqlFilePath() const { return m_sqlFilePath; }
   path radianceResultsPath() const { return m_radianceResultsPath; }
@@ -85,7 +94,7 @@ class ResultsView : public QWidget
   path m_kurvixPath;
   path m_sqlFilePath;
   path m_radianceResultsPath;
-  std::optional<path> m_failedRunLog;
+  std::optional<FailedRun> m_failedRun;
 };
 
 }  // namespace vantora

@@ -1,5 +1,7 @@
 #include "RunView.hpp"
 
+#include "SetAsideOutputs.hpp"
+
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
@@ -35,6 +37,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace vantora {
@@ -218,6 +221,7 @@ void RunView::startRun() {
 
   recreateEmpty(stdoutPath);
   recreateEmpty(stderrPath);
+  QFile::remove(toQString(m_basePath / "stopped"));
 
   m_textInfo->clear();
   m_progressBar->setError(false);
@@ -233,7 +237,38 @@ void RunView::startRun() {
   }
 
   m_running = true;
+  m_stopRequested = false;
+  if (!setAsideWhatNoRunMade(toPath(document->savePath()))) {
+    endRun(true, false);
+    return;
+  }
   m_runProcess->start(program, arguments, QIODevice::ReadWrite);
+}
+
+bool RunView::setAsideWhatNoRunMade(const path& savePath) {
+  std::vector<SetAsideOutputs::Moved> moved;
+  std::string error;
+  const bool done = SetAsideOutputs::moveAside(m_basePath, moved, error);
+  const path companion = getCompanionFolder(savePath);
+  for (const auto& output : moved) {
+    constexpr std::size_t kNamed = 5;
+    QStringList files;
+    for (std::size_t i = 0; i < std::min(kNamed, output.files.size()); ++i) {
+      files << toQString(output.files[i]);
+    }
+    if (output.files.size() > kNamed) {
+      files << tr("and %1 more").arg(output.files.size() - kNamed);
+    }
+    const QString held = files.isEmpty() ? QString() : QStringLiteral(" (") + files.join(QStringLiteral(", ")) + ')';
+    appendLog(tr("%1 %2%3. A run would replace it, so it was moved, as it is, to %4, where the model keeps it.")
+                .arg(QDir::toNativeSeparators(toQString(companion / output.name)), toQString(output.why), held,
+                     QDir::toNativeSeparators(toQString(companion / output.to))),
+              QColor(0x80, 0x80, 0x00), 12);
+  }
+  if (!done) {
+    appendLog(tr("The run did not start: %1.").arg(toQString(error)), Qt::red, 12);
+  }
+  return done;
 }
 
 void RunView::killRun() {
@@ -242,6 +277,7 @@ void RunView::killRun() {
     return;
   }
   appendLog(tr("Aborted"), Qt::red, 18);
+  m_stopRequested = true;
   // The runner takes the engine with it; its finish comes through the event loop.
   m_runProcess->blockSignals(true);
   m_runProcess->kill();
@@ -254,6 +290,10 @@ void RunView::onRunProcessFinished(int exitCode, QProcess::ExitStatus status) {
   }
   drainChannels();
   const bool failed = exitCode != 0 || status == QProcess::CrashExit;
+  // A runner that ended of itself as it was stopped keeps its own outcome.
+  if (m_stopRequested && status == QProcess::CrashExit) {
+    markStopped();
+  }
   if (failed) {
     appendLog(tr("Simulation failed to run, with exit code ") + QString::number(exitCode), Qt::red, 18);
   }
@@ -417,6 +457,16 @@ void RunView::appendLog(const QString& text, const QColor& colour, int pointSize
   format.setFontPointSize(pointSize);
   cursor.insertText(text, format);
   m_textInfo->moveCursor(QTextCursor::End);
+}
+
+void RunView::markStopped() {
+  // The Results Summary tab names the run as stopped rather than failed.
+  QFile mark(toQString(m_basePath / "stopped"));
+  if (mark.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    mark.write("The run was stopped with the Run Simulation tab's button before it ended.\n");
+  } else {
+    logRun(QStringLiteral("Could not write ") + mark.fileName());
+  }
 }
 
 void RunView::appendToFile(const path& file, const QByteArray& block) {

@@ -5,7 +5,10 @@
 // command-line tool, follows the runner's progress on a bar and in a coloured
 // log, lets the user kill the run, and when the runner ends saves the
 // document again (which keeps the run's output beside the model) and gives
-// the other tabs back.
+// the other tabs back. What of run/, reports/ and out.vtw in the model's
+// copy of its companion folder no run made is moved out of the runner's way
+// first (SetAsideOutputs), and a run stopped with the button is marked as
+// such for the Results Summary tab.
 //
 // The runner reports progress over a TCP connection to the panel's server on
 // 127.0.0.1, or on its standard output when the server has no port.
@@ -74,6 +77,11 @@ class RunView : public QWidget
   void appendLog(const RunLogLine& line);
   void appendLog(const QString& text, const QColor& colour, int pointSize);
   void appendToFile(const path& file, const QByteArray& block);
+  // Moves what of run/, reports/ and out.vtw no run made out of the runner's
+  // way, saying in the log what went where; false, saying why, when it cannot.
+  bool setAsideWhatNoRunMade(const path& savePath);
+  // Leaves a mark beside the run's output that it was stopped.
+  void markStopped();
 
   ProgramLocator m_locateProgram;
   QToolButton* m_playButton = nullptr;
@@ -87,6 +95,7 @@ class RunView : public QWidget
   path m_basePath;
   bool m_hasSocketConnexion = false;
   bool m_running = false;
+  bool m_stopRequested = false;
   RunLineSplitter m_socketLines;
   RunLineSplitter m_stdoutLines;
   RunLineSplitter m_stderrLines;

@@ -192,8 +192,9 @@ TEST(MeasureWritingGuide, runHelpPointsToItsSections) {
   EXPECT_EQ(sections, (std::set<std::string>{"The measure folder", "The workflow file"}));
 }
 
-// A run clears out.vtw, run/ and reports/ beside the workflow whoever put
-// what there: both the help and the guide warn not to keep files there.
+// A run clears out.vtw, run/ and reports/ beside the workflow where a run
+// made them, one run at a time: both the help and the guide say how a run
+// knows them and warn not to keep files there.
 TEST(MeasureWritingGuide, itAndTheHelpSayWhatARunRemoves) {
   std::ostringstream out;
   std::ostringstream err;
@@ -201,14 +202,22 @@ TEST(MeasureWritingGuide, itAndTheHelpSayWhatARunRemoves) {
   const std::string help = flat(out.str());
   for (const char* said : {"removes out.vtw and all of run/ and reports/ beside the workflow",
                            "keep no files of your own there", "is refused as no workflow, with nothing removed",
-                           "holds files while run/ holds no run.log: an earlier run wrote none of them, and they stay"}) {
+                           "a run writes a .vantora-run file into run/ and reports/ before anything else",
+                           "a run/, reports/ or out.vtw without that is named and the run refused, with nothing removed",
+                           "a .vtw file that is no workflow is a failed run of it: an out.vtw of an earlier run beside "
+                           "it is removed",
+                           "One run at a time works in a folder"}) {
     EXPECT_NE(help.find(said), std::string::npos) << said << " in:\n" << help;
   }
   const std::string guide = flat(guideText());
   for (const char* said : {"removes `out.vtw` and all of `run/` and `reports/` beside the workflow file",
                            "keep no files of your own", "refused as no workflow: nothing is removed or written",
                            "with `-m`, only `run/in.vtm`, `run/run.log` and `out.vtw`, and no `reports/`",
-                           "holds no `run.log`, no run wrote them, and the run is refused with nothing removed"}) {
+                           "every run writes a `.vantora-run` file into `run/` and `reports/` before anything else",
+                           "without it is named, and the run is refused with nothing removed",
+                           "a `.vtw` file that is no workflow counts as a failed run of it, so an `out.vtw` an earlier "
+                           "run left beside it is removed",
+                           "One run at a time works in a folder"}) {
     EXPECT_NE(guide.find(said), std::string::npos) << said;
   }
 }

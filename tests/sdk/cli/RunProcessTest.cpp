@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -52,6 +53,33 @@ bool processEnded(pid_t pid) {
   std::string pidText, name, state;
   stat >> pidText >> name >> state;
   return state == "Z";
+}
+
+// The stand-in engine's process id once it has written it to `pidFile`; 0 when it never does.
+pid_t startedEngine(const path& pidFile) {
+  for (auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;) {
+    const std::string text = filetypes::readFile(pidFile).value_or("");
+    if (!text.empty()) {
+      return static_cast<pid_t>(std::stol(text));
+    }
+    std::this_thread::sleep_for(10ms);
+  }
+  return 0;
+}
+
+// Whether the engine of a killed runner ends; one that does not is ended here.
+bool engineEnds(pid_t engine) {
+  bool ended = false;
+  for (auto end = std::chrono::steady_clock::now() + 30s; !ended && std::chrono::steady_clock::now() < end;) {
+    ended = processEnded(engine);
+    if (!ended) {
+      std::this_thread::sleep_for(10ms);
+    }
+  }
+  if (!ended) {
+    ::kill(engine, SIGKILL);
+  }
+  return ended;
 }
 
 }  // namespace
@@ -146,30 +174,61 @@ TEST(RunProcessTest, aKilledRunnerLeavesNoEngineAndNoOutVtw) {
   VantoraProcess vantora(run.scratch(), {"run", "--show-stdout", "-w", run.workflowFile().string()},
                          {engineVariable(), "VANTORA_TEST_SIMULATOR_MODE=hang",
                           "VANTORA_TEST_SIMULATOR_PIDFILE=" + pidFile.string()});
-  pid_t engine = 0;
-  for (auto end = std::chrono::steady_clock::now() + 60s; !engine && std::chrono::steady_clock::now() < end;) {
-    const std::string text = filetypes::readFile(pidFile).value_or("");
-    if (!text.empty()) {
-      engine = static_cast<pid_t>(std::stol(text));
-    } else {
-      std::this_thread::sleep_for(10ms);
-    }
-  }
+  const pid_t engine = startedEngine(pidFile);
   ASSERT_NE(0, engine) << vantora.standardOutput();
   EXPECT_FALSE(processEnded(engine));
   vantora.kill();
-  bool ended = false;
-  for (auto end = std::chrono::steady_clock::now() + 30s; !ended && std::chrono::steady_clock::now() < end;) {
-    ended = processEnded(engine);
-    if (!ended) {
-      std::this_thread::sleep_for(10ms);
-    }
-  }
-  EXPECT_TRUE(ended);
-  if (!ended) {
-    ::kill(engine, SIGKILL);
-  }
+  EXPECT_TRUE(engineEnds(engine));
   EXPECT_FALSE(fs::exists(run / "out.vtw"));
+}
+
+// Two workflows in one folder share its run/, reports/ and out.vtw: while
+// one runs, a run of the other is refused, naming the first, and touches
+// nothing. A run that was killed holds the folder no longer.
+TEST(RunProcessTest, aSecondRunInTheFolderOfARunUnderWayIsRefusedNamingIt) {
+  RunFolder run;
+  run.writeSeed();
+  const path second = run / "second.vtw";
+  fs::copy_file(run.workflowFile(), second);
+  const path pidFile = run.scratch() / "engine.pid";
+  VantoraProcess first(run.scratch(), {"run", "--show-stdout", "-w", run.workflowFile().string()},
+                       {engineVariable(), "VANTORA_TEST_SIMULATOR_MODE=hang",
+                        "VANTORA_TEST_SIMULATOR_PIDFILE=" + pidFile.string()});
+  const pid_t engine = startedEngine(pidFile);
+  ASSERT_NE(0, engine) << first.standardOutput();
+  // What the first run has written so far.
+  const auto outputs = [&] {
+    std::vector<std::string> entries;
+    for (fs::recursive_directory_iterator it(run / "run"), end; it != end; ++it) {
+      entries.push_back(it->path().string() + ": " + filetypes::readFile(it->path()).value_or(""));
+    }
+    std::sort(entries.begin(), entries.end());
+    entries.push_back(fs::exists(run / "out.vtw") ? "out.vtw" : "no out.vtw");
+    return entries;
+  };
+  const std::vector<std::string> before = outputs();
+  ASSERT_TRUE(fs::exists(run / "run" / "run.log"));
+
+  for (const std::vector<std::string>& mode : {std::vector<std::string>{"--show-stdout"}, {"-m"}}) {
+    std::vector<std::string> args = {"run"};
+    args.insert(args.end(), mode.begin(), mode.end());
+    args.insert(args.end(), {"-w", second.string()});
+    VantoraProcess refused(run.scratch(), args, {engineVariable()});
+    EXPECT_EQ(1, refused.waitForExit(60s).value_or(-1));
+    EXPECT_TRUE(contains(refused.standardOutput(),
+                         "] <1> [vantora.run] Another run is under way in " + run.folder().string() + ": the workflow "
+                           + run.workflowFile().string() + " (process " + std::to_string(first.pid())
+                           + "). Wait for it to end, or stop it, and run again. Nothing was run or removed."))
+      << refused.standardOutput();
+    EXPECT_EQ(before, outputs());
+    EXPECT_TRUE(first.waitForExit(0s) == boost::none) << "the first run ended";
+  }
+
+  first.kill();
+  EXPECT_TRUE(engineEnds(engine));
+  VantoraProcess after(run.scratch(), {"run", "--show-stdout", "-w", second.string()}, {engineVariable()});
+  EXPECT_EQ(0, after.waitForExit(60s).value_or(-1)) << after.standardOutput();
+  EXPECT_EQ("Success", WorkflowJSON::load(run / "out.vtw")->completedStatus().value_or(""));
 }
 
 TEST(RunProcessTest, commandLinesItDoesNotTakeAreUsageErrors) {

@@ -150,6 +150,10 @@ void VantoraProcess::kill() {
   m_child->kill();
 }
 
+long VantoraProcess::pid() const {
+  return static_cast<long>(m_child->pid);
+}
+
 std::vector<std::string> VantoraProcess::runningEnvironment() const {
   std::ifstream file("/proc/" + std::to_string(m_child->pid) + "/environ", std::ios::binary);
   std::vector<std::string> entries;

@@ -36,6 +36,9 @@ class VantoraProcess
 
   void kill();
 
+  // The program's process id.
+  long pid() const;
+
   // The running program's environment, as the system shows it (one
   // "NAME=value" per entry).
   std::vector<std::string> runningEnvironment() const;

@@ -17,6 +17,7 @@
 #include <roriruveru/model/simulation/RunPeriod.hpp>
 #include <roriruveru/model/simulation/SimulationControl.hpp>
 #include <roriruveru/model/site/DesignDay.hpp>
+#include <roriruveru/workflow/filetypes/RunOutputs.hpp>
 #include <roriruveru/workflow/filetypes/WorkflowJSON.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
@@ -475,7 +476,7 @@ TEST_F(WorkflowRunnerTest, leavesNoOldResultsBehind) {
     writeText(m_run / "run" / "stale.txt", "stale");
     writeText(m_run / "run" / "run.log", "an earlier run's log");
     writeText(m_run / "reports" / "old.html", "<html></html>");
-    writeText(m_run / "out.vtw", "{}");
+    writeText(m_run / "out.vtw", R"({"completed_status": "Fail", "completed_at": "2000-01-01T00:00:00Z"})");
     writeText(m_run / ".cleared-outputs-left-by-a-crash" / "run" / "in.idf", "old");
     if (fails) {
       unsetenv("ENERGYPLUS_EXE_PATH");  // the simulation step fails
@@ -487,7 +488,9 @@ TEST_F(WorkflowRunnerTest, leavesNoOldResultsBehind) {
     EXPECT_FALSE(fs::exists(m_run / "reports" / "old.html"));
     EXPECT_TRUE(fs::is_regular_file(m_run / "run" / "run.log"));
     EXPECT_TRUE(fs::is_regular_file(m_run / "out.vtw"));
-    EXPECT_NE("{}", filetypes::readFile(m_run / "out.vtw").value_or("{}"));
+    const auto out = WorkflowJSON::load(m_run / "out.vtw");
+    ASSERT_TRUE(out);
+    EXPECT_NE("2000-01-01T00:00:00Z", out->completedAt().value_or("2000-01-01T00:00:00Z"));
   }
 }
 
@@ -662,21 +665,27 @@ struct UnwrittenRun
 class WorkflowRunnerRefusal : public WorkflowRunnerTest, public ::testing::WithParamInterface<UnwrittenRun>
 {};
 
+namespace {
+
+// Every path in `folder`, a file's with what it holds.
+std::vector<std::string> listingOf(const path& folder) {
+  std::vector<std::string> entries;
+  for (fs::recursive_directory_iterator it(folder), end; it != end; ++it) {
+    const bool file = fs::is_regular_file(fs::symlink_status(it->path()));
+    entries.push_back(it->path().string() + (file ? ": " + filetypes::readFile(it->path()).value_or("") : ""));
+  }
+  std::sort(entries.begin(), entries.end());
+  return entries;
+}
+
+}  // namespace
+
 TEST_P(WorkflowRunnerRefusal, writesAndRemovesNothing) {
   makeFullWorkflow();
   writeText(m_run / "run" / "notes.txt", "mine");
   writeText(m_run / "reports" / "old.html", "old");
   const path workflowFile = GetParam().arrange(m_run);
-  // Every path in the folder, a file's with what it holds.
-  const auto listing = [&] {
-    std::vector<std::string> entries;
-    for (fs::recursive_directory_iterator it(m_run.folder()), end; it != end; ++it) {
-      const bool file = fs::is_regular_file(fs::symlink_status(it->path()));
-      entries.push_back(it->path().string() + (file ? ": " + filetypes::readFile(it->path()).value_or("") : ""));
-    }
-    std::sort(entries.begin(), entries.end());
-    return entries;
-  };
+  const auto listing = [&] { return listingOf(m_run.folder()); };
   for (const bool earlierOutVtw : {true, false}) {
     for (const bool measuresOnly : {false, true}) {
       SCOPED_TRACE(std::string(measuresOnly ? "vantora run -m" : "vantora run")
@@ -699,6 +708,16 @@ TEST_P(WorkflowRunnerRefusal, writesAndRemovesNothing) {
 }
 
 namespace {
+
+// Holds the workflow's folder as a runner under way does, for the rest of the test program.
+void holdFolder(const RunFolder& run) {
+  static int held = -1;
+  if (held >= 0) {
+    ::close(held);
+  }
+  held = ::open(run.folder().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ::flock(held, LOCK_EX | LOCK_NB);
+}
 
 // A file of `text` in the workflow's folder, given as the workflow.
 std::function<path(RunFolder&)> fileHolding(const std::string& name, const std::string& text) {
@@ -757,13 +776,152 @@ INSTANTIATE_TEST_SUITE_P(
                  "is a link"},
     UnwrittenRun{"anotherRunnerHoldsTheLock",
                  [](RunFolder& run) {
-                   static int held = -1;
-                   held = ::open(run.workflowFile().c_str(), O_RDONLY | O_CLOEXEC);
-                   ::flock(held, LOCK_EX | LOCK_NB);
+                   holdFolder(run);
                    return run.workflowFile();
                  },
-                 "Another run of the workflow"}),
+                 "Another run is under way in"}),
   [](const ::testing::TestParamInfo<UnwrittenRun>& info) { return std::string(info.param.name); });
+
+// Input that is no workflow beside an earlier run that succeeded: the run
+// is refused before it touches the folder, and the earlier run's outputs,
+// with a note of the user's among them, stay. A .vtw file that cannot be
+// read is a failed run of that workflow, so the earlier result, which
+// would still say it succeeded, goes and the refusal says so.
+struct NoWorkflow
+{
+  const char* name;
+  std::function<path(RunFolder&)> arrange;  // answers what -w names
+  std::string expectedError;
+  bool resultRemoved;
+};
+
+class WorkflowRunnerBesideAnEarlierRun : public WorkflowRunnerTest, public ::testing::WithParamInterface<NoWorkflow>
+{};
+
+TEST_P(WorkflowRunnerBesideAnEarlierRun, changesNothingButAResultItNoLongerTells) {
+  makeFullWorkflow();
+  ASSERT_EQ(0, runWorkflow(m_run.workflowFile()).exitCode);
+  ASSERT_EQ("Success", WorkflowJSON::load(m_run / "out.vtw")->completedStatus().value_or(""));
+  writeText(m_run / "reports" / "notes.txt", "mine");
+  const path given = GetParam().arrange(m_run);
+  std::vector<std::string> expected = listingOf(m_run.folder());
+  if (GetParam().resultRemoved) {
+    const std::string result = (m_run / "out.vtw").string() + ": ";
+    expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                  [&](const std::string& entry) { return entry.rfind(result, 0) == 0; }),
+                   expected.end());
+  }
+  // Once the result is gone, a refusal has nothing left to remove.
+  std::string outcome = GetParam().resultRemoved ? "Nothing was run; the earlier result " + (m_run / "out.vtw").string()
+                                                     + " was removed, as it no longer tells how this workflow ran."
+                                                 : "Nothing was run or removed.";
+  for (const bool measuresOnly : {false, true}) {
+    SCOPED_TRACE(measuresOnly ? "vantora run -m" : "vantora run");
+    const RunResult result = runWorkflow(given, measuresOnly);
+    EXPECT_EQ(1, result.exitCode);
+    EXPECT_EQ("Failure", progressLines(result.out).back());
+    const auto errors = errorRecords(result.out);
+    ASSERT_EQ(1u, errors.size()) << result.out;
+    EXPECT_NE(errors[0].find(GetParam().expectedError), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[0].size() - outcome.size(), errors[0].rfind(outcome)) << errors[0];
+    EXPECT_EQ(expected, listingOf(m_run.folder()));
+    outcome = "Nothing was run or removed.";
+  }
+}
+
+namespace {
+
+// The workflow's own file with its last brace taken away.
+path withoutItsLastBrace(RunFolder& run) {
+  std::string text = filetypes::readFile(run.workflowFile()).value_or("");
+  text.erase(text.find_last_of('}'), 1);
+  writeText(run.workflowFile(), text);
+  return run.workflowFile();
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+  WorkflowRunner, WorkflowRunnerBesideAnEarlierRun,
+  ::testing::Values(
+    NoWorkflow{"aTextFile", fileHolding("notes.txt", "Ask about the chiller.\n"),
+               "notes.txt is not a workflow: it is not JSON", false},
+    NoWorkflow{"aWorkflowBrokenByHand", withoutItsLastBrace,
+               "workflow.vtw is not a workflow: it is not JSON (* Line 16, Column 1 Missing ',' or '}' in object "
+               "declaration).",
+               true},
+    NoWorkflow{"aListNamedAsAWorkflow", fileHolding("workflow.vtw", "[]"),
+               "workflow.vtw is not a workflow: it is a list, not a workflow object.", true},
+    NoWorkflow{"aSettingsFile", fileHolding("package.json", R"({"name": "office", "private": true})"),
+               R"(package.json is not a workflow: it holds none of a workflow's keys ("root", "seed_file", )"
+               R"("weather_file", "file_paths", "measure_paths", "steps", "completed_status", "completed_at").)",
+               false},
+    NoWorkflow{"aSettingsFileNamedAsAWorkflow", fileHolding("settings.vtw", R"({"units": "SI"})"),
+               "settings.vtw is not a workflow: it holds none of a workflow's keys", true},
+    NoWorkflow{"theFoldersOwnResult", [](RunFolder& run) { return run / "out.vtw"; },
+               "out.vtw is what an earlier run in its folder wrote, and a run there replaces it: give -w the "
+               "workflow that run came from.",
+               false},
+    NoWorkflow{"theFoldersOwnResultThroughALink",
+               [](RunFolder& run) {
+                 fs::create_symlink(run / "out.vtw", run / "result.vtw");
+                 return run / "result.vtw";
+               },
+               "result.vtw is what an earlier run in its folder wrote", false},
+    NoWorkflow{"aFolder",
+               [](RunFolder& run) {
+                 fs::create_directories(run / "office");
+                 return run / "office";
+               },
+               "office is a folder, not a workflow file.", false},
+    NoWorkflow{"aWorkflowWhileAnotherRunHoldsTheFolder",
+               [](RunFolder& run) {
+                 writeText(run / "second.vtw", filetypes::readFile(run.workflowFile()).value_or(""));
+                 holdFolder(run);
+                 return run / "second.vtw";
+               },
+               "Another run is under way in", false}),
+  [](const ::testing::TestParamInfo<NoWorkflow>& info) { return std::string(info.param.name); });
+
+// Each output is the run's to replace only where a run made it, each folder
+// by a mark of its own: a reports/ made by hand beside a measures-only run,
+// which makes none, is no run's, and neither is an out.vtw a run did not
+// write. Each is named with what to do, and nothing is removed.
+TEST_F(WorkflowRunnerTest, anOutputNoRunMadeIsNamedAndKept) {
+  struct Case
+  {
+    const char* what;
+    std::function<void(RunFolder&)> arrange;
+    std::string named;
+  };
+  const std::vector<Case> cases = {
+    {"notes in a reports/ made by hand", [](RunFolder& run) { writeText(run / "reports" / "notes.txt", "mine"); },
+     "reports holds files no run wrote"},
+    {"a file named reports", [](RunFolder& run) { writeText(run / "reports", "mine"); },
+     "reports is a file, not a folder a run made"},
+    {"an out.vtw of the user's", [](RunFolder& run) { writeText(run / "out.vtw", "{}"); },
+     "out.vtw is no result of a run"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RunFolder run;
+    run.writeSeed();
+    run.addStep("rename_building");
+    ASSERT_EQ(0, runWorkflow(run.workflowFile(), true).exitCode);
+    ASSERT_FALSE(fs::exists(run / "reports"));
+    c.arrange(run);
+    const std::vector<std::string> before = listingOf(run.folder());
+    for (const bool measuresOnly : {false, true}) {
+      const RunResult result = runWorkflow(run.workflowFile(), measuresOnly);
+      EXPECT_EQ(1, result.exitCode);
+      const auto errors = errorRecords(result.out);
+      EXPECT_TRUE(anyContains(errors, "Refusing to run: " + run.folder().string() + "/" + c.named)) << result.out;
+      EXPECT_TRUE(anyContains(errors, "move these elsewhere and run again. Nothing was run or removed."))
+        << result.out;
+      EXPECT_EQ(before, listingOf(run.folder()));
+    }
+  }
+}
 
 namespace {
 
@@ -822,7 +980,13 @@ TEST_P(WorkflowRunnerUnreadable, leavesNoEarlierOutputsAndNamesTheFault) {
     EXPECT_FALSE(fs::exists(m_run / "run" / "in.vtm"));
     EXPECT_FALSE(fs::exists(m_run / "run" / "in.idf"));
     // -m makes no reports/ of its own.
-    EXPECT_TRUE(measuresOnly ? !fs::exists(m_run / "reports") : fs::is_empty(m_run / "reports"));
+    if (measuresOnly) {
+      EXPECT_FALSE(fs::exists(m_run / "reports"));
+    } else {
+      // Nothing but the mark of the run that made it.
+      EXPECT_EQ(1, std::distance(fs::directory_iterator(m_run / "reports"), fs::directory_iterator()));
+      EXPECT_TRUE(fs::is_regular_file(m_run / "reports" / RunOutputs::markerName));
+    }
     const std::string log = filetypes::readFile(m_run / "run" / "run.log").value_or("");
     EXPECT_NE(log.find(error), std::string::npos) << log;
     EXPECT_EQ(log.find("Applied"), std::string::npos) << log;

@@ -25,6 +25,7 @@
 #include <boost/filesystem.hpp>
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -229,25 +230,34 @@ TEST_F(ResultsViewTest, withoutReportsTheViewSaysHowToGetThem) {
   EXPECT_FALSE(view.webView()->isVisible());
 }
 
-// What a run left in the companion folder tells whether it failed, and which
-// of its files is the log to read.
+// What a run left in the companion folder tells whether it failed or was
+// stopped, and which of its files tells why: its log where it wrote one,
+// else what it printed.
 TEST_F(ResultsViewTest, aFailedRunIsKnownByItsOutcomeOrByItsMissingOne) {
   struct Case
   {
     const char* name;
     std::optional<std::string> outcome;  // out.vtw's completed status; "" for none, "?" for no workflow
     bool stdoutFile;
-    bool runLog;
+    const char* runLog;  // its text; none for no run.log
     std::optional<std::string> log;  // expected, relative to the folder
+    bool stopped = false;            // the Run tab marked the run stopped; expected too
+    const char* standardError = nullptr;
   };
+  const char* const logged = "[vantora] <1> the engine failed\n";
   const std::vector<Case> cases = {
-    {"no run yet", std::nullopt, false, false, std::nullopt},
-    {"a run that succeeded", "Success", true, true, std::nullopt},
-    {"a run that failed", "Fail", true, true, "run/run.log"},
-    {"a run that failed before it had a log", "Fail", true, false, "stdout"},
-    {"a run that ended before it told its outcome", std::nullopt, true, false, "stdout"},
-    {"an outcome that cannot be read", "?", true, true, "run/run.log"},
-    {"an outcome without a status", "", true, true, "run/run.log"},
+    {"no run yet", std::nullopt, false, nullptr, std::nullopt},
+    {"a run that succeeded", "Success", true, logged, std::nullopt},
+    {"a run that failed", "Fail", true, logged, "run/run.log"},
+    {"a run that failed before it had a log", "Fail", true, nullptr, "stdout"},
+    {"a run that ended before it told its outcome", std::nullopt, true, nullptr, "stdout"},
+    {"an outcome that cannot be read", "?", true, logged, "run/run.log"},
+    {"an outcome without a status", "", true, logged, "run/run.log"},
+    {"a run that died with its log still empty", std::nullopt, true, "", "stdout"},
+    {"a run that died printing only to its standard error", std::nullopt, false, "", "stderr", false,
+     "terminate called after throwing an instance of 'std::bad_alloc'\n"},
+    {"a run stopped with the Run tab's button", std::nullopt, true, "", "stdout", true},
+    {"a run that ended with its outcome as it was stopped", "Fail", true, logged, "run/run.log", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -265,15 +275,43 @@ TEST_F(ResultsViewTest, aFailedRunIsKnownByItsOutcomeOrByItsMissingOne) {
     if (c.stdoutFile) {
       writeFile(companion / "stdout", "Starting state initialization\n");
     }
-    if (c.runLog) {
-      writeFile(companion / "run" / "run.log", "[vantora] <1> the engine failed\n");
+    if (c.standardError) {
+      writeFile(companion / "stdout", "");
+      writeFile(companion / "stderr", c.standardError);
     }
-    const std::optional<path> log = ResultsView::failedRunLog(companion);
-    ASSERT_EQ(log.has_value(), c.log.has_value());
-    if (log) {
-      EXPECT_EQ(*log, companion / *c.log);
+    if (c.runLog) {
+      writeFile(companion / "run" / "run.log", c.runLog);
+    }
+    if (c.stopped) {
+      writeFile(companion / "stopped", "The run was stopped.\n");
+    }
+    const std::optional<ResultsView::FailedRun> run = ResultsView::failedRun(companion);
+    ASSERT_EQ(run.has_value(), c.log.has_value());
+    if (run) {
+      EXPECT_EQ(run->log, companion / *c.log);
+      EXPECT_EQ(run->stopped, c.stopped && !c.outcome);
     }
   }
+}
+
+// A stopped run is named as stopped, a failed one as failed, each with the
+// file to read.
+TEST_F(ResultsViewTest, aRunWithoutResultsSaysHowItEnded) {
+  ResultsView view;
+  view.resize(900, 400);
+  view.show();
+  view.setFailedRun(ResultsView::FailedRun{true, path("/models/office/stdout")});
+  EXPECT_EQ(view.emptyResultsLabel()->text(),
+            "The last simulation was stopped before it ended, so it left no results. What it printed is at\n"
+              + QDir::toNativeSeparators("/models/office/stdout")
+              + "\nRun the simulation again on the Run Simulation tab.");
+  view.setFailedRun(ResultsView::FailedRun{false, path("/models/office/run/run.log")});
+  EXPECT_EQ(view.emptyResultsLabel()->text(),
+            "The last simulation failed, so it left no results. Its log is at\n"
+              + QDir::toNativeSeparators("/models/office/run/run.log")
+              + "\nMend what the log names, then run the simulation again on the Run Simulation tab.");
+  view.setFailedRun(std::nullopt);
+  EXPECT_TRUE(view.emptyResultsLabel()->text().startsWith("No results yet."));
 }
 
 TEST_F(ResultsViewTest, missingFoldersLeaveTheListsEmptyWithoutAMessage) {

@@ -40,10 +40,13 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -212,6 +215,23 @@ class RunViewTest : public DocumentFixture
       },
       kRunLimitMs);
     return pid;
+  }
+
+  // The Results Summary tab as the modeller opens it after a run.
+  static ResultsView* resultsTab(VTDocument& document) {
+    document.onVerticalTabSelected(SITE);
+    runQueuedCalls();
+    document.onVerticalTabSelected(RESULTS_SUMMARY);
+    runQueuedCalls();
+    auto* controller = qobject_cast<ResultsTabController*>(document.mainTabController());
+    return controller != nullptr ? controller->resultsTabView()->resultsView() : nullptr;
+  }
+
+  static void writeText(const path& file, const QByteArray& text) {
+    QDir().mkpath(toQString(file.parent_path()));
+    QFile out(toQString(file));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly)) << file;
+    out.write(text);
   }
 
   ScopedVariable m_engine{"ENERGYPLUS_EXE_PATH", std::string(vantora::test::testSimulator())};
@@ -442,6 +462,150 @@ TEST_F(RunViewTest, aFailedRunIsWhatTheResultsTabReportsWithItsLog) {
                             + "\nMend what the log names, then run the simulation again on the Run Simulation tab.");
   results->resize(900, 400);
   saveScreenshot(*results, QStringLiteral("results_summary_failed_run"));
+}
+
+// A run killed by an older release, or files put there by hand, leave
+// run/, reports/ and out.vtw in the companion folder that no run made: the
+// runner would refuse them, so the run moves them, as they are, into
+// set-aside/ of the model's copy, says so, and goes; the save keeps them
+// with the model.
+TEST_F(RunViewTest, whatNoRunMadeInTheCompanionFolderIsSetAsideAndTheRunGoes) {
+  const path file = toPath(suiteDir().path()) / "set_aside.vtm";
+  // From a companion folder no run has written into yet.
+  boost::filesystem::remove_all(getCompanionFolder(file));
+  {
+    const auto first = savedDocument("set_aside");
+    closeDocument();
+  }
+  const path companion = getCompanionFolder(file);
+  writeText(companion / "run" / "notes.txt", "mine");
+  writeText(companion / "run" / "in.idf", "an older run's input");
+  writeText(companion / "run" / "old" / "eplusout.err", "an older run's errors");
+  writeText(companion / "reports" / "mine.html", "<html><head><title>Mine</title></head></html>");
+  writeText(companion / "out.vtw", "my notes");
+  const auto document = openDocument(withDesignDay(), toQString(file));
+  RunView view;
+  view.resize(900, 420);
+  start(view);
+  ASSERT_TRUE(waitForEnd(view));
+
+  EXPECT_EQ(view.runProcess()->exitCode(), 0);
+  const auto native = [](const path& p) { return QDir::toNativeSeparators(toQString(p)); };
+  const QString moved = "A run would replace it, so it was moved, as it is, to %1, where the model keeps it.";
+  const std::vector<LogEntry> expected = {
+    {native(companion / "run") + " holds files no run wrote (in.idf, notes.txt, old/eplusout.err). "
+       + moved.arg(native(companion / "set-aside" / "run")),
+     0x808000, 12},
+    {native(companion / "reports") + " holds files no run wrote (mine.html). "
+       + moved.arg(native(companion / "set-aside" / "reports")),
+     0x808000, 12},
+    {native(companion / "out.vtw") + " is no result of a run. "
+       + moved.arg(native(companion / "set-aside" / "out.vtw")),
+     0x808000, 12},
+  };
+  const auto log = logOf(view);
+  std::vector<LogEntry> told;
+  std::copy_if(log.begin(), log.end(), std::back_inserter(told),
+               [](const LogEntry& e) { return e.text.contains("A run would replace it"); });
+  EXPECT_EQ(told, expected);
+  EXPECT_EQ(countOf(log, "Completed."), 1);
+  saveScreenshot(view, "run_view_set_aside");
+
+  EXPECT_EQ(readFile(companion / "set-aside" / "run" / "notes.txt"), "mine");
+  EXPECT_EQ(readFile(companion / "set-aside" / "run" / "old" / "eplusout.err"), "an older run's errors");
+  EXPECT_TRUE(readFile(companion / "set-aside" / "reports" / "mine.html").contains("Mine"));
+  EXPECT_EQ(readFile(companion / "set-aside" / "out.vtw"), "my notes");
+  EXPECT_EQ(WorkflowJSON::load(companion / "out.vtw")->completedStatus().value_or(""), "Success");
+  EXPECT_FALSE(boost::filesystem::exists(companion / "run" / "notes.txt"));
+
+  // The next run finds only what a run made, and sets nothing aside.
+  start(view);
+  ASSERT_TRUE(waitForEnd(view));
+  EXPECT_EQ(view.runProcess()->exitCode(), 0);
+  const auto second = logOf(view);
+  EXPECT_FALSE(std::any_of(second.begin(), second.end(),
+                           [](const LogEntry& e) { return e.text.contains("A run would replace it"); }));
+  EXPECT_EQ(readFile(companion / "set-aside" / "run" / "notes.txt"), "mine");
+  EXPECT_FALSE(boost::filesystem::exists(companion / "set-aside" / "run-2"));
+}
+
+// A run stopped with the button is named as stopped on the Results Summary
+// tab, with what it printed, not as a failure to mend; a later run that
+// fails is a failure again.
+TEST_F(RunViewTest, aStoppedRunIsNamedAsStoppedOnTheResultsTab) {
+  std::optional<ScopedVariable> mode;
+  mode.emplace("VANTORA_TEST_SIMULATOR_MODE", std::string("hang"));
+  const auto document = savedDocument("stopped_run");
+  const path companion = getCompanionFolder(toPath(document->savePath()));
+  RunView view;
+  view.resize(900, 360);
+  start(view);
+  const pid_t engine = enginePid();
+  ASSERT_GT(engine, 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view.progressBar()->value() == 6; }, kRunLimitMs));
+  view.runButton()->click();
+  ASSERT_TRUE(waitForEnd(view));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return processEnded(engine); }, kRunLimitMs));
+  saveScreenshot(view, "run_view_stopped");
+
+  ResultsView* results = resultsTab(*document);
+  ASSERT_NE(results, nullptr);
+  const QLabel* hint = results->emptyResultsLabel();
+  EXPECT_TRUE(hint->isVisibleTo(results));
+  EXPECT_EQ(hint->text(), "The last simulation was stopped before it ended, so it left no results. What it printed is at\n"
+                            + QDir::toNativeSeparators(toQString(companion / "stdout"))
+                            + "\nRun the simulation again on the Run Simulation tab.");
+  EXPECT_FALSE(readFile(companion / "stdout").isEmpty());
+  results->resize(900, 400);
+  saveScreenshot(*results, QStringLiteral("results_summary_stopped_run"));
+
+  // A panel takes the runner's environment when it is built.
+  mode.emplace("VANTORA_TEST_SIMULATOR_MODE", std::string("fail"));
+  RunView failing;
+  start(failing);
+  ASSERT_TRUE(waitForEnd(failing));
+  EXPECT_NE(failing.runProcess()->exitCode(), 0);
+  results = resultsTab(*document);
+  ASSERT_NE(results, nullptr);
+  EXPECT_TRUE(results->emptyResultsLabel()->text().startsWith("The last simulation failed, so it left no results. "
+                                                              "Its log is at\n"
+                                                              + QDir::toNativeSeparators(toQString(companion / "run" / "run.log"))))
+    << results->emptyResultsLabel()->text().toStdString();
+}
+
+// A runner that dies before it writes its log leaves run/run.log empty: the
+// Results Summary tab points at what it printed, which says why.
+TEST_F(RunViewTest, aRunThatDiesBeforeItsLogIsToldByWhatItPrinted) {
+  const auto document = savedDocument("died_run");
+  scriptedRunner() = toPath(suiteDir().path()) / "dying_runner.sh";
+  {
+    std::ofstream script(scriptedRunner().string());
+    script << "#!/bin/sh\n"
+              "for last; do :; done\n"
+              ": > \"$(dirname \"$last\")/run/run.log\"\n"
+              "echo 'Starting state initialization'\n"
+              "echo 'The runner ran out of memory.'\n"
+              "exit 3\n";
+  }
+  ASSERT_TRUE(QFile::setPermissions(toQString(scriptedRunner()), QFile::ReadOwner | QFile::ExeOwner));
+  const path companion = getCompanionFolder(toPath(document->savePath()));
+  {
+    RunView view(&locateScriptedRunner);
+    view.progressServer()->close();
+    start(view);
+    ASSERT_TRUE(waitForEnd(view));
+  }
+  ASSERT_TRUE(boost::filesystem::is_empty(companion / "run" / "run.log"));
+
+  ResultsView* results = resultsTab(*document);
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(results->emptyResultsLabel()->text(),
+            "The last simulation failed, so it left no results. Its log is at\n"
+              + QDir::toNativeSeparators(toQString(companion / "stdout"))
+              + "\nMend what the log names, then run the simulation again on the Run Simulation tab.");
+  EXPECT_TRUE(readFile(companion / "stdout").contains("The runner ran out of memory."));
+  results->resize(900, 400);
+  saveScreenshot(*results, QStringLiteral("results_summary_died_run"));
 }
 
 // The runner hangs in the engine: the window stays live, a stranger's
