@@ -71,6 +71,7 @@ const PlantedFault plantedFaults[] = {
    "is an air boundary 'Office Air Wall' facing no zone"},
   {EngineInputFault::SizingRun, "PlantLoop", "Hot Water Loop",
    "'Maximum Loop Flow Rate' is autosized, which needs plant sizing, and the SimulationControl switches it off"},
+  {EngineInputFault::ObjectType, "Annex 2", "", "is no object type"},
 };
 
 }  // namespace
