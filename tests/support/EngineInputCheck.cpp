@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <optional>
 #include <ostream>
 #include <set>
@@ -64,6 +65,23 @@ namespace {
       return *name;
     }
     return object.numFields() > 0 ? object.getString(0).value_or("") : std::string();
+  }
+
+  // Engine types are named by words of letters and digits, each beginning
+  // with a letter, joined by colons ("Coil:Cooling:DX:SingleSpeed").
+  bool couldBeEngineType(std::string_view type) {
+    bool wordStart = true;
+    for (const char c : type) {
+      const auto byte = static_cast<unsigned char>(c);
+      if (c == ':' && !wordStart) {
+        wordStart = true;
+      } else if (std::isalpha(byte) || (!wordStart && std::isdigit(byte))) {
+        wordStart = false;
+      } else {
+        return false;
+      }
+    }
+    return !wordStart;
   }
 
   bool isSetpointManager(const std::string& type) {
@@ -240,6 +258,9 @@ namespace {
       for (const auto& object : m_file.leftOutObjects()) {
         if (object.reason == Reason::RefusedValue || object.reason == Reason::NotText) {
           m_report.findings.push_back({Fault::Unreadable, object.type, object.name, object.message});
+        } else if (object.reason == Reason::UnknownType && !couldBeEngineType(object.type)) {
+          m_report.findings.push_back({Fault::ObjectType, object.type, object.name,
+                                       "is no object type: what is left where a value held a separator"});
         } else {
           m_report.notChecked.push_back(object.message);
           for (const auto& field : object.fields) {
@@ -1179,6 +1200,8 @@ std::string faultName(EngineInputFault fault) {
       return "surface construction";
     case Fault::SizingRun:
       return "sizing run";
+    case Fault::ObjectType:
+      return "object type";
   }
   return "?";
 }

@@ -7,7 +7,9 @@
 //
 // What the dictionary cannot take in (a type it does not hold, an object
 // with more fields than it describes) is listed as not checked, and names
-// pointing at such objects are not counted as unresolved.
+// pointing at such objects are not counted as unresolved. A type that could
+// be no engine type's name is a fault: it is what is left when a value
+// holding a separator split an object.
 
 #include <roriruveru/core/Path.hpp>
 
@@ -41,7 +43,9 @@ enum class EngineInputFault
   SurfaceConstruction,  // a construction the engine refuses where it is: an F- or C-factor construction but on a
                         // floor or wall meeting the ground by that method, which takes no other; an air boundary
                         // but between two zones
-  SizingRun             // an autosized field whose sizing run the simulation control switches off
+  SizingRun,            // an autosized field whose sizing run the simulation control switches off
+  ObjectType            // an object whose type is no engine type's name: words of letters and digits joined by
+                        // colons; what is left where a value split an object
 };
 
 // "branch chain", "set-point manager", …

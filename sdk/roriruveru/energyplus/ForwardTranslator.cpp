@@ -7,6 +7,7 @@
 #include <roriruveru/energyplus/ObjectFacts.hpp>
 #include <roriruveru/energyplus/TranslationTable.hpp>
 #include <roriruveru/energyplus/TypeTranslations.hpp>
+#include <roriruveru/energyplus/WholeValues.hpp>
 #include <roriruveru/energyplus/WrittenNodes.hpp>
 #include <roriruveru/model/core/Model.hpp>
 #include <roriruveru/model/core/ModelObject.hpp>
@@ -131,6 +132,8 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
     // Only the managers that stay give an economizer its set-point.
     giveEconomizersTheirSetpoint(result, context);
     warnOfValuesWithoutField(context, result);
+    // Last: what the passes before look up by the model's names is still there.
+    writeValuesWhole(result, context);
     m_warnings = context.warnings();
     m_errors = context.errors();
   } catch (const std::exception& e) {

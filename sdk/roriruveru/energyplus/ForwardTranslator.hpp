@@ -3,7 +3,9 @@
 
 // Writes a model as an engine input: a workspace of the EnergyPlus dictionary.
 // Objects with no engine counterpart that the engine never needs are left out
-// silently; any other object left out gives a warning that names it.
+// silently; any other object left out gives a warning that names it. A name
+// or text the engine would cut at a separator is written in a form it reads
+// whole, told of (see WholeValues.hpp); the model keeps it as it is.
 
 #include <roriruveru/core/Logger.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>

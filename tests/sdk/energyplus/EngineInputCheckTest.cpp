@@ -71,6 +71,7 @@ const PlantedFault plantedFaults[] = {
    "is an air boundary 'Office Air Wall' facing no zone"},
   {EngineInputFault::SizingRun, "PlantLoop", "Hot Water Loop",
    "'Maximum Loop Flow Rate' is autosized, which needs plant sizing, and the SimulationControl switches it off"},
+  {EngineInputFault::ObjectType, "Annex 2", "", "is no object type"},
 };
 
 }  // namespace
@@ -225,4 +226,53 @@ INSTANTIATE_TEST_SUITE_P(
     NodeCase{"anEconomizerWithoutASetpoint", economizing("DifferentialDryBulb", ""), EngineInputFault::ControllerSetpoint,
              "economizes (DifferentialDryBulb) at 'Mixed Air', which no set-point manager gives a set-point"},
     NodeCase{"noEconomizer", economizing("NoEconomizer", ""), std::nullopt, ""}),
+  [](const auto& info) { return std::string(info.param.name); });
+
+// A zone named "Office, North; Level 2" written as it is: the engine reads a
+// zone "Office" and then an object of the type "Level 2", so the surface and
+// the lights name no zone.
+TEST(EngineInputCheck, anObjectSplitByANameFails) {
+  const auto report = checkEngineInputText("Version, 22.2;\n"
+                                           "Zone,\n"
+                                           "  Office, North; Level 2,  !- Name\n"
+                                           "  0,                       !- Direction of Relative North {deg}\n"
+                                           "  0, 0, 0;\n"
+                                           "Lights, Office Lights, Office, North; Level 2, , LightingLevel, 400;\n");
+  const auto found = report.of(EngineInputFault::ObjectType);
+  ASSERT_EQ(found.size(), 2u) << report;
+  EXPECT_EQ(found.front().objectType, "Level 2");
+  EXPECT_NE(found.front().message.find("a value held a separator"), std::string::npos) << report;
+  EXPECT_FALSE(report.passes());
+}
+
+// Types our dictionary does not hold: a real engine type is only not
+// checked, a text no type could be is a fault.
+struct TypeNameCase
+{
+  const char* name;
+  const char* type;
+  bool fault;
+};
+
+class TypeNames : public ::testing::TestWithParam<TypeNameCase>
+{
+};
+
+TEST_P(TypeNames, thatNoEngineTypeCouldHaveFail) {
+  const auto& c = GetParam();
+  const auto report = checkEngineInputText(std::string("Version, 22.2;\n") + c.type + ", Something, 1;\n");
+  EXPECT_EQ(report.of(EngineInputFault::ObjectType).size(), c.fault ? 1u : 0u) << report;
+  EXPECT_EQ(report.notChecked.size(), c.fault ? 0u : 1u) << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  EngineInputCheck, TypeNames,
+  ::testing::Values(TypeNameCase{"aRealTypeOfOneWord", "RoomAirModelType", false},
+                    TypeNameCase{"aRealTypeOfWords", "Daylighting:Controls", false},
+                    TypeNameCase{"wordsWithDigits", "Pump:Stage2:Variable", false},
+                    TypeNameCase{"aBlank", "Level 2", true}, TypeNameCase{"aLeadingDigit", "2nd Floor", true},
+                    TypeNameCase{"aWordWithALeadingDigit", "Zone:2North", true},
+                    TypeNameCase{"anUnderscore", "North_Wing", true}, TypeNameCase{"aHyphen", "Office-East", true},
+                    TypeNameCase{"aTrailingColon", "Zone:", true}, TypeNameCase{"twoColons", "Zone::Office", true},
+                    TypeNameCase{"nothing", "", true}),
   [](const auto& info) { return std::string(info.param.name); });

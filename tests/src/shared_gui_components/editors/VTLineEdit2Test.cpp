@@ -153,6 +153,16 @@ TEST_F(LineEditTest, aFinishedEditWritesOnceAndOnlyWhenChanged) {
   EXPECT_FALSE(itemTimer(edit)->isActive());
 }
 
+// A name is the user's: the engine's separators in it are the export's to
+// write whole, and the model keeps the name as typed.
+TEST_F(LineEditTest, aNameWithTheEnginesSeparatorsIsKeptAsTyped) {
+  VTLineEdit2 edit;
+  bindName(edit);
+  typeAndEnter(&edit, QStringLiteral("Office, North; Level 2!"));
+  EXPECT_EQ(m_zone.nameString(), "Office, North; Level 2!");
+  EXPECT_EQ(edit.text(), QStringLiteral("Office, North; Level 2!"));
+}
+
 TEST_F(LineEditTest, aRefusedOrFailingEditBringsTheModelsValueBack) {
   ASSERT_TRUE(m_zone.setName("Kept"));
   VTLineEdit2 edit;
