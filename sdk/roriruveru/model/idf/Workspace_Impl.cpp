@@ -810,8 +810,13 @@ std::vector<ImplPtr> Workspace_Impl::addRecords(std::vector<WorkspaceObjectRecor
         if (m_byHandle.contains(handle)) {
           return failRepeatedOr(i, "the handle " + record.fields[0] + " is used twice");
         }
-      } else {
+      } else if (record.handle.isNull()) {
         handle = createUUID();
+      } else {
+        handle = record.handle;
+        if (m_byHandle.contains(handle)) {
+          return failRepeatedOr(i, "the handle " + toString(handle) + " is used twice");
+        }
       }
       if (seen.insert(handle, i) && !repeat) {
         repeat = i;
@@ -920,6 +925,9 @@ std::shared_ptr<Workspace_Impl> Workspace_Impl::clone(bool keepHandles) const {
     const bool hasHandle = object->iddObject().hasHandleField();
     if (hasHandle && !record.fields.empty()) {
       record.fields[0] = toString(object->handle());
+    } else if (!hasHandle) {
+      // Its pointers name it by handle even where no field holds one.
+      record.handle = keepHandles ? object->handle() : toUUID(newHandles.at(toString(object->handle())));
     }
     if (!keepHandles) {
       std::vector<unsigned> rewritten = pointerFieldIndices(*object);

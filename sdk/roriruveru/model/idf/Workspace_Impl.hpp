@@ -35,6 +35,9 @@ struct WorkspaceObjectRecord
   // Comments of the object and of single fields (index, text).
   std::string comment = {};
   std::vector<std::pair<std::size_t, std::string>> fieldComments = {};
+  // The handle of an object whose type has no handle field, which its
+  // pointers name; a new one when null.
+  Handle handle = {};
 };
 
 namespace detail {

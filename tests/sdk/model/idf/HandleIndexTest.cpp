@@ -195,6 +195,30 @@ TEST(HandleIndexTest, clonesFindTheirObjectsByTheirOwnHandles) {
   }
 }
 
+// Engine input has no handle field: its objects' pointers must still find
+// the copies, or a copy of it names nothing.
+TEST(HandleIndexTest, clonesOfEngineInputKeepWhatTheirObjectsName) {
+  Workspace workspace(StrictnessLevel::Draft, IddFileType::EnergyPlus);
+  IdfObject zoneObject(IddObjectType::Zone);
+  zoneObject.setName("Office");
+  IdfObject leakObject(IddObjectType::ZoneInfiltration_DesignFlowRate);
+  leakObject.setName("Leak");
+  leakObject.setString(1, "Office");
+  const auto added = workspace.addObjects({zoneObject, leakObject});
+  ASSERT_EQ(added.size(), 2u);
+  for (const bool keepHandles : {true, false}) {
+    SCOPED_TRACE(keepHandles ? "keeping handles" : "with new handles");
+    Workspace copy = workspace.clone(keepHandles);
+    auto zone = copy.getObjectsByType(IddObjectType::Zone).front();
+    const auto leak = copy.getObjectsByType(IddObjectType::ZoneInfiltration_DesignFlowRate).front();
+    ASSERT_EQ(leak.getTarget(1), zone);
+    EXPECT_EQ(workspace.getObject(zone.handle()).has_value(), keepHandles);
+    zone.setName("Store");
+    EXPECT_EQ(leak.getString(1).value_or(""), "Store");
+    EXPECT_EQ(added[1].getString(1).value_or(""), "Office");
+  }
+}
+
 namespace {
 
 struct GroupCase
