@@ -1,6 +1,8 @@
 #include "BindingSupport.hpp"
 
 #include <roriruveru/core/AtomicFile.hpp>
+#include <roriruveru/core/Logger.hpp>
+#include <roriruveru/energyplus/WholeValues.hpp>
 #include <roriruveru/model/idf/IdfFile.hpp>
 #include <roriruveru/model/idf/VtmFormat.hpp>
 #include <roriruveru/model/idf/VtmWorkspace.hpp>
@@ -100,7 +102,17 @@ bool saveWorkspace(const Workspace& workspace, const std::string& path) {
     return saveVtmFile(workspace, vantora::path(path));
   }
   std::ostringstream text;
-  workspace.printIdf(text);
+  if (workspace.iddFileType() == IddFileType::EnergyPlus && energyplus::holdsCutValues(workspace)) {
+    // A script may set a name the engine would cut at a separator: it is
+    // written whole, as the export writes it, and the script's own stays.
+    Workspace whole = workspace.clone();
+    energyplus::writeValuesWhole(whole, [](const std::string& message) {
+      logFree(LogLevel::Warn, "vantora.Workspace", message);
+    });
+    whole.printIdf(text);
+  } else {
+    workspace.printIdf(text);
+  }
   return writeFileAtomically(vantora::path(path), text.str());
 }
 

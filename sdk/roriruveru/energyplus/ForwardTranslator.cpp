@@ -133,7 +133,7 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
     giveEconomizersTheirSetpoint(result, context);
     warnOfValuesWithoutField(context, result);
     // Last: what the passes before look up by the model's names is still there.
-    writeValuesWhole(result, context);
+    writeValuesWhole(result, [&context](const std::string& message) { context.warn(message); });
     m_warnings = context.warnings();
     m_errors = context.errors();
   } catch (const std::exception& e) {

@@ -194,7 +194,7 @@ namespace {
       }
     }
 
-    std::string writtenAs(const std::string& node, ForwardContext& context) {
+    std::string writtenAs(const std::string& node, const Warn& warn) {
       const std::string key = asciiUpper(node);
       if (const auto found = m_written.find(key); found != m_written.end()) {
         return found->second;
@@ -203,7 +203,7 @@ namespace {
       const std::string written = firstFree(wholeValue(node), taken);
       m_taken.insert(asciiUpper(written));
       m_written.emplace(key, written);
-      context.warn("Node '" + node + "' is written as '" + written + "': " + why);
+      warn("Node '" + node + "' is written as '" + written + "': " + why);
       return written;
     }
 
@@ -253,7 +253,11 @@ std::string wholeValue(std::string_view value) {
   return whole.substr(first, whole.find_last_not_of(" \t") - first + 1);
 }
 
-void writeValuesWhole(Workspace& written, ForwardContext& context) {
+bool holdsCutValues(const Workspace& written) {
+  return !holdersIn(written).empty();
+}
+
+void writeValuesWhole(Workspace& written, const Warn& warn) {
   auto holders = holdersIn(written);
   if (holders.empty()) {
     return;
@@ -290,7 +294,7 @@ void writeValuesWhole(Workspace& written, ForwardContext& context) {
         if (!nodes) {
           nodes.emplace(written.objects());
         }
-        whole = nodes->writtenAs(value, context);
+        whole = nodes->writtenAs(value, warn);
       } else if (const auto renamed = renames.of(typeNamedBefore(object, index), value)) {
         whole = *renamed;
       } else {
@@ -317,7 +321,7 @@ void writeValuesWhole(Workspace& written, ForwardContext& context) {
       message += " (and " + std::to_string(told.size() - 1) + " more " + (told.size() == 2 ? "value" : "values")
                  + " alike)";
     }
-    context.warn(message + ": " + why);
+    warn(message + ": " + why);
   }
 }
 

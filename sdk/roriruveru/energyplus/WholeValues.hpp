@@ -5,9 +5,9 @@
 // at ';', takes '!' for the start of a comment and reads a line break as the
 // end of a line. A model's names and texts may hold any of them.
 
-#include <roriruveru/energyplus/ForwardContext.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,8 +25,13 @@ std::string wholeValue(std::string_view value);
 // (names compared ignoring case, as the engine compares them); what names
 // it follows, by pointer or, where a text names it, by that text. Nodes,
 // which the engine joins by name, are told apart the same way, and told of
-// once each. The model is not changed.
-void writeValuesWhole(Workspace& written, ForwardContext& context);
+// once each. The model is not changed. The export runs it last, and a
+// script's save of engine input runs it on a copy.
+// Whether any text of the input would be cut as it is.
+bool holdsCutValues(const Workspace& written);
+
+using Warn = std::function<void(const std::string&)>;
+void writeValuesWhole(Workspace& written, const Warn& warn);
 
 }  // namespace vantora::energyplus
 

@@ -392,6 +392,31 @@ EditOnRequest.new.registerWithApplication
     EXPECT_EQ(saved->getObjectsByType(IddObjectType::Timestep).size(), 1u);
   }
 
+  // The engine has no escape for ',', ';' or '!': a name a measure sets with
+  // one is saved whole, as the export writes it, and what names the zone follows.
+  TEST_P(MeasureHostTest, EnergyPlusMeasureSettingANameWithSeparatorsSavesItWhole) {
+    const path input = m_dir / "in.idf";
+    writeText(input, "Version,22.2;\nZone,Office;\nZone,Store;\n"
+                     "ZoneInfiltration:DesignFlowRate,Leak,Office,Always On,Flow/Zone,0.1;\n");
+    Json::Value run = request("run", "name_zones", "NameZones", "EnergyPlusMeasure");
+    run["workspace_path"] = input.string();
+    run["output_workspace_path"] = (m_dir / "out.idf").string();
+    run["arguments"]["zone_name"] = "Office, North; Level 2 ! east";
+    const Json::Value reply = answer(run);
+    ASSERT_TRUE(reply["ok"].asBool()) << reply.toStyledString() << m_run.output;
+
+    const auto saved = IdfFile::load(m_dir / "out.idf", IddFileType::EnergyPlus);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->objects().size(), 4u);  // with its Version
+    const auto zones = saved->getObjectsByType(IddObjectType::Zone);
+    ASSERT_EQ(zones.size(), 2u);
+    EXPECT_EQ(zones[0].nameString(), "Office_ North_ Level 2 _ east");
+    EXPECT_EQ(zones[1].nameString(), "Office_ North_ Level 2 _ east 2");
+    const auto leaks = saved->getObjectsByType(IddObjectType::ZoneInfiltration_DesignFlowRate);
+    ASSERT_EQ(leaks.size(), 1u);
+    EXPECT_EQ(leaks[0].getString(1).value_or(""), "Office_ North_ Level 2 _ east");
+  }
+
   // An input file of a release the reader cannot bring to ours is no input
   // to work on: the measure is not run on it, and nothing is saved.
   TEST_P(MeasureHostTest, EnergyPlusMeasureOnAnInputOfAnUnknownReleaseFailsAndSavesNothing) {
