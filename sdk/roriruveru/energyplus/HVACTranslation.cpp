@@ -389,7 +389,64 @@ namespace {
     }
   }
 
+  // Why the engine would get no terminal, or empty: a water coil of its own
+  // on no plant loop, or a fan its object does not take. A terminal that
+  // writes its coils into its own object is not meant: without water it
+  // gives its place to straight air (see forwardBeamTerminal).
+  std::optional<std::string> whyTerminalIsLeftOut(const HVACComponent& terminal) {
+    if (auto fan = whyItsFanIsRefused(terminal)) {
+      return fan;
+    }
+    if (!waterSidesOf(terminal.iddObjectType()).empty()) {
+      return std::nullopt;
+    }
+    for (const auto& slot : model::detail::partSlots()) {
+      if (IddObjectType(slot.owner) != terminal.iddObjectType()) {
+        continue;
+      }
+      const auto part = model::detail::partOf(terminal, slot.role);
+      const auto coil = part ? part->optionalCast<model::WaterToAirComponent>() : std::nullopt;
+      if (coil && !coil->plantLoop()) {
+        return "its " + describe(*part) + " is on no plant loop";
+      }
+    }
+    return std::nullopt;
+  }
+
 }  // namespace
+
+std::vector<std::pair<HVACComponent, std::string>> terminalsLeftOut(const model::Model& model) {
+  std::vector<std::pair<HVACComponent, std::string>> result;
+  for (const auto& loop : model.getConcreteModelObjects<model::AirLoopHVAC>()) {
+    for (const auto& zone : loop.thermalZones()) {
+      for (const auto& object : zone.airLoopHVACTerminals()) {
+        const auto terminal = object.optionalCast<HVACComponent>();
+        if (!terminal || terminal->airLoopHVAC() != loop) {
+          continue;
+        }
+        if (auto reason = whyTerminalIsLeftOut(*terminal)) {
+          result.emplace_back(*terminal, std::move(*reason));
+        }
+      }
+    }
+  }
+  return result;
+}
+
+std::vector<std::string> leaveOutTerminals(model::Model& model) {
+  std::vector<std::string> messages;
+  for (const auto& [terminal, reason] : terminalsLeftOut(model)) {
+    if (!terminal.getImpl()->initialized()) {
+      continue;  // gone with a branch before it
+    }
+    if (auto branch = branchOf(terminal)) {
+      messages.push_back(describe(terminal) + " is left out with its zone's branch of " + describe(branch->first) + ": "
+                         + reason);
+      branch->first.removeBranchForZone(branch->second);
+    }
+  }
+  return messages;
+}
 
 std::vector<std::string> leaveOutUnfinishedLoops(model::Model& model) {
   std::vector<std::string> messages;

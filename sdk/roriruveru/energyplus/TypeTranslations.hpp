@@ -140,6 +140,13 @@ std::vector<std::pair<model::Loop, std::string>> unfinishedLoops(const model::Mo
 // too, a terminal with its zone's branch, and a loop that is unfinished
 // then goes in turn. Answers the warning for each object left out.
 std::vector<std::string> leaveOutUnfinishedLoops(model::Model& model);
+// The terminals on a zone's branch that the engine would not get, each with
+// why: a water coil of its own on no plant loop, or a fan it does not take.
+std::vector<std::pair<model::HVACComponent, std::string>> terminalsLeftOut(const model::Model& model);
+// Leaves them out of the model (a copy of the one translated), each with its
+// zone's branch, which would feed nothing; an air loop left serving no zone
+// is then unfinished. Answers the warning for each terminal.
+std::vector<std::string> leaveOutTerminals(model::Model& model);
 void forwardOutdoorAirSystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 // A water coil's controller, listed by the air loop or outdoor-air system its coil is on.
