@@ -191,6 +191,7 @@ namespace {
       loopSides();
       setpointManagers();
       listedNodes();
+      watchedNodes();
       controllers();
       plantSizing();
       zoneSizing();
@@ -291,6 +292,7 @@ namespace {
       }
       for (const auto& object : m_file.objects()) {
         const std::string type = object.iddObject().name();
+        indexPathEnds(object, type);
         if (isSetpointManager(type)) {
           for (const auto& node : nodesOf(fieldText(object, "Setpoint Node or NodeList Name"))) {
             m_setpointNodes.insert(key(node));
@@ -682,13 +684,51 @@ namespace {
     }
 
     // Each zone splitter outlet leads somewhere and each zone mixer inlet
-    // comes from somewhere: another object joins the node.
+    // comes from somewhere: another object joins the node. The engine matches
+    // a splitter's or supply plenum's outlet to a terminal's, a zone's or a
+    // supply plenum's inlet, and a mixer's or return plenum's inlet to a
+    // zone's return air node or a return plenum's outlet.
     void joinedElsewhere(const IdfObject& object, const std::vector<std::string>& nodes, const char* what) {
+      const bool outlets = std::string(what) == "outlet";
+      const Names& ends = outlets ? m_fedNodes : m_returnNodes;
       for (const auto& node : nodes) {
-        const auto joins = m_nodeJoins.find(key(node));
-        if (!node.empty() && (joins == m_nodeJoins.end() || joins->second < 2)) {
-          add(Fault::LoopSide, object, std::string(what) + " " + quoted(node) + " joins nothing else");
+        if (node.empty()) {
+          continue;
         }
+        const auto joins = m_nodeJoins.find(key(node));
+        if (joins == m_nodeJoins.end() || joins->second < 2) {
+          add(Fault::LoopSide, object, std::string(what) + " " + quoted(node) + " joins nothing else");
+        } else if (ends.count(key(node)) == 0 && described(node)) {
+          add(Fault::LoopSide, object,
+              std::string(what) + " " + quoted(node)
+                + (outlets ? " feeds no terminal, zone or supply plenum"
+                           : " is no zone's return air node nor a return plenum's outlet"));
+        }
+      }
+    }
+
+    // Where a supply path's outlets may lead and a return path's inlets come from.
+    void indexPathEnds(const IdfObject& object, const std::string& type) {
+      const IddObject idd = object.iddObject();
+      if (startsWith(type, "AirTerminal:")) {
+        for (unsigned i = 0; i < object.numFields(); ++i) {
+          const auto field = idd.getField(i);
+          if (field && field->type() == IddFieldType(IddFieldType::NodeType)
+              && field->name().find("Inlet") != std::string::npos) {
+            m_fedNodes.insert(key(object.getString(i).value_or("")));
+          }
+        }
+      } else if (istringEqual(type, "ZoneHVAC:EquipmentConnections")) {
+        for (const auto& node : nodesOf(fieldText(object, "Zone Air Inlet Node or NodeList Name"))) {
+          m_fedNodes.insert(key(node));
+        }
+        for (const auto& node : nodesOf(fieldText(object, "Zone Return Air Node or NodeList Name"))) {
+          m_returnNodes.insert(key(node));
+        }
+      } else if (istringEqual(type, "AirLoopHVAC:SupplyPlenum")) {
+        m_fedNodes.insert(key(fieldText(object, "Inlet Node Name")));
+      } else if (istringEqual(type, "AirLoopHVAC:ReturnPlenum")) {
+        m_returnNodes.insert(key(fieldText(object, "Outlet Node Name")));
       }
     }
 
@@ -771,6 +811,24 @@ namespace {
             && m_setpointNodes.count(key(reference)) == 0) {
           add(Fault::SetpointManager, object,
               "follows " + quoted(reference) + ", which no set-point manager gives a set-point");
+        }
+      }
+    }
+
+    // A controller or availability manager watches a node the engine finds
+    // on a loop or component.
+    void watchedNodes() {
+      for (const auto& object : m_file.objects()) {
+        const std::string type = object.iddObject().name();
+        if (!startsWith(type, "Controller:") && !startsWith(type, "AvailabilityManager:")) {
+          continue;
+        }
+        for (const auto& named : nodeFieldsOf(object)) {
+          for (const auto& node : nodesOf(named)) {
+            if (m_nodes.count(key(node)) == 0 && described(node)) {
+              add(Fault::WatchedNode, object, "names node " + quoted(node) + ", which no loop or component has");
+            }
+          }
         }
       }
     }
@@ -1164,6 +1222,9 @@ namespace {
     Names m_nodes;
     Names m_setpointNodes;
     std::unordered_map<std::string, int> m_nodeJoins;
+    // Terminals', zones' and supply plenums' inlets; zones' return air nodes and return plenums' outlets.
+    Names m_fedNodes;
+    Names m_returnNodes;
   };
 
 }  // namespace
@@ -1186,6 +1247,8 @@ std::string faultName(EngineInputFault fault) {
       return "set-point manager";
     case Fault::ListedNode:
       return "listed node";
+    case Fault::WatchedNode:
+      return "watched node";
     case Fault::ControllerSetpoint:
       return "controller set-point";
     case Fault::PlantSizing:

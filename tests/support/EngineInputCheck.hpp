@@ -30,10 +30,12 @@ enum class EngineInputFault
   Reference,           // a list, connector, surface's outside boundary or other name that resolves to nothing it
                        // may name
   BranchChain,         // a branch member that does not take in what the one before lets out
-  LoopSide,            // a loop side that does not begin and end at its loop's nodes
+  LoopSide,            // a loop side that does not begin and end at its loop's nodes; a splitter's outlet that
+                       // feeds no terminal, zone or plenum, a mixer's inlet that is no zone's return
   Connector,           // a splitter or mixer joining branches that are not its side's
   SetpointManager,     // a set-point manager left incomplete, or naming nodes that are not its loop's or zone's
   ListedNode,          // a node that a node list names and no loop or component has
+  WatchedNode,         // a node that a controller or availability manager names and no loop or component has
   ControllerSetpoint,  // a water coil's controller, a coil or system straight on an air loop, a plant loop, or
                        // an outdoor-air controller with an economizer, whose node no set-point manager controls
   PlantSizing,         // plant sizing that contradicts the loop's supply equipment

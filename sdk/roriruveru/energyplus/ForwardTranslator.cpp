@@ -81,12 +81,15 @@ Workspace ForwardTranslator::translateModel(const model::Model& model, ProgressB
   Workspace result(StrictnessLevel::Draft, IddFileType::EnergyPlus);
   try {
     // A loop the engine would refuse as unfinished goes with what only it
-    // holds, as the model's own removal takes them: from a copy, where one is.
+    // holds, as the model's own removal takes them, and a terminal the engine
+    // would not get with its zone's branch: from a copy, where one is.
     std::optional<model::Model> finished;
     std::vector<std::string> leftOut;
-    if (!unfinishedLoops(model).empty()) {
+    if (!terminalsLeftOut(model).empty() || !unfinishedLoops(model).empty()) {
       finished = model.clone(true);
-      leftOut = leaveOutUnfinishedLoops(*finished);
+      leftOut = leaveOutTerminals(*finished);
+      const auto loops = leaveOutUnfinishedLoops(*finished);
+      leftOut.insert(leftOut.end(), loops.begin(), loops.end());
     }
     const model::Model& translated = finished ? *finished : model;
     ForwardContext context(translated);

@@ -29,6 +29,7 @@
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/hvac/WaterCoils.hpp>
 #include <roriruveru/core/StringHelpers.hpp>
+#include <roriruveru/model/idd/IddFile.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/WorkspaceObject.hpp>
 
@@ -356,6 +357,63 @@ namespace {
     return std::nullopt;
   }
 
+  // Whether the object only watches the nodes it names (see watchesNodes).
+  bool watchesItsNodes(const ModelObject& object) {
+    const TranslationRow* row = rowForModelType(object.iddObjectType());
+    const auto engine = row != nullptr ? IddFactory::instance().getObject(row->engineType) : std::nullopt;
+    return engine && watchesNodes(*engine);
+  }
+
+  // Takes the zone's branch off the air loop, told by `message`, with a
+  // plenum only that zone had, and what watches a node that goes with it:
+  // left watching nothing, it would be written so.
+  void leaveOutBranch(std::pair<model::AirLoopHVAC, model::ThermalZone> branch, const std::string& message,
+                      std::vector<std::string>& messages) {
+    auto& [loop, zone] = branch;
+    std::vector<ModelObject> members = loop.demandComponents(zone, loop.zoneMixer());
+    for (const auto& splitter : loop.zoneSplitters()) {
+      const auto toZone = loop.demandComponents(splitter, zone);
+      members.insert(members.end(), toZone.begin(), toZone.end());
+    }
+    struct Watcher
+    {
+      ModelObject object;
+      ModelObject node;
+      std::string nodeName;  // told once the node is gone
+    };
+    std::vector<Watcher> watchers;
+    std::vector<std::pair<ModelObject, std::string>> plenums;
+    for (const auto& node : members) {
+      const auto type = node.iddObjectType();
+      if (type == T::VT_AirLoopHVAC_SupplyPlenum || type == T::VT_AirLoopHVAC_ReturnPlenum) {
+        plenums.emplace_back(node, describe(node));
+      }
+      if (!isNodeObject(node)) {
+        continue;
+      }
+      for (const auto& source : node.sources()) {
+        const auto watcher = source.cast<ModelObject>();
+        if (watchesItsNodes(watcher)) {
+          watchers.push_back({watcher, node, describe(node)});
+        }
+      }
+    }
+    messages.push_back(message);
+    loop.removeBranchForZone(zone);
+    for (const auto& [plenum, name] : plenums) {
+      if (!plenum.getImpl()->initialized()) {
+        messages.push_back(name + " is left out with that branch of " + describe(loop) + ": it served that zone alone");
+      }
+    }
+    for (auto& watcher : watchers) {
+      if (watcher.object.getImpl()->initialized() && !watcher.node.getImpl()->initialized()) {
+        messages.push_back(describe(watcher.object) + " is left out: it watches " + watcher.nodeName
+                           + ", which goes with that branch of " + describe(loop));
+        watcher.object.remove();
+      }
+    }
+  }
+
   // A unit or terminal holding a part on the loop cannot run without the
   // loop's water: the part leaves the loop, and its holder goes (a terminal
   // with its zone's branch), so that the loop can go without them.
@@ -378,18 +436,69 @@ namespace {
           model::detail::disconnectPath(part->getImpl(), path);
         }
       }
-      std::string message = describe(*holder) + " is left out with " + describe(*part);
+      const std::string message = describe(*holder) + " is left out with " + describe(*part);
+      const std::string why = ": the part is on " + describe(loop) + ", which is left out";
       if (auto branch = branchOf(*holder)) {
-        message += " and its zone's branch of " + describe(branch->first);
-        branch->first.removeBranchForZone(branch->second);
-      } else {
-        holder->remove();
+        leaveOutBranch(*branch, message + " and its zone's branch of " + describe(branch->first) + why, messages);
+        continue;
       }
-      messages.push_back(message + ": the part is on " + describe(loop) + ", which is left out");
+      messages.push_back(message + why);
+      // The inlet-side mixer feeding a zone unit would feed nothing.
+      const auto mixer = inletSideMixerFeeding(*holder);
+      if (auto branch = mixer ? branchOf(mixer->cast<HVACComponent>()) : std::nullopt) {
+        leaveOutBranch(*branch,
+                       describe(*mixer) + " is left out with its zone's branch of " + describe(branch->first)
+                         + ": its zone's " + describe(*holder) + ", which takes its air, is left out",
+                       messages);
+      }
+      holder->remove();
     }
   }
 
+  // Why the engine would get no terminal, or empty: for a part of its own
+  // (see whyItsPartsAreRefused), or for the zone unit it feeds.
+  std::optional<std::string> whyItGoesWithItsBranch(const HVACComponent& terminal) {
+    if (auto reason = whyItsPartsAreRefused(terminal)) {
+      return reason;
+    }
+    return whyItsZoneUnitIsLeftOut(terminal);
+  }
+
 }  // namespace
+
+std::vector<std::pair<HVACComponent, std::string>> terminalsLeftOut(const model::Model& model) {
+  std::vector<std::pair<HVACComponent, std::string>> result;
+  for (const auto& loop : model.getConcreteModelObjects<model::AirLoopHVAC>()) {
+    for (const auto& zone : loop.thermalZones()) {
+      for (const auto& object : zone.airLoopHVACTerminals()) {
+        const auto terminal = object.optionalCast<HVACComponent>();
+        if (!terminal || terminal->airLoopHVAC() != loop) {
+          continue;
+        }
+        if (auto reason = whyItGoesWithItsBranch(*terminal)) {
+          result.emplace_back(*terminal, std::move(*reason));
+        }
+      }
+    }
+  }
+  return result;
+}
+
+std::vector<std::string> leaveOutTerminals(model::Model& model) {
+  std::vector<std::string> messages;
+  for (const auto& [terminal, reason] : terminalsLeftOut(model)) {
+    if (!terminal.getImpl()->initialized()) {
+      continue;  // gone with a branch before it
+    }
+    if (auto branch = branchOf(terminal)) {
+      leaveOutBranch(*branch,
+                     describe(terminal) + " is left out with its zone's branch of " + describe(branch->first) + ": "
+                       + reason,
+                     messages);
+    }
+  }
+  return messages;
+}
 
 std::vector<std::string> leaveOutUnfinishedLoops(model::Model& model) {
   std::vector<std::string> messages;

@@ -45,7 +45,8 @@ namespace {
   }
 
   // The fields that name an object by its type and name, "… Object Type"
-  // then "… Name": among an object's own fields, and within a list's entry.
+  // then "… Name" (or "… Object Name"): among an object's own fields, and
+  // within a list's entry.
   struct NamingFields
   {
     std::vector<unsigned> fields;
@@ -55,8 +56,12 @@ namespace {
   bool namesByTypeAndName(const IddField& type, const IddField& name) {
     constexpr std::string_view tail = " Object Type";
     const std::string& text = type.name();
-    return text.size() > tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0
-           && istringEqual(name.name(), text.substr(0, text.size() - tail.size()) + " Name");
+    if (text.size() <= tail.size() || text.compare(text.size() - tail.size(), tail.size(), tail) != 0) {
+      return false;
+    }
+    // "… Name" or, as some terminals and units have it, "… Object Name".
+    const std::string head = text.substr(0, text.size() - tail.size());
+    return istringEqual(name.name(), head + " Name") || istringEqual(name.name(), head + " Object Name");
   }
 
   const NamingFields& namingFieldsOf(const IddObject& idd) {
@@ -416,6 +421,74 @@ namespace {
     }
   }
 
+  // Leaves out `toLeaveOut` and what `toCheck` holds that the engine would
+  // refuse, then what that leaves incomplete in turn (see leaveOutIncomplete).
+  void leaveOutUntilWhole(Workspace& workspace, ForwardContext& context, std::vector<WorkspaceObject> toCheck,
+                          std::vector<std::pair<WorkspaceObject, std::string>> toLeaveOut,
+                          const std::vector<ForwardContext::SetAside>& setAside) {
+    auto aside = setAside.begin();
+    while (!toCheck.empty() || !toLeaveOut.empty() || aside != setAside.end()) {
+      std::vector<Handle> incomplete;
+      std::vector<WorkspaceObject> leaving;
+      std::unordered_set<Handle> affected;
+      const auto leave = [&](const WorkspaceObject& object, const std::string& reason) {
+        context.warn(describe(object) + " is left out: " + reason);
+        incomplete.push_back(object.handle());
+        leaving.push_back(object);
+        for (const auto& source : object.sources()) {
+          affected.insert(source.handle());
+        }
+      };
+      for (const auto& [object, reason] : toLeaveOut) {
+        if (object.initialized()) {
+          leave(object, reason);
+        }
+      }
+      toLeaveOut.clear();
+      for (std::size_t i = 0; i <= toCheck.size(); ++i) {
+        for (; aside != setAside.end() && aside->place == i; ++aside) {
+          context.warn(describe(aside->engine) + " is left out: " + aside->reason);
+        }
+        if (i == toCheck.size()) {
+          break;
+        }
+        const auto& object = toCheck[i];
+        if (std::find(incomplete.begin(), incomplete.end(), object.handle()) != incomplete.end()) {
+          continue;
+        }
+        if (const auto reason = incompleteness(object)) {
+          leave(object, *reason);
+        }
+      }
+      aside = setAside.end();
+      toCheck.clear();
+      for (std::size_t from = 0; from < leaving.size();) {
+        const std::size_t end = leaving.size();
+        for (const auto& [part, owner] : partsOnlyOf(workspace, leaving, from)) {
+          leave(part, "it is part of " + owner + ", which is left out");
+        }
+        from = end;
+      }
+      if (incomplete.empty()) {
+        faceOnlyWhatIsWritten(workspace, context, toLeaveOut);
+        if (!toLeaveOut.empty()) {
+          continue;
+        }
+        break;
+      }
+      auto mends = mendsFor(workspace, leaving);
+      workspace.removeObjects(incomplete);
+      applyMends(workspace, context, mends, toLeaveOut, toCheck);
+      if (!affected.empty()) {
+        for (auto& object : workspace.objects()) {
+          if (affected.count(object.handle()) != 0) {
+            toCheck.push_back(std::move(object));
+          }
+        }
+      }
+    }
+  }
+
 }  // namespace
 
 void leaveOutIncomplete(Workspace& workspace, ForwardContext& context,
@@ -426,67 +499,12 @@ void leaveOutIncomplete(Workspace& workspace, ForwardContext& context,
   auto unwritten = mendsForUnwritten(workspace);
   std::vector<WorkspaceObject> mended;
   applyMends(workspace, context, unwritten, toLeaveOut, mended);
-  auto aside = setAside.begin();
-  while (!toCheck.empty() || !toLeaveOut.empty() || aside != setAside.end()) {
-    std::vector<Handle> incomplete;
-    std::vector<WorkspaceObject> leaving;
-    std::unordered_set<Handle> affected;
-    const auto leave = [&](const WorkspaceObject& object, const std::string& reason) {
-      context.warn(describe(object) + " is left out: " + reason);
-      incomplete.push_back(object.handle());
-      leaving.push_back(object);
-      for (const auto& source : object.sources()) {
-        affected.insert(source.handle());
-      }
-    };
-    for (const auto& [object, reason] : toLeaveOut) {
-      if (object.initialized()) {
-        leave(object, reason);
-      }
-    }
-    toLeaveOut.clear();
-    for (std::size_t i = 0; i <= toCheck.size(); ++i) {
-      for (; aside != setAside.end() && aside->place == i; ++aside) {
-        context.warn(describe(aside->engine) + " is left out: " + aside->reason);
-      }
-      if (i == toCheck.size()) {
-        break;
-      }
-      const auto& object = toCheck[i];
-      if (std::find(incomplete.begin(), incomplete.end(), object.handle()) != incomplete.end()) {
-        continue;
-      }
-      if (const auto reason = incompleteness(object)) {
-        leave(object, *reason);
-      }
-    }
-    aside = setAside.end();
-    toCheck.clear();
-    for (std::size_t from = 0; from < leaving.size();) {
-      const std::size_t end = leaving.size();
-      for (const auto& [part, owner] : partsOnlyOf(workspace, leaving, from)) {
-        leave(part, "it is part of " + owner + ", which is left out");
-      }
-      from = end;
-    }
-    if (incomplete.empty()) {
-      faceOnlyWhatIsWritten(workspace, context, toLeaveOut);
-      if (!toLeaveOut.empty()) {
-        continue;
-      }
-      break;
-    }
-    auto mends = mendsFor(workspace, leaving);
-    workspace.removeObjects(incomplete);
-    applyMends(workspace, context, mends, toLeaveOut, toCheck);
-    if (!affected.empty()) {
-      for (auto& object : workspace.objects()) {
-        if (affected.count(object.handle()) != 0) {
-          toCheck.push_back(std::move(object));
-        }
-      }
-    }
-  }
+  leaveOutUntilWhole(workspace, context, std::move(toCheck), std::move(toLeaveOut), setAside);
+}
+
+void leaveOut(Workspace& workspace, ForwardContext& context,
+              std::vector<std::pair<WorkspaceObject, std::string>> objects) {
+  leaveOutUntilWhole(workspace, context, {}, std::move(objects), {});
 }
 
 }  // namespace vantora::energyplus

@@ -9,6 +9,8 @@
 #include <roriruveru/energyplus/ForwardContext.hpp>
 #include <roriruveru/model/idf/Workspace.hpp>
 
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace vantora::energyplus {
@@ -23,6 +25,11 @@ namespace vantora::energyplus {
 // is turned away from it (see faceOnlyWhatIsWritten).
 void leaveOutIncomplete(Workspace& workspace, ForwardContext& context,
                         const std::vector<ForwardContext::SetAside>& setAside);
+
+// Leaves out each of `objects`, with a warning giving its reason, and mends
+// or leaves out what named them, as leaveOutIncomplete does.
+void leaveOut(Workspace& workspace, ForwardContext& context,
+              std::vector<std::pair<WorkspaceObject, std::string>> objects);
 
 }  // namespace vantora::energyplus
 

@@ -137,9 +137,18 @@ void forwardAirLoop(ForwardContext& context, const model::ModelObject& object, c
 std::vector<std::pair<model::Loop, std::string>> unfinishedLoops(const model::Model& model);
 // Leaves them out of the model (a copy of the one translated), with what
 // cannot run without them: a unit or terminal holding a part on one goes
-// too, a terminal with its zone's branch, and a loop that is unfinished
-// then goes in turn. Answers the warning for each object left out.
+// too, a terminal (or the inlet-side mixer feeding a unit) with its zone's
+// branch, and a loop that is unfinished then goes in turn. Answers the
+// warning for each object left out.
 std::vector<std::string> leaveOutUnfinishedLoops(model::Model& model);
+// The terminals on a zone's branch that the engine would not get, each with
+// why: a water coil of its own on no plant loop, a fan it does not take, or
+// the zone unit it feeds refused for such a part.
+std::vector<std::pair<model::HVACComponent, std::string>> terminalsLeftOut(const model::Model& model);
+// Leaves them out of the model (a copy of the one translated), each with its
+// zone's branch, which would feed nothing; an air loop left serving no zone
+// is then unfinished. Answers the warning for each terminal.
+std::vector<std::string> leaveOutTerminals(model::Model& model);
 void forwardOutdoorAirSystem(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 void forwardControllerOutdoorAir(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 // A water coil's controller, listed by the air loop or outdoor-air system its coil is on.
@@ -245,6 +254,11 @@ void completeForEngine(IdfObject& engine);
 // terminals and heat-pump water heaters take no component-model fan, and a
 // unitary system cannot name a fan that is itself left out.
 std::optional<std::string> whyItsFanIsRefused(const model::ModelObject& unit);
+// Why the engine would refuse the unit or terminal for a part of its own, or
+// empty: a fan it does not take, or a water coil on no plant loop, which it
+// names and the engine gets without its water. One that writes its coils
+// into its own object is not meant.
+std::optional<std::string> whyItsPartsAreRefused(const model::ModelObject& holder);
 // Why the engine gets no object of a type not written, where there is more
 // to say (a unit's coil that belongs to no unit), or empty.
 std::optional<std::string> whyNotWrittenForEngine(const model::ModelObject& object);
@@ -261,6 +275,11 @@ void forwardEnergyRecoveryVentilator(ForwardContext& context, const model::Model
 void forwardInletSideMixer(ForwardContext& context, const model::ModelObject& object, const TranslationRow& row);
 // Why the engine gets no terminal (an inlet-side mixer without a unit to feed), or empty.
 std::optional<std::string> whyTerminalIsLeftOut(const model::ModelObject& terminal);
+// Why the engine would get no inlet-side mixer though its zone has a unit to
+// take its air: that unit is refused for a part of its own; else empty.
+std::optional<std::string> whyItsZoneUnitIsLeftOut(const model::ModelObject& terminal);
+// The inlet-side mixer whose air the zone unit takes, if any.
+std::optional<model::ModelObject> inletSideMixerFeeding(const model::ModelObject& unit);
 // Whether the terminal feeds a zone unit rather than its zone.
 bool feedsZoneUnit(const model::ModelObject& terminal);
 // Zone equipment with its own zone air nodes: the ideal loads system, the DX

@@ -33,6 +33,7 @@
 #include <roriruveru/model/geometry/ThermalZone.hpp>
 #include <roriruveru/model/loads/ThermostatSetpointDualSetpoint.hpp>
 #include <roriruveru/model/hvac/WaterHeaterHeatPump.hpp>
+#include <roriruveru/model/hvac/WaterToAirComponent.hpp>
 #include <roriruveru/model/loads/WaterUseEquipment.hpp>
 #include <roriruveru/model/hvac/ZoneHVACComponent.hpp>
 #include <roriruveru/model/hvac/ZoneHVACEquipmentList.hpp>
@@ -419,20 +420,23 @@ namespace {
     return std::nullopt;
   }
 
-  // The inlet-side mixer whose air the unit takes, if any.
-  std::optional<ModelObject> mixerFeeding(const ModelObject& unit) {
-    if (layoutOf(unit.iddObjectType()) == nullptr
-        || unit.model().getObjectsByType(IddObjectType(T::VT_AirTerminal_SingleDuct_InletSideMixer)).empty()) {
-      return std::nullopt;
-    }
-    const auto zone = zoneListing(unit);
-    for (const auto& equipment : zone ? zone->equipment() : std::vector<ModelObject>()) {
-      if (unitFedBy(equipment) == unit) {
-        return equipment;
-      }
-    }
+}  // namespace
+
+std::optional<ModelObject> inletSideMixerFeeding(const ModelObject& unit) {
+  if (layoutOf(unit.iddObjectType()) == nullptr
+      || unit.model().getObjectsByType(IddObjectType(T::VT_AirTerminal_SingleDuct_InletSideMixer)).empty()) {
     return std::nullopt;
   }
+  const auto zone = zoneListing(unit);
+  for (const auto& equipment : zone ? zone->equipment() : std::vector<ModelObject>()) {
+    if (unitFedBy(equipment) == unit) {
+      return equipment;
+    }
+  }
+  return std::nullopt;
+}
+
+namespace {
 
   // The model's defaults of the fields the engine object leaves empty, so
   // that the engine reads the values the model shows.
@@ -607,6 +611,27 @@ std::optional<std::string> whyItsFanIsRefused(const ModelObject& unit) {
   return std::nullopt;
 }
 
+std::optional<std::string> whyItsPartsAreRefused(const ModelObject& holder) {
+  if (auto fan = whyItsFanIsRefused(holder)) {
+    return fan;
+  }
+  // One that writes its coils into its own object has a rule of its own (see whyNoWater).
+  if (!waterSidesOf(holder.iddObjectType()).empty()) {
+    return std::nullopt;
+  }
+  for (const auto& slot : model::detail::partSlots()) {
+    if (IddObjectType(slot.owner) != holder.iddObjectType()) {
+      continue;
+    }
+    const auto part = model::detail::partOf(holder, slot.role);
+    const auto coil = part ? part->optionalCast<model::WaterToAirComponent>() : std::nullopt;
+    if (coil && !coil->plantLoop()) {
+      return "its " + describe(*part) + " is on no plant loop";
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> whyNotWrittenForEngine(const ModelObject& object) {
   const auto type = object.iddObjectType();
   if (auto setting = whySettingIsNotWritten(object)) {
@@ -670,7 +695,7 @@ void forwardZoneUnit(ForwardContext& context, const ModelObject& object, const T
     setField(engine, fanMode, constantSchedule(context, context.engineName(object) + " Fan Mode", 1.0));
   }
   // A unit fed by an inlet-side mixer takes its air, outdoor air included, from the mixer.
-  const auto mixer = mixerFeeding(object);
+  const auto mixer = inletSideMixerFeeding(object);
   const std::string inlet = mixer ? portNode(context, *mixer, "Outlet Port") : unitNode(context, object, "Inlet");
   const std::string outlet = unitNode(context, object, "Outlet");
   setField(engine, "Air Inlet Node Name", inlet);
@@ -1064,7 +1089,7 @@ std::optional<std::vector<std::string>> zoneEquipmentEntry(ForwardContext& conte
       inlets.push_back(unitNode(context, equipment, heatPumpWaterHeater ? "Air Outlet" : "Outlet"));
     }
     // A unit fed by an inlet-side mixer draws the zone's air through the mixer.
-    if (!mixerFeeding(equipment)) {
+    if (!inletSideMixerFeeding(equipment)) {
       exhausts.push_back(unitNode(context, equipment, heatPumpWaterHeater ? "Air Inlet" : "Inlet"));
     }
   }
@@ -1085,6 +1110,15 @@ std::optional<std::string> whyTerminalIsLeftOut(const ModelObject& terminal) {
     return std::string("its zone has no fan coil, packaged terminal unit or water-to-air heat pump to take its air");
   }
   return std::nullopt;
+}
+
+std::optional<std::string> whyItsZoneUnitIsLeftOut(const ModelObject& terminal) {
+  const auto unit = unitFedBy(terminal);
+  auto reason = unit ? whyItsPartsAreRefused(*unit) : std::nullopt;
+  if (!reason) {
+    return std::nullopt;
+  }
+  return "its zone's " + describe(*unit) + ", which takes its air, is left out: " + *reason;
 }
 
 bool feedsZoneUnit(const ModelObject& terminal) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 
 using namespace vantora;
@@ -275,4 +276,106 @@ INSTANTIATE_TEST_SUITE_P(
                     TypeNameCase{"anUnderscore", "North_Wing", true}, TypeNameCase{"aHyphen", "Office-East", true},
                     TypeNameCase{"aTrailingColon", "Zone:", true}, TypeNameCase{"twoColons", "Zone::Office", true},
                     TypeNameCase{"nothing", "", true}),
+  [](const auto& info) { return std::string(info.param.name); });
+
+// The engine matches a zone splitter's outlet to a terminal's or a zone's
+// inlet, and a zone mixer's or return plenum's inlet to a zone's return air
+// node; a controller or availability manager watches a node some loop or
+// component has. A node that only a node list names besides is none of
+// those: each is caught, and the same input whole passes.
+struct AirPathCase
+{
+  const char* name;
+  std::string text;
+  std::optional<EngineInputFault> fault;
+  const char* says;
+  friend std::ostream& operator<<(std::ostream& os, const AirPathCase& c) { return os << c.name; }
+};
+
+class AirPathsAndWatchers : public ::testing::TestWithParam<AirPathCase>
+{
+};
+
+namespace {
+
+  // An air loop with a fan, feeding the office through a terminal; the zone
+  // splitter's outlets, the return path and the zone mixer's inlets follow.
+  const std::string servedOffice =
+    "Version, 22.2;\nZone, Office;\n"
+    "ZoneHVAC:EquipmentConnections, Office, Office Equipment, Office Inlet, , Office Air Node, Office Return;\n"
+    "ZoneHVAC:EquipmentList, Office Equipment, SequentialLoad, ZoneHVAC:AirDistributionUnit, Office Unit, 1, 1, , ;\n"
+    "ZoneHVAC:AirDistributionUnit, Office Unit, Office Inlet, AirTerminal:SingleDuct:ConstantVolume:NoReheat, "
+    "Office Terminal;\n"
+    "AirTerminal:SingleDuct:ConstantVolume:NoReheat, Office Terminal, , Office Terminal Inlet, Office Inlet, 0.5;\n"
+    "AirLoopHVAC, Air Loop, , , 0.5, Air Loop Branches, , Supply Inlet, Demand Outlet, Demand Inlet, Supply Outlet;\n"
+    "BranchList, Air Loop Branches, Air Loop Main Branch;\n"
+    "Branch, Air Loop Main Branch, , Fan:ConstantVolume, Supply Fan, Supply Inlet, Supply Outlet;\n"
+    "Fan:ConstantVolume, Supply Fan, , 0.7, 300, 0.5, 0.9, 1, Supply Inlet, Supply Outlet;\n"
+    "AirLoopHVAC:SupplyPath, Supply Path, Demand Inlet, AirLoopHVAC:ZoneSplitter, Zone Splitter;\n"
+    "AirLoopHVAC:ZoneSplitter, Zone Splitter, Demand Inlet, Office Terminal Inlet";
+
+  const std::string straightReturn =
+    ";\nAirLoopHVAC:ReturnPath, Return Path, Demand Outlet, AirLoopHVAC:ZoneMixer, Zone Mixer;\n"
+    "AirLoopHVAC:ZoneMixer, Zone Mixer, Demand Outlet, Office Return";
+
+  // The office returns its air through the ceiling plenum.
+  const std::string plenumReturn =
+    ";\nZone, Ceiling;\n"
+    "AirLoopHVAC:ReturnPath, Return Path, Demand Outlet, AirLoopHVAC:ReturnPlenum, Ceiling Plenum, "
+    "AirLoopHVAC:ZoneMixer, Zone Mixer;\n"
+    "AirLoopHVAC:ZoneMixer, Zone Mixer, Demand Outlet, Ceiling Outlet;\n"
+    "AirLoopHVAC:ReturnPlenum, Ceiling Plenum, Ceiling, Ceiling Air Node, Ceiling Outlet, , Office Return";
+
+  constexpr const char* noZonesReturn =
+    "inlet 'Store Return' is no zone's return air node nor a return plenum's outlet";
+
+}  // namespace
+
+TEST_P(AirPathsAndWatchers, areCaughtWhereTheEngineStops) {
+  const auto& c = GetParam();
+  const auto report = checkEngineInputText(c.text);
+  if (!c.fault) {
+    EXPECT_TRUE(report.passes()) << report;
+  }
+  for (const auto fault : {EngineInputFault::LoopSide, EngineInputFault::WatchedNode}) {
+    const auto found = report.of(fault);
+    if (c.fault == fault) {
+      ASSERT_EQ(found.size(), 1u) << report;
+      EXPECT_NE(found.front().message.find(c.says), std::string::npos) << report;
+    } else {
+      EXPECT_TRUE(found.empty()) << report;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  EngineInputCheck, AirPathsAndWatchers,
+  ::testing::Values(
+    AirPathCase{"wholePaths", servedOffice + straightReturn + ";\n", std::nullopt, ""},
+    AirPathCase{"wholePathsThroughAPlenum", servedOffice + plenumReturn + ";\n", std::nullopt, ""},
+    AirPathCase{"aSplitterOutletFeedingNothing",
+                servedOffice + ", Store Terminal Inlet" + straightReturn
+                  + ";\nNodeList, Spare Nodes, Store Terminal Inlet;\n",
+                EngineInputFault::LoopSide, "outlet 'Store Terminal Inlet' feeds no terminal, zone or supply plenum"},
+    AirPathCase{"aMixerInletNoZoneReturns",
+                servedOffice + straightReturn + ", Store Return;\nNodeList, Spare Nodes, Store Return;\n",
+                EngineInputFault::LoopSide, noZonesReturn},
+    AirPathCase{"aReturnPlenumInletNoZoneReturns",
+                servedOffice + plenumReturn + ", Store Return;\nNodeList, Spare Nodes, Store Return;\n",
+                EngineInputFault::LoopSide, noZonesReturn},
+    AirPathCase{"anAvailabilityManagerWatchingANodeTheLoopHas",
+                servedOffice + straightReturn
+                  + ";\nAvailabilityManager:LowTemperatureTurnOff, Too Cold, Supply Outlet, 5;\n",
+                std::nullopt, ""},
+    AirPathCase{"anAvailabilityManagerWatchingANodeNothingHas",
+                servedOffice + straightReturn
+                  + ";\nAvailabilityManager:LowTemperatureTurnOff, Too Cold, Store Inlet, 5;\n",
+                EngineInputFault::WatchedNode, "names node 'Store Inlet', which no loop or component has"},
+    AirPathCase{"aControllerWatchingANodeNothingHas",
+                "Version, 22.2;\n"
+                "OutdoorAir:Mixer, OA Mixer, Mixed Air, Outdoor Air, Relief Air, Return Air;\n"
+                "OutdoorAir:NodeList, Outdoor Air;\n"
+                "Controller:OutdoorAir, OA Controller, Old Relief Air, Return Air, Mixed Air, Outdoor Air, 0, "
+                "autosize, NoEconomizer, ModulateFlow, 28, , , , -100, NoLockout, FixedMinimum;\n",
+                EngineInputFault::WatchedNode, "names node 'Old Relief Air', which no loop or component has"}),
   [](const auto& info) { return std::string(info.param.name); });

@@ -251,6 +251,14 @@ bool AirLoopHVAC::multiAddBranchForZone(ThermalZone& zone, HVACComponent& termin
 
 bool AirLoopHVAC::removeBranchForZone(ThermalZone& zone) {
   const auto zoneImpl = zone.getImpl();
+  // A plenum lies on the branch of every zone it serves: the zone leaves it
+  // first, so that the branch taken away holds it only where it served the
+  // zone alone. Only a zone on one air loop has plenums.
+  const auto loops = zone.airLoopHVACs();
+  if (loops.size() == 1 && loops.front() == *this) {
+    zone.removeSupplyPlenum();
+    zone.removeReturnPlenum();
+  }
   const auto mixer = zoneMixer().getImpl();
   std::vector<detail::ImplPtr> splitters;
   for (const auto& splitter : zoneSplitters()) {

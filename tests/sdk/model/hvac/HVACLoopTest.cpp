@@ -256,6 +256,41 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   [](Fixture& f) { return f.air.removeBranchForZone(f.zone1); },
                   true, {}, {N, ZS, N, Terminal, N, Zone, N, ZM, N}},
+    // A plenum the other zone shares stays with that zone's branch.
+    OperationCase{"zone branch removed below a shared supply plenum", false,
+                  [](Fixture& f) {
+                    addZoneWithTerminal(f, f.zone1);
+                    addZoneWithTerminal(f, f.zone2);
+                    ThermalZone plenum(f.model);
+                    f.zone1.setSupplyPlenum(plenum);
+                    f.zone2.setSupplyPlenum(plenum);
+                  },
+                  [](Fixture& f) { return f.air.removeBranchForZone(f.zone1); },
+                  true, {}, {N, ZS, N, T::VT_AirLoopHVAC_SupplyPlenum, N, Terminal, N, Zone, N, ZM, N}},
+    OperationCase{"zone branch removed above a shared return plenum", false,
+                  [](Fixture& f) {
+                    addZoneWithTerminal(f, f.zone1);
+                    addZoneWithTerminal(f, f.zone2);
+                    ThermalZone plenum(f.model);
+                    f.zone1.setReturnPlenum(plenum);
+                    f.zone2.setReturnPlenum(plenum);
+                  },
+                  [](Fixture& f) { return f.air.removeBranchForZone(f.zone2); },
+                  true, {}, {N, ZS, N, Terminal, N, Zone, N, T::VT_AirLoopHVAC_ReturnPlenum, N, ZM, N}},
+    // One only the zone has goes with its branch.
+    OperationCase{"zone branch removed with a plenum of its own", false,
+                  [](Fixture& f) {
+                    addZoneWithTerminal(f, f.zone1);
+                    addZoneWithTerminal(f, f.zone2);
+                    f.zone1.setSupplyPlenum(ThermalZone(f.model));
+                    f.zone1.setReturnPlenum(ThermalZone(f.model));
+                  },
+                  [](Fixture& f) {
+                    return f.air.removeBranchForZone(f.zone1)
+                           && f.model.getObjectsByType(T(T::VT_AirLoopHVAC_SupplyPlenum)).empty()
+                           && f.model.getObjectsByType(T(T::VT_AirLoopHVAC_ReturnPlenum)).empty();
+                  },
+                  true, {}, {N, ZS, N, Terminal, N, Zone, N, ZM, N}},
     OperationCase{"last zone branch removed", false, [](Fixture& f) { addZoneWithTerminal(f, f.zone1); },
                   [](Fixture& f) {
                     return f.air.removeBranchForZone(f.zone1) && f.model.getObjectsByType(T(Terminal)).empty();
