@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <ostream>
@@ -74,6 +75,24 @@ const PlantedFault plantedFaults[] = {
    "'Maximum Loop Flow Rate' is autosized, which needs plant sizing, and the SimulationControl switches it off"},
   {EngineInputFault::ObjectType, "Annex 2", "", "is no object type"},
 };
+
+// The input passes, or of `kinds` shows only `fault`, once, saying `says`.
+void expectOnlyFault(const std::string& text, std::optional<EngineInputFault> fault, const std::string& says,
+                     std::initializer_list<EngineInputFault> kinds) {
+  const auto report = checkEngineInputText(text);
+  if (!fault) {
+    EXPECT_TRUE(report.passes()) << report;
+  }
+  for (const auto kind : kinds) {
+    const auto found = report.of(kind);
+    if (fault == kind) {
+      ASSERT_EQ(found.size(), 1u) << report;
+      EXPECT_NE(found.front().message.find(says), std::string::npos) << report;
+    } else {
+      EXPECT_TRUE(found.empty()) << report;
+    }
+  }
+}
 
 }  // namespace
 
@@ -198,19 +217,7 @@ namespace {
 
 TEST_P(NodesAndEconomizers, areCaughtWhereTheEngineStops) {
   const auto& c = GetParam();
-  const auto report = checkEngineInputText(c.text);
-  if (!c.fault) {
-    EXPECT_TRUE(report.passes()) << report;
-  }
-  for (const auto fault : {EngineInputFault::ListedNode, EngineInputFault::ControllerSetpoint}) {
-    const auto found = report.of(fault);
-    if (c.fault == fault) {
-      ASSERT_EQ(found.size(), 1u) << report;
-      EXPECT_NE(found.front().message.find(c.says), std::string::npos) << report;
-    } else {
-      EXPECT_TRUE(found.empty()) << report;
-    }
-  }
+  expectOnlyFault(c.text, c.fault, c.says, {EngineInputFault::ListedNode, EngineInputFault::ControllerSetpoint});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -333,19 +340,7 @@ namespace {
 
 TEST_P(AirPathsAndWatchers, areCaughtWhereTheEngineStops) {
   const auto& c = GetParam();
-  const auto report = checkEngineInputText(c.text);
-  if (!c.fault) {
-    EXPECT_TRUE(report.passes()) << report;
-  }
-  for (const auto fault : {EngineInputFault::LoopSide, EngineInputFault::WatchedNode}) {
-    const auto found = report.of(fault);
-    if (c.fault == fault) {
-      ASSERT_EQ(found.size(), 1u) << report;
-      EXPECT_NE(found.front().message.find(c.says), std::string::npos) << report;
-    } else {
-      EXPECT_TRUE(found.empty()) << report;
-    }
-  }
+  expectOnlyFault(c.text, c.fault, c.says, {EngineInputFault::LoopSide, EngineInputFault::WatchedNode});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -234,6 +234,16 @@ class RunViewTest : public DocumentFixture
     out.write(text);
   }
 
+  // A shell script of the suite's, run as the runner.
+  static void scriptRunner(const std::string& name, const std::string& script) {
+    scriptedRunner() = toPath(suiteDir().path()) / name;
+    {
+      std::ofstream file(scriptedRunner().string());
+      file << "#!/bin/sh\n" << script;
+    }
+    ASSERT_TRUE(QFile::setPermissions(toQString(scriptedRunner()), QFile::ReadOwner | QFile::ExeOwner));
+  }
+
   ScopedVariable m_engine{"ENERGYPLUS_EXE_PATH", std::string(vantora::test::testSimulator())};
   ScopedVariable m_mode{"VANTORA_TEST_SIMULATOR_MODE", std::nullopt};
   path m_pidFile = toPath(suiteDir().path()) / "run_view_engine.pid";
@@ -332,17 +342,12 @@ TEST_F(RunViewTest, withoutAPortProgressComesFromStandardOutput) {
 // give whole lines; the stdout file keeps the blocks as they came.
 TEST_F(RunViewTest, linesCutBetweenBlocksAreReadWhole) {
   const auto document = savedDocument("cut_lines");
-  scriptedRunner() = toPath(suiteDir().path()) / "cut_lines_runner.sh";
-  {
-    std::ofstream script(scriptedRunner().string());
-    script << "#!/bin/sh\n"
-              "printf 'Starting state simu'\n"
-              "read answer\n"
-              "printf 'lation\\nComp'\n"
-              "read answer\n"
-              "printf 'lete'\n";
-  }
-  ASSERT_TRUE(QFile::setPermissions(toQString(scriptedRunner()), QFile::ReadOwner | QFile::ExeOwner));
+  scriptRunner("cut_lines_runner.sh",
+               "printf 'Starting state simu'\n"
+               "read answer\n"
+               "printf 'lation\\nComp'\n"
+               "read answer\n"
+               "printf 'lete'\n");
   RunView view(&locateScriptedRunner);
   view.progressServer()->close();
   start(view);
@@ -368,12 +373,7 @@ TEST_F(RunViewTest, linesCutBetweenBlocksAreReadWhole) {
 // when the runner ends.
 TEST_F(RunViewTest, theRunsConnectionIsReadWholeToTheEnd) {
   const auto document = savedDocument("cut_socket_lines");
-  scriptedRunner() = toPath(suiteDir().path()) / "waiting_runner.sh";
-  {
-    std::ofstream script(scriptedRunner().string());
-    script << "#!/bin/sh\nread answer\n";
-  }
-  ASSERT_TRUE(QFile::setPermissions(toQString(scriptedRunner()), QFile::ReadOwner | QFile::ExeOwner));
+  scriptRunner("waiting_runner.sh", "read answer\n");
   RunView view(&locateScriptedRunner);
   start(view);
   QTcpSocket runner;
@@ -577,17 +577,12 @@ TEST_F(RunViewTest, aStoppedRunIsNamedAsStoppedOnTheResultsTab) {
 // Results Summary tab points at what it printed, which says why.
 TEST_F(RunViewTest, aRunThatDiesBeforeItsLogIsToldByWhatItPrinted) {
   const auto document = savedDocument("died_run");
-  scriptedRunner() = toPath(suiteDir().path()) / "dying_runner.sh";
-  {
-    std::ofstream script(scriptedRunner().string());
-    script << "#!/bin/sh\n"
-              "for last; do :; done\n"
-              ": > \"$(dirname \"$last\")/run/run.log\"\n"
-              "echo 'Starting state initialization'\n"
-              "echo 'The runner ran out of memory.'\n"
-              "exit 3\n";
-  }
-  ASSERT_TRUE(QFile::setPermissions(toQString(scriptedRunner()), QFile::ReadOwner | QFile::ExeOwner));
+  scriptRunner("dying_runner.sh",
+               "for last; do :; done\n"
+               ": > \"$(dirname \"$last\")/run/run.log\"\n"
+               "echo 'Starting state initialization'\n"
+               "echo 'The runner ran out of memory.'\n"
+               "exit 3\n");
   const path companion = getCompanionFolder(toPath(document->savePath()));
   {
     RunView view(&locateScriptedRunner);
