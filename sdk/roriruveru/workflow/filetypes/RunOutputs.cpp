@@ -5,8 +5,9 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <json/json.h>
+
 #include <fstream>
-#include <sstream>
 
 namespace fs = boost::filesystem;
 
@@ -17,8 +18,6 @@ const char* const RunOutputs::markerName = ".vantora-run";
 namespace {
 
   constexpr const char* runLogName = "run.log";
-  constexpr std::string_view workflowLine = "workflow: ";
-  constexpr std::string_view processLine = "process: ";
 
   bool isFile(const path& file) {
     boost::system::error_code ec;
@@ -102,35 +101,31 @@ bool RunOutputs::hasRunResult() const {
 
 std::optional<RunOutputs::MarkedRun> RunOutputs::markedRun() const {
   const auto text = filetypes::readFile(m_folder / "run" / markerName);
-  if (!text) {
+  const auto parsed = text ? parseJson(*text) : std::nullopt;
+  if (!parsed || !parsed->isObject()) {
     return std::nullopt;
   }
-  MarkedRun run;
-  std::istringstream lines(*text);
-  for (std::string line; std::getline(lines, line);) {
-    if (line.rfind(workflowLine, 0) == 0) {
-      run.workflow = toPath(line.substr(workflowLine.size()));
-    } else if (line.rfind(processLine, 0) == 0) {
-      try {
-        run.process = std::stol(line.substr(processLine.size()));
-      } catch (const std::exception&) {
-        run.process = 0;
-      }
-    }
-  }
-  if (run.workflow.empty() || run.process <= 0) {
+  const auto workflow = jsonString(*parsed, "workflow");
+  const Json::Value* process = findJsonMember(*parsed, "process");
+  if (!workflow || workflow->empty() || process == nullptr || !process->isIntegral() || process->asLargestInt() <= 0) {
     return std::nullopt;
   }
-  return run;
+  return MarkedRun{toPath(*workflow), static_cast<long>(process->asLargestInt())};
 }
 
 bool RunOutputs::mark(const path& outputFolder, const path& workflow, long process, std::string& error) {
+  // JSON, so that a path holding a line break reads back as itself.
+  Json::Value root(Json::objectValue);
+  root["note"] = "This folder holds what a run of vantora wrote. The next run of a workflow in the folder above "
+                 "empties it: keep no files of your own here.";
+  root["workflow"] = toString(workflow);
+  root["process"] = static_cast<Json::Int64>(process);
+  Json::StreamWriterBuilder builder;
+  builder["indentation"] = "  ";
+  builder["emitUTF8"] = true;
   const path marker = outputFolder / markerName;
   std::ofstream file(marker.string(), std::ios::binary);
-  file << "This folder holds what a run of vantora wrote. The next run of a workflow in the folder above empties "
-          "it: keep no files of your own here.\n"
-       << workflowLine << toString(workflow) << "\n"
-       << processLine << process << "\n";
+  file << Json::writeString(builder, root) << "\n";
   file.close();
   if (!file) {
     error = "Cannot write " + toString(marker) + ".";

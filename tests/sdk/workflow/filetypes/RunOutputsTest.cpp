@@ -114,8 +114,19 @@ TEST(RunOutputsTest, theMarkOfRunNamesTheRunThatMadeIt) {
   EXPECT_EQ(dir / "workflow.vtw", run->workflow);
   EXPECT_EQ(42, run->process);
   // A garbled mark names none.
-  writeText(dir / "run" / RunOutputs::markerName, "process: many\n");
-  EXPECT_FALSE(RunOutputs(dir.path()).markedRun());
+  for (const char* garbled : {"process: many\n", R"({"workflow": "w.vtw", "process": "many"})", "[]"}) {
+    writeText(dir / "run" / RunOutputs::markerName, garbled);
+    EXPECT_FALSE(RunOutputs(dir.path()).markedRun()) << garbled;
+  }
+  // A workflow whose path holds a line break is named whole, not taken for
+  // another line of the mark.
+  const path odd = dir / "odd\nprocess: 1\nname.vtw";
+  std::string error;
+  ASSERT_TRUE(RunOutputs::mark(dir / "run", odd, 42, error)) << error;
+  const auto oddRun = RunOutputs(dir.path()).markedRun();
+  ASSERT_TRUE(oddRun);
+  EXPECT_EQ(odd, oddRun->workflow);
+  EXPECT_EQ(42, oddRun->process);
 }
 
 TEST(RunOutputsTest, aResultIsOutVtwWithACompletedStatus) {
