@@ -1,7 +1,10 @@
 #include <roriruveru/energyplus/ObjectFacts.hpp>
 
+#include <roriruveru/core/StringHelpers.hpp>
 #include <roriruveru/model/idd/IddObject.hpp>
 #include <roriruveru/model/idf/IdfExtensibleGroup.hpp>
+
+#include <string_view>
 
 namespace vantora::energyplus {
 
@@ -57,6 +60,16 @@ std::vector<Point3d> inputPoints(const IdfObject& object) {
     points.push_back({group.getDouble(0).value_or(0.0), group.getDouble(1).value_or(0.0), group.getDouble(2).value_or(0.0)});
   }
   return points;
+}
+
+bool namesByTypeAndName(const IddField& type, const IddField& name) {
+  constexpr std::string_view tail = " Object Type";
+  const std::string& text = type.name();
+  if (text.size() <= tail.size() || text.compare(text.size() - tail.size(), tail.size(), tail) != 0) {
+    return false;
+  }
+  const std::string head = text.substr(0, text.size() - tail.size());
+  return istringEqual(name.name(), head + " Name") || istringEqual(name.name(), head + " Object Name");
 }
 
 }  // namespace vantora::energyplus

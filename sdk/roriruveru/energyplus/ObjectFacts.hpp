@@ -29,6 +29,11 @@ std::vector<Point3d> inputPoints(const IdfObject& object);
 // take air or water in or out there.
 bool watchesNodes(const IddObject& idd);
 
+// Whether the two fields, one after the other, name an object by its type
+// and name: "… Object Type" then "… Name" or, as some terminals and units
+// have it, "… Object Name".
+bool namesByTypeAndName(const IddField& type, const IddField& name);
+
 // "its Name is empty" for the first field the engine requires that is empty
 // and has no default, or empty. With `surely`, empty also where a pointer
 // comes first that is not empty: in a store it may name nothing and so read

@@ -118,26 +118,17 @@ namespace {
     return position >= 0 && definition.data.fields[static_cast<unsigned>(position)].type == IddFieldType::NodeType;
   }
 
-  // The type a "… Object Type" field before a "… Name" field names, which
-  // tells which object the name is of.
+  // The type a "… Object Type" field before a name field names, which tells
+  // which object the name is of.
   std::optional<std::string> typeNamedBefore(const WorkspaceObject& object, unsigned index) {
-    constexpr std::string_view nameTail = " Name";
-    constexpr std::string_view typeTail = " Object Type";
     const IddObject idd = object.iddObject();
     const auto field = idd.getField(index);
     const auto before = index > 0 ? idd.getField(index - 1) : std::nullopt;
-    if (!field || !before) {
-      return std::nullopt;
-    }
-    const std::string_view name = field->name();
-    const std::string_view type = before->name();
-    if (!name.ends_with(nameTail) || !type.ends_with(typeTail)
-        || name.substr(0, name.size() - nameTail.size()) != type.substr(0, type.size() - typeTail.size())) {
+    if (!field || !before || !namesByTypeAndName(*before, *field)) {
       return std::nullopt;
     }
     return object.getString(index - 1);
   }
-
   // "Component Name of entry 3" for a field of a list's entries.
   std::string fieldLabel(const IddObject& idd, unsigned index) {
     const auto field = idd.getField(index);
