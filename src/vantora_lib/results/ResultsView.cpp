@@ -7,6 +7,7 @@
 #include <model_editor/DialogService.hpp>
 #include <shared_gui_components/widgets/ProgressBarWithError.hpp>
 #include <shared_gui_components/widgets/VTWebEnginePage.hpp>
+#include <vantora_lib/document/StoppedRunMark.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 
 #include <roriruveru/core/Logger.hpp>
@@ -249,8 +250,7 @@ std::optional<ResultsView::FailedRun> ResultsView::failedRun(const path& compani
     }
     return FailedRun{false, log};
   }
-  // The Run tab's mark of a run it stopped.
-  if (fs::exists(companionFolder / "stopped", ec)) {
+  if (StoppedRunMark::isIn(companionFolder)) {
     return FailedRun{true, printed};
   }
   if (!fs::exists(companionFolder / "stdout", ec)) {

@@ -2,6 +2,7 @@
 
 #include "SetAsideOutputs.hpp"
 
+#include <vantora_lib/document/StoppedRunMark.hpp>
 #include <vantora_lib/document/VTAppBase.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
@@ -221,7 +222,7 @@ void RunView::startRun() {
 
   recreateEmpty(stdoutPath);
   recreateEmpty(stderrPath);
-  QFile::remove(toQString(m_basePath / "stopped"));
+  StoppedRunMark::remove(m_basePath);
 
   m_textInfo->clear();
   m_progressBar->setError(false);
@@ -461,11 +462,8 @@ void RunView::appendLog(const QString& text, const QColor& colour, int pointSize
 
 void RunView::markStopped() {
   // The Results Summary tab names the run as stopped rather than failed.
-  QFile mark(toQString(m_basePath / "stopped"));
-  if (mark.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-    mark.write("The run was stopped with the Run Simulation tab's button before it ended.\n");
-  } else {
-    logRun(QStringLiteral("Could not write ") + mark.fileName());
+  if (!StoppedRunMark::write(m_basePath)) {
+    logRun(QStringLiteral("Could not write ") + toQString(StoppedRunMark::in(m_basePath)));
   }
 }
 

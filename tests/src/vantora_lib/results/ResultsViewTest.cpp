@@ -14,6 +14,7 @@
 #include <vantora_lib/shell/MainTabTable.hpp>
 #include <vantora_lib/document/VTDocument.hpp>
 #include <vantora_lib/results/ResultsTabView.hpp>
+#include <vantora_lib/document/StoppedRunMark.hpp>
 #include <vantora_lib/results/ResultsView.hpp>
 #include <vantora_lib/window/MainWindow.hpp>
 
@@ -283,7 +284,7 @@ TEST_F(ResultsViewTest, aFailedRunIsKnownByItsOutcomeOrByItsMissingOne) {
       writeFile(companion / "run" / "run.log", c.runLog);
     }
     if (c.stopped) {
-      writeFile(companion / "stopped", "The run was stopped.\n");
+      ASSERT_TRUE(StoppedRunMark::write(companion));
     }
     const std::optional<ResultsView::FailedRun> run = ResultsView::failedRun(companion);
     ASSERT_EQ(run.has_value(), c.log.has_value());
@@ -292,6 +293,14 @@ TEST_F(ResultsViewTest, aFailedRunIsKnownByItsOutcomeOrByItsMissingOne) {
       EXPECT_EQ(run->stopped, c.stopped && !c.outcome);
     }
   }
+  // A file of the user's that bears the mark's name is no mark.
+  QTemporaryDir dir;
+  const path companion = toPath(dir.path());
+  writeFile(companion / "stdout", "Starting state initialization\n");
+  writeFile(StoppedRunMark::in(companion), "stopped: my notes\n");
+  const auto run = ResultsView::failedRun(companion);
+  ASSERT_TRUE(run);
+  EXPECT_FALSE(run->stopped);
 }
 
 // A stopped run is named as stopped, a failed one as failed, each with the

@@ -483,6 +483,8 @@ TEST_F(RunViewTest, whatNoRunMadeInTheCompanionFolderIsSetAsideAndTheRunGoes) {
   writeText(companion / "run" / "old" / "eplusout.err", "an older run's errors");
   writeText(companion / "reports" / "mine.html", "<html><head><title>Mine</title></head></html>");
   writeText(companion / "out.vtw", "my notes");
+  // A file of the user's that bears the name of the Run tab's stop mark.
+  writeText(companion / "stopped", "my notes on stopping");
   const auto document = openDocument(withDesignDay(), toQString(file));
   RunView view;
   view.resize(900, 420);
@@ -517,6 +519,7 @@ TEST_F(RunViewTest, whatNoRunMadeInTheCompanionFolderIsSetAsideAndTheRunGoes) {
   EXPECT_EQ(readFile(companion / "set-aside" / "out.vtw"), "my notes");
   EXPECT_EQ(WorkflowJSON::load(companion / "out.vtw")->completedStatus().value_or(""), "Success");
   EXPECT_FALSE(boost::filesystem::exists(companion / "run" / "notes.txt"));
+  EXPECT_EQ(readFile(companion / "stopped"), "my notes on stopping");
 
   // The next run finds only what a run made, and sets nothing aside.
   start(view);
