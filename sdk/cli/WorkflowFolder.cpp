@@ -6,6 +6,7 @@
 
 #include <boost/filesystem/operations.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -27,6 +28,22 @@ namespace {
   constexpr const char* runLogName = "run.log";
   constexpr const char* nothingDone = "Nothing was run or removed.";
 
+  // Whether `folder` holds only what moveAside moves: a folder of the user's
+  // that merely bears the prefix is not the runner's to remove.
+  bool holdsOnly(const path& folder, const std::vector<const char*>& names) {
+    boost::system::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(folder, ec))) {
+      return false;
+    }
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (std::none_of(names.begin(), names.end(), [&](const char* moved) { return name == moved; })) {
+        return false;
+      }
+    }
+    return !ec;
+  }
+
   // Moves what of `names` is in `home` into a new hidden folder there and
   // answers the folders to remove: that one and any a run left that ended
   // before its removal did. What cannot be moved stays where it is.
@@ -34,7 +51,7 @@ namespace {
     std::vector<path> folders;
     boost::system::error_code ec;
     for (fs::directory_iterator it(home, ec), end; !ec && it != end; it.increment(ec)) {
-      if (it->path().filename().string().rfind(setAside, 0) == 0) {
+      if (it->path().filename().string().rfind(setAside, 0) == 0 && holdsOnly(it->path(), names)) {
         folders.push_back(it->path());
       }
     }

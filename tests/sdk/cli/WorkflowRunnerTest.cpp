@@ -478,12 +478,15 @@ TEST_F(WorkflowRunnerTest, leavesNoOldResultsBehind) {
     writeText(m_run / "reports" / "old.html", "<html></html>");
     writeText(m_run / "out.vtw", R"({"completed_status": "Fail", "completed_at": "2000-01-01T00:00:00Z"})");
     writeText(m_run / ".cleared-outputs-left-by-a-crash" / "run" / "in.idf", "old");
+    // A folder of the user's that only bears the prefix is not the runner's.
+    writeText(m_run / ".cleared-outputs-mine" / "notes.txt", "mine");
     if (fails) {
       unsetenv("ENERGYPLUS_EXE_PATH");  // the simulation step fails
     }
     const RunResult result = runWorkflow(m_run.workflowFile());
     EXPECT_EQ(fails ? 1 : 0, result.exitCode) << result.out;
-    EXPECT_TRUE(setAside().empty());
+    EXPECT_EQ(setAside(), std::vector<std::string>{".cleared-outputs-mine"});
+    EXPECT_EQ(filetypes::readFile(m_run / ".cleared-outputs-mine" / "notes.txt").value_or(""), "mine");
     EXPECT_FALSE(fs::exists(m_run / "run" / "stale.txt"));
     EXPECT_FALSE(fs::exists(m_run / "reports" / "old.html"));
     EXPECT_TRUE(fs::is_regular_file(m_run / "run" / "run.log"));
